@@ -1,0 +1,37 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run   - install what is missing, build, start the program
+#   make test  - install what is missing, build, run every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: setup configure build run test sanitize fuzz bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tallyvale
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+# AddressSanitizer and UndefinedBehaviorSanitizer build of every test.
+sanitize:
+	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS="-DTV_SANITIZE=ON -DTV_BENCH=OFF"
+
+bench: build
+	./$(BUILD)/bench/tallyvale_bench
+
+fuzz:
+	@TV_WITH_CLANG=1 bash scripts/setup.sh
+	@bash scripts/fuzz.sh
+
+clean:
+	rm -rf build build-asan build-fuzz

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded number of inputs,
+# starting from the checked-in corpus of damaged inputs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v clang++ >/dev/null; then echo "fuzz: clang++ not installed, skipped"; exit 0; fi
+if [ -z "$(ls fuzz/*.cpp 2>/dev/null)" ]; then echo "fuzz: no targets"; exit 0; fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DTV_FUZZ=ON -DTV_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target tv_fuzz_all
+runs=${TV_FUZZ_RUNS:-20000}
+for exe in build-fuzz/fuzz/fuzz_*; do
+  name=$(basename "$exe")
+  corpus=tests/data/fuzz/${name#fuzz_}
+  work=$(mktemp -d)
+  [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+  echo "fuzz: $name, $runs runs"
+  QT_QPA_PLATFORM=offscreen "$exe" -runs="$runs" -max_len=8192 -rss_limit_mb=4096 "$work" 2>&1 | tail -n 3
+  rm -rf "$work"
+done

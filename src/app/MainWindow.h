@@ -1,0 +1,19 @@
+#pragma once
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace tv {
+
+// The main window (frmMenu): a multiple-document area with the Worksheet Explorer at its side.
+class frmMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMenu(QWidget* parent = nullptr);
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+private:
+    QMdiArea* m_mdi = nullptr;
+};
+
+}  // namespace tv

@@ -1,0 +1,2 @@
+// Worksheet types, one source file each, grouped by category in the folders below.
+namespace tv {}
