@@ -68,6 +68,8 @@ protected:
     void changed();
     // Copies the common properties (not identity) into a clone.
     void copyCommonTo(Element& other) const;
+    // Stores a size without notifying (for kinds that size themselves, then notify once).
+    void storeSize(double w, double h) { m_width = w; m_height = h; }
 
 private:
     friend class ElementHost;
