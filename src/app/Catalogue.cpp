@@ -1,5 +1,6 @@
 #include "app/Catalogue.h"
 
+#include "app/AppState.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -127,40 +128,30 @@ WorksheetForm* Catalogue::create(const WorksheetTypeInfo& type) const
     return it->second(type);
 }
 
-int Catalogue::WorksheetCount(const QString& className) const
+int WorksheetCount(const QString& className)
 {
-    auto it = m_instances.find(className);
-    return it == m_instances.end() ? 0 : static_cast<int>(it->second.size()) - 1;
+    auto it = App().WorksheetCount.find(className);
+    return it == App().WorksheetCount.end() ? 0 : it->second;
 }
 
-const std::vector<QPointer<WorksheetForm>>& Catalogue::WorksheetInstances(const QString& className) const
+const std::vector<QPointer<WorksheetForm>>& WorksheetInstances(const QString& className)
 {
-    static const std::vector<QPointer<WorksheetForm>> none(1);
-    auto it = m_instances.find(className);
-    return it == m_instances.end() ? none : it->second;
+    return App().WorksheetInstances[className];
 }
 
-int Catalogue::countNew(const QString& className)
+int CountNewWorksheet(const QString& className)
 {
-    auto& list = m_instances[className];
-    if (list.empty())
-        list.emplace_back();  // slot 0 stays empty
-    list.emplace_back();
-    return static_cast<int>(list.size()) - 1;
+    const int n = ++App().WorksheetCount[className];
+    auto& list = App().WorksheetInstances[className];
+    list.resize(static_cast<size_t>(n) + 1);  // slots 0 to n, content kept
+    return n;
 }
 
-void Catalogue::setInstance(const QString& className, int slot, WorksheetForm* form)
+void SetWorksheetInstance(const QString& className, int slot, WorksheetForm* form)
 {
-    auto& list = m_instances[className];
+    auto& list = App().WorksheetInstances[className];
     if (slot > 0 && slot < static_cast<int>(list.size()))
         list[static_cast<size_t>(slot)] = form;
-}
-
-int Catalogue::addInstance(const QString& className, WorksheetForm* form)
-{
-    const int n = countNew(className);
-    setInstance(className, n, form);
-    return n;
 }
 
 }  // namespace tv

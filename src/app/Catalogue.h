@@ -54,20 +54,16 @@ public:
     bool hasFactory(const QString& className) const { return m_factories.count(className) != 0; }
     WorksheetForm* create(const WorksheetTypeInfo& type) const;
 
-    // Windows made of each type since start-up: the count only grows and slot n holds
-    // the n-th window (slot 0 stays empty); slots are never reused.
-    int WorksheetCount(const QString& className) const;
-    const std::vector<QPointer<WorksheetForm>>& WorksheetInstances(const QString& className) const;
-    // Counts a new window of the type and stores it in the next slot; returns the slot.
-    int addInstance(const QString& className, WorksheetForm* form);
-    // Reserves the next slot before the window exists (LoadNewWorksheet counts first).
-    int countNew(const QString& className);
-    void setInstance(const QString& className, int slot, WorksheetForm* form);
-
 private:
     std::map<QString, WorksheetFactory> m_factories;
-    std::map<QString, std::vector<QPointer<WorksheetForm>>> m_instances;
 };
 
+// The per-type counters and instance lists of the program state (App()).
+int WorksheetCount(const QString& className);
+const std::vector<QPointer<WorksheetForm>>& WorksheetInstances(const QString& className);
+// Counts a new window of the class and opens its slot (empty until setWorksheetInstance);
+// returns the slot number n.
+int CountNewWorksheet(const QString& className);
+void SetWorksheetInstance(const QString& className, int slot, WorksheetForm* form);
 
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "app/AppState.h"
 #include "app/Catalogue.h"
 
 using tv::Catalogue;
@@ -91,12 +92,13 @@ TEST(CatalogueTable, KeysTurnIntoTypes)
 
 TEST(CatalogueTable, InstanceSlotsOnlyGrow)
 {
-    Catalogue cat;
-    EXPECT_EQ(cat.WorksheetCount("frmAddition"), 0);
-    EXPECT_EQ(cat.countNew("frmAddition"), 1);
-    EXPECT_EQ(cat.countNew("frmAddition"), 2);
-    EXPECT_EQ(cat.countNew("frmTables"), 1);
-    EXPECT_EQ(cat.WorksheetCount("frmAddition"), 2);
-    EXPECT_EQ(cat.WorksheetInstances("frmAddition").size(), 3u);
-    EXPECT_TRUE(cat.WorksheetInstances("frmAddition")[0].isNull());
+    tv::App() = tv::AppState{};
+    EXPECT_EQ(tv::WorksheetCount("frmAddition"), 0);
+    EXPECT_EQ(tv::CountNewWorksheet("frmAddition"), 1);
+    EXPECT_EQ(tv::CountNewWorksheet("frmAddition"), 2);
+    EXPECT_EQ(tv::CountNewWorksheet("frmTables"), 1);
+    EXPECT_EQ(tv::WorksheetCount("frmAddition"), 2);
+    EXPECT_EQ(tv::WorksheetInstances("frmAddition").size(), 3u);
+    EXPECT_TRUE(tv::WorksheetInstances("frmAddition")[0].isNull());
+    tv::App() = tv::AppState{};
 }
