@@ -1,5 +1,7 @@
 #include "print/Quotations.h"
 
+#include "app/AppState.h"
+#include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
 
 #include <QFile>
@@ -7,61 +9,26 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <array>
 #include <cmath>
 
 namespace tv {
 
 namespace {
 
-// Characters of the bytes 0x80 to 0x9F in Windows-1252; the five bytes without a
-// character there keep their own code, as Windows reads them.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeCp1252(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        text.append(b >= 0x80 && b <= 0x9F ? QChar(kCp1252High[b - 0x80]) : QChar(b));
-    }
-    return text;
-}
-
-// False when some character has no code in Windows-1252.
+// Windows-1252 bytes for the text, or false when some character has no code there.
 bool encodeCp1252(const QString& text, QByteArray& out)
 {
-    out.clear();
-    out.reserve(text.size());
     for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
-            continue;
-        }
-        bool found = false;
-        for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
-            if (kCp1252High[i] == u) {
-                out.append(static_cast<char>(0x80 + i));
-                found = true;
-                break;
-            }
-        }
-        if (!found)
+        if (ch.isSurrogate() || (win1252::fromUnicode(ch.unicode()) == '?' && ch != QLatin1Char('?')))
             return false;
     }
+    out = win1252::encode(text);
     return true;
 }
 
 QString decodeQuoteLine(const QByteArray& line, bool utf8)
 {
-    return utf8 ? QString::fromUtf8(line) : decodeCp1252(line);
+    return utf8 ? QString::fromUtf8(line) : win1252::decode(line);
 }
 
 bool isValidUtf8(const QByteArray& bytes)
@@ -200,5 +167,7 @@ void OpenCustomQuotes(QString& customQuotesPath)
     lines.append(QString());
     CustomQuotes() = lines;
 }
+
+void OpenCustomQuotes() { OpenCustomQuotes(App().OptionSettings.CustomQuotesPath); }
 
 }  // namespace tv

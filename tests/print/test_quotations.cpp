@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/AppState.h"
 #include "lib/runtime/Random.h"
+#include "platform/TextMetrics.h"
 #include "print/Quotations.h"
 
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTextLayout>
 
 #include <map>
 
@@ -27,25 +26,13 @@ QStringList tableTexts(std::span<const char* const> table)
 
 // Lines that the text takes in header label 5: italic, canvas size 4.5 (the default),
 // wrapped to the narrowest width the header gives that label (150, beside a picture).
-// Measured as the page measures text: the font at 100 times its size, no hinting.
 int headerLines(const QString& text)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(450);
-    font.setItalic(true);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(150 * 100);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
+    tv::PageFont font;
+    font.name = QStringLiteral("Arial");
+    font.size = 4.5;
+    font.italic = true;
+    return tv::measureText(text, font, 150).lines;
 }
 
 // Seeds the program's random source and keeps clock reseeds from disturbing it.
@@ -61,6 +48,7 @@ protected:
     {
         tv::rng().setClockReseedEnabled(true);
         tv::CustomQuotes().clear();
+        tv::App().OptionSettings.CustomQuotesPath.clear();
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
@@ -139,7 +127,7 @@ TEST(QuotationTables, QuotationsAreTextDashAttribution)
 
 TEST(QuotationTables, EveryEntryIsOneDistinctLineThatFitsTheHeader)
 {
-    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
+    ASSERT_TRUE(tv::isFontInstalled(QStringLiteral("Arial")));
     ASSERT_EQ(headerLines(QStringLiteral("Count by fives to one hundred and back again. ").repeated(4)), 3);
     for (auto table : {tv::RiddleTable(), tv::QuotationTable()}) {
         QSet<QString> seen;
@@ -228,9 +216,10 @@ TEST_F(QuotationDraws, EmptyNeverLoadedAndMissingFiles)
     // A missing file clears the path; what was loaded before stays drawable.
     QString two = writeFile("two.txt", "left\nright\n");
     tv::OpenCustomQuotes(two);
-    QString missing = dir.filePath("gone.txt");
-    tv::OpenCustomQuotes(missing);
-    EXPECT_EQ(missing, QString());
+    QString& option = tv::App().OptionSettings.CustomQuotesPath;
+    option = dir.filePath("gone.txt");
+    tv::OpenCustomQuotes();
+    EXPECT_EQ(option, QString());
     EXPECT_EQ(tv::CustomQuotes(), (QStringList{"left", "right", ""}));
 
     // A blank path leaves both the path and the list alone.
