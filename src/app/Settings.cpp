@@ -28,8 +28,8 @@ QString storedText(const QVariant& stored)
     return stored.toString().trimmed();
 }
 
-// Reads a decimal number written with "." or "," as its separator (or the user's own one),
-// with no grouping. Fails on anything else, on infinities and on NaN.
+// Reads a decimal number written with "." or "," as its separator (or the user's own one).
+// Fails on anything else, on infinities and on NaN.
 bool parseNumber(const QString& text, double& out)
 {
     QString s = text.trimmed();
@@ -38,16 +38,11 @@ bool parseNumber(const QString& text, double& out)
     const QString localePoint = QLocale().decimalPoint();
     if (localePoint != QLatin1String(".") && localePoint != QLatin1String(","))
         s.replace(localePoint, QLatin1String("."));
-    const qsizetype dots = s.count(u'.'), commas = s.count(u',');
-    if (dots + commas > 1) {
-        // Several marks: the last one separates the decimals, the others group thousands.
-        const qsizetype last = std::max(s.lastIndexOf(u'.'), s.lastIndexOf(u','));
-        QString head = s.left(last);
-        head.remove(u'.').remove(u',');
-        s = head + u'.' + s.mid(last + 1);
-    } else {
-        s.replace(u',', u'.');
-    }
+    // Values are written without grouping, so one mark at most: "." or "," as written under
+    // whichever locale, both read as the decimal separator.
+    if (s.count(u'.') + s.count(u',') > 1)
+        return false;
+    s.replace(u',', u'.');
     bool ok = false;
     const double v = QLocale::c().toDouble(s, &ok);
     if (!ok || !std::isfinite(v))

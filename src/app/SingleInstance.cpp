@@ -63,8 +63,13 @@ bool SingleInstance::claim()
     m_lock = std::make_unique<QLockFile>(lockPath());
     m_lock->setStaleLockTime(0);  // stale only when its process has gone
     if (!m_lock->tryLock(0)) {
+        const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
         m_lock.reset();
-        return false;
+        if (heldByAnother)
+            return false;
+        // The folder cannot hold a lock: run on our own, without taking hand-overs.
+        m_primary = true;
+        return true;
     }
     m_primary = true;
     // A socket left by an instance that did not end normally is ours to replace.

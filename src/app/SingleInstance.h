@@ -33,7 +33,8 @@ public:
     ~SingleInstance() override;
 
     // Takes the lock. True when this is the first instance: it then listens for hand-overs.
-    // False when another instance holds the lock.
+    // False when another instance holds the lock. A folder that cannot hold the lock at all
+    // counts as first (the program runs, but takes no hand-overs).
     bool claim();
     bool isPrimary() const { return m_primary; }
 

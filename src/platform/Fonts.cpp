@@ -45,7 +45,7 @@ void RegisterFontSubstitutions()
 {
     for (const Substitution& s : kSubstitutions) {
         const QString family = QString::fromLatin1(s.family);
-        if (!QFont::substitutes(family).contains(QLatin1String(s.standIn)))
+        if (!QFont::substitutes(family).contains(QLatin1String(s.standIn), Qt::CaseInsensitive))
             QFont::insertSubstitution(family, QString::fromLatin1(s.standIn));
     }
 }
