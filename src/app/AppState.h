@@ -7,11 +7,16 @@
 //
 // Tests may reset the whole state with `tv::App() = tv::AppState{};`.
 
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <map>
+#include <vector>
 
 namespace tv {
+
+class WorksheetForm;
 
 // Folders the program reads and writes. Filled once at start-up (Startup: InitDataFolders)
 // and not changed later. Paths use the system's separators; a folder that cannot be
@@ -108,7 +113,14 @@ struct AppState {
     QString DefaultFontName;
 
     // ---- Worksheet framework state (owned by the worksheet framework) --------------------
-    // CurrentWorksheetForm (a QPointer) and the per-type instance lists go here.
+    // The worksheet window that menus, dialogs, keys, printing, registry and file code act
+    // on: set when a window loads, at each activation and when it closes.
+    QPointer<WorksheetForm> CurrentWorksheetForm;
+    // Per window class ("frmAddition"): windows made since start-up (only grows), and the
+    // windows by slot: slot n holds the n-th window, slot 0 stays empty, slots are never
+    // reused. Kept by LoadNewWorksheet (app/Catalogue).
+    std::map<QString, int> WorksheetCount;
+    std::map<QString, std::vector<QPointer<WorksheetForm>>> WorksheetInstances;
     // ---------------------------------------------------------------------------------------
 };
 
