@@ -13,6 +13,7 @@
 #include "lib/FileDisk.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/TextMetrics.h"
 
 namespace tv {
 
@@ -72,7 +73,7 @@ bool Startup::Main()
 
     app.HelpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tvale.chm"));
     app.RegistryRoot = QString::fromLatin1(kRegistryRoot);
-    RegisterFontSubstitutions();
+    registerFontSubstitutions();
 
     auto splash = std::make_unique<frmSplash>();
     splash->show();

@@ -5,19 +5,11 @@
 #include <array>
 
 #include "lib/Strings.h"
+#include "platform/TextMetrics.h"
 
 namespace tv {
 
 namespace {
-struct Substitution {
-    const char* family;
-    const char* standIn;
-};
-constexpr std::array<Substitution, 2> kSubstitutions{{
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-}};
-
 struct SizeRow {
     const char* print;
     float screen;
@@ -27,38 +19,7 @@ constexpr std::array<SizeRow, 11> kSizes{{
     {"18", 9.0f}, {"20", 9.75f}, {"22", 11.25f}, {"24", 12.0f}, {"26", 12.75f},
 }};
 
-bool familyInDatabase(const QString& family)
-{
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
-
-QString standInOf(const QString& family)
-{
-    for (const Substitution& s : kSubstitutions)
-        if (family.compare(QLatin1String(s.family), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(s.standIn);
-    return QString();
-}
 }  // namespace
-
-void RegisterFontSubstitutions()
-{
-    for (const Substitution& s : kSubstitutions) {
-        const QString family = QString::fromLatin1(s.family);
-        if (!QFont::substitutes(family).contains(QLatin1String(s.standIn), Qt::CaseInsensitive))
-            QFont::insertSubstitution(family, QString::fromLatin1(s.standIn));
-    }
-}
-
-bool IsFontInstalled(const QString& family)
-{
-    if (family.isEmpty())
-        return false;
-    if (familyInDatabase(family))
-        return true;
-    const QString standIn = standInOf(family);
-    return !standIn.isEmpty() && familyInDatabase(standIn);
-}
 
 QStringList GetEnumeratedFonts()
 {
@@ -68,11 +29,10 @@ QStringList GetEnumeratedFonts()
             continue;
         names << family;
     }
-    for (const Substitution& s : kSubstitutions) {
-        const QString family = QString::fromLatin1(s.family);
-        if (!names.contains(family, Qt::CaseInsensitive) && IsFontInstalled(family))
+    // The families worksheets ask for by name are offered wherever their stand-ins are installed.
+    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})
+        if (!names.contains(family, Qt::CaseInsensitive) && isFontInstalled(family))
             names << family;
-    }
     return names;
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 // Font families and sizes. The user picks print sizes ("8" to "26"); the page canvas is at
-// half scale and uses the fixed canvas size of each print size. The program asks for
-// "Arial" and "Times New Roman"; where they are not installed, Liberation Sans and Liberation
-// Serif stand in for them (RegisterFontSubstitutions), and a family counts as installed when
-// it or its stand-in is in the font database.
+// half scale and uses the fixed canvas size of each print size. The stand-ins for "Arial" and
+// "Times New Roman" are registered by registerFontSubstitutions (platform/TextMetrics.h).
 
 #include <QString>
 #include <QStringList>
 
 namespace tv {
 
-// Registers the stand-ins once (safe to call again). Needs a QGuiApplication.
-void RegisterFontSubstitutions();
-// True when the family, or its registered stand-in, is installed.
-bool IsFontInstalled(const QString& family);
 // The scalable font families that cover the Western script, in the font database's order,
 // with "Arial" and "Times New Roman" added when only their stand-ins are installed.
 QStringList GetEnumeratedFonts();

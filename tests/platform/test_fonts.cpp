@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QFont>
 
 #include "platform/Fonts.h"
 
@@ -45,17 +44,10 @@ TEST(PlatformFonts, CharacterSets)
     EXPECT_EQ(SetCharSet("Klingon"), 0);
 }
 
-TEST(PlatformFonts, StandInsCountAsInstalled)
+TEST(PlatformFonts, FontListOffersTheStandInFamilies)
 {
-    RegisterFontSubstitutions();
-    RegisterFontSubstitutions();  // a second call adds nothing twice
-    EXPECT_EQ(QFont::substitutes("Arial").filter("liberation sans", Qt::CaseInsensitive).size(), 1);
-    ASSERT_TRUE(IsFontInstalled("Liberation Sans"));
-    EXPECT_TRUE(IsFontInstalled("Arial"));
-    EXPECT_TRUE(IsFontInstalled("Times New Roman"));
-    EXPECT_FALSE(IsFontInstalled("No Such Family 1234"));
-    EXPECT_FALSE(IsFontInstalled(""));
     const QStringList fonts = GetEnumeratedFonts();
+    ASSERT_TRUE(fonts.contains("Liberation Sans"));
     EXPECT_TRUE(fonts.contains("Arial"));
     EXPECT_TRUE(fonts.contains("Times New Roman"));
     EXPECT_TRUE(fonts.contains("Liberation Serif"));
