@@ -57,49 +57,24 @@ const char* ByteReader::take(qsizetype n)
     return p;
 }
 
-bool ByteReader::readI16(qint16& v)
+// Reads sizeof(T) little-endian bytes as T (floating-point values through their bits).
+template <class T, class Bits>
+bool ByteReader::readAs(T& v)
 {
-    const char* p = take(2);
-    if (p)
-        v = qFromLittleEndian<qint16>(p);
-    return p != nullptr;
+    static_assert(sizeof(T) == sizeof(Bits));
+    const char* p = take(sizeof(T));
+    if (!p)
+        return false;
+    const Bits bits = qFromLittleEndian<Bits>(p);
+    std::memcpy(&v, &bits, sizeof v);
+    return true;
 }
 
-bool ByteReader::readU16(quint16& v)
-{
-    const char* p = take(2);
-    if (p)
-        v = qFromLittleEndian<quint16>(p);
-    return p != nullptr;
-}
-
-bool ByteReader::readI32(qint32& v)
-{
-    const char* p = take(4);
-    if (p)
-        v = qFromLittleEndian<qint32>(p);
-    return p != nullptr;
-}
-
-bool ByteReader::readF32(float& v)
-{
-    const char* p = take(4);
-    if (p) {
-        const quint32 bits = qFromLittleEndian<quint32>(p);
-        std::memcpy(&v, &bits, sizeof v);
-    }
-    return p != nullptr;
-}
-
-bool ByteReader::readF64(double& v)
-{
-    const char* p = take(8);
-    if (p) {
-        const quint64 bits = qFromLittleEndian<quint64>(p);
-        std::memcpy(&v, &bits, sizeof v);
-    }
-    return p != nullptr;
-}
+bool ByteReader::readI16(qint16& v) { return readAs<qint16, quint16>(v); }
+bool ByteReader::readU16(quint16& v) { return readAs<quint16, quint16>(v); }
+bool ByteReader::readI32(qint32& v) { return readAs<qint32, quint32>(v); }
+bool ByteReader::readF32(float& v) { return readAs<float, quint32>(v); }
+bool ByteReader::readF64(double& v) { return readAs<double, quint64>(v); }
 
 bool ByteReader::readBool16(bool& v)
 {

@@ -69,6 +69,8 @@ public:
 
 private:
     const char* take(qsizetype n);
+    template <class T, class Bits>
+    bool readAs(T& v);
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
