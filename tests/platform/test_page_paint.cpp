@@ -317,4 +317,9 @@ TEST(PageHitTest, TopMostVisibleLabelWins)
         EXPECT_EQ(hitTestLabel(host, page, c.p), c.want) << c.p.x() << "," << c.p.y();
     coveredLater->setVisible(false);
     EXPECT_EQ(hitTestLabel(host, page, {225, 225}), nullptr);
+    // A disabled label takes no click, and neither does anything in a disabled box.
+    under->setEnabled(false);
+    EXPECT_EQ(hitTestLabel(host, page, {20, 15}), nullptr);
+    box->setEnabled(false);
+    EXPECT_EQ(hitTestLabel(host, page, {107, 107}), nullptr);
 }
