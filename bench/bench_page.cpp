@@ -11,14 +11,6 @@ using namespace tv;
 
 namespace {
 
-PageFont benchFont(double size)
-{
-    PageFont f;
-    f.name = "Liberation Sans";
-    f.size = size;
-    return f;
-}
-
 // A page of 500 elements: 400 auto-sized labels, 50 rules, 40 shapes, 10 pictures.
 struct BigPage {
     ElementHost host;
@@ -31,7 +23,7 @@ struct BigPage {
         pic.fill(QColor(200, 160, 0));
         for (int i = 1; i <= 400; ++i) {
             auto* l = host.addAt<Label>("lblNum", i, page);
-            l->setFont(benchFont(i % 3 == 0 ? 16.5 : 8.25));
+            l->setFont(PageFont{"Liberation Sans", i % 3 == 0 ? 16.5 : 8.25});
             l->setAutoSize(true);
             l->setCaption(QString::number(i * 37));
             l->move(10 + (i % 10) * 29, 10 + (i / 10) * 9.5);
@@ -56,7 +48,7 @@ struct BigPage {
 
 static void BM_PageTextWidth(benchmark::State& state)
 {
-    const PageFont f = benchFont(8.25);
+    const PageFont f = PageFont{"Liberation Sans", 8.25};
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(textWidth(QString::number(1000 + (i++ % 9000)), f));
@@ -67,7 +59,7 @@ static void BM_PageLabelAutoSizeCaption(benchmark::State& state)
 {
     ElementHost host;
     auto* l = host.add<Label>("lblFirstNum", nullptr);
-    l->setFont(benchFont(16.5));
+    l->setFont(PageFont{"Liberation Sans", 16.5});
     l->setAutoSize(true);
     int i = 0;
     for (auto _ : state) {
@@ -79,7 +71,7 @@ BENCHMARK(BM_PageLabelAutoSizeCaption);
 
 static void BM_PageWrapRiddle(benchmark::State& state)
 {
-    const PageFont f = benchFont(8.25);
+    const PageFont f = PageFont{"Liberation Sans", 8.25};
     const QString riddle = "What has a face and two hands but no arms or legs? A clock, of course, and it "
                            "keeps on ticking all day long.";
     for (auto _ : state)
