@@ -10,7 +10,7 @@ QString PairTable::text(int row, int col) const
 {
     if (row < 0 || row >= rows() || col < 0 || col > 1)
         return QString();
-    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text;
 }
 
 void PairTable::setText(int row, int col, const QString& text)
@@ -19,13 +19,16 @@ void PairTable::setText(int row, int col, const QString& text)
         return;
     if (row >= rows())
         setRows(row + 1);
-    m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+    Cell& cell = m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    cell.value = text.isEmpty() ? 0.0 : Val(text);
+    cell.text = text;
 }
 
 double PairTable::value(int row, int col) const
 {
-    const QString t = text(row, col);
-    return t.isEmpty() ? 0.0 : Val(t);
+    if (row < 0 || row >= rows() || col < 0 || col > 1)
+        return 0;
+    return m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].value;
 }
 
 bool PairTable::holdsPair(double a, double b, int rowCount) const

@@ -27,7 +27,11 @@ public:
     bool holdsPair(double a, double b, int rowCount) const;
 
 private:
-    std::vector<std::array<QString, 2>> m_rows;
+    struct Cell {
+        QString text;
+        double value = 0;  // the text read as a number, kept beside it
+    };
+    std::vector<std::array<Cell, 2>> m_rows;
 };
 
 struct ProcessScratch {
