@@ -10,7 +10,10 @@ class frmMenu : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMenu(QWidget* parent = nullptr);
+    ~frmMenu() override;
     QMdiArea* mdiArea() const { return m_mdi; }
+    // The program's main window (the last one created), or nullptr.
+    static frmMenu* instance();
 
 private:
     QMdiArea* m_mdi = nullptr;

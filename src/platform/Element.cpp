@@ -65,6 +65,7 @@ Element* ElementHost::adopt(std::unique_ptr<Element> e, const QString& name, int
     m_owned.push_back(std::move(e));
     m_order.push_back(raw);
     m_byName[key(name)][raw->m_index] = raw;
+    raw->attachedToHost();
     attached(raw);
     return raw;
 }
@@ -108,6 +109,13 @@ void ElementHost::unload(const QString& name, int index)
     m_owned.erase(std::remove_if(m_owned.begin(), m_owned.end(),
                                  [e](const std::unique_ptr<Element>& p) { return p.get() == e; }),
                   m_owned.end());
+}
+
+void ElementHost::setWindowWidget(QWidget* w)
+{
+    m_window = w;
+    for (Element* e : m_order)
+        e->attachedToHost();
 }
 
 int ElementHost::lbound(const QString& name) const

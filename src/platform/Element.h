@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace tv {
 
 // Colours are kept as 0x00BBGGRR longs (red is 255) everywhere but in painting.
@@ -68,6 +70,11 @@ protected:
     void changed();
     // Copies the common properties (not identity) into a clone.
     void copyCommonTo(Element& other) const;
+    // Stores a size without notifying (for kinds that size themselves, then notify once).
+    void storeSize(double w, double h) { m_width = w; m_height = h; }
+    // Called when the host has adopted the element (identity and container set) and
+    // again when the host's window widget changes; option controls parent their widget here.
+    virtual void attachedToHost() {}
 
 private:
     friend class ElementHost;
@@ -128,6 +135,10 @@ public:
     // Called whenever an element's property changes (repaint hook).
     std::function<void(Element*)> onChanged;
 
+    // The window widget that option controls without a widget container sit on.
+    QWidget* windowWidget() const { return m_window; }
+    void setWindowWidget(QWidget* w);
+
 protected:
     Element* adopt(std::unique_ptr<Element> e, const QString& name, int index, bool inArray, Element* container);
     // Lets hosts that own widgets attach an option control's widget to its container.
@@ -139,6 +150,7 @@ private:
     std::vector<std::unique_ptr<Element>> m_owned;
     std::vector<Element*> m_order;
     std::map<QString, std::map<int, Element*>> m_byName;  // key(name) -> index -> element
+    QWidget* m_window = nullptr;
 };
 
 }  // namespace tv

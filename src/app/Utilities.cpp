@@ -1,0 +1,142 @@
+#include "app/Utilities.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QStringList>
+#include <QAbstractItemView>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/MainWindow.h"
+#include "platform/Element.h"
+
+namespace tv {
+
+namespace {
+const QChar kSep = QLatin1Char('|');
+
+// Index of the last item that begins with the key (case-insensitive), or -1.
+int lastMatch(const QStringList& items, const QString& upperKey)
+{
+    int found = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i].left(upperKey.size()).toUpper() == upperKey)
+            found = i;
+    }
+    return found;
+}
+}  // namespace
+
+QString SetTagValueText(const QString& tag, const QString& key, const QString& value)
+{
+    const QString k = key.toUpper();
+    const QString item = k + QLatin1Char('=') + value;
+    if (!tag.isEmpty()) {
+        QStringList items = tag.split(kSep);
+        const int m = lastMatch(items, k);
+        if (m >= 0) {
+            items[m] = item;
+            return items.join(kSep);
+        }
+    }
+    return tag + kSep + item;
+}
+
+QString GetTagValueText(const QString& tag, const QString& key)
+{
+    if (tag.isEmpty())
+        return QString();
+    const QStringList items = tag.split(kSep);
+    const int m = lastMatch(items, key.toUpper());
+    if (m < 0)
+        return QString();
+    const QString& it = items[m];
+    const int eq = it.indexOf(QLatin1Char('='));
+    return eq < 0 ? it : it.mid(eq + 1);
+}
+
+QString SetTagValue(Element& element, const QString& key, const QString& value)
+{
+    const QString t = SetTagValueText(element.tag(), key, value);
+    element.setTag(t);
+    return t;
+}
+
+QString GetTagValue(const Element& element, const QString& key) { return GetTagValueText(element.tag(), key); }
+
+QString SetTagValue(Element* element, const QString& key, const QString& value)
+{
+    if (!element)
+        throw std::invalid_argument("SetTagValue: no element");
+    return SetTagValue(*element, key, value);
+}
+
+QString GetTagValue(const Element* element, const QString& key)
+{
+    if (!element)
+        throw std::invalid_argument("GetTagValue: no element");
+    return GetTagValue(*element, key);
+}
+
+QString GetLetter(int position)
+{
+    if (position >= 1 && position <= 26)
+        return QString(QChar('A' + position - 1));
+    if (position == 27)
+        return QStringLiteral("AA");
+    if (position >= 28 && position <= 41)
+        return QString(QChar('a' + position - 28));
+    return QString();
+}
+
+QString GetArticle(const QString& word)
+{
+    if (!word.isEmpty()) {
+        const QChar c = word.at(0);
+        if (c == QLatin1Char('a') || c == QLatin1Char('e') || c == QLatin1Char('i') || c == QLatin1Char('o') ||
+            c == QLatin1Char('u'))
+            return QStringLiteral("an");
+    }
+    return QStringLiteral("a");
+}
+
+double GetMaxWidth(const ElementHost& host, const QString& arrayName, int count)
+{
+    double widest = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (const Element* e = host.find(arrayName, i))
+            widest = std::max(widest, e->width());
+    }
+    return widest;
+}
+
+int GetRowCount(int questions, int perRow)
+{
+    if (perRow == 0)
+        return 0;
+    return static_cast<int>(-std::floor(-static_cast<double>(questions) / perRow));
+}
+
+bool IsWorksheetOpen()
+{
+    const frmMenu* menu = frmMenu::instance();
+    return menu && menu->mdiArea() && menu->mdiArea()->activeSubWindow() != nullptr;
+}
+
+void Pause(double seconds)
+{
+    // An elapsed timer rather than the clock reading, so a wait across midnight still ends.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < seconds * 1000.0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool IsComboBoxDropped(const QComboBox* combo)
+{
+    return combo && combo->view() && combo->view()->isVisible();
+}
+
+}  // namespace tv

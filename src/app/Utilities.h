@@ -1,0 +1,48 @@
+#pragma once
+// Element tags and the small routines worksheet windows share.
+//
+// A tag text is either a plain value or a list of KEY=value items joined by "|". The first
+// item written into an empty tag gives a leading "|"; later new keys are appended and an
+// existing key's item is replaced in place. Keys are stored upper-case and matched by
+// prefix, case-insensitively: a key matches every item that begins with it, and the last
+// such item wins (so "Answer" finds an AnswerColor item, "Print" a PrintWidth item that
+// comes last). Values are returned from after the first "=".
+
+#include <QString>
+
+class QComboBox;
+
+namespace tv {
+
+class Element;
+class ElementHost;
+
+// Writes KEY=value into the element's tag and returns the new tag text.
+QString SetTagValue(Element& element, const QString& key, const QString& value);
+// The value of the last item matching the key; "" when the tag is empty or nothing matches.
+QString GetTagValue(const Element& element, const QString& key);
+// The same on a pointer; a missing element raises std::invalid_argument to the caller.
+QString SetTagValue(Element* element, const QString& key, const QString& value);
+QString GetTagValue(const Element* element, const QString& key);
+// The tag rules on a bare tag text (the element versions go through these).
+QString SetTagValueText(const QString& tag, const QString& key, const QString& value);
+QString GetTagValueText(const QString& tag, const QString& key);
+
+// The letter that labels a position: 1 to 26 "A" to "Z", 27 "AA", 28 to 41 "a" to "n",
+// anything else "".
+QString GetLetter(int position);
+// "an" before a word starting with a lower-case vowel, else "a".
+QString GetArticle(const QString& word);
+// The largest width among elements 1 to count of an element array; 0 when count < 1.
+// Elements that are not loaded are skipped.
+double GetMaxWidth(const ElementHost& host, const QString& arrayName, int count);
+// Rows needed for the questions at perRow a row (rounded up); 0 when perRow is 0.
+int GetRowCount(int questions, int perRow);
+// True when the main window has an active worksheet window.
+bool IsWorksheetOpen();
+// Waits the given seconds while window events go on being processed.
+void Pause(double seconds);
+// True when the combo box's drop-down list is open.
+bool IsComboBoxDropped(const QComboBox* combo);
+
+}  // namespace tv

@@ -1,0 +1,278 @@
+#pragma once
+// The plain option controls: text box, check box, option button, combo box, list box,
+// command button, frame, the option panel container and the timer.
+
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "platform/controls/OptionControl.h"
+
+class QCheckBox;
+class QRadioButton;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QGroupBox;
+class QTimer;
+
+namespace tv {
+
+class FilteredLineEdit;
+
+// Text alignment of a text box (the classic values).
+enum TextAlignment : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+
+class TextBox : public OptionControl {
+public:
+    TextBox();
+    QString typeName() const override { return QStringLiteral("TextBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    QString text() const;
+    void setText(const QString& t);  // raises Change when the text differs
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int n);  // 0: no limit
+    int selStart() const;
+    int selLength() const;
+    void setSelStart(int s);
+    void setSelLength(int n);
+    QString selText() const;
+    bool locked() const;
+    void setLocked(bool l);
+    int alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    // Whether a key dropped by the KeyPress handler beeps (on by default).
+    bool beepOnDroppedKey() const;
+    void setBeepOnDroppedKey(bool b);
+
+    // Acts as the user would: types text at the cursor (each character through KeyPress)
+    // or pastes the clipboard (likewise).
+    void typeText(const QString& t);
+    void paste();
+
+    FilteredLineEdit* lineEdit() const { return m_edit; }
+
+    std::function<void(TextBox&)> onChange;
+    // Set keyAscii to 0 to drop the key.
+    std::function<void(TextBox&, int& keyAscii)> onKeyPress;
+    std::function<void(TextBox&, int& keyCode, int shift)> onKeyDown;
+    std::function<void(TextBox&, int& keyCode, int shift)> onKeyUp;
+    std::function<void(TextBox&)> onGotFocus;
+    std::function<void(TextBox&)> onLostFocus;
+
+private:
+    FilteredLineEdit* m_edit;
+    int m_maxLength = 0;
+    int m_alignment = vbLeftJustify;
+};
+
+// Check box states.
+enum CheckValue : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
+
+class CheckBox : public OptionControl {
+public:
+    CheckBox();
+    QString typeName() const override { return QStringLiteral("CheckBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    int value() const { return m_value; }
+    void setValue(int v);  // 0, 1 or 2; raises Click when it changes
+    QString caption() const;
+    void setCaption(const QString& c);
+    void click();  // as the user's click: toggles checked and unchecked
+
+    std::function<void(CheckBox&)> onClick;
+
+private:
+    void apply();
+    QCheckBox* m_box;
+    int m_value = vbUnchecked;
+};
+
+// Option buttons with the same container form one group: selecting one clears the others.
+class OptionButton : public OptionControl {
+public:
+    OptionButton();
+    QString typeName() const override { return QStringLiteral("OptionButton"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    bool value() const { return m_value; }
+    void setValue(bool v);  // true raises Click when it was false; clears the group
+    QString caption() const;
+    void setCaption(const QString& c);
+    void click();  // as the user's click: selects the button
+
+    std::function<void(OptionButton&)> onClick;
+
+private:
+    void apply();
+    QRadioButton* m_button;
+    bool m_value = false;
+};
+
+// Combo box styles.
+enum ComboStyle : int { vbComboDropdown = 0, vbComboDropdownList = 2 };
+
+class ComboBox : public OptionControl {
+public:
+    explicit ComboBox(int style = vbComboDropdown);
+    QString typeName() const override { return QStringLiteral("ComboBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    int style() const { return m_style; }
+    void setStyle(int s);
+    bool sorted() const { return m_sorted; }
+    void setSorted(bool s);
+
+    // Adds an item (at the end, at index, or in sorted place); returns its index.
+    int addItem(const QString& text, int index = -1);
+    void removeItem(int index);
+    void clear();
+    int listCount() const;
+    QString list(int index) const;
+    void setList(int index, const QString& text);
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+    int newIndex() const { return m_newIndex; }
+
+    int listIndex() const;
+    void setListIndex(int i);  // raises Click when it changes; -1 clears the selection
+    QString text() const;
+    // Editable style: sets the edit text and raises Change. Drop-down list: selects the
+    // item with that text (raising Click).
+    void setText(const QString& t);
+
+    // As the user would: picks item i from the list (raises Click) or edits the text
+    // of an editable box (raises Change).
+    void choose(int i);
+    void typeText(const QString& t);
+
+    std::function<void(ComboBox&)> onClick;
+    std::function<void(ComboBox&)> onChange;
+
+private:
+    QComboBox* m_combo;
+    int m_style;
+    bool m_sorted = false;
+    int m_newIndex = -1;
+    int m_lastIndex = -1;
+};
+
+// List box selection modes.
+enum MultiSelect : int { vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2 };
+
+class ListBox : public OptionControl {
+public:
+    ListBox();
+    QString typeName() const override { return QStringLiteral("ListBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    int multiSelect() const { return m_multi; }
+    void setMultiSelect(int m);
+    bool sorted() const { return m_sorted; }
+    void setSorted(bool s);
+
+    int addItem(const QString& text, int index = -1);
+    void removeItem(int index);
+    void clear();
+    int listCount() const;
+    QString list(int index) const;
+    void setList(int index, const QString& text);
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+    int newIndex() const { return m_newIndex; }
+
+    // Current item (the focused one; the only selected one without multi-select).
+    int listIndex() const;
+    void setListIndex(int i);  // raises Click when it changes
+    bool selected(int index) const;
+    void setSelected(int index, bool s);  // raises Click when it changes
+    int selCount() const;
+    QString text() const;  // the current item's text
+
+    // As the user's click on item i (plain click; with multi-select it toggles).
+    void clickItem(int i);
+
+    std::function<void(ListBox&)> onClick;
+    std::function<void(ListBox&)> onDblClick;
+
+private:
+    QListWidget* m_list;
+    int m_multi = vbMultiSelectNone;
+    bool m_sorted = false;
+    int m_newIndex = -1;
+};
+
+class CommandButton : public OptionControl {
+public:
+    CommandButton();
+    QString typeName() const override { return QStringLiteral("CommandButton"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    QString caption() const;
+    void setCaption(const QString& c);
+    bool isDefault() const;
+    void setDefault(bool d);
+    void click();  // raises Click as the user's press does
+
+    std::function<void(CommandButton&)> onClick;
+
+private:
+    QPushButton* m_button;
+};
+
+// A captioned frame that holds other controls.
+class Frame : public OptionControl {
+public:
+    Frame();
+    QString typeName() const override { return QStringLiteral("Frame"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+    QWidget* childArea() const override;
+
+    QString caption() const;
+    void setCaption(const QString& c);
+
+private:
+    QGroupBox* m_box;
+};
+
+// The option panel container of a worksheet window (a plain widget holding controls).
+// Its kind name in files is "PictureBox".
+class ControlPanelBox : public OptionControl {
+public:
+    ControlPanelBox();
+    QString typeName() const override { return QStringLiteral("PictureBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+    QWidget* childArea() const override;
+
+    bool borderStyle() const { return m_border; }
+    void setBorderStyle(bool b);
+
+private:
+    bool m_border = false;
+};
+
+// A timer: raises Timer every Interval milliseconds while enabled (Interval 0 stops it).
+class Timer : public OptionControl {
+public:
+    Timer();
+    QString typeName() const override { return QStringLiteral("Timer"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+    bool hasGeometry() const override { return false; }
+
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    void setEnabled(bool e) override;
+    // Raises the Timer event now (what the running timer does when its time is up).
+    void fire();
+
+    std::function<void(Timer&)> onTimer;
+
+private:
+    void restart();
+    QTimer* m_timer;
+    int m_interval = 0;
+};
+
+}  // namespace tv

@@ -1,0 +1,48 @@
+#pragma once
+// A one-line edit whose typed keys pass a key filter: the filter sees each character
+// code (Backspace 8 included) and may drop it (set it to 0) or replace it. Pasted and
+// dropped text goes through the same filter character by character, so a box that
+// takes only digits never receives a letter by the clipboard either.
+
+#include <QLineEdit>
+#include <functional>
+
+namespace tv {
+
+class FilteredLineEdit : public QLineEdit {
+public:
+    explicit FilteredLineEdit(QWidget* parent = nullptr);
+
+    // Sees every typed character; set the code to 0 to drop the key.
+    std::function<void(int& keyAscii)> keyFilter;
+    // Whether a dropped key beeps.
+    bool beepOnDrop = true;
+    // Focus notifications.
+    std::function<void()> focusIn;
+    std::function<void()> focusOut;
+    // Key down and up with the Qt key code and modifiers.
+    std::function<void(int& key, int shift)> keyDown;
+    std::function<void(int& key, int shift)> keyUp;
+
+    // Inserts text at the cursor as if typed (each character through the filter).
+    void typeText(const QString& text);
+    // Pastes the clipboard through the filter.
+    void filteredPaste();
+    // Runs one key code through the filter; returns the code to use (0: dropped).
+    int filterKey(int code);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
+private:
+    void insertFiltered(const QString& text);
+};
+
+}  // namespace tv
