@@ -10,6 +10,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz -j "$(nproc)" --target tv_fuzz_all
 runs=${TV_FUZZ_RUNS:-20000}
 for exe in build-fuzz/fuzz/fuzz_*; do
+  [ -f "$exe" ] && [ -x "$exe" ] || continue  # skip the build folders beside the programs
   name=$(basename "$exe")
   corpus=tests/data/fuzz/${name#fuzz_}
   work=$(mktemp -d)

@@ -70,6 +70,8 @@ protected:
     void changed();
     // Copies the common properties (not identity) into a clone.
     void copyCommonTo(Element& other) const;
+    // Stores a size without notifying (for kinds that size themselves, then notify once).
+    void storeSize(double w, double h) { m_width = w; m_height = h; }
     // Called when the host has adopted the element (identity and container set) and
     // again when the host's window widget changes; option controls parent their widget here.
     virtual void attachedToHost() {}

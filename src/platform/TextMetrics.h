@@ -1,0 +1,78 @@
+#pragma once
+// Text measurement in page units, independent of screen, DPI and hinting.
+//
+// A font is taken at 100 times its canvas size as a pixel size, without hinting, and
+// measured against a fixed 72-dpi reference image; every figure is then divided by 100.
+// Measuring at the small canvas size directly would take Qt's rounded advances ("0000"
+// in Liberation Sans 8.25 would measure 17.75 instead of its design width 18.35), and the
+// printed page (every size doubled) would no longer be the screen page doubled.
+//
+// Painting uses the same big font under a painter scale of 1/100 (see PagePainter.h), so
+// text sits exactly where it was measured.
+
+#include <QFont>
+#include <QString>
+#include <vector>
+
+class QPaintDevice;
+
+namespace tv {
+
+// The factor between the measuring font and the canvas font.
+inline constexpr double kMeasureScale = 100.0;
+
+// A page element's font as the element keeps it: the canvas size is in page units
+// (points on the half-scale canvas, e.g. 8.25).
+struct PageFont {
+    QString name = QStringLiteral("Arial");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int charset = 0;  // kept for the files and the settings; Qt picks glyphs by text
+
+    bool operator==(const PageFont&) const = default;
+};
+
+// Registers the substitutions Arial -> Liberation Sans and Times New Roman -> Liberation
+// Serif. Safe to call any number of times; every measuring call makes sure it has run.
+void registerFontSubstitutions();
+
+// True when the family, or its registered substitute, is in the font database.
+bool isFontInstalled(const QString& family);
+
+// The big measuring font (pixel size = 100 x canvas size, no hinting).
+QFont measuringFont(const PageFont& font);
+// The fixed 72-dpi image every measurement is made against.
+QPaintDevice* measuringDevice();
+
+// Width of one line of text (no line breaks inside), trailing blanks included.
+double textWidth(const QString& text, const PageFont& font);
+// Height of one line: ascent + descent of the font (no leading). Lines of a caption
+// stack at this pitch, on the canvas and in every measurement.
+double lineHeight(const PageFont& font);
+// Distance from a line's top to its baseline.
+double fontAscent(const PageFont& font);
+
+// One line of a laid-out text.
+struct TextLine {
+    QString text;     // the line's characters (a soft break drops the blanks at the break)
+    double width = 0; // width in page units (for wrapped lines: trailing blanks excluded)
+};
+
+// The one wrapping routine of the program: the canvas labels and the printer both call
+// it, so both break at the same words. Hard breaks (CR LF, LF or CR) always start a new
+// line. With wrapWidth > 0 each paragraph is also broken at word boundaries so that no
+// line is wider than wrapWidth (a single word wider than that is broken inside the word).
+// With wrapWidth <= 0 only the hard breaks count. An empty text gives one empty line.
+std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth);
+
+// Width (widest line) and height (lines x lineHeight) of a text laid out as above.
+struct TextExtent {
+    double width = 0;
+    double height = 0;
+    int lines = 0;
+};
+TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth = 0);
+
+}  // namespace tv

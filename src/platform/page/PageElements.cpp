@@ -1,0 +1,332 @@
+#include "platform/page/PageElements.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+namespace tv {
+
+// ---- TextElement -------------------------------------------------------------------
+
+void TextElement::setFont(const PageFont& f)
+{
+    m_font = f;
+    fontChanged();
+    changed();
+}
+
+void TextElement::setFontName(const QString& v) { PageFont f = m_font; f.name = v; setFont(f); }
+void TextElement::setFontSize(double v) { PageFont f = m_font; f.size = v; setFont(f); }
+void TextElement::setFontBold(bool v) { PageFont f = m_font; f.bold = v; setFont(f); }
+void TextElement::setFontItalic(bool v) { PageFont f = m_font; f.italic = v; setFont(f); }
+void TextElement::setFontUnderline(bool v) { PageFont f = m_font; f.underline = v; setFont(f); }
+void TextElement::setFontCharset(int v) { PageFont f = m_font; f.charset = v; setFont(f); }
+
+void TextElement::setForeColor(VbColor c) { m_foreColor = c; changed(); }
+void TextElement::setBackColor(VbColor c) { m_backColor = c; changed(); }
+void TextElement::setBorderStyle(BorderStyle s) { m_borderStyle = s; changed(); }
+
+void TextElement::copyTextPropertiesTo(TextElement& other) const
+{
+    other.m_font = m_font;
+    other.m_foreColor = m_foreColor;
+    other.m_backColor = m_backColor;
+    other.m_borderStyle = m_borderStyle;
+}
+
+// ---- Label -------------------------------------------------------------------------
+
+Label::Label() = default;
+
+std::unique_ptr<Element> Label::cloneForLoad() const
+{
+    auto l = std::make_unique<Label>();
+    copyTextPropertiesTo(*l);
+    l->m_caption = m_caption;
+    l->m_autoSize = m_autoSize;
+    l->m_wordWrap = m_wordWrap;
+    l->m_alignment = m_alignment;
+    l->m_backStyle = m_backStyle;
+    return l;
+}
+
+void Label::fit()
+{
+    if (!m_autoSize)
+        return;
+    if (m_wordWrap) {
+        const TextExtent ext = measureText(m_caption, m_font, std::max(width(), 1e-6));
+        storeSize(width(), ext.height);
+    } else {
+        const TextExtent ext = measureText(m_caption, m_font, 0);
+        storeSize(ext.width, ext.height);
+    }
+}
+
+void Label::setCaption(const QString& c)
+{
+    m_caption = c;
+    fit();
+    changed();
+}
+
+void Label::setAutoSize(bool v)
+{
+    m_autoSize = v;
+    fit();
+    changed();
+}
+
+void Label::setWordWrap(bool v)
+{
+    m_wordWrap = v;
+    fit();
+    changed();
+}
+
+void Label::setAlignment(Alignment a) { m_alignment = a; changed(); }
+void Label::setBackStyle(BackStyle s) { m_backStyle = s; changed(); }
+
+void Label::setWidth(double v)
+{
+    storeSize(v, height());
+    fit();
+    changed();
+}
+
+void Label::setHeight(double v)
+{
+    storeSize(width(), v);
+    fit();
+    changed();
+}
+
+double Label::wrapWidth() const
+{
+    // An auto-sized label without word wrap is exactly as wide as its widest line:
+    // wrapping it to that width could only break a line on a rounding difference.
+    if (m_autoSize && !m_wordWrap)
+        return 0;
+    return std::max(width(), 1e-6);
+}
+
+std::vector<TextLine> Label::lines() const
+{
+    return wrapText(m_caption, m_font, wrapWidth());
+}
+
+// ---- PageTextBox -------------------------------------------------------------------
+
+PageTextBox::PageTextBox()
+{
+    m_borderStyle = BorderStyle::FixedSingle;
+}
+
+std::unique_ptr<Element> PageTextBox::cloneForLoad() const
+{
+    auto t = std::make_unique<PageTextBox>();
+    copyTextPropertiesTo(*t);
+    t->m_text = m_text;
+    return t;
+}
+
+void PageTextBox::setText(const QString& t) { m_text = t; changed(); }
+
+// ---- Line --------------------------------------------------------------------------
+
+std::unique_ptr<Element> Line::cloneForLoad() const
+{
+    auto l = std::make_unique<Line>();
+    l->m_x1 = m_x1;
+    l->m_y1 = m_y1;
+    l->m_x2 = m_x2;
+    l->m_y2 = m_y2;
+    l->m_borderWidth = m_borderWidth;
+    l->m_borderColor = m_borderColor;
+    l->m_borderStyle = m_borderStyle;
+    return l;
+}
+
+double Line::left() const { return std::min(m_x1, m_x2); }
+double Line::top() const { return std::min(m_y1, m_y2); }
+double Line::width() const { return std::abs(m_x2 - m_x1); }
+double Line::height() const { return std::abs(m_y2 - m_y1); }
+void Line::setX1(double v) { m_x1 = v; changed(); }
+void Line::setY1(double v) { m_y1 = v; changed(); }
+void Line::setX2(double v) { m_x2 = v; changed(); }
+void Line::setY2(double v) { m_y2 = v; changed(); }
+
+void Line::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    changed();
+}
+
+void Line::setBorderWidth(int w) { m_borderWidth = std::max(w, 1); changed(); }
+void Line::setBorderColor(VbColor c) { m_borderColor = c; changed(); }
+void Line::setBorderStyle(LineStyle s) { m_borderStyle = s; changed(); }
+
+// ---- Shape -------------------------------------------------------------------------
+
+std::unique_ptr<Element> Shape::cloneForLoad() const
+{
+    auto s = std::make_unique<Shape>();
+    s->m_shape = m_shape;
+    s->m_borderColor = m_borderColor;
+    s->m_borderWidth = m_borderWidth;
+    s->m_borderStyle = m_borderStyle;
+    s->m_fillStyle = m_fillStyle;
+    s->m_fillColor = m_fillColor;
+    s->m_backStyle = m_backStyle;
+    s->m_backColor = m_backColor;
+    return s;
+}
+
+void Shape::setShape(ShapeKind k) { m_shape = k; changed(); }
+void Shape::setBorderColor(VbColor c) { m_borderColor = c; changed(); }
+void Shape::setBorderWidth(int w) { m_borderWidth = std::max(w, 1); changed(); }
+void Shape::setBorderStyle(LineStyle s) { m_borderStyle = s; changed(); }
+void Shape::setFillStyle(FillStyle s) { m_fillStyle = s; changed(); }
+void Shape::setFillColor(VbColor c) { m_fillColor = c; changed(); }
+void Shape::setBackStyle(BackStyle s) { m_backStyle = s; changed(); }
+void Shape::setBackColor(VbColor c) { m_backColor = c; changed(); }
+
+QRectF Shape::figureRect() const
+{
+    QRectF r(left(), top(), width(), height());
+    if (m_shape == ShapeKind::Square || m_shape == ShapeKind::Circle || m_shape == ShapeKind::RoundedSquare) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    return r;
+}
+
+// ---- Image -------------------------------------------------------------------------
+
+std::unique_ptr<Element> Image::cloneForLoad() const
+{
+    auto i = std::make_unique<Image>();
+    i->m_picture = m_picture;
+    i->m_path = m_path;
+    i->m_stretch = m_stretch;
+    return i;
+}
+
+QSizeF Image::naturalSize() const
+{
+    if (m_picture.isNull())
+        return {0, 0};
+    return {m_picture.width() * 0.75, m_picture.height() * 0.75};
+}
+
+void Image::takeNaturalSize()
+{
+    if (!m_stretch && !m_picture.isNull()) {
+        const QSizeF s = naturalSize();
+        storeSize(s.width(), s.height());
+    }
+}
+
+bool Image::loadPicture(const QString& path)
+{
+    QImage img;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        img = reader.read();
+    }
+    m_picture = img;
+    m_path = path;
+    takeNaturalSize();
+    changed();
+    return !img.isNull();
+}
+
+void Image::setPicture(const QImage& img)
+{
+    m_picture = img;
+    m_path.clear();
+    takeNaturalSize();
+    changed();
+}
+
+void Image::setStretch(bool v)
+{
+    m_stretch = v;
+    takeNaturalSize();
+    changed();
+}
+
+// ---- PictureBox --------------------------------------------------------------------
+
+std::unique_ptr<Element> PictureBox::cloneForLoad() const
+{
+    auto p = std::make_unique<PictureBox>();
+    p->m_backColor = m_backColor;
+    p->m_borderStyle = m_borderStyle;
+    return p;
+}
+
+void PictureBox::setBackColor(VbColor c) { m_backColor = c; changed(); }
+void PictureBox::setBorderStyle(BorderStyle s) { m_borderStyle = s; changed(); }
+
+void PictureBox::addGraphic(const DrawnGraphic& g)
+{
+    m_graphics.push_back(g);
+    changed();
+}
+
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, VbColor color, int penWidth)
+{
+    DrawnGraphic g;
+    g.kind = DrawnGraphic::Kind::Line;
+    g.p1 = {x1, y1};
+    g.p2 = {x2, y2};
+    g.color = color;
+    g.penWidth = penWidth;
+    addGraphic(g);
+}
+
+void PictureBox::drawCircle(double cx, double cy, double radius, VbColor color, int penWidth)
+{
+    DrawnGraphic g;
+    g.kind = DrawnGraphic::Kind::Ellipse;
+    g.box = QRectF(cx - radius, cy - radius, 2 * radius, 2 * radius);
+    g.color = color;
+    g.penWidth = penWidth;
+    addGraphic(g);
+}
+
+void PictureBox::drawArc(const QRectF& box, double startDeg, double sweepDeg, VbColor color, int penWidth)
+{
+    DrawnGraphic g;
+    g.kind = DrawnGraphic::Kind::Arc;
+    g.box = box;
+    g.startAngle = startDeg;
+    g.sweepAngle = sweepDeg;
+    g.color = color;
+    g.penWidth = penWidth;
+    addGraphic(g);
+}
+
+void PictureBox::drawText(double x, double y, const QString& text, const PageFont& font, VbColor color)
+{
+    DrawnGraphic g;
+    g.kind = DrawnGraphic::Kind::Text;
+    g.p1 = {x, y};
+    g.text = text;
+    g.font = font;
+    g.color = color;
+    addGraphic(g);
+}
+
+void PictureBox::cls()
+{
+    m_graphics.clear();
+    changed();
+}
+
+}  // namespace tv

@@ -1,0 +1,290 @@
+#pragma once
+// Page elements: the plain model objects that the page canvas paints and the printer
+// prints (labels, lines, shapes, images, picture boxes and text boxes drawn on the page).
+// They are not widgets. Every property setter notifies the host (repaint hook).
+//
+// Colours are 0x00BBGGRR longs (red is 255); they become QColors only in PagePainter.
+// Positions and sizes are in the units of the element's container (page units on the
+// page, 36 to the inch of paper).
+
+#include "platform/Element.h"
+#include "platform/TextMetrics.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace tv {
+
+// Values as the classic controls number them (the files and the settings keep these).
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+enum class BackStyle { Transparent = 0, Opaque = 1 };
+enum class BorderStyle { None = 0, FixedSingle = 1 };
+// Pen styles of lines and shape borders.
+enum class LineStyle { Transparent = 0, Solid = 1, Dash = 2, Dot = 3, DashDot = 4, DashDotDot = 5, InsideSolid = 6 };
+enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
+enum class FillStyle {
+    Solid = 0, Transparent = 1, HorizontalLine = 2, VerticalLine = 3,
+    UpwardDiagonal = 4, DownwardDiagonal = 5, Cross = 6, DiagonalCross = 7
+};
+
+inline constexpr VbColor kVbBlack = 0x000000;
+inline constexpr VbColor kVbWhite = 0xFFFFFF;
+
+// Base of every page element.
+class PageElement : public Element {
+public:
+    bool isPageElement() const override { return true; }
+};
+
+// Shared font and text colour of the text-bearing elements (Label, page TextBox).
+class TextElement : public PageElement {
+public:
+    const PageFont& font() const { return m_font; }
+    // Sets the whole font at once (one re-measure, one notification).
+    void setFont(const PageFont& f);
+    const QString& fontName() const { return m_font.name; }
+    double fontSize() const { return m_font.size; }
+    bool fontBold() const { return m_font.bold; }
+    bool fontItalic() const { return m_font.italic; }
+    bool fontUnderline() const { return m_font.underline; }
+    int fontCharset() const { return m_font.charset; }
+    void setFontName(const QString& v);
+    void setFontSize(double v);
+    void setFontBold(bool v);
+    void setFontItalic(bool v);
+    void setFontUnderline(bool v);
+    void setFontCharset(int v);
+
+    VbColor foreColor() const { return m_foreColor; }
+    void setForeColor(VbColor c);
+    VbColor backColor() const { return m_backColor; }
+    void setBackColor(VbColor c);
+    BorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(BorderStyle s);
+
+protected:
+    // Runs after the font changed, before the notification (labels re-fit here).
+    virtual void fontChanged() {}
+    void copyTextPropertiesTo(TextElement& other) const;
+
+    PageFont m_font;
+    VbColor m_foreColor = kVbBlack;
+    VbColor m_backColor = kVbWhite;
+    BorderStyle m_borderStyle = BorderStyle::None;
+};
+
+// A caption on the page. With AutoSize on, the width and height follow the caption and
+// the font the moment either changes (layouts read them right after setting); with
+// WordWrap on as well, the width stays and the height grows to the wrapped caption.
+// Without AutoSize the caption is wrapped to the label's width when painted.
+class Label : public TextElement {
+public:
+    Label();
+    QString typeName() const override { return QStringLiteral("Label"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool v);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool v);
+    Alignment alignment() const { return m_alignment; }
+    void setAlignment(Alignment a);
+    BackStyle backStyle() const { return m_backStyle; }
+    void setBackStyle(BackStyle s);
+
+    // An auto-sized label keeps the size of its caption: a width set from code is kept
+    // only with WordWrap on (then the height follows), a height set from code never.
+    void setWidth(double v) override;
+    void setHeight(double v) override;
+
+    // The caption as painted: the lines the label shows at its current width.
+    std::vector<TextLine> lines() const;
+    // The width the caption is wrapped to when painted (0: hard breaks only).
+    double wrapWidth() const;
+
+protected:
+    void fontChanged() override { fit(); }
+
+private:
+    void fit();  // applies AutoSize to the stored size (no notification)
+    QString m_caption;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+    Alignment m_alignment = Alignment::Left;
+    BackStyle m_backStyle = BackStyle::Transparent;
+};
+
+// A text box drawn on the page (not an input control: the option panel's text boxes are
+// real widgets). Its text is painted from its left edge, one line per hard break.
+class PageTextBox : public TextElement {
+public:
+    PageTextBox();
+    QString typeName() const override { return QStringLiteral("TextBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& t);
+
+private:
+    QString m_text;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2). A line has no Left/Top/Width/Height of its
+// own: those read the box around its end points, and setting them does nothing.
+class Line : public PageElement {
+public:
+    QString typeName() const override { return QStringLiteral("Line"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    bool hasGeometry() const override { return false; }
+    double left() const override;
+    double top() const override;
+    double width() const override;
+    double height() const override;
+    void setLeft(double) override {}
+    void setTop(double) override {}
+    void setWidth(double) override {}
+    void setHeight(double) override {}
+
+    double x1() const { return m_x1; }
+    double y1() const { return m_y1; }
+    double x2() const { return m_x2; }
+    double y2() const { return m_y2; }
+    void setX1(double v);
+    void setY1(double v);
+    void setX2(double v);
+    void setY2(double v);
+    void setPoints(double x1, double y1, double x2, double y2);
+
+    // Pen width in screen pixels of the reference 96-dpi canvas (0.75 page unit each).
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int w);
+    VbColor borderColor() const { return m_borderColor; }
+    void setBorderColor(VbColor c);
+    LineStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(LineStyle s);
+
+private:
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    int m_borderWidth = 1;
+    VbColor m_borderColor = kVbBlack;
+    LineStyle m_borderStyle = LineStyle::Solid;
+};
+
+// A rectangle, square, oval, circle or rounded figure inside its Left/Top/Width/Height box
+// (squares and circles take the smaller side and sit in the middle of the box).
+class Shape : public PageElement {
+public:
+    QString typeName() const override { return QStringLiteral("Shape"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    ShapeKind shape() const { return m_shape; }
+    void setShape(ShapeKind k);
+    VbColor borderColor() const { return m_borderColor; }
+    void setBorderColor(VbColor c);
+    int borderWidth() const { return m_borderWidth; }  // screen pixels, as Line
+    void setBorderWidth(int w);
+    LineStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(LineStyle s);
+    FillStyle fillStyle() const { return m_fillStyle; }
+    void setFillStyle(FillStyle s);
+    VbColor fillColor() const { return m_fillColor; }
+    void setFillColor(VbColor c);
+    BackStyle backStyle() const { return m_backStyle; }
+    void setBackStyle(BackStyle s);
+    VbColor backColor() const { return m_backColor; }
+    void setBackColor(VbColor c);
+
+    // The figure's own rectangle inside the box (squares and circles centred).
+    QRectF figureRect() const;
+
+private:
+    ShapeKind m_shape = ShapeKind::Rectangle;
+    VbColor m_borderColor = kVbBlack;
+    int m_borderWidth = 1;
+    LineStyle m_borderStyle = LineStyle::Solid;
+    FillStyle m_fillStyle = FillStyle::Transparent;
+    VbColor m_fillColor = kVbBlack;
+    BackStyle m_backStyle = BackStyle::Transparent;
+    VbColor m_backColor = kVbWhite;
+};
+
+// A picture. With Stretch off the element takes the picture's own size (one pixel is
+// 0.75 page unit, the 96-dpi convention); with Stretch on the picture fills the box.
+// A missing or undecodable file gives an empty picture (and the size stays).
+class Image : public PageElement {
+public:
+    QString typeName() const override { return QStringLiteral("Image"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    const QImage& picture() const { return m_picture; }
+    // Loads a picture file; false (and an empty picture) when it is missing or damaged.
+    bool loadPicture(const QString& path);
+    void setPicture(const QImage& img);
+    void clearPicture() { setPicture(QImage()); }
+    bool hasPicture() const { return !m_picture.isNull(); }
+    // The path last given to loadPicture (empty after setPicture).
+    const QString& picturePath() const { return m_path; }
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool v);
+    // The picture's own size in page units (0 x 0 without a picture).
+    QSizeF naturalSize() const;
+
+private:
+    void takeNaturalSize();
+    QImage m_picture;
+    QString m_path;
+    bool m_stretch = false;
+};
+
+// Something drawn on a picture box by code (not an element): cleared by Cls, never
+// saved, never replayed by the printer. Coordinates are the box's own units.
+struct DrawnGraphic {
+    enum class Kind { Line, Ellipse, Arc, Text };
+    Kind kind = Kind::Line;
+    QPointF p1, p2;            // Line: end points; Text: top-left of the text
+    QRectF box;                // Ellipse and Arc: the bounding box of the ellipse
+    double startAngle = 0;     // Arc: degrees, counter-clockwise from 3 o'clock
+    double sweepAngle = 0;     // Arc: degrees, positive counter-clockwise
+    VbColor color = kVbBlack;
+    int penWidth = 1;          // screen pixels, as a line's BorderWidth
+    QString text;              // Text
+    PageFont font;             // Text
+};
+
+// A container of page elements (the page picWorksheet itself is one) with a background,
+// an optional border and the list of graphics drawn on it by code.
+class PictureBox : public PageElement {
+public:
+    QString typeName() const override { return QStringLiteral("PictureBox"); }
+    std::unique_ptr<Element> cloneForLoad() const override;
+
+    VbColor backColor() const { return m_backColor; }
+    void setBackColor(VbColor c);
+    BorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(BorderStyle s);
+
+    // Drawing by code.
+    void drawLine(double x1, double y1, double x2, double y2, VbColor color, int penWidth = 1);
+    void drawCircle(double cx, double cy, double radius, VbColor color, int penWidth = 1);
+    // An arc of the ellipse in `box`, from startDeg sweeping sweepDeg (counter-clockwise
+    // from 3 o'clock as seen on the page; a negative sweep runs clockwise).
+    void drawArc(const QRectF& box, double startDeg, double sweepDeg, VbColor color, int penWidth = 1);
+    void drawText(double x, double y, const QString& text, const PageFont& font, VbColor color);
+    void addGraphic(const DrawnGraphic& g);
+    // Clears everything drawn by code.
+    void cls();
+    const std::vector<DrawnGraphic>& graphics() const { return m_graphics; }
+
+private:
+    VbColor m_backColor = kVbWhite;
+    BorderStyle m_borderStyle = BorderStyle::None;
+    std::vector<DrawnGraphic> m_graphics;
+};
+
+}  // namespace tv
