@@ -122,6 +122,7 @@ void WorksheetForm::buildDesignedElements()
 
     m_canvas = new PageCanvas(this);
     m_canvas->setPage(&m_host, m_page);
+    m_canvas->onLabelClicked = [this](Label* l) { runStep("PageLabelClicked", [&] { PageLabelClicked(l); }); };
 }
 
 Frame* WorksheetForm::fraTab(int i) const { return m_host.get<Frame>(QStringLiteral("fraTab"), i); }

@@ -158,6 +158,8 @@ protected:
     virtual int DefaultQuestionsPerRow() { return 1; }
     // Step 2 of the new path and step 1 of Generate: the count into WS.Page.intQuestions.
     virtual void ReadQuestionCount();
+    // A click on a visible label of the page (types with the in-place editor open it here).
+    virtual void PageLabelClicked(Label*) {}
     // The in-place editor's commit (cmdChange): numeric text goes into the label, then
     // ComputeAnswers and FinalLayout; the editor is hidden in every case.
     virtual void CommitChange();
