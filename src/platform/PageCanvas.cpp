@@ -85,6 +85,7 @@ void PageCanvas::attachWidget(PictureBox* box, QWidget* widget)
     if (!box || !widget)
         return;
     widget->setParent(this);
+    box->m_hostedWidget = widget;
     for (Hosted& h : m_hosted)
         if (h.box == box) {
             h.widget = widget;

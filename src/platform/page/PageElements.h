@@ -12,9 +12,12 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <vector>
+
+class QWidget;
 
 namespace tv {
 
@@ -281,7 +284,13 @@ public:
     void cls();
     const std::vector<DrawnGraphic>& graphics() const { return m_graphics; }
 
+    // The real widget standing over this box on the page canvas (PageCanvas::widgetFor),
+    // on which option controls inside the box sit; nullptr when there is none.
+    QWidget* hostedWidget() const;
+
 private:
+    friend class PageCanvas;
+    QPointer<QWidget> m_hostedWidget;
     VbColor m_backColor = kVbWhite;
     BorderStyle m_borderStyle = BorderStyle::None;
     std::vector<DrawnGraphic> m_graphics;
