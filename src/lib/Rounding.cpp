@@ -1,0 +1,103 @@
+#include "lib/Rounding.h"
+
+#include <cmath>
+
+#include "lib/runtime/Conversions.h"
+
+namespace tv {
+
+namespace {
+// 10^n exactly, also for negative n (0.01 for -2).
+Decimal powerOfTen(int n)
+{
+    if (n < -28 || n > 28)
+        RaiseVbError(vbErrOverflow);
+    Decimal p(1);
+    for (int i = 0; i < std::abs(n); ++i)
+        p = p * Decimal(10);
+    return n < 0 ? Decimal(1) / p : p;
+}
+
+double roundHalfUp(const QVariant& value, int n)
+{
+    const double t = CDbl(value) * std::pow(10.0, n) + 0.5;
+    return (Decimal::fromDouble(t).floor() / powerOfTen(n)).toDouble();
+}
+}  // namespace
+
+double RoundToMultiple(double a, double b)
+{
+    try {
+        return b * RoundHalfEven(Divide(a, b));
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
+double RoundExt(const QVariant& value, int n)
+{
+    try {
+        return roundHalfUp(value, n);
+    } catch (const VbError& e) {
+        ShowRoutineError(QStringLiteral("RoundExt"), e);
+        return 0;
+    }
+}
+
+double RoundExtMod(const QVariant& value, int n)
+{
+    try {
+        return n == 0 ? CDbl(value) : roundHalfUp(value, n);
+    } catch (const VbError& e) {
+        ShowRoutineError(QStringLiteral("RoundExtMod"), e);
+        return 0;
+    }
+}
+
+double RoundBankers(double value, int n)
+{
+    try {
+        const Decimal p = powerOfTen(n);
+        const Decimal w = Decimal::fromDouble(Checked(value * std::pow(10.0, n))).floor();
+        const Decimal low = w / p;
+        const Decimal remainder = Decimal::fromDouble(value) - low;
+        const Decimal half = Decimal(5) / Decimal(10) / p;
+        const bool odd = !(w / Decimal(2)).isInteger();
+        if (remainder > half || (remainder == half && odd))
+            return (low + Decimal(1) / p).toDouble();
+        return low.toDouble();
+    } catch (const VbError& e) {
+        ShowRoutineError(QStringLiteral("RoundBankers"), e);
+        return 0;
+    }
+}
+
+QVariant RoundToLeadingPlace(const QVariant& x)
+{
+    if (!x.isValid() || !IsNumeric(x))
+        return QVariant();
+    const QString text = CStr(x);
+    const int a = int(text.size()) - (text.startsWith(QLatin1Char('-')) ? 2 : 1);
+    return Int(RoundExtMod(x, -a));
+}
+
+QVariant NegateNumber(const QVariant& x)
+{
+    if (!IsNumeric(x))
+        return QVariant();
+    try {
+        const int t = x.userType();
+        if (t == qMetaTypeId<Decimal>())
+            return QVariant::fromValue(-x.value<Decimal>());
+        if (t == qMetaTypeId<Currency>())
+            return QVariant::fromValue(-x.value<Currency>());
+        const double v = CDbl(x);
+        return (v - v) - v;
+    } catch (const VbError&) {
+        return QVariant();
+    }
+}
+
+QVariant NegateNumber2(const QVariant& x) { return NegateNumber(x); }
+
+}  // namespace tv
