@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "lib/Version.h"
+#include "lib/runtime/VbError.h"
 
 namespace tv {
 
@@ -85,4 +86,12 @@ void setMsgBoxParent(QWidget* parent)
     owner() = parent;
 }
 
+}  // namespace tv
+
+namespace tv {
+namespace {
+// Library routines that catch their own failures show their box through MsgBox.
+void showRoutineBox(const QString& title, const QString& text) { MsgBox(text, vbOKOnly, title); }
+const bool kRoutineBoxesInstalled = (setRoutineErrorHandler(&showRoutineBox), true);
+}  // namespace
 }  // namespace tv

@@ -39,6 +39,10 @@ TEST(RuntimeNumbers, WholeNumbersGoHalfToEvenAndOverflowIsError6)
     EXPECT_EQ(errorOf([] { CInt(QVariant(QStringLiteral("abc"))); }), 13);
     EXPECT_EQ(CInt(QVariant(QStringLiteral("2.5"))), 2);
     EXPECT_EQ(CLng(QVariant::fromValue(*Decimal::fromString(u"12345.5"))), 12346);
+    EXPECT_EQ(CSng(0.1), 0.1f);
+    EXPECT_EQ(errorOf([] { CSng(1e39); }), 6);
+    EXPECT_EQ(errorOf([] { CheckSubscript(7, 1, 6); }), 9);
+    EXPECT_EQ(errorOf([] { CheckSubscript(1, 1, 6); }), 0);
 }
 
 TEST(RuntimeNumbers, PlainNumberTextHasFifteenSignificantDigits)

@@ -58,6 +58,14 @@ int wholeIn(const QVariant& v, double lo, double hi)
 
 int CInt(double x) { return wholeIn(x, -32768.0, 32767.0); }
 int CLng(double x) { return wholeIn(x, -2147483648.0, 2147483647.0); }
+float CSng(double x)
+{
+    const float f = static_cast<float>(x);
+    if (!std::isfinite(f))
+        RaiseVbError(vbErrOverflow);
+    return f;
+}
+
 int CInt(const QVariant& v) { return wholeIn(v, -32768.0, 32767.0); }
 int CLng(const QVariant& v) { return wholeIn(v, -2147483648.0, 2147483647.0); }
 

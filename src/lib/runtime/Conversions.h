@@ -29,6 +29,8 @@ double Fix(double x);
 double RoundHalfEven(double x);
 int CInt(double x);
 int CLng(double x);
+// CSng: the nearest single-precision value; error 6 beyond its range.
+float CSng(double x);
 int CInt(const QVariant& v);
 int CLng(const QVariant& v);
 

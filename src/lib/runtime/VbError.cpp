@@ -27,6 +27,12 @@ const char* VbError::what() const noexcept { return m_what.constData(); }
 
 void RaiseVbError(int number) { throw VbError(number); }
 
+void CheckSubscript(long long index, long long lower, long long upper)
+{
+    if (index < lower || index > upper)
+        RaiseVbError(vbErrSubscript);
+}
+
 QString VbErrorBoxText(const VbError& e)
 {
     return QStringLiteral("Error: %1. %2").arg(e.number).arg(e.description);

@@ -33,6 +33,9 @@ QString VbErrorDescription(int number);
 
 [[noreturn]] void RaiseVbError(int number);
 
+// Error 9 when the index lies outside lower..upper.
+void CheckSubscript(long long index, long long lower, long long upper);
+
 // The text a library routine shows in its own error box: "Error: 6. Overflow".
 QString VbErrorBoxText(const VbError& e);
 

@@ -257,6 +257,7 @@ private:
 class Timer : public OptionControl {
 public:
     Timer();
+    ~Timer() override;
     QString typeName() const override { return QStringLiteral("Timer"); }
     std::unique_ptr<Element> cloneForLoad() const override;
     bool hasGeometry() const override { return false; }
@@ -268,6 +269,9 @@ public:
     void fire();
 
     std::function<void(Timer&)> onTimer;
+
+protected:
+    void attachedToHost() override { restart(); }
 
 private:
     void restart();

@@ -17,6 +17,9 @@ public:
     std::function<void(int& keyAscii)> keyFilter;
     // Whether a dropped key beeps.
     bool beepOnDrop = true;
+    // Most characters the user may bring the text to (0: no limit). Text set from code
+    // is not cut.
+    int limit = 0;
     // Focus notifications.
     std::function<void()> focusIn;
     std::function<void()> focusOut;
@@ -43,6 +46,8 @@ protected:
 
 private:
     void insertFiltered(const QString& text);
+    // Inserts at the cursor (replacing the selection) as much as the limit leaves room for.
+    void insertLimited(const QString& text);
 };
 
 }  // namespace tv

@@ -86,6 +86,7 @@ private:
     const ImageList* m_images = nullptr;
     bool m_checkboxes = false;
     bool m_fromCode = false;
+    bool m_checkToggled = false;
 };
 
 }  // namespace tv

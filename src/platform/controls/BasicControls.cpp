@@ -1,0 +1,687 @@
+#include "platform/controls/BasicControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/controls/FilteredLineEdit.h"
+
+namespace tv {
+
+namespace {
+// Sets a flag for the lifetime of a scope (programmatic changes that must not be taken
+// for the user's).
+struct Guard {
+    explicit Guard(bool& f) : flag(f), old(f) { flag = true; }
+    ~Guard() { flag = old; }
+    bool& flag;
+    bool old;
+};
+
+// Index at which a text goes in a sorted list (case-insensitive, after equal texts).
+template <class ListFn>
+int sortedPosition(int count, ListFn list, const QString& text)
+{
+    int i = 0;
+    while (i < count && list(i).compare(text, Qt::CaseInsensitive) <= 0)
+        ++i;
+    return i;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox() : OptionControl(new FilteredLineEdit), m_edit(static_cast<FilteredLineEdit*>(widget()))
+{
+    m_edit->setMaxLength(1 << 20);
+    m_edit->keyFilter = [this](int& k) {
+        if (onKeyPress)
+            onKeyPress(*this, k);
+    };
+    m_edit->keyDown = [this](int& k, int s) {
+        if (onKeyDown)
+            onKeyDown(*this, k, s);
+    };
+    m_edit->keyUp = [this](int& k, int s) {
+        if (onKeyUp)
+            onKeyUp(*this, k, s);
+    };
+    m_edit->focusIn = [this] {
+        if (onGotFocus)
+            onGotFocus(*this);
+    };
+    m_edit->focusOut = [this] {
+        if (onLostFocus)
+            onLostFocus(*this);
+    };
+    QObject::connect(m_edit, &QLineEdit::textChanged, m_edit, [this] {
+        if (onChange)
+            onChange(*this);
+    });
+}
+
+std::unique_ptr<Element> TextBox::cloneForLoad() const
+{
+    auto c = std::make_unique<TextBox>();
+    copyControlTo(*c);
+    c->setMaxLength(m_maxLength);
+    c->setAlignment(m_alignment);
+    c->setLocked(locked());
+    c->setBeepOnDroppedKey(beepOnDroppedKey());
+    c->m_edit->setText(text());
+    c->onChange = onChange;
+    c->onKeyPress = onKeyPress;
+    c->onKeyDown = onKeyDown;
+    c->onKeyUp = onKeyUp;
+    c->onGotFocus = onGotFocus;
+    c->onLostFocus = onLostFocus;
+    return c;
+}
+
+QString TextBox::text() const { return m_edit->text(); }
+
+void TextBox::setText(const QString& t)
+{
+    m_edit->setText(t);
+}
+
+void TextBox::setMaxLength(int n)
+{
+    // The limit binds what the user types or pastes; a text set from code is not cut.
+    m_maxLength = std::max(0, n);
+    m_edit->limit = m_maxLength;
+}
+
+int TextBox::selStart() const
+{
+    return m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+}
+
+int TextBox::selLength() const { return m_edit->hasSelectedText() ? m_edit->selectedText().size() : 0; }
+
+void TextBox::setSelStart(int s)
+{
+    m_edit->setCursorPosition(std::clamp(s, 0, static_cast<int>(m_edit->text().size())));
+}
+
+void TextBox::setSelLength(int n)
+{
+    const int start = selStart();
+    const int len = std::clamp(n, 0, static_cast<int>(m_edit->text().size()) - start);
+    if (len > 0)
+        m_edit->setSelection(start, len);
+    else
+        m_edit->setCursorPosition(start);
+}
+
+QString TextBox::selText() const { return m_edit->selectedText(); }
+bool TextBox::locked() const { return m_edit->isReadOnly(); }
+void TextBox::setLocked(bool l) { m_edit->setReadOnly(l); }
+
+void TextBox::setAlignment(int a)
+{
+    m_alignment = a;
+    m_edit->setAlignment(a == vbRightJustify ? Qt::AlignRight | Qt::AlignVCenter
+                         : a == vbCenter    ? Qt::AlignHCenter | Qt::AlignVCenter
+                                            : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+bool TextBox::beepOnDroppedKey() const { return m_edit->beepOnDrop; }
+void TextBox::setBeepOnDroppedKey(bool b) { m_edit->beepOnDrop = b; }
+void TextBox::typeText(const QString& t) { m_edit->typeText(t); }
+void TextBox::paste() { m_edit->filteredPaste(); }
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox() : OptionControl(new QCheckBox), m_box(static_cast<QCheckBox*>(widget()))
+{
+    QObject::connect(m_box, &QCheckBox::clicked, m_box, [this] { click(); });
+}
+
+std::unique_ptr<Element> CheckBox::cloneForLoad() const
+{
+    auto c = std::make_unique<CheckBox>();
+    copyControlTo(*c);
+    c->setCaption(caption());
+    c->m_value = m_value;
+    c->apply();
+    c->onClick = onClick;
+    return c;
+}
+
+void CheckBox::apply()
+{
+    const QSignalBlocker block(m_box);
+    m_box->setCheckState(m_value == vbChecked ? Qt::Checked
+                         : m_value == vbGrayed ? Qt::PartiallyChecked
+                                               : Qt::Unchecked);
+}
+
+void CheckBox::setValue(int v)
+{
+    v = std::clamp(v, 0, 2);
+    if (v == m_value)
+        return;
+    m_value = v;
+    apply();
+    if (onClick)
+        onClick(*this);
+}
+
+void CheckBox::click()
+{
+    m_value = m_value == vbChecked ? vbUnchecked : vbChecked;
+    apply();
+    if (onClick)
+        onClick(*this);
+}
+
+QString CheckBox::caption() const { return m_box->text(); }
+void CheckBox::setCaption(const QString& c) { m_box->setText(c); }
+
+// ---------------------------------------------------------------- OptionButton
+
+namespace {
+class OptionRadio : public QRadioButton {
+protected:
+    // A click always selects; the element clears the rest of its group.
+    void nextCheckState() override { setChecked(true); }
+};
+}  // namespace
+
+OptionButton::OptionButton() : OptionControl(new OptionRadio), m_button(static_cast<QRadioButton*>(widget()))
+{
+    m_button->setAutoExclusive(false);
+    QObject::connect(m_button, &QRadioButton::clicked, m_button, [this] { click(); });
+}
+
+std::unique_ptr<Element> OptionButton::cloneForLoad() const
+{
+    auto c = std::make_unique<OptionButton>();
+    copyControlTo(*c);
+    c->setCaption(caption());
+    c->onClick = onClick;
+    return c;
+}
+
+void OptionButton::apply()
+{
+    const QSignalBlocker block(m_button);
+    m_button->setChecked(m_value);
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (v == m_value)
+        return;
+    m_value = v;
+    apply();
+    if (!v)
+        return;
+    // Option buttons that share a container form one group.
+    if (host()) {
+        for (Element* e : host()->childrenOf(container()))
+            if (auto* o = dynamic_cast<OptionButton*>(e); o && o != this && o->m_value) {
+                o->m_value = false;
+                o->apply();
+            }
+    }
+    if (onClick)
+        onClick(*this);
+}
+
+void OptionButton::click()
+{
+    if (m_value) {
+        apply();
+        return;
+    }
+    setValue(true);
+}
+
+QString OptionButton::caption() const { return m_button->text(); }
+void OptionButton::setCaption(const QString& c) { m_button->setText(c); }
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(int style) : OptionControl(new QComboBox), m_combo(static_cast<QComboBox*>(widget())), m_style(-1)
+{
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    setStyle(style);
+    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int i) { choose(i); });
+}
+
+std::unique_ptr<Element> ComboBox::cloneForLoad() const
+{
+    auto c = std::make_unique<ComboBox>(m_style);
+    copyControlTo(*c);
+    c->m_sorted = m_sorted;
+    for (int i = 0; i < listCount(); ++i) {
+        c->addItem(list(i));
+        c->setItemData(i, itemData(i));
+    }
+    c->onClick = onClick;
+    c->onChange = onChange;
+    return c;
+}
+
+void ComboBox::setStyle(int s)
+{
+    if (s == m_style)
+        return;
+    m_style = s;
+    const QSignalBlocker block(m_combo);
+    const QString keep = m_combo->currentText();
+    m_combo->setEditable(s != vbComboDropdownList);
+    if (m_combo->lineEdit()) {
+        m_combo->lineEdit()->setText(m_lastIndex >= 0 ? list(m_lastIndex) : keep);
+        QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this](const QString& t) {
+            typeText(QString());  // the text is already in the box
+            Q_UNUSED(t);
+        });
+    }
+    m_combo->setCurrentIndex(m_lastIndex);
+}
+
+void ComboBox::setSorted(bool s) { m_sorted = s; }
+
+int ComboBox::addItem(const QString& text, int index)
+{
+    const int n = listCount();
+    int at = m_sorted ? sortedPosition(n, [this](int i) { return list(i); }, text)
+                      : (index < 0 || index > n ? n : index);
+    const QSignalBlocker block(m_combo);
+    const QString edit = m_combo->currentText();
+    m_combo->insertItem(at, text, 0);
+    if (m_lastIndex >= at)
+        ++m_lastIndex;
+    // Adding an item never selects it.
+    if (m_combo->currentIndex() != m_lastIndex) {
+        m_combo->setCurrentIndex(m_lastIndex);
+        if (m_combo->isEditable())
+            m_combo->setEditText(edit);
+    }
+    m_newIndex = at;
+    return at;
+}
+
+void ComboBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    const QSignalBlocker block(m_combo);
+    const QString edit = m_combo->currentText();
+    m_combo->removeItem(index);
+    if (m_lastIndex == index)
+        m_lastIndex = -1;
+    else if (m_lastIndex > index)
+        --m_lastIndex;
+    m_combo->setCurrentIndex(m_lastIndex);
+    if (m_combo->isEditable())
+        m_combo->setEditText(m_lastIndex >= 0 ? list(m_lastIndex) : edit);
+}
+
+void ComboBox::clear()
+{
+    const QSignalBlocker block(m_combo);
+    m_combo->clear();
+    m_lastIndex = -1;
+    m_newIndex = -1;
+}
+
+int ComboBox::listCount() const { return m_combo->count(); }
+QString ComboBox::list(int index) const { return m_combo->itemText(index); }
+
+void ComboBox::setList(int index, const QString& text)
+{
+    if (index >= 0 && index < listCount())
+        m_combo->setItemText(index, text);
+}
+
+int ComboBox::itemData(int index) const { return m_combo->itemData(index).toInt(); }
+
+void ComboBox::setItemData(int index, int data)
+{
+    if (index >= 0 && index < listCount())
+        m_combo->setItemData(index, data);
+}
+
+int ComboBox::listIndex() const { return m_lastIndex; }
+
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= listCount() || i == m_lastIndex)
+        return;
+    m_lastIndex = i;
+    {
+        const QSignalBlocker block(m_combo);
+        m_combo->setCurrentIndex(i);
+    }
+    if (onClick)
+        onClick(*this);
+}
+
+QString ComboBox::text() const
+{
+    if (m_combo->isEditable())
+        return m_combo->currentText();
+    return m_lastIndex >= 0 ? list(m_lastIndex) : QString();
+}
+
+void ComboBox::setText(const QString& t)
+{
+    if (!m_combo->isEditable()) {
+        const int i = m_combo->findText(t, Qt::MatchFixedString);
+        if (i >= 0)
+            setListIndex(i);
+        return;
+    }
+    if (t == m_combo->currentText())
+        return;
+    {
+        const QSignalBlocker block(m_combo);
+        const int i = m_combo->findText(t, Qt::MatchExactly);
+        m_lastIndex = i;
+        m_combo->setCurrentIndex(i);
+        m_combo->setEditText(t);
+    }
+    if (onChange)
+        onChange(*this);
+}
+
+void ComboBox::choose(int i)
+{
+    if (i < 0 || i >= listCount())
+        return;
+    m_lastIndex = i;
+    {
+        const QSignalBlocker block(m_combo);
+        m_combo->setCurrentIndex(i);
+    }
+    if (onClick)
+        onClick(*this);
+}
+
+void ComboBox::typeText(const QString& t)
+{
+    if (!m_combo->isEditable())
+        return;
+    if (!t.isEmpty()) {
+        const QSignalBlocker block(m_combo);
+        m_combo->lineEdit()->insert(t);
+    }
+    m_lastIndex = m_combo->findText(m_combo->currentText(), Qt::MatchExactly);
+    if (onChange)
+        onChange(*this);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox() : OptionControl(new QListWidget), m_list(static_cast<QListWidget*>(widget()))
+{
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list, [this] {
+        if (onClick)
+            onClick(*this);
+    });
+    QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list, [this] {
+        if (onDblClick)
+            onDblClick(*this);
+    });
+}
+
+std::unique_ptr<Element> ListBox::cloneForLoad() const
+{
+    auto c = std::make_unique<ListBox>();
+    copyControlTo(*c);
+    c->setMultiSelect(m_multi);
+    c->m_sorted = m_sorted;
+    for (int i = 0; i < listCount(); ++i) {
+        c->addItem(list(i));
+        c->setItemData(i, itemData(i));
+    }
+    c->onClick = onClick;
+    c->onDblClick = onDblClick;
+    return c;
+}
+
+void ListBox::setMultiSelect(int m)
+{
+    m_multi = m;
+    m_list->setSelectionMode(m == vbMultiSelectSimple     ? QAbstractItemView::MultiSelection
+                             : m == vbMultiSelectExtended ? QAbstractItemView::ExtendedSelection
+                                                          : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::setSorted(bool s) { m_sorted = s; }
+
+int ListBox::addItem(const QString& text, int index)
+{
+    const int n = listCount();
+    int at = m_sorted ? sortedPosition(n, [this](int i) { return list(i); }, text)
+                      : (index < 0 || index > n ? n : index);
+    const QSignalBlocker block(m_list);
+    m_list->insertItem(at, text);
+    m_newIndex = at;
+    return at;
+}
+
+void ListBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    const QSignalBlocker block(m_list);
+    delete m_list->takeItem(index);
+}
+
+void ListBox::clear()
+{
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    m_newIndex = -1;
+}
+
+int ListBox::listCount() const { return m_list->count(); }
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem* it = m_list->item(index);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text)
+{
+    if (QListWidgetItem* it = m_list->item(index))
+        it->setText(text);
+}
+
+int ListBox::itemData(int index) const
+{
+    const QListWidgetItem* it = m_list->item(index);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+void ListBox::setItemData(int index, int data)
+{
+    if (QListWidgetItem* it = m_list->item(index))
+        it->setData(Qt::UserRole, data);
+}
+
+int ListBox::listIndex() const { return m_list->currentRow(); }
+
+void ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= listCount() || i == listIndex())
+        return;
+    {
+        const QSignalBlocker block(m_list);
+        if (i < 0) {
+            m_list->setCurrentRow(-1, QItemSelectionModel::Clear);
+        } else if (m_multi == vbMultiSelectNone) {
+            m_list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+        } else {
+            m_list->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+        }
+    }
+    if (onClick)
+        onClick(*this);
+}
+
+bool ListBox::selected(int index) const
+{
+    const QListWidgetItem* it = m_list->item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool s)
+{
+    QListWidgetItem* it = m_list->item(index);
+    if (!it || it->isSelected() == s)
+        return;
+    {
+        const QSignalBlocker block(m_list);
+        if (m_multi == vbMultiSelectNone) {
+            if (s)
+                m_list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+            else
+                m_list->setCurrentRow(-1, QItemSelectionModel::Clear);
+        } else {
+            it->setSelected(s);
+        }
+    }
+    if (onClick)
+        onClick(*this);
+}
+
+int ListBox::selCount() const { return static_cast<int>(m_list->selectedItems().size()); }
+QString ListBox::text() const { return list(listIndex()); }
+
+void ListBox::clickItem(int i)
+{
+    QListWidgetItem* it = m_list->item(i);
+    if (!it)
+        return;
+    {
+        const QSignalBlocker block(m_list);
+        if (m_multi == vbMultiSelectNone)
+            m_list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+        else if (m_multi == vbMultiSelectSimple)
+            m_list->setCurrentRow(i, QItemSelectionModel::Toggle);
+        else
+            m_list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+    }
+    if (onClick)
+        onClick(*this);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton() : OptionControl(new QPushButton), m_button(static_cast<QPushButton*>(widget()))
+{
+    QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { click(); });
+}
+
+std::unique_ptr<Element> CommandButton::cloneForLoad() const
+{
+    auto c = std::make_unique<CommandButton>();
+    copyControlTo(*c);
+    c->setCaption(caption());
+    c->onClick = onClick;
+    return c;
+}
+
+QString CommandButton::caption() const { return m_button->text(); }
+void CommandButton::setCaption(const QString& c) { m_button->setText(c); }
+bool CommandButton::isDefault() const { return m_button->isDefault(); }
+void CommandButton::setDefault(bool d) { m_button->setDefault(d); }
+
+void CommandButton::click()
+{
+    if (onClick)
+        onClick(*this);
+}
+
+// ---------------------------------------------------------------- Frame, panel
+
+Frame::Frame() : OptionControl(new QGroupBox), m_box(static_cast<QGroupBox*>(widget())) {}
+
+std::unique_ptr<Element> Frame::cloneForLoad() const
+{
+    auto c = std::make_unique<Frame>();
+    copyControlTo(*c);
+    c->setCaption(caption());
+    return c;
+}
+
+QWidget* Frame::childArea() const { return m_box; }
+QString Frame::caption() const { return m_box->title(); }
+void Frame::setCaption(const QString& c) { m_box->setTitle(c); }
+
+ControlPanelBox::ControlPanelBox() : OptionControl(new QFrame) {}
+
+std::unique_ptr<Element> ControlPanelBox::cloneForLoad() const
+{
+    auto c = std::make_unique<ControlPanelBox>();
+    copyControlTo(*c);
+    c->setBorderStyle(m_border);
+    return c;
+}
+
+QWidget* ControlPanelBox::childArea() const { return widget(); }
+
+void ControlPanelBox::setBorderStyle(bool b)
+{
+    m_border = b;
+    if (auto* f = qobject_cast<QFrame*>(widget()))
+        f->setFrameStyle(b ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer() : OptionControl(nullptr), m_timer(new QTimer)
+{
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { fire(); });
+}
+
+Timer::~Timer() { delete m_timer; }
+
+std::unique_ptr<Element> Timer::cloneForLoad() const
+{
+    auto c = std::make_unique<Timer>();
+    c->m_interval = m_interval;
+    c->onTimer = onTimer;
+    return c;
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = std::max(0, ms);
+    restart();
+}
+
+void Timer::setEnabled(bool e)
+{
+    Element::setEnabled(e);
+    restart();
+}
+
+void Timer::restart()
+{
+    m_timer->stop();
+    if (enabled() && m_interval > 0)
+        m_timer->start(m_interval);
+}
+
+void Timer::fire()
+{
+    if (onTimer)
+        onTimer(*this);
+}
+
+}  // namespace tv

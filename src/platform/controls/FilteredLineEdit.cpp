@@ -1,0 +1,208 @@
+#include "platform/controls/FilteredLineEdit.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QInputMethodEvent>
+
+#include "platform/controls/OptionControl.h"
+
+namespace tv {
+
+FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+int FilteredLineEdit::filterKey(int code)
+{
+    if (keyFilter)
+        keyFilter(code);
+    return code;
+}
+
+void FilteredLineEdit::insertFiltered(const QString& text)
+{
+    if (isReadOnly())
+        return;
+    QString kept;
+    bool dropped = false;
+    for (QChar ch : text) {
+        int code = filterKey(ch.unicode());
+        // Control characters (line breaks of pasted text, a Backspace) have no place in
+        // a one-line box.
+        if (code < 32 || code == 127) {
+            if (code == 0)
+                dropped = true;
+            continue;
+        }
+        kept += QChar(code);
+    }
+    if (dropped && beepOnDrop)
+        Beep();
+    if (!kept.isEmpty())
+        insertLimited(kept);
+}
+
+void FilteredLineEdit::insertLimited(const QString& text)
+{
+    if (isReadOnly())
+        return;
+    QString piece = text;
+    if (limit > 0) {
+        const int room = limit - static_cast<int>(this->text().size() - selectedText().size());
+        if (room <= 0)
+            return;
+        piece = piece.left(room);
+    }
+    insert(piece);
+}
+
+void FilteredLineEdit::typeText(const QString& text)
+{
+    for (QChar ch : text) {
+        int code = filterKey(ch.unicode());
+        if (code == 0) {
+            if (beepOnDrop)
+                Beep();
+        } else if (code == vbKeyBack) {
+            backspace();
+        } else if (code >= 32 && code != 127) {
+            insertLimited(QString(QChar(code)));
+        }
+    }
+}
+
+void FilteredLineEdit::filteredPaste()
+{
+    insertFiltered(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void FilteredLineEdit::keyPressEvent(QKeyEvent* e)
+{
+    int key = e->key();
+    const int shift = static_cast<int>(e->modifiers() >> 25) & 0x7;
+    if (keyDown) {
+        keyDown(key, shift);
+        if (key == 0) {
+            e->accept();
+            return;
+        }
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        filteredPaste();
+        e->accept();
+        return;
+    }
+    int code = 0;
+    if (e->key() == Qt::Key_Backspace)
+        code = vbKeyBack;
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        code = vbKeyReturn;
+    else if (e->key() == Qt::Key_Escape)
+        code = 27;
+    else if (!(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !e->text().isEmpty()
+             && e->text().at(0).unicode() >= 32 && e->text().at(0).unicode() != 127)
+        code = e->text().at(0).unicode();
+    if (code == 0) {  // navigation, Delete, shortcuts: not a character key
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (e->text().size() > 1) {  // several characters at once (composed input)
+        insertFiltered(e->text());
+        e->accept();
+        return;
+    }
+    const int original = code;
+    code = filterKey(code);
+    if (code == 0) {
+        if (beepOnDrop)
+            Beep();
+        e->accept();
+        return;
+    }
+    if (code == original && (code == vbKeyBack || code == vbKeyReturn || code == 27)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (code == vbKeyBack)
+        backspace();
+    else if (code >= 32 && code != 127)
+        insertLimited(QString(QChar(code)));
+    e->accept();
+}
+
+void FilteredLineEdit::keyReleaseEvent(QKeyEvent* e)
+{
+    if (keyUp) {
+        int key = e->key();
+        keyUp(key, static_cast<int>(e->modifiers() >> 25) & 0x7);
+        if (key == 0) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::keyReleaseEvent(e);
+}
+
+void FilteredLineEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (focusIn)
+        focusIn();
+}
+
+void FilteredLineEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (focusOut)
+        focusOut();
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() == QLatin1String("edit-paste")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this, [this] { filteredPaste(); });
+        }
+    }
+    menu->exec(e->globalPos());
+    delete menu;
+}
+
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && cb->supportsSelection()) {
+        deselect();
+        insertFiltered(cb->text(QClipboard::Selection));
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void FilteredLineEdit::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText() || isReadOnly()) {
+        e->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    insertFiltered(e->mimeData()->text());
+    e->acceptProposedAction();
+}
+
+void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!e->commitString().isEmpty() && e->preeditString().isEmpty() && e->replacementLength() == 0) {
+        insertFiltered(e->commitString());
+        e->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
+}
+
+}  // namespace tv

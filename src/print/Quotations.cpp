@@ -1,0 +1,173 @@
+#include "print/Quotations.h"
+
+#include "app/AppState.h"
+#include "lib/Win1252.h"
+#include "lib/runtime/Random.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+// Windows-1252 bytes for the text, or false when some character has no code there.
+bool encodeCp1252(const QString& text, QByteArray& out)
+{
+    for (QChar ch : text) {
+        if (ch.isSurrogate() || (win1252::fromUnicode(ch.unicode()) == '?' && ch != QLatin1Char('?')))
+            return false;
+    }
+    out = win1252::encode(text);
+    return true;
+}
+
+QString decodeQuoteLine(const QByteArray& line, bool utf8)
+{
+    return utf8 ? QString::fromUtf8(line) : win1252::decode(line);
+}
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString ignored = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+QString pick(std::span<const char* const> table)
+{
+    RandomSource& source = rng();
+    source.reseedFromClock();
+    return QString::fromUtf8(table[DrawIndex(static_cast<int>(table.size()), source.next())]);
+}
+
+}  // namespace
+
+int DrawIndex(int count, float r)
+{
+    if (count <= 0)
+        return 0;
+    // Int(count x r), taken in double so that r just below 1 can never round up to count.
+    const auto k = static_cast<int>(std::floor(static_cast<double>(count) * static_cast<double>(r)));
+    if (k < 0)
+        return 0;
+    return k >= count ? count - 1 : k;
+}
+
+QString GetRandomRiddle() { return pick(RiddleTable()); }
+
+QString GetRandomQuotation() { return pick(QuotationTable()); }
+
+QStringList& CustomQuotes()
+{
+    static QStringList quotes;
+    return quotes;
+}
+
+QString GetRandomCustomQuote()
+{
+    const QStringList& quotes = CustomQuotes();
+    // The highest index n is the spare empty entry; a list never filled (no entries)
+    // or filled from an empty file (n = 0) has nothing to draw.
+    const auto n = static_cast<int>(quotes.size()) - 1;
+    if (n <= 0)
+        return QString();
+    RandomSource& source = rng();
+    source.reseedFromClock();
+    return quotes.at(DrawIndex(n, source.next()));
+}
+
+QStringList ParseCustomQuoteText(const QByteArray& raw)
+{
+    QByteArray bytes = raw;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const bool utf8 = isValidUtf8(bytes);
+
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(decodeQuoteLine(bytes.mid(start, i - start), utf8));
+        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;  // CR LF ends one line
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(decodeQuoteLine(bytes.mid(start), utf8));  // last line without a line end
+    return lines;
+}
+
+QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? QuoteFileStatus::ReadError : QuoteFileStatus::NotFound;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QuoteFileStatus::ReadError;
+    lines = ParseCustomQuoteText(bytes);
+    return QuoteFileStatus::Ok;
+}
+
+QByteArray FormatCustomQuoteText(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    QByteArray bytes;
+    if (!encodeCp1252(text, bytes))
+        bytes = text.toUtf8();
+    return bytes;
+}
+
+bool WriteCustomQuoteFile(const QString& path, const QStringList& lines, QString* errorText)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = FormatCustomQuoteText(lines);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void OpenCustomQuotes(QString& customQuotesPath)
+{
+    if (customQuotesPath.trimmed().isEmpty())
+        return;
+    if (!QFileInfo(customQuotesPath).isFile()) {
+        customQuotesPath.clear();
+        return;
+    }
+
+    QStringList lines;
+    QuoteFileStatus status = ReadCustomQuoteFile(customQuotesPath, lines);
+    if (status == QuoteFileStatus::NotFound) {
+        // The file vanished after the existence test: leave an empty file in its place.
+        QFile empty(customQuotesPath);
+        if (empty.open(QIODevice::WriteOnly))
+            empty.close();
+        status = ReadCustomQuoteFile(customQuotesPath, lines);
+    }
+    // A file that cannot be read gives no entries, only the spare.
+    if (status != QuoteFileStatus::Ok)
+        lines.clear();
+    lines.append(QString());
+    CustomQuotes() = lines;
+}
+
+void OpenCustomQuotes() { OpenCustomQuotes(App().OptionSettings.CustomQuotesPath); }
+
+}  // namespace tv

@@ -1,0 +1,55 @@
+#pragma once
+// Texts for header label 5: the built-in riddle and quotation tables and the user's
+// custom quotations, kept in a plain text file of one entry per line.
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace tv {
+
+// The built-in tables, in their fixed order (defined in RiddleTables.cpp).
+// Riddles: 141 riddles and short jokes, 7 knock-knock jokes ("Knock, knock. Who's
+// there?"), 10 tongue twisters ("Tongue Twister: "). Quotations: "text - attribution".
+inline constexpr int kRiddleCount = 158;
+inline constexpr int kQuotationCount = 102;
+std::span<const char* const> RiddleTable();
+std::span<const char* const> QuotationTable();
+
+// The index Int(count x r) that a draw r in [0, 1) picks among count entries; never
+// count itself, however close r comes to 1. count <= 0 gives 0.
+int DrawIndex(int count, float r);
+
+// One text at random; each reseeds the program's random source from the clock first.
+QString GetRandomRiddle();
+QString GetRandomQuotation();
+// One loaded custom quotation, or "" when none is loaded (never loaded, or an empty
+// file). The spare empty entry at the end of the list is never drawn.
+QString GetRandomCustomQuote();
+
+// The program-wide custom quotations. After a load of a file of n lines, entries 0 to
+// n - 1 hold the lines in file order and entry n is an empty spare; before any load
+// the list is empty.
+QStringList& CustomQuotes();
+
+// (Re)loads CustomQuotes from the file named by the custom quotation path option:
+// a blank path loads nothing; a path whose file does not exist is set to "" and the
+// list keeps what it held; otherwise the list becomes the file's lines plus the spare.
+// The program calls the first form, on App().OptionSettings.CustomQuotesPath.
+void OpenCustomQuotes();
+void OpenCustomQuotes(QString& customQuotesPath);
+
+// The custom quotation file format, shared with the custom quotation editor: plain
+// text, one entry per line, no header, no escaping. Reading accepts lines ended by
+// CR LF, LF or CR; a final line end adds no entry; blank lines are entries. Text is
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252 (the format's code page).
+enum class QuoteFileStatus { Ok, NotFound, ReadError };
+QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines);
+QStringList ParseCustomQuoteText(const QByteArray& bytes);
+// Writes one entry per line, each ended by CR LF, in Windows-1252 when every
+// character has a code there, else in UTF-8. The write is atomic: on failure the old
+// file stays whole, false is returned and errorText (when given) says why.
+bool WriteCustomQuoteFile(const QString& path, const QStringList& lines, QString* errorText = nullptr);
+QByteArray FormatCustomQuoteText(const QStringList& lines);
+
+}  // namespace tv

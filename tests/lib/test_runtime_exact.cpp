@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "lib/runtime/Conversions.h"
+#include "test_runtime_support.h"
+
+using namespace tv;
+using tv::testing::errorOf;
+
+namespace {
+Decimal dec(const char* text) { return *Decimal::fromString(QString::fromLatin1(text)); }
+QString str(const Decimal& d) { return d.toString(); }
+}  // namespace
+
+TEST(RuntimeDecimal, DoublesKeepFifteenSignificantDigits)
+{
+    struct Case { double x; const char* text; };
+    const Case cases[] = {
+        {2.675, "2.675"},   {0.1 * 3, "0.3"},     {2.675 * 100 + 0.5, "268"}, {-1e-5, "-0.00001"},
+        {1.0 / 3, "0.333333333333333"}, {123456789012345678.0, "123456789012346000"}, {1e-30, "0"},
+        {0, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(str(Decimal::fromDouble(c.x)), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(errorOf([] { Decimal::fromDouble(1e29); }), 6);
+    EXPECT_EQ(errorOf([] { Decimal::fromDouble(std::numeric_limits<double>::infinity()); }), 6);
+    EXPECT_EQ(dec("0.1").toDouble(), 0.1);
+    EXPECT_EQ(dec("-12345.5").toInt64(), -12345);
+}
+
+TEST(RuntimeDecimal, ReadsPlainTextOnly)
+{
+    struct Case { const char* text; const char* value; };
+    const Case ok[] = {{"1.50", "1.5"}, {"-0.000", "0"}, {"+7", "7"}, {".5", "0.5"}, {"1e-3", "0.001"},
+                       {"12.5E2", "1250"}, {"79228162514264337593543950335", "79228162514264337593543950335"},
+                       {"0.00000000000000000000000000015", "0.0000000000000000000000000002"}};
+    for (const Case& c : ok)
+        EXPECT_EQ(str(dec(c.text)), QString::fromLatin1(c.value)) << c.text;
+    for (const char* bad : {"", "-", ".", "1.2.3", "1e", "abc", "1,5", " 1"})
+        EXPECT_FALSE(Decimal::fromString(QString::fromLatin1(bad)).has_value()) << bad;
+    EXPECT_EQ(errorOf([] { dec("79228162514264337593543950336"); }), 6);
+}
+
+TEST(RuntimeDecimal, ArithmeticIsExactOrRoundsHalfEvenAtTwentyEightDecimals)
+{
+    EXPECT_EQ(dec("0.1") + dec("0.2"), dec("0.3"));
+    EXPECT_EQ(str(dec("1") / dec("3")), QStringLiteral("0.3333333333333333333333333333"));
+    EXPECT_EQ(str(dec("2") / dec("3")), QStringLiteral("0.6666666666666666666666666667"));
+    EXPECT_EQ(str(dec("1") / dec("3") * dec("3")), QStringLiteral("0.9999999999999999999999999999"));
+    EXPECT_EQ(str(dec("7") / dec("0.25")), QStringLiteral("28"));
+    EXPECT_EQ(str(dec("5E27") / dec("0.1")), QStringLiteral("50000000000000000000000000000"));
+    EXPECT_EQ(str(dec("12345678901234.5678") * dec("1000000")), QStringLiteral("12345678901234567800"));
+    EXPECT_EQ(str(dec("1.0000000000000000000000000001") * dec("1.0000000000000000000000000001")),
+              QStringLiteral("1.0000000000000000000000000002"));
+    EXPECT_EQ(str(dec("-2.5") - dec("0.75")), QStringLiteral("-3.25"));
+    EXPECT_EQ(str(dec("0.3") - dec("0.3")), QStringLiteral("0"));
+    EXPECT_EQ(errorOf([] { Decimal::maxValue() + Decimal(1); }), 6);
+    EXPECT_EQ(errorOf([] { Decimal::maxValue() * dec("1.5"); }), 6);
+    EXPECT_EQ(errorOf([] { dec("1E28") / dec("0.1"); }), 6);
+    EXPECT_EQ(errorOf([] { dec("1") / Decimal(); }), 11);
+    EXPECT_LT(dec("-0.5"), dec("0.25"));
+    EXPECT_EQ(dec("1.10"), dec("1.1"));
+    EXPECT_GT(dec("100"), dec("99.9999999999999999999999"));
+}
+
+TEST(RuntimeDecimal, WholePartsAndRounding)
+{
+    struct Case { const char* x; int n; const char* floor; const char* trunc; const char* even; const char* away; };
+    const Case cases[] = {
+        {"-2.5", 0, "-3", "-2", "-2", "-3"},       {"2.5", 0, "2", "2", "2", "3"},
+        {"3.5", 0, "3", "3", "4", "4"},            {"12.25", 1, "12", "12", "12.2", "12.3"},
+        {"12.251", 1, "12", "12", "12.3", "12.3"}, {"1250", -2, "1250", "1250", "1200", "1300"},
+        {"-7", 0, "-7", "-7", "-7", "-7"},         {"9.995", 2, "9", "9", "10", "10"},
+    };
+    for (const Case& c : cases) {
+        const Decimal d = dec(c.x);
+        EXPECT_EQ(str(d.floor()), QString::fromLatin1(c.floor)) << c.x;
+        EXPECT_EQ(str(d.truncate()), QString::fromLatin1(c.trunc)) << c.x;
+        EXPECT_EQ(str(d.roundHalfEven(c.n)), QString::fromLatin1(c.even)) << c.x;
+        EXPECT_EQ(str(d.roundHalfAwayFromZero(c.n)), QString::fromLatin1(c.away)) << c.x;
+    }
+}
+
+TEST(RuntimeCurrency, FourDecimalFixedPoint)
+{
+    EXPECT_EQ(Currency::fromDouble(2.67505).raw(), 26750);
+    EXPECT_EQ(Currency::fromDouble(2.67515).raw(), 26752);
+    EXPECT_EQ(Currency::fromDouble(0.1) + Currency::fromDouble(0.2), Currency::fromDouble(0.3));
+    EXPECT_EQ((Currency::fromDouble(1.2345) * Currency(2)).toString(), QStringLiteral("2.469"));
+    EXPECT_EQ((Currency(1) / Currency(3)).toString(), QStringLiteral("0.3333"));
+    EXPECT_EQ((Currency(2) / Currency(3)).toString(), QStringLiteral("0.6667"));
+    EXPECT_EQ((Currency(-2) / Currency(3)).toString(), QStringLiteral("-0.6667"));
+    EXPECT_EQ(Currency::fromDouble(-2.5).floor(), Currency(-3));
+    EXPECT_EQ(Currency::fromDouble(-2.5).truncate(), Currency(-2));
+    EXPECT_EQ(Currency::fromRaw(INT64_MAX).toString(), QStringLiteral("922337203685477.5807"));
+    EXPECT_EQ(errorOf([] { Currency::fromDouble(1e15); }), 6);
+    EXPECT_EQ(errorOf([] { Currency::fromRaw(INT64_MAX) + Currency::fromRaw(1); }), 6);
+    EXPECT_EQ(errorOf([] { -Currency::fromRaw(INT64_MIN); }), 6);
+    EXPECT_EQ(errorOf([] { Currency(1) / Currency(); }), 11);
+    EXPECT_EQ(Currency::fromDouble(12.5).toDouble(), 12.5);
+}
+
+TEST(RuntimeCurrency, ExactReadingOfValues)
+{
+    const NumberLocale us = NumberLocale::english();
+    EXPECT_EQ(str(CDec(QStringLiteral("$1,234.565"), us)), QStringLiteral("1234.565"));
+    EXPECT_EQ(str(CDec(QVariant(0.1f), us)), QStringLiteral("0.1"));
+    EXPECT_EQ(str(CDec(QVariant(2.675), us)), QStringLiteral("2.675"));
+    EXPECT_EQ(str(CDec(QVariant(true), us)), QStringLiteral("-1"));
+    EXPECT_EQ(errorOf([&] { CDec(QStringLiteral("x"), us); }), 13);
+    EXPECT_EQ(CCur(QStringLiteral("1,5"), NumberLocale::german()).raw(), 15000);
+    EXPECT_EQ(CStr(QVariant::fromValue(dec("-1.25")), NumberLocale::german()), QStringLiteral("-1,25"));
+}

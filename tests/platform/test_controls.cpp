@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/FilteredLineEdit.h"
+
+using namespace tv;
+
+namespace {
+// Counts beeps while alive.
+struct BeepCounter {
+    BeepCounter() { old = setBeepSink([this] { ++beeps; }); }
+    ~BeepCounter() { setBeepSink(old); }
+    int beeps = 0;
+    std::function<void()> old;
+};
+
+// The number boxes' filter: digits and Backspace, optionally the minus sign.
+void digitsOnly(TextBox&, int& k)
+{
+    if (!((k >= '0' && k <= '9') || k == vbKeyBack))
+        k = 0;
+}
+
+void sendKey(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+}  // namespace
+
+TEST(ControlsEvents, ValuesSetFromCodeRaiseTheUsersEventOnlyWhenTheyChange)
+{
+    ElementHost host;
+    int clicks = 0, changes = 0;
+
+    auto* chk = host.add<CheckBox>("chkQuestionsPerRow", nullptr);
+    chk->onClick = [&](CheckBox&) { ++clicks; };
+    chk->setValue(vbChecked);
+    chk->setValue(vbChecked);
+    EXPECT_EQ(clicks, 1);
+    chk->setValue(vbGrayed);
+    EXPECT_EQ(chk->value(), vbGrayed);
+    chk->click();  // the user's click leaves the grey state checked
+    EXPECT_EQ(chk->value(), vbChecked);
+    EXPECT_EQ(clicks, 3);
+
+    clicks = 0;
+    auto* txt = host.add<TextBox>("txtQuestions", nullptr);
+    txt->onChange = [&](TextBox&) { ++changes; };
+    txt->setText("10");
+    txt->setText("10");
+    EXPECT_EQ(changes, 1);
+
+    changes = 0;
+    auto* list = host.add<ComboBox>("cboList", nullptr, vbComboDropdownList);
+    list->onClick = [&](ComboBox&) { ++clicks; };
+    list->onChange = [&](ComboBox&) { ++changes; };
+    for (const char* s : {"10", "12", "14"})
+        list->addItem(s);
+    EXPECT_EQ(list->listIndex(), -1);  // adding items selects none
+    list->setListIndex(1);
+    list->setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    list->setText("14");  // a drop-down list selects the item with that text
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(changes, 0);
+
+    clicks = 0;
+    auto* edit = host.add<ComboBox>("cboFonts", nullptr, vbComboDropdown);
+    edit->onClick = [&](ComboBox&) { ++clicks; };
+    edit->onChange = [&](ComboBox&) { ++changes; };
+    edit->addItem("Arial");
+    edit->addItem("Times New Roman");
+    EXPECT_EQ(edit->text(), "");
+    edit->setText("Times New Roman");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(edit->listIndex(), 1);
+    edit->choose(0);
+    EXPECT_EQ(edit->text(), "Arial");
+    EXPECT_EQ(clicks, 1);
+
+    clicks = 0;
+    auto* lst = host.add<ListBox>("lstNames", nullptr);
+    lst->onClick = [&](ListBox&) { ++clicks; };
+    lst->addItem("b");
+    lst->addItem("a");
+    lst->setListIndex(1);
+    EXPECT_TRUE(lst->selected(1));
+    EXPECT_EQ(lst->text(), "a");
+    lst->setSelected(0, true);  // without multi-select, selecting moves the one selection
+    EXPECT_FALSE(lst->selected(1));
+    EXPECT_EQ(lst->listIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ControlsEvents, OptionButtonsGroupByContainer)
+{
+    ElementHost host;
+    auto* panel = host.add<ControlPanelBox>("picControlPanel", nullptr);
+    auto* frame = host.add<Frame>("fraTab", panel);
+    std::vector<OptionButton*> layout, numbering;
+    std::vector<int> clicked;
+    for (int i = 0; i < 2; ++i)
+        layout.push_back(host.addAt<OptionButton>("optLayout", i, panel));
+    for (int i = 0; i < 3; ++i) {
+        numbering.push_back(host.addAt<OptionButton>("optNumbering", i, frame));
+        numbering.back()->onClick = [&](OptionButton& b) { clicked.push_back(b.index()); };
+    }
+    layout[0]->setValue(true);
+    numbering[1]->setValue(true);
+    numbering[2]->click();
+    EXPECT_TRUE(layout[0]->value());  // another container's group is untouched
+    EXPECT_FALSE(numbering[1]->value());
+    EXPECT_TRUE(numbering[2]->value());
+    numbering[2]->click();  // clicking the selected button changes nothing
+    EXPECT_TRUE(numbering[2]->value());
+    EXPECT_EQ(clicked, (std::vector<int>{1, 2}));
+    layout[1]->setValue(true);
+    EXPECT_FALSE(layout[0]->value());
+    EXPECT_TRUE(numbering[2]->value());
+}
+
+TEST(ControlsKeys, KeyFilterDropsTypedAndPastedKeysWithABeep)
+{
+    BeepCounter beeper;
+    ElementHost host;
+    auto* txt = host.add<TextBox>("txtQuestions", nullptr);
+    txt->onKeyPress = digitsOnly;
+    QWidget* w = txt->widget();
+
+    sendKey(w, Qt::Key_1, "1");
+    sendKey(w, Qt::Key_A, "a");
+    sendKey(w, Qt::Key_2, "2");
+    EXPECT_EQ(txt->text(), "12");
+    EXPECT_EQ(beeper.beeps, 1);
+    sendKey(w, Qt::Key_Backspace, QString(QChar(8)));
+    EXPECT_EQ(txt->text(), "1");
+
+    QApplication::clipboard()->setText("3x-4");
+    sendKey(w, Qt::Key_V, "v", Qt::ControlModifier);  // Ctrl+V goes through the filter
+    EXPECT_EQ(txt->text(), "134");
+    EXPECT_EQ(beeper.beeps, 2);  // one beep for the paste
+    txt->paste();
+    EXPECT_EQ(txt->text(), "13434");
+
+    // A handler may replace a key as well as drop it.
+    txt->onKeyPress = [](TextBox&, int& k) { if (k >= 'a' && k <= 'z') k -= 32; };
+    txt->setText("");
+    txt->typeText("ab");
+    EXPECT_EQ(txt->text(), "AB");
+
+    // Boxes that drop keys silently (the template editors) do not beep.
+    txt->onKeyPress = [](TextBox&, int& k) { if (k == '|') k = 0; };
+    txt->setBeepOnDroppedKey(false);
+    txt->typeText("|");
+    EXPECT_EQ(beeper.beeps, 3);  // the two pastes beeped, this key did not
+}
+
+TEST(ControlsKeys, MaxLengthBindsTheUserButNotCode)
+{
+    ElementHost host;
+    auto* txt = host.add<TextBox>("txtChange", nullptr);
+    txt->setMaxLength(6);
+    txt->setText("7777777");
+    EXPECT_EQ(txt->text(), "7777777");
+    txt->setText("12345");
+    txt->setSelStart(5);
+    QApplication::clipboard()->setText("6789");
+    txt->paste();
+    EXPECT_EQ(txt->text(), "123456");
+    txt->typeText("0");
+    EXPECT_EQ(txt->text(), "123456");
+    // Typing over a selection replaces it.
+    txt->setSelStart(0);
+    txt->setSelLength(9);
+    EXPECT_EQ(txt->selLength(), 6);
+    txt->typeText("9");
+    EXPECT_EQ(txt->text(), "9");
+}
+
+TEST(ControlsLoad, LoadedControlIsAHiddenWorkingCopyOnTheTemplatesContainer)
+{
+    QWidget window;
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* panel = host.add<ControlPanelBox>("picControlPanel", nullptr);
+    panel->move(0, 0, 3000, 6000);
+    auto* tmpl = host.addAt<TextBox>("txtRange", 0, panel);
+    tmpl->setMaxLength(4);
+    tmpl->setAlignment(vbCenter);
+    tmpl->setToolTipText("Low");
+    tmpl->setTag("range");
+    tmpl->move(285, 105, 405, 285);
+    std::vector<int> keysFrom;
+    tmpl->onKeyPress = [&](TextBox& t, int& k) {
+        keysFrom.push_back(t.index());
+        digitsOnly(t, k);
+    };
+    auto* chk = host.addAt<CheckBox>("chkOp", 0, panel);
+    chk->setCaption("Addition");
+    chk->setValue(vbChecked);
+    auto* cbo = host.addAt<ComboBox>("cboSize", 0, panel, vbComboDropdownList);
+    cbo->addItem("10");
+    cbo->addItem("12");
+
+    auto* copy = dynamic_cast<TextBox*>(host.load("txtRange", 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->visible());
+    EXPECT_EQ(copy->container(), panel);
+    EXPECT_EQ(copy->widget()->parentWidget(), panel->widget());
+    EXPECT_EQ(copy->maxLength(), 4);
+    EXPECT_EQ(copy->alignment(), vbCenter);
+    EXPECT_EQ(copy->toolTipText(), "Low");
+    EXPECT_EQ(copy->tag(), "range");
+    EXPECT_EQ(copy->width(), 405);
+    copy->typeText("1x");
+    EXPECT_EQ(copy->text(), "1");
+    EXPECT_EQ(keysFrom, (std::vector<int>{1, 1}));  // the shared handler sees the copy's index
+
+    auto* chk1 = dynamic_cast<CheckBox*>(host.load("chkOp", 1));
+    ASSERT_NE(chk1, nullptr);
+    EXPECT_EQ(chk1->caption(), "Addition");
+    auto* cbo1 = dynamic_cast<ComboBox*>(host.load("cboSize", 1));
+    ASSERT_NE(cbo1, nullptr);
+    EXPECT_EQ(cbo1->listCount(), 2);
+    EXPECT_EQ(cbo1->list(1), "12");
+
+    // Geometry is in twips: 1440 to the logical inch.
+    const int dpi = window.logicalDpiX();
+    copy->setVisible(true);
+    EXPECT_EQ(copy->widget()->geometry(),
+              QRect(qRound(285.0 * dpi / 1440), qRound(105.0 * dpi / 1440), qRound(405.0 * dpi / 1440),
+                    qRound(285.0 * dpi / 1440)));
+    EXPECT_FALSE(copy->widget()->isHidden());
+}
+
+TEST(ControlsTabs, ControlsShowOnTheirTabAndTabsNest)
+{
+    QWidget window;
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* tabs = host.add<TabControl>("tabControls", nullptr, 2);
+    tabs->setTabCaption(0, "Settings");
+    tabs->setTabCaption(1, "Options");
+    std::vector<int> previous;
+    tabs->onClick = [&](TabControl& t, int prev) {
+        previous.push_back(prev);
+        // The window's handler: only the current tab's frame takes input.
+        for (int i = 0; i < 2; ++i)
+            if (Element* f = t.host()->find("fraTab", i))
+                f->setEnabled(i == t.tab());
+    };
+    auto* f0 = host.addAt<Frame>("fraTab", 0, tabs);
+    auto* inner = host.add<TabControl>("tabOps", f0, 4);
+    auto* opPage = host.add<Frame>("fraOp", inner);
+    inner->placeOnTab(opPage, 2);
+    tabs->setTab(1);
+    auto* f1 = host.addAt<Frame>("fraTab", 1, tabs);  // added while tab 1 is current
+    EXPECT_EQ(f0->tabIndex(), 0);
+    EXPECT_EQ(f1->tabIndex(), 1);
+    EXPECT_TRUE(f0->widget()->isHidden());
+    EXPECT_FALSE(f1->widget()->isHidden());
+    EXPECT_EQ(previous, (std::vector<int>{0}));
+
+    tabs->clickTab(0);
+    EXPECT_FALSE(f0->widget()->isHidden());
+    EXPECT_TRUE(f1->widget()->isHidden());
+    EXPECT_TRUE(f0->enabled());
+    EXPECT_FALSE(f1->enabled());
+    EXPECT_EQ(tabs->tabCaption(0), "Settings");
+    EXPECT_TRUE(opPage->widget()->isHidden());  // inner tab 0 is current
+    inner->setTab(2);
+    EXPECT_FALSE(opPage->widget()->isHidden());
+    EXPECT_EQ(inner->controlsOnTab(2), (std::vector<OptionControl*>{opPage}));
+    tabs->setTab(0);  // the current tab again: no event
+    EXPECT_EQ(previous.size(), 2u);
+}
+
+TEST(ControlsTree, NodesCountFromOneAndCodeChangesRaiseNoEvents)
+{
+    ElementHost host;
+    auto* tree = host.add<TreeView>("tvUnits", nullptr);
+    tree->setCheckboxes(true);
+    int checks = 0, expands = 0;
+    tree->onNodeCheck = [&](TreeView&, TreeNode&) { ++checks; };
+    tree->onExpand = [&](TreeView&, TreeNode&) { ++expands; };
+    ASSERT_NE(tree->addNode("", "Length", "Length"), nullptr);
+    ASSERT_NE(tree->addNode("Length", "in", "Inches"), nullptr);
+    ASSERT_NE(tree->addNode("", "Weight", "Weight"), nullptr);
+    EXPECT_EQ(tree->addNode("", "in", "Again"), nullptr);      // keys are unique
+    EXPECT_EQ(tree->addNode("nope", "x", "Orphan"), nullptr);  // unknown parent
+    EXPECT_EQ(tree->nodeCount(), 3);
+    EXPECT_EQ(tree->node(2)->key(), "in");
+    EXPECT_EQ(tree->node(2)->parent(), tree->node(1));
+    EXPECT_EQ(tree->node("Weight")->index(), 3);
+
+    tree->node(2)->setChecked(true);
+    tree->node(1)->setExpanded(true);
+    EXPECT_TRUE(tree->node(1)->expanded());
+    EXPECT_EQ(checks + expands, 0);
+    tree->clickCheck(tree->node(3));
+    EXPECT_TRUE(tree->node(3)->checked());
+    EXPECT_EQ(checks, 1);
+    tree->toggleExpand(tree->node(1));  // collapse
+    tree->toggleExpand(tree->node(1));  // expand, as the user
+    EXPECT_EQ(expands, 1);
+}
+
+TEST(ControlsToolbar, ButtonsAndMenuItemsReportTheirKeys)
+{
+    ElementHost host;
+    ImageList off, on;
+    QPixmap red(16, 16), blue(16, 16);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    off.add("Generate", red);
+    on.add("Generate", blue);
+    auto* tb = host.add<Toolbar>("tbSecondary", nullptr);
+    tb->setImageList(&off);
+    tb->setHotImageList(&on);
+    tb->addButton("Generate", "", tbrDefault, "Generate").setToolTipText("Generate  F5");
+    ToolbarButton& style = tb->addButton("LineStyle", "", tbrDropdown);
+    for (int w = 2; w <= 16; w += 2)
+        style.addMenu(QString::number(w), QStringLiteral("%1 Pt").arg(w), QString::number(w));
+    QStringList log;
+    tb->onButtonClick = [&](Toolbar&, ToolbarButton& b) { log << b.key(); };
+    tb->onButtonMenuClick = [&](Toolbar&, ToolbarButtonMenu& m) { log << m.parent->key() + ":" + m.tag; };
+
+    EXPECT_EQ(tb->button(1)->toolTipText(), "Generate  F5");
+    EXPECT_EQ(tb->button("LineStyle")->menuCount(), 8);
+    tb->clickButton(*tb->button(1));
+    tb->clickButtonMenu(style, *style.menu("8"));
+    tb->button(1)->setEnabled(false);
+    tb->clickButton(*tb->button(1));  // a disabled button does nothing
+    EXPECT_EQ(log, (QStringList{"Generate", "LineStyle:8"}));
+}
+
+TEST(ControlsDialogs, FileDialogsAnswerThroughTheSinkAndCancelIsAValue)
+{
+    std::vector<FileDialogRequest> seen;
+    std::optional<QString> answer = QString("/tmp/sheet");
+    FileDialogSink old = setFileDialogSink([&](const FileDialogRequest& r) {
+        seen.push_back(r);
+        return answer;
+    });
+    CommonDialog dlg;
+    dlg.Filter = "Dodarorevav Worksheet (*.tvw)|*.tvw";
+    dlg.DefaultExt = "tvw";
+    dlg.Flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
+    dlg.FileName = "Worksheet.tvw";
+    dlg.InitDir = "/tmp";
+    ASSERT_TRUE(dlg.ShowSave());
+    EXPECT_EQ(dlg.FileName, "/tmp/sheet.tvw");  // the default extension is added
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].save);
+    EXPECT_EQ(seen[0].fileName, "Worksheet.tvw");
+    EXPECT_EQ(seen[0].flags, 6);
+    EXPECT_EQ(seen[0].initDir, "/tmp");
+
+    answer = QString("/tmp/list.txt");
+    ASSERT_TRUE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.FileName, "/tmp/list.txt");  // a name with an extension keeps it
+    EXPECT_FALSE(seen[1].save);
+
+    answer.reset();
+    EXPECT_FALSE(dlg.ShowOpen());
+    EXPECT_EQ(dlg.FileName, "/tmp/list.txt");
+    setFileDialogSink(old);
+
+    EXPECT_EQ(CommonDialog::qtFilters("Text Document (*.txt)|*.txt|Pictures|*.bmp;*.gif"),
+              (QStringList{"Text Document (*.txt)", "Pictures (*.bmp *.gif)"}));
+}
+
+TEST(ControlsDialogs, ColourDialogStartsOnTheLastColourChosenInTheRun)
+{
+    std::vector<VbColor> startedOn;
+    std::optional<VbColor> answer = 255;
+    ColorDialogSink old = setColorDialogSink([&](const ColorDialogRequest& r) {
+        startedOn.push_back(r.color);
+        return answer;
+    });
+    CommonDialog& shared = CommonDialog::shared();
+    shared.Flags = cdlCCRGBInit;
+    shared.Color = 0;
+    ASSERT_TRUE(shared.ShowColor());
+    EXPECT_EQ(shared.Color, 255);
+    answer = 0xFF0000;
+    ASSERT_TRUE(CommonDialog::shared().ShowColor());  // another command, the same dialog
+    answer.reset();
+    EXPECT_FALSE(CommonDialog::shared().ShowColor());
+    EXPECT_EQ(CommonDialog::shared().Color, 0xFF0000);  // cancel keeps the colour
+    EXPECT_EQ(startedOn, (std::vector<VbColor>{0, 255, 0xFF0000}));
+    setColorDialogSink(old);
+}
