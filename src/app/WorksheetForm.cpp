@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 #include <exception>
 
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/Fonts.h"
 #include "platform/PageCanvas.h"
 #include "platform/controls/Controls.h"
@@ -29,10 +31,12 @@ constexpr int vbKeyF6 = 117;
 constexpr int vbKeyF7 = 118;
 constexpr int vbKeyF8 = 119;
 
-// A whole number read from a text box; `ok` false when the text is no number.
+// A number read from a box as the classic IsNumeric/CDbl pair reads it; `ok` false when
+// the text is no number.
 double numberOf(const QString& text, bool* ok)
 {
-    return text.trimmed().toDouble(ok);
+    *ok = IsNumeric(text);
+    return *ok ? CDbl(text) : 0.0;
 }
 }  // namespace
 
@@ -388,7 +392,7 @@ void WorksheetForm::tbWorksheet_ButtonClick(const QString& buttonKey)
 void WorksheetForm::ReadQuestionCount()
 {
     if (TextBox* q = txtQuestions())
-        WS().Page().intQuestions = static_cast<Integer>(q->text().trimmed().toInt());
+        WS().Page().intQuestions = static_cast<Integer>(std::clamp(Val(q->text()), -32768.0, 32767.0));
 }
 
 void WorksheetForm::ValidateRanges()
@@ -402,10 +406,10 @@ int WorksheetForm::GetQuestionsPerRow()
     CheckBox* chk = chkQuestionsPerRow();
     TextBox* box = txtQuestionsPerRow();
     if (chk && box && chk->value() == vbChecked) {
-        bool ok = false;
-        const double v = numberOf(box->text(), &ok);
-        if (ok && v != 0)
-            return static_cast<int>(v);
+        const QString t = box->text().trimmed();
+        const double v = Val(t);
+        if (!t.isEmpty() && v != 0)
+            return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
     }
     return DefaultQuestionsPerRow();
 }
@@ -539,7 +543,10 @@ void WorksheetForm::AddNumberingOptions()
 
 void WorksheetForm::AddChangeEditor()
 {
+    // A small box on the page (page units) with the text box and the check-mark button
+    // inside it (twips, 20 to the page unit).
     auto* pic = m_host.add<PictureBox>(QStringLiteral("picChange"), m_page);
+    pic->setBorderStyle(BorderStyle::FixedSingle);
     pic->move(0, 0, 60, 15);
     pic->setVisible(false);
     QWidget* area = m_canvas->widgetFor(pic);
@@ -547,16 +554,14 @@ void WorksheetForm::AddChangeEditor()
     txt->setText(QStringLiteral("7777777"));
     auto* cmd = m_host.add<CommandButton>(QStringLiteral("cmdChange"), pic);
     cmd->setCaption(QStringLiteral("\u2713"));
-    if (area) {
-        txt->widget()->setParent(area);
-        cmd->widget()->setParent(area);
-        const int w = area->width() > 0 ? area->width() : 80;
-        const int h = area->height() > 0 ? area->height() : 20;
-        txt->widget()->setGeometry(0, 0, w - h, h);
-        cmd->widget()->setGeometry(w - h, 0, h, h);
-        txt->widget()->show();
-        cmd->widget()->show();
+    for (OptionControl* c : {static_cast<OptionControl*>(txt), static_cast<OptionControl*>(cmd)}) {
+        if (area && c->widget())
+            c->widget()->setParent(area);
     }
+    txt->move(0, 0, 900, 300);
+    cmd->move(900, 0, 300, 300);
+    txt->setVisible(true);
+    cmd->setVisible(true);
     cmd->onClick = [this](CommandButton&) { runStep("cmdChange", [&] { CommitChange(); }); };
 }
 
