@@ -88,6 +88,12 @@ struct AppState {
     bool IsTracing = false;               // trace log; no option sets it
 
     QString HelpTopic;  // page of the help file to show ("<title>.htm")
+    QString HelpFile;   // the help file: program folder + "/Tvale.chm"; set by Startup
+
+    // The command line as started: the arguments after the program joined by blanks (a path
+    // with blanks typed without quotes arrives whole). Set by Startup; CommandLinePathFrom
+    // (app/SingleInstance.h) turns it into a path.
+    QString CommandLine;
 
     // A file to open instead of asking the user: set by the command line and by a hand-over
     // from a second start (OpenFromCommandLine), or by the recent-file menu (OpenFromMRU).

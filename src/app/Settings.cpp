@@ -1,0 +1,337 @@
+#include "app/Settings.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <cmath>
+#include <limits>
+
+#include "app/AppState.h"
+#include "lib/FileDisk.h"
+#include "platform/Fonts.h"
+
+namespace tv {
+
+namespace {
+
+QString& storeFile()
+{
+    static QString path;
+    return path;
+}
+
+QString storedText(const QVariant& stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return QString();
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(u',');
+    return stored.toString().trimmed();
+}
+
+// Reads a decimal number written with "." or "," as its separator (or the user's own one).
+// Fails on anything else, on infinities and on NaN.
+bool parseNumber(const QString& text, double& out)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return false;
+    const QString localePoint = QLocale().decimalPoint();
+    if (localePoint != QLatin1String(".") && localePoint != QLatin1String(","))
+        s.replace(localePoint, QLatin1String("."));
+    // Values are written without grouping, so one mark at most: "." or "," as written under
+    // whichever locale, both read as the decimal separator.
+    if (s.count(u'.') + s.count(u',') > 1)
+        return false;
+    s.replace(u',', u'.');
+    bool ok = false;
+    const double v = QLocale::c().toDouble(s, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool parseWhole(const QVariant& stored, double lo, double hi, double& out)
+{
+    const QString s = storedText(stored);
+    double v = 0;
+    if (!parseNumber(s, v))
+        return false;
+    v = std::nearbyint(v);  // half to even, as the classic conversion rounds
+    if (v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+const char* const kPrinting = "Printing";
+const char* const kOptions = "Options";
+const char* const kPanel = "Options\\Panel";
+
+}  // namespace
+
+void setSettingsFile(const QString& iniPath)
+{
+    storeFile() = iniPath;
+}
+
+QString settingsFile()
+{
+    return OpenRegistryKey(QString())->fileName();
+}
+
+QString RegistryGroup(const QString& keyPath)
+{
+    QString k = keyPath;
+    k.replace(u'/', u'\\');
+    QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
+    root.replace(u'/', u'\\');
+    if (k.startsWith(root, Qt::CaseInsensitive))
+        k = k.mid(root.size());
+    QStringList parts = k.split(u'\\', Qt::SkipEmptyParts);
+    return parts.join(u'/');
+}
+
+std::unique_ptr<QSettings> OpenRegistryKey(const QString& keyPath)
+{
+    std::unique_ptr<QSettings> s;
+    if (storeFile().isEmpty())
+        s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QString::fromLatin1(kSettingsOrganisation),
+                                        QString::fromLatin1(kSettingsApplication));
+    else
+        s = std::make_unique<QSettings>(storeFile(), QSettings::IniFormat);
+    const QString group = RegistryGroup(keyPath);
+    if (!group.isEmpty())
+        s->beginGroup(group);
+    return s;
+}
+
+void CreateRegistryKey(const QString&) {}
+
+int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value, int type)
+{
+    auto key = OpenRegistryKey(keyPath);
+    const int status = SetRegistryValue(*key, valueName, type, value);
+    key->sync();
+    if (status == kRegistryOk && key->status() != QSettings::NoError)
+        return kRegistryAccessDenied;
+    return status;
+}
+
+int QueryRegistryKeyValue(const QString& keyPath, const QString& valueName)
+{
+    auto key = OpenRegistryKey(keyPath);
+    QVariant v;
+    const int status = QueryRegistryValue(*key, valueName, v);
+    App().RegistryResult = v;
+    return status;
+}
+
+QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName)
+{
+    auto key = OpenRegistryKey(keyPath);
+    QVariant v;
+    QueryRegistryValue(*key, valueName, v);
+    return v;
+}
+
+QString RegistryText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QString RegistryText(int value)
+{
+    return QString::number(value);
+}
+
+QString RegistryText(float value)
+{
+    QString s = QString::number(static_cast<double>(value), 'g', 7);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        s.replace(u'.', point);
+    return s;
+}
+
+bool RegistryToBool(const QVariant& stored, bool def)
+{
+    const QString s = storedText(stored);
+    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    double v = 0;
+    if (!parseNumber(s, v))
+        return def;
+    return v != 0;
+}
+
+int RegistryToInt(const QVariant& stored, int def)
+{
+    double v = 0;
+    return parseWhole(stored, -32768, 32767, v) ? static_cast<int>(v) : def;
+}
+
+long RegistryToLong(const QVariant& stored, long def)
+{
+    double v = 0;
+    return parseWhole(stored, -2147483648.0, 2147483647.0, v) ? static_cast<long>(v) : def;
+}
+
+float RegistryToSingle(const QVariant& stored, float def)
+{
+    double v = 0;
+    if (!parseNumber(storedText(stored), v))
+        return def;
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        return def;
+    return static_cast<float>(v);
+}
+
+QString RegistryToText(const QVariant& stored, const QString& def)
+{
+    if (!stored.isValid() || stored.isNull())
+        return def;
+    const QString s = stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(u',')
+                                                                  : stored.toString();
+    return s.isEmpty() ? def : s;
+}
+
+void QueryRegistrySettings()
+{
+    AppState& app = App();
+    const QString root = app.RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : app.RegistryRoot;
+    const QString printing = root + u'\\' + QLatin1String(kPrinting);
+    const QString options = root + u'\\' + QLatin1String(kOptions);
+    const QString panel = root + u'\\' + QLatin1String(kPanel);
+    auto read = [&](const QString& key, const char* name) {
+        QueryRegistryKeyValue(key, QString::fromLatin1(name));
+        return app.RegistryResult;
+    };
+
+    PrintSettingsRecord& p = app.PrintSettings;
+    const PrintSettingsRecord pd;
+    p.PaperSize = RegistryToInt(read(printing, "PaperSize"), pd.PaperSize);
+    p.PaperWidth = RegistryToSingle(read(printing, "PaperWidth"), pd.PaperWidth);
+    p.PaperHeight = RegistryToSingle(read(printing, "PaperHeight"), pd.PaperHeight);
+    p.LMargin = RegistryToSingle(read(printing, "LMargin"), pd.LMargin);
+    p.RMargin = RegistryToSingle(read(printing, "RMargin"), pd.RMargin);
+    p.TMargin = RegistryToSingle(read(printing, "TMargin"), pd.TMargin);
+    p.BMargin = RegistryToSingle(read(printing, "BMargin"), pd.BMargin);
+    p.BWPrinting = RegistryToBool(read(printing, "BWPrinting"), pd.BWPrinting);
+
+    OptionSettingsRecord& o = app.OptionSettings;
+    const OptionSettingsRecord od;
+    o.Cascade = RegistryToBool(read(options, "Cascade"), od.Cascade);
+    o.CopyrightText = RegistryToText(read(options, "CR"), QString::fromUtf8(kDefaultCopyrightText));
+    o.ShowTips = RegistryToBool(read(options, "ShowTips"), od.ShowTips);
+    o.AlternateChrs = RegistryToInt(read(options, "AlternateChrs"), od.AlternateChrs);
+    o.CharSet = RegistryToText(read(options, "CharSet"), od.CharSet);
+    o.CharSetNumber = SetCharSet(o.CharSet);
+    o.HorizDivisionStyle = RegistryToInt(read(options, "HorizDivisionStyle"), od.HorizDivisionStyle);
+    o.VertDivisionStyle = RegistryToInt(read(options, "VertDivisionStyle"), od.VertDivisionStyle);
+    o.AnswerColor = RegistryToInt(read(options, "AnswerColor"), od.AnswerColor);
+
+    o.PanelPosition = RegistryToSingle(read(panel, "PanelPosition"), od.PanelPosition);
+    o.PanelWidth = RegistryToSingle(read(panel, "PanelWidth"), od.PanelWidth);
+    o.PanelVisible = RegistryToBool(read(panel, "PanelVisible"), od.PanelVisible);
+    for (int i = 1; i <= 20; ++i) {
+        QueryRegistryKeyValue(panel, QStringLiteral("ExpandedNode%1").arg(i));
+        o.ExpandedNode[i] = RegistryToBool(app.RegistryResult, false) ? -1 : 0;
+    }
+
+    auto path = [&](const char* name) {
+        const QString s = RegistryToText(read(options, name), QString());
+        return FileExists(s) ? s : QString();
+    };
+    o.CustomQuotesPath = path("CustomQuotesPath");
+    o.ListNamesPath = path("ListNamesPath");
+    o.ListItemsPath = path("ListItemsPath");
+    o.MultipleOpsPath = path("MultipleOpsPath");
+    o.AlgebraEquationsPath = path("AlgebraEquationsPath");
+
+    o.MRUFiles.fill(QString());
+}
+
+namespace {
+// Writes several values into one key and closes it once.
+class KeyWriter {
+public:
+    explicit KeyWriter(const char* relative)
+    {
+        const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
+        m_key = OpenRegistryKey(root + u'\\' + QLatin1String(relative));
+    }
+    ~KeyWriter() { m_key->sync(); }
+    void put(const QString& name, const QString& text) { SetRegistryValue(*m_key, name, REG_SZ, text); }
+    void put(const char* name, const QString& text) { put(QString::fromLatin1(name), text); }
+
+private:
+    std::unique_ptr<QSettings> m_key;
+};
+}  // namespace
+
+void WriteOptionSettings()
+{
+    const OptionSettingsRecord& o = App().OptionSettings;
+    KeyWriter k(kOptions);
+    k.put("Cascade", RegistryText(o.Cascade));
+    k.put("ShowTips", RegistryText(o.ShowTips));
+    k.put("AlternateChrs", RegistryText(o.AlternateChrs));
+    k.put("CharSet", o.CharSet);
+    k.put("HorizDivisionStyle", RegistryText(o.HorizDivisionStyle));
+    k.put("VertDivisionStyle", RegistryText(o.VertDivisionStyle));
+    k.put("AnswerColor", RegistryText(o.AnswerColor));
+    k.put("CustomQuotesPath", o.CustomQuotesPath);
+    k.put("ListNamesPath", o.ListNamesPath);
+    k.put("ListItemsPath", o.ListItemsPath);
+    k.put("MultipleOpsPath", o.MultipleOpsPath);
+    k.put("AlgebraEquationsPath", o.AlgebraEquationsPath);
+}
+
+void WritePanelSettings()
+{
+    const OptionSettingsRecord& o = App().OptionSettings;
+    KeyWriter k(kPanel);
+    k.put("PanelPosition", RegistryText(o.PanelPosition));
+    k.put("PanelWidth", RegistryText(o.PanelWidth));
+    k.put("PanelVisible", RegistryText(o.PanelVisible));
+    for (int i = 1; i <= 20; ++i)
+        k.put(QStringLiteral("ExpandedNode%1").arg(i), i <= 13 ? RegistryText(o.ExpandedNode[i]) : QStringLiteral("0"));
+}
+
+void WritePageSetupSettings()
+{
+    const PrintSettingsRecord& p = App().PrintSettings;
+    KeyWriter k(kPrinting);
+    k.put("PaperSize", RegistryText(p.PaperSize));
+    k.put("PaperWidth", RegistryText(p.PaperWidth));
+    k.put("PaperHeight", RegistryText(p.PaperHeight));
+    k.put("LMargin", RegistryText(p.LMargin));
+    k.put("RMargin", RegistryText(p.RMargin));
+    k.put("TMargin", RegistryText(p.TMargin));
+    k.put("BMargin", RegistryText(p.BMargin));
+}
+
+void WriteBWPrinting()
+{
+    KeyWriter k(kPrinting);
+    k.put("BWPrinting", RegistryText(App().PrintSettings.BWPrinting));
+}
+
+void WriteCopyrightText()
+{
+    KeyWriter k(kOptions);
+    k.put("CR", App().OptionSettings.CopyrightText);
+}
+
+QString SupportAddress()
+{
+    const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
+    return RegistryToText(ReadRegistryValue(root + u'\\' + QLatin1String(kOptions), QStringLiteral("SupportAddress")),
+                          QString::fromLatin1(kDefaultSupportAddress));
+}
+
+}  // namespace tv

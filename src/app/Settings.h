@@ -1,0 +1,81 @@
+#pragma once
+// The settings store: a per-user INI store (organisation "Brindlecote", application
+// "Dodarorevav Tallyvale 3.0") whose groups are the key paths below the registry root
+// ("Options/Panel", "Worksheets/<key>/Font"). Every value is kept as text in the form the
+// program has always written: Booleans "-1"/"0", whole numbers in decimal, fractional
+// numbers with the user's decimal separator. A missing, empty or unconvertible value gives
+// the setting's default.
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "lib/Registry.h"
+
+class QSettings;
+
+namespace tv {
+
+inline constexpr const char* kRegistryRoot = "Software\\Brindlecote\\Dodarorevav Tallyvale 3.0";
+inline constexpr const char* kSettingsOrganisation = "Brindlecote";
+inline constexpr const char* kSettingsApplication = "Dodarorevav Tallyvale 3.0";
+// Default footer notice (value "CR").
+inline constexpr const char* kDefaultCopyrightText =
+    "Created with Dodarorevav Tallyvale 3 - www.brindlecote.example";
+// Default support address named in error messages and the error log.
+inline constexpr const char* kDefaultSupportAddress = "support@brindlecote.example";
+
+// ---- Where the store lives ---------------------------------------------------------------
+// Points the store at an INI file (tests use a temporary folder); "" restores the user's store.
+void setSettingsFile(const QString& iniPath);
+// The INI file in use.
+QString settingsFile();
+
+// ---- Keys and values ---------------------------------------------------------------------
+// The store group of a key path: the registry root (if present) is dropped and "\" becomes "/"
+// ("Software\...\Tallyvale 3.0\Options\Panel" and "Options\Panel" both give "Options/Panel").
+QString RegistryGroup(const QString& keyPath);
+// Opens a key (the returned store has the key's group begun). Closing writes pending values.
+std::unique_ptr<QSettings> OpenRegistryKey(const QString& keyPath);
+// Keys exist as soon as they hold a value; kept so that writers read as they always have.
+void CreateRegistryKey(const QString& keyPath);
+// Writes one value below the key; callers pass REG_SZ. Returns the store's status (0 success).
+int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value,
+                        int type = REG_SZ);
+// Reads one value into App().RegistryResult (invalid when missing) and returns the status.
+int QueryRegistryKeyValue(const QString& keyPath, const QString& valueName);
+// Reads one value without touching App().RegistryResult; invalid when missing.
+QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName);
+
+// ---- Text forms ----------------------------------------------------------------------------
+QString RegistryText(bool value);   // "-1" / "0"
+QString RegistryText(int value);    // "255", "-3"
+QString RegistryText(float value);  // up to 7 significant digits, the user's decimal separator
+// Conversions of a stored value; `def` when it is missing, empty or does not convert.
+// Booleans accept "-1", "True", "False" and any number (non-zero is true). Numbers accept
+// either "." or "," as the decimal separator whatever the locale, so a value written under
+// another locale keeps its magnitude.
+bool RegistryToBool(const QVariant& stored, bool def);
+int RegistryToInt(const QVariant& stored, int def);  // 16-bit range, rounds half to even
+long RegistryToLong(const QVariant& stored, long def);  // 32-bit range
+float RegistryToSingle(const QVariant& stored, float def);
+QString RegistryToText(const QVariant& stored, const QString& def);
+
+// ---- Program-wide settings -------------------------------------------------------------------
+// Fills App().PrintSettings and App().OptionSettings from the store, in the order the store was
+// always read (Printing, Options, Options\Panel, then the five data-file paths, which stay only
+// when their file exists), and clears OptionSettings.MRUFiles.
+void QueryRegistrySettings();
+// Writers, each creating its key first. Options: the preferences written when the main window
+// closes; Panel: panel values and ExpandedNode1..20; PageSetup: paper and margins;
+// BWPrinting; CopyrightText ("CR").
+void WriteOptionSettings();
+void WritePanelSettings();
+void WritePageSetupSettings();
+void WriteBWPrinting();
+void WriteCopyrightText();
+
+// The support address shown in error messages (value "SupportAddress" under Options).
+QString SupportAddress();
+
+}  // namespace tv

@@ -1,0 +1,130 @@
+#include "lib/FileDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+namespace tv {
+
+namespace {
+qsizetype lastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+}
+
+QString ensureFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    if (!QDir().mkpath(folder))
+        return QString();
+    return QDir::cleanPath(folder);
+}
+}  // namespace
+
+QString GetSpecialFolderPath(const QString& folderName)
+{
+    if (folderName == QLatin1String("MyDocs"))
+        return ensureFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (folderName == QLatin1String("AppData"))
+        return ensureFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (folderName == QLatin1String("CommonAppData")) {
+        const QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        return all.size() > 1 ? QDir::cleanPath(all.last()) : QString();
+    }
+    return ensureFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+QString GetTempFolder()
+{
+    QString t = QDir::tempPath();
+    if (!t.endsWith(u'/'))
+        t += u'/';
+    return t;
+}
+
+bool KillFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return false;
+    if (fi.isDir() && !fi.isSymLink())
+        return false;
+    return QFile::remove(path);
+}
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    return fi.isFile() && !fi.isHidden();
+}
+
+bool DirExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString GetPathPart(const QString& path)
+{
+    const qsizetype p = lastSeparator(path);
+    return p < 0 ? QString() : path.left(p + 1);
+}
+
+QString GetNamePart(const QString& path)
+{
+    const qsizetype p = lastSeparator(path);
+    return p < 0 ? path : path.mid(p + 1);
+}
+
+QString DriveFromPath(const QString& path)
+{
+    if (path.startsWith(u'/')) {
+        // The nearest existing folder at or above the path tells the volume.
+        QString probe = QDir::cleanPath(path);
+        while (!QFileInfo::exists(probe) && probe != QLatin1String("/"))
+            probe = QFileInfo(probe).path();
+        const QStorageInfo storage(probe);
+        return storage.isValid() ? storage.rootPath() : QString();
+    }
+    qsizetype p = path.indexOf(QLatin1String(":\\"));
+    if (p < 0)
+        p = path.indexOf(u':');
+    return p >= 0 ? path.left(p + 1) : QString();
+}
+
+qint32 GetFileSize(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return -1;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return -1;
+    const quint64 size = static_cast<quint64>(f.size());
+    return static_cast<qint32>(static_cast<quint32>(size & 0xFFFFFFFFu));
+}
+
+QString GetLongFileName(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return QString();
+    return path;
+}
+
+double DiskFreeSpace(const QString& drive)
+{
+    if (drive.isEmpty())
+        return 0;
+    QStorageInfo storage(drive);
+    if (!storage.isValid() || !storage.isReady())
+        return 0;
+    const qint64 free = storage.bytesAvailable();
+    return free < 0 ? 0 : static_cast<double>(free);
+}
+
+}  // namespace tv

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/AppState.h"
+#include "app/Settings.h"
+
+using namespace tv;
+
+namespace {
+// A fresh program state over an empty store in a temporary folder.
+class AppSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App() = AppState{};
+        ini = dir.filePath("store.ini");
+        setSettingsFile(ini);
+        savedLocale = QLocale();
+    }
+    void TearDown() override
+    {
+        setSettingsFile(QString());
+        QLocale::setDefault(savedLocale);
+        App() = AppState{};
+    }
+    void writeStore(const QByteArray& text)
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QString stored(const QString& key)
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        return s.value(key).toString();
+    }
+    QTemporaryDir dir;
+    QString ini;
+    QLocale savedLocale;
+};
+
+void expectDefaults(const AppState& app)
+{
+    const PrintSettingsRecord& p = app.PrintSettings;
+    EXPECT_EQ(p.PaperSize, 1);
+    EXPECT_EQ(p.PaperWidth, 306.0f);
+    EXPECT_EQ(p.PaperHeight, 396.0f);
+    EXPECT_EQ(p.LMargin, 18.0f);
+    EXPECT_EQ(p.RMargin, 18.0f);
+    EXPECT_EQ(p.TMargin, 18.0f);
+    EXPECT_EQ(p.BMargin, 27.0f);
+    EXPECT_FALSE(p.BWPrinting);
+    const OptionSettingsRecord& o = app.OptionSettings;
+    EXPECT_TRUE(o.Cascade);
+    EXPECT_EQ(o.CopyrightText, kDefaultCopyrightText);
+    EXPECT_TRUE(o.ShowTips);
+    EXPECT_EQ(o.AlternateChrs, 0);
+    EXPECT_EQ(o.CharSet, "Western");
+    EXPECT_EQ(o.CharSetNumber, 0);
+    EXPECT_EQ(o.HorizDivisionStyle, 0);
+    EXPECT_EQ(o.VertDivisionStyle, 0);
+    EXPECT_EQ(o.AnswerColor, 0);
+    EXPECT_EQ(o.PanelPosition, 2475.0f);
+    EXPECT_EQ(o.PanelWidth, 2475.0f);
+    EXPECT_TRUE(o.PanelVisible);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(o.ExpandedNode[i], 0) << i;
+    for (const QString& p2 : {o.CustomQuotesPath, o.ListNamesPath, o.ListItemsPath, o.MultipleOpsPath,
+                              o.AlgebraEquationsPath})
+        EXPECT_EQ(p2, "");
+}
+}  // namespace
+
+TEST_F(AppSettingsTest, FreshStoreGivesEveryDefaultAndWritesThemBackAsText)
+{
+    QueryRegistrySettings();
+    expectDefaults(App());
+
+    WriteOptionSettings();
+    WritePanelSettings();
+    WritePageSetupSettings();
+    WriteBWPrinting();
+    WriteCopyrightText();
+    EXPECT_EQ(stored("Options/Cascade"), "-1");
+    EXPECT_EQ(stored("Options/CharSet"), "Western");
+    EXPECT_EQ(stored("Options/Panel/PanelWidth"), "2475");
+    EXPECT_EQ(stored("Options/Panel/ExpandedNode20"), "0");
+    EXPECT_EQ(stored("Printing/PaperWidth"), "306");
+    EXPECT_EQ(stored("Printing/BWPrinting"), "0");
+
+    App() = AppState{};
+    App().PrintSettings.PaperSize = 99;  // the reader must overwrite every field
+    App().OptionSettings.MRUFiles[3] = "left over";
+    QueryRegistrySettings();
+    expectDefaults(App());
+    EXPECT_EQ(App().OptionSettings.MRUFiles[3], "");
+}
+
+TEST_F(AppSettingsTest, ChangedValuesRoundTrip)
+{
+    QFile tpl(dir.filePath("ops.txt"));
+    ASSERT_TRUE(tpl.open(QIODevice::WriteOnly));
+    tpl.close();
+    AppState& app = App();
+    app.PrintSettings = {9, 297.6378f, 420.9449f, 20.5f, 21, 22, 23, true};
+    app.OptionSettings.Cascade = false;
+    app.OptionSettings.ShowTips = false;
+    app.OptionSettings.AlternateChrs = 2;
+    app.OptionSettings.CharSet = "Cyrillic";
+    app.OptionSettings.AnswerColor = 2;
+    app.OptionSettings.ExpandedNode[3] = -1;
+    app.OptionSettings.ExpandedNode[15] = -1;  // beyond the 13 categories: written as "0"
+    app.OptionSettings.MultipleOpsPath = tpl.fileName();
+    app.OptionSettings.CopyrightText = "(c) Room 12, Hill School";
+    WriteOptionSettings();
+    WritePanelSettings();
+    WritePageSetupSettings();
+    WriteBWPrinting();
+    WriteCopyrightText();
+
+    App() = AppState{};
+    QueryRegistrySettings();
+    EXPECT_EQ(App().PrintSettings.PaperSize, 9);
+    EXPECT_EQ(App().PrintSettings.PaperWidth, 297.6378f);
+    EXPECT_EQ(App().PrintSettings.LMargin, 20.5f);
+    EXPECT_TRUE(App().PrintSettings.BWPrinting);
+    EXPECT_FALSE(App().OptionSettings.Cascade);
+    EXPECT_FALSE(App().OptionSettings.ShowTips);
+    EXPECT_EQ(App().OptionSettings.AlternateChrs, 2);
+    EXPECT_EQ(App().OptionSettings.CharSetNumber, 204);
+    EXPECT_EQ(App().OptionSettings.AnswerColor, 2);
+    EXPECT_EQ(App().OptionSettings.ExpandedNode[3], -1);
+    EXPECT_EQ(App().OptionSettings.ExpandedNode[15], 0);
+    EXPECT_EQ(App().OptionSettings.MultipleOpsPath, tpl.fileName());
+    EXPECT_EQ(App().OptionSettings.CopyrightText, "(c) Room 12, Hill School");
+
+    // A template path whose file has gone reads as "".
+    ASSERT_TRUE(QFile::remove(tpl.fileName()));
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.MultipleOpsPath, "");
+}
+
+TEST_F(AppSettingsTest, GarbageValuesGiveDefaults)
+{
+    writeStore("[Printing]\nPaperSize=abc\nPaperWidth=abc\nPaperHeight=\nLMargin=1e999\nTMargin=nan\n"
+               "BWPrinting=yes\nBMargin=@ByteArray(\\0\\x1)\n"
+               "[Options]\nCascade=maybe\nShowTips=-1x\nAlternateChrs=99999\nCharSet=\nCR=\n"
+               "AnswerColor=1.5.6.7\n"
+               "[Options]\nPanel\\PanelWidth=\xff\xfe\nPanel\\ExpandedNode1=junk\n");
+    QueryRegistrySettings();
+    expectDefaults(App());
+}
+
+TEST_F(AppSettingsTest, TextFormsReadTolerantly)
+{
+    const struct { const char* text; bool expected; } bools[] = {
+        {"-1", true}, {"True", true}, {"true", true}, {"1", true}, {"0", false}, {"False", false},
+        {"", true}, {"abc", true},  // default true
+    };
+    for (const auto& c : bools)
+        EXPECT_EQ(RegistryToBool(QString::fromLatin1(c.text), true), c.expected) << c.text;
+
+    const struct { const char* text; float expected; } singles[] = {
+        {"306", 306}, {"291.6", 291.6f}, {"291,6", 291.6f}, {" 18 ", 18}, {"-4.5", -4.5f},
+        {"1.234,5", 7}, {"abc", 7}, {"", 7}, {"12abc", 7}, {"1e40", 7},
+    };
+    for (const auto& c : singles)
+        EXPECT_EQ(RegistryToSingle(QString::fromLatin1(c.text), 7), c.expected) << c.text;
+
+    EXPECT_EQ(RegistryToInt(QString("255"), 3), 255);
+    EXPECT_EQ(RegistryToInt(QString("2.5"), 3), 2);  // half to even
+    EXPECT_EQ(RegistryToInt(QString("40000"), 3), 3);  // beyond a 16-bit whole number
+    EXPECT_EQ(RegistryToLong(QString("40000"), 3), 40000);
+    EXPECT_EQ(RegistryToInt(QVariant(), 3), 3);
+    EXPECT_EQ(RegistryText(true), "-1");
+    EXPECT_EQ(RegistryText(false), "0");
+    EXPECT_EQ(RegistryText(-12), "-12");
+}
+
+TEST_F(AppSettingsTest, DecimalSeparatorFollowsTheLocaleAndSurvivesAChange)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    App().PrintSettings.PaperWidth = 291.6f;
+    WritePageSetupSettings();
+    EXPECT_EQ(stored("Printing/PaperWidth"), "291,6");
+    App() = AppState{};
+    QueryRegistrySettings();
+    EXPECT_EQ(App().PrintSettings.PaperWidth, 291.6f);
+
+    // Read under a locale with a decimal point, the value keeps its size.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    App() = AppState{};
+    QueryRegistrySettings();
+    EXPECT_EQ(App().PrintSettings.PaperWidth, 291.6f);
+    EXPECT_EQ(RegistryText(291.6f), "291.6");
+}
+
+TEST_F(AppSettingsTest, KeyPathsBecomeGroups)
+{
+    EXPECT_EQ(RegistryGroup(QString(kRegistryRoot) + "\\Options\\Panel"), "Options/Panel");
+    EXPECT_EQ(RegistryGroup("Options\\Panel"), "Options/Panel");
+    EXPECT_EQ(RegistryGroup("Worksheets/Tables/Font"), "Worksheets/Tables/Font");
+    EXPECT_EQ(SetRegistryKeyValue(QString(kRegistryRoot) + "\\Worksheets\\Tables\\HdrFtr\\General", "FontName",
+                                  QString("Arial")),
+              0);
+    EXPECT_EQ(stored("Worksheets/Tables/HdrFtr/General/FontName"), "Arial");
+    EXPECT_EQ(QueryRegistryKeyValue(QString(kRegistryRoot) + "\\Worksheets\\Tables\\HdrFtr\\General", "FontName"), 0);
+    EXPECT_EQ(App().RegistryResult.toString(), "Arial");
+    EXPECT_EQ(QueryRegistryKeyValue("Worksheets\\Tables\\HdrFtr\\General", "Missing"), kRegistryNotFound);
+    EXPECT_FALSE(App().RegistryResult.isValid());
+    EXPECT_EQ(SupportAddress(), kDefaultSupportAddress);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <future>
+
+#include "ScopedUserFolders.h"
+#include "app/SingleInstance.h"
+
+using namespace tv;
+
+namespace {
+// Runs `work` on another thread while this thread keeps handling events (the receiving side
+// lives on this thread), and returns its result.
+template <typename F>
+auto whileServing(F work)
+{
+    auto future = std::async(std::launch::async, work);
+    while (future.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    return future.get();
+}
+
+// Sends raw bytes as a peer would and returns the receiver's answer byte (-1 for none).
+int sendRaw(const QString& socketPath, const QByteArray& bytes)
+{
+    QLocalSocket s;
+    s.connectToServer(socketPath);
+    if (!s.waitForConnected(2000))
+        return -1;
+    s.write(bytes);
+    s.waitForBytesWritten(2000);
+    if (!s.waitForReadyRead(2000))
+        return -1;
+    char c = 0;
+    return s.read(&c, 1) == 1 ? c : -1;
+}
+
+QByteArray framed(const QByteArray& payload, quint32 length)
+{
+    char head[4];
+    qToBigEndian<quint32>(length, head);
+    return QByteArray(head, 4) + payload;
+}
+
+QString tallyvale()
+{
+    return QStringLiteral(TV_BUILD_DIR "/tallyvale");
+}
+
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+}  // namespace
+
+TEST(AppSingleInstance, CommandLineQuotes)
+{
+    const struct { const char* line; const char* path; } cases[] = {
+        {"\"/home/t/My Sheets/a.tvw\"", "/home/t/My Sheets/a.tvw"},
+        {"\"/home/t/My Sheets/a.tvw", "/home/t/My Sheets/a.tvw"},  // no closing quote: nothing else lost
+        {"/home/t/a.tvw", "/home/t/a.tvw"},
+        {"\"", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLinePathFrom(c.line), c.path) << c.line;
+}
+
+TEST(AppSingleInstance, EveryHandOverReachesTheFirstInstance)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    ASSERT_TRUE(first.claim());
+    QStringList received;
+    first.setReceiver([&](const QString& p) { received << p; });
+
+    SingleInstance second(dir.path());
+    EXPECT_FALSE(second.claim());
+    EXPECT_FALSE(second.isPrimary());
+    const QString a = QString::fromUtf8("/home/t/My Sheets/Brüche.tvw");
+    EXPECT_TRUE(whileServing([&] { return second.handOver(a); }));
+    EXPECT_TRUE(whileServing([&] { return second.handOver("/home/t/b.tvw"); }));
+    EXPECT_EQ(received, QStringList({a, "/home/t/b.tvw"}));
+    EXPECT_EQ(QFileInfo(first.socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+TEST(AppSingleInstance, ReceiverRefusesBadMessages)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    ASSERT_TRUE(first.claim());
+    QStringList received;
+    first.setReceiver([&](const QString& p) { received << p; });
+    const QString socket = first.socketPath();
+
+    EXPECT_EQ(whileServing([&] { return sendRaw(socket, framed("", 0)); }), 0);
+    EXPECT_EQ(whileServing([&] { return sendRaw(socket, framed("x", SingleInstance::kMaxPathBytes + 1)); }), 0);
+    EXPECT_EQ(whileServing([&] { return sendRaw(socket, framed(QByteArray("a\0b", 3), 3)); }), 0);
+    EXPECT_EQ(whileServing([&] { return sendRaw(socket, framed("\xff\xfe", 2)); }), 0);
+    // One path per connection: what follows the first is ignored.
+    EXPECT_EQ(whileServing([&] { return sendRaw(socket, framed("/a.tvw", 6) + framed("/b.tvw", 6)); }), 1);
+    EXPECT_EQ(received, QStringList({"/a.tvw"}));
+
+    SingleInstance sender(dir.path());
+    EXPECT_FALSE(whileServing([&] { return sender.handOver(QString(SingleInstance::kMaxPathBytes + 1, 'a')); }));
+    EXPECT_FALSE(whileServing([&] { return sender.handOver(QString()); }));
+}
+
+TEST(AppSingleInstance, LeftoversOfACrashedInstanceAreTakenOver)
+{
+    if (!QFileInfo::exists(tallyvale()))
+        GTEST_SKIP() << "program not built";
+    test::ScopedUserFolders folders;
+    SingleInstance probe(folders.runtime());
+    QProcess crashed;
+    crashed.setProcessEnvironment(folders.environment());
+    crashed.start(tallyvale(), {});
+    ASSERT_TRUE(crashed.waitForStarted(5000));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(probe.socketPath()); }, 15000));
+    crashed.kill();  // no chance to clean up: the lock and the socket stay behind
+    ASSERT_TRUE(crashed.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo::exists(probe.lockPath()));
+
+    SingleInstance first(folders.runtime());
+    ASSERT_TRUE(first.claim());
+    QStringList received;
+    first.setReceiver([&](const QString& p) { received << p; });
+    EXPECT_TRUE(whileServing([&] { return SingleInstance(folders.runtime()).handOver("/x.tvw"); }));
+    EXPECT_EQ(received, QStringList({"/x.tvw"}));
+}
+
+TEST(AppSingleInstance, SecondProgramHandsItsFileToTheRunningOneAndLeavesItsLogs)
+{
+    if (!QFileInfo::exists(tallyvale()))
+        GTEST_SKIP() << "program not built";
+    test::ScopedUserFolders folders;
+    SingleInstance first(folders.runtime());
+    ASSERT_TRUE(first.claim());
+    QStringList received;
+    first.setReceiver([&](const QString& p) { received << p; });
+
+    QDir().mkpath(folders.documents());
+    QFile log(QDir(folders.documents()).filePath("tvwerrorlog.txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("first instance's entry\r\n");
+    log.close();
+
+    auto runSecond = [&](const QStringList& args, const QString& workDir) {
+        QProcess p;
+        p.setProcessEnvironment(folders.environment());
+        p.setWorkingDirectory(workDir);
+        p.start(tallyvale(), args);
+        EXPECT_TRUE(p.waitForStarted(5000));
+        EXPECT_TRUE(waitFor([&] { return p.state() == QProcess::NotRunning || p.waitForFinished(1); }, 15000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        return p.exitCode();
+    };
+    // A quoted path with blanks (no closing quote), and a path relative to the second's folder.
+    EXPECT_EQ(runSecond({"\"/home/t/My", "Sheets/a.tvw"}, folders.path()), 0);
+    EXPECT_EQ(runSecond({"rel.tvw"}, folders.path()), 0);
+    // Without a file the second start ends and tells nothing.
+    EXPECT_EQ(runSecond({}, folders.path()), 0);
+    EXPECT_EQ(received, QStringList({"/home/t/My Sheets/a.tvw", QDir(folders.path()).filePath("rel.tvw")}));
+    EXPECT_TRUE(log.exists());
+}
+
+TEST(AppSingleInstance, RunningProgramReceivesHandOvers)
+{
+    if (!QFileInfo::exists(tallyvale()))
+        GTEST_SKIP() << "program not built";
+    test::ScopedUserFolders folders;
+    QProcess running;
+    running.setProcessEnvironment(folders.environment());
+    running.start(tallyvale(), {});
+    ASSERT_TRUE(running.waitForStarted(5000));
+    const QString socket = SingleInstance(folders.runtime()).socketPath();
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(socket); }, 15000));
+
+    QProcess second;
+    second.setProcessEnvironment(folders.environment());
+    second.start(tallyvale(), {"/home/t/a.tvw"});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(running.state(), QProcess::Running);
+    // The running program still takes further files.
+    SingleInstance third(folders.runtime());
+    EXPECT_FALSE(third.claim());
+    EXPECT_TRUE(third.handOver("/home/t/b.tvw"));
+    running.terminate();
+    if (!running.waitForFinished(5000)) {
+        running.kill();
+        running.waitForFinished(5000);
+    }
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include "lib/FileDisk.h"
+
+using namespace tv;
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+TEST(LibFileDisk, PathParts)
+{
+    const struct { const char* path; const char* folder; const char* name; const char* drive; } cases[] = {
+        {"C:\\a\\b.tvw", "C:\\a\\", "b.tvw", "C:"},
+        {"b.tvw", "", "b.tvw", ""},
+        {"\\\\server\\share\\b.tvw", "\\\\server\\share\\", "b.tvw", ""},
+        {"D:b.tvw", "", "D:b.tvw", "D:"},
+        {"rel/dir/b.tvw", "rel/dir/", "b.tvw", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetPathPart(c.path), c.folder) << c.path;
+        EXPECT_EQ(GetNamePart(c.path), c.name) << c.path;
+        EXPECT_EQ(DriveFromPath(c.path), c.drive) << c.path;
+    }
+    // A path on this system names the volume it lies on, also for a file not yet written.
+    QTemporaryDir dir;
+    const QString target = dir.filePath("new folder/x:y.tvw");
+    EXPECT_EQ(DriveFromPath(target), QStorageInfo(dir.path()).rootPath());
+    EXPECT_GT(DiskFreeSpace(DriveFromPath(target)), 0.0);
+    EXPECT_EQ(DiskFreeSpace(""), 0.0);
+    EXPECT_EQ(DiskFreeSpace("Q:"), 0.0);
+}
+
+TEST(LibFileDisk, ExistenceIsExactAndSkipsFoldersAndHiddenFiles)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.tvw");
+    writeFile(file, "x");
+    writeFile(dir.filePath(".hidden.tvw"), "x");
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(dir.path()));
+    EXPECT_FALSE(FileExists(dir.filePath(".hidden.tvw")));
+    EXPECT_FALSE(FileExists(dir.filePath("*.tvw")));  // no wildcards
+    EXPECT_TRUE(DirExists(dir.path()));
+    EXPECT_FALSE(DirExists(file));
+    EXPECT_FALSE(DirExists(""));
+}
+
+TEST(LibFileDisk, KillFileDeletesOnlyTheNamedFile)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.tvw"), "x");
+    writeFile(dir.filePath("b.tvw"), "x");
+    EXPECT_FALSE(KillFile(dir.filePath("*.tvw")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("a.tvw")));
+    EXPECT_TRUE(KillFile(dir.filePath("a.tvw")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.tvw")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("b.tvw")));
+    EXPECT_FALSE(KillFile(dir.filePath("a.tvw")));  // missing: false, silently
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    EXPECT_FALSE(KillFile(dir.filePath("sub")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("sub")).isDir());
+}
+
+TEST(LibFileDisk, FileSizeNeedsReadWriteAccess)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.tvw");
+    writeFile(file, QByteArray(1234, 'z'));
+    EXPECT_EQ(GetFileSize(file), 1234);
+    EXPECT_EQ(GetFileSize(dir.filePath("missing.tvw")), -1);
+    EXPECT_EQ(GetFileSize(dir.path()), -1);
+    QFile::setPermissions(file, QFile::ReadOwner);
+    if (QFile(file).open(QIODevice::ReadWrite))
+        GTEST_SKIP() << "running with rights that ignore read-only files";
+    EXPECT_EQ(GetFileSize(file), -1);
+}
+
+TEST(LibFileDisk, LongNameAndFolders)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Report card.tvw");
+    writeFile(file, "x");
+    EXPECT_EQ(GetLongFileName(file), file);
+    EXPECT_EQ(GetLongFileName(dir.filePath("gone.tvw")), "");
+    EXPECT_TRUE(GetTempFolder().endsWith('/'));
+
+    QStandardPaths::setTestModeEnabled(true);
+    const QString docs = GetSpecialFolderPath("MyDocs");
+    EXPECT_FALSE(docs.isEmpty());
+    EXPECT_TRUE(QFileInfo(docs).isDir());
+    EXPECT_EQ(GetSpecialFolderPath("mydocs"), GetSpecialFolderPath("Desktop"));  // other case: the desktop
+    EXPECT_TRUE(QFileInfo(GetSpecialFolderPath("AppData")).isDir());
+    QStandardPaths::setTestModeEnabled(false);
+}
