@@ -32,7 +32,7 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent)
     m_explorerDock->setTitleBarWidget(new QWidget(m_explorerDock));
     m_explorerDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_explorerDock->setWidget(m_explorer);
-    m_explorerDock->setMinimumWidth(170);
+    m_explorerDock->setMinimumWidth(280);
     addDockWidget(Qt::LeftDockWidgetArea, m_explorerDock);
     resize(1024, 768);
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 #include <exception>
 
@@ -38,6 +39,58 @@ double numberOf(const QString& text, bool* ok)
     *ok = IsNumeric(text);
     return *ok ? CDbl(text) : 0.0;
 }
+
+// Pictures of the worksheet toolbar's four buttons.
+const ImageList& toolbarImages()
+{
+    static ImageList images = [] {
+        ImageList list;
+        auto picture = [](const std::function<void(QPainter&)>& draw) {
+            QPixmap pm(20, 20);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            draw(p);
+            return pm;
+        };
+        list.add(QStringLiteral("Generate"), picture([](QPainter& p) {
+            // a sheet with a star: new questions
+            p.setPen(QColor(80, 80, 100));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(3.5, 2.5, 11, 15));
+            p.setPen(QPen(QColor(40, 100, 200), 1.5));
+            for (int y = 6; y <= 14; y += 3)
+                p.drawLine(QPointF(6, y), QPointF(12, y));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(240, 170, 0));
+            p.drawEllipse(QPointF(15, 15), 4, 4);
+        }));
+        list.add(QStringLiteral("Answers"), picture([](QPainter& p) {
+            p.setPen(QPen(QColor(220, 30, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(3, 10), QPointF(8, 15), QPointF(17, 4)}));
+        }));
+        list.add(QStringLiteral("ClearAnswers"), picture([](QPainter& p) {
+            p.setPen(QColor(80, 80, 100));
+            p.setBrush(QColor(250, 160, 170));
+            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(10, 4), QPointF(17, 10), QPointF(10, 17), QPointF(6, 17)}));
+            p.setBrush(Qt::white);
+            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 9), QPointF(12, 15), QPointF(10, 17), QPointF(6, 17)}));
+        }));
+        list.add(QStringLiteral("Help"), picture([](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 100, 200));
+            p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(13);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter, QStringLiteral("?"));
+        }));
+        return list;
+    }();
+    return images;
+}
 }  // namespace
 
 HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler)
@@ -71,6 +124,16 @@ WorksheetForm::~WorksheetForm()
     m_canvas = nullptr;
 }
 
+QSize WorksheetForm::sizeHint() const
+{
+    QRect r;
+    if (m_panel && m_panel->widget())
+        r = r.united(m_panel->widget()->geometry());
+    if (m_canvas)
+        r = r.united(m_canvas->geometry());
+    return r.isEmpty() ? QWidget::sizeHint() : QSize(r.right() + 1, r.bottom() + 1);
+}
+
 clsWorkSheetSettings& WorksheetForm::WS()
 {
     if (!m_ws)
@@ -85,11 +148,13 @@ void WorksheetForm::buildDesignedElements()
     m_panel->move(-15, 0, 2925, 7920);
 
     m_toolbar = m_host.add<Toolbar>(QStringLiteral("tbWorksheet"), m_panel);
-    m_toolbar->addButton(QStringLiteral("Generate"), QStringLiteral("Generate"));
-    m_toolbar->addButton(QStringLiteral("Answers"), QStringLiteral("Answers"));
-    m_toolbar->addButton(QStringLiteral("ClearAnswers"), QStringLiteral("Clear"));
-    m_toolbar->addButton(QStringLiteral("Help"), QStringLiteral("Help"));
-    m_toolbar->setShowCaptions(true);
+    m_toolbar->setImageList(&toolbarImages());
+    m_toolbar->setFlat(true);
+    m_toolbar->setButtonSize(18, 18);
+    for (const char* key : {"Generate", "Answers", "ClearAnswers", "Help"}) {
+        const QString k = QString::fromLatin1(key);
+        m_toolbar->addButton(k, QString(), tbrDefault, k);
+    }
     m_toolbar->move(960, 30, 1875, 420);
     m_toolbar->onButtonClick = [this](Toolbar&, ToolbarButton& b) {
         const QString key = b.key();

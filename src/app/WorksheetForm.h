@@ -127,6 +127,9 @@ public:
     // Shows the in-place editor above a number label (maximum text length given).
     void ShowChangeBox(Label* label, int maxLength);
 
+    // The window's own size: the option panel and the page side by side.
+    QSize sizeHint() const override;
+
     // Runs one step guarded: a failure is skipped (and noted for tests).
     void runStep(const char* name, const std::function<void()>& step);
     // Names of the steps that failed since the window was made (newest last).

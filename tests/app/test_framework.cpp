@@ -14,6 +14,7 @@
 #include "app/Explorer.h"
 #include "app/MainWindow.h"
 #include "app/WorksheetForm.h"
+#include "platform/Fonts.h"
 #include "platform/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
@@ -140,8 +141,12 @@ TEST_F(FrameworkWindows, EveryLeafOpensItsWindowTypeNumberedPerType)
         auto* form = App().CurrentWorksheetForm.data();
         ASSERT_NE(form, nullptr) << type.key.toStdString();
         EXPECT_EQ(form->typeInfo().className, type.className);
-        // The window is an instance of the type's own class.
-        EXPECT_NE(std::string(typeid(*form).name()).find(type.className.toStdString()), std::string::npos)
+        // The window is an instance of the type's own class (the test's probe stands in for
+        // Multiple Addends).
+        if (type.className == "frmAddition")
+            EXPECT_NE(dynamic_cast<frmAddition*>(form), nullptr);
+        else
+            EXPECT_NE(std::string(typeid(*form).name()).find(type.className.toStdString()), std::string::npos)
             << typeid(*form).name();
         EXPECT_EQ(form->windowTitle(), type.title + " 1");
         EXPECT_EQ(form->WS().General().strWSName, type.wsName);
@@ -337,7 +342,8 @@ TEST_F(FrameworkWindows, NumberBoxesFilterAndClamp)
         const char* shown;
     };
     for (const Case& c : {Case{"30", "25"}, Case{"0", "1"}, Case{"12", "12"}, Case{"7x", "7"}}) {
-        count->setText("");
+        count->setSelStart(0);
+        count->setSelLength(9);  // as the box's focus does
         count->typeText(QString::fromUtf8(c.typed));
         EXPECT_EQ(count->text(), c.shown) << c.typed;
     }
@@ -348,7 +354,7 @@ TEST_F(FrameworkWindows, NumberBoxesFilterAndClamp)
     EXPECT_EQ(beeps, 1);
 
     f->txtRange(0)->setText("");
-    f->txtRange(0)->typeText("-5");
+    f->txtRange(0)->typeText("-5");  // range boxes take the minus sign
     EXPECT_EQ(f->txtRange(0)->text(), "-5");
     f->txtQuestionsPerRow()->setText("");
     f->txtQuestionsPerRow()->typeText("-3");
@@ -438,10 +444,10 @@ TEST_F(FrameworkWindows, NumberingTabsAndActivation)
 
     auto* other = LoadNewWorksheet("Roots");
     other->WS().Font().strName = "Times New Roman";
-    other->WS().Font().sngSize = 3.75f;
+    other->WS().Font().sngSize = GetScreenFontSize("20");
     other->Form_Activate();
     EXPECT_EQ(menu->fontBoxText(), "Times New Roman");
-    EXPECT_EQ(menu->fontSizeBoxText(), "10");
+    EXPECT_EQ(menu->fontSizeBoxText(), "20");
     EXPECT_FALSE(App().IsSyncingControls);
     f->Form_Activate();
     EXPECT_EQ(App().CurrentWorksheetForm.data(), f);
