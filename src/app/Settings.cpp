@@ -1,12 +1,12 @@
 #include "app/Settings.h"
 
-#include <QLocale>
 #include <QSettings>
 #include <cmath>
 #include <limits>
 
 #include "app/AppState.h"
 #include "lib/FileDisk.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/Fonts.h"
 
 namespace tv {
@@ -35,7 +35,7 @@ bool parseNumber(const QString& text, double& out)
     QString s = text.trimmed();
     if (s.isEmpty())
         return false;
-    const QString localePoint = QLocale().decimalPoint();
+    const QString localePoint = NumberLocale::current().decimalSeparator;
     if (localePoint != QLatin1String(".") && localePoint != QLatin1String(","))
         s.replace(localePoint, QLatin1String("."));
     // Values are written without grouping, so one mark at most: "." or "," as written under
@@ -44,7 +44,7 @@ bool parseNumber(const QString& text, double& out)
         return false;
     s.replace(u',', u'.');
     bool ok = false;
-    const double v = QLocale::c().toDouble(s, &ok);
+    const double v = s.toDouble(&ok);  // "C" reading
     if (!ok || !std::isfinite(v))
         return false;
     out = v;
@@ -62,6 +62,13 @@ bool parseWhole(const QVariant& stored, double lo, double hi, double& out)
         return false;
     out = v;
     return true;
+}
+
+// The root in force (the fixed one until start-up has set it) followed by a key's own path.
+QString rootKey(const char* relative = nullptr)
+{
+    const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
+    return relative ? root + u'\\' + QLatin1String(relative) : root;
 }
 
 const char* const kPrinting = "Printing";
@@ -84,7 +91,7 @@ QString RegistryGroup(const QString& keyPath)
 {
     QString k = keyPath;
     k.replace(u'/', u'\\');
-    QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
+    QString root = rootKey();
     root.replace(u'/', u'\\');
     if (k.startsWith(root, Qt::CaseInsensitive))
         k = k.mid(root.size());
@@ -148,11 +155,7 @@ QString RegistryText(int value)
 
 QString RegistryText(float value)
 {
-    QString s = QString::number(static_cast<double>(value), 'g', 7);
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        s.replace(u'.', point);
-    return s;
+    return NumberText(value);
 }
 
 bool RegistryToBool(const QVariant& stored, bool def)
@@ -202,10 +205,9 @@ QString RegistryToText(const QVariant& stored, const QString& def)
 void QueryRegistrySettings()
 {
     AppState& app = App();
-    const QString root = app.RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : app.RegistryRoot;
-    const QString printing = root + u'\\' + QLatin1String(kPrinting);
-    const QString options = root + u'\\' + QLatin1String(kOptions);
-    const QString panel = root + u'\\' + QLatin1String(kPanel);
+    const QString printing = rootKey(kPrinting);
+    const QString options = rootKey(kOptions);
+    const QString panel = rootKey(kPanel);
     auto read = [&](const QString& key, const char* name) {
         QueryRegistryKeyValue(key, QString::fromLatin1(name));
         return app.RegistryResult;
@@ -260,9 +262,8 @@ namespace {
 class KeyWriter {
 public:
     explicit KeyWriter(const char* relative)
+        : m_key(OpenRegistryKey(rootKey(relative)))
     {
-        const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
-        m_key = OpenRegistryKey(root + u'\\' + QLatin1String(relative));
     }
     ~KeyWriter() { m_key->sync(); }
     void put(const QString& name, const QString& text) { SetRegistryValue(*m_key, name, REG_SZ, text); }
@@ -329,8 +330,7 @@ void WriteCopyrightText()
 
 QString SupportAddress()
 {
-    const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
-    return RegistryToText(ReadRegistryValue(root + u'\\' + QLatin1String(kOptions), QStringLiteral("SupportAddress")),
+    return RegistryToText(ReadRegistryValue(rootKey(kOptions), QStringLiteral("SupportAddress")),
                           QString::fromLatin1(kDefaultSupportAddress));
 }
 

@@ -1,8 +1,8 @@
 #include "app/WorksheetFile.h"
 
 #include "lib/ByteIO.h"
+#include "lib/runtime/Conversions.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -11,19 +11,17 @@ namespace tv {
 // ---------------------------------------------------------------------------------------
 // Values
 
-namespace {
-
-// Rounds to the nearest whole number, halves to the even neighbour, when the result lies
-// in [lo, hi]; otherwise nothing.
-std::optional<qint64> wholeInRange(double v, qint64 lo, qint64 hi)
+std::optional<qint64> roundedWithin(double v, qint64 lo, qint64 hi)
 {
     if (!std::isfinite(v))
         return std::nullopt;
-    const double r = std::nearbyint(v);
+    const double r = RoundHalfEven(v);
     if (r < double(lo) || r > double(hi))
         return std::nullopt;
     return static_cast<qint64>(r);
 }
+
+namespace {
 
 std::optional<qint64> wholeOf(const FileValue& v, qint64 lo, qint64 hi)
 {
@@ -35,7 +33,7 @@ std::optional<qint64> wholeOf(const FileValue& v, qint64 lo, qint64 hi)
             return std::nullopt;
         return v.number;
     case FileValue::Single:
-        return wholeInRange(v.single, lo, hi);
+        return roundedWithin(v.single, lo, hi);
     default:
         return std::nullopt;
     }

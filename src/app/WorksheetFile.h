@@ -117,6 +117,10 @@ enum WorksheetSlot : int {
     SlotPageWrkSpcLeft = 50, SlotPageWrkSpcTop = 51, SlotPageWrkSpcWidth = 52,
 };
 
+// The nearest whole number to v, halves to the even neighbour, when it lies within
+// [lo, hi]; nothing for a value outside or not a finite number.
+std::optional<qint64> roundedWithin(double v, qint64 lo, qint64 hi);
+
 // Files whose revision slot is below this (or empty) use the older element layout.
 inline constexpr int kFirstCurrentRevision = 7;
 

@@ -25,8 +25,8 @@ void PageCanvas::setPage(ElementHost* host, PictureBox* page)
 {
     m_host = host;
     m_page = page;
-    if (host && !m_hooked) {
-        m_hooked = true;
+    if (host && host != m_hookedHost) {
+        m_hookedHost = host;
         std::weak_ptr<bool> alive = m_alive;
         auto previous = host->onChanged;
         host->onChanged = [this, alive, previous](Element* e) {

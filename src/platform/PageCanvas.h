@@ -44,7 +44,8 @@ public:
 
     // The real widget standing over a picture box on the page: created on first call as a
     // plain child widget of the canvas that follows the box's position, size and
-    // visibility; controls inside the box are parented to it.
+    // visibility; controls inside the box are parented to it (PictureBox::hostedWidget).
+    // The box must stay loaded while the canvas shows the page.
     QWidget* widgetFor(PictureBox* box);
     // Lets an existing widget stand over the box instead (the canvas takes it as a child).
     void attachWidget(PictureBox* box, QWidget* widget);
@@ -69,7 +70,7 @@ private:
         QPointer<QWidget> widget;
     };
     std::vector<Hosted> m_hosted;
-    bool m_hooked = false;
+    ElementHost* m_hookedHost = nullptr;
     std::shared_ptr<bool> m_alive;
 };
 

@@ -67,9 +67,9 @@ QPen makePen(VbColor color, int width, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
-// One line of text with its top-left corner at (x, y), drawn from the big measuring font
-// under a 1/100 scale so that it covers exactly the width TextMetrics gave.
-void drawTextLine(QPainter& p, const PageFont& font, double x, double y, const QString& text, VbColor color)
+}  // namespace
+
+void paintTextLine(QPainter& p, const PageFont& font, double x, double y, const QString& text, VbColor color)
 {
     if (text.isEmpty())
         return;
@@ -82,6 +82,8 @@ void drawTextLine(QPainter& p, const PageFont& font, double x, double y, const Q
     p.restore();
 }
 
+namespace {
+
 void drawTextLines(QPainter& p, const PageFont& font, const QRectF& box, const std::vector<TextLine>& lines,
                    Alignment align, VbColor color)
 {
@@ -93,7 +95,7 @@ void drawTextLines(QPainter& p, const PageFont& font, const QRectF& box, const s
             x = box.right() - line.width;
         else if (align == Alignment::Center)
             x = box.left() + (box.width() - line.width) / 2;
-        drawTextLine(p, font, x, y, line.text, color);
+        paintTextLine(p, font, x, y, line.text, color);
         y += lh;
     }
 }
@@ -333,7 +335,8 @@ void hitWalk(const ChildMap& map, const Element* container, QPointF origin, cons
              const Element*& hit)
 {
     for (const Element* e : childrenIn(map, container)) {
-        if (!e->isPageElement() || !e->visible())
+        // Hidden and disabled elements take no clicks (nor do the children of such boxes).
+        if (!e->isPageElement() || !e->visible() || !e->enabled())
             continue;
         const bool clickable = dynamic_cast<const Label*>(e) || dynamic_cast<const Image*>(e)
                                || dynamic_cast<const PictureBox*>(e) || dynamic_cast<const PageTextBox*>(e);

@@ -16,6 +16,7 @@ namespace tv {
 
 class Label;
 class PictureBox;
+struct PageFont;
 
 // 0x00BBGGRR -> QColor. A long with the top bit set names a system colour by its low
 // byte (window text, button face, ...) and takes the classic default of that colour.
@@ -29,6 +30,11 @@ QColor systemColor(int index);
 // The container itself (background, border, graphics) is painted when paintSelf is true.
 void paintPageElements(QPainter& p, const ElementHost& host, const Element* container, double scale,
                        bool paintSelf = true);
+
+// One line of text with its top-left corner at (x, y) in the painter's current units (page
+// units for the canvas; points for the printer with every size doubled), drawn from the
+// big measuring font under a 1/100 scale so it covers exactly the width TextMetrics gives.
+void paintTextLine(QPainter& p, const PageFont& font, double x, double y, const QString& text, VbColor color);
 
 // Paints one element at its own position (relative to its container's origin).
 void paintElement(QPainter& p, const ElementHost& host, const Element* e, double scale);

@@ -33,6 +33,12 @@ struct MetricsEntry {
 const MetricsEntry& entryFor(const PageFont& f)
 {
     static std::unordered_map<QString, MetricsEntry> cache;
+    // Layouts measure many captions in one font in a row: the last font is checked first.
+    static PageFont lastFont;
+    static const MetricsEntry* last = nullptr;
+    if (last && lastFont.size == f.size && lastFont.bold == f.bold && lastFont.italic == f.italic
+        && lastFont.name == f.name)
+        return *last;
     const QString key = cacheKey(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -42,7 +48,9 @@ const MetricsEntry& entryFor(const PageFont& f)
         font.setUnderline(false);
         it = cache.emplace(key, MetricsEntry{font, QFontMetricsF(font, measuringDevice())}).first;
     }
-    return it->second;
+    lastFont = f;
+    last = &it->second;
+    return *last;
 }
 
 // Splits a text at its hard line breaks (CR LF, LF or CR).

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLocale>
+#include <memory>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
 #include "app/Settings.h"
+#include "lib/runtime/NumberLocale.h"
 
 using namespace tv;
 
@@ -19,12 +20,10 @@ protected:
         App() = AppState{};
         ini = dir.filePath("store.ini");
         setSettingsFile(ini);
-        savedLocale = QLocale();
     }
     void TearDown() override
     {
         setSettingsFile(QString());
-        QLocale::setDefault(savedLocale);
         App() = AppState{};
     }
     void writeStore(const QByteArray& text)
@@ -40,7 +39,6 @@ protected:
     }
     QTemporaryDir dir;
     QString ini;
-    QLocale savedLocale;
 };
 
 void expectDefaults(const AppState& app)
@@ -183,7 +181,7 @@ TEST_F(AppSettingsTest, TextFormsReadTolerantly)
 
 TEST_F(AppSettingsTest, DecimalSeparatorFollowsTheLocaleAndSurvivesAChange)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto german = std::make_unique<ScopedNumberLocale>(NumberLocale::german());
     App().PrintSettings.PaperWidth = 291.6f;
     WritePageSetupSettings();
     EXPECT_EQ(stored("Printing/PaperWidth"), "291,6");
@@ -192,7 +190,8 @@ TEST_F(AppSettingsTest, DecimalSeparatorFollowsTheLocaleAndSurvivesAChange)
     EXPECT_EQ(App().PrintSettings.PaperWidth, 291.6f);
 
     // Read under a locale with a decimal point, the value keeps its size.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    german.reset();
+    ScopedNumberLocale english(NumberLocale::english());
     App() = AppState{};
     QueryRegistrySettings();
     EXPECT_EQ(App().PrintSettings.PaperWidth, 291.6f);

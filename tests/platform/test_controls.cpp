@@ -402,3 +402,85 @@ TEST(ControlsDialogs, ColourDialogStartsOnTheLastColourChosenInTheRun)
     EXPECT_EQ(startedOn, (std::vector<VbColor>{0, 255, 0xFF0000}));
     setColorDialogSink(old);
 }
+
+// Renders an option panel as a worksheet window lays it out, for a look at the picture
+// (written beside the build) and a check that the controls are drawn where placed.
+TEST(ControlsRender, OptionPanelDrawsItsControls)
+{
+    QWidget window;
+    window.resize(220, 330);
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* panel = host.add<ControlPanelBox>("picControlPanel", nullptr);
+    panel->move(0, 0, 3300, 4950);
+
+    ImageList images;
+    const QColor colours[] = {Qt::darkGreen, Qt::darkBlue, Qt::darkRed, Qt::darkYellow};
+    const char* keys[] = {"Generate", "Answers", "ClearAnswers", "Help"};
+    for (int i = 0; i < 4; ++i) {
+        QPixmap p(16, 16);
+        p.fill(colours[i]);
+        images.add(keys[i], p);
+    }
+    auto* tb = host.add<Toolbar>("tbWorksheet", panel);
+    tb->setImageList(&images);
+    tb->setFlat(true);
+    for (const char* k : keys)
+        tb->addButton(k, "", tbrDefault, k);
+    tb->move(960, 30, 1875, 420);
+
+    auto* txtQ = host.addAt<TextBox>("txtQuestions", 0, panel);
+    txtQ->setText("10");
+    txtQ->setAlignment(vbCenter);
+    txtQ->move(285, 105, 405, 285);
+
+    auto* tabs = host.add<TabControl>("tabControls", panel, 2);
+    tabs->setTabCaption(0, "Settings");
+    tabs->setTabCaption(1, "Options");
+    tabs->move(-15, 585, 2915, 4300);
+    auto* fra = host.addAt<Frame>("fraTab", 0, tabs);
+    fra->move(60, 420, 2790, 3800);
+    auto* range = host.add<Frame>("fraRange", fra);
+    range->setCaption("Range");
+    range->move(90, 60, 2600, 800);
+    for (int i = 0; i < 2; ++i) {
+        auto* t = host.addAt<TextBox>("txtRange", i, range);
+        t->setText(i == 0 ? "10" : "100");
+        t->move(150 + i * 1200, 330, 1000, 300);
+    }
+    const char* opts[] = {"Vertical", "Horizontal"};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = host.addAt<OptionButton>("optLayout", i, fra);
+        o->setCaption(opts[i]);
+        o->move(150, 950 + i * 300, 1600, 280);
+    }
+    host.get<OptionButton>("optLayout", 0)->setValue(true);
+    auto* chk = host.addAt<CheckBox>("chkQuestionsPerRow", 0, fra);
+    chk->setCaption("Questions Per Row:");
+    chk->setValue(vbChecked);
+    chk->move(150, 1600, 2000, 280);
+    auto* cbo = host.add<ComboBox>("cboSize", fra, vbComboDropdownList);
+    for (const char* s : {"10", "12", "14", "16"})
+        cbo->addItem(s);
+    cbo->setListIndex(3);
+    cbo->move(150, 2000, 1200, 315);
+
+    window.show();
+    QApplication::processEvents();
+    const QImage img = window.grab().toImage();
+    img.save(QStringLiteral(TV_BUILD_DIR "/controls_panel.png"));
+
+    // The checked box and the typed text leave dark pixels inside their rectangles.
+    auto hasInk = [&](QWidget* w) {
+        const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 90)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasInk(chk->widget()));
+    EXPECT_TRUE(hasInk(txtQ->widget()));
+    EXPECT_TRUE(hasInk(host.get<TextBox>("txtRange", 1)->widget()));
+    EXPECT_TRUE(hasInk(tb->widget()));
+}

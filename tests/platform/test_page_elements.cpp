@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "page_test_fonts.h"
+
 #include "platform/PagePainter.h"
 #include "platform/TextMetrics.h"
 #include "platform/page/PageElements.h"
@@ -10,13 +12,6 @@
 using namespace tv;
 
 namespace {
-PageFont sans(double size)
-{
-    PageFont f;
-    f.name = "Liberation Sans";
-    f.size = size;
-    return f;
-}
 
 struct PageFixture : ::testing::Test {
     ElementHost host;
@@ -29,7 +24,7 @@ struct PageFixture : ::testing::Test {
     Label* autoLabel(const QString& name, const QString& caption, double size = 8.25)
     {
         auto* l = host.add<Label>(name, page);
-        l->setFont(sans(size));
+        l->setFont(liberationSans(size));
         l->setAutoSize(true);
         l->setCaption(caption);
         return l;
@@ -43,50 +38,50 @@ TEST_F(PageLabel, AutoSizeFollowsCaptionAndFontAtOnce)
 {
     auto* l = autoLabel("lblFirstNum", "0000");
     EXPECT_NEAR(l->width(), 18.35, 0.01);
-    EXPECT_NEAR(l->height(), lineHeight(sans(8.25)), 1e-9);
+    EXPECT_NEAR(l->height(), lineHeight(liberationSans(8.25)), 1e-9);
 
     // The host hears of the change after the size is already right (layouts read it there).
     double seenWidth = -1;
     host.onChanged = [&](Element* e) { if (e == l) seenWidth = l->width(); };
     l->setCaption("00");
-    EXPECT_NEAR(seenWidth, textWidth("00", sans(8.25)), 1e-9);
+    EXPECT_NEAR(seenWidth, textWidth("00", liberationSans(8.25)), 1e-9);
     l->setFontSize(16.5);
-    EXPECT_NEAR(l->width(), 2 * textWidth("00", sans(8.25)), 0.01);
+    EXPECT_NEAR(l->width(), 2 * textWidth("00", liberationSans(8.25)), 0.01);
     EXPECT_NEAR(seenWidth, l->width(), 1e-9);
     l->setFontBold(true);
-    EXPECT_GT(l->width(), textWidth("00", sans(16.5)) - 1e-9);
+    EXPECT_GT(l->width(), textWidth("00", liberationSans(16.5)) - 1e-9);
 
     // Several lines: widest line across, one line height per line.
-    l->setFont(sans(8.25));
+    l->setFont(liberationSans(8.25));
     l->setCaption("1\r\n2345\r\n6");
-    EXPECT_NEAR(l->width(), textWidth("2345", sans(8.25)), 1e-9);
-    EXPECT_NEAR(l->height(), 3 * lineHeight(sans(8.25)), 1e-9);
+    EXPECT_NEAR(l->width(), textWidth("2345", liberationSans(8.25)), 1e-9);
+    EXPECT_NEAR(l->height(), 3 * lineHeight(liberationSans(8.25)), 1e-9);
 
     // Width and height set from code do not stick on an auto-sized label.
     l->setWidth(200);
     l->setHeight(1);
-    EXPECT_NEAR(l->width(), textWidth("2345", sans(8.25)), 1e-9);
-    EXPECT_NEAR(l->height(), 3 * lineHeight(sans(8.25)), 1e-9);
+    EXPECT_NEAR(l->width(), textWidth("2345", liberationSans(8.25)), 1e-9);
+    EXPECT_NEAR(l->height(), 3 * lineHeight(liberationSans(8.25)), 1e-9);
 
     // An empty caption keeps one line's height.
     l->setCaption("");
     EXPECT_EQ(l->width(), 0.0);
-    EXPECT_NEAR(l->height(), lineHeight(sans(8.25)), 1e-9);
+    EXPECT_NEAR(l->height(), lineHeight(liberationSans(8.25)), 1e-9);
 }
 
 TEST_F(PageLabel, WordWrapKeepsWidthAndGrowsHeight)
 {
     auto* l = host.add<Label>("lblHdrFtr", page);
-    l->setFont(sans(8.25));
+    l->setFont(liberationSans(8.25));
     l->setWordWrap(true);
     l->setAutoSize(true);
     l->setWidth(60);
     const QString text = "A riddle that is far too long to fit on one line of the header";
     l->setCaption(text);
-    const auto lines = wrapText(text, sans(8.25), 60);
+    const auto lines = wrapText(text, liberationSans(8.25), 60);
     ASSERT_GT(lines.size(), 2u);
     EXPECT_EQ(l->width(), 60);
-    EXPECT_NEAR(l->height(), lines.size() * lineHeight(sans(8.25)), 1e-9);
+    EXPECT_NEAR(l->height(), lines.size() * lineHeight(liberationSans(8.25)), 1e-9);
     for (const auto& line : l->lines())
         EXPECT_LE(line.width, 60 + 1e-9);
 
@@ -94,11 +89,11 @@ TEST_F(PageLabel, WordWrapKeepsWidthAndGrowsHeight)
     const double before = l->height();
     l->setWidth(240);
     EXPECT_LT(l->height(), before);
-    EXPECT_NEAR(l->height(), wrapText(text, sans(8.25), 240).size() * lineHeight(sans(8.25)), 1e-9);
+    EXPECT_NEAR(l->height(), wrapText(text, liberationSans(8.25), 240).size() * lineHeight(liberationSans(8.25)), 1e-9);
 
     // Without AutoSize nothing moves; the caption is still wrapped to the width when painted.
     auto* fixed = host.add<Label>("lblFixed", page);
-    fixed->setFont(sans(8.25));
+    fixed->setFont(liberationSans(8.25));
     fixed->move(0, 0, 60, 10);
     fixed->setCaption(text);
     EXPECT_EQ(fixed->width(), 60);
@@ -106,7 +101,7 @@ TEST_F(PageLabel, WordWrapKeepsWidthAndGrowsHeight)
     EXPECT_EQ(fixed->lines().size(), lines.size());
     // Turning AutoSize on without WordWrap puts the caption on one line.
     fixed->setAutoSize(true);
-    EXPECT_NEAR(fixed->width(), textWidth(text, sans(8.25)), 1e-9);
+    EXPECT_NEAR(fixed->width(), textWidth(text, liberationSans(8.25)), 1e-9);
     EXPECT_EQ(fixed->lines().size(), 1u);
 }
 

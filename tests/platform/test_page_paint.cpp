@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "page_test_fonts.h"
+
 #include "platform/PagePainter.h"
 #include "platform/TextMetrics.h"
 #include "platform/page/PageElements.h"
@@ -11,15 +13,6 @@
 using namespace tv;
 
 namespace {
-
-PageFont sans(double size, bool bold = false)
-{
-    PageFont f;
-    f.name = "Liberation Sans";
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
 
 // Pixels clearly of one primary colour (anti-aliased edges included once they are strong).
 QRect inkBox(const QImage& img, char primary)
@@ -57,17 +50,17 @@ struct SamplePage {
         page = host.add<PictureBox>("picWorksheet", nullptr);
         page->move(0, 0, 310.5, 396);
         auto* name = host.addAt<Label>("lblHdrFtr", 0, page);
-        name->setFont(sans(8.25));
+        name->setFont(liberationSans(8.25));
         name->setAutoSize(true);
         name->setCaption("Name: ____________________");
         name->move(18, 18);
         auto* title = host.addAt<Label>("lblHdrFtr", 4, page);
-        title->setFont(sans(12, true));
+        title->setFont(liberationSans(12, true));
         title->setAutoSize(true);
         title->setCaption("Multiple Addends");
         title->move(18, 33);
         auto* riddle = host.addAt<Label>("lblHdrFtr", 5, page);
-        riddle->setFont(sans(8.25));
+        riddle->setFont(liberationSans(8.25));
         riddle->setFontItalic(true);
         riddle->setWordWrap(true);
         riddle->setAutoSize(true);
@@ -82,7 +75,7 @@ struct SamplePage {
         rule2->setBorderWidth(2);
 
         auto* centred = host.add<Label>("lblCentred", page);
-        centred->setFont(sans(8.25, true));
+        centred->setFont(liberationSans(8.25, true));
         centred->setAlignment(Alignment::Center);
         centred->setBackStyle(BackStyle::Opaque);
         centred->setBackColor(0xE0FFFF);
@@ -93,23 +86,23 @@ struct SamplePage {
         for (int i = 0; i < 4; ++i) {
             const double x = 30 + i * 65, y = 110;
             auto* num = host.addAt<Label>("lblNumber", i + 1, page);
-            num->setFont(sans(3.75, true));
+            num->setFont(liberationSans(3.75, true));
             num->setAutoSize(true);
             num->setCaption(QString::number(i + 1));
             num->move(x - 6, y);
             page->drawCircle(num->left() + num->width() / 2, num->top() + num->height() / 2, 3, 0);
             auto* first = host.addAt<Label>("lblFirstNum", i + 1, page);
-            first->setFont(sans(16.5));
+            first->setFont(liberationSans(16.5));
             first->setAutoSize(true);
             first->setCaption(QString::number(1234 * (i + 1)));
             first->move(x, y);
             auto* second = host.addAt<Label>("lblLastNum", i + 1, page);
-            second->setFont(sans(16.5));
+            second->setFont(liberationSans(16.5));
             second->setAutoSize(true);
             second->setCaption(QString::number(56 + i));
             second->move(x + first->width() - second->width(), y + first->height() - 0.75);
             auto* sign = host.addAt<Label>("lblOperand", i + 1, page);
-            sign->setFont(sans(16.5));
+            sign->setFont(liberationSans(16.5));
             sign->setAutoSize(true);
             sign->setCaption("+");
             sign->move(x - 12, second->top());
@@ -117,14 +110,14 @@ struct SamplePage {
             bar->setPoints(x - 12.75, second->top() + second->height(), x + first->width() + 0.75,
                            second->top() + second->height());
             auto* answer = host.addAt<Label>("lblAnswer", i + 1, page);
-            answer->setFont(sans(16.5));
+            answer->setFont(liberationSans(16.5));
             answer->setForeColor(255);
             answer->setAutoSize(true);
             answer->setCaption(QString::number(1234 * (i + 1) + 56 + i));
             answer->move(x + first->width() - answer->width(), bar->y1() + 0.75);
         }
         auto* hidden = host.add<Label>("lblHidden", page);
-        hidden->setFont(sans(20));
+        hidden->setFont(liberationSans(20));
         hidden->setForeColor(0xFF0000);  // blue: must never show
         hidden->setAutoSize(true);
         hidden->setCaption("HIDDEN");
@@ -158,13 +151,13 @@ struct SamplePage {
         pic->setPicture(img);
         pic->move(0, 8.4375, 95.25, 47.625);
         auto* boxLabel = host.add<Label>("lblInBox", box);
-        boxLabel->setFont(sans(6));
+        boxLabel->setFont(liberationSans(6));
         boxLabel->setAutoSize(true);
         boxLabel->setCaption("in the box");
         boxLabel->move(2, 2);
 
         auto* txt = host.addAt<PageTextBox>("txtHdrFtr", 0, page);
-        txt->setFont(sans(8.25));
+        txt->setFont(liberationSans(8.25));
         txt->setText("7777777");
         txt->move(20, 320, 60, 14);
     }
@@ -200,7 +193,7 @@ TEST(PagePaint, TextSitsWhereItWasMeasured)
         auto* page = host.add<PictureBox>("picWorksheet", nullptr);
         page->move(0, 0, 200, 60);
         auto* l = host.add<Label>("lbl", page);
-        l->setFont(sans(16.5));
+        l->setFont(liberationSans(16.5));
         l->setForeColor(255);
         l->setCaption("HHHH");  // H has small, equal side bearings
         l->setAlignment(c.align);
@@ -208,7 +201,7 @@ TEST(PagePaint, TextSitsWhereItWasMeasured)
         const QImage img = renderContainer(host, page, c.scale);
         const QRect ink = inkBox(img, 'r');
         ASSERT_FALSE(ink.isEmpty());
-        const double w = textWidth("HHHH", sans(16.5));
+        const double w = textWidth("HHHH", liberationSans(16.5));
         const double start = c.align == Alignment::Left ? 20 : c.align == Alignment::Right ? 170 - w : 20 + (150 - w) / 2;
         // Ink starts within a side bearing after the measured start and ends within one
         // before the measured end (a bearing of H is under 0.08 em; faint edge pixels do not count).
@@ -317,4 +310,9 @@ TEST(PageHitTest, TopMostVisibleLabelWins)
         EXPECT_EQ(hitTestLabel(host, page, c.p), c.want) << c.p.x() << "," << c.p.y();
     coveredLater->setVisible(false);
     EXPECT_EQ(hitTestLabel(host, page, {225, 225}), nullptr);
+    // A disabled label takes no click, and neither does anything in a disabled box.
+    under->setEnabled(false);
+    EXPECT_EQ(hitTestLabel(host, page, {20, 15}), nullptr);
+    box->setEnabled(false);
+    EXPECT_EQ(hitTestLabel(host, page, {107, 107}), nullptr);
 }

@@ -1,53 +1,43 @@
 #include <gtest/gtest.h>
 
+#include "page_test_fonts.h"
+
 #include "platform/TextMetrics.h"
 
-#include <QFontMetricsF>
 
 using tv::PageFont;
-
-namespace {
-PageFont sans(double size, bool bold = false)
-{
-    PageFont f;
-    f.name = "Liberation Sans";
-    f.size = size;
-    f.bold = bold;
-    return f;
-}
-}  // namespace
 
 TEST(PageText, MeasuresDesignWidthsIndependentOfHinting)
 {
     // Design advance of a digit in Liberation Sans is 1139/2048 em.
-    EXPECT_NEAR(tv::textWidth("0000", sans(8.25)), 18.35, 0.01);
-    EXPECT_NEAR(tv::textWidth("0000", sans(16.5)), 36.71, 0.01);
+    EXPECT_NEAR(tv::textWidth("0000", liberationSans(8.25)), 18.35, 0.01);
+    EXPECT_NEAR(tv::textWidth("0000", liberationSans(16.5)), 36.71, 0.01);
     // Doubling the size doubles every width exactly (the printed page is the screen page x2).
     for (const char* t : {"1234", "Name:", "The quick brown fox", "7 + 8 ="}) {
         SCOPED_TRACE(t);
-        EXPECT_NEAR(tv::textWidth(t, sans(16.5)), 2 * tv::textWidth(t, sans(8.25)), 0.01);
-        EXPECT_NEAR(tv::textWidth(t, sans(16.5, true)), 2 * tv::textWidth(t, sans(8.25, true)), 0.01);
+        EXPECT_NEAR(tv::textWidth(t, liberationSans(16.5)), 2 * tv::textWidth(t, liberationSans(8.25)), 0.01);
+        EXPECT_NEAR(tv::textWidth(t, liberationSans(16.5, true)), 2 * tv::textWidth(t, liberationSans(8.25, true)), 0.01);
     }
-    EXPECT_EQ(tv::textWidth("", sans(8.25)), 0.0);
+    EXPECT_EQ(tv::textWidth("", liberationSans(8.25)), 0.0);
 }
 
 TEST(PageText, LineHeightIsAscentPlusDescent)
 {
     // Liberation Sans: ascent 0.905 em, descent 0.212 em.
-    EXPECT_NEAR(tv::lineHeight(sans(8.25)), 1.117 * 8.25, 0.02);
-    EXPECT_NEAR(tv::fontAscent(sans(8.25)), 0.905 * 8.25, 0.02);
-    EXPECT_NEAR(tv::lineHeight(sans(16.5)), 2 * tv::lineHeight(sans(8.25)), 0.02);
+    EXPECT_NEAR(tv::lineHeight(liberationSans(8.25)), 1.117 * 8.25, 0.02);
+    EXPECT_NEAR(tv::fontAscent(liberationSans(8.25)), 0.905 * 8.25, 0.02);
+    EXPECT_NEAR(tv::lineHeight(liberationSans(16.5)), 2 * tv::lineHeight(liberationSans(8.25)), 0.02);
 }
 
 TEST(PageText, SubstitutesClassicFamilies)
 {
     tv::registerFontSubstitutions();
-    PageFont arial = sans(8.25);
+    PageFont arial = liberationSans(8.25);
     arial.name = "Arial";
-    EXPECT_NEAR(tv::textWidth("Hello 123", arial), tv::textWidth("Hello 123", sans(8.25)), 1e-9);
-    PageFont times = sans(8.25);
+    EXPECT_NEAR(tv::textWidth("Hello 123", arial), tv::textWidth("Hello 123", liberationSans(8.25)), 1e-9);
+    PageFont times = liberationSans(8.25);
     times.name = "Times New Roman";
-    PageFont serif = sans(8.25);
+    PageFont serif = liberationSans(8.25);
     serif.name = "Liberation Serif";
     EXPECT_NEAR(tv::textWidth("Hello 123", times), tv::textWidth("Hello 123", serif), 1e-9);
     EXPECT_TRUE(tv::isFontInstalled("Arial"));
@@ -58,7 +48,7 @@ TEST(PageText, SubstitutesClassicFamilies)
 
 TEST(PageText, WrapsAtWordsAndHardBreaks)
 {
-    const PageFont f = sans(8.25);
+    const PageFont f = liberationSans(8.25);
     const double word = tv::textWidth("aaaa", f);
     const double two = tv::textWidth("aaaa aaaa", f);
     // Room for two words but not three.
@@ -99,7 +89,7 @@ TEST(PageText, WrappedWidthsMatchSingleLineWidths)
 {
     // The wrapping routine and the single-line measure agree, so an auto-sized label wrapped
     // to its own width keeps its lines.
-    const PageFont f = sans(9.75, true);
+    const PageFont f = liberationSans(9.75, true);
     for (const char* t : {"Fractions of Whole Numbers", "1/2 + 3/4 = ", "AVAVAV WAW"}) {
         const double w = tv::textWidth(QString(t).trimmed(), f);
         const auto lines = tv::wrapText(t, f, w + 1e-6);

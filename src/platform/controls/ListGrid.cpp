@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <set>
 
+#include "lib/Win1252.h"
 #include "platform/controls/FilteredLineEdit.h"
 
 namespace tv {
@@ -22,17 +23,6 @@ struct GridCell {
     QVariant data;
 };
 
-std::function<QString(const QByteArray&)>& decoder()
-{
-    static std::function<QString(const QByteArray&)> d = [](const QByteArray& b) { return QString::fromLatin1(b); };
-    return d;
-}
-
-std::function<QByteArray(const QString&)>& encoder()
-{
-    static std::function<QByteArray(const QString&)> e = [](const QString& s) { return s.toLatin1(); };
-    return e;
-}
 }  // namespace
 
 // The grid's cells. Fixed rows and columns are painted as headers and never selected
@@ -586,7 +576,7 @@ bool ListGrid::loadText(const QString& path)
         fromText(QString());
         return false;
     }
-    fromText(decoder()(f.readAll()));
+    fromText(win1252::decode(f.readAll()));
     return true;
 }
 
@@ -595,21 +585,12 @@ bool ListGrid::saveText(const QString& path) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = encoder()(toText());
+    const QByteArray bytes = win1252::encode(toText());
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;
     }
     return f.commit();
-}
-
-void ListGrid::setFileCodec(std::function<QString(const QByteArray&)> decode,
-                            std::function<QByteArray(const QString&)> encode)
-{
-    if (decode)
-        decoder() = std::move(decode);
-    if (encode)
-        encoder() = std::move(encode);
 }
 
 }  // namespace tv

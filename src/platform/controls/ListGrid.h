@@ -98,12 +98,9 @@ public:
     // cannot be read; save returns false when the file cannot be written whole.
     bool loadText(const QString& path);
     bool saveText(const QString& path) const;
-    // The same as text in memory.
+    // Files hold Windows-1252 text. The same as text in memory:
     void fromText(const QString& text);
     QString toText() const;
-    // How file bytes become text and back (Latin-1 until the program installs its codec).
-    static void setFileCodec(std::function<QString(const QByteArray&)> decode,
-                             std::function<QByteArray(const QString&)> encode);
 
     // Events. StartEdit may cancel the edit (and set the edit's maximum length);
     // KeyPressEdit sees each key typed or pasted into the editor (set it to 0 to drop it).

@@ -1,6 +1,7 @@
 #include "platform/controls/Toolbar.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -11,6 +12,8 @@ namespace tv {
 
 void ImageList::add(const QString& key, const QPixmap& picture)
 {
+    if (m_images.empty())
+        m_first = picture.size();
     m_images[key] = picture;
 }
 
@@ -19,7 +22,7 @@ bool ImageList::addFile(const QString& key, const QString& path)
     QPixmap p;
     if (!p.load(path))
         return false;
-    m_images[key] = p;
+    add(key, p);
     return true;
 }
 
@@ -86,6 +89,12 @@ Toolbar::Toolbar() : OptionControl(new QToolBar), m_bar(static_cast<QToolBar*>(w
     m_bar->setMovable(false);
     m_bar->setFloatable(false);
     m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The buttons fill the bar's width as placed, without the bar's own margins.
+    m_bar->setContentsMargins(0, 0, 0, 0);
+    if (m_bar->layout()) {
+        m_bar->layout()->setContentsMargins(0, 0, 0, 0);
+        m_bar->layout()->setSpacing(0);
+    }
 }
 
 Toolbar::~Toolbar() = default;
@@ -113,6 +122,9 @@ std::unique_ptr<Element> Toolbar::cloneForLoad() const
 void Toolbar::setImageList(const ImageList* normal)
 {
     m_images = normal;
+    // The buttons take the size of the list's pictures.
+    if (normal && normal->count() > 0)
+        m_bar->setIconSize(normal->firstSize());
     for (auto& b : m_buttons)
         b->sync();
 }

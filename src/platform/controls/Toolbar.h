@@ -29,9 +29,12 @@ public:
     QPixmap image(const QString& key) const;
     bool contains(const QString& key) const { return m_images.count(key) != 0; }
     int count() const { return static_cast<int>(m_images.size()); }
+    // Size of the pictures (of the first one added).
+    QSize firstSize() const { return m_first; }
 
 private:
     std::map<QString, QPixmap> m_images;
+    QSize m_first;
 };
 
 // Button styles.

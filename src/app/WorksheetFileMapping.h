@@ -1,0 +1,55 @@
+#pragma once
+// Between a window's elements and settings and the worksheet file record: the record
+// built from a window, and a window's settings, option controls and page elements
+// restored from a record. Elements are matched by name and index only, never by their
+// position in the file, so a file stays readable when a window's design gains or loses
+// elements.
+
+#include "app/WorksheetFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tv {
+
+class Element;
+class ElementHost;
+class clsWorkSheetSettings;
+
+// The texts of the informational slots 4 to 8 (nothing reads them back).
+struct ProgramInfo {
+    QString title;
+    QString exeName;
+    QString productName;
+    QString folder;
+    QString comments;
+    // This program's texts.
+    static ProgramInfo current();
+};
+
+// One element's record: the fields its kind has, every other field at its zero value.
+ElementRecord ElementToRecord(const Element& e);
+
+// The record of a window: key and settings from ws, one record per element in the host's
+// order and the spare blank record after them.
+WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSettings& ws,
+                                         const ProgramInfo& program = ProgramInfo::current());
+
+// The settings slots into ws. A font name that is not in fontList gives defaultFontName;
+// a setting of the wrong type, out of range or not a finite number gives its zero value.
+// A question count is kept within 0 to maxQuestions when maxQuestions is above 0.
+void ApplyRecordSettings(const WorksheetFileRecord& record, clsWorkSheetSettings& ws, const QStringList& fontList,
+                         const QString& defaultFontName, int maxQuestions);
+
+// The option controls (elements of arrays that do not sit directly on the page): text,
+// check and option values, list, tree and grid states. An option button group whose
+// records select none of its buttons keeps the button it had, so that every group keeps
+// one button selected.
+void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page);
+
+// The page elements (elements of arrays whose container is the page): captions, texts,
+// positions, sizes, visibility, tags, fonts and colours by kind. A value no element could
+// take (a negative or non-finite size, a font size of 0) is skipped.
+void RestorePageElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page);
+
+}  // namespace tv

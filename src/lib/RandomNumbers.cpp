@@ -1,0 +1,257 @@
+#include "lib/RandomNumbers.h"
+
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+constexpr int kNumberTries = 20;     // GetRandomNumber, GetRandomNumber2
+constexpr int kListTries = 40;       // GetNumbers
+constexpr int kPairTries = 30;       // GetTwoNumbers
+constexpr int kFractionTries = 40;   // GetUniqueFractions
+
+double draw() { return static_cast<double>(rng().next()); }
+double intOf(double x) { return std::floor(x); }
+int intIndex(double x) { return static_cast<int>(std::floor(x)); }
+
+// 10^j for a whole j, as the power operator gives it.
+double pow10(int j)
+{
+    static const double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                   1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (j >= 0 && j <= 15)
+        return table[j];
+    return std::pow(10.0, j);
+}
+
+// Upper bound after the digit-length spread: the maximum divided by 10^Int(d r).
+double spreadBound(double maximum, int d)
+{
+    const int j = intIndex(d * draw());
+    return j == 0 ? maximum : maximum / pow10(j);
+}
+
+bool listHoldsNumber(const QStringList& list, double value)
+{
+    for (const QString& entry : list) {
+        // Worksheets may put their own texts here; an entry that is no number never matches.
+        const std::optional<QByteArray> number = NormalizeNumberText(entry);
+        if (number && number->toDouble() == value)
+            return true;
+    }
+    return false;
+}
+
+double getRandomNumberOn(QStringList& list, double minimum, double maximum, bool unique)
+{
+    RandomSource& source = rng();
+    source.reseedFromClock();
+    const int d = static_cast<int>(NumberText(maximum).size() - NumberText(minimum).size());
+    double value = 0;
+    for (int t = 0; t < kNumberTries; ++t) {
+        int j = 0;
+        if (d == 2)
+            j = (intIndex(3 * draw()) + 1 == 3) ? 1 : 0;  // the maximum two times in three
+        else if (d >= 3 && d <= 10)
+            j = intIndex(d * draw());
+        else if (d > 10)
+            j = intIndex(10 * draw());
+        const double bound = j == 0 ? maximum : maximum / pow10(j);
+        value = intOf(minimum + draw() * (bound - minimum + 1));
+        if (!unique)
+            return value;
+        if (!listHoldsNumber(list, value)) {
+            list.append(NumberText(value));
+            return value;
+        }
+    }
+    return value;  // all tries repeated: the last draw, not recorded
+}
+
+}  // namespace
+
+QString Bound::text() const { return m_isText ? m_text : NumberText(m_number); }
+
+double Bound::value() const { return m_isText ? CDbl(m_text) : m_number; }
+
+namespace detail {
+
+void throwSubscript() { RaiseVbError(vbErrSubscript); }
+
+double storeInto(qint16& e, double v) { e = CInt(v); return e; }
+double storeInto(qint32& e, double v) { e = CLng(v); return e; }
+double storeInto(qint64& e, double v)
+{
+    const double r = RoundHalfEven(v);
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+        RaiseVbError(vbErrOverflow);
+    e = static_cast<qint64>(r);
+    return static_cast<double>(e);
+}
+double storeInto(float& e, double v)
+{
+    e = static_cast<float>(v);
+    if (std::isinf(e) && !std::isinf(v))
+        RaiseVbError(vbErrOverflow);
+    return e;
+}
+double storeInto(double& e, double v) { e = v; return e; }
+
+void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& store, qint16 n)
+{
+    QStringList& list = processScratch().lstReserved;
+    list.clear();
+    const bool negative = minimum.isNegative();
+    rng().reseedFromClock();
+    if (n < 1)
+        return;
+    const double mn = minimum.value();
+    const double mx = maximum.value();
+    const int d = static_cast<int>(maximum.text().size() - minimum.text().size());
+    for (int q = 1; q <= n; ++q) {
+        for (int t = 0; t < kListTries; ++t) {
+            const double bound = negative ? mx : spreadBound(mx, d);
+            const double stored = store(q, mn + intOf(draw() * (bound - mn + 1)));
+            const QString text = NumberText(stored);
+            if (!list.contains(text)) {
+                list.append(text);
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+struct OperandRange {
+    double minimum = 0;
+    double maximum = 0;
+    bool negative = false;
+    int d = 0;
+
+    OperandRange(const Bound& mn, const Bound& mx)
+        : minimum(mn.value()), maximum(mx.value()), negative(mn.isNegative()),
+          d(static_cast<int>(mx.text().size() - mn.text().size()))
+    {
+    }
+
+    double draw() const
+    {
+        if (negative)
+            return minimum + intOf(tv::draw() * (maximum - minimum + 1));
+        const double bound = spreadBound(maximum, d);
+        return intOf(minimum + tv::draw() * (bound - minimum + 1));
+    }
+};
+}  // namespace
+
+void getTwoNumbers(const Bound& min1, const Bound& max1, const Bound& min2, const Bound& max2,
+                   const StoreValue& first, const StoreValue& second, qint16 n, bool limitSum,
+                   qint16 sumLimit, bool secondBelowFirst, bool limitDifference,
+                   qint16 differenceLimit, bool basicFacts)
+{
+    if (n == 0)
+        return;
+    PairTable& grid = processScratch().fgGetTwoNums;
+    grid.clear();
+    rng().reseedFromClock();
+    if (n < 1)
+        return;
+    const OperandRange range1(min1, max1);
+    const OperandRange range2(min2, max2);
+    const double L = sumLimit;
+    const double D = differenceLimit;
+    for (int q = 1; q <= n; ++q) {
+        double a = 0;
+        double b = 0;
+        for (int t = 0; t < kPairTries; ++t) {
+            a = first(q, range1.draw());
+            b = second(q, range2.draw());
+            if (limitSum && a + b > L) {
+                // A limit below 1 leaves no room for a first operand from 1: both become 0
+                // rather than a negative second operand.
+                if (a > L)
+                    a = first(q, L >= 1 ? intOf(L * draw()) + 1 : 0);
+                if (a + b > L)
+                    b = second(q, intOf(draw() * std::max(0.0, L - a)));
+            }
+            if (secondBelowFirst && b >= a)
+                b = second(q, range1.minimum + intOf(draw() * (a - range1.minimum)));
+            if (limitDifference && a - b > D)
+                b = second(q, a - (intOf(D * draw()) + 1));
+            if (basicFacts && a - b > 9)
+                b = second(q, intOf((19 - a) * draw()) + a - 9);
+            if (!grid.holdsPair(a, b, q - 1))
+                break;
+        }
+        grid.setText(q - 1, 0, NumberText(a));
+        grid.setText(q - 1, 1, NumberText(b));
+    }
+}
+
+void getUniqueFractions(const std::function<double(int k)>& denominatorList,
+                        const StoreValue& numerators, const StoreValue& denominators,
+                        qint16 count, qint16 n)
+{
+    PairTable& grid = processScratch().fgGetTwoNums;
+    grid.clear();
+    grid.setRows(std::max<int>(0, n));
+    rng().reseedFromClock();
+    for (int q = 1; q <= n; ++q) {
+        for (int t = 0; t < kFractionTries; ++t) {
+            const int k = intIndex(count * draw());
+            const double den = denominators(q, denominatorList(k));
+            const double num = numerators(q, 1 + intOf(draw() * (den - 1)));
+            if (!grid.holdsPair(den, num, grid.rows())) {
+                grid.setText(q - 1, 0, NumberText(den));
+                grid.setText(q - 1, 1, NumberText(num));
+                break;
+            }
+        }
+    }
+}
+
+double getRandomPlaceValue(const std::function<double(int k)>& checked)
+{
+    static const double factors[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};
+    rng().reseedFromClock();
+    bool isChecked[7];
+    for (int k = 0; k < 7; ++k)
+        isChecked[k] = checked(k) == 1;
+    const int k = DrawCheckedIndex(0, 6, [&isChecked](int i) { return isChecked[i]; }, 0);
+    return factors[k];
+}
+
+}  // namespace detail
+
+double GetRandomNumber(double minimum, double maximum, bool unique)
+{
+    return getRandomNumberOn(processScratch().lstReserved, minimum, maximum, unique);
+}
+
+double GetRandomNumber2(double minimum, double maximum, bool unique)
+{
+    return getRandomNumberOn(processScratch().lstReserved2, minimum, maximum, unique);
+}
+
+int DrawCheckedIndex(int lo, int hi, const std::function<bool(int)>& isChecked, int fallback,
+                     int maxDraws)
+{
+    int firstChecked = -1;
+    for (int i = lo; i <= hi && firstChecked < 0; ++i)
+        if (isChecked(i))
+            firstChecked = i;
+    if (firstChecked < 0)
+        return fallback;
+    for (int t = 0; t < maxDraws; ++t) {
+        const int k = lo + intIndex((hi - lo + 1) * draw());
+        if (k <= hi && isChecked(k))
+            return k;
+    }
+    return firstChecked;
+}
+
+}  // namespace tv
