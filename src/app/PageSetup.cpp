@@ -91,8 +91,6 @@ void QueryRegistryWorksheet(WorksheetForm& form, const QString&)
 }
 
 void SaveWorksheetRegistry(WorksheetForm&, const QString&) {}
-void ReadWorksheetSettings(WorksheetForm&) {}
-void RestoreWorksheetControls(WorksheetForm&) {}
 
 void ValidateTextBoxRange(WorksheetForm& form, const QString& arrayName, int count, double minimum, double maximum,
                           int first)

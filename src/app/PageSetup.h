@@ -34,7 +34,7 @@ void QueryRegistryWorksheet(WorksheetForm& form, const QString& key);
 // The window's font, lines, numbering and header/footer stored as the type's defaults.
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key);
 // Open path: the settings of the file record being opened into WS, and the option and
-// page elements restored from it.
+// page elements restored from it (defined with the worksheet files).
 void ReadWorksheetSettings(WorksheetForm& form);
 void RestoreWorksheetControls(WorksheetForm& form);
 // Range boxes first .. first + count - 1 of the text-box array: a blank or lone "-" box

@@ -268,7 +268,8 @@ TEST_F(FrameworkWindows, NewOpenAndReloadPathsRunTheirStepsInOrder)
     auto* g = dynamic_cast<ProbeAddition*>(LoadNewWorksheet("MultipleAddends"));
     App().IsOpeningFile = false;
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->calls, QStringList({"LoadControls", "PreLayoutHook", "FinalLayout", "ClearAnswers"}));
+    // Restoring the file's elements hides the answers too.
+    EXPECT_EQ(g->calls, QStringList({"LoadControls", "PreLayoutHook", "ClearAnswers", "FinalLayout", "ClearAnswers"}));
     EXPECT_TRUE(App().IsLoading);  // until the window's first activation
 }
 

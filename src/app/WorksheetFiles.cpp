@@ -1,0 +1,372 @@
+#include "app/WorksheetFiles.h"
+
+#include "app/AppState.h"
+#include "app/Catalogue.h"
+#include "app/Settings.h"
+#include "app/WorksheetFileMapping.h"
+#include "app/WorksheetForm.h"
+#include "lib/FileDisk.h"
+#include "lib/Registry.h"
+#include "lib/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/page/PageElements.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace tv {
+
+namespace {
+
+WorksheetFileRecord& openedRecord()
+{
+    static WorksheetFileRecord record;
+    return record;
+}
+
+RecentFilesMenuHook& menuHook()
+{
+    static RecentFilesMenuHook hook;
+    return hook;
+}
+
+FontListProvider& fontListProvider()
+{
+    static FontListProvider provider;
+    return provider;
+}
+
+FreeSpaceProbe& freeSpaceProbe()
+{
+    static FreeSpaceProbe probe;
+    return probe;
+}
+
+// The hourglass pointer while a file is written or read.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// IsOpeningFile is set only while the window for a file is being made.
+class OpeningFile {
+public:
+    OpeningFile() { App().IsOpeningFile = true; }
+    ~OpeningFile() { App().IsOpeningFile = false; }
+    OpeningFile(const OpeningFile&) = delete;
+    OpeningFile& operator=(const OpeningFile&) = delete;
+};
+
+QString mruKey() { return App().RegistryRoot + QStringLiteral("\\MRU"); }
+QString mruValueName(int position) { return QStringLiteral("FileName") + QString::number(position); }
+
+QString programTitle() { return QString::fromLatin1(kAppTitle); }
+
+void tellOpenFailed(const QString& path, const QString& why)
+{
+    MsgBox(QStringLiteral("The file \"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), why),
+           vbExclamation, programTitle());
+}
+
+// The longest a file may be for the reader to look at it at all.
+constexpr qint64 kReadLimit = kMaxWorksheetFileBytes + 1;
+
+}  // namespace
+
+// ---- Saving ---------------------------------------------------------------------------
+
+QByteArray WriteWorksheetRecord()
+{
+    WorksheetForm* form = App().CurrentWorksheetForm.data();
+    if (!form)
+        return {};
+    return writeWorksheetFileRecord(BuildWorksheetRecord(form->host(), form->WS()));
+}
+
+namespace {
+
+// The record bytes of a window, or an empty array (with the reason) when the file format
+// cannot hold the window.
+QByteArray recordBytes(WorksheetForm& form, QString* error)
+{
+    if (form.host().elements().size() > std::size_t(std::numeric_limits<qint16>::max())) {
+        if (error)
+            *error = QStringLiteral("The worksheet has more parts than a worksheet file can hold.");
+        return {};
+    }
+    return writeWorksheetFileRecord(BuildWorksheetRecord(form.host(), form.WS()));
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void tellSaveFailed(const QString& path, const QString& why)
+{
+    MsgBox(QStringLiteral("The worksheet could not be saved to \"%1\".\n\n%2")
+               .arg(QDir::toNativeSeparators(path), why),
+           vbExclamation, programTitle());
+}
+
+}  // namespace
+
+bool WriteWorksheetFile(WorksheetForm& form, const QString& path, QString* error)
+{
+    const QByteArray bytes = recordBytes(form, error);
+    return !bytes.isEmpty() && writeBytes(path, bytes, error);
+}
+
+bool SaveWorksheet()
+{
+    WorksheetForm* form = App().CurrentWorksheetForm.data();
+    if (!form)
+        return false;
+    const QString path = form->WS().General().strWSPath;
+    if (path.isEmpty())
+        return SaveWorksheetAs();
+    bool saved = false;
+    QString error;
+    {
+        BusyPointer busy;
+        saved = WriteWorksheetFile(*form, path, &error);
+    }
+    if (!saved) {
+        tellSaveFailed(path, error);
+        return false;
+    }
+    AddToMRU(path);
+    return true;
+}
+
+bool SaveWorksheetAs()
+{
+    WorksheetForm* form = App().CurrentWorksheetForm.data();
+    if (!form)
+        return false;
+    CommonDialog& dialog = CommonDialog::shared();
+    dialog.Filter = QStringLiteral("Dodarorevav Worksheet (*.tvw)|*.tvw");
+    dialog.DefaultExt = QStringLiteral("tvw");
+    dialog.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+    dialog.FileName = QStringLiteral("Worksheet.tvw");
+    if (!dialog.ShowSave())
+        return false;  // cancelled
+    QCoreApplication::processEvents();
+    const QString path = dialog.FileName;
+
+    QString error;
+    bool saved = false;
+    {
+        BusyPointer busy;
+        const QByteArray bytes = recordBytes(*form, &error);
+        if (bytes.isEmpty()) {
+            // nothing the format can hold: reported below
+        } else {
+            // The space the file needs is the size of the record itself.
+            const QString drive = DriveFromPath(path);
+            if (!drive.isEmpty()) {
+                const double free = freeSpaceProbe() ? freeSpaceProbe()(drive) : DiskFreeSpace(drive);
+                if (free < double(bytes.size())) {
+                    MsgBox(QStringLiteral("There is not enough disk space to save the file to "
+                                          "the current drive or the drive is not available. "
+                                          "Please free up some space "
+                                          "or save to another drive."),
+                           vbInformation, programTitle());
+                    return false;
+                }
+            }
+            saved = writeBytes(path, bytes, &error);
+        }
+    }
+    if (!saved) {
+        tellSaveFailed(path, error);
+        return false;
+    }
+    // The record just written carries the previous path.
+    form->WS().General().strWSPath = path;
+    AddToMRU(path);
+    return true;
+}
+
+// ---- The recent-file list --------------------------------------------------------------
+
+QStringList RecentFiles()
+{
+    const auto key = OpenRegistryKey(mruKey());
+    QStringList list;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QVariant value;
+        QueryRegistryValue(*key, mruValueName(i), value);
+        list << value.toString();
+    }
+    return list;
+}
+
+void AddToMRU(const QString& path)
+{
+    const QStringList old = RecentFiles();
+    if (old.contains(path, Qt::CaseSensitive))
+        return;
+    CreateRegistryKey(mruKey());
+    QStringList now;
+    now << path;
+    for (int i = 0; i < kRecentFileCount - 1; ++i)
+        now << old.at(i);
+    {
+        // Positions 14 down to 1 take the old 13 down to 0, then position 0 the path.
+        const auto key = OpenRegistryKey(mruKey());
+        for (int i = kRecentFileCount - 1; i >= 0; --i)
+            SetRegistryValue(*key, mruValueName(i), REG_SZ, now.at(i));
+    }
+    if (menuHook())
+        menuHook()(now);
+}
+
+RecentFilesMenuHook setRecentFilesMenuHook(RecentFilesMenuHook hook)
+{
+    return std::exchange(menuHook(), std::move(hook));
+}
+
+// ---- Opening --------------------------------------------------------------------------
+
+const WorksheetFileRecord& OpenedWorksheetRecord() { return openedRecord(); }
+
+void SetOpenedWorksheetRecord(WorksheetFileRecord record) { openedRecord() = std::move(record); }
+
+WorksheetForm* OpenWorksheet()
+{
+    AppState& app = App();
+    QString path;
+    if (app.OpenFromMRU) {
+        path = app.MRUFilePath;
+        app.OpenFromMRU = false;
+    } else if (app.OpenFromCommandLine) {
+        const QString given = app.CommandLinePath;
+        app.OpenFromCommandLine = false;
+        const QString longName = GetLongFileName(given);
+        if (longName.isEmpty())
+            path = given;  // not found: the open below says so
+        else if (given.startsWith(QLatin1String("\\\\")))
+            path = GetPathPart(given) + GetNamePart(longName);
+        else
+            path = longName;
+    } else {
+        CommonDialog& dialog = CommonDialog::shared();
+        dialog.Filter = QStringLiteral("Dodarorevav Worksheet Files (*.tvw)|*.tvw");
+        dialog.DefaultExt = QStringLiteral("tvw");
+        dialog.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+        if (!dialog.ShowOpen())
+            return nullptr;  // cancelled
+        QCoreApplication::processEvents();
+        path = dialog.FileName;
+    }
+    const QString name = GetNamePart(path).trimmed();
+    if (name.isEmpty() || name == QLatin1String(".tvw"))
+        return nullptr;
+    return OpenWorksheetFile(path);
+}
+
+WorksheetForm* OpenWorksheetFile(const QString& path)
+{
+    BusyPointer busy;
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        tellOpenFailed(path, QStringLiteral("The file was not found."));
+        return nullptr;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        tellOpenFailed(path, file.errorString());
+        return nullptr;
+    }
+    const QByteArray bytes = file.read(kReadLimit);
+    file.close();
+    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    if (!read.ok()) {
+        tellOpenFailed(path, worksheetFileErrorText(read.error));
+        return nullptr;
+    }
+    if (!Catalogue::findByKey(read.record.worksheetKey)) {
+        tellOpenFailed(path, QStringLiteral("It is not a worksheet of any type that this program makes."));
+        return nullptr;
+    }
+    SetOpenedWorksheetRecord(read.record);
+
+    WorksheetForm* form = nullptr;
+    {
+        OpeningFile opening;
+        form = LoadNewWorksheet(read.record.worksheetKey);
+        if (form) {
+            form->setWindowTitle(path);
+            form->show();
+            form->WS().General().strWSPath = path;
+        }
+    }
+    return form;
+}
+
+// ---- The open path of a window ---------------------------------------------------------
+
+namespace {
+
+QStringList fontList()
+{
+    if (fontListProvider())
+        return fontListProvider()();
+    return GetEnumeratedFonts();
+}
+
+}  // namespace
+
+FontListProvider setWorksheetFontListProvider(FontListProvider provider)
+{
+    return std::exchange(fontListProvider(), std::move(provider));
+}
+
+FreeSpaceProbe setFreeSpaceProbe(FreeSpaceProbe probe)
+{
+    return std::exchange(freeSpaceProbe(), std::move(probe));
+}
+
+void ReadWorksheetSettings(WorksheetForm& form)
+{
+    ApplyRecordSettings(openedRecord(), form.WS(), fontList(), App().DefaultFontName, form.maxQuestions());
+}
+
+void RestoreOptionControls(WorksheetForm& form)
+{
+    RestoreOptionElements(openedRecord(), form.host(), form.picWorksheet());
+}
+
+void RestoreWorksheetControls(WorksheetForm& form)
+{
+    RestoreOptionControls(form);
+    RestorePageElements(openedRecord(), form.host(), form.picWorksheet());
+    for (int k = 0; k <= 9; ++k) {
+        if (const Label* label = form.lblHdrFtr(k)) {
+            clsHeaderFooterLabels& settings = form.WS().HdrFtr().Labels(k);
+            settings.blnVisible = label->visible();
+            settings.sngFontSize = static_cast<float>(label->fontSize());
+            settings.strCaption = label->caption();
+        }
+    }
+    form.ClearAnswers();
+}
+
+}  // namespace tv

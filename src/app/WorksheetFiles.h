@@ -1,0 +1,82 @@
+#pragma once
+// Saving the current worksheet window to a worksheet file, opening a worksheet file into
+// a new window, the list of the 15 most recently saved files, and the restore steps that
+// a window runs on its open path.
+//
+// Saving writes the whole record in memory first and then replaces the file in one step,
+// so a failed save leaves the previous file whole; it is reported, and the path joins the
+// recent list and becomes the window's path only when the file was written. A damaged,
+// truncated or foreign file is refused with a message before any window is made.
+
+#include "app/WorksheetFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tv {
+
+class WorksheetForm;
+
+inline constexpr int kRecentFileCount = 15;
+
+// ---- Saving ---------------------------------------------------------------------------
+
+// The record of the current worksheet window as file bytes (empty without a window).
+QByteArray WriteWorksheetRecord();
+// Saves the current worksheet window to its path, or through SaveWorksheetAs when it has
+// none. True when the file was written.
+bool SaveWorksheet();
+// Asks for a file name, checks the free space, saves and remembers the path. False when
+// cancelled or when the save failed.
+bool SaveWorksheetAs();
+// Writes the window's record to the path (the previous file stays whole when this fails).
+// On failure *error (when given) says why. Does not touch the recent list or WS.
+bool WriteWorksheetFile(WorksheetForm& form, const QString& path, QString* error = nullptr);
+
+// ---- The recent-file list --------------------------------------------------------------
+
+// Adds a path at the top of the recent-file list (unless it is in the list already).
+void AddToMRU(const QString& path);
+// The 15 stored positions, newest first (the empty text where a position is empty).
+QStringList RecentFiles();
+// Shows the list in the main window's Reopen menu; called with the 15 positions after
+// each change. Returns the previous hook.
+using RecentFilesMenuHook = std::function<void(const QStringList& positions)>;
+RecentFilesMenuHook setRecentFilesMenuHook(RecentFilesMenuHook hook);
+
+// ---- Opening --------------------------------------------------------------------------
+
+// Opens a file into a new window: the path of the Reopen menu or of the command line
+// when one is pending, else the one the Open dialog gives. Returns the new window, or
+// nullptr when nothing was opened.
+WorksheetForm* OpenWorksheet();
+// Opens the file at the path (no dialog). A file that cannot be read, is damaged, or
+// names no worksheet type gives a message and opens nothing.
+WorksheetForm* OpenWorksheetFile(const QString& path);
+// The record of the file opened last (kept until the next open).
+const WorksheetFileRecord& OpenedWorksheetRecord();
+// Installs the record that the open path restores from (used by OpenWorksheetFile).
+void SetOpenedWorksheetRecord(WorksheetFileRecord record);
+
+// ---- The open path of a window ---------------------------------------------------------
+
+// The file's settings into the window's WS.
+void ReadWorksheetSettings(WorksheetForm& form);
+// The option controls, then the page elements, then the header and footer label settings
+// from the restored header and footer labels; then the answers are hidden.
+void RestoreWorksheetControls(WorksheetForm& form);
+// The option controls alone.
+void RestoreOptionControls(WorksheetForm& form);
+
+// The fonts a file's font names are checked against (the main window's font list).
+// Without a provider, the installed Western fonts.
+using FontListProvider = std::function<QStringList()>;
+FontListProvider setWorksheetFontListProvider(FontListProvider provider);
+
+// Free space on the drive of a path, for tests of the save's space check (bytes; the
+// default asks the volume). Returns the previous function.
+using FreeSpaceProbe = std::function<double(const QString& drive)>;
+FreeSpaceProbe setFreeSpaceProbe(FreeSpaceProbe probe);
+
+}  // namespace tv

@@ -1,0 +1,442 @@
+// Saving and opening worksheet windows: the Save and Save As commands, the recent-file
+// list, the Open command with its three sources, damaged files, and a save-open-save round
+// trip through every worksheet type of the catalogue.
+#include "app/WorksheetFiles.h"
+
+#include "app/AppState.h"
+#include "app/Catalogue.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/WorksheetFileMapping.h"
+#include "app/WorksheetForm.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/WorksheetTypes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace tv {
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class AppWorksheetFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        App() = AppState{};
+        App().RegistryRoot = QString::fromLatin1(kRegistryRoot);
+        App().DefaultFontName = QStringLiteral("Arial");
+        setSettingsFile(dir.filePath(QStringLiteral("store.ini")));
+        RegisterWorksheetTypes(catalogue);
+        menu = std::make_unique<frmMenu>();
+        menu->setCatalogue(&catalogue);
+        oldMsg = setMsgBoxSink([this](const MsgBoxRequest& r) {
+            messages << r.text;
+            return vbOK;
+        });
+        oldDialog = setFileDialogSink([this](const FileDialogRequest& r) -> std::optional<QString> {
+            dialogs.push_back(r);
+            if (dialogAnswers.isEmpty())
+                return std::nullopt;
+            return dialogAnswers.takeFirst();
+        });
+        oldFonts = setWorksheetFontListProvider([] {
+            return QStringList{QStringLiteral("Arial"), QStringLiteral("Times New Roman")};
+        });
+        oldMenuHook = setRecentFilesMenuHook([this](const QStringList& l) { menuShown = l; });
+    }
+    void TearDown() override
+    {
+        setMsgBoxSink(oldMsg);
+        setFileDialogSink(oldDialog);
+        setWorksheetFontListProvider(oldFonts);
+        setRecentFilesMenuHook(oldMenuHook);
+        setFreeSpaceProbe({});
+        menu.reset();
+        App() = AppState{};
+        setSettingsFile(QString());
+    }
+
+    WorksheetForm* newWindow(const QString& key = QStringLiteral("MultipleAddends"))
+    {
+        WorksheetForm* f = LoadNewWorksheet(key);
+        if (f)
+            f->Form_Activate();
+        return f;
+    }
+    int windows() const { return int(menu->mdiArea()->subWindowList().size()); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    Catalogue catalogue;
+    std::unique_ptr<frmMenu> menu;
+    QStringList messages;
+    std::vector<FileDialogRequest> dialogs;
+    QStringList dialogAnswers;
+    QStringList menuShown;
+    MsgBoxSink oldMsg;
+    FileDialogSink oldDialog;
+    FontListProvider oldFonts;
+    RecentFilesMenuHook oldMenuHook;
+};
+
+TEST_F(AppWorksheetFiles, SaveAsAsksOnceThenSaveWritesToTheSamePath)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("addends.tvw"));
+    dialogAnswers << file;
+    EXPECT_TRUE(SaveWorksheet());  // no path yet: goes through Save As
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].filter, QStringLiteral("Dodarorevav Worksheet (*.tvw)|*.tvw"));
+    EXPECT_EQ(dialogs[0].defaultExt, QStringLiteral("tvw"));
+    EXPECT_EQ(dialogs[0].fileName, QStringLiteral("Worksheet.tvw"));
+    EXPECT_EQ(dialogs[0].flags, 6);
+    EXPECT_EQ(w->WS().General().strWSPath, file);
+    EXPECT_EQ(RecentFiles().at(0), file);
+    EXPECT_EQ(menuShown.value(0), file);
+    const auto first = readWorksheetFileRecord(readAll(file));
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.record.worksheetKey, QStringLiteral("MultipleAddends"));
+    EXPECT_EQ(first.record.values[SlotWSPath].toString(), QString());  // the path before this save
+
+    EXPECT_TRUE(SaveWorksheet());
+    EXPECT_EQ(dialogs.size(), 1u);  // no second dialog
+    const auto second = readWorksheetFileRecord(readAll(file));
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second.record.values[SlotWSPath].toString(), file);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(w->windowTitle().contains(file), false);  // saving does not change the caption
+}
+
+TEST_F(AppWorksheetFiles, CancelledSaveAsDoesNothing)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(SaveWorksheetAs());
+    EXPECT_TRUE(w->WS().General().strWSPath.isEmpty());
+    EXPECT_TRUE(RecentFiles().at(0).isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AppWorksheetFiles, AFailedSaveSaysSoAndChangesNothing)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString good = path(QStringLiteral("good.tvw"));
+    dialogAnswers << good;
+    ASSERT_TRUE(SaveWorksheetAs());
+    const QByteArray before = readAll(good);
+
+    // A folder where the file should go, and a folder that does not exist.
+    QDir(dir.path()).mkdir(QStringLiteral("taken.tvw"));
+    for (const QString& bad : {path(QStringLiteral("taken.tvw")), path(QStringLiteral("missing/x.tvw"))}) {
+        messages.clear();
+        dialogAnswers << bad;
+        EXPECT_FALSE(SaveWorksheetAs()) << bad.toStdString();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The worksheet could not be saved to"))) << messages[0].toStdString();
+        EXPECT_EQ(w->WS().General().strWSPath, good);
+        EXPECT_EQ(RecentFiles().at(0), good);
+        EXPECT_FALSE(RecentFiles().contains(bad));
+    }
+
+    // Save to the remembered path fails too when that path has become a folder.
+    w->WS().General().strWSPath = path(QStringLiteral("taken.tvw"));
+    messages.clear();
+    EXPECT_FALSE(SaveWorksheet());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(readAll(good), before);
+}
+
+TEST_F(AppWorksheetFiles, SavingOverALongerFileLeavesNoTrailingBytes)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("long.tvw"));
+    writeAll(file, QByteArray(300000, 'x'));
+    w->WS().General().strWSPath = file;
+    ASSERT_TRUE(SaveWorksheet());
+    const QByteArray bytes = readAll(file);
+    EXPECT_EQ(bytes, writeWorksheetFileRecord(readWorksheetFileRecord(bytes).record));
+    EXPECT_LT(bytes.size(), 300000);
+}
+
+TEST_F(AppWorksheetFiles, FreeSpaceIsCheckedAgainstTheRecordInMemory)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    QStringList drivesAsked;
+    setFreeSpaceProbe([&](const QString& drive) {
+        drivesAsked << drive;
+        return 100.0;  // fewer bytes than any worksheet
+    });
+    const QString file = path(QStringLiteral("full.tvw"));
+    dialogAnswers << file;
+    EXPECT_FALSE(SaveWorksheetAs());
+    EXPECT_EQ(drivesAsked.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("There is not enough disk space to save the file to the current drive or the "
+                                          "drive is not available. Please free up some space or save to another drive."));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(w->WS().General().strWSPath.isEmpty());
+    EXPECT_TRUE(RecentFiles().at(0).isEmpty());
+    // No probe file is written anywhere.
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.tvw"), QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+
+    // A path without a drive (relative here) skips the check.
+    drivesAsked.clear();
+    messages.clear();
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    dialogAnswers << QStringLiteral("relative.tvw");
+    EXPECT_TRUE(SaveWorksheetAs());
+    QDir::setCurrent(old);
+    EXPECT_TRUE(drivesAsked.isEmpty());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("relative.tvw"))));
+}
+
+TEST_F(AppWorksheetFiles, RecentFileList)
+{
+    AddToMRU(QStringLiteral("/w/a.tvw"));
+    AddToMRU(QStringLiteral("/w/b.tvw"));
+    AddToMRU(QStringLiteral("/w/a.tvw"));  // already listed: order unchanged
+    EXPECT_EQ(RecentFiles().mid(0, 3), (QStringList{QStringLiteral("/w/b.tvw"), QStringLiteral("/w/a.tvw"), QString()}));
+    AddToMRU(QStringLiteral("/w/A.tvw"));  // another entry: case counts
+    EXPECT_EQ(RecentFiles().at(0), QStringLiteral("/w/A.tvw"));
+    EXPECT_EQ(RecentFiles().at(2), QStringLiteral("/w/a.tvw"));
+
+    for (int i = 0; i < 15; ++i)
+        AddToMRU(QStringLiteral("/w/%1.tvw").arg(i));
+    const QStringList full = RecentFiles();
+    EXPECT_EQ(full.size(), 15);
+    EXPECT_EQ(full.at(0), QStringLiteral("/w/14.tvw"));
+    EXPECT_EQ(full.at(14), QStringLiteral("/w/0.tvw"));  // the oldest dropped off the end
+    EXPECT_EQ(menuShown, full);
+    // Stored as text values FileName0 to FileName14 under MRU.
+    EXPECT_EQ(ReadRegistryValue(App().RegistryRoot + QStringLiteral("\\MRU"), QStringLiteral("FileName14")).toString(),
+              QStringLiteral("/w/0.tvw"));
+}
+
+TEST_F(AppWorksheetFiles, OpenTakesItsPathFromTheMenuTheCommandLineOrTheDialog)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("source.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*w, file));
+    const int before = windows();
+
+    App().OpenFromMRU = true;
+    App().MRUFilePath = file;
+    WorksheetForm* a = OpenWorksheet();
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(App().OpenFromMRU);
+    EXPECT_EQ(a->windowTitle(), file);
+    EXPECT_EQ(a->WS().General().strWSPath, file);
+    EXPECT_FALSE(App().IsOpeningFile);
+
+    App().OpenFromCommandLine = true;
+    App().CommandLinePath = file;
+    ASSERT_TRUE(OpenWorksheet());
+    EXPECT_FALSE(App().OpenFromCommandLine);
+
+    dialogAnswers << file;
+    ASSERT_TRUE(OpenWorksheet());
+    EXPECT_EQ(dialogs.back().filter, QStringLiteral("Dodarorevav Worksheet Files (*.tvw)|*.tvw"));
+    EXPECT_FALSE(dialogs.back().save);
+    EXPECT_EQ(windows(), before + 3);
+
+    // Opening does not add to the recent list; cancel and a bare ".tvw" open nothing.
+    EXPECT_TRUE(RecentFiles().at(0).isEmpty());
+    EXPECT_FALSE(OpenWorksheet());
+    dialogAnswers << path(QStringLiteral(".tvw"));
+    EXPECT_FALSE(OpenWorksheet());
+    EXPECT_EQ(windows(), before + 3);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString good = path(QStringLiteral("good.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*w, good));
+    const QByteArray full = readAll(good);
+    WorksheetFileRecord unknown = readWorksheetFileRecord(full).record;
+    unknown.worksheetKey = QStringLiteral("NoSuchWorksheet");
+
+    struct Case { const char* name; QByteArray bytes; const char* says; };
+    const Case cases[] = {
+        {"empty.tvw", QByteArray(), "empty"},
+        {"half.tvw", full.left(full.size() / 2), "ends before"},
+        {"keyonly.tvw", full.left(20), "ends before"},
+        {"picture.tvw", QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000010"), "ends before"},
+        {"unknown.tvw", writeWorksheetFileRecord(unknown), "not a worksheet of any type"},
+    };
+    const int before = windows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromLatin1(c.name));
+        writeAll(file, c.bytes);
+        const QByteArray hash = QCryptographicHash::hash(c.bytes, QCryptographicHash::Sha256);
+        messages.clear();
+        App().OpenFromMRU = true;
+        App().MRUFilePath = file;
+        EXPECT_EQ(OpenWorksheet(), nullptr);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.says))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(file)));
+        EXPECT_EQ(windows(), before);
+        EXPECT_FALSE(App().IsOpeningFile);
+        EXPECT_EQ(QCryptographicHash::hash(readAll(file), QCryptographicHash::Sha256), hash);
+        EXPECT_EQ(w->WS().General().strWSPath, QString());  // no other window changes
+    }
+
+    // A missing file says so too.
+    messages.clear();
+    App().OpenFromCommandLine = true;
+    App().CommandLinePath = path(QStringLiteral("nowhere.tvw"));
+    EXPECT_EQ(OpenWorksheet(), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("not found")));
+
+    // The next worksheet from the explorer is a fresh one.
+    WorksheetForm* fresh = newWindow();
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->WS().General().strWSPath.isEmpty());
+}
+
+TEST_F(AppWorksheetFiles, CountsFromAFileAreKeptToTheWindowsArrays)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    WorksheetFileRecord r = BuildWorksheetRecord(w->host(), w->WS());
+    r.values[SlotPageQuestions] = FileValue::ofInteger(500);
+    for (ElementRecord& e : *r.elements)
+        if (e.name == QLatin1String("txtQuestions"))
+            e.text = QStringLiteral("500");
+    const QString file = path(QStringLiteral("counts.tvw"));
+    writeAll(file, writeWorksheetFileRecord(r));
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    EXPECT_LE(opened->WS().Page().intQuestions, opened->maxQuestions());
+    ASSERT_TRUE(opened->txtQuestions());
+    EXPECT_EQ(opened->txtQuestions()->text(), QString::number(opened->maxQuestions()));
+    opened->Answers();  // shows answers 1 to the count: all exist
+    opened->Generate();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->txtQuestions());
+    w->txtQuestions()->setText(QStringLiteral("7"));
+    WorksheetFileRecord r = BuildWorksheetRecord(w->host(), w->WS());
+    for (int revision : {6, 7}) {
+        SCOPED_TRACE(revision);
+        r.values[SlotRevision] = FileValue::ofInteger(qint16(revision));
+        const QString file = path(QStringLiteral("rev%1.tvw").arg(revision));
+        writeAll(file, writeWorksheetFileRecord(r, revision < 7 ? WorksheetFileLayout::Older
+                                                                 : WorksheetFileLayout::Current));
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(OpenedWorksheetRecord().layout(),
+                  revision < 7 ? WorksheetFileLayout::Older : WorksheetFileLayout::Current);
+        EXPECT_EQ(opened->txtQuestions()->text(), QStringLiteral("7"));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Every worksheet type: a generated window with changed options saved, opened in a new
+// window: the same elements come back; that window saved, opened and saved again gives the
+// same bytes. Types whose questions are not built yet show a notice that only a new
+// window makes; everything else of theirs must come back too.
+TEST_F(AppWorksheetFiles, EveryWorksheetTypeComesBackAsItWasSaved)
+{
+    const QString notice = QStringLiteral("lblNotAvailable");
+    int built = 0;
+    for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        if (!catalogue.hasFactory(type.className))
+            continue;
+        SCOPED_TRACE(type.key.toStdString());
+        WorksheetForm* w = newWindow(type.key);
+        ASSERT_TRUE(w);
+        if (TextBox* count = w->txtQuestions())
+            count->setText(QStringLiteral("7"));
+        if (OptionButton* byColumn = w->optNumbering(2))
+            byColumn->click();
+        w->Generate();
+        if (Label* name = w->lblHdrFtr(1))
+            name->setCaption(QStringLiteral("Name: Kim"));
+        const bool isBuilt = !w->host().find(notice);
+        built += isBuilt;
+
+        const QString file = path(type.className + QStringLiteral(".tvw"));
+        w->WS().General().strWSPath = file;
+        ASSERT_TRUE(SaveWorksheet());
+        const QByteArray saved = readAll(file);
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_NE(opened, w);
+        EXPECT_EQ(opened->windowTitle(), file);
+        EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+        EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
+        for (const Element* e : w->host().elements()) {
+            if (e->name() == notice)
+                continue;
+            const Element* o = opened->host().find(e->name(), e->index());
+            ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
+            const ElementRecord ra = ElementToRecord(*e);
+            const ElementRecord rb = ElementToRecord(*o);
+            EXPECT_EQ(ra, rb) << ra.name.toStdString() << "(" << ra.index << ") caption \"" << ra.caption.toStdString()
+                              << "\" / \"" << rb.caption.toStdString() << "\"";
+        }
+        EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
+
+        // Saved again to its file (the window remembers it), opened and saved once more:
+        // the same bytes each time (a built type's first save gives them already).
+        EXPECT_EQ(opened->WS().General().strWSPath, file);
+        App().CurrentWorksheetForm = opened;
+        ASSERT_TRUE(SaveWorksheet());
+        const QByteArray first = readAll(file);
+        if (isBuilt)
+            EXPECT_EQ(first, saved);
+        WorksheetForm* reopened = OpenWorksheetFile(file);
+        ASSERT_TRUE(reopened);
+        App().CurrentWorksheetForm = reopened;
+        ASSERT_TRUE(SaveWorksheet());
+        EXPECT_EQ(readAll(file), first);
+        for (WorksheetForm* f : {w, opened, reopened})
+            f->close();
+    }
+    std::cout << built << " of " << Catalogue::types().size() << " worksheet types have their questions built\n";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace tv
