@@ -1,6 +1,7 @@
 #include "print/Quotations.h"
 
 #include "app/AppState.h"
+#include "app/ErrorReport.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
 
@@ -145,6 +146,8 @@ bool WriteCustomQuoteFile(const QString& path, const QStringList& lines, QString
 
 void OpenCustomQuotes(QString& customQuotesPath)
 {
+    if (App().IsTracing)
+        WriteTraceLog(QStringLiteral("OpenCustomQuotes"));
     if (customQuotesPath.trimmed().isEmpty())
         return;
     if (!QFileInfo(customQuotesPath).isFile()) {

@@ -188,7 +188,7 @@ const char* const kQuotations[] = {
     "Give me a place to stand and I will move the earth. - Archimedes (c. 287-212 BC)",
     "Eureka! I have found it! - Archimedes (c. 287-212 BC)",
     "There is no royal road to geometry. - Euclid (c. 300 BC)",
-    "Nothing in life is to be feared, it is only to be understood. - Marie Curie (1867-1934)",
+    "Forever is composed of nows. - Emily Dickinson (1830-1886)",
     "I was taught that the way of progress was neither swift nor easy. - Marie Curie (1867-1934)",
     "We must believe that we are gifted for something. - Marie Curie (1867-1934)",
     "Well done is better than well said. - Benjamin Franklin (1706-1790)",
