@@ -40,6 +40,60 @@ void writeAll(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// The fields in which two element records differ, with both values.
+std::string differences(const ElementRecord& a, const ElementRecord& b)
+{
+    std::string out;
+    auto note = [&](const char* field, const QString& x, const QString& y) {
+        if (x != y)
+            out += std::string(field) + ": " + x.toStdString() + " / " + y.toStdString() + "; ";
+    };
+    auto num = [](double v) { return QString::number(v, 'g', 10); };
+    note("caption", a.caption, b.caption);
+    note("text", a.text, b.text);
+    note("tag", a.tag, b.tag);
+    note("left", num(a.left), num(b.left));
+    note("top", num(a.top), num(b.top));
+    note("width", num(a.width), num(b.width));
+    note("height", num(a.height), num(b.height));
+    note("visible", num(a.visible), num(b.visible));
+    note("enabled", num(a.enabled), num(b.enabled));
+    note("font", a.fontName + num(a.fontSize) + num(a.fontBold) + num(a.fontItalic),
+         b.fontName + num(b.fontSize) + num(b.fontBold) + num(b.fontItalic));
+    note("foreColor", num(a.foreColor), num(b.foreColor));
+    note("line", QStringList{num(a.x1), num(a.y1), num(a.x2), num(a.y2), num(a.borderWidth), num(a.borderColor)}.join(','),
+         QStringList{num(b.x1), num(b.y1), num(b.x2), num(b.y2), num(b.borderWidth), num(b.borderColor)}.join(','));
+    note("values", num(a.optionValue) + num(a.checkValue) + num(a.listIndex) + num(a.itemCount) + num(a.nodeCount),
+         num(b.optionValue) + num(b.checkValue) + num(b.listIndex) + num(b.itemCount) + num(b.nodeCount));
+    if (a.listItems != b.listItems || a.nodes != b.nodes || a.rowChecks != b.rowChecks)
+        out += "list, tree or grid states; ";
+    return out;
+}
+
+// The open path re-fits the riddle and instruction rows of the header (labels 5 and 6) to
+// the picture's column, so their wrap width (and with it their height) may differ from the
+// new path's; everything else of theirs comes back as saved.
+bool refitOnOpen(const ElementRecord& r)
+{
+    return r.name == QLatin1String("lblHdrFtr") && (r.index == 5 || r.index == 6);
+}
+
+ElementRecord withoutRefit(ElementRecord r)
+{
+    if (refitOnOpen(r))
+        r.width = r.height = 0;
+    return r;
+}
+
+WorksheetFileRecord recordWithoutRefit(const QByteArray& bytes)
+{
+    WorksheetFileRecord r = readWorksheetFileRecord(bytes).record;
+    if (r.elements)
+        for (ElementRecord& e : *r.elements)
+            e = withoutRefit(e);
+    return r;
+}
+
 class AppWorksheetFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -411,10 +465,9 @@ TEST_F(AppWorksheetFiles, EveryWorksheetTypeComesBackAsItWasSaved)
                 continue;
             const Element* o = opened->host().find(e->name(), e->index());
             ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
-            const ElementRecord ra = ElementToRecord(*e);
-            const ElementRecord rb = ElementToRecord(*o);
-            EXPECT_EQ(ra, rb) << ra.name.toStdString() << "(" << ra.index << ") caption \"" << ra.caption.toStdString()
-                              << "\" / \"" << rb.caption.toStdString() << "\"";
+            const ElementRecord ra = withoutRefit(ElementToRecord(*e));
+            const ElementRecord rb = withoutRefit(ElementToRecord(*o));
+            EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
         }
         EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
 
@@ -425,7 +478,7 @@ TEST_F(AppWorksheetFiles, EveryWorksheetTypeComesBackAsItWasSaved)
         ASSERT_TRUE(SaveWorksheet());
         const QByteArray first = readAll(file);
         if (isBuilt)
-            EXPECT_EQ(first, saved);
+            EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
         WorksheetForm* reopened = OpenWorksheetFile(file);
         ASSERT_TRUE(reopened);
         App().CurrentWorksheetForm = reopened;
