@@ -567,12 +567,12 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
     auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
     chk->setCaption(QStringLiteral("Questions Per Row:"));
     chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
-    chk->move(120, 120, 1900, 300);
+    chk->move(120, 120, 2080, 300);
     auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
     box->setText(designedText);
     box->setEnabled(false);
     box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
-    box->move(2060, 120, 420, 300);
+    box->move(2220, 120, 420, 300);
     box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())

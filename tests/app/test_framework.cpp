@@ -480,6 +480,21 @@ TEST_F(FrameworkWindows, MainWindowPicture)
     // The page is white where the worksheet window shows it.
     const QPoint pageCorner = f->canvas()->mapTo(menu.get(), QPoint(5, 5));
     EXPECT_EQ(img.pixelColor(pageCorner), QColor(Qt::white));
+
+    f->tabControls()->clickTab(1);
+    QApplication::processEvents();
+    const QImage options = f->grab().toImage();
+    options.save(QStringLiteral(TV_BUILD_DIR "/framework_options_tab.png"));
+    EXPECT_FALSE(options.isNull());
+
+    // The in-place editor over a number of the page.
+    auto* number = f->host().get<Label>("lblFirstNum", 1);
+    number->setCaption("4821");
+    number->move(120, 150);
+    number->setVisible(true);
+    f->ShowChangeBox(number, 6);
+    QApplication::processEvents();
+    f->canvas()->renderToImage().save(QStringLiteral(TV_BUILD_DIR "/framework_change_box.png"));
 }
 
 namespace {
