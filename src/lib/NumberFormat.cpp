@@ -26,24 +26,29 @@ QString valueText(const QVariant& value)
 }
 }  // namespace
 
+namespace {
+// Where the first decimal separator of the value's text ends; -1 when it has none.
+qsizetype decimalsStart(const QVariant& value, QString& text)
+{
+    text = valueText(value);
+    const QString sep = GetDecimalSeparator();
+    const qsizetype at = sep.isEmpty() ? -1 : text.indexOf(sep);
+    return at < 0 ? -1 : at + sep.size();
+}
+}  // namespace
+
 int CountDecimalPlaces(const QVariant& value)
 {
-    const QString text = valueText(value);
-    const QString sep = GetDecimalSeparator();
-    if (sep.isEmpty())
-        return 0;
-    const qsizetype at = text.indexOf(sep);
-    return at < 0 ? 0 : int(text.size() - at - sep.size());
+    QString text;
+    const qsizetype start = decimalsStart(value, text);
+    return start < 0 ? 0 : int(text.size() - start);
 }
 
 bool HasDecimalPart(const QVariant& value)
 {
-    const QString text = valueText(value);
-    const QString sep = GetDecimalSeparator();
-    if (sep.isEmpty())
-        return false;
-    const qsizetype at = text.indexOf(sep);
-    return at >= 0 && at + sep.size() < text.size();
+    QString text;
+    const qsizetype start = decimalsStart(value, text);
+    return start >= 0 && start < text.size();
 }
 
 QString FormatDecimalNumber(const QVariant& value, double multiplier, int currency)

@@ -35,6 +35,11 @@ TEST(Rounding, ToMultipleGoesHalfToEven)
         EXPECT_EQ(RoundToMultiple(c.a, c.b), c.r) << c.a << " " << c.b;
     }
     EXPECT_NEAR(RoundToMultiple(0.00283495, 0.0001), 0.0028, 1e-15);
+    // Fraction-to-decimal answers: a half at the third decimal goes to the even digit.
+    EXPECT_EQ(NumberText(RoundToMultiple(1.0 / 16, 0.001), NumberLocale::english()), QStringLiteral("0.062"));
+    EXPECT_EQ(NumberText(RoundToMultiple(3.0 / 16, 0.001), NumberLocale::english()), QStringLiteral("0.188"));
+    EXPECT_EQ(NumberText(RoundToMultiple(1.0 / 8, 0.001), NumberLocale::english()), QStringLiteral("0.125"));
+    EXPECT_EQ(RoundToMultiple(1.0 / 32000, 0.0001), 0);
 }
 
 TEST(Rounding, HalfUpAtAChosenDigit)

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
 #include "test_runtime_support.h"
 
 using namespace tv;
@@ -111,4 +112,46 @@ TEST(RuntimeCurrency, ExactReadingOfValues)
     EXPECT_EQ(errorOf([&] { CDec(QStringLiteral("x"), us); }), 13);
     EXPECT_EQ(CCur(QStringLiteral("1,5"), NumberLocale::german()).raw(), 15000);
     EXPECT_EQ(CStr(QVariant::fromValue(dec("-1.25")), NumberLocale::german()), QStringLiteral("-1,25"));
+}
+
+TEST(RuntimeDecimal, AgreesWithScaledWholeNumberArithmeticOverManyDraws)
+{
+    RandomSource r(2024);
+    auto draw = [&](long long& whole, int& scale) {
+        whole = r.between(-999999999999LL, 999999999999LL);
+        scale = int(r.between(0, 6));
+    };
+    auto tenTo = [](int n) {
+        __int128 p = 1;
+        while (n-- > 0)
+            p *= 10;
+        return p;
+    };
+    auto make = [](__int128 v, int scale) {
+        const bool neg = v < 0;
+        return Decimal::fromParts(neg, Decimal::u128(neg ? -v : v), scale);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        long long x, y;
+        int sx, sy;
+        draw(x, sx);
+        draw(y, sy);
+        const Decimal a = make(x, sx), b = make(y, sy);
+        const int s = std::max(sx, sy);
+        const __int128 sum = __int128(x) * tenTo(s - sx) + __int128(y) * tenTo(s - sy);
+        ASSERT_EQ(a + b, make(sum, s)) << a.toString().toStdString() << " + " << b.toString().toStdString();
+        ASSERT_EQ(a - b, make(__int128(x) * tenTo(s - sx) - __int128(y) * tenTo(s - sy), s));
+        ASSERT_EQ(a * b, make(__int128(x) * y, sx + sy));
+        ASSERT_EQ((a + b) - b, a);
+        if (y != 0) {
+            // The quotient is within half a unit of its last place of the true one.
+            const Decimal q = a / b;
+            const Decimal unit = Decimal::fromParts(false, 1, q.scale());
+            EXPECT_LE((q * b - a).abs(), (b * unit).abs()) << a.toString().toStdString() << " / "
+                                                          << b.toString().toStdString();
+            ASSERT_EQ(a <=> b, x * tenTo(s - sx) < y * tenTo(s - sy)    ? std::strong_ordering::less
+                               : x * tenTo(s - sx) == y * tenTo(s - sy) ? std::strong_ordering::equal
+                                                                        : std::strong_ordering::greater);
+        }
+    }
 }

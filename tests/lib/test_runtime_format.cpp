@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
 #include "test_runtime_support.h"
 
 using namespace tv;
@@ -106,4 +108,24 @@ TEST(RuntimeFormat, LocaleComesFromQtLocales)
         EXPECT_EQ(NumberText(2.5), QStringLiteral("2,5"));
     }
     EXPECT_EQ(NumberLocale::current(), before);
+}
+
+TEST(RuntimeFormat, HalvesGoAwayFromZeroOverManyDraws)
+{
+    RandomSource r(77);
+    for (int i = 0; i < 20000; ++i) {
+        const long long m = r.between(0, 999999999);
+        const int k = int(r.between(0, 4));
+        const double x = (double(m) + 0.5) / std::pow(10.0, k);
+        const bool neg = r.next() < 0.5f;
+        // m + 1 written with k decimals.
+        QString digits = QString::number(m + 1).rightJustified(k + 1, QLatin1Char('0'));
+        if (k > 0)
+            digits.insert(digits.size() - k, QLatin1Char('.'));
+        const QString expected = (neg ? QStringLiteral("-") : QString()) + digits;
+        const QString pattern = k > 0 ? QStringLiteral("0.") + QString(k, QLatin1Char('0')) : QStringLiteral("0");
+        ASSERT_EQ(Format(neg ? -x : x, pattern, kUs), expected) << m << " " << k;
+        // Plain text reads back to the same text in both locales.
+        ASSERT_EQ(NumberText(CDbl(NumberText(x, kDe), kDe), kDe), NumberText(x, kDe));
+    }
 }

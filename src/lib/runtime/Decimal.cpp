@@ -105,33 +105,52 @@ struct U256 {
     }
 };
 
+// Drops the lowest `count` digits and rounds what is left: half to even, or half away
+// from zero. `stickyBelow` tells that non-zero digits were already cut off below.
+void dropDigits(U256& mag, int count, bool halfEven, bool stickyBelow = false)
+{
+    if (count <= 0)
+        return;
+    int last = 0;
+    bool sticky = stickyBelow;
+    for (int i = 0; i < count; ++i) {
+        if (last != 0)
+            sticky = true;
+        last = int(mag.divSmall(10));
+    }
+    const bool odd = (mag.w[0] & 1u) != 0;
+    if (halfEven ? (last > 5 || (last == 5 && (sticky || odd))) : last >= 5) {
+        U256 one;
+        one.w[0] = 1;
+        mag.add(one);
+    }
+}
+
+// Digits needed beyond 96 bits (at least).
+int excessDigits(const U256& mag)
+{
+    U256 m = mag;
+    int n = 0;
+    while (!m.fits96()) {
+        m.divSmall(10);
+        ++n;
+    }
+    return n;
+}
+
 // Brings a magnitude into range (scale at most 28, below 2^96) by dropping digits with
 // rounding half to even; error 6 when even the whole number does not fit.
 Decimal normalise(bool neg, U256 mag, int scale, bool stickyBelow = false)
 {
-    for (;;) {
-        int last = -1;
-        bool sticky = stickyBelow;
-        while (scale > kMaxScale || !mag.fits96()) {
-            if (scale <= 0)
-                RaiseVbError(vbErrOverflow);
-            if (last > 0)
-                sticky = true;
-            last = int(mag.divSmall(10));
-            --scale;
-        }
-        if (last < 0)
-            return Decimal::fromParts(neg, mag.low128(), scale);
-        const bool odd = (mag.w[0] & 1u) != 0;
-        if (last > 5 || (last == 5 && (sticky || odd))) {
-            U256 one;
-            one.w[0] = 1;
-            mag.add(one);
-        }
-        if (mag.fits96())
-            return Decimal::fromParts(neg, mag.low128(), scale);
-        stickyBelow = false;  // the rounded value is exact; drop one more digit
+    while (scale > kMaxScale || !mag.fits96()) {
+        const int drop = std::max(scale - kMaxScale, std::max(excessDigits(mag), 1));
+        if (drop > scale)
+            RaiseVbError(vbErrOverflow);
+        dropDigits(mag, drop, true, stickyBelow);
+        scale -= drop;
+        stickyBelow = false;  // a rounded-up value that still does not fit is exact
     }
+    return Decimal::fromParts(neg, mag.low128(), scale);
 }
 
 U256 scaledUp(u128 mag, int by)
@@ -323,29 +342,14 @@ Decimal Decimal::floor() const
 Decimal Decimal::abs() const { return fromParts(false, m_mag, m_scale); }
 
 namespace {
-// Drops digits down to the wanted number of decimals (which may be negative: tens,
-// hundreds); halfEven chooses the tie rule, otherwise a half goes away from zero.
+// Rounds to the wanted number of decimals (which may be negative: tens, hundreds).
 Decimal roundTo(bool neg, u128 m, int scale, int decimals, bool halfEven)
 {
     if (decimals >= scale)
         return Decimal::fromParts(neg, m, scale);
     U256 mag = U256::from(m);
-    int last = 0;
-    bool sticky = false;
-    for (bool first = true; scale > decimals; first = false) {
-        if (!first && last != 0)
-            sticky = true;
-        last = int(mag.divSmall(10));
-        --scale;
-    }
-    const bool odd = (mag.w[0] & 1u) != 0;
-    const bool up = halfEven ? (last > 5 || (last == 5 && (sticky || odd))) : last >= 5;
-    if (up) {
-        U256 one;
-        one.w[0] = 1;
-        mag.add(one);
-    }
-    for (; scale < 0; ++scale)
+    dropDigits(mag, scale - decimals, halfEven);
+    for (scale = decimals; scale < 0; ++scale)
         if (!mag.mulSmall(10))
             RaiseVbError(vbErrOverflow);
     return normalise(neg, mag, scale);
