@@ -1,7 +1,9 @@
 #include "print/PageSetupDialog.h"
 
 #include "app/AppState.h"
+#include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/WorksheetForm.h"
 #include "app/WorksheetSettings.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/MessageBox.h"
@@ -299,12 +301,20 @@ void frmPageSetup::cmdOK_Click()
 
 void frmPageSetup::cmdHelp_Click()
 {
-    App().HelpTopic = QStringLiteral("Page Setup.htm");
+    ShowHelpTopic(QStringLiteral("Page Setup.htm"));
 }
 
 void ShowPageSetupDialog(QWidget* owner)
 {
-    frmPageSetup dialog(nullptr, {}, owner);
+    if (!owner)
+        owner = frmMenu::instance();
+    QPointer<WorksheetForm> form = App().CurrentWorksheetForm;
+    frmPageSetup dialog(form ? &form->WS().Page() : nullptr,
+                        [form] {
+                            if (form)
+                                form->ReloadWorksheet();
+                        },
+                        owner);
     dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "print/PrintDialog.h"
 
 #include "app/AppState.h"
+#include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
@@ -237,7 +238,7 @@ void frmPrintMenu::cmdPrint_Click()
 
 void frmPrintMenu::cmdHelp_Click()
 {
-    App().HelpTopic = QStringLiteral("Print Worksheets and Answer Key.htm");
+    ShowHelpTopic(QStringLiteral("Print Worksheets and Answer Key.htm"));
 }
 
 void frmPrintMenu::Form_Unload()
@@ -261,6 +262,8 @@ void frmPrintMenu::done(int result)
 
 void ShowPrintDialog(QWidget* owner)
 {
+    if (!owner)
+        owner = frmMenu::instance();
     frmPrintMenu dialog(owner);
     dialog.exec();
 }

@@ -12,6 +12,7 @@
 #include "platform/page/PageElements.h"
 
 #include <QPageSize>
+#include <QPointer>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -570,10 +571,50 @@ PrintResult PrintData(const QString& worksheetCopies, const QString& answerKeyCo
 
 namespace tv {
 
-std::unique_ptr<PrintSource> PrintSourceOf(WorksheetForm&)
+namespace {
+
+// A worksheet window as the print job sees it.
+class FormPrintSource : public PrintSource {
+public:
+    explicit FormPrintSource(WorksheetForm& form) : m_form(&form) {}
+
+    PrintPage printPage() override
+    {
+        PrintPage p;
+        if (!m_form)
+            return p;  // the window has closed: nothing to draw
+        p.host = &m_form->host();
+        p.page = m_form->picWorksheet();
+        clsWorkSheetSettings& ws = m_form->WS();
+        p.fontColor = ws.Font().lngColor;
+        p.fontSize = ws.Font().sngSize;
+        p.linesColor = ws.Lines().lngColor;
+        p.imageContainer = m_form->picImageContainer();
+        p.picture = m_form->imgPicture();
+        p.answerKeyMark = m_form->imgAnswerKey2();
+        return p;
+    }
+    int paperSize() override { return m_form ? m_form->WS().Page().intPaperSize : 1; }
+    void Answers() override
+    {
+        if (m_form)
+            m_form->Answers();
+    }
+    void ClearAnswers() override
+    {
+        if (m_form)
+            m_form->ClearAnswers();
+    }
+
+private:
+    QPointer<WorksheetForm> m_form;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintSource> PrintSourceOf(WorksheetForm& form)
 {
-    // Filled in with the worksheet window family.
-    return nullptr;
+    return std::make_unique<FormPrintSource>(form);
 }
 
 }  // namespace tv
