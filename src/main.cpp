@@ -1,7 +1,10 @@
 #include <QApplication>
 
 #include "app/AppState.h"
+#include "app/Catalogue.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "worksheets/WorksheetTypes.h"
 
 int main(int argc, char** argv)
 {
@@ -14,7 +17,17 @@ int main(int argc, char** argv)
     if (ok && splashMs >= 0)
         options.splashMilliseconds = splashMs;
 
+    // The worksheet types are reached only through the catalogue handed to the main window
+    // (it outlives the main window, which start-up owns).
+    tv::Catalogue catalogue;
+    tv::RegisterWorksheetTypes(catalogue);
     tv::Startup startup(options);
+    startup.createMainWindow = [&catalogue] {
+        auto* menu = new tv::frmMenu;
+        menu->setCatalogue(&catalogue);
+        menu->loadExplorer();
+        return menu;
+    };
     if (!startup.Main())
         return 0;
     return app.exec();

@@ -1,6 +1,8 @@
 #include "app/Catalogue.h"
 
 #include "app/AppState.h"
+#include "app/ErrorReport.h"
+#include "app/MainWindow.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -152,6 +154,51 @@ void SetWorksheetInstance(const QString& className, int slot, WorksheetForm* for
     auto& list = App().WorksheetInstances[className];
     if (slot > 0 && slot < static_cast<int>(list.size()))
         list[static_cast<size_t>(slot)] = form;
+}
+
+WorksheetForm* LoadNewWorksheet(const QString& key)
+{
+    const bool tracing = App().IsTracing;
+    if (tracing)
+        WriteTraceLog(QStringLiteral("LoadNewWorksheet"));
+    const WorksheetTypeInfo* type = Catalogue::findByKey(key);
+    if (!type)
+        return nullptr;
+    frmMenu* menu = frmMenu::instance();
+    const Catalogue* catalogue = menu ? menu->catalogue() : nullptr;
+    if (!catalogue || !catalogue->hasFactory(type->className))
+        return nullptr;
+    const bool roman = type->className == QLatin1String("frmRomanNumerals");
+    // Every step is guarded: a failing one is skipped and the next runs.
+    auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    };
+    if (tracing && roman)
+        WriteTraceLog(QStringLiteral("LoadNewWorksheet 1"));
+    int n = 0;
+    guarded([&] { n = CountNewWorksheet(type->className); });
+    if (tracing && roman)
+        WriteTraceLog(QStringLiteral("LoadNewWorksheet 2"));
+    WorksheetForm* form = nullptr;
+    guarded([&] { form = catalogue->create(*type); });
+    if (!form)
+        return nullptr;
+    guarded([&] { SetWorksheetInstance(type->className, n, form); });
+    // Setting the caption is the first touch of the new window: it loads.
+    guarded([&] { form->setWindowTitle(type->title + QLatin1Char(' ') + QString::number(n)); });
+    guarded([&] { form->Form_Load(); });
+    if (tracing && roman)
+        WriteTraceLog(QStringLiteral("LoadNewWorksheet 3"));
+    guarded([&] {
+        if (menu)
+            menu->showWorksheetWindow(form);
+        else
+            form->show();
+    });
+    return form;
 }
 
 }  // namespace tv

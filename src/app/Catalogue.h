@@ -67,3 +67,13 @@ int CountNewWorksheet(const QString& className);
 void SetWorksheetInstance(const QString& className, int slot, WorksheetForm* form);
 
 }  // namespace tv
+
+namespace tv {
+
+// Creates and shows a new window of the type the key names (a worksheet key or an older
+// key, exact text), as a child window of the main window captioned "<title> <n>", where n
+// counts the windows of the type made since start-up; returns it. Any other key (a
+// category, the empty text) does nothing and returns nullptr.
+WorksheetForm* LoadNewWorksheet(const QString& key);
+
+}  // namespace tv

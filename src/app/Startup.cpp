@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
@@ -41,6 +42,11 @@ Startup::~Startup()
 
 void Startup::ReceiveHandOver(const QString& path)
 {
+    // A file that arrives during the splash waits until the main window is there.
+    if (!m_ready) {
+        m_pending << path;
+        return;
+    }
     App().OpenFromCommandLine = true;
     App().CommandLinePath = path;
     if (openWorksheet)
@@ -87,6 +93,10 @@ bool Startup::Main()
             showTips(m_mainWindow);
     }
     splash.reset();
+    m_ready = true;
+    const QStringList pending = std::exchange(m_pending, {});
+    for (const QString& path : pending)
+        ReceiveHandOver(path);
     return true;
 }
 

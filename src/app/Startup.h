@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -44,10 +45,13 @@ public:
     QWidget* mainWindow() const { return m_mainWindow; }
     SingleInstance* instance() const { return m_instance.get(); }
 
-    // Receiving side of a hand-over: sets the one-shot open request and opens the file.
+    // Receiving side of a hand-over: sets the one-shot open request and opens the file. Files
+    // that arrive before the main window is shown are opened, in order, once it is.
     void ReceiveHandOver(const QString& path);
 
 private:
+    bool m_ready = false;
+    QStringList m_pending;
     StartupOptions m_options;
     std::unique_ptr<SingleInstance> m_instance;
     QPointer<QWidget> m_mainWindow;

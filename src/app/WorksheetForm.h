@@ -1,13 +1,224 @@
 #pragma once
+// The base of every worksheet window. A WorksheetForm is the widget of a child window of
+// the main window's document area; it owns an ElementHost with every element of the
+// window (option panel controls and page elements) in creation order, and its settings
+// object WS.
+//
+// The base implements the family contract: the new, open and reload paths in their fixed
+// order, Generate, Answers, ClearAnswers, AdjustLayout, FinalLayout, ReloadWorksheet, the
+// toolbar, F5 to F8, the question-count, range and per-row boxes, the in-place number
+// editor, tab enabling, activation and closing. A type supplies its own steps by
+// overriding the protected hooks (LoadControls, ClearControls, Questions, ...); a hook a
+// type does not have is a no-op. Every step runs guarded: a step that fails is skipped and
+// the next one runs, so a failing step of one type never stops the window.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/Catalogue.h"
+#include "app/WorksheetSettings.h"
+#include "platform/Element.h"
 
 namespace tv {
 
-// The base of every worksheet window (filled in with the window family).
+class PictureBox;
+class PageCanvas;
+class Label;
+class Line;
+class Image;
+class ControlPanelBox;
+class TabControl;
+class Frame;
+class TextBox;
+class Toolbar;
+class ToolbarButton;
+class CheckBox;
+class OptionButton;
+class CommandButton;
+
+// What a worksheet window needs of the main window's font boxes: activation shows the
+// window's font name and print size there (the main window ignores its own box events
+// while IsSyncingControls is set).
+class WorksheetFontBoxes {
+public:
+    virtual ~WorksheetFontBoxes() = default;
+    virtual void showWorksheetFont(const QString& fontName, const QString& printSize) = 0;
+};
+
+// The help service: called with the topic page ("html\" followed by the topic file name);
+// it shows the help contents and then that page, with no owner window.
+using HelpTopicHandler = std::function<void(const QString& topicUrl)>;
+// Installs the help service; returns the previous one.
+HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler);
+// Sets HelpTopic and asks the help service for the page "html\<topic>".
+void ShowHelpTopic(const QString& topic);
+
 class WorksheetForm : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit WorksheetForm(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
+    ~WorksheetForm() override;
+
+    const WorksheetTypeInfo& typeInfo() const { return m_type; }
+    ElementHost& host() { return m_host; }
+    const ElementHost& host() const { return m_host; }
+
+    // The window's settings object (created on first use, never replaced).
+    clsWorkSheetSettings& WS();
+    // The window's slot in its type's instance list.
+    int InstanceIndex() const { return m_instanceIndex; }
+
+    // ---- Named elements every window has ----------------------------------------------
+    ControlPanelBox* picControlPanel() const { return m_panel; }
+    TabControl* tabControls() const { return m_tabs; }
+    Frame* fraTab(int i) const;
+    Toolbar* tbWorksheet() const { return m_toolbar; }
+    PictureBox* picWorksheet() const { return m_page; }
+    PageCanvas* canvas() const { return m_canvas; }
+    Label* lblHdrFtr(int i) const;
+    Line* linHdrFtr(int i) const;
+    PictureBox* picImageContainer() const;
+    Image* imgPicture() const;
+    Image* imgAnswerKey1() const;
+    Image* imgAnswerKey2() const;
+    // Present where the type has them (nullptr otherwise).
+    TextBox* txtQuestions() const;
+    TextBox* txtRange(int i) const;
+    CheckBox* chkQuestionsPerRow() const;
+    TextBox* txtQuestionsPerRow() const;
+    CheckBox* chkAnswerLine() const;
+    OptionButton* optNumbering(int i) const;
+    PictureBox* picChange() const;
+    TextBox* txtChange() const;
+    CommandButton* cmdChange() const;
+    // The number label being edited in picChange.
+    Label* mlblSelected = nullptr;
+
+    // ---- Life cycle --------------------------------------------------------------------
+    // The load that setting the caption triggers: new path, or the open path while a
+    // worksheet file is being opened.
+    void Form_Load();
+    // The window became the active child window.
+    void Form_Activate();
+    // The window is closing: its font, lines, numbering and header/footer become the
+    // type's stored defaults.
+    void Form_Unload();
+    // The key-up of the window (key preview): F5 to F8. Types without a key handler
+    // return false from hasKeyHandler().
+    void Form_KeyUp(int& keyCode);
+    virtual bool hasKeyHandler() const { return true; }
+
+    // ---- Public operations (called by name on CurrentWorksheetForm) ---------------------
+    virtual void Generate();
+    virtual void Answers();
+    virtual void ClearAnswers();
+    virtual void AdjustLayout();
+    virtual void FinalLayout();
+    virtual void ReloadWorksheet();
+    virtual void tbWorksheet_ButtonClick(const QString& buttonKey);
+
+    // The question-count limit of the type (0: no count box).
+    virtual int maxQuestions() const { return m_maxQuestions; }
+    // Shows the in-place editor above a number label (maximum text length given).
+    void ShowChangeBox(Label* label, int maxLength);
+
+    // The window's own size: the option panel and the page side by side.
+    QSize sizeHint() const override;
+
+    // Runs one step guarded: a failure is skipped (and noted for tests).
+    void runStep(const char* name, const std::function<void()>& step);
+    // Names of the steps that failed since the window was made (newest last).
+    const QStringList& failedSteps() const { return m_failedSteps; }
+
+protected:
+    // ---- The type's steps (no-ops unless the type has them) -----------------------------
+    virtual void LoadWorksheet();       // new path
+    virtual void LoadSavedWorksheet();  // open path
+    virtual void LoadControls() {}
+    virtual void ClearControls() {}
+    virtual void LoadWorksheetSettings() {}
+    virtual void PreLayoutHook() {}
+    virtual void Questions() {}
+    virtual void ComputeAnswers() {}
+    // Extra work of Answers and ClearAnswers (the answer labels are shown or hidden by
+    // the base from answerArrays()).
+    virtual void AnswersExtra() {}
+    virtual void ClearAnswersExtra() {}
+    // Whether ClearAnswers (and Answers) hide the in-place editor.
+    virtual bool answersHideChangeBox() const { return true; }
+    // Element arrays that Answers shows and ClearAnswers hides for questions 1 to n.
+    virtual QStringList answerArrays() const { return {QStringLiteral("lblAnswer")}; }
+    // Range boxes checked before generating: blank or "-" becomes "1".
+    virtual void ValidateRanges();
+    // Questions per row: the manual box when it is checked and holds a number other than
+    // 0, else the type's default.
+    virtual int GetQuestionsPerRow();
+    virtual int DefaultQuestionsPerRow() { return 1; }
+    // Step 2 of the new path and step 1 of Generate: the count into WS.Page.intQuestions.
+    virtual void ReadQuestionCount();
+    // A click on a visible label of the page (types with the in-place editor open it here).
+    virtual void PageLabelClicked(Label*) {}
+    // The in-place editor's commit (cmdChange): numeric text goes into the label, then
+    // ComputeAnswers and FinalLayout; the editor is hidden in every case.
+    virtual void CommitChange();
+
+    // ---- Building helpers for the types' constructors ----------------------------------
+    // The question-count box txtQuestions(0) on the panel; the count is kept in 1..maximum.
+    TextBox* AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection = 9);
+    // Range boxes txtRange(0) and txtRange(1) in a "Range" frame on the Settings tab.
+    void AddRangeBoxes(const QString& low, const QString& high, bool allowMinus = true);
+    // "Questions Per Row:" check box and its box on the Options tab.
+    void AddQuestionsPerRowOption(const QString& designedText = QStringLiteral("2"));
+    // "Answer Line" check box on the Options tab (checked).
+    void AddAnswerLineOption();
+    // "Numbering" frame with optNumbering(0..2) on the Options tab ("By Row" selected).
+    void AddNumberingOptions();
+    // The in-place number editor picChange with txtChange and cmdChange on the page.
+    void AddChangeEditor();
+    // A label on the page (element 1 of an array when index > 0).
+    Label* AddPageLabel(const QString& name, int index, const QString& caption);
+    Line* AddPageLine(const QString& name, int index);
+    // Creates elements 2 to maximum of each array (copies of element 1, hidden).
+    void LoadArrays(const QStringList& names, int maximum);
+    // Shows or hides elements 1 to count of each array.
+    void ShowArrays(const QStringList& names, int count, bool show);
+    // A note on the page for types whose questions are not available yet.
+    void ShowNotAvailableNotice();
+
+    // Text-box key filters (keyAscii set to 0 drops the key with a beep).
+    static void DigitsOnly(int& keyAscii);
+    static void DigitsAndMinus(int& keyAscii);
+
+private:
+    void buildDesignedElements();
+    void wireToolbar();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void questionsChanged(TextBox& box);
+
+    const WorksheetTypeInfo& m_type;
+    ElementHost m_host;
+    std::unique_ptr<clsWorkSheetSettings> m_ws;
+    int m_instanceIndex = 0;
+    int m_maxQuestions = 0;
+    ControlPanelBox* m_panel = nullptr;
+    TabControl* m_tabs = nullptr;
+    Toolbar* m_toolbar = nullptr;
+    PictureBox* m_page = nullptr;
+    PageCanvas* m_canvas = nullptr;
+    QStringList m_failedSteps;
+    bool m_unloaded = false;
 };
+
+// F5 to F8 on the current worksheet window: F5 hides the page, generates and shows it;
+// F6 Answers; F7 ClearAnswers (each then sets the key code to 0); F8 the Help button.
+void HandleWorksheetKeys(int& keyCode);
+// The in-place editor above a label of the current worksheet window.
+void ShowChangeBox(Label* label, int maxLength);
 
 }  // namespace tv

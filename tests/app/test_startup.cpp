@@ -57,6 +57,9 @@ TEST(AppStartup, FirstStartRunsTheWholeSequence)
         options.splashMilliseconds = 0;
         Startup startup(options);
         startup.createMainWindow = [&] {
+            // A file handed over during the splash waits for the main window.
+            startup.ReceiveHandOver("/home/t/early.tvw");
+            EXPECT_TRUE(opened.isEmpty());
             // The splash is up while the main window loads.
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == "frmSplash" && w->isVisible())
@@ -96,7 +99,7 @@ TEST(AppStartup, FirstStartRunsTheWholeSequence)
 
         startup.ReceiveHandOver("/home/t/c.tvw");
         startup.ReceiveHandOver("/home/t/d.tvw");
-        EXPECT_EQ(opened, QStringList({"/home/t/c.tvw", "/home/t/d.tvw"}));
+        EXPECT_EQ(opened, QStringList({"/home/t/early.tvw", "/home/t/c.tvw", "/home/t/d.tvw"}));
     }
     App() = AppState{};
 }

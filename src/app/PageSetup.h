@@ -1,0 +1,45 @@
+#pragma once
+// The page set-up, header and footer, applier, per-type registry default and file-restore
+// steps that a worksheet window runs on its new, open and reload paths. Each acts on the
+// given window (the current worksheet window when the paths call it).
+//
+// The definitions in PageSetup.cpp are stand-ins that do the least a window needs to show
+// its page (a white page of the printing defaults' paper with the question area across);
+// the page set-up, header/footer, registry and file pieces replace them there.
+
+#include <QString>
+
+namespace tv {
+
+class WorksheetForm;
+
+// Page defaults of a new worksheet (unless a file is being opened), window, panel and page
+// sizes for the paper, toolbar styling, the header/footer elements, the question area
+// across, and the two answer-key marks.
+void SetupForm(WorksheetForm& form);
+// Header and footer texts, fonts and rules, automatic riddle or quotation and date, the
+// header picture and the header/footer layout (question area top, height and middles).
+void SetupHdrFtr(WorksheetForm& form);
+// The header picture from WS.HdrFtr.Picture.
+void SetupPicture(WorksheetForm& form);
+// The question font, colours and lines applied to the page elements (header and footer
+// elements are left alone).
+void ApplyFontSettings(WorksheetForm& form);
+void ApplyLineSettings(WorksheetForm& form);
+// Shows or hides the answer-key mark (beside the header picture, or at the end of the
+// header rules).
+void ShowAnswerKeyImage(WorksheetForm& form, bool show);
+// The type's stored defaults (font, numbering, lines, header/footer) under its key.
+void QueryRegistryWorksheet(WorksheetForm& form, const QString& key);
+// The window's font, lines, numbering and header/footer stored as the type's defaults.
+void SaveWorksheetRegistry(WorksheetForm& form, const QString& key);
+// Open path: the settings of the file record being opened into WS, and the option and
+// page elements restored from it.
+void ReadWorksheetSettings(WorksheetForm& form);
+void RestoreWorksheetControls(WorksheetForm& form);
+// Range boxes first .. first + count - 1 of the text-box array: a blank or lone "-" box
+// becomes "1"; values are kept within minimum and maximum where those are not both 0.
+void ValidateTextBoxRange(WorksheetForm& form, const QString& arrayName, int count, double minimum,
+                          double maximum, int first);
+
+}  // namespace tv

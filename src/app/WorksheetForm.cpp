@@ -1,0 +1,726 @@
+#include "app/WorksheetForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <exception>
+
+#include "app/AppState.h"
+#include "app/MainWindow.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/Fonts.h"
+#include "platform/PageCanvas.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+namespace {
+HelpTopicHandler& helpHandler()
+{
+    static HelpTopicHandler h;
+    return h;
+}
+
+constexpr int vbKeyF5 = 116;
+constexpr int vbKeyF6 = 117;
+constexpr int vbKeyF7 = 118;
+constexpr int vbKeyF8 = 119;
+
+// A number read from a box as the classic IsNumeric/CDbl pair reads it; `ok` false when
+// the text is no number.
+double numberOf(const QString& text, bool* ok)
+{
+    *ok = IsNumeric(text);
+    return *ok ? CDbl(text) : 0.0;
+}
+
+// Pictures of the worksheet toolbar's four buttons.
+const ImageList& toolbarImages()
+{
+    static ImageList images = [] {
+        ImageList list;
+        auto picture = [](const std::function<void(QPainter&)>& draw) {
+            QPixmap pm(20, 20);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            draw(p);
+            return pm;
+        };
+        list.add(QStringLiteral("Generate"), picture([](QPainter& p) {
+            // a sheet with a star: new questions
+            p.setPen(QColor(80, 80, 100));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(3.5, 2.5, 11, 15));
+            p.setPen(QPen(QColor(40, 100, 200), 1.5));
+            for (int y = 6; y <= 14; y += 3)
+                p.drawLine(QPointF(6, y), QPointF(12, y));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(240, 170, 0));
+            p.drawEllipse(QPointF(15, 15), 4, 4);
+        }));
+        list.add(QStringLiteral("Answers"), picture([](QPainter& p) {
+            p.setPen(QPen(QColor(220, 30, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(3, 10), QPointF(8, 15), QPointF(17, 4)}));
+        }));
+        list.add(QStringLiteral("ClearAnswers"), picture([](QPainter& p) {
+            p.setPen(QColor(80, 80, 100));
+            p.setBrush(QColor(250, 160, 170));
+            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(10, 4), QPointF(17, 10), QPointF(10, 17), QPointF(6, 17)}));
+            p.setBrush(Qt::white);
+            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 9), QPointF(12, 15), QPointF(10, 17), QPointF(6, 17)}));
+        }));
+        list.add(QStringLiteral("Help"), picture([](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 100, 200));
+            p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(13);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter, QStringLiteral("?"));
+        }));
+        return list;
+    }();
+    return images;
+}
+}  // namespace
+
+HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler)
+{
+    HelpTopicHandler old = std::move(helpHandler());
+    helpHandler() = std::move(handler);
+    return old;
+}
+
+void ShowHelpTopic(const QString& topic)
+{
+    App().HelpTopic = topic;
+    if (helpHandler())
+        helpHandler()(QStringLiteral("html\\") + topic);
+}
+
+// ---- Construction -------------------------------------------------------------------------
+
+WorksheetForm::WorksheetForm(const WorksheetTypeInfo& type, QWidget* parent) : QWidget(parent), m_type(type)
+{
+    m_host.setWindowWidget(this);
+    buildDesignedElements();
+    qApp->installEventFilter(this);
+}
+
+WorksheetForm::~WorksheetForm()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    delete m_canvas;  // the canvas watches the host; it goes before the elements
+    m_canvas = nullptr;
+}
+
+QSize WorksheetForm::sizeHint() const
+{
+    QRect r;
+    if (m_panel && m_panel->widget())
+        r = r.united(m_panel->widget()->geometry());
+    if (m_canvas)
+        r = r.united(m_canvas->geometry());
+    return r.isEmpty() ? QWidget::sizeHint() : QSize(r.right() + 1, r.bottom() + 1);
+}
+
+clsWorkSheetSettings& WorksheetForm::WS()
+{
+    if (!m_ws)
+        m_ws = std::make_unique<clsWorkSheetSettings>();
+    return *m_ws;
+}
+
+void WorksheetForm::buildDesignedElements()
+{
+    // Option panel at the left; sizes are in twips inside it.
+    m_panel = m_host.add<ControlPanelBox>(QStringLiteral("picControlPanel"), nullptr);
+    m_panel->move(-15, 0, 2925, 7920);
+
+    m_toolbar = m_host.add<Toolbar>(QStringLiteral("tbWorksheet"), m_panel);
+    m_toolbar->setImageList(&toolbarImages());
+    m_toolbar->setFlat(true);
+    m_toolbar->setButtonSize(18, 18);
+    for (const char* key : {"Generate", "Answers", "ClearAnswers", "Help"}) {
+        const QString k = QString::fromLatin1(key);
+        m_toolbar->addButton(k, QString(), tbrDefault, k);
+    }
+    m_toolbar->move(960, 30, 1875, 420);
+    m_toolbar->onButtonClick = [this](Toolbar&, ToolbarButton& b) {
+        const QString key = b.key();
+        runStep("tbWorksheet_ButtonClick", [&] { tbWorksheet_ButtonClick(key); });
+    };
+
+    m_tabs = m_host.add<TabControl>(QStringLiteral("tabControls"), m_panel, 2);
+    m_tabs->setTabCaption(0, QStringLiteral("Settings"));
+    m_tabs->setTabCaption(1, QStringLiteral("Options"));
+    m_tabs->move(-15, 585, 2915, 7920 - 585);
+    for (int i = 0; i < 2; ++i) {
+        auto* f = m_host.addAt<Frame>(QStringLiteral("fraTab"), i, m_tabs);
+        m_tabs->placeOnTab(f, i);
+        f->move(60, m_tabs->tabHeight() + 60, 2795, 7920 - 585 - m_tabs->tabHeight() - 120);
+        f->setEnabled(i == 0);
+    }
+    m_tabs->onClick = [this](TabControl& tabs, int) {
+        // Controls on hidden tabs take no input.
+        for (int i = 0; i < tabs.tabs(); ++i) {
+            if (Frame* f = fraTab(i))
+                f->setEnabled(i == tabs.tab());
+        }
+    };
+
+    // The page and its header and footer templates.
+    m_page = m_host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    m_page->setBackColor(kVbWhite);
+    m_page->move(145.5, 0, 310.5, 396);
+    m_host.addAt<Label>(QStringLiteral("lblHdrFtr"), 0, m_page)->setVisible(false);
+    m_host.addAt<Line>(QStringLiteral("linHdrFtr"), 0, m_page)->setVisible(false);
+    auto* pic = m_host.addAt<PictureBox>(QStringLiteral("picImageContainer"), 0, m_page);
+    pic->setVisible(false);
+    m_host.addAt<Image>(QStringLiteral("imgPicture"), 0, pic);
+
+    m_canvas = new PageCanvas(this);
+    m_canvas->setPage(&m_host, m_page);
+    m_canvas->onLabelClicked = [this](Label* l) { runStep("PageLabelClicked", [&] { PageLabelClicked(l); }); };
+}
+
+Frame* WorksheetForm::fraTab(int i) const { return m_host.get<Frame>(QStringLiteral("fraTab"), i); }
+Label* WorksheetForm::lblHdrFtr(int i) const { return m_host.get<Label>(QStringLiteral("lblHdrFtr"), i); }
+Line* WorksheetForm::linHdrFtr(int i) const { return m_host.get<Line>(QStringLiteral("linHdrFtr"), i); }
+PictureBox* WorksheetForm::picImageContainer() const
+{
+    return m_host.get<PictureBox>(QStringLiteral("picImageContainer"), 0);
+}
+Image* WorksheetForm::imgPicture() const { return m_host.get<Image>(QStringLiteral("imgPicture"), 0); }
+Image* WorksheetForm::imgAnswerKey1() const { return m_host.get<Image>(QStringLiteral("imgAnswerKey1")); }
+Image* WorksheetForm::imgAnswerKey2() const { return m_host.get<Image>(QStringLiteral("imgAnswerKey2")); }
+TextBox* WorksheetForm::txtQuestions() const { return m_host.get<TextBox>(QStringLiteral("txtQuestions"), 0); }
+TextBox* WorksheetForm::txtRange(int i) const { return m_host.get<TextBox>(QStringLiteral("txtRange"), i); }
+CheckBox* WorksheetForm::chkQuestionsPerRow() const
+{
+    return m_host.get<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0);
+}
+TextBox* WorksheetForm::txtQuestionsPerRow() const
+{
+    return m_host.get<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0);
+}
+CheckBox* WorksheetForm::chkAnswerLine() const { return m_host.get<CheckBox>(QStringLiteral("chkAnswerLine"), 0); }
+OptionButton* WorksheetForm::optNumbering(int i) const
+{
+    return m_host.get<OptionButton>(QStringLiteral("optNumbering"), i);
+}
+PictureBox* WorksheetForm::picChange() const { return m_host.get<PictureBox>(QStringLiteral("picChange")); }
+TextBox* WorksheetForm::txtChange() const { return m_host.get<TextBox>(QStringLiteral("txtChange")); }
+CommandButton* WorksheetForm::cmdChange() const { return m_host.get<CommandButton>(QStringLiteral("cmdChange")); }
+
+// ---- Guarded steps ------------------------------------------------------------------------
+
+void WorksheetForm::runStep(const char* name, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        m_failedSteps << QString::fromLatin1(name);
+        qWarning("%s: step %s failed: %s", qPrintable(m_type.className), name, e.what());
+    } catch (...) {
+        m_failedSteps << QString::fromLatin1(name);
+        qWarning("%s: step %s failed", qPrintable(m_type.className), name);
+    }
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------
+
+void WorksheetForm::Form_Load()
+{
+    App().IsLoading = true;
+    runStep("Form_Load", [&] {
+        m_instanceIndex = WorksheetCount(m_type.className);
+        const auto& list = WorksheetInstances(m_type.className);
+        WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
+                                ? list[static_cast<size_t>(m_instanceIndex)].data()
+                                : nullptr;
+        App().CurrentWorksheetForm = me ? me : this;
+    });
+    WS().General().strWSName = m_type.wsName;
+    // Key preview is the application event filter installed at construction.
+    if (App().IsOpeningFile)
+        LoadSavedWorksheet();
+    else
+        LoadWorksheet();
+}
+
+void WorksheetForm::LoadWorksheet()
+{
+    runStep("GetScreenFontSize", [&] { WS().Font().sngSize = GetScreenFontSize(m_type.startFontSize); });
+    runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("LoadControls", [&] { LoadControls(); });
+    runStep("QueryRegistryWorksheet", [&] {
+        WorksheetForm* cur = App().CurrentWorksheetForm.data();
+        QueryRegistryWorksheet(*this, (cur ? cur : this)->WS().General().strWSName);
+    });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
+    runStep("ApplyFontSettings", [&] { ApplyFontSettings(*this); });
+    runStep("ApplyLineSettings", [&] { ApplyLineSettings(*this); });
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void WorksheetForm::LoadSavedWorksheet()
+{
+    runStep("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("LoadControls", [&] { LoadControls(); });
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
+    runStep("SetupPicture", [&] { SetupPicture(*this); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+    runStep("ClearAnswers", [&] { ClearAnswers(); });
+}
+
+void WorksheetForm::Form_Activate()
+{
+    runStep("Form_Activate", [&] {
+        const auto& list = WorksheetInstances(m_type.className);
+        WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
+                                ? list[static_cast<size_t>(m_instanceIndex)].data()
+                                : nullptr;
+        App().CurrentWorksheetForm = me ? me : this;
+    });
+    runStep("Form_Activate", [&] {
+        App().IsSyncingControls = true;
+        struct Reset {
+            ~Reset() { App().IsSyncingControls = false; }
+        } reset;
+        if (auto* boxes = dynamic_cast<WorksheetFontBoxes*>(frmMenu::instance()))
+            boxes->showWorksheetFont(WS().Font().strName, GetPrintFontSize(WS().Font().sngSize));
+    });
+    App().IsLoading = false;
+    runStep("Form_Activate", [&] {
+        if (m_panel && m_panel->widget())
+            m_panel->setFocus();
+    });
+}
+
+void WorksheetForm::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    App().CurrentWorksheetForm = this;
+    runStep("SaveWorksheetRegistry", [&] { SaveWorksheetRegistry(*this, WS().General().strWSName); });
+}
+
+void WorksheetForm::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void WorksheetForm::Form_KeyUp(int& keyCode) { HandleWorksheetKeys(keyCode); }
+
+bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyRelease || !hasKeyHandler())
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (ke->isAutoRepeat() || ke->key() < Qt::Key_F5 || ke->key() > Qt::Key_F8)
+        return false;
+    int keyCode = vbKeyF5 + (ke->key() - Qt::Key_F5);
+    Form_KeyUp(keyCode);
+    // The window has seen the key; it goes no further, so no parent sees it twice.
+    return true;
+}
+
+void HandleWorksheetKeys(int& keyCode)
+{
+    WorksheetForm* f = App().CurrentWorksheetForm.data();
+    if (!f)
+        return;
+    switch (keyCode) {
+    case vbKeyF5:
+        f->runStep("HandleWorksheetKeys", [&] { f->picWorksheet()->setVisible(false); });
+        f->runStep("HandleWorksheetKeys", [&] { f->Generate(); });
+        f->runStep("HandleWorksheetKeys", [&] { f->picWorksheet()->setVisible(true); });
+        keyCode = 0;
+        break;
+    case vbKeyF6:
+        f->runStep("HandleWorksheetKeys", [&] { f->Answers(); });
+        keyCode = 0;
+        break;
+    case vbKeyF7:
+        f->runStep("HandleWorksheetKeys", [&] { f->ClearAnswers(); });
+        keyCode = 0;
+        break;
+    case vbKeyF8:
+        f->runStep("HandleWorksheetKeys", [&] {
+            ToolbarButton* b = f->tbWorksheet() ? f->tbWorksheet()->button(4) : nullptr;
+            if (b)
+                f->tbWorksheet_ButtonClick(b->key());
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Public operations --------------------------------------------------------------------
+
+void WorksheetForm::Generate()
+{
+    runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
+    runStep("ValidateRanges", [&] { ValidateRanges(); });
+    runStep("Generate", [&] { m_page->setVisible(false); });
+    runStep("ClearControls", [&] { ClearControls(); });
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void WorksheetForm::Answers()
+{
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+    runStep("Answers", [&] { ShowArrays(answerArrays(), WS().Page().intQuestions, true); });
+    runStep("Answers", [&] { AnswersExtra(); });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+void WorksheetForm::ClearAnswers()
+{
+    if (answersHideChangeBox()) {
+        runStep("ClearAnswers", [&] {
+            if (PictureBox* p = picChange())
+                p->setVisible(false);
+        });
+    }
+    runStep("ClearAnswers", [&] { ShowArrays(answerArrays(), WS().Page().intQuestions, false); });
+    runStep("ClearAnswers", [&] { ClearAnswersExtra(); });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
+}
+
+void WorksheetForm::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { m_page->setVisible(false); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void WorksheetForm::FinalLayout()
+{
+    auto& page = WS().Page();
+    runStep("FinalLayout", [&] { page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow()); });
+    runStep("FinalLayout", [&] { page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow)); });
+    runStep("FinalLayout", [&] { m_page->setVisible(true); });
+}
+
+void WorksheetForm::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { m_page->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void WorksheetForm::tbWorksheet_ButtonClick(const QString& buttonKey)
+{
+    if (buttonKey == QLatin1String("Generate")) {
+        QApplication::processEvents();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Generate();
+        QApplication::restoreOverrideCursor();
+    } else if (buttonKey == QLatin1String("Answers")) {
+        Answers();
+    } else if (buttonKey == QLatin1String("ClearAnswers")) {
+        ClearAnswers();
+    } else if (buttonKey == QLatin1String("Help")) {
+        ShowHelpTopic(m_type.helpTopic);
+    }
+}
+
+// ---- Shared steps -------------------------------------------------------------------------
+
+void WorksheetForm::ReadQuestionCount()
+{
+    if (TextBox* q = txtQuestions())
+        WS().Page().intQuestions = static_cast<Integer>(std::clamp(Val(q->text()), -32768.0, 32767.0));
+}
+
+void WorksheetForm::ValidateRanges()
+{
+    if (txtRange(0))
+        ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
+}
+
+int WorksheetForm::GetQuestionsPerRow()
+{
+    CheckBox* chk = chkQuestionsPerRow();
+    TextBox* box = txtQuestionsPerRow();
+    if (chk && box && chk->value() == vbChecked) {
+        const QString t = box->text().trimmed();
+        const double v = Val(t);
+        if (!t.isEmpty() && v != 0)
+            return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+    }
+    return DefaultQuestionsPerRow();
+}
+
+void WorksheetForm::questionsChanged(TextBox& box)
+{
+    bool ok = false;
+    const double v = numberOf(box.text(), &ok);
+    if (!ok || v < 1)
+        box.setText(QStringLiteral("1"));
+    else if (m_maxQuestions > 0 && v > m_maxQuestions)
+        box.setText(QString::number(m_maxQuestions));
+}
+
+void WorksheetForm::DigitsOnly(int& keyAscii)
+{
+    if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != vbKeyBack)
+        keyAscii = 0;
+}
+
+void WorksheetForm::DigitsAndMinus(int& keyAscii)
+{
+    if (keyAscii != '-')
+        DigitsOnly(keyAscii);
+}
+
+// ---- Building helpers ---------------------------------------------------------------------
+
+TextBox* WorksheetForm::AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection)
+{
+    m_maxQuestions = maximum;
+    auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestions"), 0, m_panel);
+    box->move(285, 105, 405, 285);
+    box->setText(designedText);
+    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    box->onChange = [this](TextBox& b) { questionsChanged(b); };
+    box->onGotFocus = [focusSelection](TextBox& b) {
+        b.setSelStart(0);
+        b.setSelLength(focusSelection);
+    };
+    return box;
+}
+
+void WorksheetForm::AddRangeBoxes(const QString& low, const QString& high, bool allowMinus)
+{
+    auto* fra = m_host.add<Frame>(QStringLiteral("fraNumbers"), fraTab(0));
+    fra->setCaption(QStringLiteral("Range"));
+    fra->move(60, 120, 2600, 1000);
+    const QString tips[] = {QStringLiteral("Low number range."), QStringLiteral("High number range.")};
+    const QString captions[] = {QStringLiteral("Low:"), QStringLiteral("High:")};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = m_host.addAt<TextBox>(QStringLiteral("txtRange"), i, fra);
+        box->move(800, 260 + i * 360, 1200, 300);
+        box->setText(i == 0 ? low : high);
+        box->setToolTipText(tips[i]);
+        if (fra->childArea()) {
+            auto* caption = new QLabel(captions[i], fra->childArea());
+            caption->setGeometry(twipsToPixels(120, caption), twipsToPixels(260 + i * 360, caption),
+                                 twipsToPixels(640, caption), twipsToPixels(300, caption));
+        }
+        if (allowMinus)
+            box->onKeyPress = [](TextBox&, int& k) { DigitsAndMinus(k); };
+        else
+            box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+        box->onGotFocus = [](TextBox& b) {
+            b.setSelStart(0);
+            b.setSelLength(12);
+        };
+    }
+}
+
+void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
+{
+    auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
+    chk->setCaption(QStringLiteral("Questions Per Row:"));
+    chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
+    chk->move(120, 120, 1900, 300);
+    auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
+    box->setText(designedText);
+    box->setEnabled(false);
+    box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
+    box->move(2060, 120, 420, 300);
+    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    chk->onClick = [this](CheckBox& c) {
+        if (TextBox* b = txtQuestionsPerRow())
+            b->setEnabled(c.value() == vbChecked);
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+}
+
+void WorksheetForm::AddAnswerLineOption()
+{
+    auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkAnswerLine"), 0, fraTab(1));
+    chk->setCaption(QStringLiteral("Answer Line"));
+    chk->setToolTipText(QStringLiteral("Draws an answer line for each question."));
+    chk->move(120, 480, 1900, 300);
+    chk->setValue(vbChecked);
+    chk->onClick = [this](CheckBox& c) {
+        if (App().IsLoading)
+            return;
+        runStep("chkAnswerLine", [&] {
+            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+        });
+    };
+}
+
+void WorksheetForm::AddNumberingOptions()
+{
+    auto* fra = m_host.add<Frame>(QStringLiteral("fraNumbering"), fraTab(1));
+    fra->setCaption(QStringLiteral("Numbering"));
+    fra->setToolTipText(QStringLiteral("Question numbering format."));
+    fra->move(120, 900, 2400, 1200);
+    const QString captions[] = {QStringLiteral("No Numbering"), QStringLiteral("By Row"), QStringLiteral("By Column")};
+    for (int i = 0; i < 3; ++i) {
+        auto* opt = m_host.addAt<OptionButton>(QStringLiteral("optNumbering"), i, fra);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(QStringLiteral("Question numbering format."));
+        opt->move(120, 260 + i * 300, 2100, 280);
+    }
+    optNumbering(1)->setValue(true);
+    for (int i = 0; i < 3; ++i) {
+        optNumbering(i)->onClick = [this](OptionButton& o) {
+            if (App().IsSyncingControls)
+                return;
+            WS().Page().intNumbering = static_cast<Integer>(o.index());
+            runStep("FinalLayout", [&] { FinalLayout(); });
+        };
+    }
+}
+
+void WorksheetForm::AddChangeEditor()
+{
+    // A small box on the page (page units) with the text box and the check-mark button
+    // inside it (twips, 20 to the page unit).
+    auto* pic = m_host.add<PictureBox>(QStringLiteral("picChange"), m_page);
+    pic->setBorderStyle(BorderStyle::FixedSingle);
+    pic->move(0, 0, 60, 15);
+    pic->setVisible(false);
+    QWidget* area = m_canvas->widgetFor(pic);
+    auto* txt = m_host.add<TextBox>(QStringLiteral("txtChange"), pic);
+    txt->setText(QStringLiteral("7777777"));
+    auto* cmd = m_host.add<CommandButton>(QStringLiteral("cmdChange"), pic);
+    cmd->setCaption(QStringLiteral("\u2713"));
+    for (OptionControl* c : {static_cast<OptionControl*>(txt), static_cast<OptionControl*>(cmd)}) {
+        if (area && c->widget())
+            c->widget()->setParent(area);
+    }
+    txt->move(0, 0, 900, 300);
+    cmd->move(900, 0, 300, 300);
+    txt->setVisible(true);
+    cmd->setVisible(true);
+    cmd->onClick = [this](CommandButton&) { runStep("cmdChange", [&] { CommitChange(); }); };
+}
+
+void WorksheetForm::ShowChangeBox(Label* label, int maxLength)
+{
+    PictureBox* pic = picChange();
+    TextBox* txt = txtChange();
+    if (!label || !pic || !txt)
+        return;
+    mlblSelected = label;
+    pic->setTop(label->top() - pic->height() - 0.75);
+    pic->setLeft(label->left() + label->width() / 2 - pic->width() / 2);
+    pic->setVisible(true);
+    txt->setMaxLength(maxLength);
+    txt->setText(label->caption());
+    txt->setVisible(true);
+    txt->setFocus();
+    txt->setSelStart(0);
+    txt->setSelLength(9);
+}
+
+void ShowChangeBox(Label* label, int maxLength)
+{
+    if (WorksheetForm* f = App().CurrentWorksheetForm.data())
+        f->ShowChangeBox(label, maxLength);
+}
+
+void WorksheetForm::CommitChange()
+{
+    TextBox* txt = txtChange();
+    bool ok = false;
+    const QString text = txt ? txt->text() : QString();
+    numberOf(text, &ok);
+    if (ok && mlblSelected) {
+        mlblSelected->setCaption(text);
+        runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+        runStep("FinalLayout", [&] { FinalLayout(); });
+    }
+    if (PictureBox* pic = picChange())
+        pic->setVisible(false);
+}
+
+Label* WorksheetForm::AddPageLabel(const QString& name, int index, const QString& caption)
+{
+    Label* l = index > 0 ? m_host.addAt<Label>(name, index, m_page) : m_host.add<Label>(name, m_page);
+    l->setAutoSize(true);
+    l->setCaption(caption);
+    l->setVisible(false);
+    return l;
+}
+
+Line* WorksheetForm::AddPageLine(const QString& name, int index)
+{
+    Line* l = index > 0 ? m_host.addAt<Line>(name, index, m_page) : m_host.add<Line>(name, m_page);
+    l->setVisible(false);
+    return l;
+}
+
+void WorksheetForm::LoadArrays(const QStringList& names, int maximum)
+{
+    // Array by array within each index, as the files list them.
+    for (int i = 2; i <= maximum; ++i) {
+        for (const auto& n : names)
+            m_host.load(n, i);
+    }
+}
+
+void WorksheetForm::ShowArrays(const QStringList& names, int count, bool show)
+{
+    for (int i = 1; i <= count; ++i) {
+        for (const auto& n : names) {
+            if (Element* e = m_host.find(n, i))
+                e->setVisible(show);
+        }
+    }
+}
+
+void WorksheetForm::ShowNotAvailableNotice()
+{
+    auto& page = WS().Page();
+    auto* note = m_host.get<Label>(QStringLiteral("lblNotAvailable"));
+    if (!note) {
+        note = m_host.add<Label>(QStringLiteral("lblNotAvailable"), m_page);
+        note->setWordWrap(true);
+        note->setAutoSize(true);
+    }
+    PageFont f = note->font();
+    f.name = QStringLiteral("Arial");
+    f.size = 8.25;
+    note->setFont(f);
+    note->setWidth(page.sngWrkSpcWidth > 0 ? page.sngWrkSpcWidth : 270);
+    note->setCaption(m_type.title + QStringLiteral(": the questions of this worksheet are not available yet."));
+    note->move(page.sngWrkSpcLeft > 0 ? page.sngWrkSpcLeft : 18, page.sngWrkSpcTop > 0 ? page.sngWrkSpcTop : 18);
+    note->setVisible(true);
+}
+
+}  // namespace tv
