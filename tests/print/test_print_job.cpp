@@ -11,53 +11,9 @@
 
 using namespace tv;
 using tv::test::PrintTestPage;
+using tv::test::RecordingDevice;
 
 namespace {
-
-// A printer that keeps every job and page it is sent, and can refuse a job.
-class RecordingDevice : public PrintDevice {
-public:
-    struct Job {
-        PrintJobSettings settings;
-        std::vector<std::vector<PrintOp>> pages;
-    };
-    std::vector<Job> jobs;
-    int refuseJob = -1;  // index of the job to refuse
-    bool failEnd = false;
-
-    bool beginJob(const PrintJobSettings& settings) override
-    {
-        if (static_cast<int>(m_begun++) == refuseJob) {
-            m_error = QStringLiteral("Printer is offline.");
-            return false;
-        }
-        jobs.push_back({settings, {}});
-        m_surface = std::make_unique<RecordingSurface>(612 * 20, QSizeF(576, 756));
-        return true;
-    }
-    PrinterSurface& surface() override { return *m_surface; }
-    bool newPage() override
-    {
-        jobs.back().pages.push_back(m_surface->ops);
-        m_surface = std::make_unique<RecordingSurface>(612 * 20, QSizeF(576, 756));
-        return true;
-    }
-    bool endJob() override
-    {
-        jobs.back().pages.push_back(m_surface->ops);
-        if (failEnd) {
-            m_error = QStringLiteral("Out of paper.");
-            return false;
-        }
-        return true;
-    }
-    QString errorText() const override { return m_error; }
-
-private:
-    std::unique_ptr<RecordingSurface> m_surface;
-    size_t m_begun = 0;
-    QString m_error;
-};
 
 bool pageShows(const std::vector<PrintOp>& ops, const QString& text)
 {
