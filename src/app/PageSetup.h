@@ -3,11 +3,13 @@
 // steps that a worksheet window runs on its new, open and reload paths. Each acts on the
 // given window (the current worksheet window when the paths call it).
 //
-// The definitions in PageSetup.cpp are stand-ins that do the least a window needs to show
-// its page (a white page of the printing defaults' paper with the question area across);
-// the page set-up, header/footer, registry and file pieces replace them there.
+// The page routines themselves work on a WorksheetPage (app/HeaderFooter.h), the appliers
+// on a window's elements and settings (app/Appliers.h), the defaults on the settings store
+// (app/WorksheetDefaults.h); these are the windows' entry points to them.
 
 #include <QString>
+
+#include "app/WorksheetSettings.h"
 
 namespace tv {
 
@@ -26,6 +28,11 @@ void SetupPicture(WorksheetForm& form);
 // elements are left alone).
 void ApplyFontSettings(WorksheetForm& form);
 void ApplyLineSettings(WorksheetForm& form);
+// Question and answer colours only (the main window's font colour command).
+void ApplyFontColors(WorksheetForm& form);
+// The answer colour for the preference on the current worksheet window (0 red, 1 black,
+// 2 its question colour).
+Long GetAnswerColor(int preference);
 // Shows or hides the answer-key mark (beside the header picture, or at the end of the
 // header rules).
 void ShowAnswerKeyImage(WorksheetForm& form, bool show);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -13,6 +14,7 @@
 #include "app/Catalogue.h"
 #include "app/Explorer.h"
 #include "app/MainWindow.h"
+#include "app/Settings.h"
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
 #include "platform/Fonts.h"
@@ -84,6 +86,8 @@ protected:
     void SetUp() override
     {
         App() = AppState{};
+        // Windows read and write their type's defaults: keep them out of the user's store.
+        setSettingsFile(store.filePath(QStringLiteral("store.ini")));
         RegisterWorksheetTypes(catalogue);
         catalogue.setFactory(QStringLiteral("frmAddition"), [](const WorksheetTypeInfo& t) {
             auto* p = new ProbeAddition(t);
@@ -102,6 +106,7 @@ protected:
         setBeepSink(oldBeep);
         g_failIn.clear();
         menu.reset();
+        setSettingsFile(QString());
         App() = AppState{};
     }
 
@@ -119,6 +124,7 @@ protected:
     }
     int openWindows() const { return static_cast<int>(menu->mdiArea()->subWindowList().size()); }
 
+    QTemporaryDir store;
     Catalogue catalogue;
     std::unique_ptr<frmMenu> menu;
     QStringList helpPages;
@@ -306,12 +312,15 @@ TEST_F(FrameworkWindows, FunctionKeysActOnTheWindow)
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(f->host().find("lblAnswer", i)->visible()) << i;
     EXPECT_FALSE(f->host().find("lblAnswer", 11)->visible());
-    EXPECT_TRUE(f->imgAnswerKey1()->visible());
+    // The mark sits over the header picture when it shows, else beside the header rules.
+    const bool overPicture = f->WS().HdrFtr().Picture().blnVisible;
+    EXPECT_TRUE((overPicture ? f->imgAnswerKey2() : f->imgAnswerKey1())->visible());
 
     keyUp(inside, Qt::Key_F7);
     for (int i = 1; i <= 10; ++i)
         EXPECT_FALSE(f->host().find("lblAnswer", i)->visible()) << i;
     EXPECT_FALSE(f->imgAnswerKey1()->visible());
+    EXPECT_FALSE(f->imgAnswerKey2()->visible());
 
     keyUp(f, Qt::Key_F8);
     EXPECT_EQ(helpPages, QStringList({"html\\Multiple Addends.htm"}));

@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
+#include "platform/PageCanvas.h"
+#include "platform/page/PageElements.h"
 
 using namespace tv;
 
@@ -242,6 +244,24 @@ TEST(ControlsLoad, LoadedControlIsAHiddenWorkingCopyOnTheTemplatesContainer)
               QRect(qRound(285.0 * dpi / 1440), qRound(105.0 * dpi / 1440), qRound(405.0 * dpi / 1440),
                     qRound(285.0 * dpi / 1440)));
     EXPECT_FALSE(copy->widget()->isHidden());
+}
+
+TEST(ControlsLoad, ControlsInAPagePictureBoxSitOnTheWidgetTheCanvasStandsOverIt)
+{
+    QWidget window;
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* page = host.add<PictureBox>("picWorksheet", nullptr);
+    page->move(0, 0, 300, 400);
+    auto* picChange = host.add<PictureBox>("picChange", page);
+    picChange->move(10, 10, 60, 20);
+    auto* txtChange = host.add<TextBox>("txtChange", picChange);
+    txtChange->setText("7777777");
+    PageCanvas canvas(&window);
+    canvas.setPage(&host, page);
+    QWidget* over = canvas.widgetFor(picChange);  // appears after the control was added
+    txtChange->setVisible(true);
+    EXPECT_EQ(txtChange->widget()->parentWidget(), over);
 }
 
 TEST(ControlsTabs, ControlsShowOnTheirTabAndTabsNest)

@@ -1,0 +1,506 @@
+#include "app/HeaderFooter.h"
+
+#include <QWidget>
+
+#include "app/AppState.h"
+#include "app/ErrorReport.h"
+#include "app/Utilities.h"
+#include "platform/MessageBox.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+#include "print/Quotations.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace tv {
+
+namespace {
+
+const QString kHdrFtr = QStringLiteral("lblHdrFtr");
+const QString kHdrFtrLine = QStringLiteral("linHdrFtr");
+
+// Gap between header rows, extra gap above the instructions, and the distances of the
+// question area from the header and from the bottom margin.
+constexpr double kRowGap = 1.5;
+constexpr double kInstructionsGap = 5.25;
+constexpr double kAreaBelowHeader = 12;
+constexpr double kAreaAboveBottom = 24;
+constexpr double kFooterRuleAboveMargin = 12;
+constexpr double kFooterLabelBelowRule = 0.75;
+constexpr double kScoreFromRight = 36;
+constexpr double kRuleBeforeKey = 6;
+
+// The step labels of the page set-up in the trace log.
+void trace(int step)
+{
+    if (App().IsTracing)
+        WriteTraceLog(QStringLiteral("SetupForm %1").arg(step));
+}
+
+bool shown(const Element* e) { return e && e->visible(); }
+double heightOf(const Element* e) { return e ? e->height() : 0; }
+
+void setHorizontal(Line* l, double x1, double x2, double y)
+{
+    if (l)
+        l->setPoints(x1, y, x2, y);
+}
+
+}  // namespace
+
+// ---- WorksheetPage -----------------------------------------------------------------------
+
+PictureBox* WorksheetPage::picWorksheet() const { return host.get<PictureBox>(QStringLiteral("picWorksheet")); }
+Label* WorksheetPage::lblHdrFtr(int i) const { return host.get<Label>(kHdrFtr, i); }
+Line* WorksheetPage::linHdrFtr(int i) const { return host.get<Line>(kHdrFtrLine, i); }
+PictureBox* WorksheetPage::picImageContainer() const
+{
+    return host.get<PictureBox>(QStringLiteral("picImageContainer"), 0);
+}
+Image* WorksheetPage::imgPicture() const { return host.get<Image>(QStringLiteral("imgPicture"), 0); }
+Image* WorksheetPage::imgAnswerKey1() const { return host.get<Image>(QStringLiteral("imgAnswerKey1")); }
+Image* WorksheetPage::imgAnswerKey2() const { return host.get<Image>(QStringLiteral("imgAnswerKey2")); }
+
+// ---- Paper and window ---------------------------------------------------------------------
+
+PaperGeometry GeometryForPaper(int paperSize)
+{
+    switch (paperSize) {
+    case 5:
+        return {9210, 10455, 504};
+    case 9:
+        return {8922, 8799, 421.2};
+    default:
+        return {9210, 8295, 396};
+    }
+}
+
+const QImage& AnswerKeyPicture()
+{
+    // A red seal: a ring, a check mark and the word KEY, on a transparent ground.
+    static const QImage picture = [] {
+        QImage img(144, 144, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor red(200, 16, 32);
+        p.setPen(QPen(red, 9));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawEllipse(QRectF(6, 6, 132, 132));
+        p.setPen(QPen(red, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(18, 18, 108, 108));
+        QPainterPath check;
+        check.moveTo(38, 62);
+        check.lineTo(62, 86);
+        check.lineTo(108, 34);
+        p.setPen(QPen(red, 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(check);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(30);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(red);
+        p.drawText(QRectF(18, 88, 108, 34), Qt::AlignCenter, QStringLiteral("KEY"));
+        return img;
+    }();
+    return picture;
+}
+
+void SetupForm(WorksheetPage& page)
+{
+    AppState& app = App();
+    clsPage& pg = page.WS.Page();
+    trace(1);
+
+    trace(2);
+    // Page defaults of a new worksheet; an opened file keeps its own page.
+    if (!app.IsOpeningFile) {
+        const PrintSettingsRecord& ps = app.PrintSettings;
+        pg.intPaperSize = static_cast<Integer>(ps.PaperSize);
+        pg.sngPaperWidth = ps.PaperWidth;
+        pg.sngPaperHeight = ps.PaperHeight;
+        pg.sngLMargin = ps.LMargin;
+        pg.sngRMargin = ps.RMargin;
+        pg.sngTMargin = ps.TMargin;
+        pg.sngBMargin = ps.BMargin;
+    }
+    trace(3);
+    if (!app.OptionSettings.Cascade && page.placeWindowTopLeft)
+        page.placeWindowTopLeft();
+
+    trace(4);
+    // Window, option panel (twips) and page canvas (page units) for the paper.
+    const PaperGeometry g = GeometryForPaper(pg.intPaperSize);
+    if (page.sizeWindow)
+        page.sizeWindow(g.windowWidth, g.windowHeight);
+    if (Element* panel = page.host.find(QStringLiteral("picControlPanel")))
+        panel->move(-15, 0, 2925, g.pageHeight * 20);
+    if (PictureBox* canvas = page.picWorksheet())
+        canvas->move(145.5, 0, 310.5, g.pageHeight);
+
+    trace(5);
+    // Toolbar, tab control and question-count box (twips inside the panel).
+    if (auto* tb = page.host.get<Toolbar>(QStringLiteral("tbWorksheet"))) {
+        static const char* const tips[] = {"Generate  F5", "Answers  F6", "Clear Answers  F7",
+                                           "Help for this Worksheet  F8"};
+        static const char* const images[] = {"Generate", "Answers", "ClearAnswers", "Help"};
+        tb->setFlat(true);
+        for (int i = 1; i <= 4 && i <= tb->buttonCount(); ++i) {
+            tb->button(i)->setImage(QString::fromLatin1(images[i - 1]));
+            tb->button(i)->setToolTipText(QString::fromLatin1(tips[i - 1]));
+        }
+        tb->setTop(30);
+        tb->setLeft(960);
+        tb->setWidth(1875);
+        tb->setVisible(true);
+    }
+    if (Element* tabs = page.host.find(QStringLiteral("tabControls")))
+        tabs->move(-15, 585, 2915, 20.0 * pg.sngPaperHeight - 585);
+    if (auto* q = page.host.get<TextBox>(QStringLiteral("txtQuestions"), 0)) {
+        q->setFontBold(false);
+        q->move(285, 105, 405, 285);
+        q->setToolTipText(QStringLiteral("Number of Questions"));
+    }
+
+    trace(6);
+    // Header and footer elements: the templates are tagged first so that every copy
+    // carries the tag the appliers skip.
+    Label* label0 = page.lblHdrFtr(0);
+    Line* line0 = page.linHdrFtr(0);
+    if (label0) {
+        SetTagValue(*label0, QStringLiteral("Group"), QStringLiteral("HdrFtr"));
+        label0->setAutoSize(true);
+    }
+    if (line0)
+        SetTagValue(*line0, QStringLiteral("Group"), QStringLiteral("HdrFtr"));
+    for (int i = 1; i <= 9; ++i)
+        page.host.load(kHdrFtr, i);
+    for (int i = 1; i <= 3; ++i)
+        page.host.load(kHdrFtrLine, i);
+    trace(7);
+    for (int i : {5, 6})
+        if (Label* l = page.lblHdrFtr(i))
+            l->setWordWrap(true);
+    PictureBox* container = page.picImageContainer();
+    if (container) {
+        container->setBackColor(kVbWhite);
+        container->setWidth(kHeaderPictureWidth);
+        container->setHeight(kHeaderPictureHeight);
+    }
+
+    trace(8);
+    if (page.showFontToolbar)
+        page.showFontToolbar();
+
+    trace(9);
+    // The question area across.
+    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
+    pg.sngWrkSpcLeft = pg.sngLMargin;
+    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+
+    trace(10);
+    // The answer-key marks: one at the top right of the question area, one over the
+    // header picture.
+    Image* key1 = page.imgAnswerKey1();
+    if (!key1 && page.picWorksheet())
+        key1 = page.host.add<Image>(QStringLiteral("imgAnswerKey1"), page.picWorksheet());
+    if (key1) {
+        key1->setStretch(true);
+        key1->setPicture(AnswerKeyPicture());
+        key1->move(pg.sngWrkSpcRight - kAnswerKeySize, pg.sngTMargin, kAnswerKeySize, kAnswerKeySize);
+        key1->setVisible(false);
+    }
+    Image* key2 = page.imgAnswerKey2();
+    if (!key2 && container)
+        key2 = page.host.add<Image>(QStringLiteral("imgAnswerKey2"), container);
+    if (key2 && container) {
+        key2->setStretch(true);
+        key2->setPicture(AnswerKeyPicture());
+        key2->move(container->width() / 2 - kAnswerKeySize / 2, container->height() / 2 - kAnswerKeySize / 2,
+                   kAnswerKeySize, kAnswerKeySize);
+        key2->setVisible(false);
+    }
+}
+
+// ---- Header and footer --------------------------------------------------------------------
+
+QString HeaderDateText()
+{
+    return QLocale::system().toString(QDate::currentDate(), QStringLiteral("MMMM d"));
+}
+
+void SetupHdrFtr(WorksheetPage& page)
+{
+    const AppState& app = App();
+    clsHdrFtr& h = page.WS.HdrFtr();
+    const clsHeaderFooterGeneral& general = h.General();
+
+    for (int i = 0; i <= 9; ++i) {
+        Label* l = page.lblHdrFtr(i);
+        if (!l)
+            continue;
+        const clsHeaderFooterLabels& settings = h.Labels(i);
+        PageFont f = l->font();
+        f.name = general.strFontName;
+        f.charset = app.OptionSettings.CharSetNumber;
+        f.size = settings.sngFontSize;
+        f.italic = i == 5 ? true : f.italic;
+        l->setCaption(settings.strCaption);
+        l->setFont(f);
+        l->setForeColor(general.lngFontColor);
+        l->setVisible(settings.blnVisible);
+    }
+    for (int i = 0; i <= 3; ++i) {
+        Line* r = page.linHdrFtr(i);
+        if (!r)
+            continue;
+        r->setBorderColor(general.lngLineColor);
+        r->setBorderWidth(general.intLineStyle);
+        SetTagValue(*r, QStringLiteral("PrintWidth"), QString::number(general.intLinePrintWidth));
+    }
+
+    // The automatic riddle or quotation is drawn only on the page; while the header dialog
+    // applies its edits the text the user sees there stays.
+    if (!app.IsApplyingHeaderFooter && general.blnAutoQuote) {
+        if (Label* l = page.lblHdrFtr(5)) {
+            if (general.strQuoteType == QLatin1String("Riddle"))
+                l->setCaption(GetRandomRiddle());
+            else if (general.strQuoteType == QLatin1String("Quotation"))
+                l->setCaption(GetRandomQuotation());
+            else if (general.strQuoteType == QLatin1String("Custom"))
+                l->setCaption(GetRandomCustomQuote());
+        }
+    }
+    if (general.blnAutoDate) {
+        if (Label* l = page.lblHdrFtr(general.intDateField))
+            l->setCaption(HeaderDateText());
+    }
+
+    SetupPicture(page);
+    SetupWorksheetHeader(page);
+    SetupWorksheetFooter(page);
+}
+
+void SetupPicture(WorksheetPage& page)
+{
+    const clsHeaderFooterPicture& p = page.WS.HdrFtr().Picture();
+    const clsPage& pg = page.WS.Page();
+    PictureBox* c = page.picImageContainer();
+    Image* img = page.imgPicture();
+
+    if (img) {
+        bool missing = false;
+        if (!p.strPath.isEmpty()) {
+            // A file that is gone, or that cannot be decoded (such as a metafile), gives no
+            // picture; the box then keeps its full size.
+            missing = !img->loadPicture(p.strPath);
+            if (missing)
+                MsgBox(QStringLiteral("The previously saved picture file could not be found."), vbInformation);
+        }
+        img->setVisible(false);
+        img->setStretch(false);
+        double w = img->width();
+        double h = img->height();
+        if (missing || !img->hasPicture() || w <= 0 || h <= 0) {
+            w = kHeaderPictureWidth;
+            h = kHeaderPictureHeight;
+        }
+        // Largest size of the same proportions inside the picture box.
+        if (h < kHeaderPictureHeight && w < kHeaderPictureWidth) {
+            if (h < kHeaderPictureHeight) {
+                w = w * kHeaderPictureHeight / h;
+                h = kHeaderPictureHeight;
+            }
+            if (w < kHeaderPictureWidth) {
+                h = h * kHeaderPictureWidth / w;
+                w = kHeaderPictureWidth;
+            }
+        }
+        if (h >= kHeaderPictureHeight) {
+            w = w * kHeaderPictureHeight / h;
+            h = kHeaderPictureHeight;
+        }
+        if (w >= kHeaderPictureWidth) {
+            h = h * kHeaderPictureWidth / w;
+            w = kHeaderPictureWidth;
+        }
+        img->setWidth(w);
+        img->setHeight(h);
+        if (c)
+            img->move((c->width() - w) / 2, (c->height() - h) / 2);
+        img->setStretch(true);
+        img->setVisible(true);
+    }
+
+    if (c) {
+        if (p.blnVisible) {
+            c->setTop(pg.sngTMargin);
+            c->setLeft(p.blnLeft ? pg.sngLMargin : pg.sngPaperWidth - pg.sngRMargin - c->width());
+            c->setVisible(true);
+        } else {
+            c->setVisible(false);
+        }
+    }
+    for (int i : {5, 6})
+        if (Label* l = page.lblHdrFtr(i))
+            l->setWidth(p.blnVisible ? 150 : 270);
+}
+
+void SetupWorksheetHeader(WorksheetPage& page)
+{
+    clsPage& pg = page.WS.Page();
+    const double t = pg.sngTMargin;
+    PictureBox* c = page.picImageContainer();
+    const bool pictureShown = shown(c);
+    const bool pictureLeft = page.WS.HdrFtr().Picture().blnLeft;
+
+    // Columns and the span of the rules.
+    double leftX = 0, rightX = 0, ruleFrom = 0, ruleTo = 0, wrapWidth = 0;
+    if (!pictureShown) {
+        leftX = pg.sngLMargin;
+        rightX = pg.sngLMargin + 120;
+        ruleFrom = pg.sngLMargin;
+        ruleTo = pg.sngPaperWidth - pg.sngRMargin;
+        wrapWidth = pg.sngWrkSpcWidth - 30;
+    } else if (!pictureLeft) {
+        leftX = pg.sngWrkSpcLeft;
+        rightX = pg.sngWrkSpcLeft + (pg.sngWrkSpcWidth - c->width()) / 2;
+        ruleFrom = pg.sngWrkSpcLeft;
+        ruleTo = c->left() - 6;
+        wrapWidth = pg.sngWrkSpcWidth - c->width() - 15;
+    } else {
+        const double a = c->left() + c->width() + 6;
+        leftX = a;
+        rightX = a + (pg.sngPaperWidth - a - pg.sngRMargin) / 2;
+        ruleFrom = a;
+        ruleTo = pg.sngPaperWidth - pg.sngRMargin;
+        wrapWidth = pg.sngWrkSpcWidth - c->width() - 15;
+    }
+
+    Label* l[10];
+    for (int i = 0; i <= 9; ++i)
+        l[i] = page.lblHdrFtr(i);
+    Line* rule[3] = {page.linHdrFtr(0), page.linHdrFtr(1), page.linHdrFtr(2)};
+
+    // The riddle and the instructions wrap to their column before the rows are measured,
+    // so that the rows below them (and the question area) make room for every line.
+    for (int i : {5, 6})
+        if (l[i])
+            l[i]->setWidth(wrapWidth);
+
+    // A row of two fields: its rule shows when either field does.
+    auto fieldRow = [&](double top, Label* a, Label* b, Line* r) {
+        if (!shown(a) && !shown(b)) {
+            if (r)
+                r->setVisible(false);
+            return top + kRowGap;
+        }
+        if (r)
+            r->setVisible(true);
+        return top + std::max(heightOf(a), heightOf(b)) + kRowGap;
+    };
+    const double r1 = t;
+    const double r2 = fieldRow(r1, l[0], l[1], rule[0]);
+    const double r3 = fieldRow(r2, l[2], l[3], rule[1]);
+    double r4 = r3 + kRowGap;
+    if (shown(l[4])) {
+        if (rule[2])
+            rule[2]->setVisible(true);
+        r4 = r3 + heightOf(l[4]) + kRowGap;
+    } else if (rule[2]) {
+        rule[2]->setVisible(false);
+    }
+    const double e5 = shown(l[5]) ? r4 + heightOf(l[5]) + kRowGap : r4 + kRowGap;
+    const double e6 = shown(l[6]) ? e5 + heightOf(l[6]) + kRowGap : e5 + kRowGap;
+
+    if (l[0])
+        l[0]->move(leftX, r1);
+    if (l[1])
+        l[1]->move(rightX, r1);
+    setHorizontal(rule[0], ruleFrom, ruleTo, r2 - kRowGap);
+    if (l[2])
+        l[2]->move(leftX, r2);
+    if (l[3])
+        l[3]->move(rightX, r2);
+    setHorizontal(rule[1], ruleFrom, ruleTo, r3 - kRowGap);
+    if (l[4])
+        l[4]->move(leftX, r3);
+    setHorizontal(rule[2], ruleFrom, ruleTo, r4 - kRowGap);
+    if (l[5])
+        l[5]->move(leftX, r4);
+    if (l[6]) {
+        l[6]->setLeft(leftX);
+        l[6]->setTop(shown(l[5]) ? l[5]->top() + l[5]->height() + kInstructionsGap : r4 + kRowGap);
+    }
+
+    // The question area below the header.
+    double areaTop = e6 + kAreaBelowHeader;
+    if (pictureShown)
+        areaTop = c->top() + c->height() + kAreaBelowHeader;
+    pg.sngWrkSpcTop = static_cast<Single>(areaTop);
+    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
+    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
+    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+
+    for (int i : {5, 6})
+        if (l[i])
+            SetTagValue(*l[i], QStringLiteral("WrapText"), QStringLiteral("True"));
+}
+
+void SetupWorksheetFooter(WorksheetPage& page)
+{
+    const clsPage& pg = page.WS.Page();
+    const double y = pg.sngPaperHeight - pg.sngBMargin - kFooterRuleAboveMargin;
+    if (Line* r = page.linHdrFtr(3)) {
+        r->setPoints(pg.sngLMargin, y, pg.sngPaperWidth - pg.sngRMargin, y);
+        r->setVisible(true);
+    }
+    const double top = y + kFooterLabelBelowRule;
+    if (Label* l = page.lblHdrFtr(7))
+        l->move(pg.sngLMargin, top);
+    if (Label* l = page.lblHdrFtr(8))
+        l->move(pg.sngPaperWidth / 2, top);
+    if (Label* l = page.lblHdrFtr(9))
+        l->move(pg.sngPaperWidth - pg.sngRMargin - l->width() - kScoreFromRight, top);
+}
+
+// ---- Answer-key mark ----------------------------------------------------------------------
+
+void ShowAnswerKeyImage(bool show, bool pictureVisible, Image* key1, Image* key2, const std::vector<Line*>& rules,
+                        double workSpaceRight)
+{
+    auto setRuleEnds = [&](double x) {
+        for (std::size_t i = 0; i < rules.size() && i < 3; ++i)
+            if (rules[i])
+                rules[i]->setX2(x);
+    };
+    if (show) {
+        if (pictureVisible) {
+            if (key2)
+                key2->setVisible(true);
+        } else if (key1) {
+            key1->setVisible(true);
+            setRuleEnds(workSpaceRight - key1->width() - kRuleBeforeKey);
+        }
+    } else {
+        if (key1)
+            key1->setVisible(false);
+        if (key2)
+            key2->setVisible(false);
+        if (!pictureVisible)
+            setRuleEnds(workSpaceRight);
+    }
+}
+
+void ShowAnswerKeyImage(WorksheetPage& page, bool show)
+{
+    ShowAnswerKeyImage(show, page.WS.HdrFtr().Picture().blnVisible, page.imgAnswerKey1(), page.imgAnswerKey2(),
+                       {page.linHdrFtr(0), page.linHdrFtr(1), page.linHdrFtr(2)}, page.WS.Page().sngWrkSpcRight);
+}
+
+}  // namespace tv

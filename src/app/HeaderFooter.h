@@ -1,0 +1,89 @@
+#pragma once
+// The worksheet page: paper and window geometry, the header and footer elements with their
+// texts, fonts, rules and picture, the question area that every layout uses, and the
+// answer-key marks.
+//
+// The routines work on a WorksheetPage: the window's elements and its settings object,
+// plus the few window-level hooks (window size and place, the main window's font toolbar)
+// that only the window itself can serve. app/PageSetup gives the worksheet windows'
+// entry points on top of these.
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "app/WorksheetSettings.h"
+
+namespace tv {
+
+class ElementHost;
+class Image;
+class Label;
+class Line;
+class PictureBox;
+
+// Page units of the fixed header pieces.
+inline constexpr double kHeaderPictureWidth = 95.25;
+inline constexpr double kHeaderPictureHeight = 64.5;
+inline constexpr double kAnswerKeySize = 27;
+
+struct WorksheetPage {
+    ElementHost& host;
+    clsWorkSheetSettings& WS;
+
+    // Window-level hooks; each may be empty.
+    std::function<void(int widthTwips, int heightTwips)> sizeWindow;
+    std::function<void()> placeWindowTopLeft;  // when windows do not cascade
+    std::function<void()> showFontToolbar;     // the main window's font boxes and toolbar
+
+    PictureBox* picWorksheet() const;
+    Label* lblHdrFtr(int i) const;
+    Line* linHdrFtr(int i) const;
+    PictureBox* picImageContainer() const;
+    Image* imgPicture() const;
+    Image* imgAnswerKey1() const;
+    Image* imgAnswerKey2() const;
+};
+
+// Window geometry for a paper size code (1 Letter, 5 Legal, 9 A4; any other as Letter):
+// window size in twips and the height of the option panel and the page canvas in page units.
+struct PaperGeometry {
+    int windowWidth;
+    int windowHeight;
+    double pageHeight;
+};
+PaperGeometry GeometryForPaper(int paperSize);
+
+// The answer-key mark (drawn once, kept for the run).
+const QImage& AnswerKeyPicture();
+
+// Gives the window its page: paper and margins from the printing defaults (unless a file is
+// being opened), window, panel and canvas sizes, toolbar and count box, the header and
+// footer elements, the question area across and the two answer-key marks. Calling it again
+// keeps the elements already made and sets sizes and positions again.
+void SetupForm(WorksheetPage& page);
+
+// Header and footer from WS.HdrFtr: texts, font, colours, sizes, visibility and rules, the
+// automatic riddle or quotation (unless the header dialog is applying its own text) and
+// date, then the picture, the header rows and the footer.
+void SetupHdrFtr(WorksheetPage& page);
+// Loads, fits and places the header picture. A missing or unreadable picture file is
+// reported and the picture box keeps its full size.
+void SetupPicture(WorksheetPage& page);
+// Stacks the header rows and works out the question area's top, height and middles.
+void SetupWorksheetHeader(WorksheetPage& page);
+// Footer rule and labels above the bottom margin.
+void SetupWorksheetFooter(WorksheetPage& page);
+
+// Shows (show) or hides the answer-key mark: over the header picture when it is visible,
+// else at the top right of the question area with header rules 0 to 2 shortened to end
+// 6 before it; hiding gives the rules their full length again.
+void ShowAnswerKeyImage(bool show, bool pictureVisible, Image* key1, Image* key2, const std::vector<Line*>& rules,
+                        double workSpaceRight);
+void ShowAnswerKeyImage(WorksheetPage& page, bool show);
+
+// The automatic date text of the header ("December 13": full month name in the user's
+// language, the day without a leading zero).
+QString HeaderDateText();
+
+}  // namespace tv

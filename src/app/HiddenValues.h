@@ -1,0 +1,34 @@
+#pragma once
+// Missing-term questions: per question, which of the three terms (first value, second
+// value, answer) is the blank to fill in. The choice is kept in the answer label's tag
+// Hidden ("0" answer, "1" first value, "2" second value); the hidden term is hidden and
+// coloured in the answer colour so that Answers can show it, and its place is marked with
+// an answer line, a box, or nothing.
+
+#include <QString>
+
+#include "app/WorksheetSettings.h"
+
+namespace tv {
+
+class ElementHost;
+
+// The element arrays of the calling worksheet type (each indexed 1..n).
+struct HiddenValueArrays {
+    QString first;      // first values
+    QString second;     // second values
+    QString answers;    // answers (carry the Hidden tag)
+    QString operators;  // operator signs (carry the Operation tag)
+    QString answerLines;
+    QString hideBoxes;  // rectangle shapes
+};
+
+enum HideMode : int { HideAnswer = 0, HideFirst = 1, HideSecond = 2, HideRandom = 3 };
+enum HideMarker : int { MarkerLine = 0, MarkerBox = 1, MarkerBlank = 2 };
+
+// Decides, hides, colours and marks the hidden terms of questions 1..n. In random mode each
+// question draws its term from the program's random source.
+void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
+                       Long questionColor, int mode, int marker, bool vertical);
+
+}  // namespace tv

@@ -1,0 +1,257 @@
+#include "app/Layout.h"
+
+#include <QWidget>
+
+#include "app/Utilities.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+#include <algorithm>
+
+namespace tv {
+
+namespace {
+
+template <class T>
+T* at(const std::vector<T*>& v, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : nullptr;
+}
+
+double rightOf(const Element* e) { return e->left() + e->width(); }
+
+}  // namespace
+
+void ValidateTextBoxRange(ElementHost& host, const QString& arrayName, int count, double minimum, double maximum,
+                          int first)
+{
+    const QString minText = NumberText(minimum);
+    const QString maxText = NumberText(maximum);
+    for (int i = first; i < first + count; ++i) {
+        auto* box = host.get<TextBox>(arrayName, i);
+        if (!box)
+            continue;
+        const QString trimmed = box->text().trimmed();
+        if (trimmed.isEmpty() || trimmed == QLatin1String("-"))
+            box->setText(minimum <= 0 ? QStringLiteral("1") : minText);
+        const QString text = box->text();
+        const bool numeric = IsNumeric(text);
+        const double value = numeric ? CDbl(text) : 0;
+        if (minimum > 0 && (!numeric || value < minimum)) {
+            box->setText(minText);
+            continue;
+        }
+        if (maximum > 0 && ((numeric && value > maximum) || (minimum <= 0 && !numeric)))
+            box->setText(maxText);
+    }
+}
+
+void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer, Line* rule,
+                           Line* answerLine)
+{
+    if (!first || !second || !sign)
+        return;
+    if (first->width() >= second->width() + 1.5 * sign->width()) {
+        first->setLeft(x);
+        second->setLeft(first->left() + first->width() - second->width());
+        sign->setLeft(first->left());
+    } else {
+        sign->setLeft(x);
+        second->setLeft(sign->left() + 1.5 * sign->width());
+        first->setLeft(rightOf(second) - first->width());
+    }
+    first->setTop(y);
+    second->setTop(first->top() + first->height() - 0.75);
+    sign->setTop(second->top());
+
+    const double ruleY = second->top() + second->height();
+    const double ruleX1 = sign->left() - 0.75;
+    const double ruleX2 = rightOf(second) + 0.75;
+    if (rule)
+        rule->setPoints(ruleX1, ruleY, ruleX2, ruleY);
+    if (answer) {
+        answer->setTop(ruleY + 0.75);
+        answer->setLeft(rightOf(first) - answer->width());
+        if (answerLine) {
+            const double ly = answer->top() + answer->height();
+            answerLine->setPoints(ruleX1 - 1.5, ly, ruleX2 + 1.5, ly);
+        }
+    }
+    first->setVisible(true);
+    second->setVisible(true);
+    sign->setVisible(true);
+    if (rule)
+        rule->setVisible(true);
+}
+
+void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer,
+                             Label* equals, Line* answerLine, int perRow, double width)
+{
+    if (!first || !second || !sign || !equals || !answer)
+        return;
+    const double g = equals->width() / 2;
+    for (Label* l : {first, sign, second, equals, answer})
+        l->setTop(y);
+    first->setLeft(x);
+    sign->setLeft(rightOf(first) + g);
+    second->setLeft(rightOf(sign) + g);
+    equals->setLeft(rightOf(second) + g);
+    answer->setLeft(rightOf(equals) + g);
+    if (answerLine && perRow != 0) {
+        const double ly = answer->top() + answer->height() - 0.75;
+        answerLine->setPoints(answer->left(), ly, x + width / perRow - 18, ly);
+    }
+    first->setVisible(true);
+    second->setVisible(true);
+    sign->setVisible(true);
+    equals->setVisible(true);
+}
+
+void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,
+                         Label* equals)
+{
+    if (!dividend || !divisor || !quotient || !bar || !equals)
+        return;
+    divisor->setLeft(x);
+    quotient->setTop(y);
+    const double barStart = rightOf(divisor) + equals->width() / 2;
+    const double barY = quotient->top() + quotient->height();
+    dividend->setTop(barY + 0.75);
+    divisor->setTop(barY + 0.75);
+    dividend->setLeft(barStart + 0.8 * equals->width());
+    if (quotient->width() > dividend->width())
+        quotient->setLeft(dividend->left());
+    else
+        quotient->setLeft(rightOf(dividend) - quotient->width());
+    bar->setPoints(barStart, barY, rightOf(dividend) + 0.75, barY);
+    dividend->setVisible(true);
+    divisor->setVisible(true);
+    bar->setVisible(true);
+}
+
+void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,
+                         Line* vertical, Label* /*equals*/)
+{
+    if (!dividend || !divisor || !quotient || !bar || !vertical)
+        return;
+    dividend->move(x, y);
+    divisor->setTop(y);
+    const double vx = rightOf(dividend) + 1.5;
+    const double vy2 = dividend->top() + dividend->height();
+    vertical->setPoints(vx, y, vx, vy2);
+    bar->setPoints(vx, vy2, vx + quotient->width() + 2.25, vy2);
+    divisor->setLeft(vx + 1.5);
+    quotient->move(divisor->left(), vy2);
+    dividend->setVisible(true);
+    divisor->setVisible(true);
+    bar->setVisible(true);
+    vertical->setVisible(true);
+}
+
+void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, double x, double y, bool centred)
+{
+    if (!bar || !numerator || !denominator)
+        return;
+    const double w = numerator->width() > denominator->width() ? numerator->width() : denominator->width();
+    const double start = centred ? x - w / 2 - 0.75 : x;
+    const double end = start + w + 1.5;
+    bar->setPoints(start, y, end, y);
+    numerator->setTop(numerator->fontSize() > 6 ? y - numerator->height() + 0.75 : y - numerator->height());
+    denominator->setTop(y);
+    const double middle = start + (end - start) / 2;
+    numerator->setLeft(middle - numerator->width() / 2);
+    denominator->setLeft(middle - denominator->width() / 2);
+}
+
+void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
+                     const std::vector<Shape*>& inner, const std::vector<Shape*>& cells)
+{
+    if (perRow <= 0 || rows <= 0)
+        return;
+    const double cellW = width / perRow;
+    const double cellH = height / rows;
+    for (int i = 1; i <= count; ++i) {
+        Shape* cell = at(cells, i);
+        if (!cell)
+            break;
+        cell->setHeight(cellH);
+        cell->setWidth(cellW);
+        if (i == 1) {
+            cell->move(x, y);
+        } else if (i <= perRow) {
+            cell->move(at(cells, i - 1)->left() + cellW, y);
+        } else {
+            Shape* above = at(cells, i - perRow);
+            cell->move(above->left(), above->top() + cellH);
+        }
+        if (Shape* in = at(inner, i)) {
+            const double side = cell->width() < cell->height() ? 0.9 * cell->width() : 0.85 * cell->height();
+            in->move(cell->left() + (cell->width() - side) / 2, cell->top() + 3.75, side, side);
+        }
+    }
+}
+
+void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
+{
+    const double r = size / 2 + 0.75;
+    for (int i = 1; i <= count; ++i) {
+        Label* l = at(labels, i);
+        if (!l)
+            continue;
+        if (canvas)
+            canvas->drawCircle(l->left() + l->width() / 2, l->top() + l->height() / 2 - 0.75, r, l->foreColor());
+        SetTagValue(*l, QStringLiteral("Draw"), QStringLiteral("Circle"));
+        SetTagValue(*l, QStringLiteral("Radius"), NumberText(r));
+    }
+}
+
+void LayoutNumberGrid(double x, double y, double width, double height, int count, int perRow, int rows,
+                      const std::vector<Label*>& labels)
+{
+    if (perRow <= 0 || rows <= 0)
+        return;
+    for (int i = 1; i <= count; ++i) {
+        Label* l = at(labels, i);
+        if (!l)
+            continue;
+        l->setAlignment(Alignment::Left);
+        l->setFontSize(3.75);
+        l->setCaption(QStringLiteral("8"));
+        if (i == 1) {
+            l->move(x + 2.25, y);
+        } else if (i <= perRow) {
+            if (Label* prev = at(labels, i - 1))
+                l->move(prev->left() + width / perRow + 2.25, y);
+        } else if (Label* above = at(labels, i - perRow)) {
+            l->move(above->left(), above->top() + height / rows);
+        }
+    }
+}
+
+void LayoutSquareGrid(double cellSize, double areaWidth, double x, double y, int& rows, int& columns, int& count,
+                      const std::vector<Shape*>& cells, const std::vector<Label*>& labels)
+{
+    columns = static_cast<int>(RoundHalfEven(areaWidth / (cellSize - 0.6)));
+    rows = static_cast<int>(RoundHalfEven(columns / 2.0));
+    count = rows * columns;
+    for (int i = 1; i <= count; ++i) {
+        Shape* cell = at(cells, i);
+        if (!cell)
+            break;
+        cell->setWidth(cellSize);
+        cell->setHeight(cellSize);
+        if (i == 1)
+            cell->move(x, y);
+        else if (i <= columns)
+            cell->move(at(cells, i - 1)->left() + at(cells, i - 1)->width() - 0.75, at(cells, 1)->top());
+        else
+            cell->move(at(cells, i - columns)->left(), at(cells, i - columns)->top() + at(cells, i - columns)->height() - 0.75);
+        if (Label* l = at(labels, i)) {
+            l->move(cell->left() + (cell->width() - l->width()) / 2 - 0.75,
+                    cell->top() + (cell->height() - l->height()) / 2 + 0.75);
+        }
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,81 @@
+#pragma once
+// Placements that several worksheet types share: one arithmetic problem across a line or
+// stacked in a column, a long division in either division style, a fraction stacked over
+// its bar, grids of shapes, numbers and squares, circles around labels, and the check of
+// the number-range boxes before generating.
+//
+// The routines only position and show elements; sizes come from the labels themselves
+// (auto-sized to caption and font), so the spacing follows the worksheet font. All
+// coordinates are page units. A missing element (nullptr) is skipped and the rest of the
+// placement goes on.
+
+#include <QString>
+#include <vector>
+
+namespace tv {
+
+class ElementHost;
+class Label;
+class Line;
+class PictureBox;
+class Shape;
+
+// Range boxes `first` .. `first + count - 1` of a text-box array, before generating:
+// a blank or lone "-" box becomes "1" (minimum <= 0) or the minimum; with minimum > 0 a
+// value below it, or a text that is not a number, becomes the minimum; with maximum > 0 a
+// value above it (or, with minimum <= 0, a text that is not a number) becomes the maximum.
+// Numbers are read as the locale reads them ("5-" is minus five).
+void ValidateTextBoxRange(ElementHost& host, const QString& arrayName, int count, double minimum, double maximum,
+                          int first);
+
+// A problem stacked in a column: first value over the second with the sign at the left,
+// the problem rule under them, the answer under the rule right-aligned to the first value
+// and the answer line under the answer. Shows first, second, sign and rule; the answer and
+// its line keep their visibility.
+void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer, Line* rule,
+                           Line* answerLine);
+
+// A problem written across: first, sign, second, equals and answer at top y, half an
+// equals width apart; the answer line ends 18 before the end of the question's cell
+// (x + width / perRow). Shows first, second, sign and equals.
+void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer,
+                             Label* equals, Line* answerLine, int perRow, double width);
+
+// Long division with the curved bracket: divisor at x, quotient above the bar, dividend
+// under the bar leaving room for the curve. Shows dividend, divisor and bar.
+void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,
+                         Label* equals);
+
+// Long division with straight lines: dividend at (x, y), a vertical line after it, the
+// divisor right of the line and the quotient under a bar below the divisor. Shows
+// dividend, divisor, bar and vertical line. `equals` is not used.
+void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,
+                         Line* vertical, Label* equals);
+
+// A fraction over its bar at height y: the bar centred on x (centred) or starting at x,
+// both labels centred on it; a numerator above size 6 overlaps the bar by 0.75.
+// Visibility is the caller's.
+void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, double x, double y, bool centred);
+
+// A grid of `count` cell shapes (`perRow` a row, `rows` rows) over the area, each with a
+// square inner shape near its top. Elements are given as arrays indexed 1..count (index 0
+// unused); shorter arrays end the grid.
+void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
+                     const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
+
+// Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
+// tagged Draw = "Circle" and its Radius so that the printer draws them too.
+void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size);
+
+// Labels 1..count as a grid of "8"s at size 3.75, left-aligned, `perRow` a row.
+void LayoutNumberGrid(double x, double y, double width, double height, int count, int perRow, int rows,
+                      const std::vector<Label*>& labels);
+
+// Square cells of side `cellSize` filling `areaWidth` with borders overlapping by 0.75:
+// columns = areaWidth / (cellSize - 0.6) and rows = columns / 2 (both rounded half to
+// even), count = rows x columns. Each label sits in the middle of its cell, 0.75 down and
+// 0.75 left. Cells and labels are indexed 1..count.
+void LayoutSquareGrid(double cellSize, double areaWidth, double x, double y, int& rows, int& columns, int& count,
+                      const std::vector<Shape*>& cells, const std::vector<Label*>& labels);
+
+}  // namespace tv

@@ -1,0 +1,191 @@
+#include "app/Numbering.h"
+
+#include <QWidget>
+
+#include "app/AppState.h"
+#include "app/Utilities.h"
+#include "lib/Shuffle.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+#include <vector>
+
+namespace tv {
+
+namespace {
+
+constexpr double kNumberSize = 3.75;
+constexpr double kCircleRadius = 3;
+constexpr int kBankColumns = 5;
+
+// Captions in reading order (by row) or running down the columns.
+std::vector<int> numberCaptions(int n, int perRow, int mode)
+{
+    std::vector<int> caption(static_cast<std::size_t>(n + 1), 0);
+    if (mode == NumberingByColumn && perRow > 0) {
+        int k = 0;
+        for (int c = 1; c <= perRow; ++c)
+            for (int i = c; i <= n; i += perRow)
+                caption[static_cast<std::size_t>(i)] = ++k;
+    } else {
+        for (int i = 1; i <= n; ++i)
+            caption[static_cast<std::size_t>(i)] = i;
+    }
+    return caption;
+}
+
+void styleAndCaption(ElementHost& host, const QString& numberArray, int n, int perRow, int mode)
+{
+    const std::vector<int> caption = numberCaptions(n, perRow, mode);
+    for (int i = 1; i <= n; ++i) {
+        auto* l = host.get<Label>(numberArray, i);
+        if (!l)
+            continue;
+        PageFont f = l->font();
+        f.size = kNumberSize;
+        f.bold = true;
+        l->setFont(f);
+        l->setCaption(QString::number(caption[static_cast<std::size_t>(i)]));
+        l->setVisible(mode != NumberingNone);
+    }
+}
+
+void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int mode,
+                      Long questionColor)
+{
+    if (mode != NumberingNone) {
+        for (int i = 1; i <= n; ++i) {
+            auto* l = host.get<Label>(numberArray, i);
+            if (!l)
+                continue;
+            if (canvas)
+                canvas->drawCircle(l->left() + l->width() / 2, l->top() + l->height() / 2, kCircleRadius,
+                                   questionColor);
+            SetTagValue(*l, QStringLiteral("Draw"), QStringLiteral("Circle"));
+            SetTagValue(*l, QStringLiteral("Radius"), QStringLiteral("3"));
+        }
+    }
+    // Selecting the option from code must not lay the page out again.
+    AppState& app = App();
+    app.IsSyncingControls = true;
+    if (auto* opt = host.get<OptionButton>(QStringLiteral("optNumbering"), mode))
+        opt->setValue(true);
+    app.IsSyncingControls = false;
+}
+
+}  // namespace
+
+void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
+                          int mode, Long questionColor)
+{
+    styleAndCaption(host, numberArray, n, perRow, mode);
+    circlesAndOption(host, canvas, numberArray, n, mode, questionColor);
+}
+
+void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
+                            int mode, double left, double top, double width, double height, int rows,
+                            Long questionColor)
+{
+    styleAndCaption(host, numberArray, n, perRow, mode);
+    for (int i = 1; i <= n; ++i) {
+        auto* l = host.get<Label>(numberArray, i);
+        if (!l)
+            continue;
+        l->setAlignment(Alignment::Left);
+        if (i == 1) {
+            l->move(left + 3 - l->width() / 2, top);
+        } else if (i <= perRow) {
+            if (auto* prev = host.get<Label>(numberArray, i - 1))
+                l->move(prev->left() + width / perRow - l->width() / 2 + 1.5, top);
+        } else if (auto* above = host.get<Label>(numberArray, i - perRow)) {
+            if (rows != 0)
+                l->move(above->left() + above->width() / 2 - l->width() / 2, above->top() + height / rows);
+        }
+    }
+    circlesAndOption(host, canvas, numberArray, n, mode, questionColor);
+}
+
+void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answerArray, int n)
+{
+    const QString bank = QStringLiteral("lblAnswerBank");
+    if (n < 1)
+        return;
+    std::vector<int> order(static_cast<std::size_t>(n + 2), 0);
+    for (int i = 1; i <= n; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    ShuffleNumbers(order);
+
+    QStringList texts;
+    for (int k = 1; k <= n; ++k) {
+        auto* answer = host.get<Label>(answerArray, order[static_cast<std::size_t>(k)]);
+        texts.append(answer ? answer->caption() : QString());
+    }
+    for (int j = 1; j <= n; ++j)
+        host.load(bank, j);
+    int k = 0;
+    for (int c = 1; c <= kBankColumns; ++c) {
+        for (int j = c; j <= n; j += kBankColumns) {
+            ++k;
+            if (auto* l = host.get<Label>(bank, j))
+                l->setCaption(QStringLiteral("A%1=%2").arg(k).arg(texts[k - 1]));
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        if (auto* l = host.get<Label>(bank, j)) {
+            l->setFontSize(5.25);
+            l->setVisible(true);
+        }
+    }
+
+    auto* first = host.get<Label>(bank, 1);
+    auto* footerRule = host.get<Line>(QStringLiteral("linHdrFtr"), 3);
+    if (!first || !footerRule)
+        return;
+    const int d = (n + kBankColumns - 1) / kBankColumns;
+    const double blockHeight = d * (first->height() + 1.5);
+    const double top = footerRule->y1() - blockHeight - 1.5;
+    first->move(page.sngWrkSpcLeft + 2.25, top);
+    for (int j = 2; j <= n; ++j) {
+        auto* l = host.get<Label>(bank, j);
+        if (!l)
+            continue;
+        if (j <= kBankColumns) {
+            if (auto* prev = host.get<Label>(bank, j - 1))
+                l->move(prev->left() + page.sngWrkSpcWidth / kBankColumns + 2.25, top);
+        } else if (auto* above = host.get<Label>(bank, j - kBankColumns)) {
+            l->move(above->left(), above->top() + blockHeight / d);
+        }
+    }
+    if (auto* rule = host.get<Line>(QStringLiteral("linAnswerBank"), 1)) {
+        rule->setPoints(page.sngWrkSpcLeft, top - 2.25, page.sngWrkSpcLeft + page.sngWrkSpcWidth, top - 2.25);
+        rule->setVisible(true);
+    }
+}
+
+void LayoutFractionAnswerLines(ElementHost& host, int show, const QString& aLineArray, const QString& equalsArray,
+                               const QString& numberArray, double workSpaceWidth, int perRow, int n, bool vertical,
+                               const QString& barArray)
+{
+    for (int i = 1; i <= n; ++i) {
+        auto* line = host.get<Line>(aLineArray, i);
+        auto* equals = host.get<Label>(equalsArray, i);
+        if (!line)
+            continue;
+        if (!vertical) {
+            auto* number = host.get<Label>(numberArray, i);
+            if (equals && number && perRow != 0) {
+                const double y = equals->top() + 1.4 * equals->height();
+                line->setPoints(equals->left() + 3, y, number->left() + workSpaceWidth / perRow - 6, y);
+            }
+        } else if (auto* bar = host.get<Line>(barArray, i); bar && equals) {
+            const double y = bar->y1() + 1.9 * equals->height();
+            line->setPoints(bar->x1(), y, bar->x2(), y);
+        }
+        if (show == 1)
+            line->setVisible(true);
+        else if (show == 0)
+            line->setVisible(false);
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,46 @@
+#pragma once
+// Question numbers (small bold numbers in drawn circles, counted by row or by column, or
+// none), the answer bank above the footer, and the answer lines of fraction questions.
+// Element arrays are named and indexed 1..n as the worksheet types have them.
+
+#include <QString>
+
+#include "app/WorksheetSettings.h"
+
+namespace tv {
+
+class ElementHost;
+class PictureBox;
+
+// Numbering modes of WS.Page.intNumbering.
+enum NumberingMode : int { NumberingNone = 0, NumberingByRow = 1, NumberingByColumn = 2 };
+
+// Captions, circles and the numbering option for number labels 1..n whose positions the
+// caller has set: size 3.75 bold; by row label i shows i; by column the count runs down
+// each column; with no numbering the labels are hidden and no circle is drawn. Each circle
+// (radius 3, question colour) is drawn on the canvas and the label tagged Draw = "Circle",
+// Radius = "3". The window's optNumbering(mode) is selected without raising its handler.
+void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
+                          int mode, Long questionColor);
+
+// SetupQuestionNumbers with the labels placed on the question grid: label 1 centred 3 in
+// from the work-space left at its top; the first row steps width / perRow across, later
+// rows height / rows down, each centred under the number one row up.
+void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
+                            int mode, double left, double top, double width, double height, int rows,
+                            Long questionColor);
+
+// The answers of labels answerArray(1..n) shuffled into lblAnswerBank(1..n), five columns
+// filled down ("A1=..." with the count running down the columns), in a block ending 1.5
+// above the footer rule, with the rule linAnswerBank(1) 2.25 above the block across the
+// question area. Missing bank labels are loaded from the array's template.
+void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answerArray, int n);
+
+// Answer lines aLineArray(1..n) of fraction questions: across after the equals sign to 6
+// before the cell's end, or under the fraction bar in the vertical layout. show: 1 shows,
+// 0 hides, anything else leaves the visibility.
+void LayoutFractionAnswerLines(ElementHost& host, int show, const QString& aLineArray, const QString& equalsArray,
+                               const QString& numberArray, double workSpaceWidth, int perRow, int n, bool vertical,
+                               const QString& barArray);
+
+}  // namespace tv

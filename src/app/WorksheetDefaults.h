@@ -1,0 +1,32 @@
+#pragma once
+// Per-type worksheet defaults: the look that a type's last closed window had (question
+// font, lines, numbering, the whole header and footer set-up), kept in the settings store
+// under "Worksheets/<key>/..." and read into every new window of the type. Option controls
+// (ranges, operations, counts) are never kept here.
+
+#include <QString>
+
+#include "app/WorksheetSettings.h"
+
+namespace tv {
+
+class ElementHost;
+
+// Default caption, visibility and canvas size of header/footer label i (0..9); caption 7
+// is the program-wide copyright notice.
+QString DefaultHeaderCaption(int i);
+bool DefaultHeaderVisible(int i);
+Single DefaultHeaderSize(int i);
+
+// Fills the window's settings from the type's stored defaults. A missing or empty value
+// gives the default; the question font's size and colour have none (the window keeps
+// what it set before); a stored text that does not convert leaves the field as it was.
+// Label 7 always takes the program-wide copyright notice.
+void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey);
+
+// Writes the closing window's defaults under its type's key: font, lines and numbering
+// from its settings, the header/footer general and picture settings, and the captions,
+// visibility and print sizes of its header/footer labels as they stand on the page.
+void SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey);
+
+}  // namespace tv

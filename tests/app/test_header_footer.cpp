@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "app/HeaderFooter.h"
+#include "app/Utilities.h"
+#include "page_fixture.h"
+#include "platform/MessageBox.h"
+#include "print/Quotations.h"
+
+using namespace tv;
+using tv::test::PageFixture;
+
+namespace {
+
+// Records message boxes instead of showing them.
+struct BoxRecorder {
+    std::vector<MsgBoxRequest> boxes;
+    MsgBoxSink previous;
+    BoxRecorder()
+    {
+        previous = setMsgBoxSink([this](const MsgBoxRequest& r) {
+            boxes.push_back(r);
+            return int(vbOK);
+        });
+    }
+    ~BoxRecorder() { setMsgBoxSink(previous); }
+};
+
+QString writePicture(const QTemporaryDir& dir, const QString& name, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString path = dir.filePath(name);
+    img.save(path, "PNG");
+    return path;
+}
+
+enum class Picture { Hidden, Right, Left };
+
+struct HeaderCase {
+    const char* name;
+    int code;
+    float width, height;
+    Picture picture;
+};
+
+class HeaderGeometry : public ::testing::TestWithParam<HeaderCase> {};
+
+// A new page on each paper, with and without the header picture, against the figures
+// worked out from the margins, the label heights and the fixed gaps.
+TEST_P(HeaderGeometry, RowsRulesFooterAndQuestionArea)
+{
+    const HeaderCase& c = GetParam();
+    QTemporaryDir dir;
+    PageFixture f;
+    f.usePaper(c.code, c.width, c.height);
+    f.defaultHeader();
+    clsHeaderFooterPicture& pic = f.ws.HdrFtr().Picture();
+    pic.blnVisible = c.picture != Picture::Hidden;
+    pic.blnLeft = c.picture == Picture::Left;
+    pic.strPath = writePicture(dir, "p.png", 200, 100);
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+
+    const clsPage& pg = f.ws.Page();
+    const double W = c.width, H = c.height, L = 18, R = 18, T = 18, B = 27;
+    const double area = W - L - R;
+    const double cLeft = c.picture == Picture::Left ? L : W - R - 95.25;
+
+    double leftX = L, rightX = L + 120, ruleFrom = L, ruleTo = W - R, wrap = area - 30;
+    if (c.picture == Picture::Right) {
+        rightX = L + (area - 95.25) / 2;
+        ruleTo = cLeft - 6;
+        wrap = area - 95.25 - 15;
+    } else if (c.picture == Picture::Left) {
+        const double a = cLeft + 95.25 + 6;
+        leftX = ruleFrom = a;
+        rightX = a + (W - a - R) / 2;
+        wrap = area - 95.25 - 15;
+    }
+    for (int i : {5, 6})
+        EXPECT_NEAR(f.label(i)->width(), wrap, 1e-4) << i;
+
+    // Rows: name/date, (class/teacher hidden), title, riddle, instructions.
+    const double r2 = T + std::max(f.label(0)->height(), f.label(1)->height()) + 1.5;
+    const double r3 = r2 + 1.5;
+    const double r4 = r3 + f.label(4)->height() + 1.5;
+    const double e6 = r4 + f.label(5)->height() + 1.5 + f.label(6)->height() + 1.5;
+    EXPECT_NEAR(f.label(0)->left(), leftX, 1e-4);
+    EXPECT_NEAR(f.label(1)->left(), rightX, 1e-4);
+    EXPECT_DOUBLE_EQ(f.label(0)->top(), T);
+    EXPECT_NEAR(f.label(4)->top(), r3, 1e-4);
+    EXPECT_NEAR(f.label(5)->top(), r4, 1e-4);
+    EXPECT_NEAR(f.label(6)->top(), r4 + f.label(5)->height() + 5.25, 1e-4);
+    EXPECT_NEAR(f.label(6)->left(), leftX, 1e-4);
+    EXPECT_TRUE(f.rule(0)->visible());
+    EXPECT_FALSE(f.rule(1)->visible());
+    EXPECT_TRUE(f.rule(2)->visible());
+    EXPECT_NEAR(f.rule(0)->y1(), r2 - 1.5, 1e-4);
+    EXPECT_NEAR(f.rule(2)->y1(), r4 - 1.5, 1e-4);
+    EXPECT_NEAR(f.rule(0)->x1(), ruleFrom, 1e-4);
+    EXPECT_NEAR(f.rule(0)->x2(), ruleTo, 1e-4);
+
+    // The question area: 12 below the header (or the picture box), 24 above the margin.
+    const double top = c.picture == Picture::Hidden ? e6 + 12 : T + 64.5 + 12;
+    EXPECT_NEAR(pg.sngWrkSpcTop, top, 1e-3);
+    EXPECT_NEAR(pg.sngWrkSpcHeight, H - top - B - 24, 1e-3);
+    EXPECT_NEAR(pg.sngWrkSpcCenterH, top + (H - top - B - 24) / 2, 1e-3);
+    EXPECT_NEAR(pg.sngWrkSpcCenterW, L + area / 2, 1e-3);
+    // Nothing of the header reaches into the question area.
+    EXPECT_LT(f.label(6)->top() + f.label(6)->height(), pg.sngWrkSpcTop);
+
+    // Footer.
+    const double y = H - B - 12;
+    EXPECT_NEAR(f.rule(3)->y1(), y, 1e-4);
+    EXPECT_NEAR(f.rule(3)->x1(), L, 1e-4);
+    EXPECT_NEAR(f.rule(3)->x2(), W - R, 1e-4);
+    for (int i = 7; i <= 9; ++i)
+        EXPECT_NEAR(f.label(i)->top(), y + 0.75, 1e-4) << i;
+    EXPECT_DOUBLE_EQ(f.label(7)->left(), L);
+    EXPECT_NEAR(f.label(8)->left(), W / 2, 1e-4);
+    EXPECT_NEAR(f.label(9)->left(), W - R - f.label(9)->width() - 36, 1e-4);
+    EXPECT_EQ(f.label(7)->caption(), QStringLiteral("Made with care"));
+
+    // The picture: 200 x 100 fitted to 95.25 x 47.625 in the middle of its box.
+    EXPECT_EQ(f.container()->visible(), c.picture != Picture::Hidden);
+    if (c.picture != Picture::Hidden) {
+        EXPECT_NEAR(f.container()->left(), cLeft, 1e-4);
+        EXPECT_DOUBLE_EQ(f.container()->top(), T);
+    }
+    EXPECT_DOUBLE_EQ(f.picture()->width(), 95.25);
+    EXPECT_DOUBLE_EQ(f.picture()->height(), 47.625);
+    EXPECT_DOUBLE_EQ(f.picture()->top(), (64.5 - 47.625) / 2);
+    EXPECT_TRUE(f.picture()->stretch());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, HeaderGeometry,
+    ::testing::Values(HeaderCase{"LetterNoPicture", 1, 306, 396, Picture::Hidden},
+                      HeaderCase{"LetterPictureRight", 1, 306, 396, Picture::Right},
+                      HeaderCase{"LetterPictureLeft", 1, 306, 396, Picture::Left},
+                      HeaderCase{"A4NoPicture", 9, 291.6f, 421.2f, Picture::Hidden},
+                      HeaderCase{"A4PictureRight", 9, 291.6f, 421.2f, Picture::Right},
+                      HeaderCase{"LegalNoPicture", 5, 306, 504, Picture::Hidden},
+                      HeaderCase{"LegalPictureRight", 5, 306, 504, Picture::Right}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeaderFooterPage, LetterFiguresWithoutPicture)
+{
+    PageFixture f;
+    f.defaultHeader();
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    EXPECT_DOUBLE_EQ(f.label(5)->width(), 240);
+    EXPECT_DOUBLE_EQ(f.label(6)->width(), 240);
+    EXPECT_DOUBLE_EQ(f.label(1)->left(), 138);
+    EXPECT_DOUBLE_EQ(f.rule(3)->y1(), 357);
+    EXPECT_DOUBLE_EQ(f.label(8)->top(), 357.75);
+    EXPECT_DOUBLE_EQ(f.label(8)->left(), 153);
+    EXPECT_TRUE(f.label(5)->font().italic);
+    EXPECT_FALSE(f.label(4)->font().italic);
+    EXPECT_EQ(GetTagValue(*f.label(5), QStringLiteral("WrapText")), QStringLiteral("True"));
+    EXPECT_EQ(GetTagValue(*f.rule(2), QStringLiteral("PrintWidth")), QStringLiteral("4"));
+}
+
+TEST(HeaderFooterPage, HiddenFieldRowsLeaveOnlyTheirGaps)
+{
+    PageFixture f;
+    f.defaultHeader();
+    for (int i = 0; i <= 3; ++i)
+        f.ws.HdrFtr().Labels(i).blnVisible = false;
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    EXPECT_FALSE(f.rule(0)->visible());
+    EXPECT_FALSE(f.rule(1)->visible());
+    EXPECT_DOUBLE_EQ(f.label(4)->top(), 18 + 3);
+    EXPECT_TRUE(f.rule(2)->visible());
+    EXPECT_NEAR(f.rule(2)->y1(), f.label(4)->top() + f.label(4)->height(), 1e-9);
+}
+
+TEST(HeaderFooterPage, PictureFitKeepsProportions)
+{
+    struct Case {
+        int w, h;
+        double fitW, fitH;
+    };
+    QTemporaryDir dir;
+    for (const Case& c : {Case{200, 100, 95.25, 47.625}, Case{40, 20, 95.25, 47.625}, Case{20, 40, 32.25, 64.5}}) {
+        PageFixture f;
+        f.defaultHeader();
+        f.ws.HdrFtr().Picture().blnVisible = true;
+        f.ws.HdrFtr().Picture().strPath = writePicture(dir, QStringLiteral("p%1x%2.png").arg(c.w).arg(c.h), c.w, c.h);
+        SetupForm(f.page);
+        SetupPicture(f.page);
+        EXPECT_NEAR(f.picture()->width(), c.fitW, 1e-9) << c.w << "x" << c.h;
+        EXPECT_NEAR(f.picture()->height(), c.fitH, 1e-9) << c.w << "x" << c.h;
+        EXPECT_NEAR(f.picture()->left(), (95.25 - c.fitW) / 2, 1e-9);
+        EXPECT_TRUE(f.picture()->visible());
+    }
+}
+
+TEST(HeaderFooterPage, MissingDamagedOrMetafilePictureKeepsTheFullBoxAndIsReported)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("broken.png");
+    const QString metafile = dir.filePath("clip.wmf");
+    for (const QString& path : {damaged, metafile}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xD7\xCD\xC6\x9A not really a picture");
+    }
+    for (const QString& path : {dir.filePath("gone.bmp"), damaged, metafile}) {
+        BoxRecorder boxes;
+        PageFixture f;
+        f.defaultHeader();
+        f.ws.HdrFtr().Picture().blnVisible = true;
+        f.ws.HdrFtr().Picture().strPath = path;
+        SetupForm(f.page);
+        SetupHdrFtr(f.page);
+        ASSERT_EQ(boxes.boxes.size(), 1u) << path.toStdString();
+        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The previously saved picture file could not be found."));
+        EXPECT_EQ(boxes.boxes[0].style, int(vbInformation));
+        EXPECT_TRUE(boxes.boxes[0].title.isEmpty());
+        EXPECT_DOUBLE_EQ(f.picture()->width(), 95.25);
+        EXPECT_DOUBLE_EQ(f.picture()->height(), 64.5);
+        EXPECT_TRUE(f.container()->visible());
+        EXPECT_FLOAT_EQ(f.ws.Page().sngWrkSpcTop, 18 + 64.5 + 12);
+    }
+}
+
+TEST(HeaderFooterPage, AutomaticRiddleQuotationAndDate)
+{
+    PageFixture f;
+    f.defaultHeader();
+    clsHeaderFooterGeneral& g = f.ws.HdrFtr().General();
+    g.blnAutoQuote = true;
+    g.blnAutoDate = true;
+    g.intDateField = 3;
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    const auto riddles = RiddleTable();
+    EXPECT_NE(std::find_if(riddles.begin(), riddles.end(),
+                           [&](const char* r) { return f.label(5)->caption() == QString::fromLatin1(r); }),
+              riddles.end());
+    // The stored caption is not changed; only the page shows the drawn text.
+    EXPECT_EQ(f.ws.HdrFtr().Labels(5).strCaption, DefaultHeaderCaption(5));
+    EXPECT_EQ(f.label(3)->caption(), HeaderDateText());
+    EXPECT_FALSE(HeaderDateText().startsWith(QLatin1Char('0')));
+
+    g.strQuoteType = QStringLiteral("Quotation");
+    SetupHdrFtr(f.page);
+    EXPECT_TRUE(f.label(5)->caption().contains(QLatin1String(" - ")));
+
+    // While the header dialog applies its edits, the text it shows stays.
+    f.ws.HdrFtr().Labels(5).strCaption = QStringLiteral("Edited riddle");
+    App().IsApplyingHeaderFooter = true;
+    SetupHdrFtr(f.page);
+    EXPECT_EQ(f.label(5)->caption(), QStringLiteral("Edited riddle"));
+}
+
+TEST(HeaderFooterPage, AnswerKeyMarkAndHeaderRules)
+{
+    PageFixture f;
+    f.defaultHeader();
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    ShowAnswerKeyImage(f.page, true);
+    EXPECT_TRUE(f.page.imgAnswerKey1()->visible());
+    EXPECT_FALSE(f.page.imgAnswerKey2()->visible());
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_DOUBLE_EQ(f.rule(i)->x2(), 288 - 33) << i;
+    EXPECT_DOUBLE_EQ(f.rule(3)->x2(), 288);
+    ShowAnswerKeyImage(f.page, false);
+    EXPECT_FALSE(f.page.imgAnswerKey1()->visible());
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_DOUBLE_EQ(f.rule(i)->x2(), 288) << i;
+
+    f.ws.HdrFtr().Picture().blnVisible = true;
+    SetupHdrFtr(f.page);
+    const double ruleEnd = f.rule(0)->x2();
+    ShowAnswerKeyImage(f.page, true);
+    EXPECT_TRUE(f.page.imgAnswerKey2()->visible());
+    EXPECT_FALSE(f.page.imgAnswerKey1()->visible());
+    EXPECT_DOUBLE_EQ(f.rule(0)->x2(), ruleEnd);
+    ShowAnswerKeyImage(f.page, false);
+    EXPECT_FALSE(f.page.imgAnswerKey2()->visible());
+    EXPECT_DOUBLE_EQ(f.rule(0)->x2(), ruleEnd);
+}
+
+}  // namespace
