@@ -69,11 +69,10 @@ public:
             return Qt::NoItemFlags;
         if (isFixed(idx.row(), idx.column()))
             return Qt::ItemIsEnabled;
+        // Check boxes are toggled by the grid itself (one click anywhere on the cell), so
+        // the view is not told they are checkable.
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        const GridCell& cell = cells[idx.row()][idx.column()];
-        if (editable && cell.check != flexNoCheckbox)
-            f |= Qt::ItemIsUserCheckable;
-        else if (editable)
+        if (editable && cells[idx.row()][idx.column()].check == flexNoCheckbox)
             f |= Qt::ItemIsEditable;
         return f;
     }
@@ -256,7 +255,9 @@ ListGrid::ListGrid() : OptionControl(new QTableView), m_model(nullptr), m_view(s
     });
     QObject::connect(m_view, &QTableView::clicked, m_view, [this](const QModelIndex& i) {
         raiseEvent(onClick, *this);
-        Q_UNUSED(i);
+        // A plain click acts on the cell; Shift and Ctrl clicks only select rows.
+        if (!(QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            activateCell(i.row(), i.column());
     });
 }
 
@@ -443,8 +444,8 @@ void ListGrid::setEditable(bool e)
 {
     m_editable = e;
     m_model->setEditable(e);
-    m_view->setEditTriggers(e ? (QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
-                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
+    // Clicks open the editor through activateCell; keys (typing, F2) open it here.
+    m_view->setEditTriggers(e ? (QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
                               : QAbstractItemView::NoEditTriggers);
 }
 
@@ -488,12 +489,17 @@ void ListGrid::clickCell(int row, int col)
     if (!m_model->isFixed(row, col))
         select(row, col);
     raiseEvent(onClick, *this);
-    if (!m_editable || m_model->isFixed(row, col))
+    activateCell(row, col);
+}
+
+void ListGrid::activateCell(int row, int col)
+{
+    if (!m_editable || !m_model->valid(row, col) || m_model->isFixed(row, col))
         return;
     if (cellChecked(row, col) != flexNoCheckbox) {
         const bool wasChecked = cellChecked(row, col) == flexChecked;
         m_model->setData(m_model->index(row, col), wasChecked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    } else {
+    } else if (!editor() || m_editRow != row || m_editCol != col) {
         editCell(row, col);
     }
 }
