@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QSaveFile>
@@ -222,6 +223,21 @@ public:
 };
 
 namespace {
+// Remembers the keyboard modifiers of the last mouse press on the grid.
+class PressWatcher : public QObject {
+public:
+    explicit PressWatcher(QObject* parent) : QObject(parent) {}
+    Qt::KeyboardModifiers modifiers;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            modifiers = static_cast<QMouseEvent*>(e)->modifiers();
+        return false;
+    }
+};
+
 ListGridDelegate* delegateOf(const QTableView* v)
 {
     return static_cast<ListGridDelegate*>(v->itemDelegate());
@@ -249,14 +265,12 @@ ListGrid::ListGrid() : OptionControl(new QTableView), m_model(nullptr), m_view(s
     };
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view,
                      [this] { selectionChanged(); });
-    QObject::connect(m_model, &QAbstractItemModel::modelReset, m_view, [this] {
-        QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view,
-                         [this] { selectionChanged(); }, Qt::UniqueConnection);
-    });
-    QObject::connect(m_view, &QTableView::clicked, m_view, [this](const QModelIndex& i) {
+    auto* watcher = new PressWatcher(m_view->viewport());
+    m_view->viewport()->installEventFilter(watcher);
+    QObject::connect(m_view, &QTableView::clicked, m_view, [this, watcher](const QModelIndex& i) {
         raiseEvent(onClick, *this);
         // A plain click acts on the cell; Shift and Ctrl clicks only select rows.
-        if (!(QApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        if (!(watcher->modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
             activateCell(i.row(), i.column());
     });
 }
