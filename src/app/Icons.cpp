@@ -1,5 +1,6 @@
 #include "app/Icons.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -17,10 +18,13 @@ QPixmap IconPixmap(const QString& name, int logicalSize, bool muted)
     const int px = qRound(logicalSize * dpr);
     QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
-    QSvgRenderer svg(ProgramFolder() + QStringLiteral("/icons/") + name + QStringLiteral(".svg"));
-    if (svg.isValid()) {
-        QPainter p(&img);
-        svg.render(&p, QRectF(0, 0, px, px));
+    const QString file = ProgramFolder() + QStringLiteral("/icons/") + name + QStringLiteral(".svg");
+    if (QFileInfo::exists(file)) {
+        QSvgRenderer svg(file);
+        if (svg.isValid()) {
+            QPainter p(&img);
+            svg.render(&p, QRectF(0, 0, px, px));
+        }
     }
     if (muted) {
         // Halfway to grey: the resting look of a flat toolbar.

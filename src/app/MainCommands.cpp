@@ -10,6 +10,8 @@
 #include "app/Settings.h"
 #include "lib/FileDisk.h"
 #include "platform/MessageBox.h"
+#include "print/PageSetupDialog.h"
+#include "print/PrintDialog.h"
 
 namespace tv {
 
@@ -174,8 +176,8 @@ MainCommandServices& MainServices()
         s.openWorksheet = [] { ShowNotAvailable(QStringLiteral("Open command")); };
         s.saveWorksheet = [] { ShowNotAvailable(QStringLiteral("Save command")); };
         s.saveWorksheetAs = [] { ShowNotAvailable(QStringLiteral("Save As command")); };
-        s.showPrintDialog = [](QWidget*) { ShowNotAvailable(QStringLiteral("Print window")); };
-        s.showPageSetupDialog = [](QWidget*) { ShowNotAvailable(QStringLiteral("Page Setup window")); };
+        s.showPrintDialog = [](QWidget* owner) { ShowPrintDialog(owner); };
+        s.showPageSetupDialog = [](QWidget* owner) { ShowPageSetupDialog(owner); };
         s.showHeaderFooterDialog = [](QWidget*) {
             ShowNotAvailable(QStringLiteral("Customize the Header and Footer window"));
         };

@@ -98,6 +98,7 @@ frmMenu::~frmMenu()
 {
     if (g_menu == this)
         g_menu = nullptr;
+    m_tmrHideToolbar = nullptr;  // windows closing from here on need no timer
     // The worksheet windows go first: they read the main window's boxes while they close.
     if (m_mdi)
         for (QMdiSubWindow* sub : m_mdi->subWindowList())
