@@ -96,6 +96,8 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent), m_host(std::make_unique
 
 frmMenu::~frmMenu()
 {
+    // The document area outlives this part of the window while it is torn down.
+    disconnect(m_mdi, nullptr, this, nullptr);
     if (g_menu == this)
         g_menu = nullptr;
     m_tmrHideToolbar = nullptr;  // windows closing from here on need no timer
