@@ -220,7 +220,11 @@ int frmAddition::GetQuestionsPerRow()
         widest = std::max(widest, 2 * numberWidth + host().get<Label>(QStringLiteral("lblOperand"), i)->width() +
                                       RoundHalfEven(width) + 4);
     }
-    for (int fit = q; fit <= n && widest + 3 <= page.sngWrkSpcWidth / fit; ++fit) {
+    // The number labels step width / q + 1.5 at most from one column to the next.
+    auto fitsAcross = [&](int perRow) {
+        return 3 + (perRow - 1) * (page.sngWrkSpcWidth / perRow + 1.5) + widest <= page.sngWrkSpcWidth;
+    };
+    for (int fit = q; fit <= n && fitsAcross(fit); ++fit) {
         if (tallest + 1 <= page.sngWrkSpcHeight / GetRowCount(n, fit))
             return fit;
     }
@@ -263,20 +267,24 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
     // Even places hold addends, odd places signs and the final "=".
     auto gapBefore = [&](std::size_t e) { return k < 6 ? u / 2 : e % 2 == 0 ? u : u + xs; };
-    const double start = number->left() + 6 + 1.5 * u;
+    // A long row (six long addends) that would pass the question area's right edge closes
+    // up as far as it must: the space before the first addend (down to 1 beyond the
+    // number), the gaps, and the answer line's length beyond the answer, all alike.
+    const double lead = 6 + 1.5 * u;
+    const double minLead = std::min(lead, number->width() + 1);
+    const double lineLength = std::max(7 * u, answer->width());
     double labels = 0;
     double gaps = 0;
     for (std::size_t e = 0; e < row.size(); ++e) {
         labels += row[e]->width();
         gaps += e > 0 ? gapBefore(e) : 0;
     }
-    // A long row (six long addends) closes its gaps as far as it must to end, with its
-    // answer and answer line, inside the question area.
     const auto& page = WS().Page();
-    const double room = page.sngWrkSpcLeft + page.sngWrkSpcWidth - start - labels - 3 - std::max(answer->width(), 7 * u);
-    const double squeeze = gaps > 0 && room < gaps ? std::max(room, 0.0) / gaps : 1;
+    const double room = page.sngWrkSpcLeft + page.sngWrkSpcWidth - number->left() - minLead - labels - 3 - answer->width();
+    const double flexible = lead - minLead + gaps + lineLength - answer->width();
+    const double squeeze = flexible > 0 && room < flexible ? std::max(room, 0.0) / flexible : 1;
 
-    double left = start;
+    double left = number->left() + minLead + squeeze * (lead - minLead);
     for (std::size_t e = 0; e < row.size(); ++e) {
         if (e > 0)
             left = row[e - 1]->left() + row[e - 1]->width() + squeeze * gapBefore(e);
@@ -288,7 +296,8 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     answer->move(equals->left() + equals->width() + 3, number->top());
     auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
     const double y = answer->top() + answer->height() - 1;
-    aline->setPoints(answer->left(), y, answer->left() + 7 * u, y);
+    const double end = answer->left() + answer->width() + squeeze * (lineLength - answer->width());
+    aline->setPoints(answer->left(), y, end, y);
     aline->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
 }
 
