@@ -14,25 +14,19 @@ namespace {
 constexpr qint16 kBatch = 100;
 }
 
+// The routine and its repeat list: 0 GetRandomNumber (lstReserved), 1 GetRandomNumber2.
 static void BM_GetRandomNumberBatch(benchmark::State& state)
 {
+    const bool second = state.range(0) == 1;
+    QStringList& list = second ? processScratch().lstReserved2 : processScratch().lstReserved;
     for (auto _ : state) {
-        processScratch().lstReserved.clear();
+        list.clear();
         for (int q = 0; q < kBatch; ++q)
-            benchmark::DoNotOptimize(GetRandomNumber(1, 1000, true));
+            benchmark::DoNotOptimize(second ? GetRandomNumber2(1, 1000, true)
+                                            : GetRandomNumber(1, 1000, true));
     }
 }
-BENCHMARK(BM_GetRandomNumberBatch);
-
-static void BM_GetRandomNumber2Batch(benchmark::State& state)
-{
-    for (auto _ : state) {
-        processScratch().lstReserved2.clear();
-        for (int q = 0; q < kBatch; ++q)
-            benchmark::DoNotOptimize(GetRandomNumber2(1, 1000, true));
-    }
-}
-BENCHMARK(BM_GetRandomNumber2Batch);
+BENCHMARK(BM_GetRandomNumberBatch)->Arg(0)->Arg(1);
 
 static void BM_GetNumbersBatch(benchmark::State& state)
 {

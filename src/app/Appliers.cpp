@@ -1,6 +1,7 @@
 #include "app/Appliers.h"
 
 #include "app/AppState.h"
+#include "app/ErrorReport.h"
 #include "app/Utilities.h"
 #include "platform/page/PageElements.h"
 
@@ -24,6 +25,12 @@ std::vector<Element*> questionElements(ElementHost& host)
     return out;
 }
 
+void trace(const char* label)
+{
+    if (App().IsTracing)
+        WriteTraceLog(QString::fromLatin1(label));
+}
+
 }  // namespace
 
 Long GetAnswerColor(int preference, Long questionColor)
@@ -40,7 +47,9 @@ Long GetAnswerColor(int preference, Long questionColor)
 
 void ApplyFontSettings(ElementHost& host, clsWorkSheetSettings& ws)
 {
+    trace("ApplyFontSettings 1");
     const clsFont& font = ws.Font();
+    trace("ApplyFontSettings 2");
     for (Element* e : questionElements(host)) {
         auto* t = dynamic_cast<TextElement*>(e);
         if (!t)
@@ -58,8 +67,10 @@ void ApplyFontSettings(ElementHost& host, clsWorkSheetSettings& ws)
 
 void ApplyFontColors(ElementHost& host, clsWorkSheetSettings& ws)
 {
+    trace("ApplyFontColors 1");
     const Long question = ws.Font().lngColor;
     const Long answer = GetAnswerColor(App().OptionSettings.AnswerColor, question);
+    trace("ApplyFontColors 2");
     for (Element* e : questionElements(host)) {
         auto* t = dynamic_cast<TextElement*>(e);
         if (!t)
@@ -71,6 +82,7 @@ void ApplyFontColors(ElementHost& host, clsWorkSheetSettings& ws)
 
 void ApplyLineSettings(ElementHost& host, clsWorkSheetSettings& ws)
 {
+    trace("ApplyLineSettings");
     const clsLines& lines = ws.Lines();
     for (Element* e : questionElements(host)) {
         auto* l = dynamic_cast<Line*>(e);

@@ -67,6 +67,7 @@ TEST(RuntimeFormat, TextsAndExactValues)
     EXPECT_EQ(Format(QVariant(QStringLiteral("1234.5")), u"###,##0.00", kUs), QStringLiteral("1,234.50"));
     EXPECT_EQ(Format(QVariant(QStringLiteral("1234,5")), u"###,##0.00", kDe), QStringLiteral("1.234,50"));
     EXPECT_EQ(Format(QVariant(QStringLiteral("abc")), u"###,##0.00", kUs), QStringLiteral("abc"));
+    EXPECT_EQ(Format(QVariant(QStringLiteral("1e400")), u"###,##0.00", kUs), QStringLiteral("1e400"));
     EXPECT_EQ(Format(QVariant(), u"0", kUs), QString());
     const Decimal d = *Decimal::fromString(u"12345678901234567890.125");
     EXPECT_EQ(Format(d, u"###,##0.00", kUs), QStringLiteral("12,345,678,901,234,567,890.13"));

@@ -454,9 +454,15 @@ QString Format(const QVariant& v, QStringView pattern, const NumberLocale& loc)
     switch (t) {
     case QMetaType::QString: {
         const QString s = v.toString();
-        if (!IsNumeric(s, loc))
+        // A text that is not a number, or one beyond the double range, stays as it is.
+        const auto plain = NormalizeNumberText(s, loc);
+        if (!plain)
             return s;
-        return Format(CDbl(s, loc), pattern, loc);
+        try {
+            return Format(readPlain(*plain), pattern, loc);
+        } catch (const VbError&) {
+            return s;
+        }
     }
     case QMetaType::Float: return DigitForm::fromDouble(v.toFloat(), 7).format(pattern, loc);
     case QMetaType::Double: return Format(v.toDouble(), pattern, loc);

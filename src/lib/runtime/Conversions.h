@@ -79,7 +79,8 @@ double Val(const QString& text);
 // separator with no digits after it is left out ("###,##0.##" of 5 gives "5").
 // The named format "Scientific" gives a mantissa with two decimals and a signed
 // two-digit exponent (1.23E+02); "0.00E+00" patterns work the same way.
-// Texts that are numbers are formatted as their number; other texts come back unchanged.
+// Texts that are numbers are formatted as their number; other texts (and number texts
+// beyond the double range) come back unchanged.
 QString Format(double x, QStringView pattern, const NumberLocale& loc = NumberLocale::current());
 QString Format(const Decimal& x, QStringView pattern, const NumberLocale& loc = NumberLocale::current());
 QString Format(const QVariant& v, QStringView pattern, const NumberLocale& loc = NumberLocale::current());

@@ -15,15 +15,6 @@
 namespace tv {
 
 namespace {
-// Sets a flag for the lifetime of a scope (programmatic changes that must not be taken
-// for the user's).
-struct Guard {
-    explicit Guard(bool& f) : flag(f), old(f) { flag = true; }
-    ~Guard() { flag = old; }
-    bool& flag;
-    bool old;
-};
-
 // Index at which a text goes in a sorted list (case-insensitive, after equal texts).
 template <class ListFn>
 int sortedPosition(int count, ListFn list, const QString& text)
@@ -33,6 +24,15 @@ int sortedPosition(int count, ListFn list, const QString& text)
         ++i;
     return i;
 }
+// Copies the items and their data of a combo or list box into a loaded copy.
+template <class Box>
+void copyItems(const Box& from, Box& to)
+{
+    for (int i = 0; i < from.listCount(); ++i) {
+        to.addItem(from.list(i));
+        to.setItemData(i, from.itemData(i));
+    }
+}
 }  // namespace
 
 // ---------------------------------------------------------------- TextBox
@@ -41,28 +41,22 @@ TextBox::TextBox() : OptionControl(new FilteredLineEdit), m_edit(static_cast<Fil
 {
     m_edit->setMaxLength(1 << 20);
     m_edit->keyFilter = [this](int& k) {
-        if (onKeyPress)
-            onKeyPress(*this, k);
+        raiseEvent(onKeyPress, *this, k);
     };
     m_edit->keyDown = [this](int& k, int s) {
-        if (onKeyDown)
-            onKeyDown(*this, k, s);
+        raiseEvent(onKeyDown, *this, k, s);
     };
     m_edit->keyUp = [this](int& k, int s) {
-        if (onKeyUp)
-            onKeyUp(*this, k, s);
+        raiseEvent(onKeyUp, *this, k, s);
     };
     m_edit->focusIn = [this] {
-        if (onGotFocus)
-            onGotFocus(*this);
+        raiseEvent(onGotFocus, *this);
     };
     m_edit->focusOut = [this] {
-        if (onLostFocus)
-            onLostFocus(*this);
+        raiseEvent(onLostFocus, *this);
     };
     QObject::connect(m_edit, &QLineEdit::textChanged, m_edit, [this] {
-        if (onChange)
-            onChange(*this);
+        raiseEvent(onChange, *this);
     });
 }
 
@@ -170,16 +164,14 @@ void CheckBox::setValue(int v)
         return;
     m_value = v;
     apply();
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 void CheckBox::click()
 {
     m_value = m_value == vbChecked ? vbUnchecked : vbChecked;
     apply();
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 QString CheckBox::caption() const { return m_box->text(); }
@@ -232,8 +224,7 @@ void OptionButton::setValue(bool v)
                 o->apply();
             }
     }
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 void OptionButton::click()
@@ -262,10 +253,7 @@ std::unique_ptr<Element> ComboBox::cloneForLoad() const
     auto c = std::make_unique<ComboBox>(m_style);
     copyControlTo(*c);
     c->m_sorted = m_sorted;
-    for (int i = 0; i < listCount(); ++i) {
-        c->addItem(list(i));
-        c->setItemData(i, itemData(i));
-    }
+    copyItems(*this, *c);
     c->onClick = onClick;
     c->onChange = onChange;
     return c;
@@ -363,8 +351,7 @@ void ComboBox::setListIndex(int i)
         const QSignalBlocker block(m_combo);
         m_combo->setCurrentIndex(i);
     }
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 QString ComboBox::text() const
@@ -391,8 +378,7 @@ void ComboBox::setText(const QString& t)
         m_combo->setCurrentIndex(i);
         m_combo->setEditText(t);
     }
-    if (onChange)
-        onChange(*this);
+    raiseEvent(onChange, *this);
 }
 
 void ComboBox::choose(int i)
@@ -404,8 +390,7 @@ void ComboBox::choose(int i)
         const QSignalBlocker block(m_combo);
         m_combo->setCurrentIndex(i);
     }
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 void ComboBox::typeText(const QString& t)
@@ -414,11 +399,11 @@ void ComboBox::typeText(const QString& t)
         return;
     if (!t.isEmpty()) {
         const QSignalBlocker block(m_combo);
+        const QSignalBlocker blockEdit(m_combo->lineEdit());
         m_combo->lineEdit()->insert(t);
     }
     m_lastIndex = m_combo->findText(m_combo->currentText(), Qt::MatchExactly);
-    if (onChange)
-        onChange(*this);
+    raiseEvent(onChange, *this);
 }
 
 // ---------------------------------------------------------------- ListBox
@@ -427,12 +412,10 @@ ListBox::ListBox() : OptionControl(new QListWidget), m_list(static_cast<QListWid
 {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list, [this] {
-        if (onClick)
-            onClick(*this);
+        raiseEvent(onClick, *this);
     });
     QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list, [this] {
-        if (onDblClick)
-            onDblClick(*this);
+        raiseEvent(onDblClick, *this);
     });
 }
 
@@ -442,10 +425,7 @@ std::unique_ptr<Element> ListBox::cloneForLoad() const
     copyControlTo(*c);
     c->setMultiSelect(m_multi);
     c->m_sorted = m_sorted;
-    for (int i = 0; i < listCount(); ++i) {
-        c->addItem(list(i));
-        c->setItemData(i, itemData(i));
-    }
+    copyItems(*this, *c);
     c->onClick = onClick;
     c->onDblClick = onDblClick;
     return c;
@@ -529,8 +509,7 @@ void ListBox::setListIndex(int i)
             m_list->setCurrentRow(i, QItemSelectionModel::NoUpdate);
         }
     }
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 bool ListBox::selected(int index) const
@@ -555,8 +534,7 @@ void ListBox::setSelected(int index, bool s)
             it->setSelected(s);
         }
     }
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 int ListBox::selCount() const { return static_cast<int>(m_list->selectedItems().size()); }
@@ -576,8 +554,7 @@ void ListBox::clickItem(int i)
         else
             m_list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
     }
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 // ---------------------------------------------------------------- CommandButton
@@ -603,8 +580,7 @@ void CommandButton::setDefault(bool d) { m_button->setDefault(d); }
 
 void CommandButton::click()
 {
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
 }
 
 // ---------------------------------------------------------------- Frame, panel
@@ -680,8 +656,7 @@ void Timer::restart()
 
 void Timer::fire()
 {
-    if (onTimer)
-        onTimer(*this);
+    raiseEvent(onTimer, *this);
 }
 
 }  // namespace tv

@@ -177,8 +177,7 @@ public:
     {
         const int r = idx.row(), c = idx.column();
         bool cancel = false;
-        if (grid->onStartEdit)
-            grid->onStartEdit(*grid, r, c, cancel);
+        raiseEvent(grid->onStartEdit, *grid, r, c, cancel);
         if (cancel)
             return nullptr;
         auto* ed = new FilteredLineEdit(parent);
@@ -187,8 +186,7 @@ public:
         ed->beepOnDrop = grid->beepOnDroppedKey;
         ListGrid* g = grid;
         ed->keyFilter = [g, r, c](int& k) {
-            if (g->onKeyPressEdit)
-                g->onKeyPressEdit(*g, r, c, k);
+            raiseEvent(g->onKeyPressEdit, *g, r, c, k);
         };
         grid->m_editRow = r;
         grid->m_editCol = c;
@@ -208,8 +206,7 @@ public:
         if (!ed)
             return;
         model->setData(idx, ed->text(), Qt::EditRole);
-        if (grid->onAfterEdit)
-            grid->onAfterEdit(*grid, idx.row(), idx.column());
+        raiseEvent(grid->onAfterEdit, *grid, idx.row(), idx.column());
     }
 
     void destroyEditor(QWidget* w, const QModelIndex& idx) const override
@@ -258,8 +255,7 @@ ListGrid::ListGrid() : OptionControl(new QTableView), m_model(nullptr), m_view(s
                          [this] { selectionChanged(); }, Qt::UniqueConnection);
     });
     QObject::connect(m_view, &QTableView::clicked, m_view, [this](const QModelIndex& i) {
-        if (onClick)
-            onClick(*this);
+        raiseEvent(onClick, *this);
         Q_UNUSED(i);
     });
 }
@@ -440,8 +436,7 @@ int ListGrid::selectedRow(int i) const
 
 void ListGrid::selectionChanged()
 {
-    if (onSelChange)
-        onSelChange(*this);
+    raiseEvent(onSelChange, *this);
 }
 
 void ListGrid::setEditable(bool e)
@@ -492,8 +487,7 @@ void ListGrid::clickCell(int row, int col)
     finishEdit();
     if (!m_model->isFixed(row, col))
         select(row, col);
-    if (onClick)
-        onClick(*this);
+    raiseEvent(onClick, *this);
     if (!m_editable || m_model->isFixed(row, col))
         return;
     if (cellChecked(row, col) != flexNoCheckbox) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/controls/TabControl.h"
+#include "platform/page/PageElements.h"
 
 namespace tv {
 
@@ -177,20 +178,26 @@ void OptionControl::attachedToHost()
 {
     if (!m_widget)
         return;
-    QWidget* parent = nullptr;
-    auto* box = dynamic_cast<OptionControl*>(container());
-    if (box)
-        parent = box->childArea();
-    if (!parent && host())
-        parent = host()->windowWidget();
-    if (parent && m_widget->parentWidget() != parent)
-        m_widget->setParent(parent);
     if (auto* tabs = dynamic_cast<TabControl*>(container())) {
         if (m_tab < 0)
             m_tab = tabs->tab();
         m_hiddenByTab = m_tab != tabs->tab();
     }
     syncWidget();
+}
+
+QWidget* OptionControl::parentWidgetWanted() const
+{
+    // A container control's child area; a picture box on the page gives the widget that
+    // the canvas stands over it (it may appear later, so this is asked again on show);
+    // without either, the window.
+    if (auto* box = dynamic_cast<OptionControl*>(container()))
+        if (QWidget* w = box->childArea())
+            return w;
+    if (auto* pic = dynamic_cast<PictureBox*>(container()))
+        if (QWidget* w = pic->hostedWidget())
+            return w;
+    return host() ? host()->windowWidget() : nullptr;
 }
 
 void OptionControl::copyControlTo(OptionControl& other) const
@@ -232,8 +239,15 @@ void OptionControl::applyGeometry()
 
 void OptionControl::applyVisibility()
 {
+    if (!m_widget)
+        return;
+    QWidget* parent = parentWidgetWanted();
+    if (parent && m_widget->parentWidget() != parent) {
+        m_widget->setParent(parent);
+        applyGeometry();
+    }
     // A widget without a parent would become a window of its own: it stays hidden.
-    if (!m_widget || !m_widget->parentWidget())
+    if (!m_widget->parentWidget())
         return;
     m_widget->setVisible(visible() && !m_hiddenByTab);
 }

@@ -28,6 +28,14 @@ double pixelsToTwips(int pixels, const QWidget* w = nullptr);
 void Beep();
 std::function<void()> setBeepSink(std::function<void()> sink);
 
+// Raises an event: calls the handler when the window has set one.
+template <class Handler, class... Args>
+void raiseEvent(const Handler& handler, Args&&... args)
+{
+    if (handler)
+        handler(std::forward<Args>(args)...);
+}
+
 // Key codes passed to KeyPress handlers (character codes; Backspace 8, Enter 13).
 constexpr int vbKeyBack = 8;
 constexpr int vbKeyReturn = 13;
@@ -79,10 +87,9 @@ protected:
     void attachedToHost() override;
     // Copies tooltip, font and tab placement into a clone for Load.
     void copyControlTo(OptionControl& other) const;
-    // Re-entry guard for programmatic changes that must not raise the user's event twice.
-    bool m_syncing = false;
 
 private:
+    QWidget* parentWidgetWanted() const;
     void applyGeometry();
     void applyVisibility();
     friend class TabControl;

@@ -96,8 +96,7 @@ void TabControl::setTab(int i)
         m_fromCode = old;
     }
     showCurrent();
-    if (onClick)
-        onClick(*this, previous);
+    raiseEvent(onClick, *this, previous);
 }
 
 void TabControl::clickTab(int i)

@@ -243,16 +243,14 @@ void Toolbar::clickButton(ToolbarButton& b)
         b.m_value = true;
     }
     b.sync();
-    if (onButtonClick)
-        onButtonClick(*this, b);
+    raiseEvent(onButtonClick, *this, b);
 }
 
 void Toolbar::clickButtonMenu(ToolbarButton& b, ToolbarButtonMenu& item)
 {
     if (!b.m_enabled || !item.enabled)
         return;
-    if (onButtonMenuClick)
-        onButtonMenuClick(*this, item);
+    raiseEvent(onButtonMenuClick, *this, item);
 }
 
 }  // namespace tv

@@ -64,8 +64,7 @@ TreeView::TreeView() : OptionControl(new QTreeWidget), m_tree(static_cast<QTreeW
         // The click that ticked the box is not also a node click.
         m_checkToggled = true;
         QTimer::singleShot(0, m_tree, [this] { m_checkToggled = false; });
-        if (onNodeCheck)
-            onNodeCheck(*this, *n);
+        raiseEvent(onNodeCheck, *this, *n);
     });
     QObject::connect(m_tree, &QTreeWidget::itemClicked, m_tree, [this](QTreeWidgetItem* it, int) {
         if (m_checkToggled) {
@@ -184,8 +183,7 @@ void TreeView::clickNode(TreeNode* n)
     if (!n)
         return;
     setSelectedItem(n);
-    if (onNodeClick)
-        onNodeClick(*this, *n);
+    raiseEvent(onNodeClick, *this, *n);
 }
 
 void TreeView::clickCheck(TreeNode* n)
@@ -193,8 +191,7 @@ void TreeView::clickCheck(TreeNode* n)
     if (!n || !m_checkboxes)
         return;
     n->setChecked(!n->m_checked);
-    if (onNodeCheck)
-        onNodeCheck(*this, *n);
+    raiseEvent(onNodeCheck, *this, *n);
 }
 
 void TreeView::toggleExpand(TreeNode* n)

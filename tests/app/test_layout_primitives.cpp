@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "app/Layout.h"
+#include "app/Utilities.h"
+#include "platform/Element.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+using namespace tv;
+
+namespace {
+
+// Auto-sized labels on a page, in an installed family so that widths are real.
+struct LayoutPage {
+    ElementHost host;
+    PictureBox* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    int next = 0;
+
+    Label* label(const QString& caption, double size = 8.25)
+    {
+        auto* l = host.add<Label>(QStringLiteral("lbl%1").arg(++next), page);
+        PageFont f;
+        f.name = QStringLiteral("Liberation Sans");
+        f.size = size;
+        l->setFont(f);
+        l->setAutoSize(true);
+        l->setCaption(caption);
+        l->setVisible(false);
+        return l;
+    }
+    Line* line()
+    {
+        auto* l = host.add<Line>(QStringLiteral("lin%1").arg(++next), page);
+        l->setVisible(false);
+        return l;
+    }
+    double right(const Element* e) const { return e->left() + e->width(); }
+};
+
+TEST(LayoutRangeBoxes, BlankMinusAndOutOfRangeTexts)
+{
+    struct Case {
+        double min, max;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {0, 0, "", "1"},   {0, 0, " - ", "1"}, {0, 0, "-5", "-5"}, {0, 0, "0", "0"},
+        {2, 9, "", "2"},   {2, 9, "1", "2"},   {2, 9, "12", "9"},  {2, 9, "5-", "2"},
+        {2, 9, "abc", "2"}, {2, 9, "7", "7"},  {0, 50, "x", "50"}, {0, 50, "60", "50"},
+    };
+    ElementHost host;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        host.addAt<TextBox>(QStringLiteral("txtRange"), i, nullptr);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        auto* box = host.get<TextBox>(QStringLiteral("txtRange"), i);
+        box->setText(QString::fromLatin1(c.before));
+        ValidateTextBoxRange(host, QStringLiteral("txtRange"), 1, c.min, c.max, i);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.min << ".." << c.max << " '" << c.before << "'";
+    }
+    // Only the boxes from `first` on are checked.
+    host.get<TextBox>(QStringLiteral("txtRange"), 0)->setText(QString());
+    ValidateTextBoxRange(host, QStringLiteral("txtRange"), 1, 0, 0, 1);
+    EXPECT_EQ(host.get<TextBox>(QStringLiteral("txtRange"), 0)->text(), QString());
+}
+
+TEST(LayoutProblems, VerticalAlignsTheRightEdges)
+{
+    for (bool longFirst : {true, false}) {
+        LayoutPage p;
+        Label* first = p.label(longFirst ? "1234" : "5");
+        Label* second = p.label(longFirst ? "5" : "1234");
+        Label* sign = p.label("+");
+        Label* answer = p.label(longFirst ? "1239" : "1239");
+        Line* rule = p.line();
+        Line* aline = p.line();
+        LayoutVerticalProblem(40, 100, first, second, sign, answer, rule, aline);
+        if (longFirst) {
+            EXPECT_DOUBLE_EQ(first->left(), 40);
+            EXPECT_DOUBLE_EQ(sign->left(), 40);
+        } else {
+            EXPECT_DOUBLE_EQ(sign->left(), 40);
+            EXPECT_NEAR(second->left(), 40 + 1.5 * sign->width(), 1e-9);
+        }
+        EXPECT_NEAR(p.right(first), p.right(second), 1e-9);
+        EXPECT_NEAR(p.right(answer), p.right(first), 1e-9);
+        EXPECT_NEAR(second->top(), 100 + first->height() - 0.75, 1e-9);
+        EXPECT_DOUBLE_EQ(sign->top(), second->top());
+        EXPECT_NEAR(rule->y1(), second->top() + second->height(), 1e-9);
+        EXPECT_NEAR(rule->x1(), sign->left() - 0.75, 1e-9);
+        EXPECT_NEAR(rule->x2(), p.right(second) + 0.75, 1e-9);
+        EXPECT_NEAR(answer->top(), rule->y1() + 0.75, 1e-9);
+        EXPECT_NEAR(aline->x1(), rule->x1() - 1.5, 1e-9);
+        EXPECT_NEAR(aline->x2(), rule->x2() + 1.5, 1e-9);
+        EXPECT_TRUE(first->visible() && second->visible() && sign->visible() && rule->visible());
+        EXPECT_FALSE(answer->visible());
+        EXPECT_FALSE(aline->visible());
+    }
+}
+
+TEST(LayoutProblems, HorizontalLineEndsBeforeTheCellEnd)
+{
+    LayoutPage p;
+    Label* first = p.label("12");
+    Label* sign = p.label("+");
+    Label* second = p.label("7");
+    Label* equals = p.label("=");
+    Label* answer = p.label("19");
+    Line* aline = p.line();
+    LayoutHorizontalProblem(18, 80, first, second, sign, answer, equals, aline, 2, 270);
+    const double g = equals->width() / 2;
+    EXPECT_NEAR(sign->left(), p.right(first) + g, 1e-9);
+    EXPECT_NEAR(second->left(), p.right(sign) + g, 1e-9);
+    EXPECT_NEAR(equals->left(), p.right(second) + g, 1e-9);
+    EXPECT_NEAR(answer->left(), p.right(equals) + g, 1e-9);
+    EXPECT_DOUBLE_EQ(aline->x2(), 18 + 117);
+    EXPECT_DOUBLE_EQ(aline->x1(), answer->left());
+    EXPECT_NEAR(aline->y1(), 80 + answer->height() - 0.75, 1e-9);
+    EXPECT_TRUE(equals->visible());
+    EXPECT_FALSE(answer->visible());
+}
+
+TEST(LayoutProblems, LongDivisionInBothStyles)
+{
+    {
+        LayoutPage p;
+        Label* dividend = p.label("144");
+        Label* divisor = p.label("12");
+        Label* quotient = p.label("12");
+        Label* equals = p.label("=");
+        Line* bar = p.line();
+        LayoutDivisionCurve(30, 60, dividend, divisor, quotient, bar, equals);
+        const double start = p.right(divisor) + equals->width() / 2;
+        EXPECT_NEAR(bar->x1(), start, 1e-9);
+        EXPECT_NEAR(bar->y1(), 60 + quotient->height(), 1e-9);
+        EXPECT_NEAR(dividend->left(), start + 0.8 * equals->width(), 1e-9);
+        EXPECT_NEAR(dividend->top(), bar->y1() + 0.75, 1e-9);
+        EXPECT_DOUBLE_EQ(divisor->top(), dividend->top());
+        EXPECT_NEAR(p.right(quotient), p.right(dividend), 1e-9);
+        EXPECT_NEAR(bar->x2(), p.right(dividend) + 0.75, 1e-9);
+        EXPECT_TRUE(bar->visible() && dividend->visible() && divisor->visible());
+    }
+    {
+        LayoutPage p;
+        Label* dividend = p.label("144");
+        Label* divisor = p.label("12");
+        Label* quotient = p.label("12");
+        Line* bar = p.line();
+        Line* vertical = p.line();
+        LayoutDivisionLines(30, 60, dividend, divisor, quotient, bar, vertical, nullptr);
+        const double vx = p.right(dividend) + 1.5;
+        EXPECT_NEAR(vertical->x1(), vx, 1e-9);
+        EXPECT_NEAR(vertical->y2(), 60 + dividend->height(), 1e-9);
+        EXPECT_NEAR(bar->y1(), vertical->y2(), 1e-9);
+        EXPECT_NEAR(bar->x2(), vx + quotient->width() + 2.25, 1e-9);
+        EXPECT_NEAR(divisor->left(), vx + 1.5, 1e-9);
+        EXPECT_DOUBLE_EQ(quotient->left(), divisor->left());
+        EXPECT_DOUBLE_EQ(quotient->top(), bar->y1());
+        EXPECT_TRUE(vertical->visible());
+    }
+}
+
+TEST(LayoutProblems, StackedFractionSitsOnItsBar)
+{
+    for (double size : {6.0, 6.75}) {
+        LayoutPage p;
+        Label* num = p.label("3", size);
+        Label* den = p.label("14", size);
+        Line* bar = p.line();
+        LayoutStackedFraction(bar, num, den, 100, 50, true);
+        const double w = den->width();
+        EXPECT_NEAR(bar->x1(), 100 - w / 2 - 0.75, 1e-9);
+        EXPECT_NEAR(bar->x2(), bar->x1() + w + 1.5, 1e-9);
+        const double overlap = num->top() + num->height() - 50;
+        EXPECT_NEAR(overlap, size > 6 ? 0.75 : 0, 1e-9) << size;
+        EXPECT_DOUBLE_EQ(den->top(), 50);
+        EXPECT_NEAR(num->left() + num->width() / 2, 100, 1e-9);
+        EXPECT_NEAR(den->left() + den->width() / 2, 100, 1e-9);
+        EXPECT_FALSE(num->visible());
+    }
+    LayoutPage p;
+    Label* num = p.label("3");
+    Label* den = p.label("4");
+    Line* bar = p.line();
+    LayoutStackedFraction(bar, num, den, 100, 50, false);
+    EXPECT_DOUBLE_EQ(bar->x1(), 100);
+}
+
+TEST(LayoutGrids, ShapeNumberAndSquareGrids)
+{
+    ElementHost host;
+    auto* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    std::vector<Shape*> cells{nullptr}, inner{nullptr};
+    for (int i = 1; i <= 5; ++i) {
+        cells.push_back(host.addAt<Shape>(QStringLiteral("shpCell"), i, page));
+        inner.push_back(host.addAt<Shape>(QStringLiteral("shpInner"), i, page));
+    }
+    LayoutShapeGrid(18, 100, 270, 200, 5, 3, 2, inner, cells);
+    EXPECT_DOUBLE_EQ(cells[3]->left(), 18 + 180);
+    EXPECT_DOUBLE_EQ(cells[5]->left(), 18 + 90);
+    EXPECT_DOUBLE_EQ(cells[5]->top(), 200);
+    EXPECT_DOUBLE_EQ(inner[1]->width(), 0.9 * 90);  // narrower than high
+    EXPECT_DOUBLE_EQ(inner[1]->top(), 103.75);
+    EXPECT_DOUBLE_EQ(inner[1]->left(), 18 + (90 - 81) / 2.0);
+
+    std::vector<Label*> labels{nullptr};
+    for (int i = 1; i <= 4; ++i) {
+        auto* l = host.addAt<Label>(QStringLiteral("lblGrid"), i, page);
+        l->setAutoSize(true);
+        labels.push_back(l);
+    }
+    LayoutNumberGrid(18, 100, 270, 100, 4, 2, 2, labels);
+    EXPECT_EQ(labels[4]->caption(), QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(labels[1]->left(), 20.25);
+    EXPECT_DOUBLE_EQ(labels[2]->left(), 20.25 + 135 + 2.25);
+    EXPECT_DOUBLE_EQ(labels[4]->top(), 150);
+    EXPECT_DOUBLE_EQ(labels[4]->left(), labels[2]->left());
+
+    std::vector<Shape*> squares{nullptr};
+    for (int i = 1; i <= 60; ++i)
+        squares.push_back(host.addAt<Shape>(QStringLiteral("shpSquare"), i, page));
+    int rows = 0, columns = 0, count = 0;
+    LayoutSquareGrid(27.6, 270, 18, 100, rows, columns, count, squares, labels);
+    EXPECT_EQ(columns, 10);  // 270 / 27 = 10
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(count, 50);
+    EXPECT_NEAR(squares[2]->left(), 18 + 27.6 - 0.75, 1e-9);
+    EXPECT_NEAR(squares[11]->top(), 100 + 27.6 - 0.75, 1e-9);
+    EXPECT_NEAR(labels[1]->left() + labels[1]->width() / 2, 18 + 13.8 - 0.75, 1e-9);
+    // Columns and rows round half to even: 2.5 columns' worth gives 2 and 1 row.
+    LayoutSquareGrid(10.6, 25, 0, 0, rows, columns, count, squares, {});
+    EXPECT_EQ(columns, 2);
+    EXPECT_EQ(rows, 1);
+
+    std::vector<Label*> circled{nullptr, labels[1], labels[2]};
+    page->cls();
+    CircleLabels(page, circled, 2, 8);
+    ASSERT_EQ(page->graphics().size(), 2u);
+    EXPECT_DOUBLE_EQ(page->graphics()[0].box.width(), 2 * 4.75);
+    EXPECT_NEAR(page->graphics()[0].box.center().y(), labels[1]->top() + labels[1]->height() / 2 - 0.75, 1e-9);
+    EXPECT_EQ(GetTagValue(*labels[2], QStringLiteral("Radius")), QStringLiteral("4.75"));
+    EXPECT_EQ(GetTagValue(*labels[2], QStringLiteral("Draw")), QStringLiteral("Circle"));
+}
+
+}  // namespace
