@@ -31,6 +31,7 @@ frmCopyright::frmCopyright(QWidget* owner) : QDialog(owner)
     m_text->setObjectName(QStringLiteral("txtCopyright"));
     m_text->setMaxLength(kCopyrightMaxLength);
     m_text->setText(App().OptionSettings.CopyrightText);
+    m_text->setCursorPosition(0);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setToolTip(QStringLiteral("Saves changes and closes this window."));

@@ -554,6 +554,7 @@ QMdiSubWindow* frmMenu::showWorksheetWindow(WorksheetForm* form)
 {
     QMdiSubWindow* sub = m_mdi->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
     sub->adjustSize();
     if (!App().OptionSettings.Cascade)
         sub->move(0, 0);

@@ -236,7 +236,7 @@ frmOptions::frmOptions(QWidget* owner) : QDialog(owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
-    resize(480, 300);
+    resize(600, 310);
 
     // Fill from the preferences (a value out of range leaves its group unselected).
     const OptionSettingsRecord& o = App().OptionSettings;
