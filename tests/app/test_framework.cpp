@@ -544,3 +544,27 @@ TEST_F(FrameworkWindows, CheckBoxGroupKeepsOneChecked)
     EXPECT_EQ(box(2)->value(), vbChecked);
     EXPECT_EQ(w->generated, 3);
 }
+
+TEST_F(FrameworkWindows, ClosingStoresTheWindowsOwnDefaults)
+{
+    auto* roots = LoadNewWorksheet("Roots");
+    ASSERT_NE(roots, nullptr);
+    roots->WS().Font().strName = "Times New Roman";
+    roots->WS().Font().sngSize = GetScreenFontSize("20");
+    auto* other = openAddition();  // another window is current when Roots closes
+    ASSERT_EQ(App().CurrentWorksheetForm.data(), other);
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : menu->mdiArea()->subWindowList())
+        if (s->widget() == roots)
+            sub = s;
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto* next = LoadNewWorksheet("Roots");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->windowTitle(), "Roots 2");
+    EXPECT_EQ(next->WS().Font().strName, "Times New Roman");
+    EXPECT_FLOAT_EQ(next->WS().Font().sngSize, GetScreenFontSize("20"));
+    EXPECT_NE(LoadNewWorksheet("MultipleAddends")->WS().Font().strName, "Times New Roman");
+}
