@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/AppState.h"
+#include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
@@ -40,53 +41,15 @@ double numberOf(const QString& text, bool* ok)
     return *ok ? CDbl(text) : 0.0;
 }
 
-// Pictures of the worksheet toolbar's four buttons.
+// Pictures of the worksheet toolbar's four buttons (drawings in the program's icons folder).
 const ImageList& toolbarImages()
 {
     static ImageList images = [] {
         ImageList list;
-        auto picture = [](const std::function<void(QPainter&)>& draw) {
-            QPixmap pm(20, 20);
-            pm.fill(Qt::transparent);
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            draw(p);
-            return pm;
-        };
-        list.add(QStringLiteral("Generate"), picture([](QPainter& p) {
-            // a sheet with a star: new questions
-            p.setPen(QColor(80, 80, 100));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(3.5, 2.5, 11, 15));
-            p.setPen(QPen(QColor(40, 100, 200), 1.5));
-            for (int y = 6; y <= 14; y += 3)
-                p.drawLine(QPointF(6, y), QPointF(12, y));
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(240, 170, 0));
-            p.drawEllipse(QPointF(15, 15), 4, 4);
-        }));
-        list.add(QStringLiteral("Answers"), picture([](QPainter& p) {
-            p.setPen(QPen(QColor(220, 30, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF({QPointF(3, 10), QPointF(8, 15), QPointF(17, 4)}));
-        }));
-        list.add(QStringLiteral("ClearAnswers"), picture([](QPainter& p) {
-            p.setPen(QColor(80, 80, 100));
-            p.setBrush(QColor(250, 160, 170));
-            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(10, 4), QPointF(17, 10), QPointF(10, 17), QPointF(6, 17)}));
-            p.setBrush(Qt::white);
-            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 9), QPointF(12, 15), QPointF(10, 17), QPointF(6, 17)}));
-        }));
-        list.add(QStringLiteral("Help"), picture([](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 100, 200));
-            p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-            QFont f = p.font();
-            f.setBold(true);
-            f.setPixelSize(13);
-            p.setFont(f);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter, QStringLiteral("?"));
-        }));
+        list.add(QStringLiteral("Generate"), IconPixmap(QStringLiteral("generate"), 20));
+        list.add(QStringLiteral("Answers"), IconPixmap(QStringLiteral("answers"), 20));
+        list.add(QStringLiteral("ClearAnswers"), IconPixmap(QStringLiteral("clearanswers"), 20));
+        list.add(QStringLiteral("Help"), IconPixmap(QStringLiteral("help"), 20));
         return list;
     }();
     return images;
@@ -240,16 +203,23 @@ void WorksheetForm::runStep(const char* name, const std::function<void()>& step)
 
 // ---- Life cycle ---------------------------------------------------------------------------
 
+void WorksheetForm::makeCurrent()
+{
+    // The window at this window's slot of its type's list (the window itself when it was
+    // made outside the catalogue).
+    const auto& list = WorksheetInstances(m_type.className);
+    WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
+                            ? list[static_cast<size_t>(m_instanceIndex)].data()
+                            : nullptr;
+    App().CurrentWorksheetForm = me ? me : this;
+}
+
 void WorksheetForm::Form_Load()
 {
     App().IsLoading = true;
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
-        const auto& list = WorksheetInstances(m_type.className);
-        WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
-                                ? list[static_cast<size_t>(m_instanceIndex)].data()
-                                : nullptr;
-        App().CurrentWorksheetForm = me ? me : this;
+        makeCurrent();
     });
     WS().General().strWSName = m_type.wsName;
     // Key preview is the application event filter installed at construction.
@@ -292,13 +262,7 @@ void WorksheetForm::LoadSavedWorksheet()
 
 void WorksheetForm::Form_Activate()
 {
-    runStep("Form_Activate", [&] {
-        const auto& list = WorksheetInstances(m_type.className);
-        WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
-                                ? list[static_cast<size_t>(m_instanceIndex)].data()
-                                : nullptr;
-        App().CurrentWorksheetForm = me ? me : this;
-    });
+    runStep("Form_Activate", [&] { makeCurrent(); });
     runStep("Form_Activate", [&] {
         App().IsSyncingControls = true;
         struct Reset {
@@ -499,6 +463,21 @@ void WorksheetForm::questionsChanged(TextBox& box)
         box.setText(QString::number(m_maxQuestions));
 }
 
+void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const QString& arrayName)
+{
+    if (App().IsLoading)
+        return;
+    for (int i : m_host.loadedIndexes(arrayName)) {
+        auto* box = m_host.get<CheckBox>(arrayName, i);
+        if (box && box->value() == vbChecked) {
+            runStep("Generate", [&] { Generate(); });
+            return;
+        }
+    }
+    // The last checked box stays checked; that counts as a new click, which regenerates.
+    clicked.setValue(vbChecked);
+}
+
 void WorksheetForm::DigitsOnly(int& keyAscii)
 {
     if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != vbKeyBack)
@@ -575,12 +554,12 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
     auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
     chk->setCaption(QStringLiteral("Questions Per Row:"));
     chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
-    chk->move(120, 120, 1900, 300);
+    chk->move(120, 120, 2080, 300);
     auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
     box->setText(designedText);
     box->setEnabled(false);
     box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
-    box->move(2060, 120, 420, 300);
+    box->move(2220, 120, 420, 300);
     box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())
