@@ -813,10 +813,7 @@ std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) cons
 
 void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (TextBox* box = txtRange(i); box && !IsNumeric(box->text()))
-            box->setText(i == 0 ? lowFallback : highFallback);
-    }
+    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {lowFallback, highFallback});
 }
 
 // ---- Layout steps the types share ---------------------------------------------------------

@@ -236,13 +236,13 @@ void frmAddSubRegroup::Questions()
 
     std::array<bool, 4> regroup{};
     for (int p = 0; p < 4; ++p)
-        regroup[static_cast<std::size_t>(p)] = CheckedIn(host(), QStringLiteral("chkRegroupA"), p);
+        regroup[static_cast<std::size_t>(p)] = IsChecked(QStringLiteral("chkRegroupA"), p);
     std::array<bool, 3> borrow{};
     for (int p = 0; p < 3; ++p)
-        borrow[static_cast<std::size_t>(p)] = CheckedIn(host(), QStringLiteral("chkRegroupS"), p);
+        borrow[static_cast<std::size_t>(p)] = IsChecked(QStringLiteral("chkRegroupS"), p);
     std::array<bool, 4> zeros{};
     for (int p = 1; p <= 3; ++p)
-        zeros[static_cast<std::size_t>(p)] = CheckedIn(host(), QStringLiteral("chkZeros"), p);
+        zeros[static_cast<std::size_t>(p)] = IsChecked(QStringLiteral("chkZeros"), p);
 
     int a = 0;
     int s = 0;

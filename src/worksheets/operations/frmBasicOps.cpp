@@ -51,18 +51,6 @@ void clampTo16Bit(TextBox* box)
 
 }  // namespace
 
-bool CheckedIn(const ElementHost& host, const QString& name, int index)
-{
-    auto* chk = host.get<CheckBox>(name, index);
-    return chk && chk->value() == vbChecked;
-}
-
-bool SelectedIn(const ElementHost& host, const QString& name, int index)
-{
-    auto* opt = host.get<OptionButton>(name, index);
-    return opt && opt->value();
-}
-
 QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok)
 {
     if (ok)
@@ -248,8 +236,8 @@ void ArithmeticForm::PageLabelClicked(Label* label)
         ShowChangeBox(label, changeBoxLength());
 }
 
-bool ArithmeticForm::Vertical() const { return !SelectedIn(host(), QStringLiteral("optOrientation"), 1); }
-bool ArithmeticForm::Grouped() const { return SelectedIn(host(), QStringLiteral("optQuestionMix"), 1); }
+bool ArithmeticForm::Vertical() const { return !IsSelected(QStringLiteral("optOrientation"), 1); }
+bool ArithmeticForm::Grouped() const { return IsSelected(QStringLiteral("optQuestionMix"), 1); }
 
 // ---- Building -----------------------------------------------------------------------------
 
@@ -327,63 +315,26 @@ void ArithmeticForm::AddRangePair(const QString& name, Element* container, int t
     }
 }
 
-namespace {
-OptionButton* addOption(ElementHost& host, const QString& name, int index, Frame* frame, const QString& caption,
-                        const QString& tip, int row)
-{
-    auto* opt = host.addAt<OptionButton>(name, index, frame);
-    opt->setCaption(caption);
-    opt->setToolTipText(tip);
-    opt->move(120, 260 + row * 300, static_cast<int>(frame->width()) - 240, 280);
-    return opt;
-}
-
-Frame* addFrame(ElementHost& host, const QString& name, Element* container, const QString& caption, int top,
-                int height)
-{
-    auto* fra = host.add<Frame>(name, container);
-    fra->setCaption(caption);
-    fra->move(120, top, 2500, height);
-    return fra;
-}
-}  // namespace
-
 void ArithmeticForm::AddQuestionMix(int top)
 {
-    Frame* fra = addFrame(host(), QStringLiteral("fraQuestionMix"), fraTab(1), QStringLiteral("Distribution of Operations"),
-                          top, 900);
-    addOption(host(), QStringLiteral("optQuestionMix"), 0, fra, QStringLiteral("Random"),
-              QStringLiteral("Random operation distribution."), 0)
-        ->setValue(true);
-    addOption(host(), QStringLiteral("optQuestionMix"), 1, fra, QStringLiteral("Grouped"),
-              QStringLiteral("Grouped operation distribution."), 1);
-    for (int i = 0; i < 2; ++i) {
-        host().get<OptionButton>(QStringLiteral("optQuestionMix"), i)->onClick = [this](OptionButton&) {
-            if (!App().IsLoading)
-                runStep("Generate", [&] { Generate(); });
-        };
-    }
+    AddOptionGroup(QStringLiteral("optQuestionMix"),
+                   AddFrame(QStringLiteral("fraQuestionMix"), fraTab(1), QStringLiteral("Distribution of Operations"), 120,
+                            top, 2500, 900),
+                   {QStringLiteral("Random"), QStringLiteral("Grouped")},
+                   {QStringLiteral("Random operation distribution."), QStringLiteral("Grouped operation distribution.")}, 0);
 }
 
 void ArithmeticForm::AddOrientation(int top)
 {
-    Frame* fra = addFrame(host(), QStringLiteral("fraOrientation"), fraTab(1), QStringLiteral("Orientation"), top, 900);
-    addOption(host(), QStringLiteral("optOrientation"), 0, fra, QStringLiteral("&Vertical"),
-              QStringLiteral("Vertical question format."), 0)
-        ->setValue(true);
-    addOption(host(), QStringLiteral("optOrientation"), 1, fra, QStringLiteral("Hori&zontal"),
-              QStringLiteral("Horizontal question format."), 1);
-    for (int i = 0; i < 2; ++i) {
-        host().get<OptionButton>(QStringLiteral("optOrientation"), i)->onClick = [this](OptionButton&) {
-            if (!App().IsLoading)
-                runStep("Generate", [&] { Generate(); });
-        };
-    }
+    AddOptionGroup(QStringLiteral("optOrientation"),
+                   AddFrame(QStringLiteral("fraOrientation"), fraTab(1), QStringLiteral("Orientation"), 120, top, 2500, 900),
+                   {QStringLiteral("&Vertical"), QStringLiteral("Hori&zontal")},
+                   {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")}, 0);
 }
 
 void ArithmeticForm::AddHiddenValueOptions(int top)
 {
-    Frame* fra = addFrame(host(), QStringLiteral("fraHiddenValues"), fraTab(1), QStringLiteral("Hidden Values"), top, 1600);
+    Frame* fra = AddFrame(QStringLiteral("fraHiddenValues"), fraTab(1), QStringLiteral("Hidden Values"), 120, top, 2500, 1600);
     auto* cbo = host().addAt<ComboBox>(QStringLiteral("cboHideValues"), 0, fra, vbComboDropdownList);
     for (const char* item : {"Answer", "1st Value", "2nd Value", "Random"})
         cbo->addItem(QString::fromLatin1(item));
@@ -398,7 +349,9 @@ void ArithmeticForm::AddHiddenValueOptions(int top)
                             QStringLiteral("Replace hidden values with boxes."),
                             QStringLiteral("Replace hidden values with blanks.")};
     for (int i = 0; i < 3; ++i) {
-        auto* opt = addOption(host(), QStringLiteral("optLineBox"), i, fra, captions[i], tips[i], i + 1);
+        auto* opt = host().addAt<OptionButton>(QStringLiteral("optLineBox"), i, fra);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(tips[i]);
         opt->move(120, 300 + (i + 1) * 300, 2200, 280);
     }
     host().get<OptionButton>(QStringLiteral("optLineBox"), 0)->setValue(true);
@@ -488,13 +441,8 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
 {
     auto& page = WS().Page();
     const int n = page.intQuestions;
-    page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
-    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, page.intQuestionsPerRow));
     PictureBox* canvas = picWorksheet();
-    canvas->cls();
-    ArrangeQuestionNumbers(host(), canvas, QStringLiteral("lblNumber"), n, page.intQuestionsPerRow, page.intNumbering,
-                           page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight,
-                           page.intRowsPerPage, WS().Font().lngColor);
+    ArrangeQuestionGrid();
     const bool vertical = Vertical();
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
@@ -544,7 +492,7 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
             const int mode = cbo ? std::clamp(cbo->listIndex(), 0, 3) : 0;
             int marker = MarkerLine;
             for (int m = 0; m < 3; ++m) {
-                if (SelectedIn(host(), QStringLiteral("optLineBox"), m))
+                if (IsSelected(QStringLiteral("optLineBox"), m))
                     marker = m;
             }
             const HiddenValueArrays arrays{QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
@@ -681,7 +629,7 @@ void frmBasicOps::BuildOperationTabs()
 
 void frmBasicOps::ApplyBasicFacts(int k)
 {
-    const bool on = CheckedIn(host(), QStringLiteral("chkBasicFacts"), k);
+    const bool on = IsChecked(QStringLiteral("chkBasicFacts"), k);
     for (int r = 0; r < 2; ++r) {
         const int p = 2 * k + r;
         for (int e = 0; e < 2; ++e) {
@@ -747,10 +695,10 @@ void frmBasicOps::DrawQuestions(bool zeroToTwo)
         seconds[k].assign(static_cast<std::size_t>(counts[k]) + 1, 0);
         const QString& r1 = rangeNames()[2 * k];
         const QString& r2 = rangeNames()[2 * k + 1];
-        const bool limitSum = k == 0 && CheckedIn(host(), QStringLiteral("chkLimitSums"), 0);
+        const bool limitSum = k == 0 && IsChecked(QStringLiteral("chkLimitSums"), 0);
         const bool below = k == 1;
-        const bool limitDiff = k == 1 && CheckedIn(host(), QStringLiteral("chkLimitDifferences"), 0);
-        const bool facts = k == 1 && CheckedIn(host(), QStringLiteral("chkBasicFacts"), 1);
+        const bool limitDiff = k == 1 && IsChecked(QStringLiteral("chkLimitDifferences"), 0);
+        const bool facts = k == 1 && IsChecked(QStringLiteral("chkBasicFacts"), 1);
         GetTwoNumbers(Bound(text(r1, 0)), Bound(text(r1, 1)), Bound(text(r2, 0)), Bound(text(r2, 1)), firsts[k],
                       seconds[k], static_cast<qint16>(counts[k]), limitSum, k == 0 ? limit("txtSumLimit") : qint16(0),
                       below, limitDiff, k == 1 ? limit("txtDiffLimit") : qint16(0), facts);

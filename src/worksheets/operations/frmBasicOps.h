@@ -27,11 +27,6 @@ enum OperationKind : int { OpAddition = 1, OpSubtraction = 2, OpMultiplication =
 // computed.
 QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr);
 
-// Whether check box name(index) is checked and option button name(index) selected (false
-// when the window has no such control).
-bool CheckedIn(const ElementHost& host, const QString& name, int index);
-bool SelectedIn(const ElementHost& host, const QString& name, int index);
-
 // The per-row table of the arithmetic types: by the question count and the orientation.
 int ArithmeticQuestionsPerRow(int n, bool vertical);
 

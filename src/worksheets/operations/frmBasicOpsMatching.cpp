@@ -114,14 +114,8 @@ void frmBasicOpsMatching::FinalLayout()
     auto& page = WS().Page();
     const int n = page.intQuestions;
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
-    page.intQuestionsPerRow = 1;
-    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, 1));
-    picWorksheet()->cls();
-    runStep("ArrangeQuestionNumbers", [&] {
-        ArrangeQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), n, 1, page.intNumbering,
-                               page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight,
-                               page.intRowsPerPage, WS().Font().lngColor);
-    });
+    // One question a row.
+    runStep("ArrangeQuestionGrid", [&] { ArrangeQuestionGrid(); });
     const Long answerColor = GetAnswerColor(App().OptionSettings.AnswerColor);
     const double widest = GetMaxWidth(host(), QStringLiteral("lblFourthNum"), n);
     const double R = page.sngWrkSpcRight;
@@ -213,8 +207,8 @@ void frmBasicOpsMatching::ShuffleAnswers(Long answerColor)
 void frmBasicOpsMatching::ApplyMatchingStyle()
 {
     const int n = WS().Page().intQuestions;
-    const bool letters = !SelectedIn(host(), QStringLiteral("optAnswers"), 1);
-    const bool lines = !SelectedIn(host(), QStringLiteral("optAnswers"), 0);
+    const bool letters = !IsSelected(QStringLiteral("optAnswers"), 1);
+    const bool lines = !IsSelected(QStringLiteral("optAnswers"), 0);
     for (int i = 1; i <= n; ++i) {
         Element* key = host().find(QStringLiteral("lblAnswer"), i);
         Element* line = host().find(QStringLiteral("linHoriz"), i);
