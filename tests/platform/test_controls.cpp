@@ -105,6 +105,49 @@ TEST(ControlsEvents, ValuesSetFromCodeRaiseTheUsersEventOnlyWhenTheyChange)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(ControlsEvents, UserActionsRaiseTheSameEvents)
+{
+    ElementHost host;
+    QStringList log;
+    auto* cbo = host.add<ComboBox>("cboFonts", nullptr, vbComboDropdown);
+    cbo->onClick = [&](ComboBox& c) { log << "click " + c.text(); };
+    cbo->onChange = [&](ComboBox& c) { log << "change " + c.text(); };
+    cbo->addItem("Arial");
+    cbo->setSorted(true);
+    cbo->addItem("Aardvark");  // sorted boxes put new items in order
+    EXPECT_EQ(cbo->newIndex(), 0);
+    cbo->choose(1);
+    cbo->typeText("X");
+    EXPECT_EQ(cbo->listIndex(), -1);  // a typed text that is no item selects none
+    EXPECT_EQ(log, (QStringList{"click Arial", "change ArialX"}));
+
+    auto* lst = host.add<ListBox>("lstItems", nullptr);
+    lst->setMultiSelect(vbMultiSelectSimple);
+    int clicks = 0;
+    lst->onClick = [&](ListBox&) { ++clicks; };
+    for (const char* s : {"a", "b", "c"})
+        lst->addItem(s);
+    lst->clickItem(0);
+    lst->clickItem(2);
+    lst->clickItem(0);  // a simple multi-select list toggles
+    EXPECT_FALSE(lst->selected(0));
+    EXPECT_TRUE(lst->selected(2));
+    EXPECT_EQ(lst->selCount(), 1);
+    EXPECT_EQ(clicks, 3);
+    lst->removeItem(0);
+    EXPECT_TRUE(lst->selected(1));
+
+    auto* tmr = host.add<Timer>("tmrHideToolbar", nullptr);
+    int ticks = 0;
+    tmr->onTimer = [&](Timer&) { ++ticks; };
+    tmr->setInterval(1);
+    tmr->setEnabled(true);
+    for (int i = 0; i < 200 && ticks == 0; ++i)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tmr->setEnabled(false);  // the handler of the program switches it off like this
+    EXPECT_GT(ticks, 0);
+}
+
 TEST(ControlsEvents, OptionButtonsGroupByContainer)
 {
     ElementHost host;

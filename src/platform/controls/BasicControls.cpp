@@ -399,6 +399,7 @@ void ComboBox::typeText(const QString& t)
         return;
     if (!t.isEmpty()) {
         const QSignalBlocker block(m_combo);
+        const QSignalBlocker blockEdit(m_combo->lineEdit());
         m_combo->lineEdit()->insert(t);
     }
     m_lastIndex = m_combo->findText(m_combo->currentText(), Qt::MatchExactly);
