@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -97,6 +98,9 @@ WorksheetExplorer::WorksheetExplorer(QWidget* parent)
     m_tree = m_host->add<TreeView>(QStringLiteral("TreeView1"), nullptr);
     m_tree->setImageList(m_images.get());
     if (QWidget* w = m_tree->widget()) {
+        // A click opens or closes a category; a double click adds nothing to that.
+        if (auto* view = qobject_cast<QTreeView*>(w))
+            view->setExpandsOnDoubleClick(false);
         w->installEventFilter(this);
         w->show();
     }

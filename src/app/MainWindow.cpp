@@ -39,6 +39,8 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent)
 
 frmMenu::~frmMenu()
 {
+    // The document area outlives this part of the window while it is torn down.
+    disconnect(m_mdi, nullptr, this, nullptr);
     if (g_menu == this)
         g_menu = nullptr;
 }

@@ -240,16 +240,23 @@ void WorksheetForm::runStep(const char* name, const std::function<void()>& step)
 
 // ---- Life cycle ---------------------------------------------------------------------------
 
+void WorksheetForm::makeCurrent()
+{
+    // The window at this window's slot of its type's list (the window itself when it was
+    // made outside the catalogue).
+    const auto& list = WorksheetInstances(m_type.className);
+    WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
+                            ? list[static_cast<size_t>(m_instanceIndex)].data()
+                            : nullptr;
+    App().CurrentWorksheetForm = me ? me : this;
+}
+
 void WorksheetForm::Form_Load()
 {
     App().IsLoading = true;
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
-        const auto& list = WorksheetInstances(m_type.className);
-        WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
-                                ? list[static_cast<size_t>(m_instanceIndex)].data()
-                                : nullptr;
-        App().CurrentWorksheetForm = me ? me : this;
+        makeCurrent();
     });
     WS().General().strWSName = m_type.wsName;
     // Key preview is the application event filter installed at construction.
@@ -292,13 +299,7 @@ void WorksheetForm::LoadSavedWorksheet()
 
 void WorksheetForm::Form_Activate()
 {
-    runStep("Form_Activate", [&] {
-        const auto& list = WorksheetInstances(m_type.className);
-        WorksheetForm* me = m_instanceIndex > 0 && m_instanceIndex < static_cast<int>(list.size())
-                                ? list[static_cast<size_t>(m_instanceIndex)].data()
-                                : nullptr;
-        App().CurrentWorksheetForm = me ? me : this;
-    });
+    runStep("Form_Activate", [&] { makeCurrent(); });
     runStep("Form_Activate", [&] {
         App().IsSyncingControls = true;
         struct Reset {
@@ -489,6 +490,21 @@ void WorksheetForm::questionsChanged(TextBox& box)
         box.setText(QString::number(m_maxQuestions));
 }
 
+void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const QString& arrayName)
+{
+    if (App().IsLoading)
+        return;
+    for (int i : m_host.loadedIndexes(arrayName)) {
+        auto* box = m_host.get<CheckBox>(arrayName, i);
+        if (box && box->value() == vbChecked) {
+            runStep("Generate", [&] { Generate(); });
+            return;
+        }
+    }
+    // The last checked box stays checked; that counts as a new click, which regenerates.
+    clicked.setValue(vbChecked);
+}
+
 void WorksheetForm::DigitsOnly(int& keyAscii)
 {
     if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != vbKeyBack)
@@ -551,12 +567,12 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
     auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
     chk->setCaption(QStringLiteral("Questions Per Row:"));
     chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
-    chk->move(120, 120, 1900, 300);
+    chk->move(120, 120, 2080, 300);
     auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
     box->setText(designedText);
     box->setEnabled(false);
     box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
-    box->move(2060, 120, 420, 300);
+    box->move(2220, 120, 420, 300);
     box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())

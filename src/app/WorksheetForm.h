@@ -190,12 +190,18 @@ protected:
     // A note on the page for types whose questions are not available yet.
     void ShowNotAvailableNotice();
 
+    // Click of a box of a check-box group (an element array): the group keeps at least one
+    // box checked (the clicked box is checked again, which counts as a new click); when the
+    // group is not empty the worksheet is generated again. Ignored while loading.
+    void CheckGroupClicked(CheckBox& clicked, const QString& arrayName);
+
     // Text-box key filters (keyAscii set to 0 drops the key with a beep).
     static void DigitsOnly(int& keyAscii);
     static void DigitsAndMinus(int& keyAscii);
 
 private:
     void buildDesignedElements();
+    void makeCurrent();
     void wireToolbar();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

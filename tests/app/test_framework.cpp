@@ -15,6 +15,7 @@
 #include "app/Explorer.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/Utilities.h"
 #include "app/WorksheetForm.h"
 #include "platform/Fonts.h"
 #include "platform/PageCanvas.h"
@@ -488,4 +489,58 @@ TEST_F(FrameworkWindows, MainWindowPicture)
     // The page is white where the worksheet window shows it.
     const QPoint pageCorner = f->canvas()->mapTo(menu.get(), QPoint(5, 5));
     EXPECT_EQ(img.pixelColor(pageCorner), QColor(Qt::white));
+
+    f->tabControls()->clickTab(1);
+    QApplication::processEvents();
+    const QImage options = f->grab().toImage();
+    options.save(QStringLiteral(TV_BUILD_DIR "/framework_options_tab.png"));
+    EXPECT_FALSE(options.isNull());
+
+    // The in-place editor over a number of the page.
+    auto* number = f->host().get<Label>("lblFirstNum", 1);
+    number->setCaption("4821");
+    number->move(120, 150);
+    number->setVisible(true);
+    f->ShowChangeBox(number, 6);
+    QApplication::processEvents();
+    f->canvas()->renderToImage().save(QStringLiteral(TV_BUILD_DIR "/framework_change_box.png"));
+}
+
+namespace {
+// A window with a check-box group of three operations, as several types have.
+class GroupProbe : public WorksheetForm {
+public:
+    explicit GroupProbe(const WorksheetTypeInfo& t) : WorksheetForm(t)
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto* c = host().addAt<CheckBox>("chkOperation", i, fraTab(0));
+            c->setValue(vbChecked);
+            c->onClick = [this](CheckBox& box) { CheckGroupClicked(box, "chkOperation"); };
+        }
+    }
+    int generated = 0;
+
+protected:
+    void Questions() override { ++generated; }
+};
+}  // namespace
+
+TEST_F(FrameworkWindows, CheckBoxGroupKeepsOneChecked)
+{
+    catalogue.setFactory("frmBasicOps", [](const WorksheetTypeInfo& t) { return new GroupProbe(t); });
+    EXPECT_FALSE(IsWorksheetOpen());
+    auto* w = dynamic_cast<GroupProbe*>(LoadNewWorksheet("BasicOperations"));
+    ASSERT_NE(w, nullptr);
+    menu->show();
+    menu->mdiArea()->setActiveSubWindow(menu->mdiArea()->subWindowList().value(0));
+    EXPECT_TRUE(IsWorksheetOpen());
+    EXPECT_FALSE(App().IsLoading);
+    auto box = [&](int i) { return w->host().get<CheckBox>("chkOperation", i); };
+    w->generated = 0;
+    box(0)->click();
+    box(1)->click();
+    EXPECT_EQ(w->generated, 2);
+    box(2)->click();  // the last one: it stays checked and the worksheet is new once more
+    EXPECT_EQ(box(2)->value(), vbChecked);
+    EXPECT_EQ(w->generated, 3);
 }

@@ -50,6 +50,7 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
     }
     AddPageLine(QStringLiteral("linAnswerBank"), 1);
     AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
+    host().addAt<PageTextBox>(QStringLiteral("txtHdrFtr"), 0, picWorksheet())->setVisible(false);
     AddChangeEditor();
 }
 
