@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -252,4 +254,61 @@ TEST(GridEdit, InPlaceEditKeepsItsLengthAndKeyFilterForTypedAndPastedKeys)
     ASSERT_NE(fg->editor(), nullptr);
     EXPECT_EQ(fg->editor()->text(), "n+n");
     fg->finishEdit();
+
+    // The mouse: one click anywhere on a check box cell toggles it; on a text cell it
+    // opens the editor.
+    fg->setCellChecked(1, 0, flexUnchecked);
+    fg->setFixedCols(0);
+    auto mouseClick = [&](int r, int c) {
+        QWidget* vp = fg->view()->viewport();
+        const QPoint at = fg->view()->visualRect(fg->view()->model()->index(r, c)).topLeft() + QPoint(40, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+    };
+    fg->setColWidth(0, 1200);
+    mouseClick(1, 0);
+    EXPECT_EQ(fg->cellChecked(1, 0), flexChecked);
+    EXPECT_EQ(fg->editor(), nullptr);
+    mouseClick(2, 1);
+    ASSERT_NE(fg->editor(), nullptr);
+    EXPECT_EQ(fg->editor()->text(), "nn+n-nn*n");
+}
+
+// A check-box template list as the worksheets show it, written beside the build for a look.
+TEST(GridRender, CheckBoxListDrawsHeaderNumbersAndChecks)
+{
+    QWidget window;
+    window.resize(330, 200);
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* fg = host.add<ListGrid>("fg", nullptr);
+    fg->move(0, 0, 4900, 2900);
+    fg->setCols(3);
+    fg->setRows(1);
+    fg->setTextMatrix(0, 2, "Problem Templates");
+    const char* texts[] = {"A number increased by n is m.", "Twice a number is m.", "A number less n is m."};
+    for (int i = 0; i < 3; ++i) {
+        fg->addItem({QString::number(i + 1), QString(), texts[i]});
+        fg->setCellChecked(i + 1, 1, i == 1 ? flexUnchecked : flexChecked);
+    }
+    fg->setColWidth(0, 360);
+    fg->setColWidth(1, 360);
+    fg->autoSize(2);
+    fg->setEditable(true);
+    fg->select(2);
+    window.show();
+    QApplication::processEvents();
+    const QImage img = window.grab().toImage();
+    img.save(QStringLiteral(TV_BUILD_DIR "/grid_list.png"));
+    const QRect checkCell = fg->view()->visualRect(fg->view()->model()->index(1, 1));
+    const QPoint origin = fg->view()->viewport()->mapTo(&window, QPoint(0, 0));
+    int dark = 0;
+    for (int y = checkCell.top(); y <= checkCell.bottom(); ++y)
+        for (int x = checkCell.left(); x <= checkCell.right(); ++x)
+            dark += qGray(img.pixel(origin + QPoint(x, y))) < 100;
+    EXPECT_GT(dark, 5);  // the tick
 }

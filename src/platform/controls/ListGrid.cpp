@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QSaveFile>
@@ -69,11 +70,10 @@ public:
             return Qt::NoItemFlags;
         if (isFixed(idx.row(), idx.column()))
             return Qt::ItemIsEnabled;
+        // Check boxes are toggled by the grid itself (one click anywhere on the cell), so
+        // the view is not told they are checkable.
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        const GridCell& cell = cells[idx.row()][idx.column()];
-        if (editable && cell.check != flexNoCheckbox)
-            f |= Qt::ItemIsUserCheckable;
-        else if (editable)
+        if (editable && cells[idx.row()][idx.column()].check == flexNoCheckbox)
             f |= Qt::ItemIsEditable;
         return f;
     }
@@ -223,6 +223,21 @@ public:
 };
 
 namespace {
+// Remembers the keyboard modifiers of the last mouse press on the grid.
+class PressWatcher : public QObject {
+public:
+    explicit PressWatcher(QObject* parent) : QObject(parent) {}
+    Qt::KeyboardModifiers modifiers;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            modifiers = static_cast<QMouseEvent*>(e)->modifiers();
+        return false;
+    }
+};
+
 ListGridDelegate* delegateOf(const QTableView* v)
 {
     return static_cast<ListGridDelegate*>(v->itemDelegate());
@@ -250,13 +265,13 @@ ListGrid::ListGrid() : OptionControl(new QTableView), m_model(nullptr), m_view(s
     };
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view,
                      [this] { selectionChanged(); });
-    QObject::connect(m_model, &QAbstractItemModel::modelReset, m_view, [this] {
-        QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view,
-                         [this] { selectionChanged(); }, Qt::UniqueConnection);
-    });
-    QObject::connect(m_view, &QTableView::clicked, m_view, [this](const QModelIndex& i) {
+    auto* watcher = new PressWatcher(m_view->viewport());
+    m_view->viewport()->installEventFilter(watcher);
+    QObject::connect(m_view, &QTableView::clicked, m_view, [this, watcher](const QModelIndex& i) {
         raiseEvent(onClick, *this);
-        Q_UNUSED(i);
+        // A plain click acts on the cell; Shift and Ctrl clicks only select rows.
+        if (!(watcher->modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
+            activateCell(i.row(), i.column());
     });
 }
 
@@ -443,8 +458,8 @@ void ListGrid::setEditable(bool e)
 {
     m_editable = e;
     m_model->setEditable(e);
-    m_view->setEditTriggers(e ? (QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
-                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
+    // Clicks open the editor through activateCell; keys (typing, F2) open it here.
+    m_view->setEditTriggers(e ? (QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
                               : QAbstractItemView::NoEditTriggers);
 }
 
@@ -488,12 +503,17 @@ void ListGrid::clickCell(int row, int col)
     if (!m_model->isFixed(row, col))
         select(row, col);
     raiseEvent(onClick, *this);
-    if (!m_editable || m_model->isFixed(row, col))
+    activateCell(row, col);
+}
+
+void ListGrid::activateCell(int row, int col)
+{
+    if (!m_editable || !m_model->valid(row, col) || m_model->isFixed(row, col))
         return;
     if (cellChecked(row, col) != flexNoCheckbox) {
         const bool wasChecked = cellChecked(row, col) == flexChecked;
         m_model->setData(m_model->index(row, col), wasChecked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    } else {
+    } else if (!editor() || m_editRow != row || m_editCol != col) {
         editCell(row, col);
     }
 }

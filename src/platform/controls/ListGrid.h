@@ -117,6 +117,8 @@ public:
 private:
     friend class ListGridDelegate;
     void selectionChanged();
+    // A click's action on a cell: toggles a check box or opens the editor (editable grid).
+    void activateCell(int row, int col);
     ListGridModel* m_model;
     QTableView* m_view;
     int m_selectionMode = flexSelectionFree;
