@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/MainCommands.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "worksheets/WorksheetTypes.h"
@@ -25,8 +26,14 @@ int main(int argc, char** argv)
     startup.createMainWindow = [&catalogue] {
         auto* menu = new tv::frmMenu;
         menu->setCatalogue(&catalogue);
-        menu->loadExplorer();
+        menu->LoadRoutines();
         return menu;
+    };
+    // Files handed over by a later start open like the command-line file.
+    startup.openWorksheet = [] { tv::MainServices().openWorksheet(); };
+    startup.showTips = [](QWidget* mainWindow) {
+        if (auto* menu = qobject_cast<tv::frmMenu*>(mainWindow))
+            menu->ShowTips();
     };
     if (!startup.Main())
         return 0;

@@ -175,6 +175,8 @@ void DeleteLogFiles()
     }
 }
 
+void EndProgramAtOnce() { endProgramNow(); }
+
 TerminateHook setTerminateHook(TerminateHook hook)
 {
     TerminateHook old = std::move(terminateHook());

@@ -37,6 +37,8 @@ QString TraceLogPath();
 // install a hook that records the call instead; an empty hook restores the real end.
 using TerminateHook = std::function<void()>;
 TerminateHook setTerminateHook(TerminateHook hook);
+// Ends the program at once through that same end (File > Exit Program uses it too).
+void EndProgramAtOnce();
 // Forgets that the banner was written (a new run, for tests).
 void ResetErrorLogBanner();
 

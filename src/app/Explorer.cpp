@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "app/AppState.h"
+#include "app/Icons.h"
 #include "app/Catalogue.h"
 #include "app/ErrorReport.h"
 #include "platform/controls/Controls.h"
@@ -22,50 +23,6 @@ const QString kClosed = QStringLiteral("Closed");
 const QString kOpen = QStringLiteral("Open");
 const QString kLeaf = QStringLiteral("Leaf");
 
-QPixmap folderPicture(bool open)
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(150, 110, 20));
-    p.setBrush(QColor(240, 200, 80));
-    QPainterPath back;
-    back.moveTo(1.5, 3.5);
-    back.lineTo(6, 3.5);
-    back.lineTo(7.5, 5);
-    back.lineTo(14.5, 5);
-    back.lineTo(14.5, 13.5);
-    back.lineTo(1.5, 13.5);
-    back.closeSubpath();
-    p.drawPath(back);
-    if (open) {
-        p.setBrush(QColor(255, 225, 120));
-        QPainterPath front;
-        front.moveTo(1.5, 13.5);
-        front.lineTo(4, 7.5);
-        front.lineTo(15.5, 7.5);
-        front.lineTo(13, 13.5);
-        front.closeSubpath();
-        p.drawPath(front);
-    }
-    return pm;
-}
-
-QPixmap leafPicture()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(90, 90, 110));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(3.5, 1.5, 9, 13));
-    p.setPen(QColor(60, 110, 200));
-    for (int y = 4; y <= 12; y += 2)
-        p.drawLine(5, y, 11, y);
-    return pm;
-}
-
 void report(const char* procedure, const std::exception& e)
 {
     ReportError(QStringLiteral("frmMenu"), QString::fromLatin1(procedure), 5, QString::fromLocal8Bit(e.what()), 0);
@@ -76,9 +33,9 @@ WorksheetExplorer::WorksheetExplorer(QWidget* parent)
     : QWidget(parent), m_host(std::make_unique<ElementHost>()), m_images(std::make_unique<ImageList>())
 {
     setObjectName(QStringLiteral("picWorksheetsPanelShow"));
-    m_images->add(kClosed, folderPicture(false));
-    m_images->add(kOpen, folderPicture(true));
-    m_images->add(kLeaf, leafPicture());
+    m_images->add(kClosed, IconPixmap(QStringLiteral("folder-closed"), 16));
+    m_images->add(kOpen, IconPixmap(QStringLiteral("folder-open"), 16));
+    m_images->add(kLeaf, IconPixmap(QStringLiteral("leaf"), 16));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/AppState.h"
+#include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
@@ -40,53 +41,15 @@ double numberOf(const QString& text, bool* ok)
     return *ok ? CDbl(text) : 0.0;
 }
 
-// Pictures of the worksheet toolbar's four buttons.
+// Pictures of the worksheet toolbar's four buttons (drawings in the program's icons folder).
 const ImageList& toolbarImages()
 {
     static ImageList images = [] {
         ImageList list;
-        auto picture = [](const std::function<void(QPainter&)>& draw) {
-            QPixmap pm(20, 20);
-            pm.fill(Qt::transparent);
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            draw(p);
-            return pm;
-        };
-        list.add(QStringLiteral("Generate"), picture([](QPainter& p) {
-            // a sheet with a star: new questions
-            p.setPen(QColor(80, 80, 100));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(3.5, 2.5, 11, 15));
-            p.setPen(QPen(QColor(40, 100, 200), 1.5));
-            for (int y = 6; y <= 14; y += 3)
-                p.drawLine(QPointF(6, y), QPointF(12, y));
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(240, 170, 0));
-            p.drawEllipse(QPointF(15, 15), 4, 4);
-        }));
-        list.add(QStringLiteral("Answers"), picture([](QPainter& p) {
-            p.setPen(QPen(QColor(220, 30, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(QPolygonF({QPointF(3, 10), QPointF(8, 15), QPointF(17, 4)}));
-        }));
-        list.add(QStringLiteral("ClearAnswers"), picture([](QPainter& p) {
-            p.setPen(QColor(80, 80, 100));
-            p.setBrush(QColor(250, 160, 170));
-            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(10, 4), QPointF(17, 10), QPointF(10, 17), QPointF(6, 17)}));
-            p.setBrush(Qt::white);
-            p.drawPolygon(QPolygonF({QPointF(2, 13), QPointF(6, 9), QPointF(12, 15), QPointF(10, 17), QPointF(6, 17)}));
-        }));
-        list.add(QStringLiteral("Help"), picture([](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 100, 200));
-            p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-            QFont f = p.font();
-            f.setBold(true);
-            f.setPixelSize(13);
-            p.setFont(f);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter, QStringLiteral("?"));
-        }));
+        list.add(QStringLiteral("Generate"), IconPixmap(QStringLiteral("generate"), 20));
+        list.add(QStringLiteral("Answers"), IconPixmap(QStringLiteral("answers"), 20));
+        list.add(QStringLiteral("ClearAnswers"), IconPixmap(QStringLiteral("clearanswers"), 20));
+        list.add(QStringLiteral("Help"), IconPixmap(QStringLiteral("help"), 20));
         return list;
     }();
     return images;

@@ -13,7 +13,7 @@ namespace tv {
 void ImageList::add(const QString& key, const QPixmap& picture)
 {
     if (m_images.empty())
-        m_first = picture.size();
+        m_first = picture.deviceIndependentSize().toSize();
     m_images[key] = picture;
 }
 
