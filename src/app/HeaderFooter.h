@@ -28,6 +28,7 @@ inline constexpr double kHeaderPictureHeight = 64.5;
 inline constexpr double kAnswerKeySize = 27;
 
 struct WorksheetPage {
+    WorksheetPage(ElementHost& h, clsWorkSheetSettings& ws) : host(h), WS(ws) {}
     ElementHost& host;
     clsWorkSheetSettings& WS;
 

@@ -30,11 +30,16 @@ WorksheetPage pageOf(WorksheetForm& form)
 {
     WorksheetPage page{form.host(), form.WS()};
     QPointer<WorksheetForm> guard(&form);
+    // The size is given to the window's inside, so that the child window's title bar and
+    // frame come on top of it and never cover the page.
     page.sizeWindow = [guard](int widthTwips, int heightTwips) {
-        if (guard) {
-            QWidget* w = outerWindow(*guard);
-            w->resize(twipsToPixels(widthTwips, w), twipsToPixels(heightTwips, w));
-        }
+        if (!guard)
+            return;
+        const QSize want(twipsToPixels(widthTwips, guard), twipsToPixels(heightTwips, guard));
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(guard->parentWidget()))
+            sub->resize(want + (sub->size() - guard->size()));
+        else
+            guard->resize(want);
     };
     page.placeWindowTopLeft = [guard] {
         if (guard)

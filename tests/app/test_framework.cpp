@@ -254,8 +254,9 @@ TEST_F(FrameworkWindows, NewOpenAndReloadPathsRunTheirStepsInOrder)
 {
     auto* f = openAddition();
     ASSERT_NE(f, nullptr);
+    // The generator clears the answers first and computes them last.
     EXPECT_EQ(f->calls, QStringList({"LoadControls", "LoadWorksheetSettings", "PreLayoutHook", "Questions",
-                                     "FinalLayout"}));
+                                     "ClearAnswers", "ComputeAnswers", "FinalLayout"}));
     EXPECT_EQ(f->WS().Page().intQuestions, 10);
     EXPECT_FLOAT_EQ(f->WS().Font().sngSize, 8.25f);
     EXPECT_EQ(f->WS().Page().sngWrkSpcWidth, 270);
@@ -293,7 +294,8 @@ TEST_F(FrameworkWindows, FailingStepNeverStopsTheWindow)
     int key = 116;
     HandleWorksheetKeys(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "FinalLayout"}));
+    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "ClearAnswers",
+                                     "ComputeAnswers", "FinalLayout"}));
     EXPECT_TRUE(f->picWorksheet()->visible());
 }
 
@@ -305,7 +307,8 @@ TEST_F(FrameworkWindows, FunctionKeysActOnTheWindow)
 
     f->calls.clear();
     keyUp(inside, Qt::Key_F5);
-    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "FinalLayout"}));
+    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "ClearAnswers",
+                                     "ComputeAnswers", "FinalLayout"}));
     EXPECT_TRUE(f->picWorksheet()->visible());
 
     keyUp(inside, Qt::Key_F6);
@@ -543,4 +546,28 @@ TEST_F(FrameworkWindows, CheckBoxGroupKeepsOneChecked)
     box(2)->click();  // the last one: it stays checked and the worksheet is new once more
     EXPECT_EQ(box(2)->value(), vbChecked);
     EXPECT_EQ(w->generated, 3);
+}
+
+TEST_F(FrameworkWindows, ClosingStoresTheWindowsOwnDefaults)
+{
+    auto* roots = LoadNewWorksheet("Roots");
+    ASSERT_NE(roots, nullptr);
+    roots->WS().Font().strName = "Times New Roman";
+    roots->WS().Font().sngSize = GetScreenFontSize("20");
+    auto* other = openAddition();  // another window is current when Roots closes
+    ASSERT_EQ(App().CurrentWorksheetForm.data(), other);
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : menu->mdiArea()->subWindowList())
+        if (s->widget() == roots)
+            sub = s;
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto* next = LoadNewWorksheet("Roots");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->windowTitle(), "Roots 2");
+    EXPECT_EQ(next->WS().Font().strName, "Times New Roman");
+    EXPECT_FLOAT_EQ(next->WS().Font().sngSize, GetScreenFontSize("20"));
+    EXPECT_NE(LoadNewWorksheet("MultipleAddends")->WS().Font().strName, "Times New Roman");
 }

@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "app/Catalogue.h"
+#include "app/MainWindow.h"
+#include "app/PageSetup.h"
+#include "app/Settings.h"
+#include "app/WorksheetForm.h"
 #include "page_fixture.h"
+#include "platform/controls/Controls.h"
+#include "worksheets/WorksheetTypes.h"
 
 using namespace tv;
 using tv::test::PageFixture;
@@ -116,6 +125,36 @@ TEST(PageSetupForm, WindowsGoTopLeftOnlyWhenNotCascading)
     App().OptionSettings.Cascade = false;
     SetupForm(f.page);
     EXPECT_EQ(placed, 1);
+}
+
+// A window reloaded after a page setup change takes the new paper; its inside gets the
+// window size of the paper, with the child window's frame around it.
+TEST(PageSetupForm, ReloadedWindowTakesTheNewPaperSize)
+{
+    QTemporaryDir store;
+    App() = AppState{};
+    setSettingsFile(store.filePath(QStringLiteral("store.ini")));
+    Catalogue catalogue;
+    RegisterWorksheetTypes(catalogue);
+    auto menu = std::make_unique<frmMenu>();
+    menu->setCatalogue(&catalogue);
+    menu->show();
+    WorksheetForm* f = LoadNewWorksheet(QStringLiteral("MultipleAddends"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_DOUBLE_EQ(f->picWorksheet()->height(), 396);
+
+    App().PrintSettings.PaperSize = 9;
+    App().PrintSettings.PaperWidth = 291.6f;
+    App().PrintSettings.PaperHeight = 421.2f;
+    f->ReloadWorksheet();
+    EXPECT_EQ(f->WS().Page().intPaperSize, 9);
+    EXPECT_NEAR(f->picWorksheet()->height(), 421.2, 1e-4);
+    EXPECT_NEAR(f->WS().Page().sngWrkSpcWidth, 255.6, 1e-4);
+    EXPECT_EQ(f->size(), QSize(twipsToPixels(8922, f), twipsToPixels(8799, f)));
+    EXPECT_EQ(f->tabControls()->height(), 20.0 * 421.2f - 585);
+    menu.reset();
+    setSettingsFile(QString());
+    App() = AppState{};
 }
 
 }  // namespace
