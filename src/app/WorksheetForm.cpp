@@ -732,15 +732,16 @@ CheckBox* WorksheetForm::AddGenerateCheckBox(const QString& name, int index, Ele
 }
 
 void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                                  const QString& tip, int checkedIndex)
+                                  const QString& tip, int checkedIndex, int perLine)
 {
     const int count = static_cast<int>(captions.size());
-    const int step = count > 0 ? static_cast<int>((frame->width() - 240) / count) : 0;
+    const int across = perLine > 0 ? perLine : std::max(count, 1);
+    const int step = static_cast<int>((frame->width() - 240) / across);
     for (int k = 0; k < count; ++k) {
         auto* chk = m_host.addAt<CheckBox>(name, first + k, frame);
         chk->setCaption(captions[k]);
         chk->setToolTipText(tip);
-        chk->move(120 + k * step, 260, step, 280);
+        chk->move(120 + (k % across) * step, 260 + (k / across) * 300, step, 280);
         if (first + k == checkedIndex)
             chk->setValue(vbChecked);
     }

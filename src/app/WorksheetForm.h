@@ -200,11 +200,12 @@ protected:
     // A check box whose click makes a new set of questions (not while the window loads).
     CheckBox* AddGenerateCheckBox(const QString& name, int index, Element* container, const QString& caption,
                                   const QString& tip, int left, int top, int width, int height);
-    // Check boxes name(first), name(first + 1), ... side by side in the frame, of which
-    // at least one always stays checked: a click that would leave none checked checks the
-    // clicked box again (that click generates); any other click generates.
+    // Check boxes name(first), name(first + 1), ... side by side in the frame (perLine to a
+    // line; 0: all on one), of which at least one always stays checked: a click that would
+    // leave none checked checks the clicked box again (that click generates); any other
+    // click generates.
     void AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions, const QString& tip,
-                       int checkedIndex);
+                       int checkedIndex, int perLine = 0);
     // Option buttons name(0), name(1), ... one under the other in the frame; selecting one
     // generates (not while the window loads).
     void AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions, const QStringList& tips,

@@ -9,6 +9,8 @@
 #include "addition_fixture.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
 #include "platform/PageCanvas.h"
@@ -432,4 +434,51 @@ TEST(AdditionLayout, VerticalColumnsAlignAndHorizontalGaps)
     EXPECT_NEAR(signGap(), u24 + 2, 1e-9);
     const Label* second = w.label("lblSecondNum", 1);
     EXPECT_NEAR(second->left() - w.label("lblOperand", 1)->left() - w.label("lblOperand", 1)->width(), u24, 1e-9);
+}
+
+// A saved sheet comes back with exactly its questions: options, captions, tags and places,
+// answers hidden.
+TEST(AdditionFile, SavedSheetComesBackWithTheSameQuestions)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    AdditionWindow saved;
+    saved.configure({1, 3}, {3, 5}, false, true, 14, "-50", "500");
+    saved.check("chkAnswerLine")->setValue(0);
+    saved->Generate();
+    saved->Answers();
+    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
+
+    AdditionWindow opened;
+    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    ASSERT_TRUE(read.ok());
+    App().IsLoading = true;
+    ApplyRecordSettings(read.record, opened->WS(), {QStringLiteral("Arial")}, QStringLiteral("Arial"), 25);
+    RestoreOptionElements(read.record, opened->host(), opened->picWorksheet());
+    RestorePageElements(read.record, opened->host(), opened->picWorksheet());
+    App().IsLoading = false;
+    opened->FinalLayout();
+    opened->ClearAnswers();
+    saved->ClearAnswers();
+
+    EXPECT_TRUE(opened.get<OptionButton>("optLayout", 1)->value());
+    EXPECT_EQ(opened.check("chkDecimals", 3)->value(), 1);
+    EXPECT_EQ(opened.check("chkAddends", 2)->value(), 0);
+    EXPECT_EQ(opened.get<TextBox>("txtRange", 0)->text(), "-50");
+    for (const QString& name : frmAddition::questionArrays()) {
+        if (name == QLatin1String("lblAnswerBank"))
+            continue;
+        for (int i = 1; i <= 25; ++i) {
+            const Element* a = saved->host().find(name, i);
+            const Element* b = opened->host().find(name, i);
+            EXPECT_EQ(a->visible(), b->visible()) << qPrintable(name) << i;
+            EXPECT_EQ(a->tag(), b->tag()) << qPrintable(name) << i;
+            if (const auto* la = dynamic_cast<const Label*>(a)) {
+                EXPECT_EQ(la->caption(), static_cast<const Label*>(b)->caption()) << qPrintable(name) << i;
+                EXPECT_DOUBLE_EQ(la->left(), b->left()) << qPrintable(name) << i;
+                EXPECT_DOUBLE_EQ(la->top(), b->top()) << qPrintable(name) << i;
+            }
+        }
+    }
+    EXPECT_FALSE(opened.label("lblAnswer", 1)->visible());
+    EXPECT_FALSE(opened.get<Line>("ALine", 1)->visible());
 }

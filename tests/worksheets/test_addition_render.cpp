@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "addition_fixture.h"
+#include "platform/controls/TabControl.h"
 #include <QPainter>
 
 #include "platform/PagePainter.h"
@@ -48,5 +49,19 @@ TEST(AdditionRender, PagesToPictures)
         paintPageElements(painter, w->host(), page, 3, true);
         painter.end();
         img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+    }
+}
+
+TEST(AdditionRender, OptionPanelToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    AdditionWindow w;
+    w->resize(w->sizeHint());
+    w->show();
+    for (int tab = 0; tab < 2; ++tab) {
+        w->tabControls()->setTab(tab);
+        w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/panel_%1.png").arg(tab));
     }
 }

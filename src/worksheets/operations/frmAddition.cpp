@@ -38,14 +38,15 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
     // Settings tab.
     AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions);
     AddRangeBoxes(QStringLiteral("10"), QStringLiteral("100"));
-    AddCheckGroup(QStringLiteral("chkDecimals"), 0, AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 620),
+    AddCheckGroup(QStringLiteral("chkDecimals"), 0,
+                  AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 920),
                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                    QStringLiteral("5")},
-                  QStringLiteral("Number of decimal places."), 0);
+                  QStringLiteral("Number of decimal places."), 0, 3);
     AddGenerateCheckBox(QStringLiteral("chkCurrency"), 0, fraTab(0), QStringLiteral("Currency $"),
-                        QStringLiteral("Currency format."), 180, 1900, 2400, 300);
+                        QStringLiteral("Currency format."), 180, 2200, 2400, 300);
     AddCheckGroup(QStringLiteral("chkAddends"), 2,
-                  AddFrame(QStringLiteral("fraAddends"), fraTab(0), QStringLiteral("Number of Addends"), 60, 2280, 2600, 620),
+                  AddFrame(QStringLiteral("fraAddends"), fraTab(0), QStringLiteral("Number of Addends"), 60, 2580, 2600, 620),
                   {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
                   QStringLiteral("Number of addends in each question."), 2);
 
