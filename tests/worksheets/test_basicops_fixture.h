@@ -27,6 +27,7 @@ struct Exposed : Form {
     using Form::Questions;
     using Form::ValidateRanges;
     using Form::PageLabelClicked;
+    using Form::RangeKeyFilter;
 };
 
 template <class Form>
@@ -35,7 +36,8 @@ struct ArithWindow {
     std::unique_ptr<Exposed<Form>> form;
     QStringList messages;
 
-    explicit ArithWindow(const char* className, std::uint64_t seed = 12345)
+    // openedCount >= 0 opens the window as a worksheet file holding that question count.
+    explicit ArithWindow(const char* className, std::uint64_t seed = 12345, int openedCount = -1)
     {
         App() = AppState{};
         setSettingsFile(store.filePath(QStringLiteral("store.ini")));
@@ -46,7 +48,12 @@ struct ArithWindow {
         rng().seed(seed);
         rng().setClockReseedEnabled(false);
         form = std::make_unique<Exposed<Form>>(*Catalogue::findByClass(QString::fromLatin1(className)));
+        if (openedCount >= 0) {
+            App().IsOpeningFile = true;
+            form->WS().Page().intQuestions = static_cast<Integer>(openedCount);
+        }
         form->Form_Load();
+        App().IsOpeningFile = false;
         form->Form_Activate();
     }
     ~ArithWindow()
