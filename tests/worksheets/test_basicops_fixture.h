@@ -10,6 +10,8 @@
 #include "app/Catalogue.h"
 #include "app/Settings.h"
 #include "app/Utilities.h"
+#include "app/WorksheetFiles.h"
+#include "lib/Version.h"
 #include "lib/runtime/Random.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/Controls.h"
@@ -50,7 +52,10 @@ struct ArithWindow {
         form = std::make_unique<Exposed<Form>>(*Catalogue::findByClass(QString::fromLatin1(className)));
         if (openedCount >= 0) {
             App().IsOpeningFile = true;
-            form->WS().Page().intQuestions = static_cast<Integer>(openedCount);
+            WorksheetFileRecord record;
+            record.values[SlotRevision] = FileValue::ofInteger(kVersionRevision);
+            record.values[SlotPageQuestions] = FileValue::ofInteger(static_cast<qint16>(openedCount));
+            SetOpenedWorksheetRecord(record);
         }
         form->Form_Load();
         App().IsOpeningFile = false;
