@@ -11,6 +11,7 @@
 #include "app/AppState.h"
 #include "app/Icons.h"
 #include "app/MainWindow.h"
+#include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
@@ -430,16 +431,18 @@ void WorksheetForm::ValidateRanges()
         ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
 }
 
-int WorksheetForm::GetQuestionsPerRow()
+bool WorksheetForm::ManualQuestionsPerRow() const
 {
     CheckBox* chk = chkQuestionsPerRow();
     TextBox* box = txtQuestionsPerRow();
-    if (chk && box && chk->value() == vbChecked) {
-        const QString t = box->text().trimmed();
-        const double v = Val(t);
-        if (!t.isEmpty() && v != 0)
-            return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
-    }
+    return chk && box && chk->value() == vbChecked && !box->text().trimmed().isEmpty() &&
+           Val(box->text().trimmed()) != 0;
+}
+
+int WorksheetForm::GetQuestionsPerRow()
+{
+    if (ManualQuestionsPerRow())
+        return static_cast<int>(std::clamp(Val(txtQuestionsPerRow()->text().trimmed()), -32768.0, 32767.0));
     return DefaultQuestionsPerRow();
 }
 
@@ -700,6 +703,122 @@ void WorksheetForm::ShowNotAvailableNotice()
     note->setCaption(m_type.title + QStringLiteral(": the questions of this worksheet are not available yet."));
     note->move(page.sngWrkSpcLeft > 0 ? page.sngWrkSpcLeft : 18, page.sngWrkSpcTop > 0 ? page.sngWrkSpcTop : 18);
     note->setVisible(true);
+}
+
+// ---- Option controls the types share -----------------------------------------------------
+
+Frame* WorksheetForm::AddFrame(const QString& name, Element* container, const QString& caption, int left, int top,
+                               int width, int height)
+{
+    auto* fra = m_host.add<Frame>(name, container);
+    fra->setCaption(caption);
+    fra->move(left, top, width, height);
+    return fra;
+}
+
+CheckBox* WorksheetForm::AddGenerateCheckBox(const QString& name, int index, Element* container,
+                                             const QString& caption, const QString& tip, int left, int top,
+                                             int width, int height)
+{
+    auto* chk = m_host.addAt<CheckBox>(name, index, container);
+    chk->setCaption(caption);
+    chk->setToolTipText(tip);
+    chk->move(left, top, width, height);
+    chk->onClick = [this](CheckBox&) {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    return chk;
+}
+
+void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
+                                  const QString& tip, int checkedIndex, int perLine)
+{
+    const int count = static_cast<int>(captions.size());
+    const int across = perLine > 0 ? perLine : std::max(count, 1);
+    const int step = static_cast<int>((frame->width() - 240) / across);
+    for (int k = 0; k < count; ++k) {
+        auto* chk = m_host.addAt<CheckBox>(name, first + k, frame);
+        chk->setCaption(captions[k]);
+        chk->setToolTipText(tip);
+        chk->move(120 + (k % across) * step, 260 + (k / across) * 300, step, 280);
+        if (first + k == checkedIndex)
+            chk->setValue(vbChecked);
+    }
+    for (int k = 0; k < count; ++k) {
+        m_host.get<CheckBox>(name, first + k)->onClick = [this, name](CheckBox& clicked) {
+            CheckGroupClicked(clicked, name);
+        };
+    }
+}
+
+void WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions,
+                                   const QStringList& tips, int selected)
+{
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* opt = m_host.addAt<OptionButton>(name, i, frame);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(tips.value(i));
+        opt->move(120, 260 + i * 300, static_cast<int>(frame->width()) - 240, 280);
+        opt->setValue(i == selected);
+        opt->onClick = [this](OptionButton&) {
+            if (!App().IsLoading)
+                runStep("Generate", [&] { Generate(); });
+        };
+    }
+}
+
+bool WorksheetForm::IsChecked(const QString& name, int index) const
+{
+    auto* chk = m_host.get<CheckBox>(name, index);
+    return chk && chk->value() == vbChecked;
+}
+
+bool WorksheetForm::IsSelected(const QString& name, int index) const
+{
+    auto* opt = m_host.get<OptionButton>(name, index);
+    return opt && opt->value();
+}
+
+std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) const
+{
+    std::vector<int> states(static_cast<std::size_t>(std::max(count, 0)), 0);
+    for (int i = 0; i < count; ++i)
+        states[static_cast<std::size_t>(i)] = IsChecked(name, i) ? 1 : 0;
+    return states;
+}
+
+void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (TextBox* box = txtRange(i); box && !IsNumeric(box->text()))
+            box->setText(i == 0 ? lowFallback : highFallback);
+    }
+}
+
+// ---- Layout steps the types share ---------------------------------------------------------
+
+void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answerArray)
+{
+    auto& page = WS().Page();
+    if (answerBank) {
+        SetupAnswerBank(m_host, page, answerArray, page.intQuestions);
+        if (auto* rule = m_host.get<Line>(QStringLiteral("linAnswerBank"), 1))
+            page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - page.sngWrkSpcTop);
+    } else {
+        page.sngWrkSpcHeight = page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24;
+    }
+}
+
+void WorksheetForm::ArrangeQuestionGrid()
+{
+    auto& page = WS().Page();
+    page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
+    m_page->cls();
+    ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
+                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
+                           page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
 }
 
 }  // namespace tv

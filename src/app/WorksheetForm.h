@@ -158,6 +158,9 @@ protected:
     // Questions per row: the manual box when it is checked and holds a number other than
     // 0, else the type's default.
     virtual int GetQuestionsPerRow();
+    // True when the manual "Questions Per Row:" setting is in force (box checked, number
+    // other than 0).
+    bool ManualQuestionsPerRow() const;
     virtual int DefaultQuestionsPerRow() { return 1; }
     // Step 2 of the new path and step 1 of Generate: the count into WS.Page.intQuestions.
     virtual void ReadQuestionCount();
@@ -189,6 +192,41 @@ protected:
     void ShowArrays(const QStringList& names, int count, bool show);
     // A note on the page for types whose questions are not available yet.
     void ShowNotAvailableNotice();
+
+    // ---- Option controls the types share (positions in twips inside the container) -----
+    // A captioned frame.
+    Frame* AddFrame(const QString& name, Element* container, const QString& caption, int left, int top, int width,
+                    int height);
+    // A check box whose click makes a new set of questions (not while the window loads).
+    CheckBox* AddGenerateCheckBox(const QString& name, int index, Element* container, const QString& caption,
+                                  const QString& tip, int left, int top, int width, int height);
+    // Check boxes name(first), name(first + 1), ... side by side in the frame (perLine to a
+    // line; 0: all on one), of which at least one always stays checked: a click that would
+    // leave none checked checks the clicked box again (that click generates); any other
+    // click generates.
+    void AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions, const QString& tip,
+                       int checkedIndex, int perLine = 0);
+    // Option buttons name(0), name(1), ... one under the other in the frame; selecting one
+    // generates (not while the window loads).
+    void AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions, const QStringList& tips,
+                        int selected);
+    // State of check box name(index) and option button name(index); false when missing.
+    bool IsChecked(const QString& name, int index = 0) const;
+    bool IsSelected(const QString& name, int index) const;
+    // Check box values of name(0) to name(count - 1), 0 for a missing box (the shape the
+    // random place-value draw takes).
+    std::vector<int> CheckStates(const QString& name, int count) const;
+    // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
+    void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
+
+    // ---- Layout steps the types share ----------------------------------------------------
+    // The question area's height: with the answer bank, the bank is set up from the answer
+    // labels and the area ends at its rule; without it, the area ends 24 above the bottom
+    // margin.
+    void SetQuestionAreaHeight(bool answerBank, const QString& answerArray = QStringLiteral("lblAnswer"));
+    // Questions per row and rows into WS.Page, the page's drawings cleared and the number
+    // labels lblNumber(1..n) arranged and numbered over the question area.
+    void ArrangeQuestionGrid();
 
     // Click of a box of a check-box group (an element array): the group keeps at least one
     // box checked (the clicked box is checked again, which counts as a new click); when the

@@ -254,8 +254,9 @@ TEST_F(FrameworkWindows, NewOpenAndReloadPathsRunTheirStepsInOrder)
 {
     auto* f = openAddition();
     ASSERT_NE(f, nullptr);
+    // The generator clears the answers first and computes them last.
     EXPECT_EQ(f->calls, QStringList({"LoadControls", "LoadWorksheetSettings", "PreLayoutHook", "Questions",
-                                     "FinalLayout"}));
+                                     "ClearAnswers", "ComputeAnswers", "FinalLayout"}));
     EXPECT_EQ(f->WS().Page().intQuestions, 10);
     EXPECT_FLOAT_EQ(f->WS().Font().sngSize, 8.25f);
     EXPECT_EQ(f->WS().Page().sngWrkSpcWidth, 270);
@@ -293,7 +294,8 @@ TEST_F(FrameworkWindows, FailingStepNeverStopsTheWindow)
     int key = 116;
     HandleWorksheetKeys(key);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "FinalLayout"}));
+    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "ClearAnswers",
+                                     "ComputeAnswers", "FinalLayout"}));
     EXPECT_TRUE(f->picWorksheet()->visible());
 }
 
@@ -305,7 +307,8 @@ TEST_F(FrameworkWindows, FunctionKeysActOnTheWindow)
 
     f->calls.clear();
     keyUp(inside, Qt::Key_F5);
-    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "FinalLayout"}));
+    EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "ClearAnswers",
+                                     "ComputeAnswers", "FinalLayout"}));
     EXPECT_TRUE(f->picWorksheet()->visible());
 
     keyUp(inside, Qt::Key_F6);

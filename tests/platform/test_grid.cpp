@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -276,6 +277,18 @@ TEST(GridEdit, InPlaceEditKeepsItsLengthAndKeyFilterForTypedAndPastedKeys)
     mouseClick(2, 1);
     ASSERT_NE(fg->editor(), nullptr);
     EXPECT_EQ(fg->editor()->text(), "nn+n-nn*n");
+    fg->finishEdit();
+
+    // Typing on a selected cell opens the editor with the typed key, through the filter.
+    fg->select(1, 1);
+    fg->view()->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n");
+    QApplication::sendEvent(fg->view(), &key);
+    ASSERT_NE(fg->editor(), nullptr);
+    EXPECT_EQ(fg->editor()->text(), "n");
+    QKeyEvent refused(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
+    QApplication::sendEvent(fg->editor(), &refused);
+    EXPECT_EQ(fg->editor()->text(), "n");
 }
 
 // A check-box template list as the worksheets show it, written beside the build for a look.

@@ -1,35 +1,65 @@
 #include "worksheets/operations/frmAddition.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/Utilities.h"
+#include "lib/NumberFormat.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
 
 namespace {
-// Labels whose numbers the in-place editor changes (maximum length 6).
-const QStringList kEditable = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSecondNum"),
-                               QStringLiteral("lblThirdNum"), QStringLiteral("lblFourthNum"),
-                               QStringLiteral("lblFifthNum"), QStringLiteral("lblLastNum")};
+const QStringList kSigns = {QStringLiteral("lblOperand"), QStringLiteral("lblOperand2"), QStringLiteral("lblOperand3"),
+                            QStringLiteral("lblOperand4"), QStringLiteral("lblOperand5")};
 }  // namespace
+
+const QStringList& frmAddition::addendSlots()
+{
+    static const QStringList names = {QStringLiteral("lblFirstNum"),  QStringLiteral("lblSecondNum"),
+                                      QStringLiteral("lblThirdNum"),  QStringLiteral("lblFourthNum"),
+                                      QStringLiteral("lblFifthNum"),  QStringLiteral("lblLastNum")};
+    return names;
+}
 
 QStringList frmAddition::questionArrays()
 {
-    return {QStringLiteral("lblNumber"),    QStringLiteral("lblFirstNum"),  QStringLiteral("lblSecondNum"),
-            QStringLiteral("lblThirdNum"),  QStringLiteral("lblFourthNum"), QStringLiteral("lblFifthNum"),
-            QStringLiteral("lblLastNum"),   QStringLiteral("lblAnswer"),    QStringLiteral("lblOperand"),
-            QStringLiteral("lblOperand2"),  QStringLiteral("lblOperand3"),  QStringLiteral("lblOperand4"),
-            QStringLiteral("lblOperand5"),  QStringLiteral("lblEqualSign"), QStringLiteral("linLine"),
-            QStringLiteral("ALine"),        QStringLiteral("lblAnswerBank")};
+    return QStringList{QStringLiteral("lblNumber")} + addendSlots() + QStringList{QStringLiteral("lblAnswer")} +
+           kSigns +
+           QStringList{QStringLiteral("lblEqualSign"), QStringLiteral("linLine"), QStringLiteral("ALine"),
+                       QStringLiteral("lblAnswerBank")};
 }
 
 frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
 {
+    // Settings tab.
     AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions);
     AddRangeBoxes(QStringLiteral("10"), QStringLiteral("100"));
+    AddCheckGroup(QStringLiteral("chkDecimals"), 0,
+                  AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 920),
+                  {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                   QStringLiteral("5")},
+                  QStringLiteral("Number of decimal places."), 0, 3);
+    AddGenerateCheckBox(QStringLiteral("chkCurrency"), 0, fraTab(0), QStringLiteral("Currency $"),
+                        QStringLiteral("Currency format."), 180, 2200, 2400, 300);
+    AddCheckGroup(QStringLiteral("chkAddends"), 2,
+                  AddFrame(QStringLiteral("fraAddends"), fraTab(0), QStringLiteral("Number of Addends"), 60, 2580, 2600, 620),
+                  {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+                  QStringLiteral("Number of addends in each question."), 2);
+
+    // Options tab.
     AddQuestionsPerRowOption();
     AddAnswerLineOption();
     AddNumberingOptions();
+    AddGenerateCheckBox(QStringLiteral("chkAnswerBank"), 0, fraTab(1), QStringLiteral("Answer Bank"),
+                        QStringLiteral("Displays answer bank at bottom of page."), 120, 2250, 2400, 300);
+    AddOptionGroup(QStringLiteral("optLayout"),
+                   AddFrame(QStringLiteral("fraLayout"), fraTab(1), QStringLiteral("Orientation"), 120, 2640, 2400, 900),
+                   {QStringLiteral("Vertical"), QStringLiteral("Horizontal")},
+                   {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")}, 0);
 
     // Element 1 of every question array, designed on the page.
     for (const QString& name : questionArrays()) {
@@ -37,14 +67,12 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
             AddPageLine(name, 1);
         else if (name == QLatin1String("lblNumber"))
             AddPageLabel(name, 1, QStringLiteral("1."));
-        else if (name == QLatin1String("lblAnswer"))
+        else if (name == QLatin1String("lblAnswer") || name == QLatin1String("lblAnswerBank"))
             AddPageLabel(name, 1, QStringLiteral("0"));
-        else if (name.startsWith(QLatin1String("lblOperand")))
+        else if (kSigns.contains(name))
             AddPageLabel(name, 1, QStringLiteral("+"));
         else if (name == QLatin1String("lblEqualSign"))
             AddPageLabel(name, 1, QStringLiteral("="));
-        else if (name == QLatin1String("lblAnswerBank"))
-            AddPageLabel(name, 1, QStringLiteral("0"));
         else
             AddPageLabel(name, 1, QStringLiteral("0000"));
     }
@@ -63,17 +91,100 @@ void frmAddition::LoadControls()
 void frmAddition::ClearControls()
 {
     ShowArrays(questionArrays(), kMaxQuestions, false);
-    if (Element* e = host().find(QStringLiteral("linAnswerBank"), 1))
-        e->setVisible(false);
+    host().find(QStringLiteral("linAnswerBank"), 1)->setVisible(false);
 }
 
-// The generator of this type is added separately; until then the page says so.
-void frmAddition::Questions() { ShowNotAvailableNotice(); }
+int frmAddition::AddendCount(int i) const
+{
+    const int k = GetTagValue(host().find(QStringLiteral("lblNumber"), i), QStringLiteral("Addends")).toInt();
+    return std::clamp(k, 2, 6);
+}
+
+std::vector<Label*> frmAddition::ShownAddends(int i) const
+{
+    const int k = AddendCount(i);
+    std::vector<Label*> shown;
+    for (int j = 0; j < k - 1; ++j)
+        shown.push_back(host().get<Label>(addendSlots()[j], i));
+    shown.push_back(host().get<Label>(QStringLiteral("lblLastNum"), i));
+    return shown;
+}
+
+void frmAddition::ReadRangeLimits() { WorksheetForm::ReadRangeLimits(QStringLiteral("100"), QStringLiteral("1000")); }
+
+int frmAddition::PickAddendCount()
+{
+    return DrawCheckedIndex(2, 6, [this](int k) { return IsChecked(QStringLiteral("chkAddends"), k); }, 2);
+}
+
+void frmAddition::Questions()
+{
+    ClearAnswers();
+    ReadRangeLimits();
+    const int n = WS().Page().intQuestions;
+    const Bound low(txtRange(0)->text());
+    const Bound high(txtRange(1)->text());
+    std::array<std::vector<double>, 6> lists;
+    for (auto& list : lists) {
+        list.assign(static_cast<std::size_t>(n) + 1, 0);
+        GetNumbers(low, high, list, static_cast<qint16>(n));
+    }
+    const bool currency = IsChecked(QStringLiteral("chkCurrency"));
+    const bool across = horizontal();
+    const std::vector<int> places = CheckStates(QStringLiteral("chkDecimals"), 7);
+    for (int i = 1; i <= n; ++i) {
+        SetTagValue(host().find(QStringLiteral("lblNumber"), i), QStringLiteral("Addends"),
+                    QString::number(PickAddendCount()));
+        // A vertical question keeps one number of decimals so that its column aligns; the
+        // currency symbol stands only on its top addend.
+        const double questionPlace = currency || across ? 1 : GetRandomPlaceValue(places);
+        for (int j = 0; j < 6; ++j) {
+            const double value = lists[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+            QString text;
+            if (currency)
+                text = across || j == 0 ? FormatDecimalNumber(value, 0, 1) : FormatDecimalNumber(value, 0.01);
+            else
+                text = FormatDecimalNumber(value, across ? GetRandomPlaceValue(places) : questionPlace);
+            host().get<Label>(addendSlots()[j], i)->setCaption(text);
+        }
+    }
+    ComputeAnswers();
+}
+
+void frmAddition::ComputeAnswers()
+{
+    if (PictureBox* p = picChange())
+        p->setVisible(false);
+    const bool currency = IsChecked(QStringLiteral("chkCurrency"));
+    const bool across = horizontal();
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        // A caption that is no number (a damaged file) leaves that answer as it was.
+        runStep("ComputeAnswers", [&] {
+            const std::vector<Label*> addends = ShownAddends(i);
+            Decimal sum;
+            for (Label* addend : addends)
+                sum += CDec(addend->caption());
+            QString text;
+            if (currency) {
+                text = CurrencyText(sum);
+            } else if (across) {
+                // Decided on the exact sum's text: 0.7 + 0.1 + 0.2 is 1, not 1.0.
+                text = Format(sum, HasDecimalPart(QVariant::fromValue(sum)) ? QStringLiteral("###,##0.0####")
+                                                                            : QStringLiteral("###,##0"));
+            } else {
+                const int d = CountDecimalPlaces(addends.front()->caption());
+                if (d > 5)
+                    return;
+                text = Format(sum, NumberPattern(d));
+            }
+            host().get<Label>(QStringLiteral("lblAnswer"), i)->setCaption(text);
+        });
+    }
+}
 
 int frmAddition::DefaultQuestionsPerRow()
 {
-    // Horizontal layout (optLayout(1) selected): one question a row.
-    if (auto* horizontal = host().get<OptionButton>(QStringLiteral("optLayout"), 1); horizontal && horizontal->value())
+    if (horizontal())
         return 1;
     const int n = WS().Page().intQuestions;
     return n <= 9 ? 3 : n <= 16 ? 4 : 5;
@@ -81,8 +192,154 @@ int frmAddition::DefaultQuestionsPerRow()
 
 void frmAddition::PageLabelClicked(Label* label)
 {
-    if (label && kEditable.contains(label->name()))
+    if (label && addendSlots().contains(label->name()))
         ShowChangeBox(label, 6);
+}
+
+int frmAddition::GetQuestionsPerRow()
+{
+    const int q = WorksheetForm::GetQuestionsPerRow();
+    if (horizontal() || ManualQuestionsPerRow())
+        return q;
+    // Tall questions (many addends, many questions) would run into the row below and out
+    // of the question area: take more columns, fewer rows, while the questions still fit
+    // across their narrower columns.
+    const auto& page = WS().Page();
+    const int n = page.intQuestions;
+    const double numberWidth = host().get<Label>(QStringLiteral("lblNumber"), 1)->width();
+    double tallest = 0;
+    double widest = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::vector<Label*> addends = ShownAddends(i);
+        double height = addends.size() == 2 ? 1 : 0;
+        double width = 0;
+        for (const Label* a : addends) {
+            height += a->height() - 1.5;
+            width = std::max(width, a->width());
+        }
+        const auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+        tallest = std::max(tallest, height + 1.5 + answer->height());
+        widest = std::max(widest, 2 * numberWidth + host().get<Label>(QStringLiteral("lblOperand"), i)->width() +
+                                      RoundHalfEven(width) + 4);
+    }
+    // The number labels step width / q + 1.5 at most from one column to the next.
+    auto fitsAcross = [&](int perRow) {
+        return 3 + (perRow - 1) * (page.sngWrkSpcWidth / perRow + 1.5) + widest <= page.sngWrkSpcWidth;
+    };
+    for (int fit = q; fit <= n && fitsAcross(fit); ++fit) {
+        if (tallest + 1 <= page.sngWrkSpcHeight / GetRowCount(n, fit))
+            return fit;
+    }
+    return q;
+}
+
+void frmAddition::FinalLayout()
+{
+    SetQuestionAreaHeight(IsChecked(QStringLiteral("chkAnswerBank")));
+    ArrangeQuestionGrid();
+    const double u = host().get<Label>(QStringLiteral("lblSpacer"))->width();
+    const double xs = WS().Font().sngSize == 12 ? 2 : 0;
+    const double numberWidth = host().get<Label>(QStringLiteral("lblNumber"), 1)->width();
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        runStep("FinalLayout", [&] {
+            if (horizontal())
+                layoutHorizontal(i, u, xs);
+            else
+                layoutVertical(i, numberWidth);
+        });
+    }
+    picWorksheet()->setVisible(true);
+}
+
+// First addend, sign, addend, ..., last addend and "=" across the number's line, then the
+// answer and its line.
+void frmAddition::layoutHorizontal(int i, double u, double xs)
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const std::vector<Label*> addends = ShownAddends(i);
+    const int k = static_cast<int>(addends.size());
+    std::vector<Label*> row;
+    for (int j = 0; j < k; ++j) {
+        row.push_back(addends[static_cast<std::size_t>(j)]);
+        if (j < k - 1)
+            row.push_back(host().get<Label>(kSigns[j], i));
+    }
+    row.push_back(host().get<Label>(QStringLiteral("lblEqualSign"), i));
+
+    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+    // Even places hold addends, odd places signs and the final "=".
+    auto gapBefore = [&](std::size_t e) { return k < 6 ? u / 2 : e % 2 == 0 ? u : u + xs; };
+    // A long row (six long addends) that would pass the question area's right edge closes
+    // up as far as it must: the space before the first addend (down to 1 beyond the
+    // number), the gaps, and the answer line's length beyond the answer, all alike.
+    const double lead = 6 + 1.5 * u;
+    const double minLead = std::min(lead, number->width() + 1);
+    const double lineLength = std::max(7 * u, answer->width());
+    double labels = 0;
+    double gaps = 0;
+    for (std::size_t e = 0; e < row.size(); ++e) {
+        labels += row[e]->width();
+        gaps += e > 0 ? gapBefore(e) : 0;
+    }
+    const auto& page = WS().Page();
+    const double room = page.sngWrkSpcLeft + page.sngWrkSpcWidth - number->left() - minLead - labels - 3 - answer->width();
+    const double flexible = lead - minLead + gaps + lineLength - answer->width();
+    const double squeeze = flexible > 0 && room < flexible ? std::max(room, 0.0) / flexible : 1;
+
+    double left = number->left() + minLead + squeeze * (lead - minLead);
+    for (std::size_t e = 0; e < row.size(); ++e) {
+        if (e > 0)
+            left = row[e - 1]->left() + row[e - 1]->width() + squeeze * gapBefore(e);
+        row[e]->move(left, number->top());
+        row[e]->setVisible(true);
+    }
+    const Label* equals = row.back();
+    answer->setAlignment(Alignment::Left);
+    answer->move(equals->left() + equals->width() + 3, number->top());
+    auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
+    const double y = answer->top() + answer->height() - 1;
+    const double end = answer->left() + answer->width() + squeeze * (lineLength - answer->width());
+    aline->setPoints(answer->left(), y, end, y);
+    aline->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
+}
+
+// The addends stacked and right-aligned on one edge, the sign left of the last one, the
+// sum rule under them and the answer under the rule on the same edge.
+void frmAddition::layoutVertical(int i, double numberWidth)
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const std::vector<Label*> addends = ShownAddends(i);
+    auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
+    double widest = 0;
+    for (const Label* a : addends)
+        widest = std::max(widest, a->width());
+    const double w = RoundHalfEven(widest);
+
+    sign->setLeft(number->left() + 2 * numberWidth);
+    const double right = sign->left() + sign->width() + w + 2;
+    double top = number->top() + (addends.size() == 2 ? 1 : 0);
+    for (std::size_t j = 0; j < addends.size(); ++j) {
+        if (j > 0)
+            top = addends[j - 1]->top() + addends[j - 1]->height() - 1.5;
+        addends[j]->move(right - addends[j]->width(), top);
+        addends[j]->setVisible(true);
+    }
+    const Label* last = addends.back();
+    sign->setTop(last->top());
+    sign->setVisible(true);
+
+    auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
+    const double ruleY = last->top() + last->height() - 0.75;
+    rule->setPoints(sign->left(), ruleY, last->left() + last->width(), ruleY);
+    rule->setVisible(true);
+
+    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+    answer->setAlignment(Alignment::Right);
+    answer->move(right - answer->width(), last->top() + last->height());
+    auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
+    const double y = answer->top() + answer->height() - 1;
+    aline->setPoints(rule->x1() - 2, y, rule->x2() + 2, y);
+    aline->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
 }
 
 }  // namespace tv

@@ -1,7 +1,12 @@
 #pragma once
 // The Multiple Addends worksheet window (worksheet key "MultipleAddends", at most 25
-// questions): its question element arrays, option controls and the in-place editor on the
-// operand labels. The generator and layout of its questions are added separately.
+// questions): addition questions of 2 to 6 addends, whole numbers, decimals or money,
+// stacked in columns or written across, with answer lines and an optional answer bank.
+//
+// The addend captions are the record of the questions: every question always fills all
+// six addend slots, lblNumber(i) carries the number of addends shown (tag ADDENDS), and the
+// answers are computed from the captions, so an addend changed in the in-place editor
+// changes its answer.
 
 #include "app/WorksheetForm.h"
 
@@ -15,13 +20,33 @@ public:
 
     // The question arrays, in the order LoadControls creates them.
     static QStringList questionArrays();
+    // The six addend slots, in the order a question shows them.
+    static const QStringList& addendSlots();
+
+    // The number of addends of question i (2 to 6) and its shown addend labels in order.
+    int AddendCount(int i) const;
+    std::vector<Label*> ShownAddends(int i) const;
+
+    // A range box whose text is not a number gets "100" (low) or "1000" (high).
+    void ReadRangeLimits();
+    // A number of addends, 2 to 6, among the checked "Number of Addends" boxes.
+    int PickAddendCount();
+    // Answer captions from the addend captions, summed exactly.
+    void ComputeAnswers() override;
+    void FinalLayout() override;
 
 protected:
     void LoadControls() override;
     void ClearControls() override;
     void Questions() override;
     int DefaultQuestionsPerRow() override;
+    int GetQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
+
+private:
+    bool horizontal() const { return IsSelected(QStringLiteral("optLayout"), 1); }
+    void layoutHorizontal(int i, double u, double xs);
+    void layoutVertical(int i, double numberWidth);
 };
 
 }  // namespace tv

@@ -1,0 +1,67 @@
+// Pictures of Multiple Addends pages for looking at them as a teacher would; written only
+// when TV_RENDER_DIR names a folder.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "addition_fixture.h"
+#include "platform/controls/TabControl.h"
+#include <QPainter>
+
+#include "platform/PagePainter.h"
+
+using namespace tv;
+using namespace tv::test;
+
+TEST(AdditionRender, PagesToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    struct Case {
+        const char* file;
+        int paper;
+        std::vector<int> decimals, addends;
+        bool currency, horizontal, bank;
+        int questions;
+        QString low, high;
+    };
+    const Case cases[] = {
+        {"vertical_whole_letter", 1, {0}, {2, 3, 4, 5, 6}, false, false, false, 25, "10", "100"},
+        {"vertical_6_letter", 1, {0}, {6}, false, false, false, 25, "10", "100"},
+        {"vertical_decimals_a4", 9, {0, 3}, {3, 4}, false, false, true, 17, "10", "9999"},
+        {"vertical_currency_legal", 5, {0}, {2, 3, 4}, true, false, true, 12, "10", "99999"},
+        {"horizontal_6_letter", 1, {0, 1, 2, 3, 4, 5}, {6}, false, true, false, 25, "10", "100"},
+        {"horizontal_mixed_letter", 1, {0, 2}, {2, 3, 4, 5}, false, true, true, 15, "-20", "20"},
+        {"horizontal_currency_a4", 9, {0}, {2, 3, 4, 5, 6}, true, true, false, 10, "10", "99999"},
+    };
+    for (const Case& c : cases) {
+        AdditionWindow w(c.paper);
+        w.configure(c.decimals, c.addends, c.currency, c.horizontal, c.questions, c.low, c.high);
+        w.check("chkAnswerBank")->setValue(c.bank ? 1 : 0);
+        w->Generate();
+        w->Answers();
+        // Three pixels to the page unit: a printed page seen closely.
+        PictureBox* page = w->picWorksheet();
+        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        paintPageElements(painter, w->host(), page, 3, true);
+        painter.end();
+        img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+    }
+}
+
+TEST(AdditionRender, OptionPanelToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    AdditionWindow w;
+    w->resize(w->sizeHint());
+    w->show();
+    for (int tab = 0; tab < 2; ++tab) {
+        w->tabControls()->setTab(tab);
+        w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/panel_%1.png").arg(tab));
+    }
+}
