@@ -9,6 +9,7 @@
 #include "app/Appliers.h"
 #include "app/HeaderFooter.h"
 #include "app/Layout.h"
+#include "app/MainWindow.h"
 #include "app/WorksheetDefaults.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Controls.h"
@@ -44,6 +45,14 @@ WorksheetPage pageOf(WorksheetForm& form)
     page.placeWindowTopLeft = [guard] {
         if (guard)
             outerWindow(*guard)->move(0, 0);
+    };
+    page.showFontToolbar = [] {
+        if (frmMenu* menu = frmMenu::instance()) {
+            for (Element* e : {static_cast<Element*>(menu->cboFonts()), static_cast<Element*>(menu->cboFontSize()),
+                               static_cast<Element*>(menu->picToolbar())})
+                if (e)
+                    e->setVisible(true);
+        }
     };
     return page;
 }
@@ -89,6 +98,10 @@ void QueryRegistryWorksheet(WorksheetForm& form, const QString& key) { QueryRegi
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key)
 {
     SaveWorksheetRegistry(form.host(), form.WS(), key);
+    // The main window hides its font toolbar once no worksheet window is left.
+    if (frmMenu* menu = frmMenu::instance())
+        if (Timer* timer = menu->tmrHideToolbar())
+            timer->setEnabled(true);
 }
 
 void ReadWorksheetSettings(WorksheetForm&) {}

@@ -427,8 +427,18 @@ void WorksheetForm::ReadQuestionCount()
 
 void WorksheetForm::ValidateRanges()
 {
-    if (txtRange(0))
+    if (txtRange(0)) {
         ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), m_rangeDefaults);
+    }
+}
+
+void WorksheetForm::RangeDefaultsIfNotNumeric(const QString& arrayName, const QStringList& defaults, int first)
+{
+    for (int k = 0; k < defaults.size(); ++k) {
+        if (TextBox* box = m_host.get<TextBox>(arrayName, first + k); box && !IsNumeric(box->text()))
+            box->setText(defaults[k]);
+    }
 }
 
 bool WorksheetForm::ManualQuestionsPerRow() const
@@ -483,6 +493,19 @@ void WorksheetForm::DigitsAndMinus(int& keyAscii)
         DigitsOnly(keyAscii);
 }
 
+void WorksheetForm::RangeKeyFilter(TextBox& box, int& keyAscii)
+{
+    if (keyAscii != '-') {
+        DigitsOnly(keyAscii);
+        return;
+    }
+    // The sign may only become the first character, and only once.
+    const QString text = box.text();
+    const QString kept = text.left(box.selStart()) + text.mid(box.selStart() + box.selLength());
+    if (box.selStart() != 0 || kept.contains(QLatin1Char('-')))
+        keyAscii = 0;
+}
+
 // ---- Building helpers ---------------------------------------------------------------------
 
 TextBox* WorksheetForm::AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection)
@@ -507,6 +530,7 @@ void WorksheetForm::AddRangeBoxes(const QString& low, const QString& high, bool 
     fra->move(60, 120, 2600, 1000);
     const QString tips[] = {QStringLiteral("Low number range."), QStringLiteral("High number range.")};
     const QString captions[] = {QStringLiteral("Low:"), QStringLiteral("High:")};
+    m_rangeDefaults = {low, high};
     for (int i = 0; i < 2; ++i) {
         auto* box = m_host.addAt<TextBox>(QStringLiteral("txtRange"), i, fra);
         box->move(800, 260 + i * 360, 1200, 300);
@@ -518,7 +542,7 @@ void WorksheetForm::AddRangeBoxes(const QString& low, const QString& high, bool 
                                  twipsToPixels(640, caption), twipsToPixels(300, caption));
         }
         if (allowMinus)
-            box->onKeyPress = [](TextBox&, int& k) { DigitsAndMinus(k); };
+            box->onKeyPress = [](TextBox& b, int& k) { RangeKeyFilter(b, k); };
         else
             box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
         box->onGotFocus = [](TextBox& b) {
@@ -790,10 +814,7 @@ std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) cons
 
 void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (TextBox* box = txtRange(i); box && !IsNumeric(box->text()))
-            box->setText(i == 0 ? lowFallback : highFallback);
-    }
+    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {lowFallback, highFallback});
 }
 
 // ---- Layout steps the types share ---------------------------------------------------------

@@ -236,6 +236,13 @@ protected:
     // Text-box key filters (keyAscii set to 0 drops the key with a beep).
     static void DigitsOnly(int& keyAscii);
     static void DigitsAndMinus(int& keyAscii);
+    // The key filter of range boxes that take negative numbers: digits and Backspace, and
+    // "-" only as the first character of the box (one sign, typed or pasted at the start).
+    static void RangeKeyFilter(TextBox& box, int& keyAscii);
+    // Boxes name(first) .. name(first + defaults.size() - 1) whose text is still not a
+    // number (a damaged file, a paste) get the type's designed texts, so that a generator
+    // never reads a bound that is no number.
+    void RangeDefaultsIfNotNumeric(const QString& arrayName, const QStringList& defaults, int first = 0);
 
 private:
     void buildDesignedElements();
@@ -256,6 +263,7 @@ private:
     PictureBox* m_page = nullptr;
     PageCanvas* m_canvas = nullptr;
     QStringList m_failedSteps;
+    QStringList m_rangeDefaults;  // designed texts of txtRange(0) and txtRange(1)
     bool m_unloaded = false;
 };
 

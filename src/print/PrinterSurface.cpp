@@ -120,47 +120,44 @@ void PainterSurface::pictureAt(const QImage& picture, const QRectF& rect)
 
 // ---- Recording -----------------------------------------------------------------------------
 
+PrintOp& RecordingSurface::record(PrintOp::Kind kind, VbColor color)
+{
+    PrintOp& op = ops.emplace_back();
+    op.kind = kind;
+    op.color = color;
+    return op;
+}
+
 void RecordingSurface::lineAt(QPointF a, QPointF b, VbColor color, double penPoints)
 {
-    PrintOp op;
-    op.kind = PrintOp::Kind::Line;
+    PrintOp& op = record(PrintOp::Kind::Line, color);
     op.p1 = a;
     op.p2 = b;
-    op.color = color;
     op.penPoints = penPoints;
-    ops.push_back(op);
 }
 
 void RecordingSurface::arcAt(const QRectF& box, double startDeg, double sweepDeg, VbColor color, double penPoints)
 {
-    PrintOp op;
-    op.kind = PrintOp::Kind::Arc;
+    PrintOp& op = record(PrintOp::Kind::Arc, color);
     op.rect = box;
     op.startDeg = startDeg;
     op.sweepDeg = sweepDeg;
-    op.color = color;
     op.penPoints = penPoints;
-    ops.push_back(op);
 }
 
 void RecordingSurface::textAt(QPointF topLeft, const QString& line, const PageFont& font, VbColor color)
 {
-    PrintOp op;
-    op.kind = PrintOp::Kind::Text;
+    PrintOp& op = record(PrintOp::Kind::Text, color);
     op.p1 = topLeft;
     op.text = line;
     op.font = font;
-    op.color = color;
-    ops.push_back(op);
 }
 
 void RecordingSurface::pictureAt(const QImage& picture, const QRectF& rect)
 {
-    PrintOp op;
-    op.kind = PrintOp::Kind::Picture;
+    PrintOp& op = record(PrintOp::Kind::Picture, 0);
     op.rect = rect;
     op.pictureSize = picture.size();
-    ops.push_back(op);
 }
 
 }  // namespace tv

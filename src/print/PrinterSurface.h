@@ -124,6 +124,9 @@ protected:
     void arcAt(const QRectF& box, double startDeg, double sweepDeg, VbColor color, double penPoints) override;
     void textAt(QPointF topLeft, const QString& line, const PageFont& font, VbColor color) override;
     void pictureAt(const QImage& picture, const QRectF& rect) override;
+
+private:
+    PrintOp& record(PrintOp::Kind kind, VbColor color);
 };
 
 }  // namespace tv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMdiArea>
 #include <QTemporaryDir>
 
 #include "app/Catalogue.h"
@@ -152,6 +154,9 @@ TEST(PageSetupForm, ReloadedWindowTakesTheNewPaperSize)
     EXPECT_NEAR(f->WS().Page().sngWrkSpcWidth, 255.6, 1e-4);
     EXPECT_EQ(f->size(), QSize(twipsToPixels(8922, f), twipsToPixels(8799, f)));
     EXPECT_EQ(f->tabControls()->height(), 20.0 * 421.2f - 585);
+    // Child windows go while the main window is whole.
+    menu->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     menu.reset();
     setSettingsFile(QString());
     App() = AppState{};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "print_test_env.h"
+
 #include "app/AppState.h"
 #include "app/Settings.h"
 #include "app/WorksheetSettings.h"
@@ -15,36 +17,14 @@ using namespace tv;
 
 namespace {
 
-class PageSetupDialogTest : public ::testing::Test {
+class PageSetupDialogTest : public test::PrintDialogEnv {
 protected:
-    void SetUp() override
-    {
-        App() = AppState{};
-        setSettingsFile(dir.filePath(QStringLiteral("store.ini")));
-        oldSink = setMsgBoxSink([this](const MsgBoxRequest& r) {
-            boxes.push_back(r);
-            return int(vbOK);
-        });
-    }
-    void TearDown() override
-    {
-        setMsgBoxSink(oldSink);
-        setSettingsFile(QString());
-        App() = AppState{};
-    }
-    QString stored(const char* name) const
-    {
-        return ReadRegistryValue(QStringLiteral("Printing"), QString::fromLatin1(name)).toString();
-    }
     void setMargins(frmPageSetup& d, const std::array<const char*, 4>& m)
     {
         for (int i = 0; i < 4; ++i)
             d.txtMargins[i]->setText(QString::fromLatin1(m[i]));
     }
 
-    QTemporaryDir dir;
-    MsgBoxSink oldSink;
-    std::vector<MsgBoxRequest> boxes;
     int reloads = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "print_test_env.h"
 #include "print_test_page.h"
 
 #include "app/AppState.h"
@@ -40,16 +41,11 @@ private:
     RecordingDevice& m_t;
 };
 
-class PrintDialogTest : public ::testing::Test {
+class PrintDialogTest : public test::PrintDialogEnv {
 protected:
     void SetUp() override
     {
-        App() = AppState{};
-        setSettingsFile(dir.filePath(QStringLiteral("store.ini")));
-        oldSink = setMsgBoxSink([this](const MsgBoxRequest& r) {
-            boxes.push_back(r);
-            return int(vbOK);
-        });
+        PrintDialogEnv::SetUp();
         oldList = setPrinterListProvider([this] { return printers; });
         oldFactory = setPrintDeviceFactory([this](const QString& name) {
             usedPrinter = name;
@@ -62,20 +58,10 @@ protected:
     void TearDown() override
     {
         menu.reset();
-        setMsgBoxSink(oldSink);
         setPrinterListProvider(oldList);
         setPrintDeviceFactory(oldFactory);
         setBeepSink(oldBeep);
-        setSettingsFile(QString());
-        App() = AppState{};
-    }
-    QString stored(const char* name) const
-    {
-        return ReadRegistryValue(QStringLiteral("Printing"), QString::fromLatin1(name)).toString();
-    }
-    void store(const char* name, const char* value)
-    {
-        SetRegistryKeyValue(QStringLiteral("Printing"), QString::fromLatin1(name), QString::fromLatin1(value));
+        PrintDialogEnv::TearDown();
     }
     // A worksheet window of the main window, current.
     WorksheetForm* openWorksheet()
@@ -89,12 +75,9 @@ protected:
         return f;
     }
 
-    QTemporaryDir dir;
-    MsgBoxSink oldSink;
     PrinterListProvider oldList;
     PrintDeviceFactory oldFactory;
     std::function<void()> oldBeep;
-    std::vector<MsgBoxRequest> boxes;
     QStringList printers{QStringLiteral("Office Laser"), QStringLiteral("Colour Inkjet")};
     QString usedPrinter;
     RecordingDevice recorded;

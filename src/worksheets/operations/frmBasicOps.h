@@ -1,15 +1,127 @@
 #pragma once
-// The "Basic Facts and Operations" worksheet window.
+// The one-step arithmetic worksheets: the shared window of two-operand questions with a
+// count box per operation (ArithmeticForm), and the "Basic Facts and Operations" window.
+//
+// The captions are the record of the questions: lblFirstNum(i), lblLastNum(i) and the
+// Operation tag of lblOperand(i) ("Addition", "Subtraction", "Multiplication",
+// "Division") give the answer, so an operand changed in the in-place editor changes it.
+// The answer label's Hidden tag names the term the pupil fills in ("0" the answer, "1"
+// the first operand, "2" the second).
+
+#include <QStringList>
+#include <vector>
 
 #include "app/WorksheetForm.h"
 
 namespace tv {
 
-class frmBasicOps : public WorksheetForm {
+class ComboBox;
+class TabControl;
+
+// Operation kinds of the generators.
+enum OperationKind : int { OpAddition = 1, OpSubtraction = 2, OpMultiplication = 3, OpDivision = 4 };
+
+// The answer of one question from its operand captions and Operation tag, formatted
+// "###,##0"; a division that does not come out even shows two decimals. Empty when an
+// operand caption is no number or the operation is unknown; `ok` says whether it was
+// computed.
+QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr);
+
+// The per-row table of the arithmetic types: by the question count and the orientation.
+int ArithmeticQuestionsPerRow(int n, bool vertical);
+
+class ArithmeticForm : public WorksheetForm {
+public:
+    ArithmeticForm(const WorksheetTypeInfo& type, int maxQuestions, QWidget* parent);
+
+    int maxQuestions() const override { return m_max; }
+    // The count of operation box k (0 based) and the sum of all count boxes.
+    int CountOf(int k) const;
+    int TotalCount() const;
+
+    void Generate() override;
+    void Answers() override;
+    void ClearAnswers() override;
+    void ComputeAnswers() override;
+
+    // The operation kind of each question 1..total (index 0 unused): "Random" draws a kind
+    // with questions left for every question, "Grouped" takes them in kind order.
+    static std::vector<int> AssignKinds(const std::vector<int>& counts, bool grouped);
+
+protected:
+    void LoadSavedWorksheet() override;
+    void ReadQuestionCount() override;
+    bool answersHideChangeBox() const override { return false; }
+    int DefaultQuestionsPerRow() override;
+    void PageLabelClicked(Label* label) override;
+
+    // The page arrays of one question, in the order LoadControls creates them.
+    virtual QStringList questionArrays() const = 0;
+    // The labels that receive the answers.
+    virtual QString answerArray() const { return QStringLiteral("lblAnswer"); }
+    // Maximum length of the in-place editor.
+    virtual int changeBoxLength() const { return 6; }
+    // The number of operation count boxes.
+    virtual int operationCount() const = 0;
+
+    // ---- Building ----------------------------------------------------------------------
+    // The inner tab control SSTab1 on the Settings tab with frames frTab(0..n-1).
+    TabControl* AddOperationTabs(const QStringList& captions);
+    // Count box txtNumQuestions(k) with its caption on the frame of tab k.
+    TextBox* AddCountBox(int k, const QString& caption, const QString& tip, const QString& designed);
+    // A captioned low/high range pair name(0), name(1) at `top` of the container.
+    void AddRangePair(const QString& name, Element* container, int top, const QString& caption, const QString& low,
+                      const QString& high, const QString& lowTip, const QString& highTip);
+    // "Distribution of Operations" (optQuestionMix) and "Orientation" (optOrientation).
+    void AddQuestionMix(int top);
+    void AddOrientation(int top);
+    // "Hidden Values": cboHideValues(0) and optLineBox(0..2); changes lay the page out again.
+    void AddHiddenValueOptions(int top);
+    // The designed element 1 of each page array (labels, lines and the hide box).
+    void AddQuestionElements();
+    // A caption on the option panel.
+    void AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height = 285);
+
+    void LoadControls() override;
+    void ClearControls() override;
+    void LoadWorksheetSettings() override;
+
+    // ---- Layout ------------------------------------------------------------------------
+    bool Vertical() const;
+    bool Grouped() const;
+    // Questions per row, the number labels on the question grid, every question placed
+    // (across, stacked, or as a long division) and, unless a file is being opened, the
+    // hidden values; then the page is shown.
+    void LayoutArithmetic(bool divisionStyles);
+    // Writes question i: operands formatted "###,##0", sign and Operation tag.
+    void WriteQuestion(int i, int kind, double first, double second);
+
+    const int m_max;
+};
+
+class frmBasicOps : public ArithmeticForm {
 public:
     explicit frmBasicOps(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void FinalLayout() override;
+
+    // The range pair names of the four operations (first range, second range).
+    static const QStringList& rangeNames();
+    static const QStringList& rangeDefaults();
+
 protected:
+    // The Settings tab of the four operations (shared with Match-Up).
+    frmBasicOps(const WorksheetTypeInfo& type, int maxQuestions, QWidget* parent);
+    void BuildOperationTabs();
+    // "Basic Facts" preset of tab k applied to its ranges and boxes.
+    void ApplyBasicFacts(int k);
+    // Operand pairs of each operation into the question captions; `zeroToTwo` turns a drawn
+    // divisor or quotient of 0 into 2.
+    void DrawQuestions(bool zeroToTwo);
+
+    QStringList questionArrays() const override;
+    int operationCount() const override { return 4; }
+    void ValidateRanges() override;
     void Questions() override;
 };
 

@@ -1,0 +1,129 @@
+// Basic Operations Match-Up: the shuffled right column pairs every question with its own
+// answer, the matching styles, zero divisors, the count limit and the colon sign.
+#include <gtest/gtest.h>
+
+#include "test_basicops_fixture.h"
+
+using namespace tv;
+using namespace tv::test;
+
+namespace {
+using MatchWindow = ArithWindow<frmBasicOpsMatching>;
+constexpr const char* kClass = "frmBasicOpsMatching";
+
+long long answerOf(const QString& op, long long a, long long b)
+{
+    if (op == "Addition")
+        return a + b;
+    if (op == "Subtraction")
+        return a - b;
+    if (op == "Multiplication")
+        return a * b;
+    return a / b;
+}
+}  // namespace
+
+// Over many layouts: each question's letter names a row that holds its own answer, its line
+// runs to that row, every row is used once and carries its own letter.
+TEST(MatchUpLayout, LettersAndLinesPairEachQuestionWithItsAnswer)
+{
+    MatchWindow w(kClass);
+    w.setCounts({8, 8, 7, 7});
+    w.setText("txtD1Range", 0, "0");
+    w.setText("txtD1Range", 1, "3");
+    w.setText("txtD2Range", 0, "0");
+    for (int draw = 0; draw < 40; ++draw) {
+        w->Generate();
+        ASSERT_EQ(w.n(), 30);
+        std::vector<bool> used(31, false);
+        for (int i = 1; i <= 30; ++i) {
+            const QString op = w.operation(i);
+            const long long a = captionValue(w.caption("lblFirstNum", i));
+            const long long b = captionValue(w.caption("lblLastNum", i));
+            if (op == "Division") {
+                ASSERT_NE(b, 0) << "a divisor of 0 never reaches the page";
+                EXPECT_EQ(a % b, 0);
+                EXPECT_NE(a, 0);
+            }
+            EXPECT_EQ(w.caption("lblThirdNum", i), GetLetter(i));
+            const QString letter = w.caption("lblAnswer", i);
+            int m = 0;
+            for (int r = 1; r <= 30; ++r)
+                m = GetLetter(r) == letter ? r : m;
+            ASSERT_GT(m, 0) << letter.toStdString();
+            EXPECT_FALSE(used[static_cast<std::size_t>(m)]);
+            used[static_cast<std::size_t>(m)] = true;
+            EXPECT_EQ(captionValue(w.caption("lblFourthNum", m)), answerOf(op, a, b)) << i << " -> " << m;
+            const Line* link = w.get<Line>("linHoriz", i);
+            const Line* row = w.get<Line>("linLine", m);
+            EXPECT_DOUBLE_EQ(link->x2(), row->x1());
+            EXPECT_DOUBLE_EQ(link->y2(), row->y1());
+            EXPECT_DOUBLE_EQ(link->x1(), w.get<Line>("ALine", i)->x2());
+        }
+    }
+    EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+}
+
+TEST(MatchUpLayout, MatchingStylesDecideWhatAnswersShow)
+{
+    MatchWindow w(kClass);
+    ASSERT_EQ(w.n(), 20);
+    struct Case {
+        int option;
+        bool letters, lines;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, true, true}}) {
+        w.get<OptionButton>("optAnswers", c.option)->click();
+        for (int i = 1; i <= 20; ++i) {
+            EXPECT_FALSE(w.shown("lblAnswer", i));
+            EXPECT_FALSE(w.shown("linHoriz", i));
+            EXPECT_EQ(w.shown("lblThirdNum", i), c.letters);
+        }
+        w->Answers();
+        for (int i = 1; i <= 20; ++i) {
+            EXPECT_EQ(w.shown("lblAnswer", i), c.letters) << c.option;
+            EXPECT_EQ(w.shown("linHoriz", i), c.lines) << c.option;
+        }
+        w->ClearAnswers();
+        EXPECT_FALSE(w.shown("lblAnswer", 1));
+        EXPECT_FALSE(w.shown("linHoriz", 1));
+    }
+}
+
+TEST(MatchUpWindow, CountLimitAndColonSign)
+{
+    MatchWindow w(kClass);
+    auto* count = w.get<TextBox>("txtNumQuestions", 0);
+    count->setText("45");
+    EXPECT_EQ(count->text(), "30");
+    w.setCounts({20, 5, 5, 1});
+    w->Generate();
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0], "Total number of questions cannot exceed 30. Please adjust the question configuration and try again.");
+    EXPECT_EQ(w.n(), 20);
+
+    App().DivisionSign = ":";
+    w.setCounts({0, 0, 0, 10});
+    w->Generate();
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(w.caption("lblOperand", i), ":");
+        EXPECT_DOUBLE_EQ(w.label("lblOperand", i)->top(), w.label("lblFirstNum", i)->top() - 0.75);
+    }
+}
+
+TEST(MatchUpWindow, InPlaceEditKeepsTheKeyRight)
+{
+    MatchWindow w(kClass);
+    w->PageLabelClicked(w.label("lblFirstNum", 4));
+    EXPECT_EQ(w->txtChange()->maxLength(), 3);
+    w->txtChange()->setText("500");
+    w->cmdChange()->click();
+    const long long a = captionValue(w.caption("lblFirstNum", 4));
+    const long long b = captionValue(w.caption("lblLastNum", 4));
+    ASSERT_EQ(a, 500);
+    const QString letter = w.caption("lblAnswer", 4);
+    for (int r = 1; r <= 20; ++r) {
+        if (GetLetter(r) == letter)
+            EXPECT_EQ(captionValue(w.caption("lblFourthNum", r)), a + b);
+    }
+}
