@@ -48,9 +48,19 @@ private:
         }
         return v;
     }
+    // A negative number written as such ranks below the power: -3^2 is -9, (-3)^2 is 9.
     double power()
     {
+        const bool negativeLiteral = peek().startsWith('-') && peek().size() > 1;
         double v = atom();
+        if (negativeLiteral && peek() == "^")
+            v = -v;
+        else if (!negativeLiteral || peek() != "^")
+            return powers(v);
+        return -powers(v);
+    }
+    double powers(double v)
+    {
         while (peek() == "^") {
             ++m_i;
             v = std::pow(v, atom());

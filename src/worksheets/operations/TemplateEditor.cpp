@@ -302,8 +302,11 @@ bool TemplateEditor::SaveTemplatesAs()
     dlg.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
     if (!dlg.ShowSave())
         return false;
+    // The option moves to the new file only once the file is written.
+    if (!writeTo(dlg.FileName))
+        return false;
     TemplateOptionPath(m_kind) = dlg.FileName;
-    return writeTo(dlg.FileName);
+    return true;
 }
 
 void TemplateEditor::OpenTemplateFile()

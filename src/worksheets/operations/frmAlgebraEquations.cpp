@@ -27,8 +27,11 @@ frmAlgebraEquations::frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget*
                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("k"), QStringLiteral("g"), QStringLiteral("m"),
                    QStringLiteral("s"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
                   QStringLiteral("Variable Letter"), 6, 3);
+    const bool wasLoading = App().IsLoading;
+    App().IsLoading = true;  // the designed state, not a user's click
     for (int i : {7, 8})
         host().get<CheckBox>(QStringLiteral("chkVariable"), i)->setValue(vbChecked);
+    App().IsLoading = wasLoading;
     AddPageLabel(QStringLiteral("lblSolution"), 1, QStringLiteral("0"));
 }
 

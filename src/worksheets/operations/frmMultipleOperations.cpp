@@ -244,7 +244,8 @@ frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& t
                 } else {
                     ++used;
                 }
-                token = *letterValue;
+                // A negative value stands in parentheses, so x^2 with x = -3 is 9, not -9.
+                token = letterValue->startsWith(u'-') ? u'(' + *letterValue + u')' : *letterValue;
                 shown = letter;
                 break;
             }
