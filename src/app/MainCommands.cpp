@@ -499,8 +499,10 @@ void frmMenu::cboFontSize_Click()
 void frmMenu::tmrHideToolbar_Timer()
 {
     m_tmrHideToolbar->setEnabled(false);
-    if (!m_mdi->subWindowList().isEmpty())
-        return;
+    // A closed window may still wait for its deletion: it counts once it is hidden.
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (!sub->isHidden())
+            return;
     m_cboFonts->setVisible(false);
     m_cboFontSize->setVisible(false);
     m_picToolbar->setVisible(false);

@@ -101,10 +101,10 @@ frmMenu::~frmMenu()
     if (g_menu == this)
         g_menu = nullptr;
     m_tmrHideToolbar = nullptr;  // windows closing from here on need no timer
-    // The worksheet windows go first: they read the main window's boxes while they close.
-    if (m_mdi)
-        for (QMdiSubWindow* sub : m_mdi->subWindowList())
-            delete sub;
+    // The worksheet windows (closed ones waiting for deletion too) go while this is still the
+    // main window: they read the main window's boxes while they close.
+    delete m_mdi;
+    m_mdi = nullptr;
 }
 
 // ---- Menus ----------------------------------------------------------------------------------
@@ -556,18 +556,7 @@ QMdiSubWindow* frmMenu::showWorksheetWindow(WorksheetForm* form)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
     sub->adjustSize();
-    if (!App().OptionSettings.Cascade)
-        sub->move(0, 0);
     sub->show();
-    // The boxes and the secondary toolbar are there while a worksheet window is.
-    m_cboFonts->setVisible(true);
-    m_cboFontSize->setVisible(true);
-    m_picToolbar->setVisible(true);
-    // Closing a worksheet window starts the timer that hides them once none is left.
-    connect(sub, &QObject::destroyed, this, [this] {
-        if (m_tmrHideToolbar)
-            m_tmrHideToolbar->setEnabled(true);
-    });
     return sub;
 }
 

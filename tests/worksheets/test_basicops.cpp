@@ -15,17 +15,6 @@ namespace {
 using BasicOpsWindow = ArithWindow<frmBasicOps>;
 constexpr const char* kClass = "frmBasicOps";
 
-// The answer of one question computed here from its two operands.
-long long expectedAnswer(const QString& op, long long a, long long b)
-{
-    if (op == "Addition")
-        return a + b;
-    if (op == "Subtraction")
-        return a - b;
-    if (op == "Multiplication")
-        return a * b;
-    return b == 0 ? 0 : a / b;
-}
 }  // namespace
 
 TEST(BasicOpsAnswerText, ComputesFromCaptions)
@@ -380,4 +369,51 @@ TEST(BasicOpsWindow, InPlaceEditRecomputesTheAnswer)
     w->cmdChange()->click();
     EXPECT_EQ(dividend->caption(), "7");
     EXPECT_FALSE(w->picChange()->visible());
+}
+
+// A count stored in a file never reaches past the question elements of the type.
+TEST(BasicOpsWindow, OpenedCountIsClampedToTheElements)
+{
+    {
+        ArithWindow<frmBasicOps> w(kClass, 1, 32000);
+        EXPECT_EQ(w.n(), 100);
+        w->Answers();
+        w->ClearAnswers();
+        EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+    }
+    {
+        ArithWindow<frmAddSubRegroup> w("frmAddSubRegroup", 1, 250);
+        EXPECT_EQ(w.n(), 100);
+    }
+    {
+        ArithWindow<frmBasicOpsMatching> w("frmBasicOpsMatching", 1, 31);
+        EXPECT_EQ(w.n(), 30);
+        w->Answers();
+        EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+    }
+}
+
+// The range-box filter of the types that take negative bounds: one "-", first only.
+TEST(BasicOpsRangeFilter, MinusOnlyAsTheFirstCharacter)
+{
+    TextBox box;
+    box.onKeyPress = [](TextBox& b, int& k) { Exposed<frmBasicOps>::RangeKeyFilter(b, k); };
+    box.setBeepOnDroppedKey(false);
+    box.typeText("-5-3x");
+    EXPECT_EQ(box.text(), "-53");
+    box.setText("12");
+    box.setSelStart(1);
+    box.typeText("-");
+    EXPECT_EQ(box.text(), "12");
+    box.setSelStart(0);
+    box.typeText("-");
+    EXPECT_EQ(box.text(), "-12");
+    box.setSelStart(0);
+    box.typeText("-");
+    EXPECT_EQ(box.text(), "-12");
+    // Typing over a selection that holds the sign may put a new one first.
+    box.setSelStart(0);
+    box.setSelLength(3);
+    box.typeText("-7");
+    EXPECT_EQ(box.text(), "-7");
 }

@@ -27,6 +27,7 @@ struct Exposed : Form {
     using Form::Questions;
     using Form::ValidateRanges;
     using Form::PageLabelClicked;
+    using Form::RangeKeyFilter;
 };
 
 template <class Form>
@@ -35,7 +36,8 @@ struct ArithWindow {
     std::unique_ptr<Exposed<Form>> form;
     QStringList messages;
 
-    explicit ArithWindow(const char* className, std::uint64_t seed = 12345)
+    // openedCount >= 0 opens the window as a worksheet file holding that question count.
+    explicit ArithWindow(const char* className, std::uint64_t seed = 12345, int openedCount = -1)
     {
         App() = AppState{};
         setSettingsFile(store.filePath(QStringLiteral("store.ini")));
@@ -46,7 +48,12 @@ struct ArithWindow {
         rng().seed(seed);
         rng().setClockReseedEnabled(false);
         form = std::make_unique<Exposed<Form>>(*Catalogue::findByClass(QString::fromLatin1(className)));
+        if (openedCount >= 0) {
+            App().IsOpeningFile = true;
+            form->WS().Page().intQuestions = static_cast<Integer>(openedCount);
+        }
         form->Form_Load();
+        App().IsOpeningFile = false;
         form->Form_Activate();
     }
     ~ArithWindow()
@@ -107,6 +114,18 @@ inline long long captionValue(const QString& caption)
     QString digits = caption;
     digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
     return digits.toLongLong();
+}
+
+// The answer of one question computed here from its two operands (a division of 0 is 0).
+inline long long expectedAnswer(const QString& op, long long a, long long b)
+{
+    if (op == QLatin1String("Addition"))
+        return a + b;
+    if (op == QLatin1String("Subtraction"))
+        return a - b;
+    if (op == QLatin1String("Multiplication"))
+        return a * b;
+    return b == 0 ? 0 : a / b;
 }
 
 }  // namespace tv::test
