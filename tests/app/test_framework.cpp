@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/MessageBox.h"
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Explorer.h"
@@ -99,11 +100,14 @@ protected:
         menu->loadExplorer();
         oldHelp = setHelpTopicHandler([this](const QString& url) { helpPages << url; });
         oldBeep = setBeepSink([this] { ++beeps; });
+        // Types whose template file is missing say so in a box: answer it instead of waiting.
+        oldBox = setMsgBoxSink([](const MsgBoxRequest&) { return int(vbOK); });
     }
     void TearDown() override
     {
         setHelpTopicHandler(oldHelp);
         setBeepSink(oldBeep);
+        setMsgBoxSink(oldBox);
         g_failIn.clear();
         menu.reset();
         setSettingsFile(QString());
@@ -131,6 +135,7 @@ protected:
     int beeps = 0;
     HelpTopicHandler oldHelp;
     std::function<void()> oldBeep;
+    MsgBoxSink oldBox;
 };
 
 }  // namespace

@@ -15,17 +15,6 @@ namespace {
 using BasicOpsWindow = ArithWindow<frmBasicOps>;
 constexpr const char* kClass = "frmBasicOps";
 
-// The answer of one question computed here from its two operands.
-long long expectedAnswer(const QString& op, long long a, long long b)
-{
-    if (op == "Addition")
-        return a + b;
-    if (op == "Subtraction")
-        return a - b;
-    if (op == "Multiplication")
-        return a * b;
-    return b == 0 ? 0 : a / b;
-}
 }  // namespace
 
 TEST(BasicOpsAnswerText, ComputesFromCaptions)

@@ -121,4 +121,16 @@ inline long long captionValue(const QString& caption)
     return digits.toLongLong();
 }
 
+// The answer of one question computed here from its two operands (a division of 0 is 0).
+inline long long expectedAnswer(const QString& op, long long a, long long b)
+{
+    if (op == QLatin1String("Addition"))
+        return a + b;
+    if (op == QLatin1String("Subtraction"))
+        return a - b;
+    if (op == QLatin1String("Multiplication"))
+        return a * b;
+    return b == 0 ? 0 : a / b;
+}
+
 }  // namespace tv::test

@@ -11,16 +11,6 @@ namespace {
 using MatchWindow = ArithWindow<frmBasicOpsMatching>;
 constexpr const char* kClass = "frmBasicOpsMatching";
 
-long long answerOf(const QString& op, long long a, long long b)
-{
-    if (op == "Addition")
-        return a + b;
-    if (op == "Subtraction")
-        return a - b;
-    if (op == "Multiplication")
-        return a * b;
-    return a / b;
-}
 }  // namespace
 
 // Over many layouts: each question's letter names a row that holds its own answer, its line
@@ -53,7 +43,7 @@ TEST(MatchUpLayout, LettersAndLinesPairEachQuestionWithItsAnswer)
             ASSERT_GT(m, 0) << letter.toStdString();
             EXPECT_FALSE(used[static_cast<std::size_t>(m)]);
             used[static_cast<std::size_t>(m)] = true;
-            EXPECT_EQ(captionValue(w.caption("lblFourthNum", m)), answerOf(op, a, b)) << i << " -> " << m;
+            EXPECT_EQ(captionValue(w.caption("lblFourthNum", m)), expectedAnswer(op, a, b)) << i << " -> " << m;
             const Line* link = w.get<Line>("linHoriz", i);
             const Line* row = w.get<Line>("linLine", m);
             EXPECT_DOUBLE_EQ(link->x2(), row->x1());

@@ -1,10 +1,154 @@
 #include "worksheets/operations/frmAlgebraEquations.h"
 
+#include "app/AppState.h"
+#include "app/Utilities.h"
+#include "lib/Equation.h"
+#include "lib/NumberFormat.h"
+#include "lib/Rounding.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmAlgebraEquations::frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+frmAlgebraEquations::frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget* parent)
+    : frmMultipleOperations(type, TemplateKind::Equations, parent)
+{
+    AddOptionGroup(QStringLiteral("optVariableSide"),
+                   AddFrame(QStringLiteral("Frame3"), fraTab(1), QStringLiteral("Variable Side"), 120, 2250, 2400, 1200),
+                   {QStringLiteral("Left Side"), QStringLiteral("Right Side"), QStringLiteral("Random Sides")},
+                   {QStringLiteral("Places variable on left side of equation."),
+                    QStringLiteral("Places variable on right side of equation."),
+                    QStringLiteral("Places variable on random sides of equation.")},
+                   0);
+    AddCheckGroup(QStringLiteral("chkVariable"), 0,
+                  AddFrame(QStringLiteral("Frame1"), fraTab(1), QStringLiteral("Variable Letter"), 120, 3550, 2400, 1240),
+                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("k"), QStringLiteral("g"), QStringLiteral("m"),
+                   QStringLiteral("s"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
+                  QStringLiteral("Variable Letter"), 6, 3);
+    const bool wasLoading = App().IsLoading;
+    App().IsLoading = true;  // the designed state, not a user's click
+    for (int i : {7, 8})
+        host().get<CheckBox>(QStringLiteral("chkVariable"), i)->setValue(vbChecked);
+    App().IsLoading = wasLoading;
+    AddPageLabel(QStringLiteral("lblSolution"), 1, QStringLiteral("0"));
+}
 
-// The questions of this type are not built yet: the page says so.
-void frmAlgebraEquations::Questions() { ShowNotAvailableNotice(); }
+QStringList frmAlgebraEquations::rowArrays() const
+{
+    return frmMultipleOperations::rowArrays() << QStringLiteral("lblSolution");
+}
+
+QString frmAlgebraEquations::SolutionText(double value)
+{
+    QString text = FormatDecimalNumber(value);
+    if (CountDecimalPlaces(text) >= 6)
+        text = NumberText(RoundExtMod(text, 5));
+    return text;
+}
+
+void frmAlgebraEquations::Questions()
+{
+    ClearAnswers();
+    rng().reseedFromClock();
+    const int n = WS().Page().intQuestions;
+    QStringList letters;
+    for (int i = 0; i <= 8; ++i)
+        if (IsChecked(QStringLiteral("chkVariable"), i))
+            letters << host().get<CheckBox>(QStringLiteral("chkVariable"), i)->caption();
+    if (letters.isEmpty())
+        letters << QStringLiteral("x");
+    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
+    const QStringList templates = CheckedTemplates();
+    for (int k = 1; k <= kMaxQuestions; ++k)
+        SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
+    if (templates.isEmpty())
+        return;
+    int next = 1;
+    for (int k = 1; k <= n; ++k) {
+        runStep("Questions", [&] {
+            Element* number = host().find(QStringLiteral("lblNumber"), k);
+            const int g = static_cast<int>(letters.size());
+            const QString letter = letters[std::min(static_cast<int>(Int(g * rng().next())), g - 1)];
+            SetTagValue(number, QStringLiteral("VARIABLELETTER"), letter);
+            const int count = static_cast<int>(templates.size());
+            const QString tmpl = templates[std::min(static_cast<int>(Int(count * rng().next())), count - 1)];
+            QString value;
+            const Built b = BuildTokens(tmpl, decimals, letter, &value);
+            // A template without a letter has no answer to give.
+            host().get<Label>(QStringLiteral("lblAnswer"), k)->setCaption(value.isEmpty() ? QString()
+                                                                                       : letter + " = " + value);
+            FillTokenLabels(k, b.shown, b.cut, next);
+
+            QString solution = QStringLiteral("Invalid");
+            if (!b.cut) {
+                try {
+                    clsEquation eq;
+                    eq.setEquation(b.tokens.join(QString()));
+                    eq.Solve();
+                    const double v = eq.Solution();
+                    if (v != clsEquation::kFailure)
+                        solution = SolutionText(v);
+                } catch (const VbError&) {
+                }
+            }
+            host().get<Label>(QStringLiteral("lblSolution"), k)->setCaption(solution);
+            QString side = QStringLiteral("0");
+            if (IsSelected(QStringLiteral("optVariableSide"), 1))
+                side = QStringLiteral("1");
+            else if (IsSelected(QStringLiteral("optVariableSide"), 2))
+                side = QString::number(static_cast<int>(Int(2 * rng().next())));
+            SetTagValue(number, QStringLiteral("VARIABLESIDE"), side);
+        });
+    }
+}
+
+void frmAlgebraEquations::FinalLayout()
+{
+    if (CheckedTemplates().isEmpty()) {
+        picWorksheet()->setVisible(true);
+        return;
+    }
+    SetQuestionAreaHeight(false);
+    ArrangeQuestionGrid();
+    const auto& page = WS().Page();
+    for (int l = 1; l <= page.intQuestions; ++l) {
+        runStep("FinalLayout", [&] {
+            auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
+            if (GetTagValue(number, countKey()).toInt() <= 0)
+                return;  // a template that gave no token
+            const QString side = GetTagValue(number, QStringLiteral("VARIABLESIDE"));
+            const QString letter = GetTagValue(number, QStringLiteral("VARIABLELETTER"));
+            auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+            auto* solution = host().get<Label>(QStringLiteral("lblSolution"), l);
+            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+            const double top = number->top();
+            const double start = number->left() + number->width() / 2 + 9;
+            eql->setCaption(QStringLiteral("="));
+            double right = 0;
+            if (side == u"0") {
+                const double tokensRight = PlaceTokens(l, start, letter);
+                eql->move(tokensRight + 3, top);
+                solution->move(eql->left() + eql->width() + 3, top);
+                right = solution->left() + solution->width();
+            } else if (side == u"1") {
+                solution->move(start, top);
+                eql->move(solution->left() + solution->width() + 3, top);
+                right = PlaceTokens(l, eql->left() + eql->width() + 3, letter);
+            } else {
+                return;
+            }
+            solution->setVisible(true);
+            eql->setVisible(true);
+            answer->move(right + 6, top);
+            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
+            const double y = answer->top() + answer->height();
+            line->setPoints(answer->left(), y, number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6, y);
+            line->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
+        });
+    }
+    picWorksheet()->setVisible(true);
+}
 
 }  // namespace tv

@@ -182,6 +182,11 @@ void ArithmeticForm::LoadSavedWorksheet()
     runStep("PreLayoutHook", [&] { PreLayoutHook(); });
     runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
     runStep("SetupPicture", [&] { SetupPicture(*this); });
+    RestoreLayout();
+}
+
+void ArithmeticForm::RestoreLayout()
+{
     runStep("FinalLayout", [&] { FinalLayout(); });
     runStep("ClearAnswers", [&] { ClearAnswers(); });
 }

@@ -57,6 +57,9 @@ protected:
 
     // The page arrays of one question, in the order LoadControls creates them.
     virtual QStringList questionArrays() const = 0;
+    // The last steps of the open path, after the controls and the picture are restored:
+    // the layout, then the hidden terms put away.
+    virtual void RestoreLayout();
     // The labels that receive the answers.
     virtual QString answerArray() const { return QStringLiteral("lblAnswer"); }
     // Maximum length of the in-place editor.

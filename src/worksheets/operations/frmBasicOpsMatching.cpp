@@ -89,20 +89,12 @@ void frmBasicOpsMatching::Questions()
     ComputeAnswers();
 }
 
-void frmBasicOpsMatching::LoadSavedWorksheet()
+void frmBasicOpsMatching::RestoreLayout()
 {
-    runStep("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
-    auto& page = WS().Page();
-    page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, kMaxQuestions));
-    runStep("SetupForm", [&] { SetupForm(*this); });
-    runStep("LoadControls", [&] { LoadControls(); });
-    runStep("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
-    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
-    runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
-    runStep("SetupPicture", [&] { SetupPicture(*this); });
     runStep("ClearAnswers", [&] { ClearAnswers(); });
     // The columns, letters, lines and dots stand as the file keeps them.
     runStep("SetupQuestionNumbers", [&] {
+        auto& page = WS().Page();
         picWorksheet()->cls();
         SetupQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), page.intQuestions,
                              page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);

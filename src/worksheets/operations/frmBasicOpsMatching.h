@@ -27,7 +27,7 @@ protected:
     int changeBoxLength() const override { return 3; }
     int DefaultQuestionsPerRow() override { return 1; }
     int GetQuestionsPerRow() override { return 1; }
-    void LoadSavedWorksheet() override;
+    void RestoreLayout() override;
     void LoadControls() override;
     void ClearControls() override;
     void Questions() override;

@@ -1,10 +1,487 @@
 #include "worksheets/operations/frmMultipleOperations.h"
 
+#include <QDir>
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/Utilities.h"
+#include "lib/Equation.h"
+#include "lib/NumberFormat.h"
+#include "lib/RandomNumbers.h"
+#include "lib/Rounding.h"
+#include "lib/Strings.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/MessageBox.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/ListGrid.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/operations/TemplateEditor.h"
+
 namespace tv {
 
-frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
+const QString kCut = QStringLiteral("Cut");
+const QString kInvalidExpression = QStringLiteral("Invalid Expression");
+}  // namespace
 
-// The questions of this type are not built yet: the page says so.
-void frmMultipleOperations::Questions() { ShowNotAvailableNotice(); }
+frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, QWidget* parent)
+    : frmMultipleOperations(type, TemplateKind::Operations, parent)
+{
+}
+
+frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, TemplateKind kind, QWidget* parent)
+    : WorksheetForm(type, parent), m_kind(kind)
+{
+    const bool ops = kind == TemplateKind::Operations;
+    AddQuestionCountBox(QStringLiteral("20"), kMaxQuestions);
+    AddRangeBoxes(ops ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("10"));
+
+    // The template list.
+    Frame* list = AddFrame(QStringLiteral("Label1"), fraTab(0), ops ? QStringLiteral("Operation Templates")
+                                                                  : QStringLiteral("Equation Templates"),
+                           60, 1180, 2600, 2260);
+    auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, list);
+    grid->setCols(3);
+    grid->setFixedRows(0);
+    grid->setFixedCols(0);
+    grid->setRows(0);
+    grid->setColWidth(0, 270);
+    grid->setColWidth(1, 270);
+    grid->setColWidth(2, 1800);
+    grid->setSelectionMode(flexSelectionByRow);
+    grid->setToolTipText(ops ? QStringLiteral("Select multiple operation templates.")
+                             : QStringLiteral("Select equation templates."));
+    grid->move(120, 260, 2360, 1460);
+    grid->onClick = [](ListGrid& g) {
+        const int r = g.row();
+        if (g.col() == 1 && r >= 0 && r < g.rows())
+            g.setCellChecked(r, 1, g.cellChecked(r, 1) == flexChecked ? flexUnchecked : flexChecked);
+    };
+    auto* add = host().addAt<CommandButton>(QStringLiteral("cmdTemplates"), 0, list);
+    add->setCaption(QStringLiteral("Add Templates"));
+    add->setToolTipText(ops ? QStringLiteral("Add custom multiple operation templates.")
+                            : QStringLiteral("Add custom equation templates."));
+    add->move(120, 1800, 2360, 360);
+    add->onClick = [this](CommandButton&) { cmdTemplates_Click(); };
+
+    AddCheckGroup(QStringLiteral("chkDecimals"), 0,
+                  AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Decimals"), 60, 3500, 2600, 620),
+                  {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                  QStringLiteral("Number of decimal places."), 0);
+    AddCheckGroup(QStringLiteral("chkExponents"), 1,
+                  AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Exponents"), 60, 4180, 2600, 620),
+                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                  QStringLiteral("Sets Exponents"), 2);
+
+    AddQuestionsPerRowOption();
+    AddAnswerLineOption();
+    AddNumberingOptions();
+    if (ops) {
+        Frame* round = AddFrame(QStringLiteral("fraRound"), fraTab(1), QStringLiteral("Round Answer:"), 120, 2250,
+                                2400, 700);
+        auto* cbo = host().addAt<ComboBox>(QStringLiteral("cboRoundDecimals"), 0, round);
+        cbo->setStyle(vbComboDropdownList);
+        for (const char* item : {"Do Not Round", "1 Decimal Place", "2 Decimal Places", "3 Decimal Places",
+                                 "4 Decimal Places", "5 Decimal Places", "6 Decimal Places"})
+            cbo->addItem(QString::fromLatin1(item));
+        cbo->setToolTipText(QStringLiteral("Number of decimals to round answer to."));
+        cbo->move(120, 280, 2160, 330);
+        cbo->setListIndex(0);
+        cbo->onClick = [this](ComboBox&) {
+            if (App().IsLoading)
+                return;
+            runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+            runStep("FinalLayout", [&] { FinalLayout(); });
+        };
+    }
+
+    // Element 1 of every question array, designed on the page.
+    for (const QString& name : rowArrays()) {
+        if (name == QLatin1String("linAns"))
+            AddPageLine(name, 1);
+        else if (name == QLatin1String("lblNumber"))
+            AddPageLabel(name, 1, QStringLiteral("1."));
+        else if (name == QLatin1String("lblEql"))
+            AddPageLabel(name, 1, QStringLiteral("="));
+        else
+            AddPageLabel(name, 1, QStringLiteral("0"));
+    }
+    AddPageLabel(QStringLiteral("lbl1"), 1, QStringLiteral("0"));
+    AddChangeEditor();
+}
+
+QStringList frmMultipleOperations::rowArrays() const
+{
+    return {QStringLiteral("lblNumber"), QStringLiteral("lblAnswer"), QStringLiteral("lblEql"),
+            QStringLiteral("linAns")};
+}
+
+ListGrid* frmMultipleOperations::fg() const { return host().get<ListGrid>(QStringLiteral("fg"), 0); }
+
+void frmMultipleOperations::LoadControls()
+{
+    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    LoadArrays(rowArrays(), kMaxQuestions);
+    LoadArrays({QStringLiteral("lbl1")}, kMaxTokenLabels);
+}
+
+void frmMultipleOperations::ClearControls()
+{
+    ShowArrays(rowArrays(), kMaxQuestions, false);
+    for (int i = 1; i <= kMaxTokenLabels; ++i)
+        if (Element* e = host().find(QStringLiteral("lbl1"), i)) {
+            e->setVisible(false);
+            e->setTag(QString());
+        }
+}
+
+void frmMultipleOperations::LoadWorksheetSettings()
+{
+    if (auto* cbo = host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0))
+        cbo->setListIndex(0);
+    LoadTemplates();
+    if (fg()->rows() > 0)
+        fg()->setCellChecked(0, 1, flexChecked);
+}
+
+void frmMultipleOperations::LoadSavedWorksheet()
+{
+    m_openingFile = true;
+    WorksheetForm::LoadSavedWorksheet();
+    m_openingFile = false;
+}
+
+// Opening a file reloads the template list just before the saved check marks go back.
+void frmMultipleOperations::PreLayoutHook()
+{
+    if (m_openingFile)
+        LoadTemplates();
+}
+
+void frmMultipleOperations::LoadTemplates()
+{
+    ListGrid* grid = fg();
+    grid->setRows(0);
+    const QString path = TemplateOptionPath(m_kind);
+    const QStringList templates = ReadTemplateFile(path);
+    for (int i = 0; i < templates.size(); ++i) {
+        grid->addItem({QString::number(i + 1), QString(), templates[i]});
+        grid->setCellChecked(i, 1, flexUnchecked);
+    }
+    if (templates.isEmpty()) {
+        MsgBox(QStringLiteral("The ") +
+               (m_kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations")
+                                                   : QStringLiteral("Algebra Equations")) +
+               QStringLiteral(" Template file ") + QDir::toNativeSeparators(path) +
+               QStringLiteral(" could not be found or the file is empty or in the wrong format. "
+                              "Use Add Template to locate the template file or add new templates. "
+                              "The original default template file can be found in the application directory."));
+    }
+}
+
+QStringList frmMultipleOperations::CheckedTemplates() const
+{
+    QStringList list;
+    const ListGrid* grid = fg();
+    for (int r = 0; r < grid->rows(); ++r)
+        if (grid->cellChecked(r, 1) == flexChecked)
+            list << grid->textMatrix(r, 2);
+    return list;
+}
+
+void frmMultipleOperations::cmdTemplates_Click()
+{
+    ShowTemplateEditor(m_kind, this);
+    LoadTemplates();
+}
+
+QString frmMultipleOperations::DrawExponent()
+{
+    return QString::number(
+        DrawCheckedIndex(1, 4, [this](int k) { return IsChecked(QStringLiteral("chkExponents"), k); }, 2));
+}
+
+frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& tmpl, const std::vector<int>& decimals,
+                                                                const QString& letter, QString* letterValue)
+{
+    const bool equations = m_kind == TemplateKind::Equations;
+    const int c = CountOccurrences(tmpl, QStringLiteral("n")) + CountOccurrences(tmpl, QStringLiteral("d")) +
+                  (equations ? CountOccurrences(tmpl, QStringLiteral("v")) : 0);
+    std::vector<double> numbers(static_cast<std::size_t>(c) + 1, 0);
+    if (c > 0)
+        GetNumbers(Bound(txtRange(0)->text()), Bound(txtRange(1)->text()), numbers, static_cast<qint16>(c));
+    std::size_t used = 0;
+    auto nextNumber = [&](bool avoidOnes) {
+        double v = ++used < numbers.size() ? numbers[used] : 0;
+        if (v == 0 || (avoidOnes && (v == 1 || v == -1)))
+            v = Int(3 * rng().next()) + 2;
+        return v;
+    };
+    Built b;
+    bool letterDrawn = false;
+    for (const QChar ch : tmpl) {
+        QString token;
+        QString shown;
+        switch (ch.unicode()) {
+        case u'n':
+            token = NumberText(nextNumber(equations));
+            break;
+        case u'd':
+            token = NumberText(nextNumber(false) * GetRandomPlaceValue(decimals));
+            break;
+        case u'e':
+            token = DrawExponent();
+            break;
+        case u'=':
+        case u' ':
+            continue;
+        case u'v':
+            if (equations) {
+                if (!letterDrawn) {
+                    *letterValue = NumberText(nextNumber(true));
+                    letterDrawn = true;
+                } else {
+                    ++used;
+                }
+                // A negative value stands in parentheses, so x^2 with x = -3 is 9, not -9.
+                token = letterValue->startsWith(u'-') ? u'(' + *letterValue + u')' : *letterValue;
+                shown = letter;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            token = QString(ch);
+        }
+        if (b.tokens.size() >= kMaxTokens) {
+            b.cut = true;
+            break;
+        }
+        b.tokens << token;
+        b.shown << (shown.isEmpty() ? ShownOperator(token) : shown);
+    }
+    return b;
+}
+
+QString frmMultipleOperations::ShownOperator(const QString& token)
+{
+    if (token == u"-")
+        return App().MinusSign;
+    if (token == u"*")
+        return App().TimesSign;
+    if (token == u"/")
+        return App().DivisionSign;
+    return token;
+}
+
+int frmMultipleOperations::FillTokenLabels(int k, const QStringList& shown, bool cut, int& next)
+{
+    int placed = 0;
+    bool exponentNext = false;
+    for (const QString& token : shown) {
+        if (next > kMaxTokenLabels) {
+            cut = true;
+            break;
+        }
+        auto* label = host().get<Label>(QStringLiteral("lbl1"), next++);
+        ++placed;
+        if (token == u"^") {
+            label->setCaption(QString());
+            label->setTag(QStringLiteral("ExpSym"));
+            exponentNext = true;
+        } else {
+            label->setCaption(token);
+            label->setTag(exponentNext ? QStringLiteral("Exp") : QString());
+            exponentNext = false;
+        }
+    }
+    Element* number = host().find(QStringLiteral("lblNumber"), k);
+    SetTagValue(number, countKey(), QString::number(placed));
+    SetTagValue(number, kCut, cut ? QStringLiteral("True") : QStringLiteral("False"));
+    return placed;
+}
+
+void frmMultipleOperations::Questions()
+{
+    ClearAnswers();
+    rng().reseedFromClock();
+    const int n = WS().Page().intQuestions;
+    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
+    const QStringList templates = CheckedTemplates();
+    for (int k = 1; k <= kMaxQuestions; ++k)
+        SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
+    if (templates.isEmpty())
+        return;
+    int next = 1;
+    for (int k = 1; k <= n; ++k) {
+        runStep("Questions", [&] {
+            const int pick = std::min(static_cast<int>(Int(templates.size() * rng().next())),
+                                      static_cast<int>(templates.size()) - 1);
+            const Built b = BuildTokens(templates[pick], decimals, QString(), nullptr);
+            FillTokenLabels(k, b.shown, b.cut, next);
+        });
+    }
+}
+
+std::vector<Label*> frmMultipleOperations::TokenLabels(int j) const
+{
+    int start = 1;
+    for (int i = 1; i < j; ++i)
+        start += std::max(0, GetTagValue(host().find(QStringLiteral("lblNumber"), i), countKey()).toInt());
+    const int count = std::max(0, GetTagValue(host().find(QStringLiteral("lblNumber"), j), countKey()).toInt());
+    std::vector<Label*> labels;
+    for (int i = start; i < start + count && i <= kMaxTokenLabels; ++i)
+        labels.push_back(host().get<Label>(QStringLiteral("lbl1"), i));
+    return labels;
+}
+
+QString frmMultipleOperations::ExpressionOf(int j) const
+{
+    QString text;
+    for (const Label* label : TokenLabels(j)) {
+        const QString c = label->caption();
+        if (label->tag() == u"ExpSym")
+            text += u'^';
+        else if (c == QStringLiteral("\u00D7") || c == u"x" || c == App().TimesSign)
+            text += QStringLiteral("* ");
+        else if (c == QStringLiteral("\u00F7") || c == u":" || c == u"/" || c == App().DivisionSign)
+            text += QStringLiteral("/ ");
+        else if (c == QStringLiteral("\u2013") || c == u"-" || c == App().MinusSign)
+            text += QStringLiteral("- ");
+        else
+            text += c + u' ';
+    }
+    return text;
+}
+
+void frmMultipleOperations::ComputeAnswers()
+{
+    const int k = host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0)->listIndex();
+    for (int j = 1; j <= WS().Page().intQuestions; ++j) {
+        auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), j);
+        QString result = kInvalidExpression;
+        if (GetTagValue(host().find(QStringLiteral("lblNumber"), j), kCut) != u"True") {
+            try {
+                clsEquation eq;
+                eq.setEquation(ExpressionOf(j));
+                eq.Solve();
+                const double value = eq.Solution();
+                if (value != clsEquation::kFailure) {
+                    QString text = Decimal::fromDouble(value).toString();
+                    text.replace(QLatin1Char('.'), GetDecimalSeparator());
+                    if (k > 0 && k < CountDecimalPlaces(text))
+                        text = NumberText(RoundExtMod(text, k));
+                    result = FormatDecimalNumber(text);
+                }
+            } catch (const VbError&) {
+                result = kInvalidExpression;
+            }
+        }
+        answer->setCaption(result);
+    }
+}
+
+void frmMultipleOperations::Answers()
+{
+    if (CheckedTemplates().isEmpty())
+        return;
+    WorksheetForm::Answers();
+}
+
+double frmMultipleOperations::GapBefore(Label* previous, Label* current, Label* following, const QString& letter)
+{
+    const QString prev = previous->caption();
+    const QString cur = current->caption();
+    const bool exp = current->tag() == u"Exp";
+    if (letter.isEmpty()) {
+        if (prev == u"(" || cur == u")" || cur.isEmpty())
+            return 0;
+        return exp ? -1.5 : 3;
+    }
+    if (cur == u"(" && prev.isEmpty())
+        return -0.75;
+    if (prev == u"(" || cur == u")" || cur.isEmpty())
+        return 0;
+    if (cur == App().TimesSign && following &&
+        (following->caption() == letter || following->caption() == u"(")) {
+        current->setCaption(QString());  // 5 × x shows as 5x, 5 × (x + 2) as 5(x + 2)
+        return -0.75;
+    }
+    if (cur == letter && prev.isEmpty())
+        return -0.75;
+    return exp ? -1.5 : 3;
+}
+
+double frmMultipleOperations::PlaceTokens(int l, double left, const QString& letter)
+{
+    const std::vector<Label*> labels = TokenLabels(l);
+    const double size = WS().Font().sngSize;
+    const double top = host().find(QStringLiteral("lblNumber"), l)->top();
+    double right = left;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        Label* cur = labels[i];
+        cur->setFontSize(cur->tag() == u"Exp" ? 0.6 * size : size);
+        double x = left;
+        if (i > 0) {
+            Label* prev = labels[i - 1];
+            Label* following = i + 1 < labels.size() ? labels[i + 1] : nullptr;
+            x = prev->left() + prev->width() + GapBefore(prev, cur, following, letter);
+        }
+        cur->move(x, top);
+        cur->setVisible(true);
+        right = x + cur->width();
+    }
+    return right;
+}
+
+void frmMultipleOperations::FinalLayout()
+{
+    if (CheckedTemplates().isEmpty()) {
+        picWorksheet()->setVisible(true);
+        return;
+    }
+    SetQuestionAreaHeight(false);
+    ArrangeQuestionGrid();
+    const auto& page = WS().Page();
+    for (int l = 1; l <= page.intQuestions; ++l) {
+        runStep("FinalLayout", [&] {
+            if (GetTagValue(host().find(QStringLiteral("lblNumber"), l), countKey()).toInt() <= 0)
+                return;  // a template that gave no token
+            auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
+            auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+            const double top = number->top();
+            const double right = PlaceTokens(l, number->left() + number->width() / 2 + 9, QString());
+            eql->setCaption(QStringLiteral("="));
+            eql->move(right + 3, top);
+            eql->setVisible(true);
+            answer->move(eql->left() + eql->width() + 3, top);
+            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
+            const double y = answer->top() + answer->height();
+            line->setPoints(eql->left() + eql->width() + 3, y,
+                            number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6, y);
+            line->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
+        });
+    }
+    picWorksheet()->setVisible(true);
+}
+
+void frmMultipleOperations::PageLabelClicked(Label* label)
+{
+    if (label && label->name() == u"lbl1" && IsNumeric(label->caption()))
+        ShowChangeBox(label, 3);
+}
+
+void frmMultipleOperations::CommitChange()
+{
+    const QString text = txtChange() ? txtChange()->text() : QString();
+    if (PictureBox* pic = picChange())
+        pic->setVisible(false);
+    if (text.trimmed().isEmpty() || !mlblSelected)
+        return;
+    mlblSelected->setCaption(text);
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
 
 }  // namespace tv

@@ -1,16 +1,89 @@
 #pragma once
-// The "Multiple Operations" worksheet window.
+// The "Multiple Operations" worksheet window (key "MultipleOperations", at most 30
+// questions): expressions built from the checked operation templates with random numbers
+// put in, one token label a number, operator, parenthesis or exponent, answered by the
+// expression evaluator from the token captions (so edited numbers count).
+//
+// The equations window (frmAlgebraEquations) is built on the same template list, token
+// labels and layout; it adds a letter, a side and the constant side lblSolution.
+
+#include <QStringList>
+#include <vector>
 
 #include "app/WorksheetForm.h"
+#include "worksheets/operations/TemplateFiles.h"
 
 namespace tv {
 
+class ListGrid;
+
 class frmMultipleOperations : public WorksheetForm {
 public:
+    static constexpr int kMaxQuestions = 30;
+    static constexpr int kMaxTokens = 30;       // tokens a question
+    static constexpr int kMaxTokenLabels = 600;  // token labels of the page
+
     explicit frmMultipleOperations(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    ListGrid* fg() const;
+    // The templates of the checked rows, in row order.
+    QStringList CheckedTemplates() const;
+    // The template list from the kind's file, every box unchecked; the message when empty.
+    void LoadTemplates();
+    // The token labels of question j (its COUNT / NUMBEROFITEMS labels in running order).
+    std::vector<Label*> TokenLabels(int j) const;
+    // The expression the evaluator reads for question j, rebuilt from its token labels.
+    QString ExpressionOf(int j) const;
+
+    void Answers() override;
+    void ComputeAnswers() override;
+    void FinalLayout() override;
+
+    // Shows the template editor of the kind, then reloads the list.
+    void cmdTemplates_Click();
+
 protected:
+    frmMultipleOperations(const WorksheetTypeInfo& type, TemplateKind kind, QWidget* parent);
+
+    void LoadControls() override;
+    void ClearControls() override;
+    void LoadWorksheetSettings() override;
+    void LoadSavedWorksheet() override;
+    void PreLayoutHook() override;
     void Questions() override;
+    int DefaultQuestionsPerRow() override { return 2; }
+    bool answersHideChangeBox() const override { return false; }
+    void PageLabelClicked(Label* label) override;
+    void CommitChange() override;
+
+    // The arrays of one question row, in the order LoadControls creates them.
+    virtual QStringList rowArrays() const;
+    // The tag key of a question's token count.
+    virtual QString countKey() const { return QStringLiteral("COUNT"); }
+
+    // A template's tokens (at most kMaxTokens; *cut set when more were dropped). The
+    // shown tokens carry the letter in place of its value where the window has one.
+    struct Built {
+        QStringList tokens, shown;
+        bool cut = false;
+    };
+    // Draws the numbers and exponents of one template.
+    Built BuildTokens(const QString& tmpl, const std::vector<int>& decimals, const QString& letter,
+                      QString* letterValue);
+    // The page glyphs of the operators.
+    static QString ShownOperator(const QString& token);
+    // Fills the token labels of question k from `shown`, from label `next` on; returns the
+    // count placed (cut to the labels left, question marked when cut).
+    int FillTokenLabels(int k, const QStringList& shown, bool cut, int& next);
+    // An exponent among the checked "Exponents" boxes.
+    QString DrawExponent();
+    // The gap before a token label (the letter is the equation's variable, empty here).
+    double GapBefore(Label* previous, Label* current, Label* following, const QString& letter);
+    // Lays the tokens of question l out from `left`; returns the right edge of the last.
+    double PlaceTokens(int l, double left, const QString& letter);
+
+    TemplateKind m_kind;
+    bool m_openingFile = false;
 };
 
 }  // namespace tv

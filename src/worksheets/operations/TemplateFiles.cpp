@@ -1,0 +1,94 @@
+#include "worksheets/operations/TemplateFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "app/AppState.h"
+#include "app/MainCommands.h"
+#include "lib/Win1252.h"
+
+namespace tv {
+
+QStringList ParseTemplateText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    QStringList templates;
+    for (const QString& line : t.split(QLatin1Char('\r'))) {
+        const QString cell = line.section(QLatin1Char('|'), 0, 0);
+        if (!cell.trimmed().isEmpty())
+            templates << cell;
+    }
+    return templates;
+}
+
+QString TemplateFileText(const QStringList& templates) { return templates.join(QLatin1Char('\r')); }
+
+QStringList ReadTemplateFile(const QString& path, bool* readable)
+{
+    QFile f(path);
+    const bool ok = !path.trimmed().isEmpty() && f.open(QIODevice::ReadOnly);
+    if (readable)
+        *readable = ok;
+    if (!ok)
+        return {};
+    return ParseTemplateText(win1252::decode(f.readAll()));
+}
+
+bool WriteTemplateFile(const QString& path, const QStringList& templates)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = win1252::encode(TemplateFileText(templates));
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString DefaultTemplatePath(TemplateKind kind)
+{
+    return ProgramFolder() + (kind == TemplateKind::Operations
+                                  ? QStringLiteral("/Problem Templates/multiple operations templates.txt")
+                                  : QStringLiteral("/Problem Templates/algebra equations templates.txt"));
+}
+
+QString TemplateSaveAsName(TemplateKind kind)
+{
+    return kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations Templates.txt")
+                                            : QStringLiteral("Algebra Equations Templates.txt");
+}
+
+QString& TemplateOptionPath(TemplateKind kind)
+{
+    OptionSettingsRecord& o = App().OptionSettings;
+    return kind == TemplateKind::Operations ? o.MultipleOpsPath : o.AlgebraEquationsPath;
+}
+
+TemplateKey ClassifyTemplateKey(TemplateKind kind, int keyAscii)
+{
+    const bool ops = kind == TemplateKind::Operations;
+    switch (keyAscii) {
+    case 8: case ' ': case '(': case ')': case '^': case 'd': case 'e': case 'n':
+        return TemplateKey::Accepted;
+    case '=':
+        return ops ? TemplateKey::Accepted : TemplateKey::Refused;
+    case 'v':
+        return ops ? TemplateKey::Refused : TemplateKey::Accepted;
+    case '*': case '+': case '-':
+        return TemplateKey::Counted;
+    case '/':
+        return ops ? TemplateKey::Counted : TemplateKey::Refused;
+    default:
+        return TemplateKey::Refused;
+    }
+}
+
+QString TooManyOperatorsMessage() { return QStringLiteral("The maximum number of operations allowed is eight."); }
+
+}  // namespace tv

@@ -1,0 +1,205 @@
+// Multiple Operations: every answer against an independent evaluation of its tokens over
+// many seeded pages, the numbers drawn, rounding and grouping of answers, edited labels,
+// long templates and templates without tokens, the layout and a saved sheet read back.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/Utilities.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFileMapping.h"
+#include "lib/runtime/NumberLocale.h"
+#include "lib/runtime/Random.h"
+#include "template_check.h"
+#include "template_fixture.h"
+
+using namespace tv;
+using namespace tv::test;
+
+namespace {
+
+struct SeededSource {
+    explicit SeededSource(std::uint64_t s)
+    {
+        rng().seed(s);
+        rng().setClockReseedEnabled(false);
+    }
+    ~SeededSource() { rng().setClockReseedEnabled(true); }
+};
+
+QStringList plainTokens(const MultOpsWindow& w, int q)
+{
+    QStringList tokens;
+    for (const Label* l : w->TokenLabels(q))
+        tokens << plainToken(l->caption(), l->tag());
+    return tokens;
+}
+
+const QStringList kTemplates = {"n+n*n", "(n+n)*n", "n-n/n", "n^e+n", "n^e^e", "n*(n-n)^e", "d+d*n",
+                                "n/(n-n)", "nn+n", "n = n"};
+
+}  // namespace
+
+TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow w(kTemplates);
+    w.checkAll();
+    w.setChecks("chkExponents", 1, 4, {1, 2, 3});
+    w.setChecks("chkDecimals", 0, 3, {0, 1, 2});
+    int invalid = 0, checked = 0;
+    for (const auto& range : {std::pair<QString, QString>{"0", "12"}, {"1", "9"}}) {
+        w.configure({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 30, range.first, range.second);
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            SeededSource src(seed);
+            w->Generate();
+            w->Answers();
+            for (int q = 1; q <= 30; ++q) {
+                const QStringList tokens = plainTokens(w, q);
+                ASSERT_FALSE(tokens.isEmpty());
+                for (const QString& t : tokens) {
+                    bool isNumber = false;
+                    const double v = t.toDouble(&isNumber);
+                    if (isNumber)
+                        EXPECT_NE(v, 0) << "a drawn 0 becomes 2, 3 or 4";
+                }
+                const std::optional<double> expected = TokenEvaluator(tokens).value();
+                const QString answer = w.label("lblAnswer", q)->caption();
+                ASSERT_TRUE(w.label("lblAnswer", q)->visible());
+                if (!expected) {
+                    EXPECT_EQ(answer, "Invalid Expression") << qPrintable(tokens.join(' '));
+                    ++invalid;
+                    continue;
+                }
+                const std::optional<double> shown = readAnswer(answer);
+                ASSERT_TRUE(shown) << qPrintable(tokens.join(' ')) << " answered " << qPrintable(answer);
+                EXPECT_NEAR(*shown, *expected, 1e-8 * std::max(1.0, std::fabs(*expected)))
+                    << qPrintable(tokens.join(' '));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(invalid, 0);  // n/(n-n) divides by zero now and then
+    EXPECT_GT(checked, 2000);
+}
+
+TEST(MultOpsAnswers, RoundingGroupingAndEditedLabels)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow w({"n/n"});
+    w.configure({0}, 1, "1", "9");
+    w->Generate();
+    struct Case {
+        QStringList captions;
+        int round;
+        const char* answer;
+    } cases[] = {
+        {{"1", "\u00F7", "3"}, 0, "0.333333333"},
+        {{"1", "\u00F7", "3"}, 2, "0.33"},
+        {{"2", "\u00F7", "3"}, 2, "0.67"},
+        {{"12345", "\u00D7", "1"}, 0, "12,345"},
+        {{"1", "2", "+", "3"}, 0, "15"},           // two numbers side by side are one
+        {{"abc", "+", "3"}, 0, "Invalid Expression"},  // an edited label that is no number
+        {{"(", "2", "+", "3"}, 0, "Invalid Expression"},
+        {{"2", "\u2013", "7"}, 0, "-5"},
+    };
+    for (const Case& c : cases) {
+        SetTagValue(w->host().find("lblNumber", 1), "COUNT", QString::number(c.captions.size()));
+        for (int i = 0; i < c.captions.size(); ++i) {
+            w.label("lbl1", i + 1)->setCaption(c.captions[i]);
+            w.label("lbl1", i + 1)->setTag(QString());
+        }
+        w.get<ComboBox>("cboRoundDecimals")->setListIndex(c.round);
+        w->ComputeAnswers();
+        EXPECT_EQ(w.label("lblAnswer", 1)->caption(), QString::fromUtf8(c.answer)) << qPrintable(c.captions.join(' '));
+    }
+}
+
+TEST(MultOpsGenerator, LongTemplatesAreCutAndMarkedAndEmptyOnesSkipped)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    // 41 tokens: more than a question holds; 30 questions of 30 tokens need more labels
+    // than the page has.
+    MultOpsWindow w({QString("n+").repeated(20) + "n", "= ", "n+n"});
+    w.configure({0}, 30, "1", "9");
+    SeededSource src(7);
+    w->Generate();
+    w->Answers();
+    int labels = 0;
+    for (int q = 1; q <= 30; ++q) {
+        const int count = GetTagValue(w->host().find("lblNumber", q), "COUNT").toInt();
+        EXPECT_LE(count, frmMultipleOperations::kMaxTokens);
+        labels += count;
+        EXPECT_EQ(GetTagValue(w->host().find("lblNumber", q), "Cut"), "True");
+        EXPECT_EQ(w.label("lblAnswer", q)->caption(), "Invalid Expression");
+    }
+    EXPECT_EQ(labels, frmMultipleOperations::kMaxTokenLabels);
+    EXPECT_TRUE(w->failedSteps().isEmpty()) << qPrintable(w->failedSteps().join(','));
+
+    // A template that gives no token is skipped; the others are laid out and shown.
+    w.configure({1, 2}, 12, "1", "9");
+    w->Generate();
+    EXPECT_TRUE(w->picWorksheet()->visible());
+    for (int q = 1; q <= 12; ++q) {
+        const int count = GetTagValue(w->host().find("lblNumber", q), "COUNT").toInt();
+        EXPECT_EQ(w.label("lblEql", q)->visible(), count > 0);
+    }
+    EXPECT_TRUE(w->failedSteps().isEmpty()) << qPrintable(w->failedSteps().join(','));
+}
+
+TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow w({"(n+n)^e"});
+    w.configure({0}, 20, "1", "9");
+    w->Generate();
+    const double size = w->WS().Font().sngSize;
+    const auto& page = w->WS().Page();
+    for (int q = 1; q <= 20; ++q) {
+        const auto labels = w->TokenLabels(q);
+        ASSERT_EQ(labels.size(), 7u);
+        EXPECT_DOUBLE_EQ(labels[1]->left(), labels[0]->left() + labels[0]->width());  // after "("
+        EXPECT_DOUBLE_EQ(labels[4]->left(), labels[3]->left() + labels[3]->width());  // ")"
+        EXPECT_EQ(labels[5]->tag(), "ExpSym");
+        EXPECT_EQ(labels[6]->tag(), "Exp");
+        EXPECT_DOUBLE_EQ(labels[6]->fontSize(), 0.6 * size);
+        EXPECT_DOUBLE_EQ(labels[6]->left(), labels[5]->left() + labels[5]->width() - 1.5);
+        const Label* eql = w.label("lblEql", q);
+        EXPECT_DOUBLE_EQ(eql->left(), labels[6]->left() + labels[6]->width() + 3);
+        EXPECT_LE(w.get<Line>("linAns", q)->x2(), page.sngWrkSpcLeft + page.sngWrkSpcWidth + 0.01);
+    }
+    // No checked template: nothing to answer, the page is only shown.
+    w.configure({}, 20, "1", "9");
+    w->Generate();
+    w->Answers();
+    EXPECT_FALSE(w.label("lblAnswer", 1)->visible());
+    EXPECT_TRUE(w->picWorksheet()->visible());
+}
+
+TEST(MultOpsFile, SavedSheetComesBackWithTheSameQuestions)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow saved(kTemplates);
+    saved.configure({0, 3, 6}, 17, "-5", "20");
+    saved->Generate();
+    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
+
+    MultOpsWindow opened(kTemplates);
+    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    ASSERT_TRUE(read.ok());
+    App().IsLoading = true;
+    ApplyRecordSettings(read.record, opened->WS(), {QStringLiteral("Arial")}, QStringLiteral("Arial"), 30);
+    RestoreOptionElements(read.record, opened->host(), opened->picWorksheet());
+    RestorePageElements(read.record, opened->host(), opened->picWorksheet());
+    App().IsLoading = false;
+    opened->FinalLayout();
+    EXPECT_EQ(opened->CheckedTemplates(), QStringList({"n+n*n", "n^e+n", "d+d*n"}));
+    EXPECT_EQ(opened.get<TextBox>("txtRange", 0)->text(), "-5");
+    saved->Answers();
+    opened->Answers();
+    for (int q = 1; q <= 17; ++q) {
+        EXPECT_EQ(opened->ExpressionOf(q), saved->ExpressionOf(q));
+        EXPECT_EQ(opened.label("lblAnswer", q)->caption(), saved.label("lblAnswer", q)->caption());
+        EXPECT_DOUBLE_EQ(opened.label("lblEql", q)->left(), saved.label("lblEql", q)->left());
+    }
+}
