@@ -183,17 +183,9 @@ TEST(MultOpsFile, SavedSheetComesBackWithTheSameQuestions)
     MultOpsWindow saved(kTemplates);
     saved.configure({0, 3, 6}, 17, "-5", "20");
     saved->Generate();
-    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
 
     MultOpsWindow opened(kTemplates);
-    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
-    ASSERT_TRUE(read.ok());
-    App().IsLoading = true;
-    ApplyRecordSettings(read.record, opened->WS(), {QStringLiteral("Arial")}, QStringLiteral("Arial"), 30);
-    RestoreOptionElements(read.record, opened->host(), opened->picWorksheet());
-    RestorePageElements(read.record, opened->host(), opened->picWorksheet());
-    App().IsLoading = false;
-    opened->FinalLayout();
+    ASSERT_TRUE(SaveAndOpen(saved, opened));
     EXPECT_EQ(opened->CheckedTemplates(), QStringList({"n+n*n", "n^e+n", "d+d*n"}));
     EXPECT_EQ(opened.get<TextBox>("txtRange", 0)->text(), "-5");
     saved->Answers();

@@ -50,8 +50,7 @@ QString frmAlgebraEquations::SolutionText(double value)
 
 void frmAlgebraEquations::Questions()
 {
-    ClearAnswers();
-    rng().reseedFromClock();
+    const QStringList templates = StartQuestions();
     const int n = WS().Page().intQuestions;
     QStringList letters;
     for (int i = 0; i <= 8; ++i)
@@ -60,20 +59,15 @@ void frmAlgebraEquations::Questions()
     if (letters.isEmpty())
         letters << QStringLiteral("x");
     const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
-    const QStringList templates = CheckedTemplates();
-    for (int k = 1; k <= kMaxQuestions; ++k)
-        SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
     if (templates.isEmpty())
         return;
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
             Element* number = host().find(QStringLiteral("lblNumber"), k);
-            const int g = static_cast<int>(letters.size());
-            const QString letter = letters[std::min(static_cast<int>(Int(g * rng().next())), g - 1)];
+            const QString letter = letters[PickIndex(letters.size())];
             SetTagValue(number, QStringLiteral("VARIABLELETTER"), letter);
-            const int count = static_cast<int>(templates.size());
-            const QString tmpl = templates[std::min(static_cast<int>(Int(count * rng().next())), count - 1)];
+            const QString tmpl = templates[PickIndex(templates.size())];
             QString value;
             const Built b = BuildTokens(tmpl, decimals, letter, &value);
             // A template without a letter has no answer to give.

@@ -301,23 +301,31 @@ int frmMultipleOperations::FillTokenLabels(int k, const QStringList& shown, bool
     return placed;
 }
 
-void frmMultipleOperations::Questions()
+QStringList frmMultipleOperations::StartQuestions()
 {
     ClearAnswers();
     rng().reseedFromClock();
-    const int n = WS().Page().intQuestions;
-    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
-    const QStringList templates = CheckedTemplates();
     for (int k = 1; k <= kMaxQuestions; ++k)
         SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
+    return CheckedTemplates();
+}
+
+int frmMultipleOperations::PickIndex(qsizetype count)
+{
+    return std::min(static_cast<int>(Int(static_cast<double>(count) * rng().next())), static_cast<int>(count) - 1);
+}
+
+void frmMultipleOperations::Questions()
+{
+    const QStringList templates = StartQuestions();
+    const int n = WS().Page().intQuestions;
+    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
     if (templates.isEmpty())
         return;
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
-            const int pick = std::min(static_cast<int>(Int(templates.size() * rng().next())),
-                                      static_cast<int>(templates.size()) - 1);
-            const Built b = BuildTokens(templates[pick], decimals, QString(), nullptr);
+            const Built b = BuildTokens(templates[PickIndex(templates.size())], decimals, QString(), nullptr);
             FillTokenLabels(k, b.shown, b.cut, next);
         });
     }

@@ -67,6 +67,11 @@ protected:
         QStringList tokens, shown;
         bool cut = false;
     };
+    // The start of a generation: answers cleared, the generator reseeded, every question
+    // without tokens; returns the checked templates.
+    QStringList StartQuestions();
+    // A random position among count items.
+    static int PickIndex(qsizetype count);
     // Draws the numbers and exponents of one template.
     Built BuildTokens(const QString& tmpl, const std::vector<int>& decimals, const QString& letter,
                       QString* letterValue);
