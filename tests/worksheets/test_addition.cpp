@@ -331,13 +331,16 @@ TEST(AdditionOptions, DefaultsAndOptionRules)
     EXPECT_EQ(w.label("lblAnswer", 1)->caption(), "2");
 
     low->setText("");
-    low->typeText("-1x2");
-    EXPECT_EQ(low->text(), "-12");
+    low->typeText("-1x2345678");
+    EXPECT_EQ(low->text(), "-12345");
     auto* perRow = w.get<TextBox>("txtQuestionsPerRow");
-    perRow->setMaxLength(0);
     perRow->setText("");
-    perRow->typeText("7-");
+    perRow->typeText("-78");
     EXPECT_EQ(perRow->text(), "7");
+    count->setSelStart(0);
+    count->setSelLength(9);
+    count->typeText("3x0");
+    EXPECT_EQ(count->text(), "25");
 }
 
 // Questions per row and rows, manual setting, answer bank and answer-line rules.

@@ -36,8 +36,10 @@ QStringList frmAddition::questionArrays()
 frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
 {
     // Settings tab.
-    AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions);
+    AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions)->setMaxLength(3);
     AddRangeBoxes(QStringLiteral("10"), QStringLiteral("100"));
+    txtRange(0)->setMaxLength(6);
+    txtRange(1)->setMaxLength(6);
     AddCheckGroup(QStringLiteral("chkDecimals"), 0,
                   AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 920),
                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -52,6 +54,7 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
 
     // Options tab.
     AddQuestionsPerRowOption();
+    txtQuestionsPerRow()->setMaxLength(1);
     AddAnswerLineOption();
     AddNumberingOptions();
     AddGenerateCheckBox(QStringLiteral("chkAnswerBank"), 0, fraTab(1), QStringLiteral("Answer Bank"),
