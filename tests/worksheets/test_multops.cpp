@@ -163,7 +163,8 @@ TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)
         EXPECT_EQ(labels[5]->tag(), "ExpSym");
         EXPECT_EQ(labels[6]->tag(), "Exp");
         EXPECT_DOUBLE_EQ(labels[6]->fontSize(), 0.6 * size);
-        EXPECT_DOUBLE_EQ(labels[6]->left(), labels[5]->left() + labels[5]->width() - 1.5);
+        // Labels are as wide as their text: the exponent follows without overlapping.
+        EXPECT_DOUBLE_EQ(labels[6]->left(), labels[5]->left() + labels[5]->width());
         const Label* eql = w.label("lblEql", q);
         EXPECT_DOUBLE_EQ(eql->left(), labels[6]->left() + labels[6]->width() + 3);
         EXPECT_LE(w.get<Line>("linAns", q)->x2(), page.sngWrkSpcLeft + page.sngWrkSpcWidth + 0.01);

@@ -104,51 +104,39 @@ void frmAlgebraEquations::Questions()
     }
 }
 
-void frmAlgebraEquations::FinalLayout()
+double frmAlgebraEquations::LayoutLine(int l, double scale)
 {
-    if (CheckedTemplates().isEmpty()) {
-        picWorksheet()->setVisible(true);
-        return;
+    auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
+    const QString side = GetTagValue(number, QStringLiteral("VARIABLESIDE"));
+    const QString letter = GetTagValue(number, QStringLiteral("VARIABLELETTER"));
+    auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+    auto* solution = host().get<Label>(QStringLiteral("lblSolution"), l);
+    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+    const double size = WS().Font().sngSize * scale;
+    const double top = number->top();
+    const double start = number->left() + number->width() / 2 + 9;
+    eql->setCaption(QStringLiteral("="));
+    for (Label* label : {eql, solution, answer})
+        label->setFontSize(size);
+    double right = 0;
+    if (side == u"0") {
+        const double tokensRight = PlaceTokens(l, start, letter, scale);
+        eql->move(tokensRight + 3 * scale, top);
+        solution->move(eql->left() + eql->width() + 3 * scale, top);
+        right = solution->left() + solution->width();
+    } else if (side == u"1") {
+        solution->move(start, top);
+        eql->move(solution->left() + solution->width() + 3 * scale, top);
+        right = PlaceTokens(l, eql->left() + eql->width() + 3 * scale, letter, scale);
+    } else {
+        return 0;  // an unknown side is not laid out
     }
-    SetQuestionAreaHeight(false);
-    ArrangeQuestionGrid();
-    const auto& page = WS().Page();
-    for (int l = 1; l <= page.intQuestions; ++l) {
-        runStep("FinalLayout", [&] {
-            auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
-            if (GetTagValue(number, countKey()).toInt() <= 0)
-                return;  // a template that gave no token
-            const QString side = GetTagValue(number, QStringLiteral("VARIABLESIDE"));
-            const QString letter = GetTagValue(number, QStringLiteral("VARIABLELETTER"));
-            auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
-            auto* solution = host().get<Label>(QStringLiteral("lblSolution"), l);
-            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
-            const double top = number->top();
-            const double start = number->left() + number->width() / 2 + 9;
-            eql->setCaption(QStringLiteral("="));
-            double right = 0;
-            if (side == u"0") {
-                const double tokensRight = PlaceTokens(l, start, letter);
-                eql->move(tokensRight + 3, top);
-                solution->move(eql->left() + eql->width() + 3, top);
-                right = solution->left() + solution->width();
-            } else if (side == u"1") {
-                solution->move(start, top);
-                eql->move(solution->left() + solution->width() + 3, top);
-                right = PlaceTokens(l, eql->left() + eql->width() + 3, letter);
-            } else {
-                return;
-            }
-            solution->setVisible(true);
-            eql->setVisible(true);
-            answer->move(right + 6, top);
-            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
-            const double y = answer->top() + answer->height();
-            line->setPoints(answer->left(), y, number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6, y);
-            line->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
-        });
-    }
-    picWorksheet()->setVisible(true);
+    solution->setVisible(true);
+    eql->setVisible(true);
+    answer->move(right + 6 * scale, top);
+    return answer->left() + answer->width();
 }
+
+double frmAlgebraEquations::answerLineStart(int l) const { return host().find(QStringLiteral("lblAnswer"), l)->left(); }
 
 }  // namespace tv
