@@ -488,7 +488,7 @@ void frmMultipleOperations::FinalLayout()
             if (right <= 0)
                 return;
             for (int tries = 0; tries < 4 && right > end && right > start && scale > 0.4; ++tries) {
-                scale = std::max(0.4, scale * (end - start) / (right - start));
+                scale = std::max(0.4, 0.99 * scale * (end - start) / (right - start));
                 right = LayoutLine(l, scale);
             }
             auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
