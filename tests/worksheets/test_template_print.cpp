@@ -13,6 +13,7 @@
 #include "platform/PagePainter.h"
 #include "print/PrintRoutines.h"
 #include "template_fixture.h"
+#include "worksheets/operations/TemplateEditor.h"
 
 using namespace tv;
 using namespace tv::test;
@@ -103,4 +104,18 @@ TEST(TemplatePrint, EquationsBothSidesOnTheSheetAnswersOnTheKey)
     w->Generate();
     checkPrinted(w, 20, {"lblSolution"});
     savePicture(w, "equations");
+}
+
+TEST(TemplatePrint, EditorAndPanelPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    EquationsWindow w({"n*v+n", "v^e-n", "n*(v+n)"});
+    w->resize(w->sizeHint());
+    w->show();
+    w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + "/equations_panel.png");
+    frmMultOpTemplates editor;
+    editor.show();
+    editor.grab().save(QString::fromLocal8Bit(dir) + "/operations_editor.png");
 }

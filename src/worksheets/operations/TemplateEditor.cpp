@@ -133,8 +133,8 @@ void TemplateEditor::build()
     m_symbols->setFixedCols(0);
     m_symbols->setRows(15);
     m_symbols->move(3900, 420, 2600, 3000);
-    m_symbols->setColWidth(0, 700);
-    m_symbols->setColWidth(1, 1800);
+    m_symbols->setColWidth(0, 500);
+    m_symbols->setColWidth(1, 1650);
 
     // New template.
     m_inputTitle = new QLabel(t.inputTitle, area);
