@@ -8,6 +8,8 @@
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Settings.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFileMapping.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -90,6 +92,24 @@ struct TemplateWindow {
         App().IsLoading = false;
     }
 };
+
+// Saves `saved` as worksheet file bytes and reads them into `opened` as opening a file does,
+// then lays the page out. False when the bytes do not read back.
+template <class Form>
+bool SaveAndOpen(TemplateWindow<Form>& saved, TemplateWindow<Form>& opened)
+{
+    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
+    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    if (!read.ok())
+        return false;
+    App().IsLoading = true;
+    ApplyRecordSettings(read.record, opened->WS(), {QStringLiteral("Arial")}, QStringLiteral("Arial"), 30);
+    RestoreOptionElements(read.record, opened->host(), opened->picWorksheet());
+    RestorePageElements(read.record, opened->host(), opened->picWorksheet());
+    App().IsLoading = false;
+    opened->FinalLayout();
+    return true;
+}
 
 using MultOpsWindow = TemplateWindow<frmMultipleOperations>;
 using EquationsWindow = TemplateWindow<frmAlgebraEquations>;

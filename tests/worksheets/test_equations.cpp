@@ -152,17 +152,9 @@ TEST(EquationsFile, SavedSheetComesBackWithTheSameEquations)
     saved.get<OptionButton>("optVariableSide", 2)->setValue(true);
     saved.configure({0, 1, 2}, 14, "2", "10");
     saved->Generate();
-    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
 
     EquationsWindow opened(templates);
-    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
-    ASSERT_TRUE(read.ok());
-    App().IsLoading = true;
-    ApplyRecordSettings(read.record, opened->WS(), {QStringLiteral("Arial")}, QStringLiteral("Arial"), 30);
-    RestoreOptionElements(read.record, opened->host(), opened->picWorksheet());
-    RestorePageElements(read.record, opened->host(), opened->picWorksheet());
-    App().IsLoading = false;
-    opened->FinalLayout();
+    ASSERT_TRUE(SaveAndOpen(saved, opened));
     saved->FinalLayout();  // both pages laid out a second time (hidden times signs are empty now)
     EXPECT_TRUE(opened.get<OptionButton>("optVariableSide", 2)->value());
     for (int q = 1; q <= 14; ++q) {

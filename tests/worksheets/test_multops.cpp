@@ -163,7 +163,8 @@ TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)
         EXPECT_EQ(labels[5]->tag(), "ExpSym");
         EXPECT_EQ(labels[6]->tag(), "Exp");
         EXPECT_DOUBLE_EQ(labels[6]->fontSize(), 0.6 * size);
-        EXPECT_DOUBLE_EQ(labels[6]->left(), labels[5]->left() + labels[5]->width() - 1.5);
+        // Labels are as wide as their text: the exponent follows without overlapping.
+        EXPECT_DOUBLE_EQ(labels[6]->left(), labels[5]->left() + labels[5]->width());
         const Label* eql = w.label("lblEql", q);
         EXPECT_DOUBLE_EQ(eql->left(), labels[6]->left() + labels[6]->width() + 3);
         EXPECT_LE(w.get<Line>("linAns", q)->x2(), page.sngWrkSpcLeft + page.sngWrkSpcWidth + 0.01);
@@ -182,17 +183,9 @@ TEST(MultOpsFile, SavedSheetComesBackWithTheSameQuestions)
     MultOpsWindow saved(kTemplates);
     saved.configure({0, 3, 6}, 17, "-5", "20");
     saved->Generate();
-    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
 
     MultOpsWindow opened(kTemplates);
-    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
-    ASSERT_TRUE(read.ok());
-    App().IsLoading = true;
-    ApplyRecordSettings(read.record, opened->WS(), {QStringLiteral("Arial")}, QStringLiteral("Arial"), 30);
-    RestoreOptionElements(read.record, opened->host(), opened->picWorksheet());
-    RestorePageElements(read.record, opened->host(), opened->picWorksheet());
-    App().IsLoading = false;
-    opened->FinalLayout();
+    ASSERT_TRUE(SaveAndOpen(saved, opened));
     EXPECT_EQ(opened->CheckedTemplates(), QStringList({"n+n*n", "n^e+n", "d+d*n"}));
     EXPECT_EQ(opened.get<TextBox>("txtRange", 0)->text(), "-5");
     saved->Answers();

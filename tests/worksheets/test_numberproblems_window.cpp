@@ -356,4 +356,8 @@ TEST(NumberProblemsWindow, PagesToPictures)
         painter.end();
         img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
     }
+    ProblemsWindow w;
+    w->resize(w->sizeHint());
+    w->show();
+    w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + "/problems_panel.png");
 }

@@ -53,6 +53,8 @@ struct Draws {
 
     // floor(k x r) + base.
     I below(int k, I base) const { return static_cast<I>(std::floor(k * r())) + base; }
+    // 1 to n.
+    I upTo(I n) const { return static_cast<I>(std::floor(static_cast<double>(n) * r())) + 1; }
     I R() const { return g.low + static_cast<I>(std::floor(static_cast<double>(g.high - g.low) * r())); }
     I m() const { return below(9, 2); }   // 2 to 10
     I p() const { return below(11, 2); }  // 2 to 12
@@ -82,7 +84,7 @@ FractionSum fractionSum(const Draws& d)
         const I e = 2 * d.R();
         f.a = Div(e, f.den) * f.den;
         f.g = Div(f.a, f.den);
-        f.c = static_cast<I>(std::floor(static_cast<double>(Div(f.a, 2)) * d.r())) + 1;
+        f.c = d.upTo(Div(f.a, 2));
         if (f.a != 0)
             break;
     }
@@ -210,8 +212,7 @@ Q t1014(const Draws& d)
 }
 Q t1015(const Draws& d)
 {
-    const I a = d.m(), b = d.p();
-    const I c = static_cast<I>(std::floor(static_cast<double>(a * b) * d.r())) + 1;
+    const I a = d.m(), b = d.p(), c = d.upTo(a * b);
     const QString v = d.verb();
     return {TimesCap(a) + S(" a number ") + v + S(" by ") + N(c) + S(" is ") + N(a * b - c) + S(". Find the number."),
             N(b)};
@@ -237,8 +238,7 @@ Q t1016(const Draws& d)
 }
 Q t1017(const Draws& d)
 {
-    const I a = d.m(), b = d.p();
-    const I c = static_cast<I>(std::floor(static_cast<double>(a * b) * d.r())) + 1;
+    const I a = d.m(), b = d.p(), c = d.upTo(a * b);
     return {ProperW(c) + S(" less than ") + Times(a) + S(" a number is ") + N(a * b - c) + S(". Find the number."),
             N(b)};
 }

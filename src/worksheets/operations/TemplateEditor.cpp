@@ -133,8 +133,8 @@ void TemplateEditor::build()
     m_symbols->setFixedCols(0);
     m_symbols->setRows(15);
     m_symbols->move(3900, 420, 2600, 3000);
-    m_symbols->setColWidth(0, 700);
-    m_symbols->setColWidth(1, 1800);
+    m_symbols->setColWidth(0, 500);
+    m_symbols->setColWidth(1, 1650);
 
     // New template.
     m_inputTitle = new QLabel(t.inputTitle, area);
@@ -292,7 +292,7 @@ bool TemplateEditor::SaveTemplates()
     return writeTo(path);
 }
 
-bool TemplateEditor::SaveTemplatesAs()
+CommonDialog& TemplateEditor::prepareDialog() const
 {
     CommonDialog& dlg = CommonDialog::shared();
     dlg.Filter = QStringLiteral("Text Document (*.txt)|*.txt");
@@ -300,6 +300,12 @@ bool TemplateEditor::SaveTemplatesAs()
     dlg.InitDir = App().DataFolders.MyDocsPath;
     dlg.FileName = TemplateSaveAsName(m_kind);
     dlg.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+    return dlg;
+}
+
+bool TemplateEditor::SaveTemplatesAs()
+{
+    CommonDialog& dlg = prepareDialog();
     if (!dlg.ShowSave())
         return false;
     // The option moves to the new file only once the file is written.
@@ -313,12 +319,7 @@ void TemplateEditor::OpenTemplateFile()
 {
     if (!settleChanges())
         return;
-    CommonDialog& dlg = CommonDialog::shared();
-    dlg.Filter = QStringLiteral("Text Document (*.txt)|*.txt");
-    dlg.DefaultExt = QStringLiteral("txt");
-    dlg.InitDir = App().DataFolders.MyDocsPath;
-    dlg.FileName = TemplateSaveAsName(m_kind);
-    dlg.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+    CommonDialog& dlg = prepareDialog();
     if (!dlg.ShowOpen())
         return;
     TemplateOptionPath(m_kind) = dlg.FileName;

@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace tv {
 
+class CommonDialog;
 class ListGrid;
 class TextBox;
 
@@ -63,6 +64,8 @@ private:
     void build();
     void numberRows();
     bool writeTo(const QString& path);
+    // The shared file dialog set for template files.
+    CommonDialog& prepareDialog() const;
     // The key rules of a template being typed into `text` (with `selected` characters
     // about to be replaced).
     void filterKey(const QString& text, int selected, int& keyAscii);

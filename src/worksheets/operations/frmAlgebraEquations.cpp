@@ -50,8 +50,7 @@ QString frmAlgebraEquations::SolutionText(double value)
 
 void frmAlgebraEquations::Questions()
 {
-    ClearAnswers();
-    rng().reseedFromClock();
+    const QStringList templates = StartQuestions();
     const int n = WS().Page().intQuestions;
     QStringList letters;
     for (int i = 0; i <= 8; ++i)
@@ -60,20 +59,15 @@ void frmAlgebraEquations::Questions()
     if (letters.isEmpty())
         letters << QStringLiteral("x");
     const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
-    const QStringList templates = CheckedTemplates();
-    for (int k = 1; k <= kMaxQuestions; ++k)
-        SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
     if (templates.isEmpty())
         return;
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
             Element* number = host().find(QStringLiteral("lblNumber"), k);
-            const int g = static_cast<int>(letters.size());
-            const QString letter = letters[std::min(static_cast<int>(Int(g * rng().next())), g - 1)];
+            const QString letter = letters[PickIndex(letters.size())];
             SetTagValue(number, QStringLiteral("VARIABLELETTER"), letter);
-            const int count = static_cast<int>(templates.size());
-            const QString tmpl = templates[std::min(static_cast<int>(Int(count * rng().next())), count - 1)];
+            const QString tmpl = templates[PickIndex(templates.size())];
             QString value;
             const Built b = BuildTokens(tmpl, decimals, letter, &value);
             // A template without a letter has no answer to give.
@@ -104,51 +98,39 @@ void frmAlgebraEquations::Questions()
     }
 }
 
-void frmAlgebraEquations::FinalLayout()
+double frmAlgebraEquations::LayoutLine(int l, double scale)
 {
-    if (CheckedTemplates().isEmpty()) {
-        picWorksheet()->setVisible(true);
-        return;
+    auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
+    const QString side = GetTagValue(number, QStringLiteral("VARIABLESIDE"));
+    const QString letter = GetTagValue(number, QStringLiteral("VARIABLELETTER"));
+    auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+    auto* solution = host().get<Label>(QStringLiteral("lblSolution"), l);
+    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+    const double size = WS().Font().sngSize * scale;
+    const double top = number->top();
+    const double start = number->left() + number->width() / 2 + 9;
+    eql->setCaption(QStringLiteral("="));
+    for (Label* label : {eql, solution, answer})
+        label->setFontSize(size);
+    double right = 0;
+    if (side == u"0") {
+        const double tokensRight = PlaceTokens(l, start, letter, scale);
+        eql->move(tokensRight + 3 * scale, top);
+        solution->move(eql->left() + eql->width() + 3 * scale, top);
+        right = solution->left() + solution->width();
+    } else if (side == u"1") {
+        solution->move(start, top);
+        eql->move(solution->left() + solution->width() + 3 * scale, top);
+        right = PlaceTokens(l, eql->left() + eql->width() + 3 * scale, letter, scale);
+    } else {
+        return 0;  // an unknown side is not laid out
     }
-    SetQuestionAreaHeight(false);
-    ArrangeQuestionGrid();
-    const auto& page = WS().Page();
-    for (int l = 1; l <= page.intQuestions; ++l) {
-        runStep("FinalLayout", [&] {
-            auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
-            if (GetTagValue(number, countKey()).toInt() <= 0)
-                return;  // a template that gave no token
-            const QString side = GetTagValue(number, QStringLiteral("VARIABLESIDE"));
-            const QString letter = GetTagValue(number, QStringLiteral("VARIABLELETTER"));
-            auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
-            auto* solution = host().get<Label>(QStringLiteral("lblSolution"), l);
-            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
-            const double top = number->top();
-            const double start = number->left() + number->width() / 2 + 9;
-            eql->setCaption(QStringLiteral("="));
-            double right = 0;
-            if (side == u"0") {
-                const double tokensRight = PlaceTokens(l, start, letter);
-                eql->move(tokensRight + 3, top);
-                solution->move(eql->left() + eql->width() + 3, top);
-                right = solution->left() + solution->width();
-            } else if (side == u"1") {
-                solution->move(start, top);
-                eql->move(solution->left() + solution->width() + 3, top);
-                right = PlaceTokens(l, eql->left() + eql->width() + 3, letter);
-            } else {
-                return;
-            }
-            solution->setVisible(true);
-            eql->setVisible(true);
-            answer->move(right + 6, top);
-            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
-            const double y = answer->top() + answer->height();
-            line->setPoints(answer->left(), y, number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6, y);
-            line->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
-        });
-    }
-    picWorksheet()->setVisible(true);
+    solution->setVisible(true);
+    eql->setVisible(true);
+    answer->move(right + 6 * scale, top);
+    return answer->left() + answer->width();
 }
+
+double frmAlgebraEquations::answerLineStart(int l) const { return host().find(QStringLiteral("lblAnswer"), l)->left(); }
 
 }  // namespace tv

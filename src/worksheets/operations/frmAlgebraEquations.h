@@ -14,7 +14,6 @@ public:
     explicit frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
     void ComputeAnswers() override {}
-    void FinalLayout() override;
     // The solution text of a value: grouped, and cut to five decimals (half up, no
     // grouping) when it has six or more.
     static QString SolutionText(double value);
@@ -24,6 +23,8 @@ protected:
     QStringList rowArrays() const override;
     QString countKey() const override { return QStringLiteral("NUMBEROFITEMS"); }
     void PageLabelClicked(Label*) override {}
+    double LayoutLine(int l, double scale) override;
+    double answerLineStart(int l) const override;
 };
 
 }  // namespace tv

@@ -301,23 +301,31 @@ int frmMultipleOperations::FillTokenLabels(int k, const QStringList& shown, bool
     return placed;
 }
 
-void frmMultipleOperations::Questions()
+QStringList frmMultipleOperations::StartQuestions()
 {
     ClearAnswers();
     rng().reseedFromClock();
-    const int n = WS().Page().intQuestions;
-    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
-    const QStringList templates = CheckedTemplates();
     for (int k = 1; k <= kMaxQuestions; ++k)
         SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
+    return CheckedTemplates();
+}
+
+int frmMultipleOperations::PickIndex(qsizetype count)
+{
+    return std::min(static_cast<int>(Int(static_cast<double>(count) * rng().next())), static_cast<int>(count) - 1);
+}
+
+void frmMultipleOperations::Questions()
+{
+    const QStringList templates = StartQuestions();
+    const int n = WS().Page().intQuestions;
+    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
     if (templates.isEmpty())
         return;
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
-            const int pick = std::min(static_cast<int>(Int(templates.size() * rng().next())),
-                                      static_cast<int>(templates.size()) - 1);
-            const Built b = BuildTokens(templates[pick], decimals, QString(), nullptr);
+            const Built b = BuildTokens(templates[PickIndex(templates.size())], decimals, QString(), nullptr);
             FillTokenLabels(k, b.shown, b.cut, next);
         });
     }
@@ -388,6 +396,10 @@ void frmMultipleOperations::Answers()
     WorksheetForm::Answers();
 }
 
+
+// The gaps below were made for labels with a little room around their text. Ours are
+// exactly as wide as their text, so a negative gap would make characters overlap: the
+// layout takes it as 0 (see PlaceTokens).
 double frmMultipleOperations::GapBefore(Label* previous, Label* current, Label* following, const QString& letter)
 {
     const QString prev = previous->caption();
@@ -412,10 +424,10 @@ double frmMultipleOperations::GapBefore(Label* previous, Label* current, Label* 
     return exp ? -1.5 : 3;
 }
 
-double frmMultipleOperations::PlaceTokens(int l, double left, const QString& letter)
+double frmMultipleOperations::PlaceTokens(int l, double left, const QString& letter, double scale)
 {
     const std::vector<Label*> labels = TokenLabels(l);
-    const double size = WS().Font().sngSize;
+    const double size = WS().Font().sngSize * scale;
     const double top = host().find(QStringLiteral("lblNumber"), l)->top();
     double right = left;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -425,7 +437,7 @@ double frmMultipleOperations::PlaceTokens(int l, double left, const QString& let
         if (i > 0) {
             Label* prev = labels[i - 1];
             Label* following = i + 1 < labels.size() ? labels[i + 1] : nullptr;
-            x = prev->left() + prev->width() + GapBefore(prev, cur, following, letter);
+            x = prev->left() + prev->width() + scale * std::max(0.0, GapBefore(prev, cur, following, letter));
         }
         cur->move(x, top);
         cur->setVisible(true);
@@ -434,36 +446,65 @@ double frmMultipleOperations::PlaceTokens(int l, double left, const QString& let
     return right;
 }
 
+double frmMultipleOperations::LayoutLine(int l, double scale)
+{
+    auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
+    auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+    const double top = number->top();
+    const double right = PlaceTokens(l, number->left() + number->width() / 2 + 9, QString(), scale);
+    eql->setCaption(QStringLiteral("="));
+    eql->setFontSize(WS().Font().sngSize * scale);
+    eql->move(right + 3 * scale, top);
+    eql->setVisible(true);
+    answer->setFontSize(WS().Font().sngSize * scale);
+    answer->move(eql->left() + eql->width() + 3 * scale, top);
+    return answer->left() + answer->width();
+}
+
 void frmMultipleOperations::FinalLayout()
 {
     if (CheckedTemplates().isEmpty()) {
         picWorksheet()->setVisible(true);
         return;
     }
+    // The answers take their room in the line even while hidden, so that the worksheet
+    // and its answer key are laid out alike; computing them here shows nothing.
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
     SetQuestionAreaHeight(false);
     ArrangeQuestionGrid();
     const auto& page = WS().Page();
     for (int l = 1; l <= page.intQuestions; ++l) {
         runStep("FinalLayout", [&] {
-            if (GetTagValue(host().find(QStringLiteral("lblNumber"), l), countKey()).toInt() <= 0)
-                return;  // a template that gave no token
             auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
-            auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+            if (GetTagValue(number, countKey()).toInt() <= 0)
+                return;  // a template that gave no token
+            // A line wider than its column is laid out again in a smaller size, so that
+            // nothing runs into the next column or off the page.
+            const double start = number->left() + number->width() / 2 + 9;
+            const double end = number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6;
+            double scale = 1;
+            double right = LayoutLine(l, scale);
+            if (right <= 0)
+                return;
+            for (int tries = 0; tries < 4 && right > end && right > start && scale > 0.4; ++tries) {
+                scale = std::max(0.4, 0.99 * scale * (end - start) / (right - start));
+                right = LayoutLine(l, scale);
+            }
             auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
-            const double top = number->top();
-            const double right = PlaceTokens(l, number->left() + number->width() / 2 + 9, QString());
-            eql->setCaption(QStringLiteral("="));
-            eql->move(right + 3, top);
-            eql->setVisible(true);
-            answer->move(eql->left() + eql->width() + 3, top);
-            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
             const double y = answer->top() + answer->height();
-            line->setPoints(eql->left() + eql->width() + 3, y,
-                            number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6, y);
+            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
+            line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
             line->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
         });
     }
     picWorksheet()->setVisible(true);
+}
+
+double frmMultipleOperations::answerLineStart(int l) const
+{
+    const Label* eql = host().get<Label>(QStringLiteral("lblEql"), l);
+    return eql->left() + eql->width() + 3;
 }
 
 void frmMultipleOperations::PageLabelClicked(Label* label)

@@ -67,6 +67,11 @@ protected:
         QStringList tokens, shown;
         bool cut = false;
     };
+    // The start of a generation: answers cleared, the generator reseeded, every question
+    // without tokens; returns the checked templates.
+    QStringList StartQuestions();
+    // A random position among count items.
+    static int PickIndex(qsizetype count);
     // Draws the numbers and exponents of one template.
     Built BuildTokens(const QString& tmpl, const std::vector<int>& decimals, const QString& letter,
                       QString* letterValue);
@@ -80,7 +85,12 @@ protected:
     // The gap before a token label (the letter is the equation's variable, empty here).
     double GapBefore(Label* previous, Label* current, Label* following, const QString& letter);
     // Lays the tokens of question l out from `left`; returns the right edge of the last.
-    double PlaceTokens(int l, double left, const QString& letter);
+    double PlaceTokens(int l, double left, const QString& letter, double scale);
+    // Lays out the line of question l in `scale` times the font size; returns the right
+    // edge of its last element (0: not laid out).
+    virtual double LayoutLine(int l, double scale);
+    // Where the answer line of question l begins.
+    virtual double answerLineStart(int l) const;
 
     TemplateKind m_kind;
     bool m_openingFile = false;
