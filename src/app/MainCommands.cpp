@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "app/AppState.h"
+#include "app/WorksheetFiles.h"
 #include "app/Settings.h"
 #include "lib/FileDisk.h"
 #include "platform/MessageBox.h"
@@ -173,9 +174,9 @@ MainCommandServices& MainServices()
 {
     static MainCommandServices services = [] {
         MainCommandServices s;
-        s.openWorksheet = [] { ShowNotAvailable(QStringLiteral("Open command")); };
-        s.saveWorksheet = [] { ShowNotAvailable(QStringLiteral("Save command")); };
-        s.saveWorksheetAs = [] { ShowNotAvailable(QStringLiteral("Save As command")); };
+        s.openWorksheet = [] { OpenWorksheet(); };
+        s.saveWorksheet = [] { SaveWorksheet(); };
+        s.saveWorksheetAs = [] { SaveWorksheetAs(); };
         s.showPrintDialog = [](QWidget* owner) { ShowPrintDialog(owner); };
         s.showPageSetupDialog = [](QWidget* owner) { ShowPageSetupDialog(owner); };
         s.showHeaderFooterDialog = [](QWidget*) {

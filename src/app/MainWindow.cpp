@@ -25,6 +25,7 @@
 #include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "app/Tips.h"
+#include "app/WorksheetFiles.h"
 #include "lib/runtime/VbError.h"
 #include "platform/Element.h"
 #include "platform/Fonts.h"
@@ -88,6 +89,20 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent), m_host(std::make_unique
     buildExplorerPanel();
     InstallHelpService();
     resize(1024, 768);
+
+    // Each save brings the Reopen menu up to date; opened files check their fonts against the
+    // font box's list.
+    setRecentFilesMenuHook([](const QStringList& positions) {
+        if (frmMenu* menu = frmMenu::instance())
+            menu->ShowRecentFiles(positions);
+    });
+    setWorksheetFontListProvider([] {
+        QStringList fonts;
+        if (frmMenu* menu = frmMenu::instance())
+            for (int i = 0; i < menu->cboFonts()->listCount(); ++i)
+                fonts << menu->cboFonts()->list(i);
+        return fonts.isEmpty() ? GetEnumeratedFonts() : fonts;
+    });
 
     // The session's end closes the program like the close box: the preferences are stored.
     if (qApp)

@@ -169,6 +169,7 @@ TEST_F(MainWindowStart, NoRecentFilesLeavesOneEmptyItemThatDoesNothing)
 {
     int opens = 0;
     frmMenu& m = makeMenu();
+    const auto saved = MainServices().openWorksheet;
     MainServices().openWorksheet = [&] { ++opens; };
     ASSERT_EQ(m.mnuMRUCount(), 1);
     EXPECT_EQ(m.mnuMRU(0)->text(), "");
@@ -176,7 +177,7 @@ TEST_F(MainWindowStart, NoRecentFilesLeavesOneEmptyItemThatDoesNothing)
     m.mnuMRU(0)->trigger();
     EXPECT_EQ(opens, 0);
     EXPECT_TRUE(boxes.empty());
-    MainServices() = MainCommandServices{};
+    MainServices().openWorksheet = saved;
 }
 
 TEST_F(MainWindowStart, CommandLineFileOpensWhenTheWindowHasLoaded)
