@@ -13,11 +13,8 @@
 #include "platform/PageCanvas.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/page/PageElements.h"
-#if __has_include("print/PictureChooser.h")
 #include "print/PictureChooser.h"
 #include "print/QuotationEditor.h"
-#define TV_HAS_PICTURE_CHOOSER 1
-#endif
 #include "print/Quotations.h"
 
 #include <QAction>
@@ -1032,9 +1029,7 @@ void frmHeaderFooter::cmdGenerateQuotation_Click() { newQuotation(); }
 void frmHeaderFooter::cmdCustom_Click()
 {
     hideEditBoxes();
-#ifdef TV_HAS_PICTURE_CHOOSER
     ShowCustomQuoteEditor(this);
-#endif
 }
 
 // ---- Picture -------------------------------------------------------------------------------
@@ -1069,13 +1064,11 @@ void frmHeaderFooter::optAlignPicture_Click(int index)
 void frmHeaderFooter::cmdLoadPicture_Click()
 {
     hideEditBoxes();
-#ifdef TV_HAS_PICTURE_CHOOSER
     if (std::optional<PictureChoice> choice = ChooseHeaderPicture(this)) {
         m_imgPicture->setPicture(choice->image);
         WS().HdrFtr().Picture().strPath = choice->path;
         ResizePicture();
     }
-#endif
 }
 
 // ---- Font, colours and rules ---------------------------------------------------------------

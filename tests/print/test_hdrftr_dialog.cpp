@@ -664,6 +664,40 @@ TEST_F(HeaderFooterDialogTest, CancelledColourDialogAndHelp)
     EXPECT_EQ(App().HelpTopic, QStringLiteral("Customize the Header and Footer.htm"));
 }
 
+// "New Picture..." and "Custom..." end the editing and open their dialogs modally; a
+// chooser closed without a picture keeps the picture and its path.
+TEST_F(HeaderFooterDialogTest, PictureAndCustomButtonsOpenTheirDialogs)
+{
+    QTemporaryDir pics;
+    WorksheetForm* f = openKnownWorksheet();
+    const QString path = writePicture(pics, QStringLiteral("owl.png"), 60, 40);
+    f->WS().HdrFtr().Picture().strPath = path;
+    f->WS().HdrFtr().Picture().blnVisible = true;
+    SetupHdrFtr(*f);
+    frmHeaderFooter d(f);
+    QStringList opened;
+    auto closeModal = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget()); m && m != &d) {
+                opened << m->windowTitle();
+                m->reject();
+            }
+        });
+    };
+    d.lblHdrFtr_Click(0);
+    closeModal();
+    d.cmdLoadPicture_Click();
+    EXPECT_EQ(d.editedLabel(d.txtEdit), -1);
+    EXPECT_EQ(d.WS().HdrFtr().Picture().strPath, path);
+    EXPECT_DOUBLE_EQ(d.imgPicture()->width(), 142.5);
+    d.lblHdrFtr_Click(9);
+    closeModal();
+    d.cmdCustom_Click();
+    EXPECT_EQ(d.editedLabel(d.txtEdit2), -1);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QStringLiteral("Select New Picture"));
+}
+
 // The main window's command and toolbar button open the editor modally on the worksheet.
 TEST_F(HeaderFooterDialogTest, MainWindowOpensTheEditor)
 {
