@@ -62,19 +62,37 @@ protected:
     virtual void RestoreLayout();
     // The labels that receive the answers.
     virtual QString answerArray() const { return QStringLiteral("lblAnswer"); }
+    // The answer caption of a question of a known operation (empty when it cannot be
+    // computed).
+    virtual QString AnswerText(const QString& operation, const QString& first, const QString& second) const
+    {
+        return ArithmeticAnswerText(operation, first, second);
+    }
     // Maximum length of the in-place editor.
     virtual int changeBoxLength() const { return 6; }
     // The number of operation count boxes.
     virtual int operationCount() const = 0;
+    // The name of the frame array on the operation tabs.
+    virtual QString operationFrameName() const { return QStringLiteral("frTab"); }
+    // Whether the layout decides and hides a term of each question (Hidden Values).
+    virtual bool hasHiddenValues() const { return true; }
 
     // ---- Building ----------------------------------------------------------------------
-    // The inner tab control SSTab1 on the Settings tab with frames frTab(0..n-1).
+    // The inner tab control SSTab1 on the Settings tab with frames frTab(0..n-1) (the
+    // type's operationFrameName()).
     TabControl* AddOperationTabs(const QStringList& captions);
     // Count box txtNumQuestions(k) with its caption on the frame of tab k.
     TextBox* AddCountBox(int k, const QString& caption, const QString& tip, const QString& designed);
-    // A captioned low/high range pair name(0), name(1) at `top` of the container.
+    // A captioned low/high range pair name(0), name(1) at `top` of the container; with
+    // allowMinus the boxes take one leading "-" (RangeKeyFilter), else digits only.
     void AddRangePair(const QString& name, Element* container, int top, const QString& caption, const QString& low,
-                      const QString& high, const QString& lowTip, const QString& highTip);
+                      const QString& high, const QString& lowTip, const QString& highTip, bool allowMinus = false);
+    // Range pairs names[p](0..1) before generating: a blank or lone "-" box becomes "1", a
+    // text that is still no number the designed text defaults[2p + e], and a bound beyond
+    // the 16-bit range the generators draw in is cut to it.
+    void ValidateRangePairs(const QStringList& names, const QStringList& defaults);
+    // A box text brought into the 16-bit range the generators draw in.
+    static void ClampTo16Bit(TextBox* box);
     // "Distribution of Operations" (optQuestionMix) and "Orientation" (optOrientation).
     void AddQuestionMix(int top);
     void AddOrientation(int top);
@@ -98,6 +116,8 @@ protected:
     void LayoutArithmetic(bool divisionStyles);
     // Writes question i: operands formatted "###,##0", sign and Operation tag.
     void WriteQuestion(int i, int kind, double first, double second);
+    // The sign of question i and its Operation tag alone.
+    void WriteOperation(int i, int kind);
 
     const int m_max;
 };
