@@ -63,8 +63,6 @@ QStringList PictureFilePatterns()
             QStringLiteral("*.png"), QStringLiteral("*.svg")};
 }
 
-QSizeF PicturePreviewBoxSize() { return {kBoxWidth, kBoxHeight}; }
-
 QRectF PicturePreviewRect(QSizeF picture)
 {
     double w = picture.width(), h = picture.height();
