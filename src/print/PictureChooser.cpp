@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/HeaderFooter.h"
 #include "app/Icons.h"
 #include "app/MainCommands.h"
 #include "app/Settings.h"

@@ -11,6 +11,7 @@
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Settings.h"
+#include "app/WorksheetForm.h"
 #include "lib/runtime/Random.h"
 #include "platform/PagePainter.h"
 #include "platform/controls/Controls.h"
@@ -20,6 +21,21 @@ namespace tv::test {
 
 // Papers by their Page Setup numbers.
 enum Paper : int { Letter = 1, Legal = 5, A4 = 9 };
+
+// A worksheet page painted at three pixels to the page unit (a printed page seen closely)
+// into dir/file.png; nothing when dir is empty.
+inline void savePagePicture(WorksheetForm& form, const QByteArray& dir, const QString& file)
+{
+    if (dir.isEmpty())
+        return;
+    PictureBox* page = form.picWorksheet();
+    QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    paintPageElements(painter, form.host(), page, 3, true);
+    painter.end();
+    img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + file + QStringLiteral(".png"));
+}
 
 // The random source seeded and kept from the clock for one scope, so that every draw in it
 // repeats from run to run; the clock reseeding is on again afterwards.
@@ -71,20 +87,8 @@ struct FormWindow {
     CheckBox* check(const QString& name, int index = 0) const { return get<CheckBox>(name, index); }
     TextBox* box(const QString& name, int index = 0) const { return get<TextBox>(name, index); }
 
-    // The page painted at three pixels to the page unit (a printed page seen closely) into
-    // dir/file.png; nothing when dir is empty.
-    void savePage(const QByteArray& dir, const QString& file) const
-    {
-        if (dir.isEmpty())
-            return;
-        PictureBox* page = form->picWorksheet();
-        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter painter(&img);
-        paintPageElements(painter, form->host(), page, 3, true);
-        painter.end();
-        img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + file + QStringLiteral(".png"));
-    }
+    // The page painted into dir/file.png (see savePagePicture).
+    void savePage(const QByteArray& dir, const QString& file) const { savePagePicture(*form, dir, file); }
 };
 
 }  // namespace tv::test
