@@ -18,7 +18,6 @@
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
 #include "platform/MessageBox.h"
-#include "print/HeaderFooterDialog.h"
 #include "platform/controls/OptionControl.h"
 
 namespace tv {
