@@ -339,14 +339,10 @@ frmQuickFacts::FactRule frmQuickFacts::RuleFor(int kind, const std::vector<int>&
     return rule;
 }
 
-std::pair<int, int> frmQuickFacts::DrawFact(const FactRule& rule, QSet<QString>& used, const QString& listName)
+std::pair<int, int> frmQuickFacts::DrawFact(const FactRule& rule, QSet<QString>& used)
 {
-    auto* list = host().get<ListBox>(listName);
     auto take = [&](int f, int s) {
-        const QString key = factKey(f, s);
-        used.insert(key);
-        if (list)
-            list->addItem(key);
+        used.insert(factKey(f, s));
         return std::pair<int, int>{f, s};
     };
     int f = 0;
@@ -399,6 +395,8 @@ void frmQuickFacts::Questions()
 
     const std::vector<int> first = CheckedValues(kFirstRow);
     const std::vector<int> second = CheckedValues(kSecondRow);
+    // The repeat lists of this generation. The hidden list boxes that files record stay
+    // empty: files keep only their item counts, so filled ones would not open as saved.
     std::array<QSet<QString>, 4> used;
     for (const QString& name : repeatLists()) {
         if (auto* list = host().get<ListBox>(name))
@@ -407,7 +405,7 @@ void frmQuickFacts::Questions()
     for (int j = 1; j <= n; ++j) {
         const int kind = kinds[static_cast<std::size_t>(j)];
         const auto k = static_cast<std::size_t>(kind - 1);
-        const auto [f, s] = DrawFact(RuleFor(kind, first, second), used[k], repeatLists()[static_cast<int>(k)]);
+        const auto [f, s] = DrawFact(RuleFor(kind, first, second), used[k]);
         if (kind == OpDivision)
             WriteQuestion(j, kind, double(f) * s, f);  // f is the divisor, s the quotient
         else

@@ -68,7 +68,7 @@ private:
     FactRule RuleFor(int kind, const std::vector<int>& first, const std::vector<int>& second) const;
     // One fact of the rule not yet in `used` (the key "first,second" is added), or, when
     // every fact of the rule has been used, the last draw.
-    std::pair<int, int> DrawFact(const FactRule& rule, QSet<QString>& used, const QString& listName);
+    static std::pair<int, int> DrawFact(const FactRule& rule, QSet<QString>& used);
 
     void BuildValueRow(const QString& rowName, const QString& caption, int top, int firstChecked, int lastChecked,
                        const QString& tip, const QString& buttonPrefix, const QString& clearTip);
