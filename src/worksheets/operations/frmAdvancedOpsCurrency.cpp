@@ -2,9 +2,9 @@
 
 namespace tv {
 
-frmAdvancedOpsCurrency::frmAdvancedOpsCurrency(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
-
-// The questions of this type are not built yet: the page says so.
-void frmAdvancedOpsCurrency::Questions() { ShowNotAvailableNotice(); }
+frmAdvancedOpsCurrency::frmAdvancedOpsCurrency(const WorksheetTypeInfo& type, QWidget* parent)
+    : frmAdvancedOps(type, true, parent)
+{
+}
 
 }  // namespace tv

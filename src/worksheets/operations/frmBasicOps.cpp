@@ -35,18 +35,6 @@ std::optional<double> wholeNumberOf(const QString& text)
     }
 }
 
-// A box text brought into the 16-bit range the generators draw in.
-void clampTo16Bit(TextBox* box)
-{
-    if (!box || !IsNumeric(box->text()))
-        return;
-    const double v = CDbl(box->text());
-    if (v > 32767)
-        box->setText(QStringLiteral("32767"));
-    else if (v < -32768)
-        box->setText(QStringLiteral("-32768"));
-}
-
 }  // namespace
 
 QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok,
@@ -97,6 +85,28 @@ int ArithmeticQuestionsPerRow(int n, bool vertical)
 }
 
 // ---- ArithmeticForm -----------------------------------------------------------------------
+
+void ArithmeticForm::ClampTo16Bit(TextBox* box)
+{
+    if (!box || !IsNumeric(box->text()))
+        return;
+    const double v = CDbl(box->text());
+    if (v > 32767)
+        box->setText(QStringLiteral("32767"));
+    else if (v < -32768)
+        box->setText(QStringLiteral("-32768"));
+}
+
+void ArithmeticForm::ValidateRangePairs(const QStringList& names, const QStringList& defaults)
+{
+    for (int p = 0; p < names.size(); ++p) {
+        const QString& name = names[p];
+        ValidateTextBoxRange(host(), name, 2, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(name, {defaults.value(2 * p), defaults.value(2 * p + 1)});
+        for (int e = 0; e < 2; ++e)
+            ClampTo16Bit(host().get<TextBox>(name, e));
+    }
+}
 
 ArithmeticForm::ArithmeticForm(const WorksheetTypeInfo& type, int maxQuestions, QWidget* parent)
     : WorksheetForm(type, parent), m_max(maxQuestions)
@@ -228,7 +238,7 @@ void ArithmeticForm::ComputeAnswers()
         static const QStringList known = {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
                                           QStringLiteral("Multiplication"), QStringLiteral("Division")};
         if (known.contains(op))
-            answer->setCaption(ArithmeticAnswerText(op, first->caption(), second->caption(), nullptr, numberPattern()));
+            answer->setCaption(AnswerText(op, first->caption(), second->caption()));
     }
 }
 
@@ -262,14 +272,14 @@ TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions)
     tabs->move(0, 60, 2780, 6600);
     for (int k = 0; k < n; ++k) {
         tabs->setTabCaption(k, captions[k]);
-        auto* f = host().addAt<Frame>(QStringLiteral("frTab"), k, tabs);
+        auto* f = host().addAt<Frame>(operationFrameName(), k, tabs);
         tabs->placeOnTab(f, k);
         f->move(60, static_cast<int>(tabs->tabHeight()) + 60, 2640, 6400 - static_cast<int>(tabs->tabHeight()));
         f->setEnabled(k == 0);
     }
     tabs->onClick = [this](TabControl& t, int) {
         for (int k = 0; k < t.tabs(); ++k) {
-            if (auto* f = host().get<Frame>(QStringLiteral("frTab"), k))
+            if (auto* f = host().get<Frame>(operationFrameName(), k))
                 f->setEnabled(k == t.tab());
         }
     };
@@ -278,7 +288,7 @@ TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions)
 
 TextBox* ArithmeticForm::AddCountBox(int k, const QString& caption, const QString& tip, const QString& designed)
 {
-    Element* frame = host().find(QStringLiteral("frTab"), k);
+    Element* frame = host().find(operationFrameName(), k);
     AddPanelCaption(frame, caption, 120, 280, 1800);
     auto* box = host().addAt<TextBox>(QStringLiteral("txtNumQuestions"), k, frame);
     box->move(1950, 250, 500, 300);
@@ -303,7 +313,7 @@ TextBox* ArithmeticForm::AddCountBox(int k, const QString& caption, const QStrin
 
 void ArithmeticForm::AddRangePair(const QString& name, Element* container, int top, const QString& caption,
                                   const QString& low, const QString& high, const QString& lowTip,
-                                  const QString& highTip)
+                                  const QString& highTip, bool allowMinus)
 {
     AddPanelCaption(container, caption, 120, top + 30, 1050);
     for (int e = 0; e < 2; ++e) {
@@ -311,7 +321,10 @@ void ArithmeticForm::AddRangePair(const QString& name, Element* container, int t
         box->move(1180 + e * 650, top, 580, 300);
         box->setText(e == 0 ? low : high);
         box->setToolTipText(e == 0 ? lowTip : highTip);
-        box->onKeyPress = [](TextBox&, int& key) { DigitsOnly(key); };
+        if (allowMinus)
+            box->onKeyPress = [](TextBox& b, int& key) { RangeKeyFilter(b, key); };
+        else
+            box->onKeyPress = [](TextBox&, int& key) { DigitsOnly(key); };
         box->onGotFocus = [](TextBox& b) {
             b.setSelStart(0);
             b.setSelLength(12);
@@ -434,6 +447,11 @@ void ArithmeticForm::WriteQuestion(int i, int kind, double first, double second)
 {
     host().get<Label>(QStringLiteral("lblFirstNum"), i)->setCaption(Format(first, numberPattern()));
     host().get<Label>(QStringLiteral("lblLastNum"), i)->setCaption(Format(second, numberPattern()));
+    WriteOperation(i, kind);
+}
+
+void ArithmeticForm::WriteOperation(int i, int kind)
+{
     auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
     static const char* operations[] = {"", "Addition", "Subtraction", "Multiplication", "Division"};
     const QString signs[] = {QString(), QStringLiteral("+"), App().MinusSign, App().TimesSign, App().DivisionSign};
@@ -498,7 +516,7 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
 
 void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
 {
-    if (App().IsOpeningFile)
+    if (App().IsOpeningFile || !hasHiddenValues())
         return;
     auto* cbo = host().get<ComboBox>(QStringLiteral("cboHideValues"), 0);
     const int mode = cbo ? std::clamp(cbo->listIndex(), 0, 3) : 0;
@@ -661,17 +679,11 @@ void frmBasicOps::ApplyBasicFacts(int k)
 
 void frmBasicOps::ValidateRanges()
 {
-    for (int p = 0; p < rangeNames().size(); ++p) {
-        const QString& name = rangeNames()[p];
-        ValidateTextBoxRange(host(), name, 2, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(name, {rangeDefaults()[2 * p], rangeDefaults()[2 * p + 1]});
-        for (int e = 0; e < 2; ++e)
-            clampTo16Bit(host().get<TextBox>(name, e));
-    }
+    ValidateRangePairs(rangeNames(), rangeDefaults());
     // An emptied limit box means the designed limit.
     for (const char* name : {"txtSumLimit", "txtDiffLimit"}) {
         RangeDefaultsIfNotNumeric(QString::fromLatin1(name), {QStringLiteral("10")});
-        clampTo16Bit(host().get<TextBox>(QString::fromLatin1(name), 0));
+        ClampTo16Bit(host().get<TextBox>(QString::fromLatin1(name), 0));
     }
 }
 

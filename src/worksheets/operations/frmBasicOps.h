@@ -63,26 +63,44 @@ protected:
     virtual void RestoreLayout();
     // The labels that receive the answers.
     virtual QString answerArray() const { return QStringLiteral("lblAnswer"); }
+    // The answer caption of a question of a known operation (empty when it cannot be
+    // computed).
+    virtual QString AnswerText(const QString& operation, const QString& first, const QString& second) const
+    {
+        return ArithmeticAnswerText(operation, first, second);
+    }
     // Maximum length of the in-place editor.
     virtual int changeBoxLength() const { return 6; }
     // The number of operation count boxes.
     virtual int operationCount() const = 0;
     // The page array whose tag carries each question's Operation.
     virtual QString operationTagArray() const { return QStringLiteral("lblOperand"); }
-    // The pattern of the operand and answer captions.
+    // The pattern of the operand captions WriteQuestion writes.
     virtual QString numberPattern() const { return QStringLiteral("###,##0"); }
     // The last step of LayoutArithmetic before the page is shown: the hidden values, unless
-    // a file is being opened (its tags and visibility stand as saved).
+    // the type has none or a file is being opened (its tags and visibility stand as saved).
     virtual void MarkAnswerPlaces(int n, bool vertical);
+    // The name of the frame array on the operation tabs.
+    virtual QString operationFrameName() const { return QStringLiteral("frTab"); }
+    // Whether the layout decides and hides a term of each question (Hidden Values).
+    virtual bool hasHiddenValues() const { return true; }
 
     // ---- Building ----------------------------------------------------------------------
-    // The inner tab control SSTab1 on the Settings tab with frames frTab(0..n-1).
+    // The inner tab control SSTab1 on the Settings tab with frames frTab(0..n-1) (the
+    // type's operationFrameName()).
     TabControl* AddOperationTabs(const QStringList& captions);
     // Count box txtNumQuestions(k) with its caption on the frame of tab k.
     TextBox* AddCountBox(int k, const QString& caption, const QString& tip, const QString& designed);
-    // A captioned low/high range pair name(0), name(1) at `top` of the container.
+    // A captioned low/high range pair name(0), name(1) at `top` of the container; with
+    // allowMinus the boxes take one leading "-" (RangeKeyFilter), else digits only.
     void AddRangePair(const QString& name, Element* container, int top, const QString& caption, const QString& low,
-                      const QString& high, const QString& lowTip, const QString& highTip);
+                      const QString& high, const QString& lowTip, const QString& highTip, bool allowMinus = false);
+    // Range pairs names[p](0..1) before generating: a blank or lone "-" box becomes "1", a
+    // text that is still no number the designed text defaults[2p + e], and a bound beyond
+    // the 16-bit range the generators draw in is cut to it.
+    void ValidateRangePairs(const QStringList& names, const QStringList& defaults);
+    // A box text brought into the 16-bit range the generators draw in.
+    static void ClampTo16Bit(TextBox* box);
     // "Distribution of Operations" (optQuestionMix) and "Orientation" (optOrientation).
     void AddQuestionMix(int top);
     void AddOrientation(int top);
@@ -106,6 +124,8 @@ protected:
     void LayoutArithmetic(bool divisionStyles);
     // Writes question i: operands formatted by numberPattern(), sign and Operation tag.
     void WriteQuestion(int i, int kind, double first, double second);
+    // The sign of question i and its Operation tag alone.
+    void WriteOperation(int i, int kind);
 
     const int m_max;
 };

@@ -55,6 +55,10 @@ protected:
     int operationCount() const override { return 0; }
     QString operationTagArray() const override { return QStringLiteral("lblFirstNum"); }
     QString numberPattern() const override { return QStringLiteral("0"); }
+    QString AnswerText(const QString& operation, const QString& first, const QString& second) const override
+    {
+        return ArithmeticAnswerText(operation, first, second, nullptr, numberPattern());
+    }
     void MarkAnswerPlaces(int n, bool vertical) override;
 
 private:
