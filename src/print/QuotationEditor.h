@@ -1,17 +1,82 @@
 #pragma once
 // The custom quotation editor (frmCustomQuote, "Custom Quotation and Riddle Editor"):
-// a list of the user's custom quotations, one per row, kept in the plain text file
-// named by the custom quotation path option. The header and footer editor opens it
-// from its "Custom..." button.
+// the user's custom quotations, one per row, kept in the plain text file named by the
+// custom quotation path option. The header and footer editor opens it from its
+// "Custom..." button. Each save reloads the quotations in use, so a new line can be
+// drawn at once; closing reloads them too.
+//
+// Edits are never lost silently: closing or opening another file with unsaved edits asks
+// "Save your changes?", a cancelled Save As keeps the window open with its edits, and a
+// save that fails is reported and leaves the edits marked unsaved. Each entry stays one
+// line of the file whatever it holds ("|", tabs; line breaks become blanks).
 
 #include <QDialog>
+#include <QStringList>
+#include <memory>
+
+
+class QMenuBar;
+class QPushButton;
 
 namespace tv {
+
+class ElementHost;
+class ImageList;
+class ListGrid;
+class TextBox;
+class Toolbar;
 
 class frmCustomQuote : public QDialog {
 public:
     explicit frmCustomQuote(QWidget* parent = nullptr);
     ~frmCustomQuote() override;
+
+    ListGrid* FlexGrid = nullptr;
+    TextBox* txtInput = nullptr;
+    QPushButton* cmdAddNew = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    Toolbar* Toolbar1 = nullptr;
+    QMenuBar* menuBar = nullptr;
+
+    // The grid holds changes not yet saved.
+    bool changed() const { return mblnChanged; }
+    // The entries of the grid, rows 1..n.
+    QStringList quotes() const;
+
+    // Menu, button and toolbar operations.
+    void LoadQuotes(const QString& path);
+    void AddQuote();
+    void DeleteSelectedRows();
+    void OpenQuotes();
+    // Both return true when the grid was written; false when the user cancelled the file
+    // dialog or the file could not be written (reported).
+    bool SaveQuotes();
+    bool SaveQuotesAs();
+    void CutText();
+    void CopyText();
+    void PasteText();
+    void ShowHelp();
+    // Word wrap on, row heights fitted to the entries, the number column 500 wide.
+    void SetupGrid();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* e) override;
+
+private:
+    void build();
+    void numberRows();
+    void fitRows();
+    bool writeTo(const QString& path);
+    // "Save your changes?" when there are unsaved edits; false when the user cancels or
+    // the save did not happen.
+    bool settleChanges();
+
+    std::unique_ptr<ElementHost> m_host;
+    std::unique_ptr<ImageList> m_images;
+    std::unique_ptr<ImageList> m_hotImages;
+    bool mblnChanged = false;
 };
 
 // Runs the editor modally; when it closes the custom quotations are loaded again from

@@ -233,7 +233,7 @@ void frmAdvancedOps::BuildSettingsTab()
         for (int r = 0; r < 2; ++r) {
             const int p = 2 * k + r;
             Frame* operand = AddIndexedFrame(QStringLiteral("fraOperand"), p, tab, QString::fromLatin1(t.operands[r]),
-                                             60, 700 + r * (frameHeight + 80), 2520, frameHeight);
+                                             30, 760 + r * (frameHeight + 80), 2580, frameHeight);
             AddPanelCaption(operand, QStringLiteral("Low"), 1180, 230, 580);
             AddPanelCaption(operand, QStringLiteral("High"), 1830, 230, 580);
             AddRangePair(frmBasicOps::rangeNames()[p], operand, 480, QStringLiteral("Range"),
@@ -253,7 +253,7 @@ void frmAdvancedOps::BuildSettingsTab()
                 top += boxes > 4 ? 940 : 660;
             }
             AddGenerateCheckBox(QString::fromLatin1(t.round), r, operand, QStringLiteral("Round to Highest Value"),
-                                QStringLiteral("Rounds to highest value in each number."), 120, top, 2300, 300);
+                                QStringLiteral("Rounds to highest value in each number."), 60, top, 2500, 300);
         }
     }
     if (m_currency)
@@ -268,10 +268,10 @@ void frmAdvancedOps::BuildSettingsTab()
             };
         }
     }
-    const int further = 700 + 2 * (frameHeight + 80);
+    const int further = 760 + 2 * (frameHeight + 80);
     auto* noNegatives = AddGenerateCheckBox(QStringLiteral("chkNoNegatives"), 0, host().find(operationFrameName(), 1),
                                             QStringLiteral("No Negative Differences"),
-                                            QStringLiteral("No negative differences."), 120, further, 2400, 300);
+                                            QStringLiteral("No negative differences."), 60, further, 2560, 300);
     {
         // Designed checked: no click.
         const bool loading = App().IsLoading;

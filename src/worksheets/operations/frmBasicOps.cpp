@@ -255,14 +255,16 @@ bool ArithmeticForm::Grouped() const { return IsSelected(QStringLiteral("optQues
 
 // ---- Building -----------------------------------------------------------------------------
 
-void ArithmeticForm::AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height)
+QLabel* ArithmeticForm::AddPanelCaption(Element* container, const QString& text, int left, int top, int width,
+                                        int height)
 {
     QWidget* area = container ? static_cast<OptionControl*>(container)->childArea() : nullptr;
     if (!area)
-        return;
+        return nullptr;
     auto* caption = new QLabel(text, area);
     caption->setGeometry(twipsToPixels(left, caption), twipsToPixels(top, caption), twipsToPixels(width, caption),
                          twipsToPixels(height, caption));
+    return caption;
 }
 
 TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions)
@@ -289,7 +291,9 @@ TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions)
 TextBox* ArithmeticForm::AddCountBox(int k, const QString& caption, const QString& tip, const QString& designed)
 {
     Element* frame = host().find(operationFrameName(), k);
-    AddPanelCaption(frame, caption, 120, 280, 1800);
+    // A caption longer than its room goes on two lines beside the box.
+    if (QLabel* label = AddPanelCaption(frame, caption, 120, 160, 1800, 540))
+        label->setWordWrap(true);
     auto* box = host().addAt<TextBox>(QStringLiteral("txtNumQuestions"), k, frame);
     box->move(1950, 250, 500, 300);
     box->setText(designed);

@@ -13,6 +13,8 @@
 
 #include "app/WorksheetForm.h"
 
+class QLabel;
+
 namespace tv {
 
 class ComboBox;
@@ -109,7 +111,7 @@ protected:
     // The designed element 1 of each page array (labels, lines and the hide box).
     void AddQuestionElements();
     // A caption on the option panel.
-    void AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height = 285);
+    QLabel* AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height = 285);
 
     void LoadControls() override;
     void ClearControls() override;
