@@ -94,4 +94,16 @@ namespace {
 void showRoutineBox(const QString& title, const QString& text) { MsgBox(text, vbOKOnly, title); }
 const bool kRoutineBoxesInstalled = (setRoutineErrorHandler(&showRoutineBox), true);
 }  // namespace
+bool SaveChangesFirst(const std::function<bool()>& save)
+{
+    switch (MsgBox(QStringLiteral("Save your changes?"), vbQuestion | vbYesNoCancel)) {
+    case vbYes:
+        return save();
+    case vbNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace tv

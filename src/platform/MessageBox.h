@@ -34,4 +34,9 @@ MsgBoxSink setMsgBoxSink(MsgBoxSink sink);
 // The window that boxes are owned by (the main window once it exists).
 void setMsgBoxParent(QWidget* parent);
 
+// Asks "Save your changes?" (Yes, No, Cancel) before unsaved edits would be dropped:
+// true when the caller may go on (No, or Yes and `save` succeeded), false for Cancel
+// or a save that did not happen.
+bool SaveChangesFirst(const std::function<bool()>& save);
+
 }  // namespace tv

@@ -222,8 +222,16 @@ void frmLoadPicture::build()
         if (index >= 0)
             drvNewPicture->setCurrentIndex(index);
     };
-    connect(filNewPicture, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { filNewPicture_Click(item->text()); });
+    // A file is taken when it is clicked or reached with the keys; a click on the file
+    // just taken does not load it again.
+    connect(filNewPicture, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && !m_refreshing)
+            filNewPicture_Click(item->text());
+    });
+    connect(filNewPicture, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (QFileInfo(m_fullPath).fileName() != item->text() || QFileInfo(m_fullPath).path() != folder())
+            filNewPicture_Click(item->text());
+    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
@@ -236,7 +244,8 @@ void frmLoadPicture::fillDrives()
 {
     QStringList roots{QStringLiteral("/")};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir()
+            && !roots.contains(volume.rootPath()))
             roots << volume.rootPath();
     std::sort(roots.begin() + 1, roots.end());
     drvNewPicture->clear();
@@ -300,10 +309,13 @@ bool frmLoadPicture::dirNewPicture_Change(const QString& path) { return dirNewPi
 
 void frmLoadPicture::refreshFiles()
 {
+    m_refreshing = true;
     filNewPicture->clear();
     const QDir dir(folder());
     filNewPicture->addItems(
         dir.entryList(PictureFilePatterns(), QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase));
+    filNewPicture->setCurrentRow(-1);
+    m_refreshing = false;
 }
 
 void frmLoadPicture::filNewPicture_Click(const QString& name)

@@ -110,6 +110,7 @@ private:
     QImage m_preview;
     QRectF m_previewRect;
     std::optional<PictureChoice> m_choice;
+    bool m_refreshing = false;
 };
 
 // Runs the chooser modally. A value only when the user pressed OK with a picture that

@@ -368,16 +368,7 @@ void frmCustomQuote::ShowHelp() { ShowHelpTopic(QStringLiteral("Customize the He
 bool frmCustomQuote::settleChanges()
 {
     FlexGrid->finishEdit();
-    if (!mblnChanged)
-        return true;
-    switch (MsgBox(QStringLiteral("Save your changes?"), vbQuestion | vbYesNoCancel)) {
-    case vbYes:
-        return SaveQuotes();
-    case vbNo:
-        return true;
-    default:
-        return false;
-    }
+    return !mblnChanged || SaveChangesFirst([this] { return SaveQuotes(); });
 }
 
 void frmCustomQuote::closeEvent(QCloseEvent* event)

@@ -175,7 +175,10 @@ TEST_F(PictureChooserFixture, PreviewAndWhatOkHandsBack)
         // OK then leaves the caller's picture alone.
         frmLoadPicture chooser;
         chooser.filNewPicture_Click("wide.png");
-        chooser.filNewPicture_Click("broken.jpg");
+        // Reached with the keys, then clicked: loaded (and reported) once.
+        ASSERT_EQ(chooser.files().indexOf("broken.jpg"), 0);
+        chooser.filNewPicture->setCurrentRow(0);
+        emit chooser.filNewPicture->itemClicked(chooser.filNewPicture->item(0));
         EXPECT_EQ(messages, QStringList({kLoadFailed}));
         EXPECT_TRUE(chooser.previewImage().isNull());
         EXPECT_TRUE(chooser.imgPicture->isHidden());

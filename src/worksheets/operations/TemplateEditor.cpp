@@ -332,16 +332,7 @@ void TemplateEditor::ShowHelp() { ShowHelpTopic(textsOf(m_kind).help); }
 bool TemplateEditor::settleChanges()
 {
     m_fg->finishEdit();
-    if (!blnChanged)
-        return true;
-    switch (MsgBox(QStringLiteral("Save your changes?"), vbQuestion | vbYesNoCancel)) {
-    case vbYes:
-        return SaveTemplates();
-    case vbNo:
-        return true;
-    default:
-        return false;
-    }
+    return !blnChanged || SaveChangesFirst([this] { return SaveTemplates(); });
 }
 
 void TemplateEditor::closeEvent(QCloseEvent* event)
