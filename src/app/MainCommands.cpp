@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "lib/FileDisk.h"
 #include "platform/MessageBox.h"
+#include "print/HeaderFooterDialog.h"
 #include "print/PageSetupDialog.h"
 #include "print/PrintDialog.h"
 
@@ -179,9 +180,7 @@ MainCommandServices& MainServices()
         s.saveWorksheetAs = [] { SaveWorksheetAs(); };
         s.showPrintDialog = [](QWidget* owner) { ShowPrintDialog(owner); };
         s.showPageSetupDialog = [](QWidget* owner) { ShowPageSetupDialog(owner); };
-        s.showHeaderFooterDialog = [](QWidget*) {
-            ShowNotAvailable(QStringLiteral("Customize the Header and Footer window"));
-        };
+        s.showHeaderFooterDialog = [](QWidget* owner) { ShowHeaderFooterDialog(owner); };
         return s;
     }();
     return services;
