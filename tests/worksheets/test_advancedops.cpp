@@ -7,6 +7,8 @@
 #include <set>
 
 #include "app/PageSetup.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmAdvancedOps.h"
@@ -695,4 +697,40 @@ TEST(AdvOpsCurrency, LocaleCurrencyForm)
     EXPECT_EQ(w.caption("lblFirstNum", 1), QString::fromUtf8("2,50 €"));
     EXPECT_EQ(w.caption("lblLastNum", 1), "12");
     EXPECT_EQ(w.caption("lblAnswer", 1), QString::fromUtf8("30,00 €"));
+}
+
+// A saved sheet opened through the window's open path: the same questions, the remainder
+// mode with its locked division boxes, the rounding, and answers worked out again.
+TEST(AdvOpsFile, OpenedSheetKeepsItsQuestionsModesAndAnswers)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    AdvWindow w(kClass);
+    w.setCounts({3, 3, 3, 6});
+    w.select("optOrientation", 1);
+    w.setCheck("chkMDecimals", 2, true);
+    setListIndex(w, "cboRoundDecimals", 1);
+    w.get<ComboBox>("cboRemainders", 0)->setListIndex(WholeNumberRemainders);
+    ASSERT_EQ(w.n(), 15);
+    const WorksheetFileReadResult read =
+        readWorksheetFileRecord(writeWorksheetFileRecord(BuildWorksheetRecord(w->host(), w->WS())));
+    ASSERT_TRUE(read.ok());
+
+    App().IsOpeningFile = true;
+    SetOpenedWorksheetRecord(read.record);
+    Exposed<frmAdvancedOps> opened(*Catalogue::findByClass(kClass));
+    opened.Form_Load();
+    App().IsOpeningFile = false;
+    ASSERT_EQ(opened.WS().Page().intQuestions, 15);
+    EXPECT_EQ(opened.Remainders(), WholeNumberRemainders);
+    EXPECT_EQ(opened.RoundDecimals(), 1);
+    EXPECT_FALSE(opened.host().get<CheckBox>("chkDBDecimals", 2)->enabled());
+    for (int i = 1; i <= 15; ++i) {
+        for (const char* name : {"lblFirstNum", "lblLastNum", "lblAnswer", "lblOperand"})
+            EXPECT_EQ(opened.host().get<Label>(name, i)->caption(), w.caption(name, i)) << name << i;
+        EXPECT_FALSE(opened.host().get<Label>("lblAnswer", i)->visible());
+    }
+    opened.ComputeAnswers();
+    for (int i = 1; i <= 15; ++i)
+        EXPECT_EQ(opened.host().get<Label>("lblAnswer", i)->caption(), w.caption("lblAnswer", i)) << i;
+    EXPECT_TRUE(opened.failedSteps().isEmpty()) << opened.failedSteps().join(",").toStdString();
 }

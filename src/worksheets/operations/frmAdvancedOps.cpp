@@ -319,17 +319,8 @@ void frmAdvancedOps::BuildOptionsTab()
     AddAnswerLineOption();
     chkAnswerLine()->move(120, top + 760, 2400, 300);
     chkAnswerLine()->onClick = [this](CheckBox& c) {
-        if (App().IsLoading || c.value() == vbGrayed)
-            return;
-        const bool vertical = Vertical();
-        for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-            Line* line = host().get<Line>(QStringLiteral("ALine"), i);
-            const Element* sign = host().find(QStringLiteral("lblOperand"), i);
-            if (!line)
-                continue;
-            const bool division = sign && GetTagValue(*sign, QStringLiteral("Operation")) == kDivision;
-            line->setVisible(c.value() == vbChecked && !(vertical && division));
-        }
+        if (!App().IsLoading && c.value() != vbGrayed)
+            ShowAnswerLines(c.value() == vbChecked);
     };
     AddNumberingOptions();
     host().get<Frame>(QStringLiteral("fraNumbering"))->move(120, top + 1160, 2400, 1200);
@@ -565,15 +556,20 @@ void frmAdvancedOps::FinalLayout()
             rule->setVisible(false);
     }
     LayoutArithmetic(true);
-    const bool lines = IsChecked(QStringLiteral("chkAnswerLine"));
+    ShowAnswerLines(IsChecked(QStringLiteral("chkAnswerLine")));
+}
+
+void frmAdvancedOps::ShowAnswerLines(bool on)
+{
     const bool vertical = Vertical();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         Line* line = host().get<Line>(QStringLiteral("ALine"), i);
         const Element* sign = host().find(QStringLiteral("lblOperand"), i);
         if (!line)
             continue;
+        // A long division has no answer line.
         const bool division = sign && GetTagValue(*sign, QStringLiteral("Operation")) == kDivision;
-        line->setVisible(lines && !(vertical && division));
+        line->setVisible(on && !(vertical && division));
     }
 }
 

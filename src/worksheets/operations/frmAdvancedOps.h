@@ -84,6 +84,8 @@ protected:
     // The captions of question i from its two drawn integers (first list, second list).
     void WriteOperands(int i, int kind, long long first, long long second);
     void WriteCurrencyOperands(int i, int kind, long long first, long long second);
+    // Answer lines of questions 1..n shown (on) or hidden; vertical divisions have none.
+    void ShowAnswerLines(bool on);
 
 private:
     Frame* AddIndexedFrame(const QString& name, int index, Element* container, const QString& caption, int left,
