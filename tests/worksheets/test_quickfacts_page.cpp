@@ -131,3 +131,18 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
         img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
     }
 }
+
+TEST(QuickFactsPage, OptionPanelToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    QuickWindow w("frmQuickFacts");
+    w->resize(w->sizeHint());
+    w->show();
+    for (int tab = 0; tab < 2; ++tab) {
+        w->tabControls()->setTab(tab);
+        w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) +
+                                                    QStringLiteral("/quickfacts_panel_%1.png").arg(tab));
+    }
+}

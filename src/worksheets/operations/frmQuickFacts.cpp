@@ -75,13 +75,13 @@ frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : A
     BuildValueRow(kFirstRow, QStringLiteral("First Value"), 760, 1, 10,
                   QStringLiteral("Sets the first value in each question."), QStringLiteral("Top"),
                   QStringLiteral("Clears all number selections for first value."));
-    BuildValueRow(kSecondRow, QStringLiteral("Second Value"), 2760, 1, 5,
+    BuildValueRow(kSecondRow, QStringLiteral("Second Value"), 3360, 1, 5,
                   QStringLiteral("Sets the second value in each question."), QStringLiteral("Bottom"),
                   QStringLiteral("Clears all number selections for second value."));
-    AddPanelCaption(fraTab(0), QStringLiteral("Limit Sums:"), 120, 4830, 1100);
+    AddPanelCaption(fraTab(0), QStringLiteral("Limit Sums:"), 120, 6020, 1100);
     auto* limit = host().addAt<ComboBox>(QStringLiteral("cboLimitSums"), 0, fraTab(0), vbComboDropdownList);
     limit->setToolTipText(QStringLiteral("Limit sums."));
-    limit->move(1250, 4790, 1400, 315);
+    limit->move(1250, 5980, 1400, 315);
     limit->onClick = [this](ComboBox&) {
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
@@ -120,11 +120,11 @@ void frmQuickFacts::BuildValueRow(const QString& rowName, const QString& caption
                                   int lastChecked, const QString& tip, const QString& buttonPrefix,
                                   const QString& clearTip)
 {
-    Frame* frame = AddFrame(QStringLiteral("fra") + rowName.mid(3), fraTab(0), caption, 60, top, 2640, 1880);
+    Frame* frame = AddFrame(QStringLiteral("fra") + rowName.mid(3), fraTab(0), caption, 60, top, 2640, 2500);
     QStringList captions;
     for (int v = 0; v <= kHighestValue; ++v)
         captions << QString::number(v);
-    AddCheckGroup(rowName, 0, frame, captions, tip, -1, 6);
+    AddCheckGroup(rowName, 0, frame, captions, tip, -1, 4);
     IsSettingValues = true;
     for (int v = 0; v <= kHighestValue; ++v) {
         auto* box = host().get<CheckBox>(rowName, v);
@@ -154,7 +154,7 @@ void frmQuickFacts::BuildValueRow(const QString& rowName, const QString& caption
         auto* cmd = host().add<CommandButton>(buttons[b].name, frame);
         cmd->setCaption(QString::fromLatin1(buttons[b].caption));
         cmd->setToolTipText(buttons[b].tip);
-        cmd->move(120 + b * 820, 1480, 760, 300);
+        cmd->move(120 + b * 820, 2100, 760, 300);
         cmd->onClick = [action = buttons[b].action](CommandButton&) { action(); };
     }
 }
