@@ -286,6 +286,31 @@ void SetupHdrFtr(WorksheetPage& page)
     SetupWorksheetFooter(page);
 }
 
+QSizeF FitPicture(QSizeF natural, QSizeF box)
+{
+    double w = natural.width(), h = natural.height();
+    const double bw = box.width(), bh = box.height();
+    if (w <= 0 || h <= 0)
+        return box;
+    if (h < bh && w < bw) {
+        w = w * bh / h;
+        h = bh;
+        if (w < bw) {
+            h = h * bw / w;
+            w = bw;
+        }
+    }
+    if (h >= bh) {
+        w = w * bh / h;
+        h = bh;
+    }
+    if (w >= bw) {
+        h = h * bw / w;
+        w = bw;
+    }
+    return {w, h};
+}
+
 void SetupPicture(WorksheetPage& page)
 {
     const clsHeaderFooterPicture& p = page.WS.HdrFtr().Picture();
@@ -304,31 +329,11 @@ void SetupPicture(WorksheetPage& page)
         }
         img->setVisible(false);
         img->setStretch(false);
-        double w = img->width();
-        double h = img->height();
-        if (missing || !img->hasPicture() || w <= 0 || h <= 0) {
-            w = kHeaderPictureWidth;
-            h = kHeaderPictureHeight;
-        }
-        // Largest size of the same proportions inside the picture box.
-        if (h < kHeaderPictureHeight && w < kHeaderPictureWidth) {
-            if (h < kHeaderPictureHeight) {
-                w = w * kHeaderPictureHeight / h;
-                h = kHeaderPictureHeight;
-            }
-            if (w < kHeaderPictureWidth) {
-                h = h * kHeaderPictureWidth / w;
-                w = kHeaderPictureWidth;
-            }
-        }
-        if (h >= kHeaderPictureHeight) {
-            w = w * kHeaderPictureHeight / h;
-            h = kHeaderPictureHeight;
-        }
-        if (w >= kHeaderPictureWidth) {
-            h = h * kHeaderPictureWidth / w;
-            w = kHeaderPictureWidth;
-        }
+        QSizeF natural(img->width(), img->height());
+        if (missing || !img->hasPicture())
+            natural = QSizeF();
+        const QSizeF fitted = FitPicture(natural, {kHeaderPictureWidth, kHeaderPictureHeight});
+        const double w = fitted.width(), h = fitted.height();
         img->setWidth(w);
         img->setHeight(h);
         if (c)

@@ -9,6 +9,7 @@
 // entry points on top of these.
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -68,6 +69,9 @@ void SetupForm(WorksheetPage& page);
 // automatic riddle or quotation (unless the header dialog is applying its own text) and
 // date, then the picture, the header rows and the footer.
 void SetupHdrFtr(WorksheetPage& page);
+// The largest size of a picture's proportions that fits the box, small pictures enlarged
+// too; a picture without a size gets the whole box.
+QSizeF FitPicture(QSizeF natural, QSizeF box);
 // Loads, fits and places the header picture. A missing or unreadable picture file is
 // reported and the picture box keeps its full size.
 void SetupPicture(WorksheetPage& page);

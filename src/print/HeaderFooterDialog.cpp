@@ -150,7 +150,7 @@ QFont boxFont(const Label& l)
 
 }  // namespace
 
-// ---- Size maps and picture fitting ---------------------------------------------------------
+// ---- Size maps ---------------------------------------------------------
 
 float ToDialogFontSize(float s)
 {
@@ -200,31 +200,6 @@ float ToWorksheetFontSize(float x)
     if (within(x, 17.6f, 20))
         return 12;
     return 8.25f;
-}
-
-QSizeF FitPicture(QSizeF natural, QSizeF box)
-{
-    double w = natural.width(), h = natural.height();
-    const double bw = box.width(), bh = box.height();
-    if (w <= 0 || h <= 0)
-        return box;
-    if (h < bh && w < bw) {
-        w = w * bh / h;
-        h = bh;
-        if (w < bw) {
-            h = h * bw / w;
-            w = bw;
-        }
-    }
-    if (h >= bh) {
-        w = w * bh / h;
-        h = bh;
-    }
-    if (w >= bw) {
-        h = h * bw / w;
-        w = bw;
-    }
-    return {w, h};
 }
 
 // ---- Construction --------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
-#include <QSizeF>
 #include <array>
 #include <memory>
 
@@ -47,8 +46,6 @@ float ToDialogFontSize(float canvasSize);
 float ToWorksheetFontSize(float dialogSize);
 // Dialog sizes of the font-size menu entries "8", "9", "10", "12", ... "24".
 inline constexpr std::array<float, 10> kSizeMenuSizes = {5.25f, 6.75f, 7.5f, 9, 9.75f, 12, 13.5f, 14.25f, 16.5f, 18};
-// The largest size of a picture's proportions that fits the box, small pictures enlarged.
-QSizeF FitPicture(QSizeF natural, QSizeF box);
 
 // Preview geometry.
 inline constexpr double kPreviewHeaderWidth = 378;

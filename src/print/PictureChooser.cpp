@@ -17,6 +17,7 @@
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
 #include "platform/MessageBox.h"
+#include "print/HeaderFooterDialog.h"
 #include "platform/controls/OptionControl.h"
 
 namespace tv {
@@ -63,30 +64,12 @@ QStringList PictureFilePatterns()
             QStringLiteral("*.png"), QStringLiteral("*.svg")};
 }
 
-QSizeF PicturePreviewBoxSize() { return {kBoxWidth, kBoxHeight}; }
-
 QRectF PicturePreviewRect(QSizeF picture)
 {
-    double w = picture.width(), h = picture.height();
-    if (w <= 0 || h <= 0)
+    if (picture.width() <= 0 || picture.height() <= 0)
         return {};
-    if (h < kFitHeight && w < kFitWidth) {
-        w = w * kFitHeight / h;
-        h = kFitHeight;
-        if (w < kFitWidth) {
-            h = h * kFitWidth / w;
-            w = kFitWidth;
-        }
-    }
-    if (h >= kFitHeight) {
-        w = w * kFitHeight / h;
-        h = kFitHeight;
-    }
-    if (w >= kFitWidth) {
-        h = h * kFitWidth / w;
-        w = kFitWidth;
-    }
-    return {(kBoxWidth - w) / 2 - 45, (kBoxHeight - h) / 2 - 30, w, h};
+    const QSizeF size = FitPicture(picture, {kFitWidth, kFitHeight});
+    return {(kBoxWidth - size.width()) / 2 - 45, (kBoxHeight - size.height()) / 2 - 30, size.width(), size.height()};
 }
 
 // ---- Folder list -----------------------------------------------------------------------------

@@ -36,8 +36,6 @@ QStringList PictureFilePatterns();
 // the largest size of its proportions that fits 1905 x 1290, small pictures enlarged,
 // centred in the box and moved 45 left and 30 up (the box's border and inner margin).
 QRectF PicturePreviewRect(QSizeF picture);
-// The preview box's size in twips.
-QSizeF PicturePreviewBoxSize();
 
 // The folder list: the folders from the root down to the current one, then the folders
 // inside the current one, each indented by its depth. A double click opens a folder.

@@ -738,5 +738,13 @@ TEST_F(HeaderFooterDialogTest, RenderDialogAndWorksheet)
     d.optTabs[1]->setChecked(true);
     d.Timer1_Timer();
     d.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_dialog_font.png");
+    // Picture on the left, "Class:" emptied, the largest title.
+    d.optAlignPicture[0]->setChecked(true);
+    d.lblHdrFtr_Click(2);
+    d.txtEdit->setPlainText(QString());
+    d.lblHdrFtr_MouseDown(4, Qt::RightButton);
+    d.mnuFontSize_Click(9);
+    d.Popup->hide();
+    d.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_dialog_left.png");
     setProgramFolder(QString());
 }
