@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/HeaderFooter.h"
 #include "app/Icons.h"
 #include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
 #include "platform/MessageBox.h"
-#include "print/HeaderFooterDialog.h"
 #include "platform/controls/OptionControl.h"
 
 namespace tv {

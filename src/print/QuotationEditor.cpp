@@ -49,7 +49,7 @@ QString oneLine(QString text)
 
 }  // namespace
 
-frmCustomQuote::frmCustomQuote(QWidget* parent) : QDialog(parent), m_host(std::make_unique<ElementHost>())
+frmCustomQuote::frmCustomQuote(QWidget* parent) : FileEditorDialog(parent), m_host(std::make_unique<ElementHost>())
 {
     build();
     const bool wasLoading = App().IsLoading;
@@ -369,26 +369,6 @@ bool frmCustomQuote::settleChanges()
 {
     FlexGrid->finishEdit();
     return !mblnChanged || SaveChangesFirst([this] { return SaveQuotes(); });
-}
-
-void frmCustomQuote::closeEvent(QCloseEvent* event)
-{
-    if (settleChanges())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void frmCustomQuote::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes through the question like Close; Enter belongs to the input box.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 bool frmCustomQuote::event(QEvent* e)

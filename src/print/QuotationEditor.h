@@ -10,9 +10,10 @@
 // save that fails is reported and leaves the edits marked unsaved. Each entry stays one
 // line of the file whatever it holds ("|", tabs; line breaks become blanks).
 
-#include <QDialog>
 #include <QStringList>
 #include <memory>
+
+#include "platform/FileEditorDialog.h"
 
 
 class QMenuBar;
@@ -26,7 +27,7 @@ class ListGrid;
 class TextBox;
 class Toolbar;
 
-class frmCustomQuote : public QDialog {
+class frmCustomQuote : public FileEditorDialog {
 public:
     explicit frmCustomQuote(QWidget* parent = nullptr);
     ~frmCustomQuote() override;
@@ -60,8 +61,6 @@ public:
     void SetupGrid();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* e) override;
 
 private:
@@ -71,7 +70,7 @@ private:
     bool writeTo(const QString& path);
     // "Save your changes?" when there are unsaved edits; false when the user cancels or
     // the save did not happen.
-    bool settleChanges();
+    bool settleChanges() override;
 
     std::unique_ptr<ElementHost> m_host;
     std::unique_ptr<ImageList> m_images;

@@ -236,10 +236,15 @@ TEST_F(QuoteEditorFixture, UnsavedEditsAreNeverDroppedSilently)
     ed.show();
     add(ed, "New");
 
-    // Cancel keeps the editor and its changes.
+    // Cancel keeps the editor and its changes, whether closed by Close or by Esc; Enter
+    // does not close it.
     answer = vbCancel;
     EXPECT_FALSE(ed.close());
     EXPECT_TRUE(ed.changed());
+    press(&ed, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    press(&ed, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(messages.count("Save your changes?"), 2);
 
     // A save that fails is reported; the edits stay unsaved and the editor open.
     answer = vbYes;

@@ -62,7 +62,7 @@ int operatorsIn(const QString& text)
 
 }  // namespace
 
-TemplateEditor::TemplateEditor(TemplateKind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
+TemplateEditor::TemplateEditor(TemplateKind kind, QWidget* parent) : FileEditorDialog(parent), m_kind(kind)
 {
     build();
     const bool wasLoading = App().IsLoading;
@@ -333,26 +333,6 @@ bool TemplateEditor::settleChanges()
 {
     m_fg->finishEdit();
     return !blnChanged || SaveChangesFirst([this] { return SaveTemplates(); });
-}
-
-void TemplateEditor::closeEvent(QCloseEvent* event)
-{
-    if (settleChanges())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TemplateEditor::keyPressEvent(QKeyEvent* event)
-{
-    // Enter belongs to the input box and Esc closes through the question like Close.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void ShowTemplateEditor(TemplateKind kind, QWidget* parent)

@@ -9,10 +9,10 @@
 // "Save your changes?", a cancelled Save As keeps the window open with its edits, and a
 // save that fails is reported and leaves the edits marked unsaved.
 
-#include <QDialog>
 #include <QStringList>
 
 #include "platform/Element.h"
+#include "platform/FileEditorDialog.h"
 #include "worksheets/operations/TemplateFiles.h"
 
 class QMenuBar;
@@ -26,7 +26,7 @@ class CommonDialog;
 class ListGrid;
 class TextBox;
 
-class TemplateEditor : public QDialog {
+class TemplateEditor : public FileEditorDialog {
     Q_OBJECT
 public:
     explicit TemplateEditor(TemplateKind kind, QWidget* parent = nullptr);
@@ -56,10 +56,6 @@ public:
     void OpenTemplateFile();
     void ShowHelp();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void build();
     void numberRows();
@@ -71,7 +67,7 @@ private:
     void filterKey(const QString& text, int selected, int& keyAscii);
     // "Save your changes?" when there are unsaved edits; false when the user cancels
     // or the save did not happen.
-    bool settleChanges();
+    bool settleChanges() override;
 
     TemplateKind m_kind;
     ElementHost m_host;
