@@ -390,6 +390,14 @@ TEST(AdditionLayout, QuestionsPerRowRowsAndAnswerAids)
     EXPECT_FALSE(w.get<Line>("ALine", 3)->visible());
     w.check("chkAnswerLine")->click();
     EXPECT_TRUE(w.get<Line>("ALine", 3)->visible());
+
+    // Also while the window loads (an opened sheet setting the box) the lines follow at once.
+    App().IsLoading = true;
+    w.check("chkAnswerLine")->setValue(0);
+    EXPECT_FALSE(w.get<Line>("ALine", 3)->visible());
+    w.check("chkAnswerLine")->setValue(1);
+    EXPECT_TRUE(w.get<Line>("ALine", 3)->visible());
+    App().IsLoading = false;
 }
 
 // Vertical questions: every addend, the sum rule and the answer end on one right edge, and
