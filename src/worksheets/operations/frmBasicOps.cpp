@@ -465,53 +465,83 @@ void ArithmeticForm::WriteOperation(int i, int kind)
         SetTagValue(*tagged, QStringLiteral("Operation"), QString::fromLatin1(operations[kind]));
 }
 
-void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
+void ArithmeticForm::LayoutArithmetic(bool divisionStyles, bool keepApart)
 {
     auto& page = WS().Page();
     const int n = page.intQuestions;
     PictureBox* canvas = picWorksheet();
-    ArrangeQuestionGrid();
     const bool vertical = Vertical();
-    for (int i = 1; i <= n; ++i) {
+    std::vector<int> curves;  // questions drawn as a long division with the bracket
+    auto place = [&] {
+        ArrangeQuestionGrid();
+        curves.clear();
+        for (int i = 1; i <= n; ++i) {
+            runStep("FinalLayout", [&] {
+                auto* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+                auto* first = host().get<Label>(QStringLiteral("lblFirstNum"), i);
+                auto* second = host().get<Label>(QStringLiteral("lblLastNum"), i);
+                auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
+                auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+                auto* equals = host().get<Label>(QStringLiteral("lblEqualSign"), i);
+                auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
+                auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
+                auto* divisionLine = host().get<Line>(QStringLiteral("linDivision"), i);
+                const double y = number->top();
+                const double x = number->left() + number->width() / 2 + 9;
+                // Lines of an earlier layout in the other form are put away first.
+                if (divisionLine)
+                    divisionLine->setVisible(false);
+                if (rule) {
+                    rule->setTag(QString());
+                    rule->setVisible(false);
+                }
+                if (!vertical) {
+                    LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
+                                            page.sngWrkSpcWidth);
+                    return;
+                }
+                equals->setVisible(false);
+                const bool division = divisionStyles && sign->caption() == App().DivisionSign;
+                if (!division) {
+                    LayoutVerticalProblem(x, y, first, second, sign, answer, rule, aline);
+                } else if (App().OptionSettings.VertDivisionStyle == 0) {
+                    sign->setVisible(false);
+                    LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
+                    curves.push_back(i);
+                } else {
+                    sign->setVisible(false);
+                    LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
+                }
+            });
+        }
+    };
+    if (keepApart) {
+        // Long answers (products, many decimals) that would run into the next question or
+        // out of the question area take rows spaced by their height, then more columns
+        // (stacked, not set by hand), then a smaller print size for the questions.
+        static const QStringList parts = {QStringLiteral("lblNumber"),   QStringLiteral("lblFirstNum"),
+                                          QStringLiteral("lblLastNum"),  QStringLiteral("lblAnswer"),
+                                          QStringLiteral("lblOperand"),  QStringLiteral("lblEqualSign"),
+                                          QStringLiteral("linLine"),     QStringLiteral("linDivision"),
+                                          QStringLiteral("ALine")};
+        static const QStringList sized = {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
+                                          QStringLiteral("lblAnswer"), QStringLiteral("lblOperand"),
+                                          QStringLiteral("lblEqualSign")};
+        LayoutToFit(parts, sized, {}, vertical && !ManualQuestionsPerRow(), place);
+    } else {
+        place();
+    }
+    // The brackets are drawn once the questions stand where they stay (fitting the page
+    // clears its drawings).
+    for (int i : curves) {
         runStep("FinalLayout", [&] {
-            auto* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-            auto* first = host().get<Label>(QStringLiteral("lblFirstNum"), i);
-            auto* second = host().get<Label>(QStringLiteral("lblLastNum"), i);
-            auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
-            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
-            auto* equals = host().get<Label>(QStringLiteral("lblEqualSign"), i);
             auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
-            auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
-            auto* divisionLine = host().get<Line>(QStringLiteral("linDivision"), i);
-            const double y = number->top();
-            const double x = number->left() + number->width() / 2 + 9;
-            // Lines of an earlier layout in the other form are put away first.
-            if (divisionLine)
-                divisionLine->setVisible(false);
-            if (rule) {
-                rule->setTag(QString());
-                rule->setVisible(false);
-            }
-            if (!vertical) {
-                LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
-                                        page.sngWrkSpcWidth);
-                return;
-            }
-            equals->setVisible(false);
-            const bool division = divisionStyles && sign->caption() == App().DivisionSign;
-            if (!division) {
-                LayoutVerticalProblem(x, y, first, second, sign, answer, rule, aline);
-            } else if (App().OptionSettings.VertDivisionStyle == 0) {
-                sign->setVisible(false);
-                LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
-                CanvasSurface surface(*canvas);
-                DrawDivisionBracket(surface, *rule, WS().Font().sngSize, 1, WS().Font().lngColor, 0);
-                SetTagValue(*rule, QStringLiteral("GraphicsPrint"), QStringLiteral("True"));
-                SetTagValue(*rule, QStringLiteral("DivisionCurve"), QStringLiteral("True"));
-            } else {
-                sign->setVisible(false);
-                LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
-            }
+            // The bracket follows the dividend's size (smaller when the page had to shrink).
+            const double size = host().get<Label>(QStringLiteral("lblFirstNum"), i)->fontSize();
+            CanvasSurface surface(*canvas);
+            DrawDivisionBracket(surface, *rule, size, 1, WS().Font().lngColor, 0);
+            SetTagValue(*rule, QStringLiteral("GraphicsPrint"), QStringLiteral("True"));
+            SetTagValue(*rule, QStringLiteral("DivisionCurve"), QStringLiteral("True"));
         });
     }
     runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
@@ -755,6 +785,6 @@ void frmBasicOps::Questions()
     ComputeAnswers();
 }
 
-void frmBasicOps::FinalLayout() { LayoutArithmetic(true); }
+void frmBasicOps::FinalLayout() { LayoutArithmetic(true, true); }
 
 }  // namespace tv

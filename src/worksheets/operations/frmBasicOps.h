@@ -122,8 +122,9 @@ protected:
     bool Grouped() const;
     // Questions per row, the number labels on the question grid, every question placed
     // (across, stacked, or as a long division) and, unless a file is being opened, the
-    // hidden values; then the page is shown.
-    void LayoutArithmetic(bool divisionStyles);
+    // hidden values; then the page is shown. With keepApart the questions are kept inside the
+    // question area and apart from each other (LayoutToFit).
+    void LayoutArithmetic(bool divisionStyles, bool keepApart = false);
     // Writes question i: operands formatted by numberPattern(), sign and Operation tag.
     void WriteQuestion(int i, int kind, double first, double second);
     // The sign of question i and its Operation tag alone.
