@@ -1,17 +1,15 @@
 // Quick Facts pages: printed on a recording printer (answers only on the key, long-division
-// brackets as arcs), questions kept apart and inside the question area, and pictures of Letter and A4 pages for looking at them as a teacher would (written only when
+// brackets as arcs), questions kept apart and inside the question area on Letter and A4, and
+// pictures of those pages for looking at them as a teacher would (written only when
 // TV_RENDER_DIR names a folder).
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-
 #include "../print/print_test_page.h"
 #include "app/PageSetup.h"
-#include "platform/PagePainter.h"
 #include "print/PrintRoutines.h"
 #include "layout_check.h"
 #include "test_basicops_fixture.h"
+#include "window_fixture.h"
 #include "worksheets/operations/frmQuickFacts.h"
 
 using namespace tv;
@@ -95,16 +93,15 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
         w->Generate();
         w->Answers();
         EXPECT_TRUE(QuestionsApartAndInside(*w.form, kQuestionArrays));
+        // A bracket set smaller to fit carries its size for the printer.
+        for (int i = 1; i <= w.n(); ++i) {
+            const Line* bar = w.get<Line>("linLine", i);
+            const double size = w.label("lblFirstNum", i)->fontSize();
+            if (GetTagValue(bar, "DivisionCurve") == "True" && size < w->WS().Font().sngSize)
+                EXPECT_DOUBLE_EQ(GetTagValue(bar, "FontSize").toDouble(), size) << i;
+        }
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
-        if (dir.isEmpty())
-            continue;
-        PictureBox* page = w->picWorksheet();
-        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter painter(&img);
-        paintPageElements(painter, w->host(), page, 3, true);
-        painter.end();
-        img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+        savePagePicture(*w.form, dir, c.file);
     }
 }
 
