@@ -258,6 +258,6 @@ void frmAddSubRegroup::Questions()
     ComputeAnswers();
 }
 
-void frmAddSubRegroup::FinalLayout() { LayoutArithmetic(false, true); }
+void frmAddSubRegroup::FinalLayout() { LayoutArithmetic(false); }
 
 }  // namespace tv

@@ -555,7 +555,7 @@ void frmAdvancedOps::FinalLayout()
         if (Element* rule = host().find(QStringLiteral("linAnswerBank"), 1))
             rule->setVisible(false);
     }
-    LayoutArithmetic(true, true);
+    LayoutArithmetic(true);
     ShowAnswerLines(IsChecked(QStringLiteral("chkAnswerLine")));
 }
 

@@ -465,16 +465,14 @@ void ArithmeticForm::WriteOperation(int i, int kind)
         SetTagValue(*tagged, QStringLiteral("Operation"), QString::fromLatin1(operations[kind]));
 }
 
-void ArithmeticForm::LayoutArithmetic(bool divisionStyles, bool keepApart)
+void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
 {
     auto& page = WS().Page();
     const int n = page.intQuestions;
     PictureBox* canvas = picWorksheet();
     const bool vertical = Vertical();
-    std::vector<int> curves;  // questions drawn as a long division with the bracket
     auto place = [&] {
         ArrangeQuestionGrid();
-        curves.clear();
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
                 auto* number = host().get<Label>(QStringLiteral("lblNumber"), i);
@@ -507,7 +505,9 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles, bool keepApart)
                 } else if (App().OptionSettings.VertDivisionStyle == 0) {
                     sign->setVisible(false);
                     LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
-                    curves.push_back(i);
+                    // The bracket is drawn once the questions stand where they stay.
+                    SetTagValue(*rule, QStringLiteral("GraphicsPrint"), QStringLiteral("True"));
+                    SetTagValue(*rule, QStringLiteral("DivisionCurve"), QStringLiteral("True"));
                 } else {
                     sign->setVisible(false);
                     LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
@@ -515,33 +515,32 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles, bool keepApart)
             });
         }
     };
-    if (keepApart) {
-        // Long answers (products, many decimals) that would run into the next question or
-        // out of the question area take rows spaced by their height, then more columns
-        // (stacked, not set by hand), then a smaller print size for the questions.
-        static const QStringList parts = {QStringLiteral("lblNumber"),   QStringLiteral("lblFirstNum"),
-                                          QStringLiteral("lblLastNum"),  QStringLiteral("lblAnswer"),
-                                          QStringLiteral("lblOperand"),  QStringLiteral("lblEqualSign"),
-                                          QStringLiteral("linLine"),     QStringLiteral("linDivision"),
-                                          QStringLiteral("ALine")};
-        static const QStringList sized = {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
-                                          QStringLiteral("lblAnswer"), QStringLiteral("lblOperand"),
-                                          QStringLiteral("lblEqualSign")};
-        LayoutToFit(parts, sized, {}, vertical && !ManualQuestionsPerRow(), place);
+    if (keepsQuestionsApart()) {
+        const QStringList sized = {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
+                                   QStringLiteral("lblOperand"), QStringLiteral("lblEqualSign"), answerArray()};
+        // The answer bank stands below the question area, apart from its questions.
+        QStringList parts = questionArrays();
+        parts.removeAll(QStringLiteral("lblAnswerBank"));
+        LayoutToFit(parts, sized, {}, false, place);
     } else {
         place();
     }
-    // The brackets are drawn once the questions stand where they stay (fitting the page
-    // clears its drawings).
-    for (int i : curves) {
+    CanvasSurface surface(*canvas);
+    for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
             auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
-            // The bracket follows the dividend's size (smaller when the page had to shrink).
-            const double size = host().get<Label>(QStringLiteral("lblFirstNum"), i)->fontSize();
-            CanvasSurface surface(*canvas);
+            const auto* dividend = host().get<Label>(QStringLiteral("lblFirstNum"), i);
+            if (!rule || !dividend || !rule->visible() ||
+                GetTagValue(*rule, QStringLiteral("DivisionCurve")) != QLatin1String("True"))
+                return;
+            // A bracket fits the size its numbers are set in; the printer reads that size
+            // from the bar when it differs from the worksheet's.
+            double size = WS().Font().sngSize;
+            if (keepsQuestionsApart() && std::abs(dividend->fontSize() - size) > 1e-6) {
+                size = dividend->fontSize();
+                SetTagValue(*rule, QStringLiteral("FontSize"), QString::number(size, 'g', 9));
+            }
             DrawDivisionBracket(surface, *rule, size, 1, WS().Font().lngColor, 0);
-            SetTagValue(*rule, QStringLiteral("GraphicsPrint"), QStringLiteral("True"));
-            SetTagValue(*rule, QStringLiteral("DivisionCurve"), QStringLiteral("True"));
         });
     }
     runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
@@ -785,6 +784,6 @@ void frmBasicOps::Questions()
     ComputeAnswers();
 }
 
-void frmBasicOps::FinalLayout() { LayoutArithmetic(true, true); }
+void frmBasicOps::FinalLayout() { LayoutArithmetic(true); }
 
 }  // namespace tv

@@ -84,6 +84,9 @@ protected:
     virtual void MarkAnswerPlaces(int n, bool vertical);
     // The name of the frame array on the operation tabs.
     virtual QString operationFrameName() const { return QStringLiteral("frTab"); }
+    // Whether the layout keeps the questions apart and inside the question area (rows
+    // spaced by their heights, then smaller print sizes; LayoutToFit).
+    virtual bool keepsQuestionsApart() const { return false; }
     // Whether the layout decides and hides a term of each question (Hidden Values).
     virtual bool hasHiddenValues() const { return true; }
 
@@ -122,9 +125,8 @@ protected:
     bool Grouped() const;
     // Questions per row, the number labels on the question grid, every question placed
     // (across, stacked, or as a long division) and, unless a file is being opened, the
-    // hidden values; then the page is shown. With keepApart the questions are kept inside the
-    // question area and apart from each other (LayoutToFit).
-    void LayoutArithmetic(bool divisionStyles, bool keepApart = false);
+    // hidden values; then the page is shown.
+    void LayoutArithmetic(bool divisionStyles);
     // Writes question i: operands formatted by numberPattern(), sign and Operation tag.
     void WriteQuestion(int i, int kind, double first, double second);
     // The sign of question i and its Operation tag alone.
@@ -154,6 +156,7 @@ protected:
     void DrawQuestions(bool zeroToTwo);
 
     QStringList questionArrays() const override;
+    bool keepsQuestionsApart() const override { return true; }
     int operationCount() const override { return 4; }
     void ValidateRanges() override;
     void Questions() override;
