@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
+#include "lib/runtime/Random.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -110,6 +111,16 @@ bool SaveAndOpen(TemplateWindow<Form>& saved, TemplateWindow<Form>& opened)
     opened->FinalLayout();
     return true;
 }
+
+// The program's random source seeded for one draw, without clock reseeding while it lives.
+struct SeededSource {
+    explicit SeededSource(std::uint64_t s)
+    {
+        rng().seed(s);
+        rng().setClockReseedEnabled(false);
+    }
+    ~SeededSource() { rng().setClockReseedEnabled(true); }
+};
 
 using MultOpsWindow = TemplateWindow<frmMultipleOperations>;
 using EquationsWindow = TemplateWindow<frmAlgebraEquations>;

@@ -16,15 +16,6 @@ using namespace tv::test;
 
 namespace {
 
-struct SeededSource {
-    explicit SeededSource(std::uint64_t s)
-    {
-        rng().seed(s);
-        rng().setClockReseedEnabled(false);
-    }
-    ~SeededSource() { rng().setClockReseedEnabled(true); }
-};
-
 QString tag(const EquationsWindow& w, int q, const char* key) { return GetTagValue(w->host().find("lblNumber", q), key); }
 
 // The shown side with the letter replaced by its value; a dropped times sign (an empty

@@ -18,15 +18,6 @@ using namespace tv::test;
 
 namespace {
 
-struct SeededSource {
-    explicit SeededSource(std::uint64_t s)
-    {
-        rng().seed(s);
-        rng().setClockReseedEnabled(false);
-    }
-    ~SeededSource() { rng().setClockReseedEnabled(true); }
-};
-
 QStringList plainTokens(const MultOpsWindow& w, int q)
 {
     QStringList tokens;
