@@ -19,12 +19,14 @@ using namespace tv;
 
 namespace {
 
-// A window of 25 questions of 2 to 6 addends with 0 to 5 decimals, in the given layout.
+// A window of 25 questions in the given layout: 2 to 6 addends with 0 to 5 decimals, or
+// (money) six long money addends each, too long for the page in its own size, so that the
+// layout steps down to a smaller one.
 struct AddendsSheet {
     QTemporaryDir store;
     std::unique_ptr<frmAddition> form;
 
-    explicit AddendsSheet(bool horizontal)
+    explicit AddendsSheet(bool horizontal, bool money = false)
     {
         App() = AppState{};
         setSettingsFile(store.filePath(QStringLiteral("store.ini")));
@@ -36,7 +38,12 @@ struct AddendsSheet {
         for (int k = 0; k <= 5; ++k)
             host.get<CheckBox>(QStringLiteral("chkDecimals"), k)->setValue(vbChecked);
         for (int k = 2; k <= 6; ++k)
-            host.get<CheckBox>(QStringLiteral("chkAddends"), k)->setValue(vbChecked);
+            host.get<CheckBox>(QStringLiteral("chkAddends"), k)->setValue(money && k < 6 ? vbUnchecked : vbChecked);
+        host.get<CheckBox>(QStringLiteral("chkCurrency"))->setValue(money ? vbChecked : vbUnchecked);
+        if (money) {
+            host.get<TextBox>(QStringLiteral("txtRange"), 0)->setText(QStringLiteral("100000"));
+            host.get<TextBox>(QStringLiteral("txtRange"), 1)->setText(QStringLiteral("999999"));
+        }
         host.get<OptionButton>(QStringLiteral("optLayout"), horizontal ? 1 : 0)->setValue(true);
         host.get<TextBox>(QStringLiteral("txtQuestions"))->setText(QStringLiteral("25"));
         App().IsLoading = false;
@@ -50,9 +57,9 @@ struct AddendsSheet {
     }
 };
 
-void generate(benchmark::State& state, bool horizontal)
+void generate(benchmark::State& state, bool horizontal, bool money = false)
 {
-    AddendsSheet sheet(horizontal);
+    AddendsSheet sheet(horizontal, money);
     for (auto _ : state) {
         sheet.form->Generate();
         benchmark::DoNotOptimize(sheet.form->WS().Page().intRowsPerPage);
@@ -61,9 +68,9 @@ void generate(benchmark::State& state, bool horizontal)
 
 // The visible question labels of a generated page, captioned afresh on bare auto-sized
 // labels (measuring), placed where the sheet put them, then painted.
-void bareLabels(benchmark::State& state, bool horizontal)
+void bareLabels(benchmark::State& state, bool horizontal, bool money = false)
 {
-    AddendsSheet sheet(horizontal);
+    AddendsSheet sheet(horizontal, money);
     struct Copy {
         QString caption;
         PageFont font;
@@ -112,3 +119,7 @@ static void BM_AddendsBareLabelsVertical(benchmark::State& s) { bareLabels(s, fa
 BENCHMARK(BM_AddendsBareLabelsVertical)->Unit(benchmark::kMillisecond);
 static void BM_AddendsBareLabelsHorizontal(benchmark::State& s) { bareLabels(s, true); }
 BENCHMARK(BM_AddendsBareLabelsHorizontal)->Unit(benchmark::kMillisecond);
+static void BM_AddendsGenerate25SixMoney(benchmark::State& s) { generate(s, false, true); }
+BENCHMARK(BM_AddendsGenerate25SixMoney)->Unit(benchmark::kMillisecond);
+static void BM_AddendsBareLabelsSixMoney(benchmark::State& s) { bareLabels(s, false, true); }
+BENCHMARK(BM_AddendsBareLabelsSixMoney)->Unit(benchmark::kMillisecond);

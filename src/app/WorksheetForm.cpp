@@ -579,9 +579,9 @@ void WorksheetForm::AddAnswerLineOption()
     chk->setToolTipText(QStringLiteral("Draws an answer line for each question."));
     chk->move(120, 480, 1900, 300);
     chk->setValue(vbChecked);
+    // Acts at once, also while the window loads (it draws nothing new, it only shows or
+    // hides the lines already placed).
     chk->onClick = [this](CheckBox& c) {
-        if (App().IsLoading)
-            return;
         runStep("chkAnswerLine", [&] {
             ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
         });
@@ -834,12 +834,194 @@ void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answer
 void WorksheetForm::ArrangeQuestionGrid()
 {
     auto& page = WS().Page();
-    page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
+    page.intQuestionsPerRow = static_cast<Integer>(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     m_page->cls();
     ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
                            page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
                            page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
+}
+
+// ---- Keeping questions apart ---------------------------------------------------------------
+
+namespace {
+
+// A box grown by its parts; empty until the first part.
+struct Extent {
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0;
+    void add(double left, double top, double right, double bottom)
+    {
+        if (!any) {
+            l = left, t = top, r = right, b = bottom;
+            any = true;
+            return;
+        }
+        l = std::min(l, left), t = std::min(t, top), r = std::max(r, right), b = std::max(b, bottom);
+    }
+    QRectF rect() const { return any ? QRectF(l, t, r - l, b - t) : QRectF(); }
+};
+
+constexpr double kCircleRadius = 3;
+
+}  // namespace
+
+// The question's elements (body) and the same with its number's circle (whole).
+static void questionExtents(const ElementHost& host, const QStringList& arrays, const QStringList& answers, int i,
+                            Extent& body, Extent& whole)
+{
+    for (const QString& name : arrays) {
+        const Element* e = host.find(name, i);
+        if (!e || !(e->visible() || answers.contains(name)))
+            continue;
+        body.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
+        whole.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
+        if (e->visible() && GetTagValue(*e, QStringLiteral("Draw")) == QLatin1String("Circle")) {
+            const double cx = e->left() + e->width() / 2, cy = e->top() + e->height() / 2;
+            whole.add(cx - kCircleRadius, cy - kCircleRadius, cx + kCircleRadius, cy + kCircleRadius);
+        }
+    }
+}
+
+QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
+{
+    Extent body, whole;
+    questionExtents(m_host, arrays, answerArrays(), i, body, whole);
+    return whole.rect();
+}
+
+bool WorksheetForm::QuestionsFit(const QStringList& arrays, double clearance) const
+{
+    const clsPage& page = const_cast<WorksheetForm*>(this)->WS().Page();
+    const double slack = 0.01;
+    const double left = page.sngWrkSpcLeft - slack, top = page.sngWrkSpcTop - slack;
+    const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth + slack;
+    const double bottom = page.sngWrkSpcTop + page.sngWrkSpcHeight + slack;
+    std::vector<Extent> boxes;
+    for (int i = 1; i <= page.intQuestions; ++i) {
+        Extent body, whole;
+        questionExtents(m_host, arrays, answerArrays(), i, body, whole);
+        if (body.any && (body.l < left || body.t < top || body.r > right || body.b > bottom))
+            return false;
+        if (whole.any)
+            boxes.push_back(whole);
+    }
+    const double c = clearance / 2;
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            const Extent& p = boxes[a];
+            const Extent& q = boxes[b];
+            if (p.l - c < q.r + c && q.l - c < p.r + c && p.t - c < q.b + c && q.t - c < p.b + c)
+                return false;
+        }
+    }
+    return true;
+}
+
+void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays, double clearance)
+{
+    auto& page = WS().Page();
+    const int n = page.intQuestions;
+    const int perRow = page.intQuestionsPerRow;
+    const int rows = page.intRowsPerPage;
+    if (perRow < 1 || rows < 2 || n < 1)
+        return;
+    // Each row's number top and how far its questions reach above and below it.
+    std::vector<double> rowTop(static_cast<std::size_t>(rows), 0), above(rowTop), below(rowTop);
+    for (int r = 0; r < rows; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        const Element* number = m_host.find(QStringLiteral("lblNumber"), r * perRow + 1);
+        if (!number)
+            return;
+        rowTop[k] = number->top();
+        for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
+            Extent body, whole;
+            questionExtents(m_host, arrays, answerArrays(), i, body, whole);
+            if (!whole.any)
+                continue;
+            above[k] = std::min(above[k], whole.t - rowTop[k]);
+            below[k] = std::max(below[k], whole.b - rowTop[k]);
+        }
+    }
+    // Rows packed, then the room left over shared out after each row.
+    double packedBottom = rowTop[0] + below[0];
+    for (int r = 1; r < rows; ++r)
+        packedBottom += below[static_cast<std::size_t>(r)] - above[static_cast<std::size_t>(r)];
+    const double spare = page.sngWrkSpcTop + page.sngWrkSpcHeight - packedBottom;
+    double gap = spare / rows;
+    if (gap < clearance)
+        gap = std::max(clearance, spare / (rows - 1));
+    double y = rowTop[0];
+    for (int r = 1; r < rows; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        y += below[k - 1] + gap - above[k];
+        const double dy = y - rowTop[k];
+        for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
+            for (const QString& name : arrays) {
+                Element* e = m_host.find(name, i);
+                if (auto* line = dynamic_cast<Line*>(e))
+                    line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
+                else if (e)
+                    e->setTop(e->top() + dy);
+            }
+        }
+    }
+    m_page->cls();
+    SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), n, perRow, page.intNumbering,
+                         WS().Font().lngColor);
+}
+
+bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays,
+                                const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
+{
+    const int n = WS().Page().intQuestions;
+    const double full = WS().Font().sngSize;
+    // The print sizes below the size box's own, "9" and "8" (that of the numbers), are the
+    // last steps: small on screen, still clear on paper.
+    const double floor = GetScreenFontSize(QStringLiteral("8"));
+    std::vector<double> sizes{full};
+    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
+    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
+        const double s = GetScreenFontSize(*it);
+        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
+            sizes.push_back(s);
+    }
+    auto setSize = [&](double size) {
+        for (const QString& name : sizedArrays)
+            for (int i : m_host.loadedIndexes(name))
+                if (auto* l = m_host.get<Label>(name, i); l && l->fontSize() != size)
+                    l->setFontSize(size);
+        for (const QString& name : sizedLabels)
+            if (auto* l = m_host.get<Label>(name); l && l->fontSize() != size)
+                l->setFontSize(size);
+    };
+    m_perRowOverride = 0;
+    const int base = GetQuestionsPerRow();
+    const int most = std::min(n, 9);
+    auto attempt = [&](int perRow) {
+        m_perRowOverride = perRow == base ? 0 : perRow;
+        place();
+        if (QuestionsFit(arrays))
+            return true;
+        SpaceRowsByHeight(arrays);
+        return QuestionsFit(arrays);
+    };
+    bool fits = false;
+    for (std::size_t k = 0; k < sizes.size() && !fits; ++k) {
+        setSize(sizes[k]);
+        fits = attempt(base);
+        for (int q = base + 1; widen && !fits && q <= most; ++q)
+            fits = attempt(q);
+    }
+    // Last, the number per row nearest the first one: fewer (too wide a row), then more.
+    for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
+        fits = attempt(q);
+    for (int q = base + 1; !widen && !fits && q <= most; ++q)
+        fits = attempt(q);
+    if (!fits)
+        attempt(base);
+    m_perRowOverride = 0;
+    return fits;
 }
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 // the next one runs, so a failing step of one type never stops the window.
 
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -130,6 +131,16 @@ public:
     // The window's own size: the option panel and the page side by side.
     QSize sizeHint() const override;
 
+    // Least room between two questions of a page.
+    static constexpr double kQuestionClearance = 1.5;
+    // The box around question i: its visible elements of `arrays`, its answer labels
+    // (answerArrays(), shown or not, since Answers may show them) and, when numbers are
+    // circled, its number's circle. Empty when nothing of the question shows.
+    QRectF QuestionBounds(const QStringList& arrays, int i) const;
+    // True when every question 1..n stands inside the question area (its elements; a
+    // number's circle may stand out above the first row) and at least `clearance` apart
+    // from every other question.
+    bool QuestionsFit(const QStringList& arrays, double clearance = kQuestionClearance) const;
     // Runs one step guarded: a failure is skipped (and noted for tests).
     void runStep(const char* name, const std::function<void()>& step);
     // Names of the steps that failed since the window was made (newest last).
@@ -228,6 +239,30 @@ protected:
     // labels lblNumber(1..n) arranged and numbered over the question area.
     void ArrangeQuestionGrid();
 
+    // ---- Keeping questions apart (opt-in; used after the questions are placed) ----------
+    // Rows spaced by their real heights: each row of the grid ArrangeQuestionGrid made takes
+    // its tallest question and an equal share of what the question area has to spare (at
+    // least `clearance`), so that a tall row never runs into the next. Every element of
+    // `arrays` moves with its question and the number circles are drawn again (the page's
+    // drawings are cleared: call it before drawing anything else).
+    void SpaceRowsByHeight(const QStringList& arrays, double clearance = kQuestionClearance);
+    // Lays the page out with `place` (which calls ArrangeQuestionGrid and places every
+    // question from its number label) and keeps the questions apart and inside the
+    // question area, trying in order until one fits:
+    //   1. the layout as placed, rows evenly spaced (a page that fits stays as it was);
+    //   2. the rows spaced by their real heights;
+    //   3. with `widen`, more questions per row than GetQuestionsPerRow gives (up to 9),
+    //      each placed evenly and then spaced by height;
+    //   4. steps 1 to 3 again in each smaller print size, down to "8" (that of the
+    //      numbers), for the labels of `sizedArrays` and `sizedLabels` (the numbers keep
+    //      theirs);
+    //   5. at "8", other numbers of questions per row: fewer down to 1, then more up to 9.
+    // When nothing fits, the smallest size stays with the first number per row and the
+    // rows spaced by height, and false is returned. Sized labels start from the worksheet
+    // size on every call.
+    bool LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays, const QStringList& sizedLabels,
+                     bool widen, const std::function<void()>& place);
+
     // Click of a box of a check-box group (an element array): the group keeps at least one
     // box checked (the clicked box is checked again, which counts as a new click); when the
     // group is not empty the worksheet is generated again. Ignored while loading.
@@ -263,7 +298,8 @@ private:
     PictureBox* m_page = nullptr;
     PageCanvas* m_canvas = nullptr;
     QStringList m_failedSteps;
-    QStringList m_rangeDefaults;  // designed texts of txtRange(0) and txtRange(1)
+    QStringList m_rangeDefaults;
+    int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)  // designed texts of txtRange(0) and txtRange(1)
     bool m_unloaded = false;
 };
 

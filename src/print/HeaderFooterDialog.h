@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+#include "app/HeaderFooter.h"  // FitPicture, shared with the preview
 #include "app/WorksheetSettings.h"
 #include "platform/Element.h"
 

@@ -1,18 +1,20 @@
 // Multiple Addends: answers checked against an independent sum of the captions over many
-// draws, numbers within their range, every label inside the question area, the option
-// rules, the in-place editor and the layout geometry.
+// draws, numbers within their range, questions apart and inside the question area on every
+// paper, the option rules, the in-place editor and the layout geometry.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <set>
 
 #include "addition_fixture.h"
+#include "layout_check.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
+#include "platform/Fonts.h"
 #include "platform/PageCanvas.h"
 
 using namespace tv;
@@ -58,38 +60,24 @@ long long pow10(int k)
 
 enum class Kind { Whole, Decimals, Currency };
 
-// Every visible question element of the page lies inside the question area.
-void expectInsideArea(const AdditionWindow& w, const QString& context)
+// The arrays of one question (the answer bank stands below the question area by design).
+QStringList questionParts()
 {
-    const auto& page = w->WS().Page();
-    const double left = page.sngWrkSpcLeft, top = page.sngWrkSpcTop;
-    const double right = left + page.sngWrkSpcWidth, bottom = top + page.sngWrkSpcHeight;
-    const double slack = 0.01;
-    for (const QString& name : frmAddition::questionArrays()) {
-        if (name == QLatin1String("lblAnswerBank"))
-            continue;  // the bank sits below the question area by design
-        for (int i = 1; i <= page.intQuestions; ++i) {
-            const Element* e = w->host().find(name, i);
-            if (!e->visible())
-                continue;
-            const double l = e->left(), t = e->top(), r = l + e->width(), b = t + e->height();
-            ASSERT_TRUE(l >= left - slack && r <= right + slack && t >= top - slack && b <= bottom + slack)
-                << qPrintable(context) << " " << qPrintable(name) << "(" << i << ") at " << l << "," << t << " to " << r
-                << "," << b << " outside " << left << "," << top << " to " << right << "," << bottom;
-        }
-    }
+    QStringList parts = frmAddition::questionArrays();
+    parts.removeAll(QStringLiteral("lblAnswerBank"));
+    return parts;
 }
 
 }  // namespace
 
 // Over a thousand draws for each addend count and number format, alternating orientation
 // and paper: each answer is the exact sum of its shown captions, each addend's number lies
-// in its range with the decimals its format promises, and the page keeps every label inside
-// the question area.
+// in its range with the decimals its format promises, and the page keeps the questions apart
+// and inside the question area.
 TEST(AdditionGenerator, AnswersAreExactSumsOfCaptionsAndNumbersStayInRange)
 {
     ScopedNumberLocale us(NumberLocale::english());
-    rng().seed(20261213);
+    SeededRandom seeded(20261213);
     std::vector<std::unique_ptr<AdditionWindow>> windows;
     for (int paper : {1, 9, 5})
         windows.push_back(std::make_unique<AdditionWindow>(paper));
@@ -149,11 +137,9 @@ TEST(AdditionGenerator, AnswersAreExactSumsOfCaptionsAndNumbersStayInRange)
                     else
                         ASSERT_FALSE(answerText.endsWith(QLatin1Char('0'))) << qPrintable(answerText);
                 }
-                // Twenty-five long questions of six long addends cannot all fit a page;
-                // the page is checked for the counts that can.
-                if (g % 10 < 4 && (range.questions < 25 || kind == Kind::Whole)) {
+                if (g % 10 < 4) {
                     w->Answers();
-                    expectInsideArea(w, context);
+                    ASSERT_TRUE(QuestionsApartAndInside(*w, questionParts())) << qPrintable(context);
                 }
             }
         }
@@ -356,7 +342,7 @@ TEST(AdditionLayout, QuestionsPerRowRowsAndAnswerAids)
     };
     const Case cases[] = {
         {10, false, nullptr, 4, 3}, {9, false, nullptr, 3, 3}, {17, false, nullptr, 5, 4}, {12, false, "0", 4, 3},
-        {12, false, "7", 7, 2},     {12, true, "7", 7, 2},     {8, true, nullptr, 1, 8},
+        {12, false, "7", 7, 2},     {12, true, "3", 3, 4},     {8, true, nullptr, 1, 8},
     };
     for (const Case& c : cases) {
         w.configure({0}, {2}, false, c.across, c.questions);
@@ -368,6 +354,19 @@ TEST(AdditionLayout, QuestionsPerRowRowsAndAnswerAids)
         EXPECT_EQ(w->WS().Page().intQuestionsPerRow, c.perRow) << c.questions;
         EXPECT_EQ(w->WS().Page().intRowsPerPage, c.rows) << c.questions;
     }
+    // Seven questions across a row cannot stand side by side on Letter even in the smallest
+    // size: the row takes as many as fit, and they stay apart.
+    w.configure({0}, {2}, false, true, 12);
+    App().IsLoading = true;
+    w.check("chkQuestionsPerRow")->setValue(1);
+    w.get<TextBox>("txtQuestionsPerRow")->setText("7");
+    App().IsLoading = false;
+    w->Generate();
+    EXPECT_LT(w->WS().Page().intQuestionsPerRow, 7);
+    EXPECT_GT(w->WS().Page().intQuestionsPerRow, 1);
+    w->Answers();
+    EXPECT_TRUE(QuestionsApartAndInside(*w, questionParts()));
+    w->ClearAnswers();
     w.check("chkQuestionsPerRow")->setValue(0);
 
     // With the answer bank the rows stand above the bank's rule.
@@ -380,7 +379,9 @@ TEST(AdditionLayout, QuestionsPerRowRowsAndAnswerAids)
     EXPECT_NEAR(w->WS().Page().sngWrkSpcTop + w->WS().Page().sngWrkSpcHeight, rule->y1(), 0.01);
     for (int i = 1; i <= 25; ++i)
         EXPECT_LT(w.get<Line>("ALine", i)->y1(), rule->y1());
-    expectInsideArea(w, "answer bank");
+    w->Answers();
+    EXPECT_TRUE(QuestionsApartAndInside(*w, questionParts()));
+    w->ClearAnswers();
 
     // Answer lines follow their box at once and stay hidden through a new layout.
     w.check("chkAnswerLine")->click();
@@ -389,6 +390,14 @@ TEST(AdditionLayout, QuestionsPerRowRowsAndAnswerAids)
     EXPECT_FALSE(w.get<Line>("ALine", 3)->visible());
     w.check("chkAnswerLine")->click();
     EXPECT_TRUE(w.get<Line>("ALine", 3)->visible());
+
+    // Also while the window loads (an opened sheet setting the box) the lines follow at once.
+    App().IsLoading = true;
+    w.check("chkAnswerLine")->setValue(0);
+    EXPECT_FALSE(w.get<Line>("ALine", 3)->visible());
+    w.check("chkAnswerLine")->setValue(1);
+    EXPECT_TRUE(w.get<Line>("ALine", 3)->visible());
+    App().IsLoading = false;
 }
 
 // Vertical questions: every addend, the sum rule and the answer end on one right edge, and
@@ -484,4 +493,119 @@ TEST(AdditionFile, SavedSheetComesBackWithTheSameQuestions)
     }
     EXPECT_FALSE(opened.label("lblAnswer", 1)->visible());
     EXPECT_FALSE(opened.get<Line>("ALine", 1)->visible());
+}
+
+// Every option mix on Letter, A4 and Legal, each way up, over seeded draws: the questions
+// (answers shown) stay apart and inside the question area, and every label keeps a print
+// size, "8" (that of the numbers) at the least.
+TEST(AdditionLayout, QuestionsStayApartOnEveryPaper)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    SeededRandom seeded(7);
+    struct Mix {
+        std::vector<int> decimals, addends;
+        bool currency;
+        const char* low;
+        const char* high;
+    };
+    const Mix mixes[] = {
+        {{0}, {2, 3, 4, 5, 6}, false, "10", "100"},
+        {{0}, {6}, false, "-99999", "999999"},
+        {{5}, {6}, false, "10", "999999"},
+        {{0, 1, 2, 3, 4, 5}, {2, 4, 6}, false, "-999", "9999"},
+        {{0}, {6}, true, "10", "999999"},
+        {{0}, {2, 3}, true, "-999", "99999"},
+    };
+    const char* manual[] = {nullptr, nullptr, "1", "9"};
+    int draw = 0;
+    for (int paper : {Letter, A4, Legal}) {
+        for (bool landscape : {false, true}) {
+            AdditionWindow w(paper, landscape);
+            for (const Mix& m : mixes) {
+                for (bool across : {false, true}) {
+                    for (int round = 0; round < 4; ++round, ++draw) {
+                        const int questions = round == 1 ? 17 : 25;
+                        w.configure(m.decimals, m.addends, m.currency, across, questions, m.low, m.high);
+                        App().IsLoading = true;
+                        w.check("chkAnswerBank")->setValue(round % 2);
+                        w.check("chkQuestionsPerRow")->setValue(manual[round] ? 1 : 0);
+                        w.box("txtQuestionsPerRow")->setText(manual[round] ? manual[round] : "2");
+                        w.get<OptionButton>("optNumbering", draw % 3)->setValue(true);
+                        App().IsLoading = false;
+                        w->WS().Page().intNumbering = draw % 3;
+                        w->Generate();
+                        w->Answers();
+                        const QString context = QStringLiteral("paper %1%2 mix %3 %4 round %5")
+                                                    .arg(paper)
+                                                    .arg(landscape ? " landscape" : "")
+                                                    .arg(&m - mixes)
+                                                    .arg(across ? "across" : "down")
+                                                    .arg(round);
+                        ASSERT_TRUE(QuestionsApartAndInside(*w, questionParts())) << qPrintable(context);
+                        const double size = w.label("lblFirstNum", 1)->fontSize();
+                        ASSERT_GE(size, GetScreenFontSize("8")) << qPrintable(context);
+                        ASSERT_EQ(GetScreenFontSize(GetPrintFontSize(float(size))), float(size)) << qPrintable(context);
+                        for (const char* name : {"lblLastNum", "lblAnswer", "lblOperand"})
+                            ASSERT_EQ(w.label(name, 25)->fontSize(), size) << name;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The rule in its steps: a page that fits keeps its evenly spaced rows and its size; a page
+// of mixed two- to six-addend questions takes rows as tall as their questions; a page of
+// twenty-five six-addend money questions too long for the page in its size is set in a
+// smaller one, and a change of size starts from the worksheet size again.
+TEST(AdditionLayout, RowsFollowTheirHeightAndSmallerSizeOnlyWhenNeeded)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    SeededRandom seeded(11);
+    AdditionWindow w(Letter);
+    const auto& page = w->WS().Page();
+    auto rowTops = [&] {
+        std::vector<double> tops;
+        for (int i = 1; i <= page.intQuestions; i += page.intQuestionsPerRow)
+            tops.push_back(w.label("lblNumber", i)->top());
+        return tops;
+    };
+
+    w.configure({0}, {2}, false, false, 10);
+    w->Generate();
+    std::vector<double> tops = rowTops();
+    for (std::size_t r = 0; r < tops.size(); ++r)
+        EXPECT_NEAR(tops[r], page.sngWrkSpcTop + r * page.sngWrkSpcHeight / page.intRowsPerPage, 1e-9);
+    EXPECT_EQ(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
+
+    // Mixed heights: some row is set apart from the next by more than an even share, some
+    // by less, and the size is kept.
+    w.configure({0}, {2, 3, 4, 5, 6}, false, false, 25);
+    bool uneven = false;
+    for (int tries = 0; tries < 20 && !uneven; ++tries) {
+        w->Generate();
+        tops = rowTops();
+        for (std::size_t r = 1; r < tops.size(); ++r)
+            uneven |= std::abs(tops[r] - tops[r - 1] - page.sngWrkSpcHeight / page.intRowsPerPage) > 0.5;
+    }
+    EXPECT_TRUE(uneven);
+    EXPECT_EQ(page.intQuestionsPerRow, 5);
+    EXPECT_EQ(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
+    w->Answers();
+    EXPECT_TRUE(QuestionsApartAndInside(*w, questionParts()));
+
+    // Too long for the page at "16": a smaller print size, the numbers keep theirs.
+    w.configure({0}, {6}, true, false, 25, "100000", "999999");
+    w->Generate();
+    w->Answers();
+    EXPECT_TRUE(QuestionsApartAndInside(*w, questionParts()));
+    EXPECT_LT(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
+    EXPECT_EQ(w.label("lblNumber", 1)->fontSize(), 3.75);
+    EXPECT_EQ(w.label("lblSpacer", 0)->fontSize(), w.label("lblFirstNum", 1)->fontSize());
+
+    // Two addends again: the worksheet size comes back.
+    w.configure({0}, {2}, false, false, 10);
+    w->Generate();
+    EXPECT_EQ(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
+    EXPECT_EQ(w.label("lblAnswer", 7)->fontSize(), w->WS().Font().sngSize);
 }

@@ -2,13 +2,8 @@
 // when TV_RENDER_DIR names a folder.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include "addition_fixture.h"
 #include "platform/controls/TabControl.h"
-#include <QPainter>
-
-#include "platform/PagePainter.h"
 
 using namespace tv;
 using namespace tv::test;
@@ -29,6 +24,8 @@ TEST(AdditionRender, PagesToPictures)
     const Case cases[] = {
         {"vertical_whole_letter", 1, {0}, {2, 3, 4, 5, 6}, false, false, false, 25, "10", "100"},
         {"vertical_6_letter", 1, {0}, {6}, false, false, false, 25, "10", "100"},
+        {"vertical_6_money_letter", 1, {0}, {6}, true, false, false, 25, "100000", "999999"},
+        {"vertical_6_decimals5_a4", 9, {5}, {6}, false, false, true, 25, "100000", "999999"},
         {"vertical_decimals_a4", 9, {0, 3}, {3, 4}, false, false, true, 17, "10", "9999"},
         {"vertical_currency_legal", 5, {0}, {2, 3, 4}, true, false, true, 12, "10", "99999"},
         {"horizontal_6_letter", 1, {0, 1, 2, 3, 4, 5}, {6}, false, true, false, 25, "10", "100"},
@@ -41,14 +38,7 @@ TEST(AdditionRender, PagesToPictures)
         w.check("chkAnswerBank")->setValue(c.bank ? 1 : 0);
         w->Generate();
         w->Answers();
-        // Three pixels to the page unit: a printed page seen closely.
-        PictureBox* page = w->picWorksheet();
-        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter painter(&img);
-        paintPageElements(painter, w->host(), page, 3, true);
-        painter.end();
-        img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+        w.savePage(dir, QString::fromLatin1(c.file));
     }
 }
 

@@ -211,6 +211,9 @@ TEST(AdvOpsAnswerText, ExactRoundedAndFormatted)
         {"Division", "1.4995", "1", false, 6, 0, "1.4995"},  // finer rounding than shown
         {"Division", "2.999", "2000", false, 6, 0, "0.001"},  // rounded once, not twice
         {"Division", "0", "5", false, 0, 0, "0"},
+        {"Division", "-1", "3,000", false, 0, 0, "0"},  // no minus on a zero
+        {"Division", "-1", "7", false, 0, 1, "0 r-1"},
+        {"Subtraction", "0.04", "0.08", false, 1, 0, "0"},
         {"Division", "5", "0", false, 0, 0, "0"},
         // An operand that cannot be read gives no answer at all.
         {"Addition", "abc", "2", false, 0, 0, ""},

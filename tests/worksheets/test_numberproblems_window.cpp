@@ -3,14 +3,13 @@
 // on the printer), and a saved sheet opened again.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 
 #include "../print/print_test_page.h"
+#include "layout_check.h"
+#include "window_fixture.h"
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/PageSetup.h"
@@ -20,7 +19,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
-#include "platform/PagePainter.h"
+#include "platform/Fonts.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/page/PageElements.h"
@@ -32,34 +31,15 @@ using namespace tv;
 namespace {
 
 // A Number Problems window on a fresh program state with its settings in a temporary store.
-struct ProblemsWindow {
-    QTemporaryDir store;
-    std::unique_ptr<frmNumberProblems> form;
-
-    // Paper: 1 Letter, 5 Legal, 9 A4.
-    explicit ProblemsWindow(int paper = 1)
+struct ProblemsWindow : test::FormWindow<frmNumberProblems> {
+    explicit ProblemsWindow(int paper = test::Letter, bool landscape = false)
+        : FormWindow<frmNumberProblems>("frmNumberProblems", paper, landscape)
     {
-        App() = AppState{};
-        setSettingsFile(store.filePath(QStringLiteral("store.ini")));
-        auto& ps = App().PrintSettings;
-        ps.PaperSize = paper;
-        ps.PaperWidth = paper == 9 ? 291.6f : 306;
-        ps.PaperHeight = paper == 5 ? 504 : paper == 9 ? 421.2f : 396;
-        form = std::make_unique<frmNumberProblems>(*Catalogue::findByClass(QStringLiteral("frmNumberProblems")));
-        form->Form_Load();
-        form->Form_Activate();
     }
-    ~ProblemsWindow()
-    {
-        form.reset();
-        setSettingsFile(QString());
-        App() = AppState{};
-    }
-    frmNumberProblems* operator->() const { return form.get(); }
     ListGrid& grid() const { return *form->templateGrid(); }
-    Label* label(const char* name, int i) const { return form->host().get<Label>(QString::fromLatin1(name), i); }
-    Line* line(int i) const { return form->host().get<Line>(QStringLiteral("ALine"), i); }
-    TextBox* box(const char* name, int i = 0) const { return form->host().get<TextBox>(QString::fromLatin1(name), i); }
+    Label* label(const char* name, int i) const { return FormWindow::label(QString::fromLatin1(name), i); }
+    Line* line(int i) const { return FormWindow::line(QStringLiteral("ALine"), i); }
+    TextBox* box(const char* name, int i = 0) const { return FormWindow::box(QString::fromLatin1(name), i); }
 
     // Checks exactly the templates with these ids, sets count and range, and generates.
     void generate(const std::vector<int>& ids, int questions, const QString& low = QStringLiteral("2"),
@@ -228,8 +208,7 @@ TEST(NumberProblemsWindow, OneClickTogglesATemplate)
 // line, and the printer prints each wrapped question at the same words as the canvas.
 TEST(NumberProblemsWindow, LongQuestionsWrapInsideTheAreaAndPrintAlike)
 {
-    rng().seed(5);
-    rng().setClockReseedEnabled(false);
+    test::SeededRandom seeded(5);
     for (int paper : {1, 5, 9}) {
         ProblemsWindow w(paper);
         w.generate(kLong, 20, "-32768", "32767");
@@ -272,7 +251,58 @@ TEST(NumberProblemsWindow, LongQuestionsWrapInsideTheAreaAndPrintAlike)
             EXPECT_TRUE(found) << paper << " " << i << ": " << canvasLines.join("|").toStdString();
         }
     }
-    rng().setClockReseedEnabled(true);
+}
+
+// Every paper each way up, over seeded draws of the longest, of all and of the short
+// templates: with the answers shown every problem stays apart from the others and, on a
+// sheet the right way up, inside the question area, in a print size of "8" (that of the numbers) at the least; a page of short
+// problems keeps its evenly spaced rows and its size.
+TEST(NumberProblemsWindow, ProblemsStayApartOnEveryPaper)
+{
+    test::SeededRandom seeded(17);
+    std::vector<int> all;
+    for (const ProblemTemplate& t : NumberProblemTemplates())
+        all.push_back(t.id);
+    const struct {
+        std::vector<int> ids;
+        const char* low;
+        const char* high;
+    } mixes[] = {{kLong, "-32768", "32767"}, {all, "-999", "9999"}, {{1000, 1001}, "2", "10"}};
+    const QStringList parts = frmNumberProblems::questionArrays();
+    int draw = 0;
+    for (int paper : {test::Letter, test::A4, test::Legal}) {
+        for (bool landscape : {false, true}) {
+            ProblemsWindow w(paper, landscape);
+            for (const auto& m : mixes) {
+                for (int round = 0; round < 4; ++round, ++draw) {
+                    w->WS().Page().intNumbering = draw % 3;
+                    w.generate(m.ids, round == 3 ? 13 : 20, m.low, m.high);
+                    w->Answers();
+                    SCOPED_TRACE(QStringLiteral("paper %1%2 mix %3 round %4")
+                                     .arg(paper)
+                                     .arg(landscape ? " landscape" : "")
+                                     .arg(&m - mixes)
+                                     .arg(round)
+                                     .toStdString());
+                    // Twenty rows of problems cannot all stand on a sheet turned sideways (a
+                    // shape the printer never prints) even in the smallest size: there they
+                    // stay apart, the last ones below the question area.
+                    ASSERT_TRUE(test::QuestionsApartAndInside(*w, parts, !landscape));
+                    const double size = w.label("lblQuestion", 1)->fontSize();
+                    EXPECT_GE(size, GetScreenFontSize("8"));
+                    EXPECT_EQ(GetScreenFontSize(GetPrintFontSize(float(size))), float(size));
+                    EXPECT_EQ(w.label("lblAnswer", 1)->fontSize(), size);
+                    if (&m == &mixes[2] && !landscape) {
+                        const auto& page = w->WS().Page();
+                        EXPECT_EQ(size, w->WS().Font().sngSize);
+                        for (int i = 1; i <= page.intQuestions; ++i)
+                            EXPECT_NEAR(w.label("lblNumber", i)->top(),
+                                        page.sngWrkSpcTop + (i - 1) * page.sngWrkSpcHeight / page.intRowsPerPage, 1e-4);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // A saved sheet opens with its checked templates (by row), its count, range and printed
@@ -343,18 +373,14 @@ TEST(NumberProblemsWindow, PagesToPictures)
         const char* high;
     } cases[] = {{"problems_new_letter", 1, {1000, 1001}, 10, "2", "10"},
                  {"problems_long_letter", 1, kLong, 20, "-50", "500"},
+                 {"problems_longest_letter", 1, kLong, 20, "-32768", "32767"},
+                 {"problems_longest_a4", 9, kLong, 20, "-32768", "32767"},
                  {"problems_mixed_a4", 9, {1004, 1016, 1025, 1036, 1040, 1009}, 12, "-10", "10"}};
     for (const auto& c : cases) {
         ProblemsWindow w(c.paper);
         w.generate(c.ids, c.questions, c.low, c.high);
         w->Answers();
-        PictureBox* page = w->picWorksheet();
-        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter painter(&img);
-        paintPageElements(painter, w->host(), page, 3, true);
-        painter.end();
-        img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+        w.savePage(dir, QString::fromLatin1(c.file));
     }
     ProblemsWindow w;
     w->resize(w->sizeHint());

@@ -199,58 +199,32 @@ void frmAddition::PageLabelClicked(Label* label)
         ShowChangeBox(label, 6);
 }
 
-int frmAddition::GetQuestionsPerRow()
-{
-    const int q = WorksheetForm::GetQuestionsPerRow();
-    if (horizontal() || ManualQuestionsPerRow())
-        return q;
-    // Tall questions (many addends, many questions) would run into the row below and out
-    // of the question area: take more columns, fewer rows, while the questions still fit
-    // across their narrower columns.
-    const auto& page = WS().Page();
-    const int n = page.intQuestions;
-    const double numberWidth = host().get<Label>(QStringLiteral("lblNumber"), 1)->width();
-    double tallest = 0;
-    double widest = 0;
-    for (int i = 1; i <= n; ++i) {
-        const std::vector<Label*> addends = ShownAddends(i);
-        double height = addends.size() == 2 ? 1 : 0;
-        double width = 0;
-        for (const Label* a : addends) {
-            height += a->height() - 1.5;
-            width = std::max(width, a->width());
-        }
-        const auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
-        tallest = std::max(tallest, height + 1.5 + answer->height());
-        widest = std::max(widest, 2 * numberWidth + host().get<Label>(QStringLiteral("lblOperand"), i)->width() +
-                                      RoundHalfEven(width) + 4);
-    }
-    // The number labels step width / q + 1.5 at most from one column to the next.
-    auto fitsAcross = [&](int perRow) {
-        return 3 + (perRow - 1) * (page.sngWrkSpcWidth / perRow + 1.5) + widest <= page.sngWrkSpcWidth;
-    };
-    for (int fit = q; fit <= n && fitsAcross(fit); ++fit) {
-        if (tallest + 1 <= page.sngWrkSpcHeight / GetRowCount(n, fit))
-            return fit;
-    }
-    return q;
-}
-
 void frmAddition::FinalLayout()
 {
     SetQuestionAreaHeight(IsChecked(QStringLiteral("chkAnswerBank")));
-    ArrangeQuestionGrid();
-    const double u = host().get<Label>(QStringLiteral("lblSpacer"))->width();
-    const double xs = WS().Font().sngSize == 12 ? 2 : 0;
-    const double numberWidth = host().get<Label>(QStringLiteral("lblNumber"), 1)->width();
-    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        runStep("FinalLayout", [&] {
-            if (horizontal())
-                layoutHorizontal(i, u, xs);
-            else
-                layoutVertical(i, numberWidth);
-        });
-    }
+    const int n = WS().Page().intQuestions;
+    // Tall questions (many addends) or long ones (money, many decimals) that would run into
+    // each other or out of the question area take rows spaced by their height, then more
+    // columns (vertical, not set by hand), then a smaller print size for the questions.
+    QStringList sized = addendSlots() + kSigns;
+    sized << QStringLiteral("lblEqualSign") << QStringLiteral("lblAnswer");
+    // The parts of one question (the answer bank stands below the question area).
+    QStringList parts = questionArrays();
+    parts.removeAll(QStringLiteral("lblAnswerBank"));
+    LayoutToFit(parts, sized, {QStringLiteral("lblSpacer")}, !horizontal() && !ManualQuestionsPerRow(), [&] {
+        ArrangeQuestionGrid();
+        const double u = host().get<Label>(QStringLiteral("lblSpacer"))->width();
+        const double xs = WS().Font().sngSize == 12 ? 2 : 0;
+        const double numberWidth = host().get<Label>(QStringLiteral("lblNumber"), 1)->width();
+        for (int i = 1; i <= n; ++i) {
+            runStep("FinalLayout", [&] {
+                if (horizontal())
+                    layoutHorizontal(i, u, xs);
+                else
+                    layoutVertical(i, numberWidth);
+            });
+        }
+    });
     picWorksheet()->setVisible(true);
 }
 

@@ -40,7 +40,6 @@ protected:
     void ClearControls() override;
     void Questions() override;
     int DefaultQuestionsPerRow() override;
-    int GetQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
 
 private:

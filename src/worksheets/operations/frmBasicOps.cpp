@@ -22,8 +22,6 @@ namespace tv {
 
 namespace {
 
-const QString kNumberPattern = QStringLiteral("###,##0");
-
 // A whole number read from a caption (group separators accepted, a fraction rounded half
 // to even); nothing when the caption is no number.
 std::optional<double> wholeNumberOf(const QString& text)
@@ -39,7 +37,8 @@ std::optional<double> wholeNumberOf(const QString& text)
 
 }  // namespace
 
-QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok)
+QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok,
+                             const QString& wholePattern)
 {
     if (ok)
         *ok = false;
@@ -60,13 +59,13 @@ QString ArithmeticAnswerText(const QString& operation, const QString& first, con
             *ok = true;
         // An edited division that no longer comes out even shows its quotient to two
         // places rather than a rounded whole number that looks exact.
-        return Format(result, result == std::floor(result) ? kNumberPattern : QStringLiteral("###,##0.00"));
+        return Format(result, result == std::floor(result) ? wholePattern : wholePattern + QStringLiteral(".00"));
     } else {
         return QString();
     }
     if (ok)
         *ok = true;
-    return Format(result, kNumberPattern);
+    return Format(result, wholePattern);
 }
 
 int ArithmeticQuestionsPerRow(int n, bool vertical)
@@ -229,7 +228,7 @@ void ArithmeticForm::ClearAnswers()
 void ArithmeticForm::ComputeAnswers()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        const Element* sign = host().find(QStringLiteral("lblOperand"), i);
+        const Element* sign = host().find(operationTagArray(), i);
         auto* first = host().get<Label>(QStringLiteral("lblFirstNum"), i);
         auto* second = host().get<Label>(QStringLiteral("lblLastNum"), i);
         auto* answer = host().get<Label>(answerArray(), i);
@@ -430,8 +429,9 @@ void ArithmeticForm::ClearControls()
 {
     ShowArrays(questionArrays(), m_max, false);
     for (int i = 1; i <= m_max; ++i) {
-        for (const char* name : {"lblNumber", "lblOperand", "linLine"}) {
-            if (Element* e = host().find(QString::fromLatin1(name), i))
+        for (const QString& name : {QStringLiteral("lblNumber"), QStringLiteral("lblOperand"), QStringLiteral("linLine"),
+                                    operationTagArray()}) {
+            if (Element* e = host().find(name, i))
                 e->setTag(QString());
         }
     }
@@ -449,8 +449,8 @@ void ArithmeticForm::LoadWorksheetSettings()
 
 void ArithmeticForm::WriteQuestion(int i, int kind, double first, double second)
 {
-    host().get<Label>(QStringLiteral("lblFirstNum"), i)->setCaption(Format(first, kNumberPattern));
-    host().get<Label>(QStringLiteral("lblLastNum"), i)->setCaption(Format(second, kNumberPattern));
+    host().get<Label>(QStringLiteral("lblFirstNum"), i)->setCaption(Format(first, numberPattern()));
+    host().get<Label>(QStringLiteral("lblLastNum"), i)->setCaption(Format(second, numberPattern()));
     WriteOperation(i, kind);
 }
 
@@ -461,7 +461,8 @@ void ArithmeticForm::WriteOperation(int i, int kind)
     const QString signs[] = {QString(), QStringLiteral("+"), App().MinusSign, App().TimesSign, App().DivisionSign};
     kind = std::clamp(kind, 1, 4);
     sign->setCaption(signs[kind]);
-    SetTagValue(*sign, QStringLiteral("Operation"), QString::fromLatin1(operations[kind]));
+    if (Element* tagged = host().find(operationTagArray(), i))
+        SetTagValue(*tagged, QStringLiteral("Operation"), QString::fromLatin1(operations[kind]));
 }
 
 void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
@@ -513,23 +514,26 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
             }
         });
     }
-    if (!App().IsOpeningFile && hasHiddenValues()) {
-        runStep("SetupHiddenValues", [&] {
-            auto* cbo = host().get<ComboBox>(QStringLiteral("cboHideValues"), 0);
-            const int mode = cbo ? std::clamp(cbo->listIndex(), 0, 3) : 0;
-            int marker = MarkerLine;
-            for (int m = 0; m < 3; ++m) {
-                if (IsSelected(QStringLiteral("optLineBox"), m))
-                    marker = m;
-            }
-            const HiddenValueArrays arrays{QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
-                                           QStringLiteral("lblAnswer"),   QStringLiteral("lblOperand"),
-                                           QStringLiteral("ALine"),       QStringLiteral("shpHide")};
-            SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
-                              mode, marker, vertical);
-        });
-    }
+    runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
     canvas->setVisible(true);
+}
+
+void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
+{
+    if (App().IsOpeningFile || !hasHiddenValues())
+        return;
+    auto* cbo = host().get<ComboBox>(QStringLiteral("cboHideValues"), 0);
+    const int mode = cbo ? std::clamp(cbo->listIndex(), 0, 3) : 0;
+    int marker = MarkerLine;
+    for (int m = 0; m < 3; ++m) {
+        if (IsSelected(QStringLiteral("optLineBox"), m))
+            marker = m;
+    }
+    const HiddenValueArrays arrays{QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
+                                   QStringLiteral("lblAnswer"),   operationTagArray(),
+                                   QStringLiteral("ALine"),       QStringLiteral("shpHide")};
+    SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor, mode,
+                      marker, vertical);
 }
 
 // ---- frmBasicOps --------------------------------------------------------------------------

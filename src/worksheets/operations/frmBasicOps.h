@@ -26,8 +26,9 @@ enum OperationKind : int { OpAddition = 1, OpSubtraction = 2, OpMultiplication =
 // The answer of one question from its operand captions and Operation tag, formatted
 // "###,##0"; a division that does not come out even shows two decimals. Empty when an
 // operand caption is no number or the operation is unknown; `ok` says whether it was
-// computed.
-QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr);
+// computed. `wholePattern` is the pattern of whole results (an uneven quotient adds ".00").
+QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr,
+                             const QString& wholePattern = QStringLiteral("###,##0"));
 
 // The per-row table of the arithmetic types: by the question count and the orientation.
 int ArithmeticQuestionsPerRow(int n, bool vertical);
@@ -74,6 +75,13 @@ protected:
     virtual int changeBoxLength() const { return 6; }
     // The number of operation count boxes.
     virtual int operationCount() const = 0;
+    // The page array whose tag carries each question's Operation.
+    virtual QString operationTagArray() const { return QStringLiteral("lblOperand"); }
+    // The pattern of the operand captions WriteQuestion writes.
+    virtual QString numberPattern() const { return QStringLiteral("###,##0"); }
+    // The last step of LayoutArithmetic before the page is shown: the hidden values, unless
+    // the type has none or a file is being opened (its tags and visibility stand as saved).
+    virtual void MarkAnswerPlaces(int n, bool vertical);
     // The name of the frame array on the operation tabs.
     virtual QString operationFrameName() const { return QStringLiteral("frTab"); }
     // Whether the layout decides and hides a term of each question (Hidden Values).
@@ -116,7 +124,7 @@ protected:
     // (across, stacked, or as a long division) and, unless a file is being opened, the
     // hidden values; then the page is shown.
     void LayoutArithmetic(bool divisionStyles);
-    // Writes question i: operands formatted "###,##0", sign and Operation tag.
+    // Writes question i: operands formatted by numberPattern(), sign and Operation tag.
     void WriteQuestion(int i, int kind, double first, double second);
     // The sign of question i and its Operation tag alone.
     void WriteOperation(int i, int kind);

@@ -162,40 +162,46 @@ void frmNumberProblems::FinalLayout()
         return;
     }
     SetQuestionAreaHeight(false);
-    ArrangeQuestionGrid();
     ClearAnswers();
     const int n = page.intQuestions;
     for (int i = 1; i <= kLoadedQuestions; ++i) {
         for (const char* name : {"lblQuestion", "lblAnswer"})
             host().get<Label>(QString::fromLatin1(name), i)->setWordWrap(false);
     }
-    const double w = std::max(GetMaxWidth(host(), QStringLiteral("lblAnswer"), n), 36.0);
     const double areaRight = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
-    for (int i = 1; i <= n; ++i) {
-        runStep("FinalLayout", [&] {
-            const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
-            auto* line = host().get<Line>(QStringLiteral("ALine"), i);
-            auto* question = host().get<Label>(QStringLiteral("lblQuestion"), i);
-            const double y = number->top();
-            answer->move(number->left() + number->width() / 2 + 9, y);
-            const double lineY = answer->top() + answer->height();
-            line->setPoints(answer->left(), lineY, answer->left() + w, lineY);
-            question->move(line->x2() + 6, y);
-            // The question wraps where it would pass the question area's right edge.
-            const double room = std::min<double>(page.sngWrkSpcWidth - 9 - w - 9, areaRight - question->left());
-            if (question->width() > room) {
-                question->setWordWrap(true);
-                question->setWidth(room);
-                SetTagValue(question, QStringLiteral("WrapText"), kTrue);
-            } else if (!GetTagValue(question, QStringLiteral("WrapText")).isEmpty()) {
-                // A question that fits again (another paper, a smaller font) prints as one line.
-                SetTagValue(question, QStringLiteral("WrapText"), QString());
-            }
-            question->setVisible(true);
-            line->setVisible(true);
-        });
-    }
+    // Rows take the height of their wrapped question; a page of many long problems that
+    // still runs past the question area is laid out in a smaller print size.
+    const QStringList sized{QStringLiteral("lblQuestion"), QStringLiteral("lblAnswer")};
+    LayoutToFit(questionArrays(), sized, {}, false, [&] {
+        ArrangeQuestionGrid();
+        const double w = std::max(GetMaxWidth(host(), QStringLiteral("lblAnswer"), n), 36.0);
+        for (int i = 1; i <= n; ++i) {
+            runStep("FinalLayout", [&] {
+                const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+                auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+                auto* line = host().get<Line>(QStringLiteral("ALine"), i);
+                auto* question = host().get<Label>(QStringLiteral("lblQuestion"), i);
+                const double y = number->top();
+                answer->move(number->left() + number->width() / 2 + 9, y);
+                const double lineY = answer->top() + answer->height();
+                line->setPoints(answer->left(), lineY, answer->left() + w, lineY);
+                question->setWordWrap(false);
+                question->move(line->x2() + 6, y);
+                // The question wraps where it would pass the question area's right edge.
+                const double room = std::min<double>(page.sngWrkSpcWidth - 9 - w - 9, areaRight - question->left());
+                if (question->width() > room) {
+                    question->setWordWrap(true);
+                    question->setWidth(room);
+                    SetTagValue(question, QStringLiteral("WrapText"), kTrue);
+                } else if (!GetTagValue(question, QStringLiteral("WrapText")).isEmpty()) {
+                    // A question that fits again (another paper, a smaller font) prints as one line.
+                    SetTagValue(question, QStringLiteral("WrapText"), QString());
+                }
+                question->setVisible(true);
+                line->setVisible(true);
+            });
+        }
+    });
     picWorksheet()->setVisible(true);
 }
 

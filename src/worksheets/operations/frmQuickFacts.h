@@ -1,16 +1,83 @@
 #pragma once
-// The "Quick Facts" worksheet window.
+// The "Quick Facts" worksheet window: one-step facts whose values come from two rows of
+// check boxes ("First Value", "Second Value", 0 to 20), with the operations mixed at
+// random (at most an even share each) or one operation a row, sums that can be limited,
+// and no fact repeated within an operation while an unused one remains.
+//
+// The captions are the questions' only record: lblFirstNum(i) carries the Operation tag,
+// and the answers are always computed from the operand captions as they stand.
 
-#include "app/WorksheetForm.h"
+#include <QSet>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "worksheets/operations/frmBasicOps.h"
 
 namespace tv {
 
-class frmQuickFacts : public WorksheetForm {
+class frmQuickFacts : public ArithmeticForm {
 public:
     explicit frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void Generate() override;
+    void ClearAnswers() override;
+    void FinalLayout() override;
+
+    // The checked values of a value row ("chkFirstNum" or "chkSecondNum"), ascending.
+    std::vector<int> CheckedValues(const QString& rowName) const;
+    // The sum limit chosen in cboLimitSums (0: no limit).
+    int SumLimit() const;
+    // Why no question can be made with the current boxes (empty when they can).
+    QString MissingSelection() const;
+
+    // The operation kind (OpAddition .. OpDivision) of questions 1..n (index 0 unused).
+    // `checked` holds the four operation boxes; "Random" gives every checked operation at
+    // most n / m rounded up questions, "By Row" gives each checked operation `perRow`
+    // questions in turn, in a direction drawn at random.
+    static std::vector<int> AssignOperations(int n, const std::array<bool, 4>& checked, bool byRow, int perRow);
+    // The table of questions per row by the count and the orientation.
+    static int QuickFactsQuestionsPerRow(int n, bool vertical);
+
+    // Set while the row buttons ("1 - 10", "11 - 20", "Clear") set the value boxes.
+    bool IsSettingValues = false;
+
 protected:
+    void ReadQuestionCount() override;
     void Questions() override;
+    void LoadControls() override;
+    void LoadWorksheetSettings() override;
+    int DefaultQuestionsPerRow() override;
+    bool answersHideChangeBox() const override { return true; }
+    QStringList questionArrays() const override;
+    int changeBoxLength() const override { return 3; }
+    int operationCount() const override { return 0; }
+    QString operationTagArray() const override { return QStringLiteral("lblFirstNum"); }
+    QString numberPattern() const override { return QStringLiteral("0"); }
+    QString AnswerText(const QString& operation, const QString& first, const QString& second) const override
+    {
+        return ArithmeticAnswerText(operation, first, second, nullptr, numberPattern());
+    }
+    void MarkAnswerPlaces(int n, bool vertical) override;
+
+private:
+    // The operand choices of one operation: a draw takes a first value, then a second
+    // value from the choices for it, each equally likely.
+    struct FactRule {
+        std::vector<int> firsts;
+        std::function<std::vector<int>(int)> seconds;
+        int tries = 21;
+    };
+    FactRule RuleFor(int kind, const std::vector<int>& first, const std::vector<int>& second) const;
+    // One fact of the rule not yet in `used` (the key "first,second" is added), or, when
+    // every fact of the rule has been used, the last draw.
+    static std::pair<int, int> DrawFact(const FactRule& rule, QSet<QString>& used);
+
+    void BuildValueRow(const QString& rowName, const QString& caption, int top, int firstChecked, int lastChecked,
+                       const QString& tip, const QString& buttonPrefix, const QString& clearTip);
+    void SetRowValues(const QString& rowName, int from, int to);
+    void ClearRow(const QString& rowName);
 };
 
 }  // namespace tv

@@ -1,0 +1,86 @@
+#pragma once
+// The check that a laid-out page keeps its questions apart: the box around each question's
+// visible labels and lines (call it with the answers shown, so that they count) must lie
+// inside the question area and must not meet the box of any other question. Measured here
+// from the elements themselves, independently of the layout's own bookkeeping.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+#include "app/WorksheetForm.h"
+#include "platform/page/PageElements.h"
+
+namespace tv::test {
+
+struct QuestionBox {
+    int question = 0;
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box of question i over the visible elements of `arrays`.
+inline QuestionBox questionBox(const ElementHost& host, const QStringList& arrays, int i)
+{
+    QuestionBox box;
+    box.question = i;
+    for (const QString& name : arrays) {
+        const Element* e = host.find(name, i);
+        if (!e || !e->visible())
+            continue;
+        const double l = e->left(), t = e->top(), r = l + e->width(), b = t + e->height();
+        if (!box.any) {
+            box.left = l, box.top = t, box.right = r, box.bottom = b;
+            box.any = true;
+            continue;
+        }
+        box.left = std::min(box.left, l), box.top = std::min(box.top, t);
+        box.right = std::max(box.right, r), box.bottom = std::max(box.bottom, b);
+    }
+    return box;
+}
+
+inline QString describe(const QuestionBox& b)
+{
+    return QStringLiteral("question %1 (%2,%3 to %4,%5)")
+        .arg(b.question)
+        .arg(b.left, 0, 'f', 2)
+        .arg(b.top, 0, 'f', 2)
+        .arg(b.right, 0, 'f', 2)
+        .arg(b.bottom, 0, 'f', 2);
+}
+
+// Every question 1..n of the form inside the question area (unless `inside` is false) and
+// apart from every other one. `arrays` names the element arrays of one question.
+inline ::testing::AssertionResult QuestionsApartAndInside(WorksheetForm& form, const QStringList& arrays,
+                                                          bool inside = true)
+{
+    const auto& page = form.WS().Page();
+    const double slack = 0.01;
+    const double left = page.sngWrkSpcLeft, top = page.sngWrkSpcTop;
+    const double right = left + page.sngWrkSpcWidth, bottom = top + page.sngWrkSpcHeight;
+    std::vector<QuestionBox> boxes;
+    for (int i = 1; i <= page.intQuestions; ++i) {
+        const QuestionBox b = questionBox(form.host(), arrays, i);
+        if (!b.any)
+            return ::testing::AssertionFailure() << "question " << i << " shows nothing";
+        if (inside && (b.left < left - slack || b.top < top - slack || b.right > right + slack || b.bottom > bottom + slack))
+            return ::testing::AssertionFailure()
+                   << qPrintable(describe(b)) << " outside the question area " << left << "," << top << " to " << right
+                   << "," << bottom;
+        boxes.push_back(b);
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t c = a + 1; c < boxes.size(); ++c) {
+            const QuestionBox& p = boxes[a];
+            const QuestionBox& q = boxes[c];
+            if (p.left < q.right - slack && q.left < p.right - slack && p.top < q.bottom - slack &&
+                q.top < p.bottom - slack)
+                return ::testing::AssertionFailure() << qPrintable(describe(p)) << " runs into " << qPrintable(describe(q));
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace tv::test

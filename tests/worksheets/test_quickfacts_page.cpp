@@ -1,0 +1,148 @@
+// Quick Facts pages: printed on a recording printer (answers only on the key, long-division
+// brackets as arcs), saved and opened again with answers computed from the captions, and
+// pictures of Letter and A4 pages for looking at them as a teacher would (written only when
+// TV_RENDER_DIR names a folder).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "../print/print_test_page.h"
+#include "app/PageSetup.h"
+#include "platform/PagePainter.h"
+#include "print/PrintRoutines.h"
+#include "test_basicops_fixture.h"
+#include "worksheets/operations/frmQuickFacts.h"
+
+using namespace tv;
+using namespace tv::test;
+
+namespace {
+using QuickWindow = ArithWindow<frmQuickFacts>;
+
+bool printsCaption(const std::vector<PrintOp>& ops, const Label* l)
+{
+    return std::any_of(ops.begin(), ops.end(),
+                       [l](const PrintOp& op) { return op.kind == PrintOp::Kind::Text && op.text == l->caption(); });
+}
+
+// Every visible label of the page lies inside the paper and no two questions overlap (the
+// labels of one question are stacked tighter than their boxes).
+void expectTidyPage(const QuickWindow& w)
+{
+    const auto& page = w->WS().Page();
+    std::vector<const Label*> shown;
+    for (const char* name : {"lblNumber", "lblFirstNum", "lblOperand", "lblLastNum", "lblEqualSign", "lblAnswer"}) {
+        for (int i = 1; i <= w.n(); ++i) {
+            const Label* l = w.label(name, i);
+            if (!l->visible() && QString(name) != "lblAnswer")
+                continue;
+            EXPECT_GE(l->left(), 0) << name << i;
+            EXPECT_LE(l->left() + l->width(), page.sngPaperWidth) << name << i;
+            EXPECT_LE(l->top() + l->height(), page.sngPaperHeight - page.sngBMargin) << name << i;
+            shown.push_back(l);
+        }
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            if (shown[a]->index() == shown[b]->index())
+                continue;
+            const QRectF ra(shown[a]->left(), shown[a]->top(), shown[a]->width(), shown[a]->height());
+            const QRectF rb(shown[b]->left(), shown[b]->top(), shown[b]->width(), shown[b]->height());
+            EXPECT_FALSE(ra.adjusted(0.2, 0.2, -0.2, -0.2).intersects(rb.adjusted(0.2, 0.2, -0.2, -0.2)))
+                << shown[a]->name().toStdString() << shown[a]->index() << " " << shown[b]->name().toStdString()
+                << shown[b]->index();
+        }
+    }
+}
+}  // namespace
+
+TEST(QuickFactsPrint, AnswersOnlyOnTheKeyAndBracketsAsArcs)
+{
+    QuickWindow w("frmQuickFacts");
+    for (int k = 0; k < 4; ++k)
+        w.setCheck("chkOperations", k, true);
+    w.setText("txtQuestions", 0, "24");
+    w.select("optQuestionMix", 1);
+    w->Generate();
+    std::unique_ptr<PrintSource> source = PrintSourceOf(*w.form);
+    RecordingDevice device;
+    ASSERT_TRUE(PrintData(*source, device, QStringLiteral("1"), QStringLiteral("1"), false).ok);
+    ASSERT_EQ(device.jobs.size(), 2u);
+    const auto& sheet = device.jobs.at(0).pages.at(0);
+    const auto& key = device.jobs.at(1).pages.at(0);
+    int divisions = 0;
+    for (int i = 1; i <= w.n(); ++i) {
+        EXPECT_TRUE(printsCaption(sheet, w.label("lblFirstNum", i))) << i;
+        EXPECT_TRUE(printsCaption(key, w.label("lblAnswer", i))) << i;
+        divisions += GetTagValue(w.label("lblFirstNum", i), "Operation") == "Division";
+    }
+    ASSERT_GT(divisions, 0);
+    // The answers are the only texts the key adds.
+    std::size_t sheetTexts = 0, keyTexts = 0, brackets = 0;
+    for (const PrintOp& op : sheet) {
+        sheetTexts += op.kind == PrintOp::Kind::Text;
+        brackets += op.kind == PrintOp::Kind::Arc && op.sweepDeg != 360;
+    }
+    for (const PrintOp& op : key)
+        keyTexts += op.kind == PrintOp::Kind::Text;
+    EXPECT_EQ(keyTexts - sheetTexts, std::size_t(w.n()));
+    EXPECT_EQ(brackets, std::size_t(divisions));
+}
+
+TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    struct Case {
+        const char* file;
+        int paper;
+        int n;
+        bool horizontal;
+    };
+    const Case cases[] = {{"quickfacts_vertical_letter", 1, 40, false},
+                          {"quickfacts_vertical_a4", 9, 60, false},
+                          {"quickfacts_horizontal_letter", 1, 100, true},
+                          {"quickfacts_horizontal_a4", 9, 30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QuickWindow w("frmQuickFacts");
+        auto& ps = App().PrintSettings;
+        ps.PaperSize = c.paper;
+        ps.PaperWidth = c.paper == 9 ? 291.6f : 306;
+        ps.PaperHeight = c.paper == 9 ? 421.2f : 396;
+        for (int k = 0; k < 4; ++k)
+            w.setCheck("chkOperations", k, true);
+        for (int v = 11; v <= 20; ++v)
+            w.setCheck("chkFirstNum", v, true);
+        w.setText("txtQuestions", 0, QString::number(c.n));
+        w.select("optOrientation", c.horizontal ? 1 : 0);
+        w->ReloadWorksheet();
+        w->Generate();
+        w->Answers();
+        expectTidyPage(w);
+        if (dir.isEmpty())
+            continue;
+        PictureBox* page = w->picWorksheet();
+        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        paintPageElements(painter, w->host(), page, 3, true);
+        painter.end();
+        img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+    }
+}
+
+TEST(QuickFactsPage, OptionPanelToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    QuickWindow w("frmQuickFacts");
+    w->resize(w->sizeHint());
+    w->show();
+    for (int tab = 0; tab < 2; ++tab) {
+        w->tabControls()->setTab(tab);
+        w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) +
+                                                    QStringLiteral("/quickfacts_panel_%1.png").arg(tab));
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A worksheet window of one type on a fresh program state, its settings kept in a temporary
+// store, on a chosen paper turned either way, with the page painted to a picture for
+// looking at it as a teacher would.
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/Catalogue.h"
+#include "app/Settings.h"
+#include "app/WorksheetForm.h"
+#include "lib/runtime/Random.h"
+#include "platform/PagePainter.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+namespace tv::test {
+
+// Papers by their Page Setup numbers.
+enum Paper : int { Letter = 1, Legal = 5, A4 = 9 };
+
+// A worksheet page painted at three pixels to the page unit (a printed page seen closely)
+// into dir/file.png; nothing when dir is empty.
+inline void savePagePicture(WorksheetForm& form, const QByteArray& dir, const QString& file)
+{
+    if (dir.isEmpty())
+        return;
+    PictureBox* page = form.picWorksheet();
+    QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    paintPageElements(painter, form.host(), page, 3, true);
+    painter.end();
+    img.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + file + QStringLiteral(".png"));
+}
+
+// The random source seeded and kept from the clock for one scope, so that every draw in it
+// repeats from run to run; the clock reseeding is on again afterwards.
+struct SeededRandom {
+    explicit SeededRandom(std::uint64_t seed)
+    {
+        rng().seed(seed);
+        rng().setClockReseedEnabled(false);
+    }
+    ~SeededRandom() { rng().setClockReseedEnabled(true); }
+    SeededRandom(const SeededRandom&) = delete;
+    SeededRandom& operator=(const SeededRandom&) = delete;
+};
+
+template <class Form>
+struct FormWindow {
+    QTemporaryDir store;
+    std::unique_ptr<Form> form;
+
+    // A landscape sheet is the paper with its sides swapped.
+    explicit FormWindow(const char* className, int paper = Letter, bool landscape = false)
+    {
+        App() = AppState{};
+        setSettingsFile(store.filePath(QStringLiteral("store.ini")));
+        auto& ps = App().PrintSettings;
+        ps.PaperSize = paper;
+        ps.PaperWidth = paper == A4 ? 291.6f : 306;
+        ps.PaperHeight = paper == Legal ? 504 : paper == A4 ? 421.2f : 396;
+        if (landscape)
+            std::swap(ps.PaperWidth, ps.PaperHeight);
+        form = std::make_unique<Form>(*Catalogue::findByClass(QString::fromLatin1(className)));
+        form->Form_Load();
+        form->Form_Activate();
+    }
+    ~FormWindow()
+    {
+        form.reset();
+        setSettingsFile(QString());
+        App() = AppState{};
+    }
+
+    Form& operator*() const { return *form; }
+    Form* operator->() const { return form.get(); }
+
+    template <class T>
+    T* get(const QString& name, int index = 0) const { return form->host().template get<T>(name, index); }
+    Label* label(const QString& name, int index) const { return get<Label>(name, index); }
+    Line* line(const QString& name, int index) const { return get<Line>(name, index); }
+    CheckBox* check(const QString& name, int index = 0) const { return get<CheckBox>(name, index); }
+    TextBox* box(const QString& name, int index = 0) const { return get<TextBox>(name, index); }
+
+    // The page painted into dir/file.png (see savePagePicture).
+    void savePage(const QByteArray& dir, const QString& file) const { savePagePicture(*form, dir, file); }
+};
+
+}  // namespace tv::test
