@@ -862,35 +862,26 @@ struct Extent {
     QRectF rect() const { return any ? QRectF(l, t, r - l, b - t) : QRectF(); }
 };
 
-constexpr double kCircleRadius = 3;
-
 }  // namespace
 
-// The question's elements (body) and the same with its number's circle (whole).
-static void questionExtents(const ElementHost& host, const QStringList& arrays, const QStringList& answers, int i,
-                            Extent& body, Extent& whole)
+// The box around the question's elements.
+static Extent questionExtent(const ElementHost& host, const QStringList& arrays, const QStringList& answers, int i)
 {
+    Extent box;
     for (const QString& name : arrays) {
         const Element* e = host.find(name, i);
-        if (!e || !(e->visible() || answers.contains(name)))
-            continue;
-        body.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
-        whole.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
-        if (e->visible() && GetTagValue(*e, QStringLiteral("Draw")) == QLatin1String("Circle")) {
-            const double cx = e->left() + e->width() / 2, cy = e->top() + e->height() / 2;
-            whole.add(cx - kCircleRadius, cy - kCircleRadius, cx + kCircleRadius, cy + kCircleRadius);
-        }
+        if (e && (e->visible() || answers.contains(name)))
+            box.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
     }
+    return box;
 }
 
 QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
 {
-    Extent body, whole;
-    questionExtents(m_host, arrays, answerArrays(), i, body, whole);
-    return whole.rect();
+    return questionExtent(m_host, arrays, answerArrays(), i).rect();
 }
 
-bool WorksheetForm::QuestionsFit(const QStringList& arrays, double clearance) const
+bool WorksheetForm::QuestionsFit(const QStringList& arrays) const
 {
     const clsPage& page = const_cast<WorksheetForm*>(this)->WS().Page();
     const double slack = 0.01;
@@ -899,26 +890,25 @@ bool WorksheetForm::QuestionsFit(const QStringList& arrays, double clearance) co
     const double bottom = page.sngWrkSpcTop + page.sngWrkSpcHeight + slack;
     std::vector<Extent> boxes;
     for (int i = 1; i <= page.intQuestions; ++i) {
-        Extent body, whole;
-        questionExtents(m_host, arrays, answerArrays(), i, body, whole);
-        if (body.any && (body.l < left || body.t < top || body.r > right || body.b > bottom))
+        const Extent box = questionExtent(m_host, arrays, answerArrays(), i);
+        if (!box.any)
+            continue;
+        if (box.l < left || box.t < top || box.r > right || box.b > bottom)
             return false;
-        if (whole.any)
-            boxes.push_back(whole);
+        boxes.push_back(box);
     }
-    const double c = clearance / 2;
     for (std::size_t a = 0; a < boxes.size(); ++a) {
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
             const Extent& p = boxes[a];
             const Extent& q = boxes[b];
-            if (p.l - c < q.r + c && q.l - c < p.r + c && p.t - c < q.b + c && q.t - c < p.b + c)
+            if (p.l < q.r - slack && q.l < p.r - slack && p.t < q.b - slack && q.t < p.b - slack)
                 return false;
         }
     }
     return true;
 }
 
-void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays, double clearance)
+void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays)
 {
     auto& page = WS().Page();
     const int n = page.intQuestions;
@@ -935,12 +925,11 @@ void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays, double clearanc
             return;
         rowTop[k] = number->top();
         for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
-            Extent body, whole;
-            questionExtents(m_host, arrays, answerArrays(), i, body, whole);
-            if (!whole.any)
+            const Extent box = questionExtent(m_host, arrays, answerArrays(), i);
+            if (!box.any)
                 continue;
-            above[k] = std::min(above[k], whole.t - rowTop[k]);
-            below[k] = std::max(below[k], whole.b - rowTop[k]);
+            above[k] = std::min(above[k], box.t - rowTop[k]);
+            below[k] = std::max(below[k], box.b - rowTop[k]);
         }
     }
     // Rows packed, then the room left over shared out after each row.
@@ -949,8 +938,8 @@ void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays, double clearanc
         packedBottom += below[static_cast<std::size_t>(r)] - above[static_cast<std::size_t>(r)];
     const double spare = page.sngWrkSpcTop + page.sngWrkSpcHeight - packedBottom;
     double gap = spare / rows;
-    if (gap < clearance)
-        gap = std::max(clearance, spare / (rows - 1));
+    if (gap < kRowGap)
+        gap = std::max(kRowGap, spare / (rows - 1));
     double y = rowTop[0];
     for (int r = 1; r < rows; ++r) {
         const auto k = static_cast<std::size_t>(r);

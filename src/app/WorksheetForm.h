@@ -131,16 +131,13 @@ public:
     // The window's own size: the option panel and the page side by side.
     QSize sizeHint() const override;
 
-    // Least room between two questions of a page.
-    static constexpr double kQuestionClearance = 1.5;
-    // The box around question i: its visible elements of `arrays`, its answer labels
-    // (answerArrays(), shown or not, since Answers may show them) and, when numbers are
-    // circled, its number's circle. Empty when nothing of the question shows.
+    // The box around question i: its visible elements of `arrays` and its answer labels
+    // (answerArrays(), shown or not, since Answers may show them). Empty when nothing of the
+    // question shows.
     QRectF QuestionBounds(const QStringList& arrays, int i) const;
-    // True when every question 1..n stands inside the question area (its elements; a
-    // number's circle may stand out above the first row) and at least `clearance` apart
-    // from every other question.
-    bool QuestionsFit(const QStringList& arrays, double clearance = kQuestionClearance) const;
+    // True when every question 1..n stands inside the question area and no question's box
+    // runs into another's.
+    bool QuestionsFit(const QStringList& arrays) const;
     // Runs one step guarded: a failure is skipped (and noted for tests).
     void runStep(const char* name, const std::function<void()>& step);
     // Names of the steps that failed since the window was made (newest last).
@@ -242,10 +239,11 @@ protected:
     // ---- Keeping questions apart (opt-in; used after the questions are placed) ----------
     // Rows spaced by their real heights: each row of the grid ArrangeQuestionGrid made takes
     // its tallest question and an equal share of what the question area has to spare (at
-    // least `clearance`), so that a tall row never runs into the next. Every element of
-    // `arrays` moves with its question and the number circles are drawn again (the page's
-    // drawings are cleared: call it before drawing anything else).
-    void SpaceRowsByHeight(const QStringList& arrays, double clearance = kQuestionClearance);
+    // least kRowGap), so that a tall row never runs into the next. Every element of `arrays`
+    // moves with its question and the number circles are drawn again (the page's drawings
+    // are cleared: call it before drawing anything else).
+    void SpaceRowsByHeight(const QStringList& arrays);
+    static constexpr double kRowGap = 0.75;
     // Lays the page out with `place` (which calls ArrangeQuestionGrid and places every
     // question from its number label) and keeps the questions apart and inside the
     // question area, trying in order until one fits:
