@@ -3,16 +3,14 @@
 // worksheet copy and the answer key), and written as a picture when TV_RENDER_DIR names a
 // folder.
 
-#include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "../print/print_test_page.h"
-#include "platform/PagePainter.h"
 #include "platform/page/PageElements.h"
 #include "print/PrintRoutines.h"
+#include "window_fixture.h"
 
 namespace tv::test {
 
@@ -41,19 +39,11 @@ std::pair<std::vector<PrintOp>, std::vector<PrintOp>> printBoth(Form& form)
 
 inline bool renderDirSet() { return !qgetenv("TV_RENDER_DIR").isEmpty(); }
 
-// Writes the window's page at three times its size into TV_RENDER_DIR (nothing without it).
+// Writes the window's page into TV_RENDER_DIR (nothing without it).
 template <class Window>
 void savePage(Window& w, const QString& file)
 {
-    if (!renderDirSet())
-        return;
-    PictureBox* page = w->picWorksheet();
-    QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    paintPageElements(painter, w->host(), page, 3, true);
-    painter.end();
-    img.save(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + "/" + file + ".png");
+    savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), file);
 }
 
 }  // namespace tv::test

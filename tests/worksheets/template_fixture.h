@@ -10,7 +10,6 @@
 #include "app/Settings.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
-#include "lib/runtime/Random.h"
 #include "platform/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -18,6 +17,7 @@
 #include "worksheets/operations/TemplateFiles.h"
 #include "worksheets/operations/frmAlgebraEquations.h"
 #include "worksheets/operations/frmMultipleOperations.h"
+#include "window_fixture.h"
 
 namespace tv::test {
 
@@ -111,16 +111,6 @@ bool SaveAndOpen(TemplateWindow<Form>& saved, TemplateWindow<Form>& opened)
     opened->FinalLayout();
     return true;
 }
-
-// The program's random source seeded for one draw, without clock reseeding while it lives.
-struct SeededSource {
-    explicit SeededSource(std::uint64_t s)
-    {
-        rng().seed(s);
-        rng().setClockReseedEnabled(false);
-    }
-    ~SeededSource() { rng().setClockReseedEnabled(true); }
-};
 
 using MultOpsWindow = TemplateWindow<frmMultipleOperations>;
 using EquationsWindow = TemplateWindow<frmAlgebraEquations>;

@@ -48,7 +48,7 @@ TEST(EquationsGenerator, EveryEquationHoldsForItsAnswer)
     for (const auto& range : {std::pair<QString, QString>{"-9", "9"}, {"2", "10"}}) {
         w.configure({0, 1, 2, 3, 4, 5, 6, 7}, 30, range.first, range.second);
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            SeededSource src(seed);
+            SeededRandom src(seed);
             w->Generate();
             w->Answers();
             for (int q = 1; q <= 30; ++q) {
