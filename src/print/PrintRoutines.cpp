@@ -158,7 +158,12 @@ struct Walk {
         if (GetTagValue(l, QStringLiteral("DivisionCurve")) == kTrue) {
             step(80, [&] { s.setPenWidth(printWidth(l)); });
             step(81, [&] { s.drawLine(X(l.x1()), 2 * l.y1(), X(l.x2()), 2 * l.y2(), l.borderColor()); });
-            step(82, [&] { DrawDivisionBracket(s, l, page.fontSize, 2, page.linesColor, h); });
+            step(82, [&] {
+                // A bar set in a smaller size to fit its page carries that size.
+                bool ok = false;
+                const double size = GetTagValue(l, QStringLiteral("FontSize")).toDouble(&ok);
+                DrawDivisionBracket(s, l, ok && size > 0 ? size : page.fontSize, 2, page.linesColor, h);
+            });
         }
         if (GetTagValue(l, QStringLiteral("Angle")) == kTrue)
             step(90, [&] { angle(l); });

@@ -1,17 +1,15 @@
 // Quick Facts pages: printed on a recording printer (answers only on the key, long-division
-// brackets as arcs), saved and opened again with answers computed from the captions, and
-// pictures of Letter and A4 pages for looking at them as a teacher would (written only when
+// brackets as arcs), questions kept apart and inside the question area on Letter and A4, and
+// pictures of those pages for looking at them as a teacher would (written only when
 // TV_RENDER_DIR names a folder).
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-
 #include "../print/print_test_page.h"
 #include "app/PageSetup.h"
-#include "platform/PagePainter.h"
 #include "print/PrintRoutines.h"
+#include "layout_check.h"
 #include "test_basicops_fixture.h"
+#include "window_fixture.h"
 #include "worksheets/operations/frmQuickFacts.h"
 
 using namespace tv;
@@ -26,35 +24,8 @@ bool printsCaption(const std::vector<PrintOp>& ops, const Label* l)
                        [l](const PrintOp& op) { return op.kind == PrintOp::Kind::Text && op.text == l->caption(); });
 }
 
-// Every visible label of the page lies inside the paper and no two questions overlap (the
-// labels of one question are stacked tighter than their boxes).
-void expectTidyPage(const QuickWindow& w)
-{
-    const auto& page = w->WS().Page();
-    std::vector<const Label*> shown;
-    for (const char* name : {"lblNumber", "lblFirstNum", "lblOperand", "lblLastNum", "lblEqualSign", "lblAnswer"}) {
-        for (int i = 1; i <= w.n(); ++i) {
-            const Label* l = w.label(name, i);
-            if (!l->visible() && QString(name) != "lblAnswer")
-                continue;
-            EXPECT_GE(l->left(), 0) << name << i;
-            EXPECT_LE(l->left() + l->width(), page.sngPaperWidth) << name << i;
-            EXPECT_LE(l->top() + l->height(), page.sngPaperHeight - page.sngBMargin) << name << i;
-            shown.push_back(l);
-        }
-    }
-    for (std::size_t a = 0; a < shown.size(); ++a) {
-        for (std::size_t b = a + 1; b < shown.size(); ++b) {
-            if (shown[a]->index() == shown[b]->index())
-                continue;
-            const QRectF ra(shown[a]->left(), shown[a]->top(), shown[a]->width(), shown[a]->height());
-            const QRectF rb(shown[b]->left(), shown[b]->top(), shown[b]->width(), shown[b]->height());
-            EXPECT_FALSE(ra.adjusted(0.2, 0.2, -0.2, -0.2).intersects(rb.adjusted(0.2, 0.2, -0.2, -0.2)))
-                << shown[a]->name().toStdString() << shown[a]->index() << " " << shown[b]->name().toStdString()
-                << shown[b]->index();
-        }
-    }
-}
+const QStringList kQuestionArrays = {"lblNumber",    "lblFirstNum", "lblOperand", "lblLastNum", "lblEqualSign",
+                                     "lblAnswer",    "ALine",       "linLine",    "linDivision"};
 }  // namespace
 
 TEST(QuickFactsPrint, AnswersOnlyOnTheKeyAndBracketsAsArcs)
@@ -100,7 +71,9 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
         bool horizontal;
     };
     const Case cases[] = {{"quickfacts_vertical_letter", 1, 40, false},
+                          {"quickfacts_vertical_letter_100", 1, 100, false},
                           {"quickfacts_vertical_a4", 9, 60, false},
+                          {"quickfacts_vertical_a4_100", 9, 100, false},
                           {"quickfacts_horizontal_letter", 1, 100, true},
                           {"quickfacts_horizontal_a4", 9, 30, true}};
     for (const Case& c : cases) {
@@ -119,16 +92,16 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
         w->ReloadWorksheet();
         w->Generate();
         w->Answers();
-        expectTidyPage(w);
-        if (dir.isEmpty())
-            continue;
-        PictureBox* page = w->picWorksheet();
-        QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter painter(&img);
-        paintPageElements(painter, w->host(), page, 3, true);
-        painter.end();
-        img.save(QString::fromLocal8Bit(dir) + "/" + c.file + ".png");
+        EXPECT_TRUE(QuestionsApartAndInside(*w.form, kQuestionArrays));
+        // A bracket set smaller to fit carries its size for the printer.
+        for (int i = 1; i <= w.n(); ++i) {
+            const Line* bar = w.get<Line>("linLine", i);
+            const double size = w.label("lblFirstNum", i)->fontSize();
+            if (GetTagValue(bar, "DivisionCurve") == "True" && size < w->WS().Font().sngSize)
+                EXPECT_DOUBLE_EQ(GetTagValue(bar, "FontSize").toDouble(), size) << i;
+        }
+        EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+        savePagePicture(*w.form, dir, c.file);
     }
 }
 

@@ -470,48 +470,74 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
     auto& page = WS().Page();
     const int n = page.intQuestions;
     PictureBox* canvas = picWorksheet();
-    ArrangeQuestionGrid();
     const bool vertical = Vertical();
+    auto place = [&] {
+        ArrangeQuestionGrid();
+        for (int i = 1; i <= n; ++i) {
+            runStep("FinalLayout", [&] {
+                auto* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+                auto* first = host().get<Label>(QStringLiteral("lblFirstNum"), i);
+                auto* second = host().get<Label>(QStringLiteral("lblLastNum"), i);
+                auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
+                auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+                auto* equals = host().get<Label>(QStringLiteral("lblEqualSign"), i);
+                auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
+                auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
+                auto* divisionLine = host().get<Line>(QStringLiteral("linDivision"), i);
+                const double y = number->top();
+                const double x = number->left() + number->width() / 2 + 9;
+                // Lines of an earlier layout in the other form are put away first.
+                if (divisionLine)
+                    divisionLine->setVisible(false);
+                if (rule) {
+                    rule->setTag(QString());
+                    rule->setVisible(false);
+                }
+                if (!vertical) {
+                    LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
+                                            page.sngWrkSpcWidth);
+                    return;
+                }
+                equals->setVisible(false);
+                const bool division = divisionStyles && sign->caption() == App().DivisionSign;
+                if (!division) {
+                    LayoutVerticalProblem(x, y, first, second, sign, answer, rule, aline);
+                } else if (App().OptionSettings.VertDivisionStyle == 0) {
+                    sign->setVisible(false);
+                    LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
+                    // The bracket is drawn once the questions stand where they stay.
+                    SetTagValue(*rule, QStringLiteral("GraphicsPrint"), QStringLiteral("True"));
+                    SetTagValue(*rule, QStringLiteral("DivisionCurve"), QStringLiteral("True"));
+                } else {
+                    sign->setVisible(false);
+                    LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
+                }
+            });
+        }
+    };
+    if (keepsQuestionsApart()) {
+        const QStringList sized = {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
+                                   QStringLiteral("lblOperand"), QStringLiteral("lblEqualSign"), answerArray()};
+        LayoutToFit(questionArrays(), sized, {}, false, place);
+    } else {
+        place();
+    }
+    CanvasSurface surface(*canvas);
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
-            auto* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-            auto* first = host().get<Label>(QStringLiteral("lblFirstNum"), i);
-            auto* second = host().get<Label>(QStringLiteral("lblLastNum"), i);
-            auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
-            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
-            auto* equals = host().get<Label>(QStringLiteral("lblEqualSign"), i);
             auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
-            auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
-            auto* divisionLine = host().get<Line>(QStringLiteral("linDivision"), i);
-            const double y = number->top();
-            const double x = number->left() + number->width() / 2 + 9;
-            // Lines of an earlier layout in the other form are put away first.
-            if (divisionLine)
-                divisionLine->setVisible(false);
-            if (rule) {
-                rule->setTag(QString());
-                rule->setVisible(false);
-            }
-            if (!vertical) {
-                LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
-                                        page.sngWrkSpcWidth);
+            const auto* dividend = host().get<Label>(QStringLiteral("lblFirstNum"), i);
+            if (!rule || !dividend || !rule->visible() ||
+                GetTagValue(*rule, QStringLiteral("DivisionCurve")) != QLatin1String("True"))
                 return;
+            // A bracket fits the size its numbers are set in; the printer reads that size
+            // from the bar when it differs from the worksheet's.
+            double size = WS().Font().sngSize;
+            if (keepsQuestionsApart() && std::abs(dividend->fontSize() - size) > 1e-6) {
+                size = dividend->fontSize();
+                SetTagValue(*rule, QStringLiteral("FontSize"), QString::number(size, 'g', 9));
             }
-            equals->setVisible(false);
-            const bool division = divisionStyles && sign->caption() == App().DivisionSign;
-            if (!division) {
-                LayoutVerticalProblem(x, y, first, second, sign, answer, rule, aline);
-            } else if (App().OptionSettings.VertDivisionStyle == 0) {
-                sign->setVisible(false);
-                LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
-                CanvasSurface surface(*canvas);
-                DrawDivisionBracket(surface, *rule, WS().Font().sngSize, 1, WS().Font().lngColor, 0);
-                SetTagValue(*rule, QStringLiteral("GraphicsPrint"), QStringLiteral("True"));
-                SetTagValue(*rule, QStringLiteral("DivisionCurve"), QStringLiteral("True"));
-            } else {
-                sign->setVisible(false);
-                LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
-            }
+            DrawDivisionBracket(surface, *rule, size, 1, WS().Font().lngColor, 0);
         });
     }
     runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });

@@ -84,6 +84,9 @@ protected:
     virtual void MarkAnswerPlaces(int n, bool vertical);
     // The name of the frame array on the operation tabs.
     virtual QString operationFrameName() const { return QStringLiteral("frTab"); }
+    // Whether the layout keeps the questions apart and inside the question area (rows
+    // spaced by their heights, then smaller print sizes; LayoutToFit).
+    virtual bool keepsQuestionsApart() const { return false; }
     // Whether the layout decides and hides a term of each question (Hidden Values).
     virtual bool hasHiddenValues() const { return true; }
 

@@ -60,6 +60,7 @@ protected:
         return ArithmeticAnswerText(operation, first, second, nullptr, numberPattern());
     }
     void MarkAnswerPlaces(int n, bool vertical) override;
+    bool keepsQuestionsApart() const override { return true; }
 
 private:
     // The operand choices of one operation: a draw takes a first value, then a second
