@@ -6,6 +6,7 @@
 
 #include "../print/print_test_page.h"
 #include "app/PageSetup.h"
+#include "platform/Drawing.h"
 #include "print/PrintRoutines.h"
 #include "layout_check.h"
 #include "test_basicops_fixture.h"
@@ -59,6 +60,35 @@ TEST(QuickFactsPrint, AnswersOnlyOnTheKeyAndBracketsAsArcs)
         keyTexts += op.kind == PrintOp::Kind::Text;
     EXPECT_EQ(keyTexts - sheetTexts, std::size_t(w.n()));
     EXPECT_EQ(brackets, std::size_t(divisions));
+}
+
+// A page of 100 vertical questions is set smaller to fit: its brackets print in the size
+// their numbers are set in, not the worksheet's.
+TEST(QuickFactsPrint, BracketsOfASmallerPagePrintInTheirSize)
+{
+    QuickWindow w("frmQuickFacts");
+    for (int k = 0; k < 4; ++k)
+        w.setCheck("chkOperations", k, true);
+    w.setText("txtQuestions", 0, "100");
+    w->Generate();
+    std::vector<double> expected;
+    for (int i = 1; i <= w.n(); ++i) {
+        const Line* bar = w.get<Line>("linLine", i);
+        if (bar->visible() && GetTagValue(bar, "DivisionCurve") == "True")
+            expected.push_back(2 * DivisionBracketGeometry(w.label("lblFirstNum", i)->fontSize()).radius);
+    }
+    ASSERT_FALSE(expected.empty());
+    ASSERT_LT(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
+    std::unique_ptr<PrintSource> source = PrintSourceOf(*w.form);
+    RecordingDevice device;
+    ASSERT_TRUE(PrintData(*source, device, QStringLiteral("1"), QStringLiteral("0"), false).ok);
+    std::vector<double> printed;
+    for (const PrintOp& op : device.jobs.at(0).pages.at(0))
+        if (op.kind == PrintOp::Kind::Arc && op.sweepDeg != 360)
+            printed.push_back(op.rect.width() / 2);
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t k = 0; k < printed.size(); ++k)
+        EXPECT_NEAR(printed[k], expected[k], 1e-6) << k;
 }
 
 TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
