@@ -163,10 +163,10 @@ private:
 
     QPointer<WorksheetForm> m_worksheet;
     std::unique_ptr<clsWorkSheetSettings> m_ws;
+    std::unique_ptr<ImageList> m_iconsOff;  // the toolbar's pictures outlive the toolbar
+    std::unique_ptr<ImageList> m_iconsOn;
     std::unique_ptr<ElementHost> m_host;
     std::unique_ptr<ElementHost> m_controls;  // the toolbar's host
-    std::unique_ptr<ImageList> m_iconsOff;
-    std::unique_ptr<ImageList> m_iconsOn;
     PictureBox* m_picHeader = nullptr;
     PictureBox* m_picFooter = nullptr;
     PictureBox* m_picImageContainer = nullptr;

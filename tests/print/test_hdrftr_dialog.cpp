@@ -266,6 +266,20 @@ TEST_F(HeaderFooterDialogTest, OpeningShowsTheWorksheetsHeaderAtDialogSizes)
     EXPECT_DOUBLE_EQ(d.lblHdrFtr(9)->left(), 284);
     EXPECT_DOUBLE_EQ(d.lblHdrFtr(7)->top(), 2.25);
 
+    // Without fields 1 and 2 their rule goes and the next row moves up to the gap.
+    d.chkFields[2]->setChecked(true);
+    d.chkFields[0]->setChecked(false);
+    d.chkFields[1]->setChecked(false);
+    EXPECT_FALSE(d.linHeader(0)->visible());
+    EXPECT_DOUBLE_EQ(d.lblHdrFtr(2)->top(), 0.75);
+    EXPECT_DOUBLE_EQ(d.lblHdrFtr(3)->top(), 0.75);
+    EXPECT_TRUE(d.linHeader(1)->visible());
+    // Fields 5 and 6 are the footer's number and score.
+    d.chkFields[7]->setChecked(true);
+    d.chkFields[8]->setChecked(false);
+    EXPECT_TRUE(d.lblHdrFtr(8)->visible());
+    EXPECT_FALSE(d.lblHdrFtr(9)->visible());
+
     // The tip goes after ten seconds.
     EXPECT_TRUE(d.Timer1->isActive());
     EXPECT_EQ(d.Timer1->interval(), 10000);
