@@ -17,6 +17,7 @@
 #include "worksheets/operations/TemplateFiles.h"
 #include "worksheets/operations/frmAlgebraEquations.h"
 #include "worksheets/operations/frmMultipleOperations.h"
+#include "window_fixture.h"
 
 namespace tv::test {
 

@@ -5,39 +5,16 @@
 
 #include <cmath>
 
-#include "../print/print_test_page.h"
-#include "print/PrintRoutines.h"
+#include "page_output.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;
 using namespace tv::test;
 
 namespace {
-constexpr double kH = 18;  // Letter sheet, 576 printable points of 612
-
-bool printsText(const std::vector<PrintOp>& ops, const Label* l)
-{
-    for (const PrintOp& op : ops) {
-        if (op.kind == PrintOp::Kind::Text && op.text == l->caption() && std::abs(op.p1.x() - (2 * l->left() - kH)) < 1e-6 &&
-            std::abs(op.p1.y() - 2 * l->top()) < 1e-6)
-            return true;
-    }
-    return false;
-}
-
 std::size_t count(const std::vector<PrintOp>& ops, PrintOp::Kind kind)
 {
     return static_cast<std::size_t>(std::count_if(ops.begin(), ops.end(), [kind](const PrintOp& op) { return op.kind == kind; }));
-}
-
-template <class Form>
-std::pair<std::vector<PrintOp>, std::vector<PrintOp>> printBoth(Form& form)
-{
-    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
-    RecordingDevice device;
-    EXPECT_TRUE(PrintData(*source, device, QStringLiteral("1"), QStringLiteral("1"), false).ok);
-    EXPECT_EQ(device.jobs.size(), 2u);
-    return {device.jobs.at(0).pages.at(0), device.jobs.at(1).pages.at(0)};
 }
 }  // namespace
 

@@ -2,32 +2,15 @@
 // as a teacher would; written only when TV_RENDER_DIR names a folder.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-
-#include "platform/PagePainter.h"
+#include "page_output.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;
 using namespace tv::test;
 
-namespace {
-template <class Form>
-void savePage(ArithWindow<Form>& w, const QString& file)
-{
-    PictureBox* page = w->picWorksheet();
-    QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    paintPageElements(painter, w->host(), page, 3, true);
-    painter.end();
-    img.save(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + "/" + file + ".png");
-}
-}  // namespace
-
 TEST(BasicOpsRender, PagesToPictures)
 {
-    if (qgetenv("TV_RENDER_DIR").isEmpty())
+    if (!renderDirSet())
         GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
     for (int style = 0; style < 2; ++style) {
         ArithWindow<frmBasicOps> w("frmBasicOps");

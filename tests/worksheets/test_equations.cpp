@@ -16,15 +16,6 @@ using namespace tv::test;
 
 namespace {
 
-struct SeededSource {
-    explicit SeededSource(std::uint64_t s)
-    {
-        rng().seed(s);
-        rng().setClockReseedEnabled(false);
-    }
-    ~SeededSource() { rng().setClockReseedEnabled(true); }
-};
-
 QString tag(const EquationsWindow& w, int q, const char* key) { return GetTagValue(w->host().find("lblNumber", q), key); }
 
 // The shown side with the letter replaced by its value; a dropped times sign (an empty
@@ -57,7 +48,7 @@ TEST(EquationsGenerator, EveryEquationHoldsForItsAnswer)
     for (const auto& range : {std::pair<QString, QString>{"-9", "9"}, {"2", "10"}}) {
         w.configure({0, 1, 2, 3, 4, 5, 6, 7}, 30, range.first, range.second);
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            SeededSource src(seed);
+            SeededRandom src(seed);
             w->Generate();
             w->Answers();
             for (int q = 1; q <= 30; ++q) {

@@ -18,15 +18,6 @@ using namespace tv::test;
 
 namespace {
 
-struct SeededSource {
-    explicit SeededSource(std::uint64_t s)
-    {
-        rng().seed(s);
-        rng().setClockReseedEnabled(false);
-    }
-    ~SeededSource() { rng().setClockReseedEnabled(true); }
-};
-
 QStringList plainTokens(const MultOpsWindow& w, int q)
 {
     QStringList tokens;
@@ -51,7 +42,7 @@ TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
     for (const auto& range : {std::pair<QString, QString>{"0", "12"}, {"1", "9"}}) {
         w.configure({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 30, range.first, range.second);
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            SeededSource src(seed);
+            SeededRandom src(seed);
             w->Generate();
             w->Answers();
             for (int q = 1; q <= 30; ++q) {
@@ -122,7 +113,7 @@ TEST(MultOpsGenerator, LongTemplatesAreCutAndMarkedAndEmptyOnesSkipped)
     // than the page has.
     MultOpsWindow w({QString("n+").repeated(20) + "n", "= ", "n+n"});
     w.configure({0}, 30, "1", "9");
-    SeededSource src(7);
+    SeededRandom src(7);
     w->Generate();
     w->Answers();
     int labels = 0;

@@ -4,14 +4,8 @@
 // the pages are written when TV_RENDER_DIR names a folder.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
-#include <cmath>
-
-#include "../print/print_test_page.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/PagePainter.h"
-#include "print/PrintRoutines.h"
+#include "page_output.h"
 #include "template_fixture.h"
 #include "worksheets/operations/TemplateEditor.h"
 
@@ -19,27 +13,6 @@ using namespace tv;
 using namespace tv::test;
 
 namespace {
-constexpr double kH = 18;  // Letter sheet, 576 printable points of 612
-
-bool printsText(const std::vector<PrintOp>& ops, const Label* l)
-{
-    for (const PrintOp& op : ops)
-        if (op.kind == PrintOp::Kind::Text && op.text == l->caption() && std::abs(op.p1.x() - (2 * l->left() - kH)) < 1e-6 &&
-            std::abs(op.p1.y() - 2 * l->top()) < 1e-6)
-            return true;
-    return false;
-}
-
-template <class Form>
-std::pair<std::vector<PrintOp>, std::vector<PrintOp>> printBoth(Form& form)
-{
-    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
-    RecordingDevice device;
-    EXPECT_TRUE(PrintData(*source, device, QStringLiteral("1"), QStringLiteral("1"), false).ok);
-    EXPECT_EQ(device.jobs.size(), 2u);
-    return {device.jobs.at(0).pages.at(0), device.jobs.at(1).pages.at(0)};
-}
-
 template <class Window>
 void checkPrinted(Window& w, int n, const QStringList& sides)
 {
@@ -59,17 +32,10 @@ void checkPrinted(Window& w, int n, const QStringList& sides)
 template <class Window>
 void savePicture(Window& w, const char* file)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
+    if (!renderDirSet())
         return;
     w->Answers();
-    PictureBox* page = w->picWorksheet();
-    QImage img(int(page->width() * 3), int(page->height() * 3), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    paintPageElements(painter, w->host(), page, 3, true);
-    painter.end();
-    img.save(QString::fromLocal8Bit(dir) + "/" + file + ".png");
+    savePage(w, file);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/controls/BasicControls.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -15,15 +16,6 @@
 namespace tv {
 
 namespace {
-// Index at which a text goes in a sorted list (case-insensitive, after equal texts).
-template <class ListFn>
-int sortedPosition(int count, ListFn list, const QString& text)
-{
-    int i = 0;
-    while (i < count && list(i).compare(text, Qt::CaseInsensitive) <= 0)
-        ++i;
-    return i;
-}
 // Copies the items and their data of a combo or list box into a loaded copy.
 template <class Box>
 void copyItems(const Box& from, Box& to)
@@ -239,9 +231,44 @@ void OptionButton::click()
 QString OptionButton::caption() const { return m_button->text(); }
 void OptionButton::setCaption(const QString& c) { m_button->setText(c); }
 
+// ---------------------------------------------------------------- Item lists
+
+int ItemListControl::insertPosition(const QString& text, int index) const
+{
+    const int n = listCount();
+    if (!m_sorted)
+        return index < 0 || index > n ? n : index;
+    // Case-insensitive, after equal texts.
+    int i = 0;
+    while (i < n && list(i).compare(text, Qt::CaseInsensitive) <= 0)
+        ++i;
+    return i;
+}
+
+int ItemListControl::listCount() const { return itemModel()->rowCount(); }
+
+QString ItemListControl::list(int index) const
+{
+    return itemModel()->index(index, 0).data(Qt::DisplayRole).toString();
+}
+
+void ItemListControl::setList(int index, const QString& text)
+{
+    if (const QModelIndex at = itemModel()->index(index, 0); at.isValid())
+        itemModel()->setData(at, text, Qt::DisplayRole);
+}
+
+int ItemListControl::itemData(int index) const { return itemModel()->index(index, 0).data(Qt::UserRole).toInt(); }
+
+void ItemListControl::setItemData(int index, int data)
+{
+    if (const QModelIndex at = itemModel()->index(index, 0); at.isValid())
+        itemModel()->setData(at, data, Qt::UserRole);
+}
+
 // ---------------------------------------------------------------- ComboBox
 
-ComboBox::ComboBox(int style) : OptionControl(new QComboBox), m_combo(static_cast<QComboBox*>(widget())), m_style(-1)
+ComboBox::ComboBox(int style) : ItemListControl(new QComboBox), m_combo(static_cast<QComboBox*>(widget())), m_style(-1)
 {
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     setStyle(style);
@@ -277,13 +304,11 @@ void ComboBox::setStyle(int s)
     m_combo->setCurrentIndex(m_lastIndex);
 }
 
-void ComboBox::setSorted(bool s) { m_sorted = s; }
+QAbstractItemModel* ComboBox::itemModel() const { return m_combo->model(); }
 
 int ComboBox::addItem(const QString& text, int index)
 {
-    const int n = listCount();
-    int at = m_sorted ? sortedPosition(n, [this](int i) { return list(i); }, text)
-                      : (index < 0 || index > n ? n : index);
+    const int at = insertPosition(text, index);
     const QSignalBlocker block(m_combo);
     const QString edit = m_combo->currentText();
     m_combo->insertItem(at, text, 0);
@@ -321,23 +346,6 @@ void ComboBox::clear()
     m_combo->clear();
     m_lastIndex = -1;
     m_newIndex = -1;
-}
-
-int ComboBox::listCount() const { return m_combo->count(); }
-QString ComboBox::list(int index) const { return m_combo->itemText(index); }
-
-void ComboBox::setList(int index, const QString& text)
-{
-    if (index >= 0 && index < listCount())
-        m_combo->setItemText(index, text);
-}
-
-int ComboBox::itemData(int index) const { return m_combo->itemData(index).toInt(); }
-
-void ComboBox::setItemData(int index, int data)
-{
-    if (index >= 0 && index < listCount())
-        m_combo->setItemData(index, data);
 }
 
 int ComboBox::listIndex() const { return m_lastIndex; }
@@ -408,7 +416,7 @@ void ComboBox::typeText(const QString& t)
 
 // ---------------------------------------------------------------- ListBox
 
-ListBox::ListBox() : OptionControl(new QListWidget), m_list(static_cast<QListWidget*>(widget()))
+ListBox::ListBox() : ItemListControl(new QListWidget), m_list(static_cast<QListWidget*>(widget()))
 {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list, [this] {
@@ -439,13 +447,11 @@ void ListBox::setMultiSelect(int m)
                                                           : QAbstractItemView::SingleSelection);
 }
 
-void ListBox::setSorted(bool s) { m_sorted = s; }
+QAbstractItemModel* ListBox::itemModel() const { return m_list->model(); }
 
 int ListBox::addItem(const QString& text, int index)
 {
-    const int n = listCount();
-    int at = m_sorted ? sortedPosition(n, [this](int i) { return list(i); }, text)
-                      : (index < 0 || index > n ? n : index);
+    const int at = insertPosition(text, index);
     const QSignalBlocker block(m_list);
     m_list->insertItem(at, text);
     m_newIndex = at;
@@ -465,32 +471,6 @@ void ListBox::clear()
     const QSignalBlocker block(m_list);
     m_list->clear();
     m_newIndex = -1;
-}
-
-int ListBox::listCount() const { return m_list->count(); }
-
-QString ListBox::list(int index) const
-{
-    const QListWidgetItem* it = m_list->item(index);
-    return it ? it->text() : QString();
-}
-
-void ListBox::setList(int index, const QString& text)
-{
-    if (QListWidgetItem* it = m_list->item(index))
-        it->setText(text);
-}
-
-int ListBox::itemData(int index) const
-{
-    const QListWidgetItem* it = m_list->item(index);
-    return it ? it->data(Qt::UserRole).toInt() : 0;
-}
-
-void ListBox::setItemData(int index, int data)
-{
-    if (QListWidgetItem* it = m_list->item(index))
-        it->setData(Qt::UserRole, data);
 }
 
 int ListBox::listIndex() const { return m_list->currentRow(); }

@@ -8,6 +8,7 @@
 
 #include "platform/controls/OptionControl.h"
 
+class QAbstractItemModel;
 class QCheckBox;
 class QRadioButton;
 class QComboBox;
@@ -114,7 +115,31 @@ private:
 // Combo box styles.
 enum ComboStyle : int { vbComboDropdown = 0, vbComboDropdownList = 2 };
 
-class ComboBox : public OptionControl {
+// The item list that combo and list boxes share: texts, each with a whole number as its
+// data, kept in the control's item model; a sorted box keeps them in alphabetical order.
+class ItemListControl : public OptionControl {
+public:
+    bool sorted() const { return m_sorted; }
+    void setSorted(bool s) { m_sorted = s; }
+
+    int listCount() const;
+    QString list(int index) const;
+    void setList(int index, const QString& text);
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+    int newIndex() const { return m_newIndex; }
+
+protected:
+    using OptionControl::OptionControl;
+    virtual QAbstractItemModel* itemModel() const = 0;
+    // Where a new item goes: its sorted place, else index (the end when out of range).
+    int insertPosition(const QString& text, int index) const;
+
+    bool m_sorted = false;
+    int m_newIndex = -1;
+};
+
+class ComboBox : public ItemListControl {
 public:
     explicit ComboBox(int style = vbComboDropdown);
     QString typeName() const override { return QStringLiteral("ComboBox"); }
@@ -122,19 +147,11 @@ public:
 
     int style() const { return m_style; }
     void setStyle(int s);
-    bool sorted() const { return m_sorted; }
-    void setSorted(bool s);
 
     // Adds an item (at the end, at index, or in sorted place); returns its index.
     int addItem(const QString& text, int index = -1);
     void removeItem(int index);
     void clear();
-    int listCount() const;
-    QString list(int index) const;
-    void setList(int index, const QString& text);
-    int itemData(int index) const;
-    void setItemData(int index, int data);
-    int newIndex() const { return m_newIndex; }
 
     int listIndex() const;
     void setListIndex(int i);  // raises Click when it changes; -1 clears the selection
@@ -152,17 +169,16 @@ public:
     std::function<void(ComboBox&)> onChange;
 
 private:
+    QAbstractItemModel* itemModel() const override;
     QComboBox* m_combo;
     int m_style;
-    bool m_sorted = false;
-    int m_newIndex = -1;
     int m_lastIndex = -1;
 };
 
 // List box selection modes.
 enum MultiSelect : int { vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2 };
 
-class ListBox : public OptionControl {
+class ListBox : public ItemListControl {
 public:
     ListBox();
     QString typeName() const override { return QStringLiteral("ListBox"); }
@@ -170,18 +186,10 @@ public:
 
     int multiSelect() const { return m_multi; }
     void setMultiSelect(int m);
-    bool sorted() const { return m_sorted; }
-    void setSorted(bool s);
 
     int addItem(const QString& text, int index = -1);
     void removeItem(int index);
     void clear();
-    int listCount() const;
-    QString list(int index) const;
-    void setList(int index, const QString& text);
-    int itemData(int index) const;
-    void setItemData(int index, int data);
-    int newIndex() const { return m_newIndex; }
 
     // Current item (the focused one; the only selected one without multi-select).
     int listIndex() const;
@@ -198,10 +206,9 @@ public:
     std::function<void(ListBox&)> onDblClick;
 
 private:
+    QAbstractItemModel* itemModel() const override;
     QListWidget* m_list;
     int m_multi = vbMultiSelectNone;
-    bool m_sorted = false;
-    int m_newIndex = -1;
 };
 
 class CommandButton : public OptionControl {

@@ -133,6 +133,19 @@ std::unique_ptr<Element> PageTextBox::cloneForLoad() const
 
 void PageTextBox::setText(const QString& t) { m_text = t; changed(); }
 
+// ---- Line and shape pen ---------------------------------------------------------------
+
+void OutlinedElement::setBorderWidth(int w) { m_borderWidth = std::max(w, 1); changed(); }
+void OutlinedElement::setBorderColor(VbColor c) { m_borderColor = c; changed(); }
+void OutlinedElement::setBorderStyle(LineStyle s) { m_borderStyle = s; changed(); }
+
+void OutlinedElement::copyOutlineTo(OutlinedElement& other) const
+{
+    other.m_borderWidth = m_borderWidth;
+    other.m_borderColor = m_borderColor;
+    other.m_borderStyle = m_borderStyle;
+}
+
 // ---- Line --------------------------------------------------------------------------
 
 std::unique_ptr<Element> Line::cloneForLoad() const
@@ -142,9 +155,7 @@ std::unique_ptr<Element> Line::cloneForLoad() const
     l->m_y1 = m_y1;
     l->m_x2 = m_x2;
     l->m_y2 = m_y2;
-    l->m_borderWidth = m_borderWidth;
-    l->m_borderColor = m_borderColor;
-    l->m_borderStyle = m_borderStyle;
+    copyOutlineTo(*l);
     return l;
 }
 
@@ -166,19 +177,13 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
     changed();
 }
 
-void Line::setBorderWidth(int w) { m_borderWidth = std::max(w, 1); changed(); }
-void Line::setBorderColor(VbColor c) { m_borderColor = c; changed(); }
-void Line::setBorderStyle(LineStyle s) { m_borderStyle = s; changed(); }
-
 // ---- Shape -------------------------------------------------------------------------
 
 std::unique_ptr<Element> Shape::cloneForLoad() const
 {
     auto s = std::make_unique<Shape>();
     s->m_shape = m_shape;
-    s->m_borderColor = m_borderColor;
-    s->m_borderWidth = m_borderWidth;
-    s->m_borderStyle = m_borderStyle;
+    copyOutlineTo(*s);
     s->m_fillStyle = m_fillStyle;
     s->m_fillColor = m_fillColor;
     s->m_backStyle = m_backStyle;
@@ -187,9 +192,6 @@ std::unique_ptr<Element> Shape::cloneForLoad() const
 }
 
 void Shape::setShape(ShapeKind k) { m_shape = k; changed(); }
-void Shape::setBorderColor(VbColor c) { m_borderColor = c; changed(); }
-void Shape::setBorderWidth(int w) { m_borderWidth = std::max(w, 1); changed(); }
-void Shape::setBorderStyle(LineStyle s) { m_borderStyle = s; changed(); }
 void Shape::setFillStyle(FillStyle s) { m_fillStyle = s; changed(); }
 void Shape::setFillColor(VbColor c) { m_fillColor = c; changed(); }
 void Shape::setBackStyle(BackStyle s) { m_backStyle = s; changed(); }

@@ -137,9 +137,30 @@ private:
     QString m_text;
 };
 
+// The pen that lines and shape outlines draw with.
+class OutlinedElement : public PageElement {
+public:
+    // Width in screen pixels of the reference 96-dpi canvas (0.75 page unit each).
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int w);
+    VbColor borderColor() const { return m_borderColor; }
+    void setBorderColor(VbColor c);
+    LineStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(LineStyle s);
+
+protected:
+    // Copies the pen into a clone for Load.
+    void copyOutlineTo(OutlinedElement& other) const;
+
+private:
+    int m_borderWidth = 1;
+    VbColor m_borderColor = kVbBlack;
+    LineStyle m_borderStyle = LineStyle::Solid;
+};
+
 // A straight line from (X1, Y1) to (X2, Y2). A line has no Left/Top/Width/Height of its
 // own: those read the box around its end points, and setting them does nothing.
-class Line : public PageElement {
+class Line : public OutlinedElement {
 public:
     QString typeName() const override { return QStringLiteral("Line"); }
     std::unique_ptr<Element> cloneForLoad() const override;
@@ -164,36 +185,19 @@ public:
     void setY2(double v);
     void setPoints(double x1, double y1, double x2, double y2);
 
-    // Pen width in screen pixels of the reference 96-dpi canvas (0.75 page unit each).
-    int borderWidth() const { return m_borderWidth; }
-    void setBorderWidth(int w);
-    VbColor borderColor() const { return m_borderColor; }
-    void setBorderColor(VbColor c);
-    LineStyle borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(LineStyle s);
-
 private:
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
-    int m_borderWidth = 1;
-    VbColor m_borderColor = kVbBlack;
-    LineStyle m_borderStyle = LineStyle::Solid;
 };
 
 // A rectangle, square, oval, circle or rounded figure inside its Left/Top/Width/Height box
 // (squares and circles take the smaller side and sit in the middle of the box).
-class Shape : public PageElement {
+class Shape : public OutlinedElement {
 public:
     QString typeName() const override { return QStringLiteral("Shape"); }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     ShapeKind shape() const { return m_shape; }
     void setShape(ShapeKind k);
-    VbColor borderColor() const { return m_borderColor; }
-    void setBorderColor(VbColor c);
-    int borderWidth() const { return m_borderWidth; }  // screen pixels, as Line
-    void setBorderWidth(int w);
-    LineStyle borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(LineStyle s);
     FillStyle fillStyle() const { return m_fillStyle; }
     void setFillStyle(FillStyle s);
     VbColor fillColor() const { return m_fillColor; }
@@ -208,9 +212,6 @@ public:
 
 private:
     ShapeKind m_shape = ShapeKind::Rectangle;
-    VbColor m_borderColor = kVbBlack;
-    int m_borderWidth = 1;
-    LineStyle m_borderStyle = LineStyle::Solid;
     FillStyle m_fillStyle = FillStyle::Transparent;
     VbColor m_fillColor = kVbBlack;
     BackStyle m_backStyle = BackStyle::Transparent;
