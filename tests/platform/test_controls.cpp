@@ -148,6 +148,62 @@ TEST(ControlsEvents, UserActionsRaiseTheSameEvents)
     EXPECT_GT(ticks, 0);
 }
 
+namespace {
+// The item list both boxes keep: texts and data by index, edits past the end ignored, a
+// sorted box placing new texts case-insensitively after equal ones, and a loaded copy
+// carrying every item with its data.
+template <class Box>
+void checkItemList(ElementHost& host, const char* name)
+{
+    auto* box = host.addAt<Box>(name, 0, nullptr);
+    EXPECT_EQ(box->addItem("b"), 0);
+    EXPECT_EQ(box->addItem("d"), 1);
+    EXPECT_EQ(box->addItem("a", 0), 0);
+    EXPECT_EQ(box->addItem("z", 9), 3);  // an index past the end adds at the end
+    box->setItemData(1, 42);
+    box->setList(3, "c");
+    box->setList(4, "nothing");  // past the end: ignored
+    box->setItemData(-1, 7);
+    EXPECT_EQ(box->itemData(1), 42);
+    EXPECT_EQ(box->itemData(0), 0);
+    EXPECT_EQ(box->itemData(4), 0);
+    EXPECT_EQ(box->list(4), "");
+    ASSERT_EQ(box->listCount(), 4);
+    EXPECT_EQ((QStringList{box->list(0), box->list(1), box->list(2), box->list(3)}), (QStringList{"a", "b", "d", "c"}));
+
+    box->setSorted(true);
+    box->removeItem(3);
+    EXPECT_EQ(box->addItem("B", 0), 2);  // after "a" and the equal "b"
+    EXPECT_EQ(box->newIndex(), 2);
+    EXPECT_EQ(box->addItem("0"), 0);
+
+    auto* copy = dynamic_cast<Box*>(host.load(name, 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->sorted());
+    ASSERT_EQ(copy->listCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(copy->list(i), box->list(i)) << name << i;
+        EXPECT_EQ(copy->itemData(i), box->itemData(i)) << name << i;
+    }
+    EXPECT_EQ(copy->itemData(2), 42);  // "b", one down past the inserted "0"
+}
+}  // namespace
+
+TEST(ControlsItems, ComboAndListBoxesKeepTextsDataAndSortedPlaces)
+{
+    ElementHost host;
+    checkItemList<ComboBox>(host, "cboItems");
+    checkItemList<ListBox>(host, "lstItems");
+
+    // An editable combo shows the new text of its chosen item.
+    auto* cbo = host.add<ComboBox>("cboFonts", nullptr, vbComboDropdown);
+    cbo->addItem("Arial");
+    cbo->addItem("Times");
+    cbo->choose(1);
+    cbo->setList(1, "Courier");
+    EXPECT_EQ(cbo->text(), "Courier");
+}
+
 TEST(ControlsEvents, OptionButtonsGroupByContainer)
 {
     ElementHost host;
