@@ -187,3 +187,41 @@ TEST(MultOpsFile, SavedSheetComesBackWithTheSameQuestions)
         EXPECT_DOUBLE_EQ(opened.label("lblEql", q)->left(), saved.label("lblEql", q)->left());
     }
 }
+
+TEST(MultOpsLayout, FullPagesOfLongLinesStayApartAndInside)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    const QStringList templates = {"n*(n-n)^e+n", "(n+n)*(n-n)/n", "n+n+n+n+n+n+n+n", "n^e^e", "d+d*n-d"};
+    for (int paper : {1, 9, 5}) {
+        MultOpsWindow w(templates, paper);
+        w.configure({0, 1, 2, 3, 4}, 30, "100", "9999");
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SeededRandom src(seed * 31 + paper);
+            w->Generate();
+            w->Answers();
+            const auto& page = w->WS().Page();
+            ASSERT_EQ(page.intQuestions, 30);
+            if (seed == 1)
+                savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), QStringLiteral("multops_full_%1").arg(paper));
+            const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
+            // Each line's box over its number, tokens, "=" and answer, measured here.
+            std::vector<QRectF> boxes;
+            for (int q = 1; q <= 30; ++q) {
+                QRectF box;
+                std::vector<const Element*> parts = {w.label("lblNumber", q), w.label("lblEql", q),
+                                                     w.label("lblAnswer", q)};
+                for (const Label* l : w->TokenLabels(q))
+                    parts.push_back(l);
+                for (const Element* e : parts)
+                    if (e->visible())
+                        box |= QRectF(e->left(), e->top(), e->width(), e->height());
+                ASSERT_TRUE(area.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+                    << "paper " << paper << " seed " << seed << " question " << q;
+                for (std::size_t k = 0; k < boxes.size(); ++k)
+                    ASSERT_FALSE(boxes[k].adjusted(0.01, 0.01, -0.01, -0.01).intersects(box))
+                        << "paper " << paper << " seed " << seed << " questions " << k + 1 << " and " << q;
+                boxes.push_back(box);
+            }
+        }
+    }
+}
