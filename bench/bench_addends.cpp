@@ -98,8 +98,9 @@ void bareLabels(benchmark::State& state, bool horizontal, bool money = false)
     for (auto _ : state) {
         ++round;
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            // A changed caption each round, so that every label is measured again.
-            labels[i]->setCaption(round % 2 ? copies[i].caption : copies[i].caption + QLatin1Char(' '));
+            // A caption not seen before each round, so that every label is measured again
+            // (text widths are remembered per font and text).
+            labels[i]->setCaption(copies[i].caption + QString::number(round));
             labels[i]->move(copies[i].left, copies[i].top);
         }
         img.fill(Qt::white);

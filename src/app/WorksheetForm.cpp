@@ -865,23 +865,46 @@ struct Extent {
 }  // namespace
 
 // The box around the question's elements.
-static Extent questionExtent(const ElementHost& host, const QStringList& arrays, const QStringList& answers, int i)
+static Extent questionExtent(const std::vector<std::pair<Element*, bool>>& row)
 {
     Extent box;
-    for (const QString& name : arrays) {
-        const Element* e = host.find(name, i);
-        if (e && (e->visible() || answers.contains(name)))
+    for (const auto& [e, answer] : row) {
+        if (e->visible() || answer)
             box.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
     }
     return box;
 }
 
-QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
+WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
 {
-    return questionExtent(m_host, arrays, answerArrays(), i).rect();
+    const QStringList answers = answerArrays();
+    std::vector<bool> answer;
+    for (const QString& name : arrays)
+        answer.push_back(answers.contains(name));
+    const int n = const_cast<WorksheetForm*>(this)->WS().Page().intQuestions;
+    QuestionParts parts(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        auto& row = parts[static_cast<std::size_t>(i - 1)];
+        for (qsizetype k = 0; k < arrays.size(); ++k)
+            if (Element* e = m_host.find(arrays[k], i))
+                row.emplace_back(e, answer[static_cast<std::size_t>(k)]);
+    }
+    return parts;
 }
 
-bool WorksheetForm::QuestionsFit(const QStringList& arrays) const
+QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
+{
+    const QStringList answers = answerArrays();
+    std::vector<std::pair<Element*, bool>> row;
+    for (const QString& name : arrays)
+        if (Element* e = m_host.find(name, i))
+            row.emplace_back(e, answers.contains(name));
+    return questionExtent(row).rect();
+}
+
+bool WorksheetForm::QuestionsFit(const QStringList& arrays) const { return partsFit(questionParts(arrays)); }
+
+bool WorksheetForm::partsFit(const QuestionParts& parts) const
 {
     const clsPage& page = const_cast<WorksheetForm*>(this)->WS().Page();
     const double slack = 0.01;
@@ -889,8 +912,8 @@ bool WorksheetForm::QuestionsFit(const QStringList& arrays) const
     const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth + slack;
     const double bottom = page.sngWrkSpcTop + page.sngWrkSpcHeight + slack;
     std::vector<Extent> boxes;
-    for (int i = 1; i <= page.intQuestions; ++i) {
-        const Extent box = questionExtent(m_host, arrays, answerArrays(), i);
+    for (const auto& row : parts) {
+        const Extent box = questionExtent(row);
         if (!box.any)
             continue;
         if (box.l < left || box.t < top || box.r > right || box.b > bottom)
@@ -908,14 +931,17 @@ bool WorksheetForm::QuestionsFit(const QStringList& arrays) const
     return true;
 }
 
-void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays)
+void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays) { spaceRows(questionParts(arrays)); }
+
+void WorksheetForm::spaceRows(const QuestionParts& parts)
 {
     auto& page = WS().Page();
-    const int n = page.intQuestions;
+    const int n = std::min(static_cast<int>(page.intQuestions), static_cast<int>(parts.size()));
     const int perRow = page.intQuestionsPerRow;
     const int rows = page.intRowsPerPage;
     if (perRow < 1 || rows < 2 || n < 1)
         return;
+    auto row = [&](int i) -> const std::vector<std::pair<Element*, bool>>& { return parts[static_cast<std::size_t>(i - 1)]; };
     // Each row's number top and how far its questions reach above and below it.
     std::vector<double> rowTop(static_cast<std::size_t>(rows), 0), above(rowTop), below(rowTop);
     for (int r = 0; r < rows; ++r) {
@@ -925,7 +951,7 @@ void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays)
             return;
         rowTop[k] = number->top();
         for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
-            const Extent box = questionExtent(m_host, arrays, answerArrays(), i);
+            const Extent box = questionExtent(row(i));
             if (!box.any)
                 continue;
             above[k] = std::min(above[k], box.t - rowTop[k]);
@@ -946,17 +972,16 @@ void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays)
         y += below[k - 1] + gap - above[k];
         const double dy = y - rowTop[k];
         for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
-            for (const QString& name : arrays) {
-                Element* e = m_host.find(name, i);
+            for (const auto& [e, answer] : row(i)) {
                 if (auto* line = dynamic_cast<Line*>(e))
                     line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
-                else if (e)
+                else
                     e->setTop(e->top() + dy);
             }
         }
     }
     m_page->cls();
-    SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), n, perRow, page.intNumbering,
+    SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
                          WS().Font().lngColor);
 }
 
@@ -975,25 +1000,36 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
         if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
             sizes.push_back(s);
     }
+    std::vector<Label*> sized;
+    for (const QString& name : sizedArrays)
+        for (int i : m_host.loadedIndexes(name))
+            if (auto* l = m_host.get<Label>(name, i))
+                sized.push_back(l);
+    for (const QString& name : sizedLabels)
+        if (auto* l = m_host.get<Label>(name))
+            sized.push_back(l);
     auto setSize = [&](double size) {
-        for (const QString& name : sizedArrays)
-            for (int i : m_host.loadedIndexes(name))
-                if (auto* l = m_host.get<Label>(name, i); l && l->fontSize() != size)
-                    l->setFontSize(size);
-        for (const QString& name : sizedLabels)
-            if (auto* l = m_host.get<Label>(name); l && l->fontSize() != size)
+        for (Label* l : sized)
+            if (l->fontSize() != size)
                 l->setFontSize(size);
     };
     m_perRowOverride = 0;
     const int base = GetQuestionsPerRow();
     const int most = std::min(n, 9);
+    // The question elements are looked up once the questions are first placed.
+    QuestionParts parts;
+    bool looked = false;
     auto attempt = [&](int perRow) {
         m_perRowOverride = perRow == base ? 0 : perRow;
         place();
-        if (QuestionsFit(arrays))
+        if (!looked) {
+            parts = questionParts(arrays);
+            looked = true;
+        }
+        if (partsFit(parts))
             return true;
-        SpaceRowsByHeight(arrays);
-        return QuestionsFit(arrays);
+        spaceRows(parts);
+        return partsFit(parts);
     };
     bool fits = false;
     for (std::size_t k = 0; k < sizes.size() && !fits; ++k) {

@@ -297,6 +297,13 @@ private:
     PageCanvas* m_canvas = nullptr;
     QStringList m_failedSteps;
     QStringList m_rangeDefaults;
+    // The elements of each question's arrays, looked up once for the fitting steps, each
+    // with whether it counts while hidden (an answer array).
+    using QuestionParts = std::vector<std::vector<std::pair<Element*, bool>>>;
+    QuestionParts questionParts(const QStringList& arrays) const;
+    bool partsFit(const QuestionParts& parts) const;
+    void spaceRows(const QuestionParts& parts);
+
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)  // designed texts of txtRange(0) and txtRange(1)
     bool m_unloaded = false;
 };
