@@ -52,15 +52,16 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
 {
     if (!first || !second || !sign)
         return;
-    if (first->width() >= second->width() + 1.5 * sign->width()) {
-        first->setLeft(x);
-        second->setLeft(first->left() + first->width() - second->width());
-        sign->setLeft(first->left());
-    } else {
-        sign->setLeft(x);
-        second->setLeft(sign->left() + 1.5 * sign->width());
-        first->setLeft(rightOf(second) - first->width());
-    }
+    // The column is as wide as its widest row: the first value, the sign with the second
+    // value, or an answer wider than both (a product such as 168,696 under 6,248 x 27).
+    // The sign stays at x and every row ends at the same right edge, so the rule under the
+    // second value also spans the answer.
+    const double top = answer ? std::max(first->width(), answer->width()) : first->width();
+    const double right = top >= second->width() + 1.5 * sign->width() ? x + top
+                                                                       : x + 1.5 * sign->width() + second->width();
+    sign->setLeft(x);
+    first->setLeft(right - first->width());
+    second->setLeft(right - second->width());
     first->setTop(y);
     second->setTop(first->top() + first->height() - 0.75);
     sign->setTop(second->top());

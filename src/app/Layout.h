@@ -28,9 +28,10 @@ class Shape;
 void ValidateTextBoxRange(ElementHost& host, const QString& arrayName, int count, double minimum, double maximum,
                           int first);
 
-// A problem stacked in a column: first value over the second with the sign at the left,
-// the problem rule under them, the answer under the rule right-aligned to the first value
-// and the answer line under the answer. Shows first, second, sign and rule; the answer and
+// A problem stacked in a column: first value over the second with the sign at x, the
+// problem rule under them, the answer under the rule and the answer line under the answer.
+// All rows end at one right edge, set by the widest of the first value, the sign with the
+// second value, and the answer, so the rule and answer line span every row. Shows first, second, sign and rule; the answer and
 // its line keep their visibility.
 void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer, Line* rule,
                            Line* answerLine);

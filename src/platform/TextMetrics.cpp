@@ -29,13 +29,29 @@ QString cacheKey(const PageFont& f)
 struct MetricsEntry {
     QFont font;
     QFontMetricsF metrics;
+    // Widths of single lines already measured in this font (layouts measure the same
+    // captions again and again while they try sizes and rows).
+    std::unordered_map<QString, double> widths = {};
 };
-const MetricsEntry& entryFor(const PageFont& f)
+
+// Width of one line in the big font, in page units; remembered per font and text.
+double lineWidth(MetricsEntry& entry, const QString& text)
+{
+    auto it = entry.widths.find(text);
+    if (it != entry.widths.end())
+        return it->second;
+    if (entry.widths.size() > 4096)
+        entry.widths.clear();
+    const double w = entry.metrics.horizontalAdvance(text) / kMeasureScale;
+    entry.widths.emplace(text, w);
+    return w;
+}
+MetricsEntry& entryFor(const PageFont& f)
 {
     static std::unordered_map<QString, MetricsEntry> cache;
     // Layouts measure many captions in one font in a row: the last font is checked first.
     static PageFont lastFont;
-    static const MetricsEntry* last = nullptr;
+    static MetricsEntry* last = nullptr;
     if (last && lastFont.size == f.size && lastFont.bold == f.bold && lastFont.italic == f.italic
         && lastFont.name == f.name)
         return *last;
@@ -129,7 +145,7 @@ double textWidth(const QString& text, const PageFont& font)
 {
     if (text.isEmpty())
         return 0;
-    return entryFor(font).metrics.horizontalAdvance(text) / kMeasureScale;
+    return lineWidth(entryFor(font), text);
 }
 
 double lineHeight(const PageFont& font)
@@ -146,10 +162,10 @@ double fontAscent(const PageFont& font)
 std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth)
 {
     std::vector<TextLine> out;
-    const MetricsEntry& entry = entryFor(font);
+    MetricsEntry& entry = entryFor(font);
     for (const QString& para : paragraphs(text)) {
         if (wrapWidth <= 0 || para.isEmpty()) {
-            out.push_back({para, para.isEmpty() ? 0.0 : entry.metrics.horizontalAdvance(para) / kMeasureScale});
+            out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
             continue;
         }
         QTextLayout layout(para, entry.font, measuringDevice());

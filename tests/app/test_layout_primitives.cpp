@@ -101,6 +101,39 @@ TEST(LayoutProblems, VerticalAlignsTheRightEdges)
     }
 }
 
+TEST(LayoutProblems, VerticalRuleSpansAWideAnswer)
+{
+    struct Case {
+        const char *first, *second, *sign, *answer;
+    };
+    const Case cases[] = {
+        {"2,209", "26", "\u00d7", "57,434"},   {"6,248", "27", "\u00d7", "168,696"}, {"99", "99", "\u00d7", "9,801"},
+        {"9", "9", "+", "18"},                 {"5", "1234", "+", "1239"},            {"1234", "5", "+", "1239"},
+        {"$9.99", "$9.99", "+", "$19.98"},     {"1", "1", "\u00d7", "1"},
+    };
+    for (const Case& c : cases) {
+        LayoutPage p;
+        Label* first = p.label(QString::fromUtf8(c.first));
+        Label* second = p.label(QString::fromUtf8(c.second));
+        Label* sign = p.label(QString::fromUtf8(c.sign));
+        Label* answer = p.label(QString::fromUtf8(c.answer));
+        Line* rule = p.line();
+        Line* aline = p.line();
+        LayoutVerticalProblem(40, 100, first, second, sign, answer, rule, aline);
+        SCOPED_TRACE(std::string(c.first) + " " + c.sign + " " + c.second + " = " + c.answer);
+        EXPECT_DOUBLE_EQ(sign->left(), 40);
+        for (const Label* l : {first, second, sign, answer}) {
+            EXPECT_LE(rule->x1(), l->left());
+            EXPECT_LE(p.right(l), rule->x2());
+        }
+        EXPECT_NEAR(p.right(second), p.right(first), 1e-9);
+        EXPECT_NEAR(p.right(answer), p.right(first), 1e-9);
+        EXPECT_NEAR(rule->x2(), p.right(first) + 0.75, 1e-9);
+        // The sign stays clear of the second value.
+        EXPECT_GE(second->left(), sign->left() + 1.5 * sign->width() - 1e-9);
+    }
+}
+
 TEST(LayoutProblems, HorizontalLineEndsBeforeTheCellEnd)
 {
     LayoutPage p;

@@ -30,6 +30,7 @@ public:
 
 protected:
     QStringList questionArrays() const override;
+    bool keepsQuestionsApart() const override { return true; }
     int operationCount() const override { return 2; }
     void ValidateRanges() override;
     void Questions() override;

@@ -67,6 +67,7 @@ protected:
     frmAdvancedOps(const WorksheetTypeInfo& type, bool currency, QWidget* parent);
 
     QStringList questionArrays() const override;
+    bool keepsQuestionsApart() const override { return true; }
     int operationCount() const override { return 4; }
     QString operationFrameName() const override { return QStringLiteral("fraTabOps"); }
     bool hasHiddenValues() const override { return false; }

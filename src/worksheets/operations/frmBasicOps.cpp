@@ -518,7 +518,10 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
     if (keepsQuestionsApart()) {
         const QStringList sized = {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
                                    QStringLiteral("lblOperand"), QStringLiteral("lblEqualSign"), answerArray()};
-        LayoutToFit(questionArrays(), sized, {}, false, place);
+        // The answer bank stands below the question area, apart from its questions.
+        QStringList parts = questionArrays();
+        parts.removeAll(QStringLiteral("lblAnswerBank"));
+        LayoutToFit(parts, sized, {}, false, place);
     } else {
         place();
     }

@@ -156,6 +156,7 @@ protected:
     void DrawQuestions(bool zeroToTwo);
 
     QStringList questionArrays() const override;
+    bool keepsQuestionsApart() const override { return true; }
     int operationCount() const override { return 4; }
     void ValidateRanges() override;
     void Questions() override;
