@@ -186,6 +186,20 @@ void checkItemList(ElementHost& host, const char* name)
         EXPECT_EQ(copy->itemData(i), box->itemData(i)) << name << i;
     }
     EXPECT_EQ(copy->itemData(2), 42);  // "b", one down past the inserted "0"
+
+    // Sorted after its items went in: the copy keeps them in the same order, each with its data.
+    auto* late = host.addAt<Box>(QString(name) + "Late", 0, nullptr);
+    late->addItem("b");
+    late->addItem("a");
+    late->setItemData(0, 2);
+    late->setItemData(1, 1);
+    late->setSorted(true);
+    auto* lateCopy = dynamic_cast<Box*>(host.load(QString(name) + "Late", 1));
+    ASSERT_NE(lateCopy, nullptr);
+    EXPECT_EQ(lateCopy->list(0), "b") << name;
+    EXPECT_EQ(lateCopy->itemData(0), 2) << name;
+    EXPECT_EQ(lateCopy->itemData(1), 1) << name;
+    EXPECT_TRUE(lateCopy->sorted());
 }
 }  // namespace
 

@@ -16,7 +16,9 @@
 namespace tv {
 
 namespace {
-// Copies the items and their data of a combo or list box into a loaded copy.
+// Copies the items with their data and the sorted flag of a combo or list box into a
+// loaded copy. The items go in as they stand (a box sorted after its items were added
+// need not be in order); the copy sorts only what is added to it later.
 template <class Box>
 void copyItems(const Box& from, Box& to)
 {
@@ -24,6 +26,7 @@ void copyItems(const Box& from, Box& to)
         to.addItem(from.list(i));
         to.setItemData(i, from.itemData(i));
     }
+    to.setSorted(from.sorted());
 }
 }  // namespace
 
@@ -279,7 +282,6 @@ std::unique_ptr<Element> ComboBox::cloneForLoad() const
 {
     auto c = std::make_unique<ComboBox>(m_style);
     copyControlTo(*c);
-    c->m_sorted = m_sorted;
     copyItems(*this, *c);
     c->onClick = onClick;
     c->onChange = onChange;
@@ -432,7 +434,6 @@ std::unique_ptr<Element> ListBox::cloneForLoad() const
     auto c = std::make_unique<ListBox>();
     copyControlTo(*c);
     c->setMultiSelect(m_multi);
-    c->m_sorted = m_sorted;
     copyItems(*this, *c);
     c->onClick = onClick;
     c->onDblClick = onDblClick;
