@@ -63,7 +63,7 @@ TEST(ArithFit, BasicOperationsAtTheirLongest)
     checkPagesFit<frmBasicOps>("frmBasicOps", [](ArithWindow<frmBasicOps>& w) {
         w.setCounts({25, 25, 25, 25});
         for (const QString& name : frmBasicOps::rangeNames())
-            w.setText(name, 1, "9999");
+            w.setText(name, 1, "32767");
     });
 }
 
