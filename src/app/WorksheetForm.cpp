@@ -875,6 +875,33 @@ static Extent questionExtent(const std::vector<std::pair<Element*, bool>>& row)
     return box;
 }
 
+// The circle drawn around a question's number label, when the label shows one.
+struct NumberCircle {
+    bool any = false;
+    double x = 0, y = 0, r = 0;
+};
+
+static NumberCircle numberCircle(const Element* number)
+{
+    if (!number || !number->visible() || GetTagValue(number, QStringLiteral("Draw")) != QLatin1String("Circle"))
+        return {};
+    const double r = GetTagValue(number, QStringLiteral("Radius")).toDouble();
+    if (!(r > 0))
+        return {};
+    return {true, number->left() + number->width() / 2, number->top() + number->height() / 2, r};
+}
+
+// True when the box comes nearer to the circle than `clearance`.
+static bool circleMeets(const NumberCircle& c, const Extent& box, double clearance)
+{
+    if (!c.any || !box.any)
+        return false;
+    const double dx = c.x - std::clamp(c.x, box.l, box.r);
+    const double dy = c.y - std::clamp(c.y, box.t, box.b);
+    const double reach = c.r + clearance;
+    return dx * dx + dy * dy < reach * reach;
+}
+
 WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
 {
     const QStringList answers = answerArrays();
@@ -899,12 +926,16 @@ QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
     for (const QString& name : arrays)
         if (Element* e = m_host.find(name, i))
             row.emplace_back(e, answers.contains(name));
-    return questionExtent(row).rect();
+    Extent box = questionExtent(row);
+    const NumberCircle circle = numberCircle(m_host.find(QStringLiteral("lblNumber"), i));
+    if (box.any && circle.any)
+        box.add(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r, circle.y + circle.r);
+    return box.rect();
 }
 
-bool WorksheetForm::QuestionsFit(const QStringList& arrays) const { return partsFit(questionParts(arrays)); }
+bool WorksheetForm::QuestionsFit(const QStringList& arrays) const { return partsFit(questionParts(arrays), true); }
 
-bool WorksheetForm::partsFit(const QuestionParts& parts) const
+bool WorksheetForm::partsFit(const QuestionParts& parts, bool circles) const
 {
     const clsPage& page = const_cast<WorksheetForm*>(this)->WS().Page();
     const double slack = 0.01;
@@ -912,20 +943,37 @@ bool WorksheetForm::partsFit(const QuestionParts& parts) const
     const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth + slack;
     const double bottom = page.sngWrkSpcTop + page.sngWrkSpcHeight + slack;
     std::vector<Extent> boxes;
-    for (const auto& row : parts) {
-        const Extent box = questionExtent(row);
-        if (!box.any)
-            continue;
-        if (box.l < left || box.t < top || box.r > right || box.b > bottom)
+    std::vector<NumberCircle> rings;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Extent box = questionExtent(parts[i]);
+        if (box.any && (box.l < left || box.t < top || box.r > right || box.b > bottom))
             return false;
         boxes.push_back(box);
+        if (circles)
+            rings.push_back(numberCircle(m_host.find(QStringLiteral("lblNumber"), static_cast<int>(i) + 1)));
     }
     for (std::size_t a = 0; a < boxes.size(); ++a) {
+        const Extent& p = boxes[a];
+        if (!p.any)
+            continue;
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const Extent& p = boxes[a];
             const Extent& q = boxes[b];
-            if (p.l < q.r - slack && q.l < p.r - slack && p.t < q.b - slack && q.t < p.b - slack)
+            if (q.any && p.l < q.r - slack && q.l < p.r - slack && p.t < q.b - slack && q.t < p.b - slack)
                 return false;
+        }
+        // A question's elements keep clear of every other question's number circle, by the
+        // room rows keep between them (a figure touching the ring reads as part of it).
+        for (std::size_t c = 0; c < rings.size(); ++c) {
+            if (c == a || !circleMeets(rings[c], p, kRowGap))
+                continue;
+            for (const auto& [e, answer] : parts[a]) {
+                if (!e->visible() && !answer)
+                    continue;
+                Extent part;
+                part.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
+                if (circleMeets(rings[c], part, kRowGap))
+                    return false;
+            }
         }
     }
     return true;
@@ -951,7 +999,10 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
             return;
         rowTop[k] = number->top();
         for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
-            const Extent box = questionExtent(row(i));
+            Extent box = questionExtent(row(i));
+            const NumberCircle circle = numberCircle(m_host.find(QStringLiteral("lblNumber"), i));
+            if (box.any && circle.any)
+                box.add(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r, circle.y + circle.r);
             if (!box.any)
                 continue;
             above[k] = std::min(above[k], box.t - rowTop[k]);
@@ -1019,6 +1070,7 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     // The question elements are looked up once the questions are first placed.
     QuestionParts parts;
     bool looked = false;
+    bool circles = true;
     auto attempt = [&](int perRow) {
         m_perRowOverride = perRow == base ? 0 : perRow;
         place();
@@ -1026,23 +1078,28 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
             parts = questionParts(arrays);
             looked = true;
         }
-        if (partsFit(parts))
+        if (partsFit(parts, circles))
             return true;
         spaceRows(parts);
-        return partsFit(parts);
+        return partsFit(parts, circles);
     };
     bool fits = false;
-    for (std::size_t k = 0; k < sizes.size() && !fits; ++k) {
-        setSize(sizes[k]);
-        fits = attempt(base);
-        for (int q = base + 1; widen && !fits && q <= most; ++q)
+    // Kept clear of the other questions' number circles first; when no layout does, the
+    // first that keeps the questions themselves apart.
+    for (int pass = 0; pass < 2 && !fits; ++pass) {
+        circles = pass == 0;
+        for (std::size_t k = 0; k < sizes.size() && !fits; ++k) {
+            setSize(sizes[k]);
+            fits = attempt(base);
+            for (int q = base + 1; widen && !fits && q <= most; ++q)
+                fits = attempt(q);
+        }
+        // Last, the number per row nearest the first one: fewer (too wide a row), then more.
+        for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
+            fits = attempt(q);
+        for (int q = base + 1; !widen && !fits && q <= most; ++q)
             fits = attempt(q);
     }
-    // Last, the number per row nearest the first one: fewer (too wide a row), then more.
-    for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
-        fits = attempt(q);
-    for (int q = base + 1; !widen && !fits && q <= most; ++q)
-        fits = attempt(q);
     if (!fits)
         attempt(base);
     m_perRowOverride = 0;

@@ -132,11 +132,12 @@ public:
     QSize sizeHint() const override;
 
     // The box around question i: its visible elements of `arrays` and its answer labels
-    // (answerArrays(), shown or not, since Answers may show them). Empty when nothing of the
-    // question shows.
+    // (answerArrays(), shown or not, since Answers may show them), with the circle drawn
+    // around its number lblNumber(i). Empty when nothing of the question shows.
     QRectF QuestionBounds(const QStringList& arrays, int i) const;
     // True when every question 1..n stands inside the question area and no question's box
-    // runs into another's.
+    // runs into another's or into another question's number circle (a question's own
+    // circle may stand beside it).
     bool QuestionsFit(const QStringList& arrays) const;
     // Runs one step guarded: a failure is skipped (and noted for tests).
     void runStep(const char* name, const std::function<void()>& step);
@@ -239,9 +240,9 @@ protected:
     // ---- Keeping questions apart (opt-in; used after the questions are placed) ----------
     // Rows spaced by their real heights: each row of the grid ArrangeQuestionGrid made takes
     // its tallest question and an equal share of what the question area has to spare (at
-    // least kRowGap), so that a tall row never runs into the next. Every element of `arrays`
-    // moves with its question and the number circles are drawn again (the page's drawings
-    // are cleared: call it before drawing anything else).
+    // least kRowGap; the number circles count), so that a tall row never runs into the
+    // next. Every element of `arrays` moves with its question and the number circles are
+    // drawn again (the page's drawings are cleared: call it before drawing anything else).
     void SpaceRowsByHeight(const QStringList& arrays);
     static constexpr double kRowGap = 0.75;
     // Lays the page out with `place` (which calls ArrangeQuestionGrid and places every
@@ -255,6 +256,8 @@ protected:
     //      numbers), for the labels of `sizedArrays` and `sizedLabels` (the numbers keep
     //      theirs);
     //   5. at "8", other numbers of questions per row: fewer down to 1, then more up to 9.
+    // A layout fits when its questions also keep clear of each other's number circles;
+    // when none does, steps 1 to 5 again without the circles.
     // When nothing fits, the smallest size stays with the first number per row and the
     // rows spaced by height, and false is returned. Sized labels start from the worksheet
     // size on every call.
@@ -301,7 +304,8 @@ private:
     // with whether it counts while hidden (an answer array).
     using QuestionParts = std::vector<std::vector<std::pair<Element*, bool>>>;
     QuestionParts questionParts(const QStringList& arrays) const;
-    bool partsFit(const QuestionParts& parts) const;
+    // `circles`: the other questions' number circles count too.
+    bool partsFit(const QuestionParts& parts, bool circles) const;
     void spaceRows(const QuestionParts& parts);
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)  // designed texts of txtRange(0) and txtRange(1)

@@ -1,14 +1,19 @@
 #pragma once
 // The check that a laid-out page keeps its questions apart: the box around each question's
 // visible labels and lines (call it with the answers shown, so that they count) must lie
-// inside the question area and must not meet the box of any other question. Measured here
-// from the elements themselves, independently of the layout's own bookkeeping.
+// inside the question area and must not meet the box of any other question; none of its
+// elements may come within half a point of the circle drawn around another question's
+// number. Measured here from the elements themselves, independently of the layout's own
+// bookkeeping.
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "app/Utilities.h"
 #include "app/WorksheetForm.h"
 #include "platform/page/PageElements.h"
 
@@ -41,6 +46,36 @@ inline QuestionBox questionBox(const ElementHost& host, const QStringList& array
     return box;
 }
 
+// The circle around question i's number, as the printer draws it from the label's tag.
+struct NumberRing {
+    bool drawn = false;
+    double cx = 0, cy = 0, radius = 0;
+};
+
+inline NumberRing numberRing(const ElementHost& host, int i)
+{
+    NumberRing ring;
+    const Element* e = host.find(QStringLiteral("lblNumber"), i);
+    if (!e || !e->visible() || GetTagValue(e, QStringLiteral("Draw")) != QLatin1String("Circle"))
+        return ring;
+    ring.drawn = true;
+    ring.cx = e->left() + e->width() / 2;
+    ring.cy = e->top() + e->height() / 2;
+    ring.radius = GetTagValue(e, QStringLiteral("Radius")).toDouble();
+    return ring;
+}
+
+// True when the box comes within `clearance` of the ring: the nearest point of the box to
+// the centre lies within the radius and the clearance.
+inline bool ringInside(const NumberRing& ring, const QuestionBox& b, double clearance)
+{
+    if (!ring.drawn || !b.any)
+        return false;
+    const double nx = std::max(b.left, std::min(ring.cx, b.right));
+    const double ny = std::max(b.top, std::min(ring.cy, b.bottom));
+    return std::hypot(ring.cx - nx, ring.cy - ny) < ring.radius + clearance;
+}
+
 inline QString describe(const QuestionBox& b)
 {
     return QStringLiteral("question %1 (%2,%3 to %4,%5)")
@@ -53,8 +88,9 @@ inline QString describe(const QuestionBox& b)
 
 // Every question 1..n of the form inside the question area (unless `inside` is false) and
 // apart from every other one. `arrays` names the element arrays of one question.
+// With `circles` false the number circles of the others are not looked at.
 inline ::testing::AssertionResult QuestionsApartAndInside(WorksheetForm& form, const QStringList& arrays,
-                                                          bool inside = true)
+                                                          bool inside = true, bool circles = true)
 {
     const auto& page = form.WS().Page();
     const double slack = 0.01;
@@ -78,6 +114,22 @@ inline ::testing::AssertionResult QuestionsApartAndInside(WorksheetForm& form, c
             if (p.left < q.right - slack && q.left < p.right - slack && p.top < q.bottom - slack &&
                 q.top < p.bottom - slack)
                 return ::testing::AssertionFailure() << qPrintable(describe(p)) << " runs into " << qPrintable(describe(q));
+        }
+    }
+    // Each visible element on its own against the circles of the other questions: half a
+    // point clear at least, or a figure reads as touching the ring.
+    const double ringClearance = 0.5;
+    for (int i = 1; circles && i <= page.intQuestions; ++i) {
+        for (const QString& name : arrays) {
+            const Element* e = form.host().find(name, i);
+            if (!e || !e->visible())
+                continue;
+            QuestionBox part{i, true, e->left(), e->top(), e->left() + e->width(), e->top() + e->height()};
+            for (int j = 1; j <= page.intQuestions; ++j) {
+                if (j != i && ringInside(numberRing(form.host(), j), part, ringClearance))
+                    return ::testing::AssertionFailure() << qPrintable(name) << " of " << qPrintable(describe(part))
+                                                         << " runs into the number circle of question " << j;
+            }
         }
     }
     return ::testing::AssertionSuccess();
