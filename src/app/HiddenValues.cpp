@@ -26,7 +26,7 @@ void markValue(Label* value, Line* line, Shape* box, int marker)
 }  // namespace
 
 void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
-                       Long questionColor, int mode, int marker, bool vertical)
+                       Long questionColor, int mode, int marker, bool vertical, bool draw)
 {
     // Every marker starts hidden.
     const int lines = host.ubound(arrays.answerLines);
@@ -39,7 +39,7 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
 
     const double widest = GetMaxWidth(host, arrays.answers, n);
 
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; draw && i <= n; ++i) {
         auto* answer = host.get<Label>(arrays.answers, i);
         if (!answer)
             continue;

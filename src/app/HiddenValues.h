@@ -27,8 +27,9 @@ enum HideMode : int { HideAnswer = 0, HideFirst = 1, HideSecond = 2, HideRandom 
 enum HideMarker : int { MarkerLine = 0, MarkerBox = 1, MarkerBlank = 2 };
 
 // Decides, hides, colours and marks the hidden terms of questions 1..n. In random mode each
-// question draws its term from the program's random source.
+// question draws its term from the program's random source; with `draw` false the terms
+// chosen before (the answers' "Hidden" tags) stand and are only marked again.
 void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
-                       Long questionColor, int mode, int marker, bool vertical);
+                       Long questionColor, int mode, int marker, bool vertical, bool draw = true);
 
 }  // namespace tv

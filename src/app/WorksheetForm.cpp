@@ -864,17 +864,6 @@ struct Extent {
 
 }  // namespace
 
-// The box around the question's elements.
-static Extent questionExtent(const std::vector<std::pair<Element*, bool>>& row)
-{
-    Extent box;
-    for (const auto& [e, answer] : row) {
-        if (e->visible() || answer)
-            box.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
-    }
-    return box;
-}
-
 // The circle drawn around a question's number label, when the label shows one.
 struct NumberCircle {
     bool any = false;
@@ -889,6 +878,32 @@ static NumberCircle numberCircle(const Element* number)
     if (!(r > 0))
         return {};
     return {true, number->left() + number->width() / 2, number->top() + number->height() / 2, r};
+}
+
+// What an element covers on the page. A number drawn as a circle spans the circle across:
+// its figures lie inside the ring, while the box of a wide number such as 100 is a little
+// wider (the grid sets the ring, not the box, against the area's left edge). Up and down
+// it keeps its box: the grid stands the numbers at the area's top with their rings
+// reaching a little above it, and the ring is kept clear of the other questions apart.
+static void addElement(Extent& box, const Element* e)
+{
+    const double top = e->top(), bottom = e->top() + e->height();
+    const NumberCircle circle = e->name() == QLatin1String("lblNumber") ? numberCircle(e) : NumberCircle{};
+    if (circle.any)
+        box.add(circle.x - circle.r, top, circle.x + circle.r, bottom);
+    else
+        box.add(e->left(), top, e->left() + e->width(), bottom);
+}
+
+// The box around the question's elements.
+static Extent questionExtent(const std::vector<std::pair<Element*, bool>>& row)
+{
+    Extent box;
+    for (const auto& [e, answer] : row) {
+        if (e->visible() || answer)
+            addElement(box, e);
+    }
+    return box;
 }
 
 // True when the box comes nearer to the circle than `clearance`.
@@ -970,7 +985,7 @@ bool WorksheetForm::partsFit(const QuestionParts& parts, bool circles) const
                 if (!e->visible() && !answer)
                     continue;
                 Extent part;
-                part.add(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
+                addElement(part, e);
                 if (circleMeets(rings[c], part, kRowGap))
                     return false;
             }

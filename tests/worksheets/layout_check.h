@@ -1,6 +1,7 @@
 #pragma once
 // The check that a laid-out page keeps its questions apart: the box around each question's
-// visible labels and lines (call it with the answers shown, so that they count) must lie
+// visible labels and lines (call it with the answers shown, so that they count; a number
+// drawn as a circle spans its circle across) must lie
 // inside the question area and must not meet the box of any other question; none of its
 // elements may come within half a point of the circle drawn around another question's
 // number. Measured here from the elements themselves, independently of the layout's own
@@ -25,27 +26,6 @@ struct QuestionBox {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The box of question i over the visible elements of `arrays`.
-inline QuestionBox questionBox(const ElementHost& host, const QStringList& arrays, int i)
-{
-    QuestionBox box;
-    box.question = i;
-    for (const QString& name : arrays) {
-        const Element* e = host.find(name, i);
-        if (!e || !e->visible())
-            continue;
-        const double l = e->left(), t = e->top(), r = l + e->width(), b = t + e->height();
-        if (!box.any) {
-            box.left = l, box.top = t, box.right = r, box.bottom = b;
-            box.any = true;
-            continue;
-        }
-        box.left = std::min(box.left, l), box.top = std::min(box.top, t);
-        box.right = std::max(box.right, r), box.bottom = std::max(box.bottom, b);
-    }
-    return box;
-}
-
 // The circle around question i's number, as the printer draws it from the label's tag.
 struct NumberRing {
     bool drawn = false;
@@ -63,6 +43,42 @@ inline NumberRing numberRing(const ElementHost& host, int i)
     ring.cy = e->top() + e->height() / 2;
     ring.radius = GetTagValue(e, QStringLiteral("Radius")).toDouble();
     return ring;
+}
+
+// What element `name` of question i covers: its box, except that a number drawn as a circle
+// spans the ring across, since its figures are printed inside the ring. (Up and down the
+// ring reaches past the number's line; the ring check below keeps others clear of it.)
+inline QuestionBox elementBox(const ElementHost& host, const QString& name, const Element* e, int i)
+{
+    QuestionBox box{i, true, e->left(), e->top(), e->left() + e->width(), e->top() + e->height()};
+    if (name == QLatin1String("lblNumber")) {
+        const NumberRing ring = numberRing(host, i);
+        if (ring.drawn)
+            box.left = ring.cx - ring.radius, box.right = ring.cx + ring.radius;
+    }
+    return box;
+}
+
+// The box of question i over the visible elements of `arrays`.
+inline QuestionBox questionBox(const ElementHost& host, const QStringList& arrays, int i)
+{
+    QuestionBox box;
+    box.question = i;
+    for (const QString& name : arrays) {
+        const Element* e = host.find(name, i);
+        if (!e || !e->visible())
+            continue;
+        const QuestionBox part = elementBox(host, name, e, i);
+        const double l = part.left, t = part.top, r = part.right, b = part.bottom;
+        if (!box.any) {
+            box.left = l, box.top = t, box.right = r, box.bottom = b;
+            box.any = true;
+            continue;
+        }
+        box.left = std::min(box.left, l), box.top = std::min(box.top, t);
+        box.right = std::max(box.right, r), box.bottom = std::max(box.bottom, b);
+    }
+    return box;
 }
 
 // True when the box comes within `clearance` of the ring: the nearest point of the box to
@@ -124,7 +140,7 @@ inline ::testing::AssertionResult QuestionsApartAndInside(WorksheetForm& form, c
             const Element* e = form.host().find(name, i);
             if (!e || !e->visible())
                 continue;
-            QuestionBox part{i, true, e->left(), e->top(), e->left() + e->width(), e->top() + e->height()};
+            const QuestionBox part = elementBox(form.host(), name, e, i);
             for (int j = 1; j <= page.intQuestions; ++j) {
                 if (j != i && ringInside(numberRing(form.host(), j), part, ringClearance))
                     return ::testing::AssertionFailure() << qPrintable(name) << " of " << qPrintable(describe(part))

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
-#include <utility>
 
+#include "app/HiddenValues.h"
 #include "layout_check.h"
 #include "test_basicops_fixture.h"
 #include "window_fixture.h"
@@ -32,11 +31,8 @@ void setPaper(int paper)
 }
 
 // Each paper, each orientation, several seeded draws of a window set up by `configure`.
-// `circlesOpen` lists the (paper, orientation) pages on which a question may still reach
-// another's number circle.
 template <class Form>
-void checkPagesFit(const char* className, const std::function<void(ArithWindow<Form>&)>& configure,
-                   const std::set<std::pair<int, int>>& circlesOpen = {})
+void checkPagesFit(const char* className, const std::function<void(ArithWindow<Form>&)>& configure)
 {
     for (int paper : {1, 9, 5}) {
         for (int orientation = 0; orientation < 2; ++orientation) {
@@ -49,8 +45,7 @@ void checkPagesFit(const char* className, const std::function<void(ArithWindow<F
                 w->Generate();
                 ASSERT_EQ(w->WS().Page().intQuestions, w->maxQuestions());
                 w->Answers();
-                ASSERT_TRUE(QuestionsApartAndInside(*w.form, kParts, true,
-                                                    !circlesOpen.count({paper, orientation})))
+                ASSERT_TRUE(QuestionsApartAndInside(*w.form, kParts))
                     << className << " paper " << paper << (orientation == 0 ? " stacked" : " across") << " draw "
                     << draw;
                 if (draw == 0)
@@ -66,17 +61,13 @@ void checkPagesFit(const char* className, const std::function<void(ArithWindow<F
 
 TEST(ArithFit, BasicOperationsAtTheirLongest)
 {
-    // A4 across, 100 questions: a nine-digit product is wider than a quarter of the row at
-    // the smallest print size, and three to a row puts the number 100 past the area's left
-    // edge, so the product may still touch the next number's circle.
     checkPagesFit<frmBasicOps>(
         "frmBasicOps",
         [](ArithWindow<frmBasicOps>& w) {
             w.setCounts({25, 25, 25, 25});
             for (const QString& name : frmBasicOps::rangeNames())
                 w.setText(name, 1, "32767");
-        },
-        {{9, 1}});
+        });
 }
 
 TEST(ArithFit, RegroupingAtItsLongest)
@@ -85,6 +76,18 @@ TEST(ArithFit, RegroupingAtItsLongest)
         w.setCounts({50, 50});
         for (const char* name : {"txtRangeA", "txtRangeS"})
             w.setText(name, 1, "9999");
+    });
+    // Nine to a row with a random term of each question hidden: the lines that mark the
+    // hidden terms (an answer line runs to the widest answer) stay inside too.
+    checkPagesFit<frmAddSubRegroup>("frmAddSubRegroup", [](ArithWindow<frmAddSubRegroup>& w) {
+        w.setCounts({50, 50});
+        for (const char* name : {"txtRangeA", "txtRangeS"})
+            w.setText(name, 1, "9999");
+        w.setCheck("chkQuestionsPerRow", 0, true);
+        w.setText("txtQuestionsPerRow", 0, "9");
+        App().IsLoading = true;
+        w.template get<ComboBox>("cboHideValues")->setListIndex(HideRandom);
+        App().IsLoading = false;
     });
 }
 

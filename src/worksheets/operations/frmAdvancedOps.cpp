@@ -556,8 +556,9 @@ void frmAdvancedOps::FinalLayout()
             rule->setVisible(false);
     }
     LayoutArithmetic(true);
-    ShowAnswerLines(IsChecked(QStringLiteral("chkAnswerLine")));
 }
+
+void frmAdvancedOps::MarkAnswerPlaces(int, bool) { ShowAnswerLines(IsChecked(QStringLiteral("chkAnswerLine"))); }
 
 void frmAdvancedOps::ShowAnswerLines(bool on)
 {

@@ -87,6 +87,8 @@ protected:
     void WriteCurrencyOperands(int i, int kind, long long first, long long second);
     // Answer lines of questions 1..n shown (on) or hidden; vertical divisions have none.
     void ShowAnswerLines(bool on);
+    // The answer lines as the check box says, as the last step of placing the questions.
+    void MarkAnswerPlaces(int n, bool vertical) override;
 
 private:
     Frame* AddIndexedFrame(const QString& name, int index, Element* container, const QString& caption, int left,

@@ -514,7 +514,12 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
                 }
             });
         }
+        // The answer places are marked as part of the placing, so that the fitting sees the
+        // lines where they end up; the hidden terms are drawn once, on the first placing.
+        runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
+        m_keepHiddenChoices = true;
     };
+    m_keepHiddenChoices = false;
     if (keepsQuestionsApart()) {
         const QStringList sized = {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
                                    QStringLiteral("lblOperand"), QStringLiteral("lblEqualSign"), answerArray()};
@@ -543,7 +548,7 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
             DrawDivisionBracket(surface, *rule, size, 1, WS().Font().lngColor, 0);
         });
     }
-    runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
+    m_keepHiddenChoices = false;
     canvas->setVisible(true);
 }
 
@@ -562,7 +567,7 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
                                    QStringLiteral("lblAnswer"),   operationTagArray(),
                                    QStringLiteral("ALine"),       QStringLiteral("shpHide")};
     SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor, mode,
-                      marker, vertical);
+                      marker, vertical, !m_keepHiddenChoices);
 }
 
 // ---- frmBasicOps --------------------------------------------------------------------------

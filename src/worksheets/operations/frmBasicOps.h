@@ -55,6 +55,11 @@ protected:
     void LoadSavedWorksheet() override;
     void ReadQuestionCount() override;
     bool answersHideChangeBox() const override { return false; }
+    // Answers shows whichever term of a question is hidden.
+    QStringList answerArrays() const override
+    {
+        return {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"), QStringLiteral("lblAnswer")};
+    }
     int DefaultQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
 
@@ -133,6 +138,9 @@ protected:
     void WriteOperation(int i, int kind);
 
     const int m_max;
+    // Set while a layout places its questions again: the hidden terms drawn on the first
+    // placing stand.
+    bool m_keepHiddenChoices = false;
 };
 
 class frmBasicOps : public ArithmeticForm {
