@@ -919,7 +919,7 @@ static bool circleMeets(const NumberCircle& c, const Extent& box, double clearan
 
 WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
 {
-    const QStringList answers = answerArrays();
+    const QStringList answers = fitAnswerArrays();
     std::vector<bool> answer;
     for (const QString& name : arrays)
         answer.push_back(answers.contains(name));
@@ -936,7 +936,7 @@ WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arr
 
 QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
 {
-    const QStringList answers = answerArrays();
+    const QStringList answers = fitAnswerArrays();
     std::vector<std::pair<Element*, bool>> row;
     for (const QString& name : arrays)
         if (Element* e = m_host.find(name, i))

@@ -132,8 +132,9 @@ public:
     QSize sizeHint() const override;
 
     // The box around question i: its visible elements of `arrays` and its answer labels
-    // (answerArrays(), shown or not, since Answers may show them), with the circle drawn
-    // around its number lblNumber(i). Empty when nothing of the question shows.
+    // (fitAnswerArrays(), shown or not, since Answers may show them), with the circle drawn
+    // around its number lblNumber(i); a number drawn as a circle spans the circle across,
+    // not its label's box. Empty when nothing of the question shows.
     QRectF QuestionBounds(const QStringList& arrays, int i) const;
     // True when every question 1..n stands inside the question area and no question's box
     // runs into another's or into another question's number circle (a question's own
@@ -162,6 +163,9 @@ protected:
     virtual bool answersHideChangeBox() const { return true; }
     // Element arrays that Answers shows and ClearAnswers hides for questions 1 to n.
     virtual QStringList answerArrays() const { return {QStringLiteral("lblAnswer")}; }
+    // Element arrays the fitting counts shown or not (QuestionsFit, QuestionBounds): those
+    // Answers may show.
+    virtual QStringList fitAnswerArrays() const { return answerArrays(); }
     // Range boxes checked before generating: blank or "-" becomes "1".
     virtual void ValidateRanges();
     // Questions per row: the manual box when it is checked and holds a number other than

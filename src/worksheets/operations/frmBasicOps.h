@@ -55,9 +55,12 @@ protected:
     void LoadSavedWorksheet() override;
     void ReadQuestionCount() override;
     bool answersHideChangeBox() const override { return false; }
-    // Answers shows whichever term of a question is hidden.
-    QStringList answerArrays() const override
+    // The term hidden in each question is hidden while the questions are fitted; Answers
+    // shows it.
+    QStringList fitAnswerArrays() const override
     {
+        if (!hasHiddenValues())
+            return answerArrays();
         return {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"), QStringLiteral("lblAnswer")};
     }
     int DefaultQuestionsPerRow() override;
