@@ -73,11 +73,14 @@ QStringList questionParts()
 // Over a thousand draws for each addend count and number format, alternating orientation
 // and paper: each answer is the exact sum of its shown captions, each addend's number lies
 // in its range with the decimals its format promises, and the page keeps the questions apart
-// and inside the question area.
-TEST(AdditionGenerator, AnswersAreExactSumsOfCaptionsAndNumbersStayInRange)
+// and inside the question area. Each count and format is its own case with its own seed.
+class AdditionGeneratorDraws : public ::testing::TestWithParam<std::tuple<int, Kind>> {};
+
+TEST_P(AdditionGeneratorDraws, AnswersAreExactSumsOfCaptionsAndNumbersStayInRange)
 {
+    const auto [k, kind] = GetParam();
     ScopedNumberLocale us(NumberLocale::english());
-    SeededRandom seeded(20261213);
+    SeededRandom seeded(20261213 + 10 * k + int(kind));
     std::vector<std::unique_ptr<AdditionWindow>> windows;
     for (int paper : {1, 9, 5})
         windows.push_back(std::make_unique<AdditionWindow>(paper));
@@ -88,63 +91,63 @@ TEST(AdditionGenerator, AnswersAreExactSumsOfCaptionsAndNumbersStayInRange)
     };
     const Range ranges[] = {{"10", "100", 10}, {"-20", "20", 16}, {"-999", "9999", 10}, {"10", "100", 25}};
 
-    for (int k = 2; k <= 6; ++k) {
-        for (Kind kind : {Kind::Whole, Kind::Decimals, Kind::Currency}) {
-            for (int g = 0; g < 1000; ++g) {
-                AdditionWindow& w = *windows[g % 3];
-                const bool across = g % 2 == 1;
-                const Range& range = ranges[g % 4];
-                w.configure(kind == Kind::Decimals ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0}, {k},
-                            kind == Kind::Currency, across, range.questions, range.low, range.high);
-                w->Generate();
-                const long long low = QString::fromLatin1(range.low).toLongLong();
-                const long long high = QString::fromLatin1(range.high).toLongLong();
-                const QString context = QStringLiteral("k=%1 kind=%2 draw %3").arg(k).arg(int(kind)).arg(g);
-                for (int i = 1; i <= range.questions; ++i) {
-                    ASSERT_EQ(w->AddendCount(i), k);
-                    long long sum = 0;
-                    const std::vector<Label*> shown = w->ShownAddends(i);
-                    const Amount first = readCaption(shown.front()->caption());
-                    for (std::size_t j = 0; j < 6; ++j) {
-                        const Label* slot = w.label(frmAddition::addendSlots()[qsizetype(j)], i);
-                        const Amount a = readCaption(slot->caption());
-                        ASSERT_TRUE(a.ok) << qPrintable(context) << " caption " << qPrintable(slot->caption());
-                        const int d = kind == Kind::Currency ? 2 : a.decimals;
-                        ASSERT_EQ(a.scaled % pow10(5 - d), 0);
-                        const long long drawn = a.scaled / pow10(5 - d);
-                        ASSERT_TRUE(drawn >= low && drawn <= high) << qPrintable(context) << " " << qPrintable(slot->caption());
-                        if (kind == Kind::Whole)
-                            ASSERT_EQ(a.decimals, 0);
-                        if (kind == Kind::Currency) {
-                            ASSERT_EQ(a.decimals, 2);
-                            ASSERT_EQ(a.currency, across || j == 0) << qPrintable(slot->caption());
-                        } else if (!across) {
-                            ASSERT_EQ(a.decimals, first.decimals) << "a vertical question keeps one number of decimals";
-                        }
-                    }
-                    for (const Label* addend : shown)
-                        sum += readCaption(addend->caption()).scaled;
-                    const QString answerText = w.label("lblAnswer", i)->caption();
-                    const Amount answer = readCaption(answerText);
-                    ASSERT_TRUE(answer.ok) << qPrintable(context) << " answer " << qPrintable(answerText);
-                    ASSERT_EQ(answer.scaled, sum) << qPrintable(context) << " answer " << qPrintable(answerText);
-                    if (kind == Kind::Currency)
-                        ASSERT_TRUE(answer.currency && answer.decimals == 2) << qPrintable(answerText);
-                    else if (!across)
-                        ASSERT_EQ(answer.decimals, first.decimals) << qPrintable(answerText);
-                    else if (sum % 100000 == 0)
-                        ASSERT_EQ(answer.decimals, 0) << qPrintable(answerText);
-                    else
-                        ASSERT_FALSE(answerText.endsWith(QLatin1Char('0'))) << qPrintable(answerText);
-                }
-                if (g % 10 < 4) {
-                    w->Answers();
-                    ASSERT_TRUE(QuestionsApartAndInside(*w, questionParts())) << qPrintable(context);
+    for (int g = 0; g < 1000; ++g) {
+        AdditionWindow& w = *windows[g % 3];
+        const bool across = g % 2 == 1;
+        const Range& range = ranges[g % 4];
+        w.configure(kind == Kind::Decimals ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{0}, {k},
+                    kind == Kind::Currency, across, range.questions, range.low, range.high);
+        w->Generate();
+        const long long low = QString::fromLatin1(range.low).toLongLong();
+        const long long high = QString::fromLatin1(range.high).toLongLong();
+        const QString context = QStringLiteral("k=%1 kind=%2 draw %3").arg(k).arg(int(kind)).arg(g);
+        for (int i = 1; i <= range.questions; ++i) {
+            ASSERT_EQ(w->AddendCount(i), k);
+            long long sum = 0;
+            const std::vector<Label*> shown = w->ShownAddends(i);
+            const Amount first = readCaption(shown.front()->caption());
+            for (std::size_t j = 0; j < 6; ++j) {
+                const Label* slot = w.label(frmAddition::addendSlots()[qsizetype(j)], i);
+                const Amount a = readCaption(slot->caption());
+                ASSERT_TRUE(a.ok) << qPrintable(context) << " caption " << qPrintable(slot->caption());
+                const int d = kind == Kind::Currency ? 2 : a.decimals;
+                ASSERT_EQ(a.scaled % pow10(5 - d), 0);
+                const long long drawn = a.scaled / pow10(5 - d);
+                ASSERT_TRUE(drawn >= low && drawn <= high) << qPrintable(context) << " " << qPrintable(slot->caption());
+                if (kind == Kind::Whole)
+                    ASSERT_EQ(a.decimals, 0);
+                if (kind == Kind::Currency) {
+                    ASSERT_EQ(a.decimals, 2);
+                    ASSERT_EQ(a.currency, across || j == 0) << qPrintable(slot->caption());
+                } else if (!across) {
+                    ASSERT_EQ(a.decimals, first.decimals) << "a vertical question keeps one number of decimals";
                 }
             }
+            for (const Label* addend : shown)
+                sum += readCaption(addend->caption()).scaled;
+            const QString answerText = w.label("lblAnswer", i)->caption();
+            const Amount answer = readCaption(answerText);
+            ASSERT_TRUE(answer.ok) << qPrintable(context) << " answer " << qPrintable(answerText);
+            ASSERT_EQ(answer.scaled, sum) << qPrintable(context) << " answer " << qPrintable(answerText);
+            if (kind == Kind::Currency)
+                ASSERT_TRUE(answer.currency && answer.decimals == 2) << qPrintable(answerText);
+            else if (!across)
+                ASSERT_EQ(answer.decimals, first.decimals) << qPrintable(answerText);
+            else if (sum % 100000 == 0)
+                ASSERT_EQ(answer.decimals, 0) << qPrintable(answerText);
+            else
+                ASSERT_FALSE(answerText.endsWith(QLatin1Char('0'))) << qPrintable(answerText);
+        }
+        if (g % 10 < 4) {
+            w->Answers();
+            ASSERT_TRUE(QuestionsApartAndInside(*w, questionParts())) << qPrintable(context);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCountAndFormat, AdditionGeneratorDraws,
+                         ::testing::Combine(::testing::Range(2, 7),
+                                            ::testing::Values(Kind::Whole, Kind::Decimals, Kind::Currency)));
 
 // The horizontal answer shows decimals only when the exact sum has a fraction; a vertical
 // answer keeps the first addend's decimals; sums never carry binary noise.
