@@ -103,8 +103,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmMeasuringLines>(catalogue, "frmMeasuringLines", Placeholder);
     add<frmMeasuringShapes>(catalogue, "frmMeasuringShapes", Placeholder);
     add<frmPerimeterArea>(catalogue, "frmPerimeterArea", Placeholder);
-    add<frmMetricMeasure>(catalogue, "frmMetricMeasure", Placeholder);
-    add<frmUSMeasure>(catalogue, "frmUSMeasure", Placeholder);
+    add<frmMetricMeasure>(catalogue, "frmMetricMeasure", Built);
+    add<frmUSMeasure>(catalogue, "frmUSMeasure", Built);
     add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Placeholder);
     add<frmCounting>(catalogue, "frmCounting", Placeholder);
     add<frmComparing>(catalogue, "frmComparing", Placeholder);
@@ -129,11 +129,11 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmAdvancedOps>(catalogue, "frmAdvancedOps", Built);
     add<frmAdvancedOpsCurrency>(catalogue, "frmAdvancedOpsCurrency", Built);
     add<frmMultipleOperations>(catalogue, "frmMultipleOperations", Built);
-    add<frmTables>(catalogue, "frmTables", Placeholder);
+    add<frmTables>(catalogue, "frmTables", Built);
     add<frmTableDrills>(catalogue, "frmTableDrills", Placeholder);
     add<frmTableDrillsAM>(catalogue, "frmTableDrillsAM", Placeholder);
     add<frmCircleDrills>(catalogue, "frmCircleDrills", Placeholder);
-    add<frmHundredTable>(catalogue, "frmHundredTable", Placeholder);
+    add<frmHundredTable>(catalogue, "frmHundredTable", Built);
     add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Placeholder);
     add<frmPercentConversions>(catalogue, "frmPercentConversions", Placeholder);
     add<frmTime1>(catalogue, "frmTime1", Placeholder);
@@ -144,7 +144,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmMagicSquares>(catalogue, "frmMagicSquares", Placeholder);
     add<frmPatterns>(catalogue, "frmPatterns", Placeholder);
     add<frmAcrossDowns>(catalogue, "frmAcrossDowns", Placeholder);
-    add<frmSecretTrail>(catalogue, "frmSecretTrail", Placeholder);
+    add<frmSecretTrail>(catalogue, "frmSecretTrail", Built);
 }
 
 }  // namespace tv
