@@ -107,7 +107,7 @@ void frmHundredTable::FinalLayout()
             labels.push_back(cell(i));
             cells.push_back(host().find(QStringLiteral("Shape1"), i));
         }
-        FitLabelsToCells(labels, cells, WS().Font().sngSize, kCellPad);
+        FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
     });
     runStep("FinalLayout", [&] {
         AlignLabelsInCells(ElementArray{&host(), kNumbers}, ElementArray{&host(), QStringLiteral("Shape1")}, kCells, 1, 0);
