@@ -293,6 +293,14 @@ TEST(TableDrills, LayoutPathsAndSavedPages)
         EXPECT_FALSE(a->visible());
     }
     EXPECT_TRUE(opened.host().get<OptionButton>("optOperationDrill2", 3)->value());
+    // The panel's sign and plus-minus pictures come back by name.
+    for (const auto& [name, index, picture] : {std::tuple{"imgSignDivision", 1, pictures::SignDivision},
+                                               std::tuple{"imgSignAddition", 3, pictures::SignAddition},
+                                               std::tuple{"imgPosNeg", 7, pictures::PosNeg}}) {
+        const auto* img = opened.host().get<PanelImage>(name, index);
+        ASSERT_TRUE(img && img->vectorPicture()) << name;
+        EXPECT_EQ(img->vectorPicture()->name(), picture);
+    }
     EXPECT_EQ(opened.host().get<TextBox>("txtRangeDrill2", 1)->text(), "12");
     opened.Answers();
     EXPECT_TRUE(opened.host().get<Label>("lblThirdNum", 25)->visible());

@@ -105,12 +105,23 @@ Frame* DrillTableForm::AddRangeFrame(int drill, const QString& name, int top, in
 
 void DrillTableForm::AddOperationButton(int drill, int index, DrillOperation op, int left, int top)
 {
-    static const char* const names[] = {"Addition", "Subtraction", "Multiplication", "Division"};
-    const QString name = QString::fromLatin1(names[static_cast<int>(op)]);
+    struct Sign {
+        const char* operation;
+        const char* image;  // the element array of the sign's picture
+        const QString& picture;
+    };
+    static const Sign signs[] = {{"Addition", "imgSignAddition", pictures::SignAddition},
+                                 {"Subtraction", "imgSignSubtraction", pictures::SignSubtraction},
+                                 {"Multiplication", "imgSignMulitplication", pictures::SignMultiplication},
+                                 {"Division", "imgSignDivision", pictures::SignDivision}};
+    const Sign& sign = signs[static_cast<int>(op)];
+    const QString name = QString::fromLatin1(sign.operation);
     auto* opt = host().addAt<OptionButton>(operationArray(drill), index, drillFrame(drill));
     opt->setCaption(QStringLiteral("."));
     opt->setToolTipText(name);
     opt->move(left, top, 420, 300);
+    AddPanelPicture(host(), QString::fromLatin1(sign.image), drill - 1, drillFrame(drill), sign.picture, name, left + 440,
+                    top + 30);
     opt->setValue(index == 0);
     opt->onClick = [this](OptionButton&) {
         if (!App().IsLoading)
@@ -131,6 +142,9 @@ TextBox* DrillTableForm::AddRangeBox(int drill, int index, Frame* frame, const Q
         b.setSelStart(0);
         b.setSelLength(static_cast<int>(b.text().size()));
     };
+    // The plus-minus mark: the box takes negative numbers.
+    AddPanelPicture(host(), QStringLiteral("imgPosNeg"), host().ubound(QStringLiteral("imgPosNeg")) + 1, frame,
+                    pictures::PosNeg, QString(), left + 530, top + 50, 200);
     return box;
 }
 

@@ -42,6 +42,7 @@ frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent)
             b.setSelStart(0);
             b.setSelLength(static_cast<int>(b.text().size()));
         };
+        AddPanelPicture(host(), QStringLiteral("imgPosNeg"), k, fraTab(0), pictures::PosNeg, QString(), 2220, top + 30);
     }
     AddCellButtons(1260);
 

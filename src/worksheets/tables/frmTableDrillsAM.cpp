@@ -17,15 +17,15 @@ frmTableDrillsAM::frmTableDrillsAM(const WorksheetTypeInfo& type, QWidget* paren
         AddOperationButton(d, 0, DrillOperation::Addition, 240, 240);
         AddOperationButton(d, 1, DrillOperation::Multiplication, 1320, 240);
         Frame* range = AddRangeFrame(d, QStringLiteral("fraANumbers"), 720, 1260);
-        AddPanelText(range, QStringLiteral("Low"), 1000, 260, 600, 300);
-        AddPanelText(range, QStringLiteral("High"), 1760, 260, 600, 300);
+        AddPanelText(range, QStringLiteral("Low"), 940, 260, 600, 300);
+        AddPanelText(range, QStringLiteral("High"), 1720, 260, 600, 300);
         AddPanelText(range, QStringLiteral("Rows:"), 100, 610, 880, 300);
         AddPanelText(range, QStringLiteral("Columns:"), 100, 970, 880, 300);
         for (int i = 0; i < 4; ++i) {
             const bool high = i % 2 == 1;
             AddRangeBox(d, i, range, kDesignedRange[i],
                         high ? QStringLiteral("High number range.") : QStringLiteral("Low number range."),
-                        high ? 1760 : 1000, i < 2 ? 580 : 940);
+                        high ? 1720 : 940, i < 2 ? 580 : 940);
         }
     }
 }
