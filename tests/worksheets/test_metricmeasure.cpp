@@ -122,26 +122,12 @@ class MetricMeasureSweep : public ::testing::TestWithParam<SweepSet> {};
 TEST_P(MetricMeasureSweep, EveryAnswerIsRight)
 {
     const SweepSet& set = GetParam();
-    std::optional<ScopedNumberLocale> locale;
-    if (set.german)
-        locale.emplace(NumberLocale::german());
-    const QChar group = set.german ? u'.' : u',';
-    const QChar point = set.german ? u',' : u'.';
+    const SweepMarks marks(set.german);
     MetricWindow w(kClass);
     SeededRandom seed(7000 + set.direction * 10 + set.symbolFormat);
     if (set.symbolFormat == 1)
         w.select("optSymbolFormat", 1);
-    App().IsLoading = true;
-    w->txtQuestions()->setText("40");
-    w.box("txtRange", 0)->setText(set.low);
-    w.box("txtRange", 1)->setText(set.high);
-    w.get<OptionButton>("optDirection", set.direction)->setValue(true);
-    std::vector<int> all;
-    for (int i = 1; i <= 24; ++i)
-        all.push_back(i);
-    w.checkOnly(all);
-    App().IsLoading = false;
-    w.setDecimals(set.decimals);
+    w.setSweepOptions(40, set.low, set.high, set.direction, set.decimals);
     const long long low = QString::fromLatin1(set.low).toLongLong();
     const long long high = QString::fromLatin1(set.high).toLongLong();
     int upward = 0, downward = 0;
@@ -170,16 +156,14 @@ TEST_P(MetricMeasureSweep, EveryAnswerIsRight)
                 EXPECT_EQ(up, set.direction == 0);
             (up ? upward : downward)++;
 
-            const std::optional<Exact> x = readExact(first, group, point);
+            const std::optional<Exact> x = readExact(first, marks.group, marks.point);
             ASSERT_TRUE(x);
             // Exactly as many decimals as the place value drawn, from a checked box.
             EXPECT_NE(std::find(set.decimals.begin(), set.decimals.end(), x->scale), set.decimals.end());
             EXPECT_GE(x->m, low);
             EXPECT_LE(x->m, high);
             firsts.insert(first);
-            QString got = w.caption("lblAnswerNum", i);
-            if (set.german)
-                got.replace(u'.', u'#').replace(u',', u'.').replace(u'#', u',');
+            const QString got = marks.asUs(w.caption("lblAnswerNum", i));
             ASSERT_EQ(got, expected(*x, from, to));
         }
     }

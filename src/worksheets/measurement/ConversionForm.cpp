@@ -258,6 +258,13 @@ void ConversionForm::FinalLayout()
                 if (l->fontSize() != size)
                     l->setFontSize(size);
             const int perRow = GetQuestionsPerRow();
+            // Lines that run out of their columns at this size stay so however the rows
+            // are spaced: the next size is tried without more ado.
+            if (ownPerRow) {
+                placeQuestions();
+                if (!m_columnsFit)
+                    return false;
+            }
             return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
                    (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
         };
