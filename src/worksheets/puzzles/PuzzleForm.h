@@ -34,13 +34,27 @@ protected:
     // The grids of the type's puzzles, drawn for the current question area before the
     // numbers are drawn or placed (no-op for types without grids).
     virtual void DrawGrids() {}
+    // Called first by the FinalLayout of a type with grids: while a file opens, the grids
+    // are drawn again for the file's page and size, since the file keeps the places of
+    // lines and boxes in whole units only; the numbers are then placed in cells exactly as
+    // on the page that was saved.
+    void DrawGridsIfOpening();
 
     void LoadWorksheet() override;
     void LoadSavedWorksheet() override;
     void PreLayoutHook() final { DrawGrids(); }
 
+    // Option-panel texts and pictures (positions in twips inside the container): a caption
+    // beside a control, and the sign picture ("+", "-" or "+-") that labels a blank
+    // option button or sits between two boxes.
+    void AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height,
+                         bool wordWrap = false);
+    void AddPanelSign(Element* container, const QString& sign, const QString& tip, int left, int top,
+                      int side = 300);
+
 private:
     PuzzleSteps m_steps;
+    bool m_opening = false;
 };
 
 // A plain mark kept as the first item of an element's tag: the text before the first "|"
