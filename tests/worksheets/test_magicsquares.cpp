@@ -13,6 +13,7 @@
 #include "app/PageSetup.h"
 #include "lib/runtime/NumberLocale.h"
 #include "page_output.h"
+#include "platform/page/Pictures.h"
 #include "puzzle_fixture.h"
 #include "worksheets/puzzles/MagicSquareTables.h"
 #include "worksheets/puzzles/frmMagicSquares.h"
@@ -258,6 +259,7 @@ TEST(MagicSquaresWindow, OptionsAndTheirDefaults)
         EXPECT_EQ(step->maxLength(), 2);
         EXPECT_EQ(base->toolTipText(), "Changes the number the magic square is built upon.");
         EXPECT_EQ(step->toolTipText(), "Changes the size and spread of the magic square numbers.");
+        EXPECT_EQ(BoundPictureName(*w.get<PanelImage>(QStringLiteral("imgPosNeg"), s - 1)), pictures::PosNeg);
     }
     EXPECT_EQ(w.get<Frame>(QStringLiteral("Frame1"))->caption(), "Square Construction");
     EXPECT_EQ(w.get<Frame>(QStringLiteral("Frame2"))->caption(), "Magic Square Size");

@@ -29,9 +29,7 @@ TEST(MagicSquaresRender, PagesToPictures)
             w->Answers();
             savePage(w, QStringLiteral("magic_%1_%2x%2_answers").arg(paper).arg(size + 3));
             const QString base = dir + QStringLiteral("/magic_%1_%2x%2_").arg(paper).arg(size + 3);
-            QtPrintDevice pdf(QStringList{base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf")});
-            std::unique_ptr<PrintSource> source = PrintSourceOf(*w);
-            EXPECT_TRUE(PrintData(*source, pdf, QStringLiteral("1"), QStringLiteral("1"), false).ok);
+            printPdfs(*w, base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
         }
     }
     PuzzleWindow<frmMagicSquares> w("frmMagicSquares");

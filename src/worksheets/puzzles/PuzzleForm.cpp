@@ -1,12 +1,11 @@
 #include "worksheets/puzzles/PuzzleForm.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <algorithm>
 
 #include "app/PageSetup.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/PanelImage.h"
+#include "platform/page/Pictures.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
@@ -86,36 +85,13 @@ void PuzzleForm::AddPanelCaption(Element* container, const QString& text, int le
                          twipsToPixels(height, caption));
 }
 
-void PuzzleForm::AddPanelSign(Element* container, const QString& sign, const QString& tip, int left, int top,
-                              int side)
+void PuzzleForm::AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
+                                 const QString& tip, int left, int top, int side)
 {
-    auto* control = dynamic_cast<OptionControl*>(container);
-    QWidget* area = control ? control->childArea() : nullptr;
-    if (!area)
-        return;
-    auto* picture = new QLabel(area);
-    const int px = twipsToPixels(side, picture);
-    QPixmap pm(px, px);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, std::max(1.5, px / 9.0), Qt::SolidLine, Qt::FlatCap));
-        const double m = px * 0.2, c = px / 2.0;
-        if (sign == QLatin1String("+-")) {
-            // Plus above, minus below.
-            p.drawLine(QPointF(m, px * 0.38), QPointF(px - m, px * 0.38));
-            p.drawLine(QPointF(c, px * 0.12), QPointF(c, px * 0.64));
-            p.drawLine(QPointF(m, px * 0.85), QPointF(px - m, px * 0.85));
-        } else {
-            p.drawLine(QPointF(m, c), QPointF(px - m, c));
-            if (sign == QLatin1String("+"))
-                p.drawLine(QPointF(c, m), QPointF(c, px - m));
-        }
-    }
-    picture->setPixmap(pm);
-    picture->setToolTip(tip);
-    picture->setGeometry(twipsToPixels(left, picture), twipsToPixels(top, picture), px, px);
+    auto* image = host().addAt<PanelImage>(name, index, container);
+    image->move(left, top, side, side);
+    image->setToolTipText(tip);
+    BindPicture(*image, picture);
 }
 
 QString PlainTagValue(const QString& tag)

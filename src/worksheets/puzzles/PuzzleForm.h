@@ -45,12 +45,13 @@ protected:
     void PreLayoutHook() final { DrawGrids(); }
 
     // Option-panel texts and pictures (positions in twips inside the container): a caption
-    // beside a control, and the sign picture ("+", "-" or "+-") that labels a blank
-    // option button or sits between two boxes.
+    // beside a control, and image `index` of the array `name` showing a picture of the
+    // provider (the sign that labels a blank option button, the plus-minus mark between two
+    // boxes), `side` twips square.
     void AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height,
                          bool wordWrap = false);
-    void AddPanelSign(Element* container, const QString& sign, const QString& tip, int left, int top,
-                      int side = 300);
+    void AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
+                         const QString& tip, int left, int top, int side = 240);
 
 private:
     PuzzleSteps m_steps;

@@ -12,6 +12,7 @@
 #include "platform/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -58,7 +59,7 @@ void frmMagicSquares::BuildOptionPanel()
         base->setMaxLength(2);
         base->setToolTipText(QStringLiteral("Changes the number the magic square is built upon."));
         base->onKeyPress = [](TextBox&, int& k) { DigitsAndMinus(k); };
-        AddPanelSign(fra, QStringLiteral("+-"), QString(), 1500, top + 30, 240);
+        AddPanelPicture(QStringLiteral("imgPosNeg"), s - 1, fra, pictures::PosNeg, QString(), 1500, top + 30);
         auto* step = host().addAt<TextBox>(QStringLiteral("txtStep"), s - 1, fra);
         step->move(1760, top, 480, 300);
         step->setText(QStringLiteral("1"));

@@ -11,6 +11,7 @@
 #include "platform/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -60,7 +61,9 @@ void frmSecretTrail::BuildOptionPanel()
                     runStep("Generate", [&] { Generate(); });
             };
             tr.op[static_cast<std::size_t>(i)] = opt;
-            AddPanelSign(fra, i == 0 ? QStringLiteral("+") : QStringLiteral("-"), tips[i], 420 + i * 1000, 280);
+            AddPanelPicture(i == 0 ? QStringLiteral("imgSignAddition") : QStringLiteral("imgSignSubtraction"), t - 1,
+                            fra, i == 0 ? pictures::SignAddition : pictures::SignSubtraction, tips[i],
+                            420 + i * 1000, 310);
         }
 
         const QString captions[2] = {QStringLiteral("Low:"), QStringLiteral("High:")};
