@@ -115,7 +115,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmMultiples>(catalogue, "frmMultiples", Placeholder);
     add<frmNumberLines>(catalogue, "frmNumberLines", Placeholder);
     add<frmFractionLines>(catalogue, "frmFractionLines", Placeholder);
-    add<frmPlaceValue>(catalogue, "frmPlaceValue", Placeholder);
+    add<frmPlaceValue>(catalogue, "frmPlaceValue", Built);
     add<frmRounding>(catalogue, "frmRounding", Placeholder);
     add<frmRomanNumerals>(catalogue, "frmRomanNumerals", Placeholder);
     add<frmRoots>(catalogue, "frmRoots", Placeholder);
@@ -130,8 +130,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmAdvancedOpsCurrency>(catalogue, "frmAdvancedOpsCurrency", Built);
     add<frmMultipleOperations>(catalogue, "frmMultipleOperations", Built);
     add<frmTables>(catalogue, "frmTables", Built);
-    add<frmTableDrills>(catalogue, "frmTableDrills", Placeholder);
-    add<frmTableDrillsAM>(catalogue, "frmTableDrillsAM", Placeholder);
+    add<frmTableDrills>(catalogue, "frmTableDrills", Built);
+    add<frmTableDrillsAM>(catalogue, "frmTableDrillsAM", Built);
     add<frmCircleDrills>(catalogue, "frmCircleDrills", Placeholder);
     add<frmHundredTable>(catalogue, "frmHundredTable", Built);
     add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Placeholder);
@@ -141,7 +141,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmMoneyCoinCount>(catalogue, "frmMoneyCoinCount", Placeholder);
     add<frmMoneyWords>(catalogue, "frmMoneyWords", Placeholder);
     add<frmMoneyShopping>(catalogue, "frmMoneyShopping", Placeholder);
-    add<frmMagicSquares>(catalogue, "frmMagicSquares", Placeholder);
+    add<frmMagicSquares>(catalogue, "frmMagicSquares", Built);
     add<frmPatterns>(catalogue, "frmPatterns", Placeholder);
     add<frmAcrossDowns>(catalogue, "frmAcrossDowns", Placeholder);
     add<frmSecretTrail>(catalogue, "frmSecretTrail", Built);
