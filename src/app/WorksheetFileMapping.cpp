@@ -2,7 +2,7 @@
 
 #include "app/WorksheetSettings.h"
 #include "lib/Version.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

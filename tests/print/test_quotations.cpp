@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "lib/runtime/Random.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 #include "print/Quotations.h"
 
 #include <QFile>

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/page/PageElements.h"
 
 using namespace tv;
