@@ -209,13 +209,21 @@ bool SaveWorksheetAs()
 
 QStringList RecentFiles()
 {
+    // Whatever a position holds (nothing, a number, a folder, a file that has gone), only
+    // the absolute paths of existing files count, each once, in their order: the list never
+    // has a gap.
     const auto key = OpenRegistryKey(mruKey());
     QStringList list;
     for (int i = 0; i < kRecentFileCount; ++i) {
         QVariant value;
-        QueryRegistryValue(*key, mruValueName(i), value);
-        list << value.toString();
+        if (QueryRegistryValue(*key, mruValueName(i), value) != kRegistryOk)
+            continue;
+        const QString path = value.toString();
+        if (QDir::isAbsolutePath(path) && FileExists(path) && !list.contains(path, Qt::CaseSensitive))
+            list << path;
     }
+    while (list.size() < kRecentFileCount)
+        list << QString();
     return list;
 }
 

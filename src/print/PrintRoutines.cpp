@@ -107,6 +107,11 @@ struct Walk {
     {
         if (!l.visible() || trimBlanks(l.caption()).isEmpty())
             return;
+        // Text in the paper's own colour on a clear background could not be seen on the
+        // sheet; it is left out of the copy altogether, so that a hidden answer cannot be
+        // read from a printed file's text either.
+        if (l.foreColor() == kVbWhite && l.backStyle() == BackStyle::Transparent)
+            return;
         if (GetTagValue(l, QStringLiteral("WrapText")) == kTrue) {
             QString wrapped;
             step(30, [&] { wrapped = WrapLabelText(l); });
