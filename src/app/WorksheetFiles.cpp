@@ -366,6 +366,8 @@ void RestoreWorksheetControls(WorksheetForm& form)
 {
     RestoreOptionControls(form);
     RestorePageElements(openedRecord(), form.host(), form.picWorksheet());
+    // Files keep the pictures' names in the images' tags, never the pictures.
+    BindPicturesByTag(form.host());
     for (int k = 0; k <= 9; ++k) {
         if (const Label* label = form.lblHdrFtr(k)) {
             clsHeaderFooterLabels& settings = form.WS().HdrFtr().Labels(k);

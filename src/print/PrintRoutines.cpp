@@ -200,13 +200,20 @@ struct Walk {
         });
     }
 
+    // An image's picture stretched into the rectangle: a drawing as vectors, else pixels.
+    void picture(const Image& img, const QRectF& rect)
+    {
+        if (const PictureRef drawing = img.vectorPicture())
+            s.paintPicture(*drawing, rect);
+        else
+            s.paintPicture(img.picture(), rect);
+    }
+
     void image(const Image& img)
     {
         if (!img.visible())
             return;
-        step(100, [&] {
-            s.paintPicture(img.picture(), QRectF(X(img.left()), 2 * img.top(), 2 * img.width(), 2 * img.height()));
-        });
+        step(100, [&] { picture(img, QRectF(X(img.left()), 2 * img.top(), 2 * img.width(), 2 * img.height())); });
     }
 
     void shape(const Shape& sh)
@@ -231,8 +238,8 @@ struct Walk {
         if (!box || !box->visible())
             return;
         auto paintInBox = [&](const Image* img) {
-            s.paintPicture(img->picture(), QRectF(X(box->left() + img->left()), 2 * (box->top() + img->top()),
-                                                  2 * img->width(), 2 * img->height()));
+            picture(*img, QRectF(X(box->left() + img->left()), 2 * (box->top() + img->top()), 2 * img->width(),
+                                 2 * img->height()));
         };
         if (page.picture)
             step(120, [&] { paintInBox(page.picture); });

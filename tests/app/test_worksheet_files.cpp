@@ -337,6 +337,32 @@ TEST_F(AppWorksheetFiles, OpenTakesItsPathFromTheMenuTheCommandLineOrTheDialog)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// A file whose key names no worksheet type leaves the open windows as they were: the
+// current puzzle window keeps its caption, its path and its place as current window.
+TEST_F(AppWorksheetFiles, FileOfNoTypeLeavesTheOpenWindowAlone)
+{
+    WorksheetForm* w = newWindow(QStringLiteral("SecretTrails"));
+    ASSERT_TRUE(w);
+    const QString own = path(QStringLiteral("trails.tvw"));
+    w->WS().General().strWSPath = own;
+    ASSERT_TRUE(SaveWorksheet());
+    WorksheetForm* opened = OpenWorksheetFile(own);
+    ASSERT_TRUE(opened);
+    const QString title = opened->windowTitle();
+    WorksheetFileRecord foreign = readWorksheetFileRecord(readAll(own)).record;
+    foreign.worksheetKey = QString();
+    const QString file = path(QStringLiteral("foreign.tvw"));
+    writeAll(file, writeWorksheetFileRecord(foreign));
+    const int before = windows();
+    EXPECT_EQ(OpenWorksheetFile(file), nullptr);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(App().CurrentWorksheetForm.data(), opened);
+    EXPECT_EQ(opened->windowTitle(), title);
+    EXPECT_EQ(opened->WS().General().strWSPath, own);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Secret Trails 1"));
+}
+
 TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
 {
     WorksheetForm* w = newWindow();

@@ -9,6 +9,8 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "platform/controls/PageCanvas.h"
+#include "platform/controls/KeyFilters.h"
+#include "lib/runtime/NumberLocale.h"
 #include "platform/page/PageElements.h"
 
 using namespace tv;
@@ -616,4 +618,43 @@ TEST(ControlsRender, OptionPanelDrawsItsControls)
     EXPECT_TRUE(hasInk(txtQ->widget()));
     EXPECT_TRUE(hasInk(host.get<TextBox>("txtRange", 1)->widget()));
     EXPECT_TRUE(hasInk(tb->widget()));
+}
+
+TEST(ControlsKeyFilters, DecimalBoxesTakeDigitsAndOneSeparatorOfTheLocale)
+{
+    struct Case {
+        NumberLocale locale;
+        QString before;
+        int selStart, selLength;
+        char key;
+        QString after;
+        int beeps;
+    };
+    const NumberLocale en = NumberLocale::english(), de = NumberLocale::german();
+    const Case cases[] = {
+        {en, "12", 2, 0, '.', "12.", 0},
+        {en, "12.5", 4, 0, '.', "12.5", 1},   // one separator only
+        {en, "12.5", 2, 2, '.', "12.", 0},    // typing over the separator
+        {en, "12", 2, 0, ',', "12", 1},       // the grouping character is no separator here
+        {en, "12", 2, 0, 'a', "12", 1},
+        {en, "12", 2, 0, '-', "12", 1},
+        {en, "12", 2, 0, '7', "127", 0},
+        {de, "12", 2, 0, ',', "12,", 0},
+        {de, "12", 2, 0, '.', "12,", 0},      // the number pad's "." writes the locale's separator
+        {de, "12,5", 4, 0, '.', "12,5", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.before + QLatin1Char(c.key) + c.locale.decimalSeparator).toStdString());
+        ScopedNumberLocale locale(c.locale);
+        ElementHost host;
+        auto* box = host.add<TextBox>("txtChange", nullptr);
+        box->onKeyPress = [](TextBox& b, int& k) { DecimalKeyFilter(b, k); };
+        box->setText(c.before);
+        box->setSelStart(c.selStart);
+        box->setSelLength(c.selLength);
+        BeepCounter beeper;
+        box->typeText(QString(QLatin1Char(c.key)));
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(beeper.beeps, c.beeps);
+    }
 }
