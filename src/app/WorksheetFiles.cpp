@@ -78,9 +78,6 @@ void tellOpenFailed(const QString& path, const QString& why)
            vbExclamation, programTitle());
 }
 
-// The longest a file may be for the reader to look at it at all.
-constexpr qint64 kReadLimit = kMaxWorksheetFileBytes + 1;
-
 }  // namespace
 
 // ---- Saving ---------------------------------------------------------------------------
@@ -294,18 +291,16 @@ WorksheetForm* OpenWorksheet()
 WorksheetForm* OpenWorksheetFile(const QString& path)
 {
     BusyPointer busy;
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        tellOpenFailed(path, QStringLiteral("The file was not found."));
+    const FileReadResult file = ReadWholeFile(path, kMaxWorksheetFileBytes);
+    if (file.status == FileReadStatus::TooLarge) {
+        tellOpenFailed(path, worksheetFileErrorText(WorksheetFileError::TooLarge));
         return nullptr;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        tellOpenFailed(path, file.errorString());
+    if (!file.ok()) {
+        tellOpenFailed(path, DataFileProblemText(file.status, file.systemReason));
         return nullptr;
     }
-    const QByteArray bytes = file.read(kReadLimit);
-    file.close();
-    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    const WorksheetFileReadResult read = readWorksheetFileRecord(file.bytes);
     if (!read.ok()) {
         tellOpenFailed(path, worksheetFileErrorText(read.error));
         return nullptr;

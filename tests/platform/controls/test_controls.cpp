@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "platform/controls/Dialogs.h"
@@ -449,6 +453,62 @@ TEST(ControlsTree, NodesCountFromOneAndCodeChangesRaiseNoEvents)
     tree->toggleExpand(tree->node(1));  // collapse
     tree->toggleExpand(tree->node(1));  // expand, as the user
     EXPECT_EQ(expands, 1);
+}
+
+namespace {
+// A left click at a point of a widget, as the window system delivers it.
+void leftClick(QWidget* w, QPoint at)
+{
+    const QPointF local(at), global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+}  // namespace
+
+// A real click on a node's check box: NodeCheck first, then Click and MouseUp, which
+// already see the new check state; a rewritten key keeps the node's place and states.
+TEST(ControlsTree, MouseClickOnACheckBoxReportsInOrderAfterTheTick)
+{
+    QWidget window;
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* tree = host.add<TreeView>("tvUnits", nullptr);
+    tree->setCheckboxes(true);
+    tree->move(0, 0, 3000, 3000);
+    tree->addNode("", "Volume", "Volume");
+    TreeNode* litre = tree->addNode("Volume", "l", "l - litre");
+    tree->node(1)->setExpanded(true);
+    window.resize(300, 300);
+    window.show();
+    QStringList events;
+    tree->onNodeCheck = [&](TreeView&, TreeNode& n) { events << "check " + n.key() + (n.checked() ? " on" : " off"); };
+    tree->onNodeClick = [&](TreeView&, TreeNode& n) { events << "node " + n.key(); };
+    tree->onClick = [&](TreeView&) { events << QString("click ") + (litre->checked() ? "on" : "off"); };
+    tree->onMouseUp = [&](TreeView&) { events << "up"; };
+
+    auto* view = qobject_cast<QTreeWidget*>(tree->widget());
+    ASSERT_TRUE(view);
+    QTreeWidgetItem* item = view->topLevelItem(0)->child(0);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    leftClick(view->viewport(), box.center());
+    EXPECT_EQ(events, (QStringList{"check l on", "click on", "up"}));
+
+    events.clear();
+    leftClick(view->viewport(), view->visualItemRect(item).center() + QPoint(20, 0));
+    EXPECT_EQ(events, (QStringList{"node l", "click on", "up"}));
+
+    EXPECT_FALSE(tree->node(1)->setKey("l"));  // taken by another node
+    EXPECT_TRUE(litre->setKey("L"));
+    EXPECT_EQ(tree->node("L"), litre);
+    EXPECT_EQ(tree->node("l"), nullptr);
+    EXPECT_EQ(litre->index(), 2);
+    EXPECT_TRUE(litre->checked());
 }
 
 TEST(ControlsToolbar, ButtonsAndMenuItemsReportTheirKeys)
