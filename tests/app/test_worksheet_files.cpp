@@ -11,11 +11,13 @@
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
+#include "lib/FileDisk.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
 
 #include <QCryptographicHash>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -224,6 +226,43 @@ TEST_F(AppWorksheetFiles, AFailedSaveSaysSoAndChangesNothing)
     EXPECT_FALSE(SaveWorksheet());
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(readAll(good), before);
+}
+
+TEST_F(AppWorksheetFiles, AFullDiskIsToldOnSaveAndSaveAsAndTheOldFileStays)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString good = path(QStringLiteral("good.tvw"));
+    dialogAnswers << good;
+    ASSERT_TRUE(SaveWorksheetAs());
+    const QByteArray before = readAll(good);
+    const QString noSpace = QStringLiteral("There is not enough disk space to save the file to the current drive or the "
+                                           "drive is not available. Please free up some space or save to another drive.");
+    int failing = ENOSPC;
+    const FileWriteFault old = setFileWriteFault([&](const QString&) { return failing; });
+    // The volume reports room, yet the write runs out of it.
+    setFreeSpaceProbe([](const QString&) { return 1e12; });
+    const QString other = path(QStringLiteral("other.tvw"));
+    for (int error : {ENOSPC, EDQUOT}) {
+        failing = error;
+        messages.clear();
+        EXPECT_FALSE(SaveWorksheet());
+        dialogAnswers << other;
+        EXPECT_FALSE(SaveWorksheetAs());
+        EXPECT_EQ(messages, QStringList({noSpace, noSpace})) << error;
+    }
+    // Any other failure keeps the system's own words.
+    failing = EIO;
+    messages.clear();
+    EXPECT_FALSE(SaveWorksheet());
+    setFileWriteFault(old);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Input/output error"))) << messages[0].toStdString();
+
+    EXPECT_EQ(readAll(good), before);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(w->WS().General().strWSPath, good);
+    EXPECT_EQ(RecentFiles().mid(0, 2), QStringList({good, QString()}));
 }
 
 TEST_F(AppWorksheetFiles, SavingOverALongerFileLeavesNoTrailingBytes)

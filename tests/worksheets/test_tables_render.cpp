@@ -6,6 +6,8 @@
 #include "platform/controls/Controls.h"
 #include "tables_fixture.h"
 #include "worksheets/tables/frmHundredTable.h"
+#include "worksheets/tables/frmTableDrills.h"
+#include "worksheets/tables/frmTableDrillsAM.h"
 #include "worksheets/tables/frmTables.h"
 
 using namespace tv;
@@ -35,6 +37,27 @@ TEST(TablesRender, PagesWithHiddenCellsAndAnswers)
             w->Answers();
             savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "hundred" + suffix);
         }
+        {
+            TablesWindow<frmTableDrills> w("frmTableDrills", 3, paper);
+            w.box("txtRangeDrill2", 1)->setText("12");
+            w.get<OptionButton>("optOperationDrill2", 1)->setValue(true);
+            w.box("txtRangeDrill3", 0)->setText("-5");
+            w.get<OptionButton>("optOperationDrill3", 2)->setValue(true);
+            w.box("txtRangeDrill4", 1)->setText("12");
+            w.get<OptionButton>("optOperationDrill4", 3)->setValue(true);
+            w->Answers();
+            savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "drills" + suffix);
+        }
+        {
+            TablesWindow<frmTableDrillsAM> w("frmTableDrillsAM", 3, paper);
+            w.box("txtRangeDrill2", 3)->setText("12");
+            w.get<OptionButton>("optOperationDrill2", 1)->setValue(true);
+            w.box("txtRangeDrill4", 0)->setText("-9");
+            w.box("txtRangeDrill4", 1)->setText("-1");
+            w.get<OptionButton>("optOperationDrill4", 1)->setValue(true);
+            w->Answers();
+            savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "drillsam" + suffix);
+        }
     }
 }
 
@@ -58,5 +81,13 @@ TEST(TablesRender, OptionPanels)
     {
         TablesWindow<frmHundredTable> w("frmHundredTable");
         panels(*w.form, "hundred");
+    }
+    {
+        TablesWindow<frmTableDrills> w("frmTableDrills");
+        panels(*w.form, "drills");
+    }
+    {
+        TablesWindow<frmTableDrillsAM> w("frmTableDrillsAM");
+        panels(*w.form, "drillsam");
     }
 }

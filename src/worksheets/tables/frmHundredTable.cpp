@@ -42,6 +42,7 @@ frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent)
             b.setSelStart(0);
             b.setSelLength(static_cast<int>(b.text().size()));
         };
+        AddPanelPicture(host(), QStringLiteral("imgPosNeg"), k, fraTab(0), pictures::PosNeg, QString(), 2220, top + 30);
     }
     AddCellButtons(1260);
 
@@ -107,7 +108,7 @@ void frmHundredTable::FinalLayout()
             labels.push_back(cell(i));
             cells.push_back(host().find(QStringLiteral("Shape1"), i));
         }
-        FitLabelsToCells(labels, cells, WS().Font().sngSize, kCellPad);
+        FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
     });
     runStep("FinalLayout", [&] {
         AlignLabelsInCells(ElementArray{&host(), kNumbers}, ElementArray{&host(), QStringLiteral("Shape1")}, kCells, 1, 0);

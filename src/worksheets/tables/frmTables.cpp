@@ -202,7 +202,7 @@ void frmTables::fitLabels()
     add(kBody, "Shape1", 1, n * n);
     add(kColumnHeaders, "Shape2", 0, n);
     add(kRowHeaders, "Shape3", 1, n);
-    FitLabelsToCells(labels, cells, WS().Font().sngSize, kCellPad);
+    FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
 }
 
 void frmTables::FinalLayout()
