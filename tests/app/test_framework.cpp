@@ -475,9 +475,20 @@ TEST_F(FrameworkWindows, NumberingTabsAndActivation)
 
 TEST_F(FrameworkWindows, PlaceholderTypesSaySoOnTheirPage)
 {
-    auto* w = LoadNewWorksheet("MagicSquares");
-    auto* note = w->host().get<Label>("lblNotAvailable");
-    ASSERT_NE(note, nullptr);
+    // The first type whose questions are not built yet (types leave this list as they are
+    // built).
+    WorksheetForm* w = nullptr;
+    Label* note = nullptr;
+    for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        w = LoadNewWorksheet(type.key);
+        note = w ? w->host().get<Label>("lblNotAvailable") : nullptr;
+        if (note)
+            break;
+        if (w)
+            w->close();
+    }
+    if (!note)
+        GTEST_SKIP() << "every worksheet type is built";
     EXPECT_TRUE(note->visible());
     EXPECT_TRUE(note->caption().contains("not available yet"));
     EXPECT_LE(note->left() + note->width(), w->WS().Page().sngWrkSpcRight + 0.01);

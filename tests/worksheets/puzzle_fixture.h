@@ -16,6 +16,7 @@
 #include "app/WorksheetForm.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/MessageBox.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "window_fixture.h"
