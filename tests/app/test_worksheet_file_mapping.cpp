@@ -253,6 +253,27 @@ TEST(AppWorksheetFileMapping, SettingsFromADoubtfulRecordStaySane)
     EXPECT_EQ(ws.Page().intQuestions, 500);  // no count box: nothing to keep it to
 }
 
+TEST(AppWorksheetFileMapping, TheWindowKeepsTheKeyOfTheTypeItOpenedAs)
+{
+    // Leading key, the key in the settings, the key the window keeps.
+    const struct { const char* leading; const char* stored; const char* kept; } cases[] = {
+        {"MultipleAddends", "MultipleAddends", "MultipleAddends"},
+        {"Multiple Addends", "Multiple Addends", "Multiple Addends"},  // an older key, as written
+        {"Multiple Addends", "MultipleAddends", "MultipleAddends"},    // two keys of one type
+        {"MultipleAddends", "QuickFacts", "MultipleAddends"},          // another type
+        {"MultipleAddends", "", "MultipleAddends"},
+        {"MultipleAddends", "NoSuchWorksheet", "MultipleAddends"},
+    };
+    for (const auto& c : cases) {
+        WorksheetFileRecord r;
+        r.worksheetKey = QString::fromLatin1(c.leading);
+        r.values[SlotWSName] = FileValue::ofString(QString::fromLatin1(c.stored));
+        clsWorkSheetSettings ws;
+        ApplyRecordSettings(r, ws, {QStringLiteral("Arial")}, QStringLiteral("Arial"), 25);
+        EXPECT_EQ(ws.General().strWSName, QString::fromLatin1(c.kept)) << c.leading << " / " << c.stored;
+    }
+}
+
 TEST(AppWorksheetFileMapping, PageElementsOfArraysDirectlyOnThePageAreRestored)
 {
     MiniWindow saved;
