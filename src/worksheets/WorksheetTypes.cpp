@@ -132,7 +132,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmTables>(catalogue, "frmTables", Built);
     add<frmTableDrills>(catalogue, "frmTableDrills", Built);
     add<frmTableDrillsAM>(catalogue, "frmTableDrillsAM", Built);
-    add<frmCircleDrills>(catalogue, "frmCircleDrills", Placeholder);
+    add<frmCircleDrills>(catalogue, "frmCircleDrills", Built);
     add<frmHundredTable>(catalogue, "frmHundredTable", Built);
     add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Placeholder);
     add<frmPercentConversions>(catalogue, "frmPercentConversions", Placeholder);
