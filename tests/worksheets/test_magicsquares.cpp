@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/sweep.h"
 #include "app/Appliers.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/NumberLocale.h"
@@ -142,7 +143,7 @@ TEST_P(MagicSquarePages, EverySquareIsMagic)
     App().IsLoading = false;
     const int n = set.size;
     std::set<std::vector<double>> seen[4];
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < Sweep(kPages); ++page) {
         w->Generate();
         w->Answers();
         for (int s = 1; s <= 4; ++s) {

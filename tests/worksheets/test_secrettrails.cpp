@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/sweep.h"
 #include "app/Appliers.h"
 #include "app/PageSetup.h"
 #include "lib/ProcessScratch.h"
@@ -249,7 +250,7 @@ TEST_P(SecretTrailsPages, EveryTrailAddsUp)
     TrailWindow w(kClass, 1000 + set.size);
     configure(w, set);
     std::map<std::vector<int>, int> paths[4];
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < Sweep(kPages); ++page) {
         // Each page from a fresh drawn-numbers list, as after another worksheet's draw (the
         // list only grows while Secret Trails draws).
         processScratch().lstReserved.clear();
