@@ -6,7 +6,7 @@
 #include "app/WorksheetDefaults.h"
 #include "app/WorksheetFiles.h"
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 #include <QFile>
 #include <QRandomGenerator>
