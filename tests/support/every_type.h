@@ -151,6 +151,11 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
         {n("frmAlgebraEquations"), templates},
         {n("frmMultipleOperations"), templates},
         {n("frmNumberProblems"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100"), n("999")); }},
+        {n("frmFractionsAddSub"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("90"), n("99"));
+             option(f, n("optOrientation"), 1);
+         }},
         {n("frmMetricMeasure"), measures},
         {n("frmUSMeasure"), measures},
         {n("frmPlaceValue"),
