@@ -15,8 +15,8 @@
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -1026,21 +1026,6 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
                          WS().Font().lngColor);
 }
 
-std::vector<double> WorksheetForm::FittingSizes()
-{
-    // The print sizes below the size box's own, "9" and "8" (that of the numbers), are the
-    // last steps: small on screen, still clear on paper.
-    const double floor = GetScreenFontSize(QStringLiteral("8"));
-    std::vector<double> sizes{WS().Font().sngSize};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
-        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
-            sizes.push_back(s);
-    }
-    return sizes;
-}
-
 std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
 {
     std::vector<Label*> labels;
@@ -1053,7 +1038,7 @@ std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
 
 bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits)
 {
-    const std::vector<double> sizes = FittingSizes();
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     for (double size : sizes) {
         for (Label* l : labels)
             if (l->fontSize() != size)
@@ -1068,7 +1053,7 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
                                 const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
 {
     const int n = WS().Page().intQuestions;
-    const std::vector<double> sizes = FittingSizes();
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     std::vector<Label*> sized = ArrayLabels(sizedArrays);
     for (const QString& name : sizedLabels)
         if (auto* l = m_host.get<Label>(name))

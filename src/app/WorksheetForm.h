@@ -23,7 +23,7 @@
 
 #include "app/Catalogue.h"
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/KeyFilters.h"
 
 namespace tv {
@@ -268,12 +268,9 @@ protected:
     // size on every call.
     bool LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays, const QStringList& sizedLabels,
                      bool widen, const std::function<void()>& place);
-    // The sizes the fitting tries: the worksheet's, then each smaller print size down to
-    // "8".
-    std::vector<double> FittingSizes();
     // The loaded labels of the element arrays.
     std::vector<Label*> ArrayLabels(const QStringList& arrays) const;
-    // Sets the labels to each of FittingSizes() in turn until `fits` (which places the page
+    // Sets the labels to each of FittingFontSizes(the worksheet's size) in turn until `fits` (which places the page
     // and tells whether it fits) holds, and returns true; when no size does, the labels
     // keep the smallest size and false is returned.
     bool FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits);

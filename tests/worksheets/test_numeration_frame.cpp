@@ -12,7 +12,7 @@
 #include "app/WorksheetFiles.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/page/Pictures.h"
 #include "worksheets/NumerationForm.h"
 

@@ -10,7 +10,7 @@
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/numeration/frmPlaceValue.h"
 
 #if __has_include("support/sweep.h")

@@ -11,7 +11,7 @@
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/measurement/Increments.h"

@@ -9,7 +9,7 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

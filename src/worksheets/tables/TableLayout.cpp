@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
@@ -10,13 +10,7 @@ namespace tv {
 double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
                         double pad)
 {
-    std::vector<double> sizes{size};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
-        if (s < sizes.back() - 1e-6)
-            sizes.push_back(s);
-    }
+    const std::vector<double> sizes = FittingFontSizes(size);
     const std::size_t n = std::min(labels.size(), cells.size());
     auto fits = [&] {
         for (std::size_t k = 0; k < n; ++k) {

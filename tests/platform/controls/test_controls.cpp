@@ -9,13 +9,13 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/KeyFilters.h"
 #include "support/beep_counter.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/PageCanvas.h"
 #include "platform/page/PageElements.h"
 
 using namespace tv;

@@ -1,11 +1,11 @@
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <array>
 
 #include "lib/Strings.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -48,6 +48,19 @@ float GetScreenFontSize(const QString& printSize)
         if (printSize == QLatin1String(r.print))
             return r.screen;
     return 8.25f;
+}
+
+std::vector<double> FittingFontSizes(double size)
+{
+    const double floor = GetScreenFontSize(QStringLiteral("8"));
+    std::vector<double> sizes{size};
+    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
+    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
+        const double s = GetScreenFontSize(*it);
+        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
+            sizes.push_back(s);
+    }
+    return sizes;
 }
 
 QString GetPrintFontSize(float screenSize)
