@@ -1026,26 +1026,35 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
                          WS().Font().lngColor);
 }
 
+std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
+{
+    std::vector<Label*> labels;
+    for (const QString& name : arrays)
+        for (int i : m_host.loadedIndexes(name))
+            if (auto* l = m_host.get<Label>(name, i))
+                labels.push_back(l);
+    return labels;
+}
+
+bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits)
+{
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    for (double size : sizes) {
+        for (Label* l : labels)
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+        if (fits())
+            return true;
+    }
+    return false;
+}
+
 bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays,
                                 const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
 {
     const int n = WS().Page().intQuestions;
-    const double full = WS().Font().sngSize;
-    // The print sizes below the size box's own, "9" and "8" (that of the numbers), are the
-    // last steps: small on screen, still clear on paper.
-    const double floor = GetScreenFontSize(QStringLiteral("8"));
-    std::vector<double> sizes{full};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
-        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
-            sizes.push_back(s);
-    }
-    std::vector<Label*> sized;
-    for (const QString& name : sizedArrays)
-        for (int i : m_host.loadedIndexes(name))
-            if (auto* l = m_host.get<Label>(name, i))
-                sized.push_back(l);
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    std::vector<Label*> sized = ArrayLabels(sizedArrays);
     for (const QString& name : sizedLabels)
         if (auto* l = m_host.get<Label>(name))
             sized.push_back(l);
