@@ -5,7 +5,7 @@
 #include "app/ErrorReport.h"
 #include "lib/runtime/VbError.h"
 #include "platform/controls/Controls.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 

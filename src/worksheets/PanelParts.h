@@ -1,5 +1,6 @@
 #pragma once
-// Option-panel pieces the tables and drills windows share.
+// Option-panel pieces that worksheet windows share: captions, pictures of the picture
+// provider, and the note of the types without further options.
 
 #include <QString>
 
