@@ -8,9 +8,9 @@
 #include "lib/FileDisk.h"
 #include "lib/Registry.h"
 #include "lib/Version.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
 #include <QCoreApplication>

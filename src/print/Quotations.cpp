@@ -5,7 +5,7 @@
 #include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 #include <QFile>
 #include <QFileInfo>

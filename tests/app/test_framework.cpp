@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Explorer.h"
@@ -18,8 +18,8 @@
 #include "app/Settings.h"
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"

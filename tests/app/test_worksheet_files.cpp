@@ -9,9 +9,9 @@
 #include "app/Settings.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/MessageBox.h"
 #include "lib/FileDisk.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
@@ -451,6 +451,28 @@ TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
     WorksheetForm* fresh = newWindow();
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->WS().General().strWSPath.isEmpty());
+}
+
+TEST_F(AppWorksheetFiles, AFileWhoseTwoKeysDisagreeOpensAndSavesAsItsLeadingKeysType)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("mixed.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*w, file));
+    WorksheetFileRecord record = readWorksheetFileRecord(readAll(file)).record;
+    record.values[SlotWSName] = FileValue::ofString(QStringLiteral("QuickFacts"));
+    writeAll(file, writeWorksheetFileRecord(record));
+
+    App().OpenFromMRU = true;
+    App().MRUFilePath = file;
+    WorksheetForm* opened = OpenWorksheet();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->typeInfo().key, QStringLiteral("MultipleAddends"));
+    EXPECT_EQ(opened->WS().General().strWSName, QStringLiteral("MultipleAddends"));
+    ASSERT_TRUE(SaveWorksheet());
+    const WorksheetFileRecord saved = readWorksheetFileRecord(readAll(file)).record;
+    EXPECT_EQ(saved.worksheetKey, QStringLiteral("MultipleAddends"));
+    EXPECT_EQ(saved.values[SlotWSName].toString(), QStringLiteral("MultipleAddends"));
 }
 
 TEST_F(AppWorksheetFiles, CountsFromAFileAreKeptToTheWindowsArrays)

@@ -12,7 +12,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "measure_fixture.h"
 #include "page_output.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "worksheets/measurement/frmMetricMeasure.h"
 
 using namespace tv;

@@ -10,8 +10,8 @@
 #include <set>
 
 #include "app/PageSetup.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "page_output.h"
 #include "tables_fixture.h"
 #include "worksheets/tables/frmTables.h"

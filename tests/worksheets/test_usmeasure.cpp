@@ -10,7 +10,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "measure_fixture.h"
 #include "page_output.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "worksheets/measurement/frmUSMeasure.h"
 
 using namespace tv;

@@ -1,7 +1,6 @@
 #include "platform/page/PageElements.h"
 
 #include <QImageReader>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -338,11 +337,6 @@ void PictureBox::drawText(double x, double y, const QString& text, const PageFon
     g.font = font;
     g.color = color;
     addGraphic(g);
-}
-
-QWidget* PictureBox::hostedWidget() const
-{
-    return m_hostedWidget;
 }
 
 void PictureBox::cls()

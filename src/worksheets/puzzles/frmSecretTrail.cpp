@@ -8,7 +8,7 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"

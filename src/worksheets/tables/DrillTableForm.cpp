@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/Conversions.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {

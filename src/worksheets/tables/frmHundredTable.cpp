@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/PageSetup.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"

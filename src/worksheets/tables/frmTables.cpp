@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "lib/runtime/Random.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"

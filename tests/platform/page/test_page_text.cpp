@@ -2,7 +2,7 @@
 
 #include "page_test_fonts.h"
 
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 
 
 using tv::PageFont;

@@ -1,6 +1,6 @@
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/page/PageElements.h"
 
 #include <QPainter>

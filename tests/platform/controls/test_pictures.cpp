@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 #include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"

@@ -1,4 +1,4 @@
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

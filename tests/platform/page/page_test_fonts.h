@@ -1,7 +1,7 @@
 #pragma once
 // The installed family that page measuring and painting tests name explicitly.
 
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 
 inline tv::PageFont liberationSans(double size, bool bold = false)
 {

@@ -1,11 +1,11 @@
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <array>
 
 #include "lib/Strings.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 

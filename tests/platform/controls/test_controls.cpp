@@ -9,24 +9,19 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/KeyFilters.h"
+#include "support/beep_counter.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/PageCanvas.h"
 #include "platform/page/PageElements.h"
 
 using namespace tv;
+using tv::test::BeepCounter;
 
 namespace {
-// Counts beeps while alive.
-struct BeepCounter {
-    BeepCounter() { old = setBeepSink([this] { ++beeps; }); }
-    ~BeepCounter() { setBeepSink(old); }
-    int beeps = 0;
-    std::function<void()> old;
-};
 
 // The number boxes' filter: digits and Backspace, optionally the minus sign.
 void digitsOnly(TextBox&, int& k)

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 class QWidget;
 

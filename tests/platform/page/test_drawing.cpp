@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/runtime/VbError.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
 
 #include <cmath>

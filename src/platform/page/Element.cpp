@@ -1,4 +1,4 @@
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // text is drawn from the big measuring font under a further scale of 1/100 so it sits
 // exactly where TextMetrics measured it. VB colour longs become QColors only here.
 
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 
-#include "platform/Element.h"
-#include "platform/PagePainter.h"
+#include "platform/page/Element.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
 
 #include <QMouseEvent>

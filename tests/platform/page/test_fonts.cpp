@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 
 using namespace tv;
 

@@ -1,10 +1,9 @@
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 
 #include "lib/MathGeneral.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/VbError.h"
-#include "platform/MessageBox.h"
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
 
 #include <cmath>
@@ -267,9 +266,9 @@ void guarded(const char* routine, F&& body)
     try {
         body();
     } catch (const VbError& e) {
-        MsgBox(VbErrorBoxText(e), vbOKOnly, QString::fromLatin1(routine));
+        ShowRoutineError(QString::fromLatin1(routine), e);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error: 5. ") + QString::fromLocal8Bit(e.what()), vbOKOnly, QString::fromLatin1(routine));
+        ShowRoutineError(QString::fromLatin1(routine), VbError(vbErrInvalidCall, QString::fromLocal8Bit(e.what())));
     }
 }
 

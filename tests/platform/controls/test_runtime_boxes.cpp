@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/Rounding.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 using namespace tv;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Font families and sizes. The user picks print sizes ("8" to "26"); the page canvas is at
 // half scale and uses the fixed canvas size of each print size. The stand-ins for "Arial" and
-// "Times New Roman" are registered by registerFontSubstitutions (platform/TextMetrics.h).
+// "Times New Roman" are registered by registerFontSubstitutions (platform/page/TextMetrics.h).
 
 #include <QString>
 #include <QStringList>

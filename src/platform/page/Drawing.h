@@ -8,7 +8,7 @@
 // given in device pixels, as on a device context: the surface says how its coordinates
 // map to its pixels.
 
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 #include <QPoint>
 #include <QPointF>

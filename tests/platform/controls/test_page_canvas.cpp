@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/PageCanvas.h"
-#include "platform/PagePainter.h"
+#include "platform/controls/PageCanvas.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "page_test_fonts.h"
 
-#include "platform/PagePainter.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/PagePainter.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/page/PageElements.h"
 
 #include <QFile>

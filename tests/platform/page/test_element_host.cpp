@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 namespace {
 class Dummy : public tv::Element {
