@@ -131,6 +131,9 @@ const PageSet kSets[] = {
     {"Wide", {{{0, 999, 0}, {0, 999, 1}, {0, 999, 2}, {100, 999, 1}}}},
 };
 
+// Names the set in test output instead of its bytes.
+void PrintTo(const PageSet& set, std::ostream* os) { *os << set.name; }
+
 class AcrossDownsPages : public ::testing::TestWithParam<PageSet> {};
 
 }  // namespace
