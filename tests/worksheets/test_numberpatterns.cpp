@@ -471,3 +471,43 @@ TEST(NumberPatternsWindow, SavedSheetAndNoLevel)
         EXPECT_FALSE(rule.endsWith(QLatin1String("...)"))) << rule.toStdString();
     }
 }
+
+// Long difficult rows with their answers in a large font on narrow paper: every row keeps
+// inside the question area and clear of the next, in a smaller print size where needed;
+// rows that fit keep the worksheet font.
+TEST(NumberPatternsWindow, RowsStayOnThePage)
+{
+    for (int paper : {Letter, A4}) {
+        for (double size : {8.25, 12.75}) {
+            SCOPED_TRACE(testing::Message() << paper << " size " << size);
+            PatternsWindow w(kClass, 3, paper);
+            w->WS().Font().sngSize = size;
+            ApplyFontSettings(*w);
+            w.box(QStringLiteral("txtQuestions"), 0)->setText(QStringLiteral("20"));
+            App().IsLoading = true;
+            w.option(QStringLiteral("optLevels"), 1)->setValue(true);
+            w.option(QStringLiteral("optDecimals"), 2)->setValue(true);
+            App().IsLoading = false;
+            bool shrunk = false, kept = false;
+            for (int page = 0; page < 60; ++page) {
+                w->Generate();
+                w->Answers();
+                const auto& ws = w->WS().Page();
+                for (int i = 1; i <= 20; ++i) {
+                    const Label* rule = w.label(QStringLiteral("lblAnswer2"), i);
+                    ASSERT_LE(rule->left() + rule->width(), ws.sngWrkSpcRight + 1e-6) << "page " << page << " row " << i;
+                    if (i < 20)
+                        ASSERT_LE(rule->top() + rule->height(), w.label(QStringLiteral("lblAnswer2"), i + 1)->top() + 1e-6);
+                    ASSERT_NEAR(rule->left(), w.label(QStringLiteral("lblAnswer"), i)->left() +
+                                                  w.label(QStringLiteral("lblAnswer"), i)->width() + 9, 1e-9);
+                }
+                const double used = w.label(QStringLiteral("lblFirstNum"), 1)->fontSize();
+                (used < size ? shrunk : kept) = true;
+            }
+            if (size > 10)
+                EXPECT_TRUE(shrunk);
+            else
+                EXPECT_TRUE(kept);
+        }
+    }
+}

@@ -131,7 +131,17 @@ void frmPatterns::Questions()
 
 void frmPatterns::FinalLayout()
 {
-    runStep("FinalLayout", [&] { ArrangeQuestionGrid(); });
+    // A row that would run past the right edge of the question area (long rules in a
+    // large font) or into the next row takes a smaller print size; a page that fits keeps
+    // the worksheet font.
+    const QStringList rowTexts{kTerms, kAnswer, kRule, kBlank};
+    runStep("FinalLayout", [&] { LayoutToFit(rowTexts, rowTexts, {}, false, [this] { PlaceRows(); }); });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+void frmPatterns::PlaceRows()
+{
+    ArrangeQuestionGrid();
     const int count = WS().Page().intQuestions;
     for (int i = 1; i <= count; ++i) {
         runStep("FinalLayout", [&] {
@@ -150,7 +160,6 @@ void frmPatterns::FinalLayout()
             blank->setVisible(!answer->visible());
         });
     }
-    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 
 // ---- Answers -----------------------------------------------------------------------------------

@@ -37,6 +37,8 @@ protected:
 private:
     void BuildOptionPanel();
     void BuildPage();
+    // The rows under their numbers, each text a fixed gap right of the one before.
+    void PlaceRows();
 };
 
 }  // namespace tv
