@@ -16,7 +16,7 @@
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/DrillCircle.h"
 #include "worksheets/tables/TableLayout.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 
