@@ -233,7 +233,7 @@ TEST(ExpandedNotation, NewWindowShowsTheDesignedOptions)
         EXPECT_EQ(opt->value(), k == 0);
     }
     EXPECT_EQ(w.get<Frame>(QStringLiteral("fraActivities"))->caption(), QStringLiteral("Activities"));
-    EXPECT_EQ(w.check(QStringLiteral("chkConjunction"))->caption(), QStringLiteral("Use \"and\" between hundreds and tens."));
+    EXPECT_EQ(w.check(QStringLiteral("chkConjunction"))->caption(), QStringLiteral("Use \"and\" between\nhundreds and tens."));
     EXPECT_EQ(w.check(QStringLiteral("chkConjunction"))->value(), vbUnchecked);
     EXPECT_EQ(w->WS().Page().intQuestionsPerRow, 1);
     EXPECT_TRUE(w.label(QStringLiteral("lblAnswer"), 30)->tag().contains(QStringLiteral("ANSWERCOLOR=True")));

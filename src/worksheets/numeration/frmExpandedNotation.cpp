@@ -68,7 +68,7 @@ frmExpandedNotation::frmExpandedNotation(const WorksheetTypeInfo& type, QWidget*
     : NumerationForm(type, expandedNotationValues(), parent)
 {
     Frame* activities =
-        AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 2140);
+        AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 30, 1200, 2660, 2140);
     AddOptionGroup(QStringLiteral("optActivity"), activities,
                    {QStringLiteral("Standard to Words"), QStringLiteral("Words to Standard"),
                     QStringLiteral("Standard to Expanded"), QStringLiteral("Expanded to Standard"),
@@ -79,8 +79,12 @@ frmExpandedNotation::frmExpandedNotation(const WorksheetTypeInfo& type, QWidget*
                     QStringLiteral("Standard notation to place value."),
                     QStringLiteral("Place value to standard notation.")},
                    0);
+    // The longest captions take the frame's whole width.
+    for (int k = 0; k < 6; ++k)
+        host().get<OptionButton>(QStringLiteral("optActivity"), k)->move(60, 260 + k * 300, 2560, 280);
+    // The caption runs over two lines, as the panel is narrower than it.
     AddGenerateCheckBox(QStringLiteral("chkConjunction"), 0, fraTab(1),
-                        QStringLiteral("Use \"and\" between hundreds and tens."),
+                        QStringLiteral("Use \"and\" between\nhundreds and tens."),
                         QStringLiteral("Use the conjunction \"and\" between hundreds and tens."), 120, 2250, 2400, 500);
 
     AddQuestionLabel(kQuestion, QStringLiteral("0"));
