@@ -125,6 +125,13 @@ void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* an
                           number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, y);
 }
 
+void NumerationForm::SizeSuperscript(Label& superscript, const Label& text, double fraction)
+{
+    PageFont font = text.font();
+    font.size = fraction * font.size;
+    superscript.setFont(font);
+}
+
 double NumerationForm::SpacerWidth() const
 {
     const auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"));

@@ -100,6 +100,15 @@ public:
     // The width of "S" in the question font: the layouts' unit across.
     double SpacerWidth() const;
 
+    // Superscripts are smaller than the text they belong to: exponents 0.6 of its size,
+    // root indexes 0.7.
+    static constexpr double kExponentSize = 0.6;
+    static constexpr double kIndexSize = 0.7;
+    // Sizes a superscript (an exponent, a root's index) at `fraction` of the font size of
+    // the text it belongs to, so that it follows that text when a page is laid out in a
+    // smaller print size; the caller places it, top-aligned with the text.
+    static void SizeSuperscript(Label& superscript, const Label& text, double fraction);
+
     // The steps the load paths ran, by name, while a list is given (for tests).
     void setStepTrace(QStringList* trace) { m_trace = trace; }
 

@@ -10,6 +10,8 @@
 
 #include "window_fixture.h"
 
+#include "lib/runtime/NumberLocale.h"
+
 #if __has_include("support/sweep.h")
 #include "support/sweep.h"
 #else
@@ -28,6 +30,20 @@ inline auto SweepCases(int sets)
 {
     return ::testing::Combine(::testing::Range(0, sets), ::testing::Values(int(Letter), int(A4), int(Legal)),
                               ::testing::Bool());
+}
+
+// A whole number's digits grouped by threes with the locale's separator, written here on
+// its own to check the pages against.
+inline QString GroupedDigits(unsigned long long n, const NumberLocale& loc)
+{
+    const QString digits = QString::number(n);
+    QString out;
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0)
+            out += loc.groupSeparator;
+        out += digits.at(k);
+    }
+    return out;
 }
 
 // "<set name><paper><Point|Comma>".
