@@ -999,19 +999,25 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
             below[k] = std::max(below[k], box.b - rowTop[k]);
         }
     }
-    // Rows packed, then the room left over shared out after each row.
-    double packedBottom = rowTop[0] + below[0];
+    // Rows packed, then the room left over shared out after each row. A first row whose
+    // questions reach above its numbers (a fraction's numerator) comes down far enough to
+    // keep them inside the question area.
+    const double firstTop = std::max(rowTop[0], page.sngWrkSpcTop - above[0]);
+    double packedBottom = firstTop + below[0];
     for (int r = 1; r < rows; ++r)
         packedBottom += below[static_cast<std::size_t>(r)] - above[static_cast<std::size_t>(r)];
     const double spare = page.sngWrkSpcTop + page.sngWrkSpcHeight - packedBottom;
     double gap = spare / rows;
     if (gap < kRowGap)
         gap = std::max(kRowGap, spare / (rows - 1));
-    double y = rowTop[0];
-    for (int r = 1; r < rows; ++r) {
+    double y = firstTop;
+    for (int r = 0; r < rows; ++r) {
         const auto k = static_cast<std::size_t>(r);
-        y += below[k - 1] + gap - above[k];
+        if (r > 0)
+            y += below[k - 1] + gap - above[k];
         const double dy = y - rowTop[k];
+        if (dy == 0)
+            continue;
         for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
             for (const auto& [e, answer] : row(i)) {
                 if (auto* line = dynamic_cast<Line*>(e))
