@@ -12,7 +12,7 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 

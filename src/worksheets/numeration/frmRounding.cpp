@@ -13,7 +13,7 @@
 #include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 
