@@ -78,6 +78,15 @@ protected:
     // The designed element 1 of term k's four arrays on the page (captions "0").
     void AddTermElements(int k);
 
+    // The window values of a two-term type: term 1, lblOp, term 2, lblEql, term 3 (the
+    // answer), lin4 under the operands where the type sets questions out vertically, and
+    // ALine; the count box with its designed text (none when empty) and maximum; the range
+    // boxes' designed texts.
+    static WindowValues TwoTermValues(const QString& designedCount, int maxQuestions, const QString& low,
+                                      const QString& high, bool vertical);
+    // The designed elements of those arrays, in the same order.
+    void AddTwoTermElements(bool vertical);
+
     // ---- Building the option panel (positions in twips inside the tab) ------------------
     // The "Denominators" frame with its 25 or 29 boxes; returns the twips below it.
     int AddDenominatorPanel(int boxes, int top);
@@ -138,6 +147,10 @@ protected:
     static bool NonZero(const Label* l);
     // The family's answer lines for questions 1..n (horizontal, or under lin4).
     void PlaceAnswerLines(bool vertical);
+    // A numerator standing above the number's top would leave the question area on the
+    // first row: the question's elements move down together until the question starts
+    // level with its number.
+    void KeepBelowNumberTop(int i);
 
     // ---- The family's steps ---------------------------------------------------------------
     void ClearControls() override;
