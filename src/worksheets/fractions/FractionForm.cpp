@@ -132,7 +132,12 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
         // Each box reaches to the frame's edge, under the boxes to its right (made later, so
         // on top), so that a caption longer than a column ("1000") still shows whole where
         // the row has room; small type and a tight indicator keep five columns readable.
-        const int left = kBoxLeft + (k % kColumns) * kBoxStep;
+        // A last row of fewer boxes (the long captions "100" to "1000") spreads them over
+        // the whole row.
+        const int rowStart = k / kColumns * kColumns;
+        const int inRow = std::min<int>(kColumns, static_cast<int>(captions.size()) - rowStart);
+        const int step = inRow < kColumns ? (kFrameWidth - 60 - kBoxLeft) / inRow : kBoxStep;
+        const int left = kBoxLeft + (k - rowStart) * step;
         box->move(left, kBoxTop + (k / kColumns) * kRowStep, kFrameWidth - 60 - left, kRowStep);
         box->setFontSize(8);
         if (QWidget* widget = box->widget())
@@ -263,9 +268,14 @@ std::optional<Rational> FractionForm::TermValue(int i, int k) const
 void FractionForm::WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole)
 {
     const Term t = term(i, m_answerTerm);
-    Rational::Mixed m;
-    if (value)
-        m = value->toMixed();
+    if (!value) {
+        // No answer (a division by 0): nothing to show, not even "0".
+        for (Label* l : {t.whole, t.numerator, t.denominator})
+            if (l)
+                l->setCaption(QString());
+        return;
+    }
+    const Rational::Mixed m = value->toMixed();
     QString whole = groupWhole ? tv::Format(static_cast<double>(m.whole), u"###,##0") : QString::number(m.whole);
     QString numerator = QString::number(m.numerator);
     if (m.negative) {
@@ -580,7 +590,7 @@ void FractionForm::Answers()
                 if (e)
                     e->setVisible(fraction);
             if (t.whole)
-                t.whole->setVisible(NonZero(t.whole) || !fraction);
+                t.whole->setVisible(NonZero(t.whole) || (!fraction && !t.whole->caption().isEmpty()));
         }
     });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });

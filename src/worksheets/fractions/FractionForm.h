@@ -57,7 +57,8 @@ public:
     // The value of a term as its captions show it: whole + numerator / denominator.
     std::optional<Rational> TermValue(int i, int k) const;
     // Writes a value into the answer term's captions as plain integers: whole part,
-    // numerator, denominator, "0" for an absent part; no value writes "0" everywhere.
+    // numerator, denominator, "0" for an absent part; no value empties all three (no
+    // answer is shown).
     // A negative value keeps its sign on the part shown first (the whole part, or the
     // numerator of a value above -1).
     void WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole = false);
@@ -69,7 +70,8 @@ public:
     static int GroupedFirstCount(int n);
 
     // The answer term of questions 1..n: its fraction shown when numerator and denominator
-    // are not 0, its whole part when it is not 0 or when the fraction is hidden.
+    // are not 0, its whole part when it is not 0 or when the fraction is hidden (a product
+    // of 0 shows "0"; a question without an answer shows nothing).
     void Answers() override;
 
 protected:
