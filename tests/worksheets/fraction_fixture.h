@@ -68,15 +68,24 @@ Q termValue(const W& w, int k, int i)
 
 // The answer term k of question i holds `expected` as a whole part and a proper fraction in
 // lowest terms (the absent parts "0"), and Answers shows exactly its non-zero parts.
+// A whole number with its digits grouped by threes, English style.
+inline QString grouped(long long v)
+{
+    QString digits = QString::number(v < 0 ? -v : v);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return v < 0 ? QStringLiteral("-") + digits : digits;
+}
+
 template <class W>
-void expectAnswer(const W& w, int k, int i, Q expected)
+void expectAnswer(const W& w, int k, int i, Q expected, bool groupedWhole = false)
 {
     ASSERT_GE(expected.n, 0);
     const QString whole = part(w, "lblWhlNum", k, i)->caption();
     const QString n = part(w, "lblNum", k, i)->caption();
     const QString d = part(w, "lblDen", k, i)->caption();
     const long long ew = expected.n / expected.d, en = expected.n % expected.d;
-    EXPECT_EQ(whole, QString::number(ew)) << "question " << i;
+    EXPECT_EQ(whole, groupedWhole ? grouped(ew) : QString::number(ew)) << "question " << i;
     EXPECT_EQ(n, QString::number(en)) << "question " << i;
     EXPECT_EQ(d, QString::number(en ? expected.d : 0)) << "question " << i;
     const bool fraction = en != 0;

@@ -24,10 +24,11 @@ const QString kFormat = QStringLiteral("Format");
 
 // The box grid of the panel: five columns filled row by row.
 constexpr int kColumns = 5;
-constexpr int kBoxLeft = 150;
+constexpr int kBoxLeft = 60;
 constexpr int kBoxStep = 500;
-constexpr int kBoxTop = 300;
+constexpr int kBoxTop = 280;
 constexpr int kRowStep = 330;
+constexpr int kFrameWidth = 2675;
 
 double rnd() { return static_cast<double>(rng().next()); }
 
@@ -64,6 +65,42 @@ void FractionForm::AddTermElements(int k)
     AddQuestionLabel(a[3], QStringLiteral("0"));
 }
 
+NumerationForm::WindowValues FractionForm::TwoTermValues(const QString& designedCount, int maxQuestions,
+                                                         const QString& low, const QString& high, bool vertical)
+{
+    WindowValues v;
+    v.designedCount = designedCount;
+    v.maxQuestions = maxQuestions;
+    v.questionArrays = TermArrays(1) + QStringList{QStringLiteral("lblOp")} + TermArrays(2) +
+                       QStringList{QStringLiteral("lblEql")} + TermArrays(3);
+    if (vertical)
+        v.questionArrays << QStringLiteral("lin4");
+    v.questionArrays << QStringLiteral("ALine");
+    v.answerArrays = TermArrays(3);
+    v.shownArrays = {};
+    v.rangeLow = low;
+    v.rangeHigh = high;
+    v.hourglassInGenerate = true;
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
+    // The whole parts follow the fraction digits' size (SizeWholesAndColourBar).
+    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblOp"),
+                     QStringLiteral("lblNum2"), QStringLiteral("lblDen2"), QStringLiteral("lblEql"),
+                     QStringLiteral("lblNum3"), QStringLiteral("lblDen3")};
+    return v;
+}
+
+void FractionForm::AddTwoTermElements(bool vertical)
+{
+    AddTermElements(1);
+    AddQuestionLabel(QStringLiteral("lblOp"), QStringLiteral("+"));
+    AddTermElements(2);
+    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
+    AddTermElements(3);
+    if (vertical)
+        AddQuestionLine(QStringLiteral("lin4"));
+    AddQuestionLine(QStringLiteral("ALine"));
+}
+
 // ---- Denominators panel -----------------------------------------------------------------
 
 QStringList FractionForm::DenominatorCaptions(int boxes)
@@ -86,13 +123,25 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
     const int rows = (static_cast<int>(captions.size()) + kColumns - 1) / kColumns;
     const int height = kBoxTop + rows * kRowStep + 120;
     Frame* frame = AddFrame(QStringLiteral("fraDenominators"), fraTab(0), QStringLiteral("Denominators"), 60, top,
-                            2675, height);
+                            kFrameWidth, height);
     AddCheckBoxGroup(kDenominator, 0, frame, captions,
                      QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
     for (int k = 0; k < captions.size(); ++k) {
         CheckBox* box = host().get<CheckBox>(kDenominator, k);
         box->onClick = nullptr;
-        box->move(kBoxLeft + (k % kColumns) * kBoxStep, kBoxTop + (k / kColumns) * kRowStep, kBoxStep, kRowStep);
+        // Each box reaches to the frame's edge, under the boxes to its right (made later, so
+        // on top), so that a caption longer than a column ("1000") still shows whole where
+        // the row has room; small type and a tight indicator keep five columns readable.
+        // A last row of fewer boxes (the long captions "100" to "1000") spreads them over
+        // the whole row.
+        const int rowStart = k / kColumns * kColumns;
+        const int inRow = std::min<int>(kColumns, static_cast<int>(captions.size()) - rowStart);
+        const int step = inRow < kColumns ? (kFrameWidth - 60 - kBoxLeft) / inRow : kBoxStep;
+        const int left = kBoxLeft + (k - rowStart) * step;
+        box->move(left, kBoxTop + (k / kColumns) * kRowStep, kFrameWidth - 60 - left, kRowStep);
+        box->setFontSize(8);
+        if (QWidget* widget = box->widget())
+            widget->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
         if (k <= 4)
             box->setValue(vbChecked);
         box->onClick = [this](CheckBox& clicked) { denominatorClicked(clicked); };
@@ -219,9 +268,14 @@ std::optional<Rational> FractionForm::TermValue(int i, int k) const
 void FractionForm::WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole)
 {
     const Term t = term(i, m_answerTerm);
-    Rational::Mixed m;
-    if (value)
-        m = value->toMixed();
+    if (!value) {
+        // No answer (a division by 0): nothing to show, not even "0".
+        for (Label* l : {t.whole, t.numerator, t.denominator})
+            if (l)
+                l->setCaption(QString());
+        return;
+    }
+    const Rational::Mixed m = value->toMixed();
     QString whole = groupWhole ? tv::Format(static_cast<double>(m.whole), u"###,##0") : QString::number(m.whole);
     QString numerator = QString::number(m.numerator);
     if (m.negative) {
@@ -454,16 +508,6 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         LayoutStackedFraction(t3.bar, t3.numerator, t3.denominator, middle, t3.whole->top() + t3.whole->height() / 2,
                               true);
         keepClearOf(t3);
-        // The first numerator stands above the number's top: the question moves down so that
-        // it starts level with its number and stays inside the question area.
-        const double rise = number->top() - t1.numerator->top();
-        if (rise > 0) {
-            for (Label* l : {t1.whole, t1.numerator, t1.denominator, t2.whole, t2.numerator, t2.denominator, op,
-                             t3.whole, t3.numerator, t3.denominator})
-                l->setTop(l->top() + rise);
-            for (Line* line : {t1.bar, t2.bar, t3.bar, rule})
-                line->setPoints(line->x1(), line->y1() + rise, line->x2(), line->y2() + rise);
-        }
     } else {
         Chain chain = ChainStart(i);
         chain.term(t1);
@@ -480,6 +524,34 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
     eql->setVisible(!vertical);
     if (rule)
         rule->setVisible(vertical);
+    KeepBelowNumberTop(i);
+}
+
+void FractionForm::KeepBelowNumberTop(int i)
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    if (!number)
+        return;
+    const QStringList answers = answerArrays();
+    double top = number->top();
+    for (const QString& name : values().questionArrays) {
+        Element* e = host().find(name, i);
+        if (!e || name == QLatin1String("ALine") || (!e->visible() && !answers.contains(name)))
+            continue;
+        top = std::min(top, e->top());
+    }
+    const double rise = number->top() - top;
+    if (rise <= 0)
+        return;
+    for (const QString& name : values().questionArrays) {
+        Element* e = host().find(name, i);
+        if (!e)
+            continue;
+        if (auto* line = dynamic_cast<Line*>(e))
+            line->setPoints(line->x1(), line->y1() + rise, line->x2(), line->y2() + rise);
+        else
+            e->setTop(e->top() + rise);
+    }
 }
 
 void FractionForm::PlaceAnswerLines(bool vertical)
@@ -518,7 +590,7 @@ void FractionForm::Answers()
                 if (e)
                     e->setVisible(fraction);
             if (t.whole)
-                t.whole->setVisible(NonZero(t.whole) || !fraction);
+                t.whole->setVisible(NonZero(t.whole) || (!fraction && !t.whole->caption().isEmpty()));
         }
     });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
