@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
+#include <string>
 #include <numeric>
 #include <optional>
 
 #include "window_fixture.h"
 
+#include "app/AppState.h"
 #include "app/Utilities.h"
 #include "platform/page/PageElements.h"
 
@@ -96,5 +99,30 @@ void expectAnswer(const W& w, int k, int i, Q expected, bool groupedWhole = fals
 }
 
 inline int formatOf(const Element* number) { return GetTagValue(number, QStringLiteral("Format")).toInt(); }
+
+// Sets option controls without the new worksheet each click would make.
+template <class W>
+void quietly(W&, const std::function<void()>& change)
+{
+    App().IsLoading = true;
+    change();
+    App().IsLoading = false;
+}
+
+// Checks every box of the denominators panel (25 or 29 boxes).
+template <class W>
+void checkEveryDenominator(W& w, int boxes)
+{
+    quietly(w, [&] {
+        for (int k = 0; k < boxes; ++k)
+            w.check(QStringLiteral("chkDenominator"), k)->setValue(vbChecked);
+    });
+}
+
+// The name of a sweep case: the option set's name and the paper.
+inline std::string sweepName(const char* set, int paper)
+{
+    return std::string(set) + (paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal");
+}
 
 }  // namespace tv::test

@@ -30,23 +30,6 @@ const QStringList kArrays = {"lblNumber", "lblWhlNum1", "lblNum1", "lin1", "lblD
                              "lblNum2", "lin2", "lblDen2", "lblEql", "lblWhlNum3", "lblNum3", "lin3", "lblDen3",
                              "ALine"};
 
-template <class W>
-void quietly(W& w, const std::function<void()>& change)
-{
-    App().IsLoading = true;
-    change();
-    App().IsLoading = false;
-}
-
-template <class W>
-void checkAllDenominators(W& w)
-{
-    quietly(w, [&] {
-        for (int k = 0; k < 25; ++k)
-            w.check("chkDenominator", k)->setValue(vbChecked);
-    });
-}
-
 void setCounts(MixedWindow& w, int a, int s, int m, int d)
 {
     const int counts[] = {a, s, m, d};
@@ -258,7 +241,7 @@ template <class W>
 void sweep(W& w, const SweepSet& set, int pages, const std::function<void(int)>& setCount)
 {
     if (set.everyDenominator)
-        checkAllDenominators(w);
+        checkEveryDenominator(w, 25);
     quietly(w, [&] {
         w.template get<OptionButton>("optQuestionMix", set.grouped ? 1 : 0)->setValue(true);
         if (CheckBox* c = w.check("chkOptions"))
@@ -312,9 +295,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, FractionOpsSweep,
                          ::testing::Combine(::testing::Range(0, int(std::size(kSets))),
                                             ::testing::Values(int(Letter), int(A4), int(Legal))),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             const int paper = std::get<1>(info.param);
-                             return std::string(kSets[std::get<0>(info.param)].name) +
-                                    (paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal");
+                             return sweepName(kSets[std::get<0>(info.param)].name, std::get<1>(info.param));
                          });
 
 // Pages and option panels painted for looking at them (TV_RENDER_DIR).

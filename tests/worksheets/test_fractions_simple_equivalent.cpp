@@ -26,23 +26,6 @@ const QStringList kSimpleArrays = {"lblNumber", "lblNum1", "lin1", "lblDen1", "l
 const QStringList kEquivalentArrays = {"lblNumber", "lblNum1", "lin1", "lblDen1", "lblNum2", "lin2", "lblDen2", "lblEql1",
                                        "lblNum3",   "lin3",    "lblDen3", "lblEql2", "lblNum4", "lin4", "lblDen4", "lblEql3"};
 
-template <class W>
-void quietly(W& w, const std::function<void()>& change)
-{
-    App().IsLoading = true;
-    change();
-    App().IsLoading = false;
-}
-
-template <class W>
-void everyDenominator(W& w)
-{
-    quietly(w, [&] {
-        for (int k = 0; k < 29; ++k)
-            w.check("chkDenominator", k)->setValue(vbChecked);
-    });
-}
-
 bool tagged(const Label* l, const char* key) { return GetTagValue(l, key) == "True"; }
 
 // Checks a Simplifying Fractions page: each answer is the question's value in lowest terms
@@ -122,7 +105,7 @@ TEST_P(SimpleSweep, AnswersAreTheQuestionsInLowestTerms)
     const auto [option, paper] = GetParam();
     SeededRandom seed(300 + 10 * option + paper);
     SimpleWindow w("frmFractionsSimple", paper);
-    everyDenominator(w);
+    checkEveryDenominator(w, 29);
     quietly(w, [&] { w.get<OptionButton>("optImproperFractions", option)->setValue(true); });
     std::set<int> kinds;
     for (int p = 0; p < Sweep(334); ++p) {
@@ -273,7 +256,7 @@ TEST_P(EquivalentSweep, ChainsAreEqualAndBlanksHideTheirNumbers)
     const auto [count, hide, paper] = GetParam();
     SeededRandom seed(500 + 100 * count + 10 * hide + paper);
     EquivalentWindow w("frmFractionsEquivalent", paper);
-    everyDenominator(w);
+    checkEveryDenominator(w, 29);
     quietly(w, [&] {
         w.get<OptionButton>("optEquivalentFractions", count - 2)->setValue(true);
         w.get<OptionButton>("optHide", hide)->setValue(true);
@@ -301,14 +284,14 @@ TEST(FractionsSimple, RenderForLooking)
     for (int paper : {int(Letter), int(A4)}) {
         SeededRandom seed(8);
         SimpleWindow s("frmFractionsSimple", paper);
-        everyDenominator(s);
+        checkEveryDenominator(s, 29);
         quietly(s, [&] { s.get<OptionButton>("optImproperFractions", 3)->setValue(true); });
         s.box("txtQuestions")->setText("40");
         s->Generate();
         s->Answers();
         s.savePage(dir, QStringLiteral("simple_%1").arg(paper));
         EquivalentWindow e("frmFractionsEquivalent", paper);
-        everyDenominator(e);
+        checkEveryDenominator(e, 29);
         quietly(e, [&] { e.get<OptionButton>("optEquivalentFractions", 2)->setValue(true); });
         e.box("txtQuestions")->setText("40");
         e->Generate();

@@ -57,14 +57,6 @@ void setQuestion(W& w, int i, int format, const char* a, const char* b, const ch
     w.label("lblWhlNum1", i)->setCaption(whole);
 }
 
-template <class W>
-void quietly(W& w, const std::function<void()>& change)
-{
-    App().IsLoading = true;
-    change();
-    App().IsLoading = false;
-}
-
 }  // namespace
 
 TEST(FractionsWholeNumbers, ExamplesGiveExactAnswers)
@@ -231,10 +223,7 @@ template <class W>
 void wholeSweep(W& w, const WholeSet& set, int pages)
 {
     if (set.every)
-        quietly(w, [&] {
-            for (int k = 0; k < 29; ++k)
-                w.check("chkDenominator", k)->setValue(vbChecked);
-        });
+        checkEveryDenominator(w, 29);
     quietly(w, [&] {
         w.template get<OptionButton>("optActivities", set.activity)->setValue(true);
         w.template get<OptionButton>("optQuestionMix", set.grouped ? 1 : 0)->setValue(true);
@@ -302,9 +291,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, WholeSweep,
                          ::testing::Combine(::testing::Range(0, int(std::size(kSets))),
                                             ::testing::Values(int(Letter), int(A4), int(Legal))),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             const int paper = std::get<1>(info.param);
-                             return std::string(kSets[std::get<0>(info.param)].name) +
-                                    (paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal");
+                             return sweepName(kSets[std::get<0>(info.param)].name, std::get<1>(info.param));
                          });
 
 // Pages painted for looking at them (TV_RENDER_DIR).

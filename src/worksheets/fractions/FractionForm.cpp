@@ -56,10 +56,11 @@ FractionForm::Term FractionForm::term(int i, int k) const
             host().get<Label>(a[3], i)};
 }
 
-void FractionForm::AddTermElements(int k)
+void FractionForm::AddTermElements(int k, bool whole)
 {
     const QStringList a = TermArrays(k);
-    AddQuestionLabel(a[0], QStringLiteral("0"));
+    if (whole)
+        AddQuestionLabel(a[0], QStringLiteral("0"));
     AddQuestionLabel(a[1], QStringLiteral("0"));
     AddQuestionLine(a[2]);
     AddQuestionLabel(a[3], QStringLiteral("0"));
@@ -445,6 +446,7 @@ FractionForm::Chain FractionForm::ChainStart(int i) const
 
 void FractionForm::Chain::term(const Term& t)
 {
+    placed.insert(placed.end(), {t.whole, t.numerator, t.bar, t.denominator});
     t.whole->setLeft(x);
     const double start = NonZero(t.whole) ? t.whole->left() + t.whole->width() + 0.75 : x;
     LayoutStackedFraction(t.bar, t.numerator, t.denominator, start, y, false);
@@ -454,6 +456,7 @@ void FractionForm::Chain::term(const Term& t)
 
 void FractionForm::Chain::termAfterWhole(const Term& t)
 {
+    placed.insert(placed.end(), {t.whole, t.numerator, t.bar, t.denominator});
     t.whole->setLeft(x);
     LayoutStackedFraction(t.bar, t.numerator, t.denominator, t.whole->left() + t.whole->width() + 0.75, y, false);
     t.whole->setTop(y - t.whole->height() / 2);
@@ -462,12 +465,14 @@ void FractionForm::Chain::termAfterWhole(const Term& t)
 
 void FractionForm::Chain::fraction(const Term& t)
 {
+    placed.insert(placed.end(), {t.numerator, t.bar, t.denominator});
     LayoutStackedFraction(t.bar, t.numerator, t.denominator, x, y, false);
     x = t.bar->x2() + 3;
 }
 
 void FractionForm::Chain::item(Label* l)
 {
+    placed.push_back(l);
     l->move(x, y - l->height() / 2);
     x = l->left() + l->width() + 3;
 }
@@ -487,7 +492,10 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         if (t.whole->left() + t.whole->width() > limit)
             t.whole->setLeft(limit - t.whole->width());
     };
+    std::vector<Element*> placed;
     if (vertical) {
+        placed = {t1.whole, t1.numerator, t1.bar, t1.denominator, t2.whole, t2.numerator, t2.bar, t2.denominator,
+                  op, rule, t3.whole, t3.numerator, t3.bar, t3.denominator};
         // Every whole part of the question ends at R; the second and answer fractions stand
         // centred under the first denominator.
         const double r = number->left() + 24;
@@ -515,6 +523,7 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         chain.term(t2);
         chain.item(eql);
         chain.term(t3);
+        placed = chain.placed;
     }
     t1.whole->setVisible(NonZero(t1.whole));
     t2.whole->setVisible(NonZero(t2.whole));
@@ -524,32 +533,26 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
     eql->setVisible(!vertical);
     if (rule)
         rule->setVisible(vertical);
-    KeepBelowNumberTop(i);
+    KeepBelowNumberTop(i, placed);
 }
 
-void FractionForm::KeepBelowNumberTop(int i)
+void FractionForm::KeepBelowNumberTop(int i, const std::vector<Element*>& placed)
 {
     const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
     if (!number)
         return;
     const QStringList answers = answerArrays();
     double top = number->top();
-    for (const QString& name : values().questionArrays) {
-        Element* e = host().find(name, i);
-        if (!e || name == QLatin1String("ALine") || (!e->visible() && !answers.contains(name)))
-            continue;
-        top = std::min(top, e->top());
-    }
+    for (const Element* e : placed)
+        if (e && (e->visible() || answers.contains(e->name()) || GetTagValue(e, QStringLiteral("AnswerColor")) == QLatin1String("True")))
+            top = std::min(top, e->top());
     const double rise = number->top() - top;
     if (rise <= 0)
         return;
-    for (const QString& name : values().questionArrays) {
-        Element* e = host().find(name, i);
-        if (!e)
-            continue;
+    for (Element* e : placed) {
         if (auto* line = dynamic_cast<Line*>(e))
             line->setPoints(line->x1(), line->y1() + rise, line->x2(), line->y2() + rise);
-        else
+        else if (e)
             e->setTop(e->top() + rise);
     }
 }

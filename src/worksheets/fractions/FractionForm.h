@@ -77,8 +77,9 @@ public:
 protected:
     FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent = nullptr);
 
-    // The designed element 1 of term k's four arrays on the page (captions "0").
-    void AddTermElements(int k);
+    // The designed element 1 of term k's four arrays on the page (captions "0"); without
+    // `whole` only the fraction's numerator, bar and denominator.
+    void AddTermElements(int k, bool whole = true);
 
     // The window values of a two-term type: term 1, lblOp, term 2, lblEql, term 3 (the
     // answer), lin4 under the operands where the type sets questions out vertically, and
@@ -135,6 +136,8 @@ protected:
     struct Chain {
         double x = 0;
         double y = 0;
+        // Every element the chain has placed, in order.
+        std::vector<Element*> placed;
         // A term with its whole part (left out when the whole part is 0).
         void term(const Term& t);
         // A fraction without whole part.
@@ -143,6 +146,8 @@ protected:
         void termAfterWhole(const Term& t);
         // A sign, a word or a lone whole number.
         void item(Label* l);
+        // An element placed by other means that moves with the chain's.
+        void also(Element* e) { placed.push_back(e); }
     };
     Chain ChainStart(int i) const;
     // True when the label's caption reads a number other than 0.
@@ -150,9 +155,9 @@ protected:
     // The family's answer lines for questions 1..n (horizontal, or under lin4).
     void PlaceAnswerLines(bool vertical);
     // A numerator standing above the number's top would leave the question area on the
-    // first row: the question's elements move down together until the question starts
-    // level with its number.
-    void KeepBelowNumberTop(int i);
+    // first row: the elements placed for question i move down together until those that
+    // show (or show with the answers) start level with its number.
+    void KeepBelowNumberTop(int i, const std::vector<Element*>& placed);
 
     // ---- The family's steps ---------------------------------------------------------------
     void ClearControls() override;

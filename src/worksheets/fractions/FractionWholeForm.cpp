@@ -47,12 +47,8 @@ FractionWholeForm::FractionWholeForm(const WorksheetTypeInfo& type, const Option
     AddDenominatorPanel(29, top);
     AddDistribution(2220);
 
-    AddQuestionLabel(QStringLiteral("lblNum1"), QStringLiteral("0"));
-    AddQuestionLine(QStringLiteral("lin1"));
-    AddQuestionLabel(QStringLiteral("lblDen1"), QStringLiteral("0"));
-    AddQuestionLabel(QStringLiteral("lblNum2"), QStringLiteral("0"));
-    AddQuestionLine(QStringLiteral("lin2"));
-    AddQuestionLabel(QStringLiteral("lblDen2"), QStringLiteral("0"));
+    AddTermElements(1, false);
+    AddTermElements(2, false);
     AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblOp"), QStringLiteral("of"));
     AddQuestionLabel(QStringLiteral("lblWhlNum1"), QStringLiteral("0"));
@@ -123,7 +119,7 @@ void FractionWholeForm::PlaceQuestion(int i)
     PlaceChain(i, chain, fraction, whole, op, eql, answer);
     for (Element* e : std::initializer_list<Element*>{fraction.numerator, fraction.bar, fraction.denominator, whole, eql, op})
         e->setVisible(true);
-    KeepBelowNumberTop(i);
+    KeepBelowNumberTop(i, chain.placed);
 }
 
 void FractionWholeForm::QuestionsPlaced() { PlaceAnswerLines(false); }

@@ -217,7 +217,7 @@ void frmFractionsEquivalent::PlaceQuestion(int i)
         if (k < 4)
             chain.item(host().get<Label>(QStringLiteral("lblEql") + QString::number(k), i));
     }
-    KeepBelowNumberTop(i);
+    KeepBelowNumberTop(i, chain.placed);
 }
 
 }  // namespace tv

@@ -49,12 +49,8 @@ frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* p
                    0);
     AddDenominatorPanel(29, 120 + 260 + 4 * 300 + 100 + 60);
 
-    AddQuestionLabel(QStringLiteral("lblNum1"), QStringLiteral("0"));
-    AddQuestionLine(QStringLiteral("lin1"));
-    AddQuestionLabel(QStringLiteral("lblDen1"), QStringLiteral("0"));
-    AddQuestionLabel(QStringLiteral("lblNum2"), QStringLiteral("0"));
-    AddQuestionLine(QStringLiteral("lin2"));
-    AddQuestionLabel(QStringLiteral("lblDen2"), QStringLiteral("0"));
+    AddTermElements(1, false);
+    AddTermElements(2, false);
     AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblWholeNum1"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
@@ -162,11 +158,12 @@ void frmFractionsSimple::PlaceQuestion(int i)
         // The whole label of an answer without whole part is never shown: it waits where
         // the fraction starts.
         answer.whole->move(chain.x, chain.y - answer.whole->height() / 2);
+        chain.also(answer.whole);
         chain.fraction(answer);
     }
     question.bar->setVisible(true);
     eql->setVisible(true);
-    KeepBelowNumberTop(i);
+    KeepBelowNumberTop(i, chain.placed);
 }
 
 void frmFractionsSimple::QuestionsPlaced() { PlaceAnswerLines(false); }
