@@ -59,16 +59,18 @@ void NumerationForm::buildPanel()
     AddQuestionsPerRowOption();
     selectOnFocus(txtQuestionsPerRow(), 12);
 
-    AddAnswerLineOption();
-    // Lines are shown or hidden at once, but not while the window loads: the layout that
-    // ends every load path places them.
-    chkAnswerLine()->onClick = [this](CheckBox& c) {
-        if (App().IsLoading)
-            return;
-        runStep("chkAnswerLine", [&] {
-            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
-        });
-    };
+    if (v.answerLineOption) {
+        AddAnswerLineOption();
+        // Lines are shown or hidden at once, but not while the window loads: the layout
+        // that ends every load path places them.
+        chkAnswerLine()->onClick = [this](CheckBox& c) {
+            if (App().IsLoading)
+                return;
+            runStep("chkAnswerLine", [&] {
+                ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+            });
+        };
+    }
     AddNumberingOptions();
 
     if (!v.editableArrays.isEmpty()) {

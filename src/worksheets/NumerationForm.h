@@ -72,6 +72,8 @@ public:
         bool adjustGenerates = false;
         // A layout hides the answer lines when "Answer Line" is unchecked.
         bool layoutHidesAnswerLines = true;
+        // The "Answer Line" check box (types without answer lines have none).
+        bool answerLineOption = true;
         // The in-place editor: none when editableArrays is empty.
         QStringList editableArrays;
         int editorMaxLength = 0;
