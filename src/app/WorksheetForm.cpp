@@ -806,6 +806,17 @@ void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answer
     }
 }
 
+void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag)
+{
+    if (label->width() > room) {
+        label->setWordWrap(true);
+        label->setWidth(room);
+        SetTagValue(label, QStringLiteral("WrapText"), QStringLiteral("True"));
+    } else if (!fitsTag.isEmpty() || !GetTagValue(label, QStringLiteral("WrapText")).isEmpty()) {
+        SetTagValue(label, QStringLiteral("WrapText"), fitsTag);
+    }
+}
+
 void WorksheetForm::ArrangeQuestionGrid()
 {
     auto& page = WS().Page();

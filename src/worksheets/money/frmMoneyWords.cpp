@@ -22,7 +22,6 @@ const QString kNumber = QStringLiteral("lblNumber");
 const QString kQuestion = QStringLiteral("lblQuestion");
 const QString kAnswer = QStringLiteral("lblAnswer");
 const QString kLine = QStringLiteral("ALine");
-const QString kWrap = QStringLiteral("WrapText");
 const QString kTrue = QStringLiteral("True");
 
 QStringList questionArrays() { return {kNumber, kQuestion, kAnswer, kLine}; }
@@ -170,20 +169,9 @@ void frmMoneyWords::FinalLayout()
     const bool toWords = standardToWords();
     const double W = page.sngWrkSpcWidth;
     const double right = page.sngWrkSpcLeft + W;
-    // A text longer than its room wraps within it; a text that fits again (another paper, a
-    // smaller font) prints as one line.
-    auto wrapTo = [&](Label* label, double room) {
-        // Never past the work space's right edge (the number stands a little in from its
-        // left edge).
-        room = std::min(room, right - label->left());
-        if (label->width() > room) {
-            label->setWordWrap(true);
-            label->setWidth(room);
-            SetTagValue(label, kWrap, kTrue);
-        } else if (!GetTagValue(label, kWrap).isEmpty()) {
-            SetTagValue(label, kWrap, QString());
-        }
-    };
+    // Never past the work space's right edge (the number stands a little in from its left
+    // edge).
+    auto wrapTo = [&](Label* label, double room) { WrapWithin(label, std::min(room, right - label->left()), QString()); };
     // Rows take the height of their wrapped texts; a page that still runs past the question
     // area is laid out in a smaller print size.
     LayoutToFit(questionArrays(), {kQuestion, kAnswer}, {}, false, [&] {
