@@ -142,8 +142,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmMoneyWords>(catalogue, "frmMoneyWords", Placeholder);
     add<frmMoneyShopping>(catalogue, "frmMoneyShopping", Placeholder);
     add<frmMagicSquares>(catalogue, "frmMagicSquares", Built);
-    add<frmPatterns>(catalogue, "frmPatterns", Placeholder);
-    add<frmAcrossDowns>(catalogue, "frmAcrossDowns", Placeholder);
+    add<frmPatterns>(catalogue, "frmPatterns", Built);
+    add<frmAcrossDowns>(catalogue, "frmAcrossDowns", Built);
     add<frmSecretTrail>(catalogue, "frmSecretTrail", Built);
 }
 
