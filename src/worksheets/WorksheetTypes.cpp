@@ -90,7 +90,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFractionsEquivalent>(catalogue, "frmFractionsEquivalent", Placeholder);
     add<frmFractionsSimple>(catalogue, "frmFractionsSimple", Placeholder);
     add<frmFractionsDecimals>(catalogue, "frmFractionsDecimals", Placeholder);
-    add<frmFractionsAddSub>(catalogue, "frmFractionsAddSub", Placeholder);
+    add<frmFractionsAddSub>(catalogue, "frmFractionsAddSub", Built);
     add<frmFractionsMultDiv>(catalogue, "frmFractionsMultDiv", Placeholder);
     add<frmFractionsWholeNum>(catalogue, "frmFractionsWholeNum", Placeholder);
     add<frmFractionsWholeDiv>(catalogue, "frmFractionsWholeDiv", Placeholder);
