@@ -12,6 +12,7 @@
 #include "page_output.h"
 #include "platform/page/Pictures.h"
 #include "puzzle_fixture.h"
+#include "support/sweep.h"
 #include "worksheets/puzzles/frmAcrossDowns.h"
 
 using namespace tv;
@@ -21,7 +22,7 @@ namespace {
 
 using AcrossWindow = PuzzleWindow<frmAcrossDowns>;
 constexpr const char* kClass = "frmAcrossDowns";
-constexpr int kPages = 1000;
+const int kPages = Sweep(1000);
 
 QString letters(int n) { return QStringLiteral("lblLetter%1").arg(n); }
 

@@ -16,6 +16,7 @@
 #include "page_output.h"
 #include "platform/page/Pictures.h"
 #include "puzzle_fixture.h"
+#include "support/sweep.h"
 #include "worksheets/puzzles/MagicSquareTables.h"
 #include "worksheets/puzzles/frmMagicSquares.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 using MagicWindow = PuzzleWindow<frmMagicSquares>;
 constexpr const char* kClass = "frmMagicSquares";
-constexpr int kPages = 1000;
+const int kPages = Sweep(1000);
 constexpr VbColor kWhite = 0xFFFFFF;
 
 QString numbers(int s)

@@ -11,6 +11,7 @@
 #include "app/Utilities.h"
 #include "lib/runtime/NumberLocale.h"
 #include "puzzle_fixture.h"
+#include "support/sweep.h"
 #include "worksheets/puzzles/frmPatterns.h"
 
 using namespace tv;
@@ -20,7 +21,7 @@ namespace {
 
 using PatternsWindow = PuzzleWindow<frmPatterns>;
 constexpr const char* kClass = "frmPatterns";
-constexpr int kPages = 1000;
+const int kPages = Sweep(1000);
 
 // A rule as a teacher would write it down: where its start and step values may lie and
 // the step from term j to term j + 1 (j from 0) for them.

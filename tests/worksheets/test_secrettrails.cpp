@@ -15,6 +15,7 @@
 #include "lib/ProcessScratch.h"
 #include "lib/runtime/NumberLocale.h"
 #include "puzzle_fixture.h"
+#include "support/sweep.h"
 #include "worksheets/puzzles/PuzzleForm.h"
 #include "worksheets/puzzles/TrailPaths.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
@@ -28,7 +29,7 @@ using TrailWindow = PuzzleWindow<frmSecretTrail>;
 constexpr const char* kClass = "frmSecretTrail";
 
 // Seeded pages per option set.
-constexpr int kPages = 1000;
+const int kPages = Sweep(1000);
 
 QString cells(int t)
 {
