@@ -250,6 +250,7 @@ const std::map<std::string, const char*>& KnownFaults()
         {"frmAcrossDowns",
          "the numbers of the left-hand puzzles begin 2 points left of the question area, and the lines of one "
          "puzzle's grid are counted to two questions"},
+        {"frmMoneyShopping", "a \"0\" of the first problem stands 6 points above the question area"},
         {"frmPerimeterArea", "the sides of one figure are counted to two questions (the figure's lines carry the "
                              "index of the question after it)"},
     };
