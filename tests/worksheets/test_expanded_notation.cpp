@@ -337,6 +337,7 @@ TEST(ExpandedNotation, LongTextsWrapInsideTheirCell)
         EXPECT_TRUE(GetTagValue(w.label(QStringLiteral("lblQuestion"), i), QStringLiteral("WrapText")).isEmpty());
 }
 
+namespace {
 struct OptionSet {
     const char* name;
     int activity;
@@ -344,6 +345,7 @@ struct OptionSet {
     const char* low;
     const char* high;
 };
+}  // namespace
 
 const OptionSet kOptionSets[] = {
     {"Words", 0, false, "10", "1000"},

@@ -156,12 +156,14 @@ TEST(Exponents, AnswersForChosenBasesAndExponents)
     }
 }
 
+namespace {
 struct OptionSet {
     const char* name;
     std::set<int> exponents;
     const char* low;
     const char* high;
 };
+}  // namespace
 
 const OptionSet kOptionSets[] = {
     {"Defaults", {2, 3}, "1", "10"},

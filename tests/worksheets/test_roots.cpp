@@ -232,6 +232,7 @@ TEST(Roots, RoundingChoiceComesBackFromAFile)
     }
 }
 
+namespace {
 struct OptionSet {
     const char* name;
     std::set<int> degrees;
@@ -240,6 +241,7 @@ struct OptionSet {
     const char* low;
     const char* high;
 };
+}  // namespace
 
 const OptionSet kOptionSets[] = {
     {"Defaults", {2}, false, 0, "1", "1000"},

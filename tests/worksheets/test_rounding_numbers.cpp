@@ -323,6 +323,7 @@ TEST(RoundingNumbers, OpenedPageKeepsItsPlaceAndAnswers)
     }
 }
 
+namespace {
 struct OptionSet {
     const char* name;
     std::set<int> decimals;
@@ -332,6 +333,7 @@ struct OptionSet {
     const char* low;
     const char* high;
 };
+}  // namespace
 
 const OptionSet kOptionSets[] = {
     {"Defaults", {0}, false, Ten, false, "10", "100"},

@@ -183,6 +183,7 @@ TEST(ScNotation, NewWindowAndTheNotationShownWithItsAnswers)
     EXPECT_FALSE(w.label(QStringLiteral("lblTen"), 1)->visible());
 }
 
+namespace {
 struct OptionSet {
     const char* name;
     int activity;
@@ -190,6 +191,7 @@ struct OptionSet {
     const char* low;
     const char* high;
 };
+}  // namespace
 
 const OptionSet kOptionSets[] = {
     {"Defaults", 0, {0}, "1000", "1000000"},
