@@ -27,7 +27,7 @@ namespace {
 
 using MagicWindow = PuzzleWindow<frmMagicSquares>;
 constexpr const char* kClass = "frmMagicSquares";
-const int kPages = Sweep(1000);
+const int kPages = 1000;
 constexpr VbColor kWhite = 0xFFFFFF;
 
 QString numbers(int s)

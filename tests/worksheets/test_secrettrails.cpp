@@ -29,7 +29,7 @@ using TrailWindow = PuzzleWindow<frmSecretTrail>;
 constexpr const char* kClass = "frmSecretTrail";
 
 // Seeded pages per option set.
-const int kPages = Sweep(1000);
+const int kPages = 1000;
 
 QString cells(int t)
 {
