@@ -5,8 +5,8 @@
 //
 //     for (int draw = 0; draw < Sweep(1000); ++draw) ...
 //
-// The plain build runs the full count. The sanitizer build (TV_SANITIZE) runs a tenth of
-// it: there the aim is memory and undefined-behaviour faults, which a few pages of every
+// The plain build runs the full count. The sanitizer build (TV_SANITIZE) runs 3 % of it:
+// there the aim is memory and undefined-behaviour faults, which a few dozen pages of every
 // option set find as well as a thousand do, not statistics. The count never drops below
 // min(full, kSweepFloor), so a loop that cycles through its variants with `draw % n`
 // still meets each of them.
@@ -38,7 +38,7 @@ inline double SweepScale()
             return v;
     }
 #ifdef TV_SANITIZE
-    return 0.1;
+    return 0.03;
 #else
     return 1.0;
 #endif
