@@ -207,6 +207,15 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
                  text(f, n("txtStartNum"), s, n("99")), text(f, n("txtStep"), s, n("99"));
              option(f, n("optSquareSize"), 1);
          }},
+        // Perimeter and Area: both answers, every figure, large decimal sides with a unit.
+        {n("frmPerimeterArea"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 2);
+             for (int k = 0; k < 3; ++k)
+                 check(f, n("chkShapes"), k);
+             option(f, n("optNumbers"), 2);
+             check(f, n("chkDecimals"), 0);
+         }},
         {n("frmSecretTrail"),
          [](WorksheetForm& f) {
              for (int t = 1; t <= 4; ++t) {
@@ -289,6 +298,16 @@ inline int CellQuestions(WorksheetForm&, const Element& e)
     return e.name() == QLatin1String("lblMultiple") ? e.index() : 0;
 }
 
+// Perimeter and Area: a figure's edges linVQuad1(q) to linVQuad6(q) are numbered by edge
+// (top, bottom, left, right, the L's inner upright and level), not by question; like every
+// other element of the figure they belong to the question their index names.
+inline int FigureEdgeQuestions(WorksheetForm& f, const Element& e)
+{
+    if (e.name().startsWith(QLatin1String("linVQuad")))
+        return e.inArray() ? std::max(e.index(), 0) : 0;
+    return QuestionByIndex(f, e);
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -298,6 +317,7 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmMagicSquares"), GridQuestions},
         {QStringLiteral("frmSecretTrail"), GridQuestions},
         {QStringLiteral("frmTables"), CellQuestions},
+        {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
