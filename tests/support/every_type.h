@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -216,6 +217,14 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              option(f, n("optNumbers"), 2);
              check(f, n("chkDecimals"), 0);
          }},
+        // Across-Downs: three-figure numbers added, so the sums take four figures.
+        {n("frmAcrossDowns"),
+         [](WorksheetForm& f) {
+             for (int p = 1; p <= 4; ++p) {
+                 range(f, QStringLiteral("txtRangePuzzle%1").arg(p), n("100"), n("999"));
+                 option(f, QStringLiteral("optOperationPuzzle%1").arg(p), 0);
+             }
+         }},
         {n("frmSecretTrail"),
          [](WorksheetForm& f) {
              for (int t = 1; t <= 4; ++t) {
@@ -308,6 +317,19 @@ inline int FigureEdgeQuestions(WorksheetForm& f, const Element& e)
     return QuestionByIndex(f, e);
 }
 
+// Across-Downs: puzzle n is the arrays named for it (lblLetter<n>, shpSquare<n>, the cell
+// edges linSquare<n>L/R/T/B), its nine grey squares imgGraySquare 9(n-1)+1 to 9n and its
+// number lblNumber(n); the index of a cell element is the cell's, not the puzzle's.
+inline int PuzzleQuestions(WorksheetForm& f, const Element& e)
+{
+    for (const char* family : {"lblLetter", "shpSquare", "linSquare"})
+        if (e.name().startsWith(QLatin1String(family)))
+            return e.name().mid(int(std::strlen(family)), 1).toInt();
+    if (e.name() == QLatin1String("imgGraySquare"))
+        return (std::max(e.index(), 1) - 1) / 9 + 1;
+    return QuestionByIndex(f, e);
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -318,6 +340,7 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmSecretTrail"), GridQuestions},
         {QStringLiteral("frmTables"), CellQuestions},
         {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
+        {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);

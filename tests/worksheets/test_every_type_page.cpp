@@ -247,9 +247,6 @@ const std::map<std::string, const char*>& KnownFaults()
     static const std::map<std::string, const char*> faults = {
         {"frmBasicOpsMatching",
          "the last row's dots and answer rules reach below the question area (4 points on Letter, 2 on A4)"},
-        {"frmAcrossDowns",
-         "the numbers of the left-hand puzzles begin 2 points left of the question area, and the lines of one "
-         "puzzle's grid are counted to two questions"},
         {"frmMoneyShopping", "a \"0\" of the first problem stands 6 points above the question area"},
     };
     return faults;
