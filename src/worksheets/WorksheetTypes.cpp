@@ -86,10 +86,10 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
 {
     add<frmAlgebraEquations>(catalogue, "frmAlgebraEquations", Built);
     add<frmNumberProblems>(catalogue, "frmNumberProblems", Built);
-    add<frmFractionsCompare>(catalogue, "frmFractionsCompare", Placeholder);
+    add<frmFractionsCompare>(catalogue, "frmFractionsCompare", Built);
     add<frmFractionsEquivalent>(catalogue, "frmFractionsEquivalent", Built);
     add<frmFractionsSimple>(catalogue, "frmFractionsSimple", Built);
-    add<frmFractionsDecimals>(catalogue, "frmFractionsDecimals", Placeholder);
+    add<frmFractionsDecimals>(catalogue, "frmFractionsDecimals", Built);
     add<frmFractionsAddSub>(catalogue, "frmFractionsAddSub", Built);
     add<frmFractionsMultDiv>(catalogue, "frmFractionsMultDiv", Built);
     add<frmFractionsWholeNum>(catalogue, "frmFractionsWholeNum", Built);

@@ -430,12 +430,17 @@ void FractionForm::SizeWholesAndColourBar(int i, const QStringList& wholeArrays)
     // The fraction digits may have been set smaller to fit the page: the whole parts stand
     // 1.5 above whatever size they have.
     const Term answer = term(i, m_answerTerm);
-    const double digits = answer.numerator ? answer.numerator->fontSize() : WS().Font().sngSize;
-    for (const QString& name : wholeArrays)
-        if (Label* whole = host().get<Label>(name, i); whole && whole->fontSize() != digits + 1.5)
-            whole->setFontSize(digits + 1.5);
+    SizeWholes(i, wholeArrays, answer.numerator);
     if (answer.bar)
         answer.bar->setBorderColor(static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor)));
+}
+
+void FractionForm::SizeWholes(int i, const QStringList& wholeArrays, const Label* digits)
+{
+    const double size = (digits ? digits->fontSize() : WS().Font().sngSize) + 1.5;
+    for (const QString& name : wholeArrays)
+        if (Label* whole = host().get<Label>(name, i); whole && whole->fontSize() != size)
+            whole->setFontSize(size);
 }
 
 FractionForm::Chain FractionForm::ChainStart(int i) const

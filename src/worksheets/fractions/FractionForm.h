@@ -132,6 +132,8 @@ protected:
     // The whole-number labels of question i sized 1.5 above the fraction digits, and the
     // answer bar in the answer colour.
     void SizeWholesAndColourBar(int i, const QStringList& wholeArrays);
+    // The whole-number labels of question i sized 1.5 above the digits of `digits`.
+    void SizeWholes(int i, const QStringList& wholeArrays, const Label* digits);
     // The horizontal chain of question i from its number.
     struct Chain {
         double x = 0;

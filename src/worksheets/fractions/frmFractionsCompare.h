@@ -1,16 +1,38 @@
 #pragma once
-// The "Comparing Fractions" worksheet window.
+// The "Comparing Fractions" worksheet window: two values side by side with an empty square
+// between them, into which the pupil writes ">", "<" or "=". A value is a proper fraction,
+// an equivalent form of one, an improper fraction or a mixed number, as the options allow.
+// The tags MixedNumber1 and MixedNumber2 on lblNumber(i) mark a mixed value on the left or
+// right; the sign is the exact comparison of the two values as their captions show them.
 
-#include "app/WorksheetForm.h"
+#include <optional>
+
+#include "worksheets/fractions/FractionForm.h"
 
 namespace tv {
 
-class frmFractionsCompare : public WorksheetForm {
+class frmFractionsCompare : public FractionForm {
 public:
     explicit frmFractionsCompare(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    // The left (side 1) or right (side 2) value of question i as its captions show it.
+    std::optional<Rational> SideValue(int i, int side) const;
+    // ">", "<" or "=" for question i; empty when a value cannot be read.
+    QString Sign(int i) const;
+
+    // The signs shown (the family's rule: the answer labels, not an answer term).
+    void Answers() override { NumerationForm::Answers(); }
+
 protected:
-    void Questions() override;
+    void LoadControls() override;
+    void NewQuestions() override;
+    void ComputeAnswers() override;
+    void PlaceQuestion(int i) override;
+    void ValidateRanges() override {}
+
+private:
+    Term side(int i, int k) const;
+    bool Mixed(int i, int side) const;
 };
 
 }  // namespace tv
