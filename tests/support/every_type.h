@@ -164,6 +164,26 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              range(f, n("txtRange"), n("100000"), n("999999"));
              lastOnly(f, n("chkDecimals"));
          }},
+        // Numbers of seven characters with grouping and decimals on both sides.
+        {n("frmComparing"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("-99999"), n("999999"));
+             for (int k = 0; k <= 5; ++k)
+                 check(f, n("chkDecimals"), k, k <= 2);
+         }},
+        {n("frmOrdering"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("-999999"), n("9999999"));
+             for (int k = 0; k <= 5; ++k)
+                 check(f, n("chkDecimals"), k, k == 0 || k == 5);
+         }},
+        // The longest numerals: every value up to 4000 shown as a numeral.
+        {n("frmRomanNumerals"),
+         [](WorksheetForm& f) {
+             check(f, n("chkActivity"), 1);
+             check(f, n("chkActivity"), 0, false);
+             range(f, n("txtRange"), n("1"), n("4000"));
+         }},
         {n("frmQuickFacts"),
          [](WorksheetForm& f) {
              for (int k = 0; k < 4; ++k)
