@@ -134,6 +134,8 @@ inline AppState& App()
 class ScopedFlag {
 public:
     explicit ScopedFlag(bool& flag, bool value = true) : m_flag(flag), m_previous(flag) { flag = value; }
+    // Leaves `after` in the flag in place of what it held.
+    ScopedFlag(bool& flag, bool value, bool after) : m_flag(flag), m_previous(after) { flag = value; }
     ~ScopedFlag() { m_flag = m_previous; }
     ScopedFlag(const ScopedFlag&) = delete;
     ScopedFlag& operator=(const ScopedFlag&) = delete;

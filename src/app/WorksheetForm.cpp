@@ -197,8 +197,9 @@ void WorksheetForm::makeCurrent()
 
 void WorksheetForm::Form_Load()
 {
-    // The clicks that the loading steps raise from code are not the user's.
-    const LoadingGuard loading;
+    // The clicks that the loading steps and the showing of the window raise are not the
+    // user's: IsLoading holds until the window's first activation.
+    m_loading.emplace(App().IsLoading, true, false);
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
         makeCurrent();
@@ -261,6 +262,7 @@ void WorksheetForm::Form_Activate()
         if (auto* boxes = dynamic_cast<WorksheetFontBoxes*>(frmMenu::instance()))
             boxes->showWorksheetFont(WS().Font().strName, GetPrintFontSize(WS().Font().sngSize));
     });
+    m_loading.reset();
     runStep("Form_Activate", [&] {
         if (m_panel && m_panel->widget())
             m_panel->setFocus();

@@ -29,8 +29,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/WorksheetSettings.h"
 #include "platform/page/Element.h"
@@ -376,6 +378,9 @@ private:
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
     bool m_unloaded = false;
+    // IsLoading from Form_Load to the first activation (or the window's end), cleared
+    // then whatever other windows did meanwhile.
+    std::optional<ScopedFlag> m_loading;
 };
 
 // F5 to F8 on the current worksheet window: F5 hides the page, generates and shows it;

@@ -54,7 +54,7 @@ TEST(QuestionFit, APartOnlyCountsWhereItIsNearTheCircle)
     FitQuestion spread;
     spread.parts = {FitBox::of(0, 40, 40, 45), FitBox::of(0, 55, 40, 60), FitBox::of(40, 20, 60, 30)};
     EXPECT_TRUE(QuestionsFit({spread, question(70, 45, 90, 55, ring)}, kArea, true));
-    spread.parts.push_back(FitBox::of(40, 52, 46.5, 54));
+    spread.parts.push_back(FitBox::of(40, 49, 46.5, 51));
     EXPECT_FALSE(QuestionsFit({spread, question(70, 45, 90, 55, ring)}, kArea, true));
 }
 

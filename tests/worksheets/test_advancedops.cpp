@@ -642,7 +642,8 @@ TEST(AdvOpsCurrency, NewSheetAndOptions)
     w->PageLabelClicked(w.label("lblLastNum", 1));
     w->txtChange()->setText("0");
     w->cmdChange()->click();
-    EXPECT_EQ(w.caption("lblAnswer", 1), "$0.00");
+    // A divisor edited to 0 leaves the question without an answer, never "$0.00".
+    EXPECT_EQ(w.caption("lblAnswer", 1), "");
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
 }
 

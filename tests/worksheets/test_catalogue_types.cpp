@@ -11,6 +11,8 @@
 #include "app/Catalogue.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
+#include "platform/controls/MessageBox.h"
+#include "worksheets/operations/TemplateFiles.h"
 #include "worksheets/WorksheetTypes.h"
 
 using namespace tv;
@@ -23,15 +25,31 @@ protected:
     {
         App() = AppState{};
         setSettingsFile(store.filePath(QStringLiteral("store.ini")));
+        previousSink = setMsgBoxSink([this](const MsgBoxRequest& r) {
+            messages << r.text;
+            return int(vbOK);
+        });
+        // The template types read their lists from these files.
+        for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations}) {
+            const QString path = store.filePath(kind == TemplateKind::Operations ? QStringLiteral("ops.txt")
+                                                                                 : QStringLiteral("eqs.txt"));
+            WriteTemplateFile(path, {QStringLiteral("n+n")});
+            TemplateOptionPath(kind) = path;
+        }
         RegisterWorksheetTypes(catalogue);
     }
     void TearDown() override
     {
+        setMsgBoxSink(previousSink);
+        TemplateOptionPath(TemplateKind::Operations).clear();
+        TemplateOptionPath(TemplateKind::Equations).clear();
         setSettingsFile(QString());
         App() = AppState{};
     }
     QTemporaryDir store;
     Catalogue catalogue;
+    MsgBoxSink previousSink;
+    QStringList messages;
 };
 
 std::string typeName(const ::testing::TestParamInfo<int>& info)
@@ -56,6 +74,7 @@ TEST_P(CatalogueType, IsMadeAndLoads)
     form->Form_Load();
     form->Form_Activate();
     EXPECT_TRUE(form->failedSteps().isEmpty()) << form->failedSteps().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(App().IsLoading);
     EXPECT_FALSE(App().IsSyncingControls);
 }

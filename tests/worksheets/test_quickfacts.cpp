@@ -366,8 +366,6 @@ TEST(QuickFactsWindow, InPlaceEditsAndUnreadableCaptions)
     // A divisor edited to 0 leaves the question without an answer.
     edit("lblLastNum", div, "0");
     EXPECT_EQ(w.caption("lblAnswer", div), "");
-    edit("lblLastNum", div, "0");
-    EXPECT_EQ(w.caption("lblAnswer", div), "0");
     // A caption that cannot be read (a damaged file) gives no answer.
     w.label("lblFirstNum", mul)->setCaption("x1");
     edit("lblLastNum", div, "4");

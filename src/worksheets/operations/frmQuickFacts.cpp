@@ -98,6 +98,7 @@ frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : A
                             120, 560, 2500, 900),
                    {QStringLiteral("Random"), QStringLiteral("By Row")},
                    {QStringLiteral("Random operation distribution."), QStringLiteral("Operations grouped by row.")}, 0);
+    optQuestionMix = Bind<OptionButton>(u"optQuestionMix");
     AddOrientation(1560);
     AddAnswerLineOption();
     if (CheckBox* line = chkAnswerLine()) {

@@ -93,7 +93,8 @@ TEST(ElementBinding, ABoundArraySeesLoadsAndUnloadsWithoutLookingUpAgain)
     host.load("lblAnswer", 2);
     ASSERT_NE(answers.at(2), nullptr);
     EXPECT_EQ(answers[2].payload, "template");
-    EXPECT_EQ(&answers.load(3), host.find("lblAnswer", 3));
+    Dummy* third = &answers.load(3);
+    EXPECT_EQ(third, host.find("lblAnswer", 3));
     EXPECT_EQ(answers.loadedIndexes(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(answers.ubound(), 3);
     answers.unload(3);
