@@ -5,6 +5,7 @@
 #include "page_output.h"
 #include "platform/controls/Controls.h"
 #include "tables_fixture.h"
+#include "worksheets/tables/frmCircleDrills.h"
 #include "worksheets/tables/frmHundredTable.h"
 #include "worksheets/tables/frmTableDrills.h"
 #include "worksheets/tables/frmTableDrillsAM.h"
@@ -58,6 +59,18 @@ TEST(TablesRender, PagesWithHiddenCellsAndAnswers)
             w->Answers();
             savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "drillsam" + suffix);
         }
+        {
+            TablesWindow<frmCircleDrills> w("frmCircleDrills", 3, paper);
+            w.box("txtTarget", 1)->setText("7");
+            w.get<OptionButton>("optOperationDrill2", 1)->setValue(true);
+            w.box("txtTarget", 2)->setText("12");
+            w.box("txtRangeDrill3", 1)->setText("12");
+            w.get<OptionButton>("optOperationDrill3", 2)->setValue(true);
+            w.box("txtTarget", 3)->setText("9");
+            w.get<OptionButton>("optOperationDrill4", 3)->setValue(true);
+            w->Answers();
+            savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "circles" + suffix);
+        }
     }
 }
 
@@ -89,5 +102,9 @@ TEST(TablesRender, OptionPanels)
     {
         TablesWindow<frmTableDrillsAM> w("frmTableDrillsAM");
         panels(*w.form, "drillsam");
+    }
+    {
+        TablesWindow<frmCircleDrills> w("frmCircleDrills");
+        panels(*w.form, "circles");
     }
 }

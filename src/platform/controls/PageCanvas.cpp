@@ -6,7 +6,9 @@
 #include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <cmath>
 
@@ -122,6 +124,21 @@ void PageCanvas::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     if (m_host && m_page)
         paintPageElements(p, *m_host, m_page, pixelsPerUnit(), true);
+}
+
+bool PageCanvas::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const Label* l = labelAt(toPage(QPointF(help->pos())));
+        if (l && !l->toolTipText().isEmpty())
+            QToolTip::showText(help->globalPos(), l->toolTipText(), this);
+        else
+            QToolTip::hideText();
+        e->accept();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void PageCanvas::mousePressEvent(QMouseEvent* ev)

@@ -56,6 +56,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // Tool tips: the tip of the visible label under the mouse.
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 

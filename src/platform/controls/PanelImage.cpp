@@ -44,4 +44,14 @@ void PanelImage::setVectorPicture(PictureRef picture)
         w->update();
 }
 
+PanelImage* AddPanelPicture(ElementHost& host, const QString& name, int index, Element* container,
+                            const QString& picture, const QString& tip, int left, int top, int side)
+{
+    auto* image = host.addAt<PanelImage>(name, index, container);
+    image->move(left, top, side, side);
+    image->setToolTipText(tip);
+    BindPicture(*image, picture);
+    return image;
+}
+
 }  // namespace tv

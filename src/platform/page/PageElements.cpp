@@ -47,6 +47,7 @@ std::unique_ptr<Element> Label::cloneForLoad() const
     l->m_wordWrap = m_wordWrap;
     l->m_alignment = m_alignment;
     l->m_backStyle = m_backStyle;
+    l->m_toolTip = m_toolTip;
     return l;
 }
 

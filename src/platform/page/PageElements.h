@@ -98,6 +98,10 @@ public:
     void setAlignment(Alignment a);
     BackStyle backStyle() const { return m_backStyle; }
     void setBackStyle(BackStyle s);
+    // The tip the page canvas shows while the mouse rests on the label (not saved in
+    // worksheet files; loaded copies take the template's).
+    const QString& toolTipText() const { return m_toolTip; }
+    void setToolTipText(const QString& t) { m_toolTip = t; }
 
     // An auto-sized label keeps the size of its caption: a width set from code is kept
     // only with WordWrap on (then the height follows), a height set from code never.
@@ -119,6 +123,7 @@ private:
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;
     BackStyle m_backStyle = BackStyle::Transparent;
+    QString m_toolTip;
 };
 
 // A text box drawn on the page (not an input control: the option panel's text boxes are

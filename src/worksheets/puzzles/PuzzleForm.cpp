@@ -88,10 +88,7 @@ void PuzzleForm::AddPanelCaption(Element* container, const QString& text, int le
 void PuzzleForm::AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
                                  const QString& tip, int left, int top, int side)
 {
-    auto* image = host().addAt<PanelImage>(name, index, container);
-    image->move(left, top, side, side);
-    image->setToolTipText(tip);
-    BindPicture(*image, picture);
+    tv::AddPanelPicture(host(), name, index, container, picture, tip, left, top, side);
 }
 
 QString PlainTagValue(const QString& tag)

@@ -7,7 +7,6 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"
-#include "worksheets/tables/TablesPanel.h"
 
 namespace tv {
 
@@ -21,7 +20,7 @@ ElementArray<> arrayOf(const ElementHost& host, const QString& name)
 }
 }  // namespace
 
-DrillTableForm::DrillTableForm(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+DrillTableForm::DrillTableForm(const WorksheetTypeInfo& type, QWidget* parent) : DrillPanelForm(type, parent)
 {
     // Designed page elements: element 1 of the grid lines, body cells, drill numbers and
     // answers, element 0 of the header cells and header labels.
@@ -49,119 +48,12 @@ QString DrillTableForm::cellArray(int kind, int drill)
 {
     return QStringLiteral("Shape%1%2").arg(kind).arg(QChar(QLatin1Char('A').unicode() + drill - 1));
 }
-QString DrillTableForm::operationArray(int drill) { return QStringLiteral("optOperationDrill%1").arg(drill); }
-QString DrillTableForm::rangeArray(int drill) { return QStringLiteral("txtRangeDrill%1").arg(drill); }
-
-QString DrillTableForm::SignOf(DrillOperation op)
-{
-    switch (op) {
-    case DrillOperation::Addition: return QStringLiteral("+");
-    case DrillOperation::Subtraction: return App().MinusSign;
-    case DrillOperation::Multiplication: return App().TimesSign;
-    case DrillOperation::Division: return App().DivisionSign;
-    }
-    return QString();
-}
-
 QStringList DrillTableForm::answerArrays() const
 {
     QStringList out;
     for (int d = 1; d <= kDrills; ++d)
         out << answerArray(d);
     return out;
-}
-
-// ---- Option panel -------------------------------------------------------------------------
-
-void DrillTableForm::AddDrillTabs()
-{
-    auto* tabs = host().add<TabControl>(QStringLiteral("SSTab1"), fraTab(0), kDrills);
-    tabs->move(0, 60, 2780, 6600);
-    for (int k = 0; k < kDrills; ++k) {
-        tabs->setTabCaption(k, QStringLiteral("Drill %1").arg(k + 1));
-        auto* f = host().addAt<Frame>(QStringLiteral("fraTb"), k, tabs);
-        tabs->placeOnTab(f, k);
-        f->move(60, static_cast<int>(tabs->tabHeight()) + 60, 2640, 6400 - static_cast<int>(tabs->tabHeight()));
-        f->setEnabled(k == 0);
-    }
-    tabs->onClick = [this](TabControl& t, int) {
-        for (int k = 0; k < t.tabs(); ++k) {
-            if (Frame* f = host().get<Frame>(QStringLiteral("fraTb"), k))
-                f->setEnabled(k == t.tab());
-        }
-    };
-    AddPanelText(fraTab(1), kNoOptionsText, 120, 240, 2500, 800, true);
-}
-
-Frame* DrillTableForm::drillFrame(int drill) const { return host().get<Frame>(QStringLiteral("fraTb"), drill - 1); }
-
-Frame* DrillTableForm::AddRangeFrame(int drill, const QString& name, int top, int height)
-{
-    auto* fra = host().addAt<Frame>(name, drill - 1, drillFrame(drill));
-    fra->setCaption(QStringLiteral("Range"));
-    fra->move(60, top, 2520, height);
-    return fra;
-}
-
-void DrillTableForm::AddOperationButton(int drill, int index, DrillOperation op, int left, int top)
-{
-    struct Sign {
-        const char* operation;
-        const char* image;  // the element array of the sign's picture
-        const QString& picture;
-    };
-    static const Sign signs[] = {{"Addition", "imgSignAddition", pictures::SignAddition},
-                                 {"Subtraction", "imgSignSubtraction", pictures::SignSubtraction},
-                                 {"Multiplication", "imgSignMulitplication", pictures::SignMultiplication},
-                                 {"Division", "imgSignDivision", pictures::SignDivision}};
-    const Sign& sign = signs[static_cast<int>(op)];
-    const QString name = QString::fromLatin1(sign.operation);
-    auto* opt = host().addAt<OptionButton>(operationArray(drill), index, drillFrame(drill));
-    opt->setCaption(QStringLiteral("."));
-    opt->setToolTipText(name);
-    opt->move(left, top, 420, 300);
-    AddPanelPicture(host(), QString::fromLatin1(sign.image), drill - 1, drillFrame(drill), sign.picture, name, left + 440,
-                    top + 30);
-    opt->setValue(index == 0);
-    opt->onClick = [this](OptionButton&) {
-        if (!App().IsLoading)
-            runStep("Generate", [&] { Generate(); });
-    };
-}
-
-TextBox* DrillTableForm::AddRangeBox(int drill, int index, Frame* frame, const QString& designed, const QString& tip,
-                                     int left, int top)
-{
-    auto* box = host().addAt<TextBox>(rangeArray(drill), index, frame);
-    box->move(left, top, 520, 300);
-    box->setText(designed);
-    box->setMaxLength(3);
-    box->setToolTipText(tip);
-    box->onKeyPress = [](TextBox& b, int& key) { RangeKeyFilter(b, key); };
-    box->onGotFocus = [](TextBox& b) {
-        b.setSelStart(0);
-        b.setSelLength(static_cast<int>(b.text().size()));
-    };
-    // The plus-minus mark: the box takes negative numbers.
-    AddPanelPicture(host(), QStringLiteral("imgPosNeg"), host().ubound(QStringLiteral("imgPosNeg")) + 1, frame,
-                    pictures::PosNeg, QString(), left + 530, top + 50, 200);
-    return box;
-}
-
-void DrillTableForm::ValidateDrillRanges(int count, const QStringList& designed)
-{
-    for (int d = 1; d <= kDrills; ++d) {
-        ValidateTextBoxRange(*this, rangeArray(d), count, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(rangeArray(d), designed);
-    }
-}
-
-long long DrillTableForm::RangeValue(int drill, int index) const
-{
-    const TextBox* box = host().get<TextBox>(rangeArray(drill), index);
-    if (!box)
-        RaiseVbError(vbErrSubscript);
-    return CLng(QVariant(box->text()));
 }
 
 // ---- Page elements ------------------------------------------------------------------------

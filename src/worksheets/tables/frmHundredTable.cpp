@@ -49,7 +49,9 @@ frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent)
     AddPageLine(QStringLiteral("LineVertical"), 1);
     AddPageLine(QStringLiteral("LineHorizontal"), 1);
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
-    AddPageLabel(kNumbers, 1, QString())->setAlignment(Alignment::Center);
+    Label* number = AddPageLabel(kNumbers, 1, QString());
+    number->setAlignment(Alignment::Center);
+    number->setToolTipText(QStringLiteral("Click here to clear number."));
 }
 
 void frmHundredTable::LoadControls()

@@ -5,7 +5,6 @@
 #include "app/ErrorReport.h"
 #include "lib/runtime/VbError.h"
 #include "platform/controls/Controls.h"
-#include "worksheets/tables/TablesPanel.h"
 
 namespace tv {
 
@@ -17,29 +16,12 @@ frmTableDrills::frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent) :
 {
     AddDrillTabs();
     for (int d = 1; d <= kDrills; ++d) {
-        // Addition above subtraction on the left, multiplication above division on the right.
-        AddOperationButton(d, 0, DrillOperation::Addition, 240, 240);
-        AddOperationButton(d, 1, DrillOperation::Subtraction, 240, 660);
-        AddOperationButton(d, 2, DrillOperation::Multiplication, 1320, 240);
-        AddOperationButton(d, 3, DrillOperation::Division, 1320, 660);
-        Frame* range = AddRangeFrame(d, QStringLiteral("fraRange"), 1140, 1080);
-        AddPanelText(range, QStringLiteral("Low:"), 240, 330, 600, 300);
-        AddPanelText(range, QStringLiteral("High:"), 240, 690, 600, 300);
-        AddRangeBox(d, 0, range, kDesignedRange[0], QStringLiteral("Low number range."), 900, 300);
-        AddRangeBox(d, 1, range, kDesignedRange[1], QStringLiteral("High number range."), 900, 660);
+        AddFourOperations(d, 240);
+        AddLowHighRange(d, 1140, kDesignedRange);
     }
     auto* list = host().add<ListBox>(QStringLiteral("List1"), fraTab(0));
     list->move(120, 6800, 600, 300);
     list->setVisible(false);
-}
-
-DrillOperation frmTableDrills::Operation(int drill) const
-{
-    for (int k = 0; k < 4; ++k) {
-        if (IsSelected(operationArray(drill), k))
-            return static_cast<DrillOperation>(k);
-    }
-    return DrillOperation::Addition;
 }
 
 void frmTableDrills::ValidateRanges() { ValidateDrillRanges(2, kDesignedRange); }

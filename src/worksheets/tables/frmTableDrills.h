@@ -13,8 +13,6 @@ class frmTableDrills : public DrillTableForm {
 public:
     explicit frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
-    DrillOperation Operation(int drill) const override;
-
 protected:
     void ValidateRanges() override;
     // The four drills drawn, then every answer worked out; a drill that fails is reported

@@ -30,12 +30,6 @@ frmTableDrillsAM::frmTableDrillsAM(const WorksheetTypeInfo& type, QWidget* paren
     }
 }
 
-DrillOperation frmTableDrillsAM::Operation(int drill) const
-{
-    return IsSelected(operationArray(drill), 1) && !IsSelected(operationArray(drill), 0) ? DrillOperation::Multiplication
-                                                                                       : DrillOperation::Addition;
-}
-
 void frmTableDrillsAM::ValidateRanges() { ValidateDrillRanges(4, kDesignedRange); }
 
 void frmTableDrillsAM::ClearControls()

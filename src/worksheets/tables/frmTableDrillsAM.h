@@ -13,8 +13,6 @@ class frmTableDrillsAM : public DrillTableForm {
 public:
     explicit frmTableDrillsAM(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
-    DrillOperation Operation(int drill) const override;
-
 protected:
     void ValidateRanges() override;
     // The answers are hidden before the page is cleared.
