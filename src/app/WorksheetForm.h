@@ -374,6 +374,8 @@ private:
     QRectF questionArea() const;
     // `circles`: the other questions' number circles count too.
     bool partsFit(const QuestionParts& parts, bool circles) const;
+    // How much the questions, as they stand, must shrink to fit (FitScale).
+    double partsScale(const QuestionParts& parts, int perRow) const;
     void spaceRows(const QuestionParts& parts);
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)

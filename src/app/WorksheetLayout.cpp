@@ -204,6 +204,15 @@ bool WorksheetForm::partsFit(const QuestionParts& parts, bool circles) const
     return tv::QuestionsFit(questions, questionArea(), circles);
 }
 
+double WorksheetForm::partsScale(const QuestionParts& parts, int perRow) const
+{
+    std::vector<FitQuestion> questions;
+    questions.reserve(parts.size());
+    for (const QuestionElements& q : parts)
+        questions.push_back(fitQuestion(q.parts, q.number));
+    return FitScale(questions, perRow, questionArea());
+}
+
 void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays) { spaceRows(questionParts(arrays)); }
 
 void WorksheetForm::spaceRows(const QuestionParts& parts)
@@ -290,18 +299,61 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
         spaceRows(parts);
         return partsFit(parts, circles);
     };
+    // The shrink that the first placing at the full size asks for (below 0 until then).
+    double scale = -1;
+    // At one print size: the questions per row from the first, and wider rows with `widen`.
+    auto fitsAt = [&](std::size_t k) {
+        setSize(sizes[k]);
+        bool ok = attempt(base);
+        if (k == 0 && !ok && scale < 0)
+            scale = partsScale(parts, base);
+        for (int q = base + 1; widen && !ok && q <= most; ++q)
+            ok = attempt(q);
+        return ok;
+    };
+    // The largest print size that fits. The full size is tried first; when it does not fit,
+    // the shrink its placing asks for (FitScale) is where the search starts, and it goes up
+    // while the sizes fit, or down until one does. Placing the whole page once per size
+    // from the top was most of the cost of a crowded page.
+    std::size_t start = 0;
+    auto search = [&]() {
+        if (fitsAt(0))
+            return true;
+        if (start == 0) {
+            start = 1;
+            while (scale < 1 && start + 1 < sizes.size() && sizes[start] > full * scale + 1e-6)
+                ++start;
+        }
+        if (start >= sizes.size())
+            return false;
+        if (!fitsAt(start)) {
+            for (std::size_t k = start + 1; k < sizes.size(); ++k)
+                if (fitsAt(k))
+                    return true;
+            return false;
+        }
+        std::size_t best = start;
+        bool placedBest = true;
+        for (std::size_t k = start; k-- > 1;) {
+            if (!fitsAt(k)) {
+                placedBest = false;
+                break;
+            }
+            best = k;
+        }
+        if (!placedBest)
+            fitsAt(best);
+        return true;
+    };
     bool fits = false;
     // Kept clear of the other questions' number circles first; when no layout does, the
     // first that keeps the questions themselves apart.
     for (int pass = 0; pass < 2 && !fits; ++pass) {
         circles = pass == 0;
-        for (std::size_t k = 0; k < sizes.size() && !fits; ++k) {
-            setSize(sizes[k]);
-            fits = attempt(base);
-            for (int q = base + 1; widen && !fits && q <= most; ++q)
-                fits = attempt(q);
-        }
+        fits = search();
         // Last, the number per row nearest the first one: fewer (too wide a row), then more.
+        if (!fits)
+            setSize(sizes.back());
         for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
             fits = attempt(q);
         for (int q = base + 1; !widen && !fits && q <= most; ++q)
