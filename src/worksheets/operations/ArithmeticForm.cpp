@@ -21,11 +21,7 @@
 
 namespace tv {
 
-namespace {
-
-// A whole number read from a caption (group separators accepted, a fraction rounded half
-// to even); nothing when the caption is no number.
-std::optional<double> wholeNumberOf(const QString& text)
+std::optional<double> WholeNumberOfCaption(const QString& text)
 {
     if (!IsNumeric(text))
         return std::nullopt;
@@ -36,15 +32,13 @@ std::optional<double> wholeNumberOf(const QString& text)
     }
 }
 
-}  // namespace
-
 QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok,
                              const QString& wholePattern)
 {
     if (ok)
         *ok = false;
-    const auto a = wholeNumberOf(first);
-    const auto b = wholeNumberOf(second);
+    const auto a = WholeNumberOfCaption(first);
+    const auto b = WholeNumberOfCaption(second);
     if (!a || !b)
         return QString();
     double result = 0;
@@ -131,7 +125,7 @@ ArithmeticForm::ArithmeticForm(const WorksheetTypeInfo& type, int maxQuestions, 
 int ArithmeticForm::CountOf(int k) const
 {
     const TextBox* box = txtNumQuestions.at(k);
-    const auto v = box ? wholeNumberOf(box->text()) : std::nullopt;
+    const auto v = box ? WholeNumberOfCaption(box->text()) : std::nullopt;
     return v ? static_cast<int>(std::clamp(*v, 0.0, static_cast<double>(m_max))) : 0;
 }
 
@@ -280,7 +274,7 @@ TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions,
         box->onKeyPress = [](TextBox&, int& key) { DigitsOnly(key); };
         box->onChange = [this](TextBox& b) {
             // At most the type's limit; a text that is not a number (an emptied box) is 0.
-            const auto v = wholeNumberOf(b.text());
+            const auto v = WholeNumberOfCaption(b.text());
             if (!v)
                 b.setText(QStringLiteral("0"));
             else if (*v > m_max)

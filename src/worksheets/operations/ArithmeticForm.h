@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -32,6 +33,10 @@ enum OperationKind : int { OpAddition = 1, OpSubtraction = 2, OpMultiplication =
 // is the pattern of whole results (an uneven quotient adds ".00").
 QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr,
                              const QString& wholePattern = QStringLiteral("###,##0"));
+
+// A whole number read from a caption (group separators accepted, a fraction rounded half
+// to even); nothing when the caption is no number.
+std::optional<double> WholeNumberOfCaption(const QString& text);
 
 // The per-row table of the arithmetic types: by the question count and the orientation.
 int ArithmeticQuestionsPerRow(int n, bool vertical);

@@ -11,23 +11,6 @@
 
 namespace tv {
 
-namespace {
-
-// A whole number read from a caption (group separators accepted, a fraction rounded half
-// to even); nothing when the caption is no number.
-std::optional<double> wholeNumberOf(const QString& text)
-{
-    if (!IsNumeric(text))
-        return std::nullopt;
-    try {
-        return RoundHalfEven(CDbl(text));
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 // ---- frmBasicOps --------------------------------------------------------------------------
 
 const QStringList& frmBasicOps::rangeNames()
@@ -191,7 +174,7 @@ void frmBasicOps::DrawQuestions(bool zeroToTwo)
 
     auto text = [this](int pair, int e) { return ranges[static_cast<std::size_t>(pair)][e].text(); };
     auto limit = [](const TextBox* box) {
-        const auto v = wholeNumberOf(box->text());
+        const auto v = WholeNumberOfCaption(box->text());
         return static_cast<qint16>(std::clamp(v.value_or(10), -32768.0, 32767.0));
     };
     std::vector<std::vector<qint16>> firsts(4), seconds(4);
