@@ -114,22 +114,26 @@ std::vector<RowReach> rowReaches(const std::vector<FitQuestion>& questions, cons
 }  // namespace
 
 std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const std::vector<double>& rowTops,
-                              int perRow, double areaBottom)
+                              int perRow, double areaTop, double areaBottom)
 {
     const std::size_t rows = rowTops.size();
     std::vector<double> shifts(rows, 0.0);
     if (perRow < 1 || rows < 2 || questions.empty())
         return shifts;
     const std::vector<RowReach> reach = rowReaches(questions, rowTops, perRow);
-    // Rows packed, then the room left over shared out after each row.
-    double packedBottom = rowTops[0] + reach[0].below;
+    // Rows packed, then the room left over shared out after each row. A first row whose
+    // questions reach above its numbers (a fraction's numerator) comes down far enough to
+    // keep them inside the question area.
+    const double firstTop = std::max(rowTops[0], areaTop - reach[0].above);
+    double packedBottom = firstTop + reach[0].below;
     for (std::size_t r = 1; r < rows; ++r)
         packedBottom += reach[r].below - reach[r].above;
     const double spare = areaBottom - packedBottom;
     double gap = spare / static_cast<double>(rows);
     if (gap < kFitRowGap)
         gap = std::max(kFitRowGap, spare / static_cast<double>(rows - 1));
-    double y = rowTops[0];
+    double y = firstTop;
+    shifts[0] = firstTop - rowTops[0];
     for (std::size_t r = 1; r < rows; ++r) {
         y += reach[r - 1].below + gap - reach[r].above;
         shifts[r] = y - rowTops[r];

@@ -56,9 +56,10 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
 // Rows spaced by their real heights. Question q (0 based) stands in row q / perRow, whose
 // number labels stand at rowTops[row]. Each row takes its tallest question (circles
 // included) and an equal share of what is left down to areaBottom, at least kFitRowGap;
-// returns how far each row moves down (the first stays).
+// returns how far each row moves down. The first row stays, unless its questions reach
+// above areaTop: then it comes down until they are inside.
 std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const std::vector<double>& rowTops,
-                              int perRow, double areaBottom);
+                              int perRow, double areaTop, double areaBottom);
 
 // How much the questions must shrink to fit the area, from one placing of them: the
 // smaller of the area's height over the rows packed one under the other (each row its

@@ -114,6 +114,41 @@ void WorksheetForm::ArrangeQuestionGrid()
 }
 
 
+void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag)
+{
+    if (label->width() > room) {
+        label->setWordWrap(true);
+        label->setWidth(room);
+        label->setTagValue(u"WrapText", QStringLiteral("True"));
+    } else if (!fitsTag.isEmpty() || !label->tagValue(u"WrapText").isEmpty()) {
+        label->setTagValue(u"WrapText", fitsTag);
+    }
+}
+
+std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
+{
+    std::vector<Label*> labels;
+    for (const QString& name : arrays) {
+        const ElementArray<Label> array = m_host.array<Label>(name);
+        for (int i : array.loadedIndexes())
+            labels.push_back(array.at(i));
+    }
+    return labels;
+}
+
+bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits)
+{
+    for (double size : FittingFontSizes(WS().Font().sngSize)) {
+        for (Label* l : labels)
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+        if (fits())
+            return true;
+    }
+    return false;
+}
+
+
 // ---- Keeping questions apart ---------------------------------------------------------------
 
 namespace {
@@ -235,8 +270,9 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
     questions.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         questions.push_back(fitQuestion(parts[static_cast<std::size_t>(i)].parts, parts[static_cast<std::size_t>(i)].number));
-    const std::vector<double> shifts = RowShifts(questions, rowTops, perRow, page.sngWrkSpcTop + page.sngWrkSpcHeight);
-    for (int i = perRow; i < n; ++i) {
+    const std::vector<double> shifts = RowShifts(questions, rowTops, perRow, page.sngWrkSpcTop,
+                                                 page.sngWrkSpcTop + page.sngWrkSpcHeight);
+    for (int i = 0; i < n; ++i) {
         const double dy = shifts[static_cast<std::size_t>(i / perRow)];
         if (dy == 0)
             continue;
@@ -257,22 +293,8 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
 {
     const int n = WS().Page().intQuestions;
     const double full = WS().Font().sngSize;
-    // The print sizes below the size box's own, "9" and "8" (that of the numbers), are the
-    // last steps: small on screen, still clear on paper.
-    const double floor = GetScreenFontSize(QStringLiteral("8"));
-    std::vector<double> sizes{full};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
-        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
-            sizes.push_back(s);
-    }
-    std::vector<Label*> sized;
-    for (const QString& name : sizedArrays) {
-        const ElementArray<Label> labels = m_host.array<Label>(name);
-        for (int i : labels.loadedIndexes())
-            sized.push_back(labels.at(i));
-    }
+    const std::vector<double> sizes = FittingFontSizes(full);
+    std::vector<Label*> sized = ArrayLabels(sizedArrays);
     for (const QString& name : sizedLabels)
         sized.push_back(&m_host.element<Label>(name));
     auto setSize = [&](double size) {

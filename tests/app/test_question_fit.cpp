@@ -86,24 +86,31 @@ TEST(QuestionFit, RowsTakeTheirHeightAndShareWhatIsLeft)
     std::vector<FitQuestion> questions = {question(0, 0, 10, 30), question(20, 0, 30, 5),
                                           question(0, 20, 10, 30), question(20, 20, 30, 30),
                                           question(0, 40, 10, 50)};
-    const std::vector<double> shifts = RowShifts(questions, {0, 20, 40}, 2, 80);
+    const std::vector<double> shifts = RowShifts(questions, {0, 20, 40}, 2, 0, 80);
     ASSERT_EQ(shifts.size(), 3u);
     EXPECT_DOUBLE_EQ(shifts[0], 0);
     EXPECT_DOUBLE_EQ(shifts[1], 30 + 10 - 20);
     EXPECT_DOUBLE_EQ(shifts[2], 30 + 10 + 10 + 10 - 40);
 
     // Too little room: the rows keep the least gap, even past the bottom.
-    const std::vector<double> tight = RowShifts(questions, {0, 20, 40}, 2, 40);
+    const std::vector<double> tight = RowShifts(questions, {0, 20, 40}, 2, 0, 40);
     EXPECT_DOUBLE_EQ(tight[1], 30 + kFitRowGap - 20);
     EXPECT_DOUBLE_EQ(tight[2], 30 + kFitRowGap + 10 + kFitRowGap - 40);
 
     // A question reaching above its number (a ring) takes that room from the row above.
     questions[2] = question(0, 18, 10, 30);
-    EXPECT_DOUBLE_EQ(RowShifts(questions, {0, 20, 40}, 2, 40)[1], 30 + kFitRowGap + 2 - 20);
+    EXPECT_DOUBLE_EQ(RowShifts(questions, {0, 20, 40}, 2, 0, 40)[1], 30 + kFitRowGap + 2 - 20);
+
+    // A first row reaching above the area's top (a numerator over its number) comes down
+    // inside it, and the rows below follow.
+    questions[0] = question(0, -4, 10, 30);
+    const std::vector<double> first = RowShifts(questions, {0, 20, 40}, 2, 0, 80);
+    EXPECT_DOUBLE_EQ(first[0], 4);
+    EXPECT_GT(first[1], shifts[1]);
 
     // One row, or none per row: nothing moves.
-    EXPECT_EQ(RowShifts(questions, {0}, 5, 80), std::vector<double>{0});
-    EXPECT_EQ(RowShifts(questions, {0, 20}, 0, 80), (std::vector<double>{0, 0}));
+    EXPECT_EQ(RowShifts(questions, {0}, 5, 0, 80), std::vector<double>{0});
+    EXPECT_EQ(RowShifts(questions, {0, 20}, 0, 0, 80), (std::vector<double>{0, 0}));
 }
 
 TEST(QuestionFit, ScaleEstimatesTheShrinkThatFits)

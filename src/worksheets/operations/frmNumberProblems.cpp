@@ -194,14 +194,7 @@ void frmNumberProblems::FinalLayout()
                 question->move(line->x2() + 6, y);
                 // The question wraps where it would pass the question area's right edge.
                 const double room = std::min<double>(page.sngWrkSpcWidth - 9 - w - 9, areaRight - question->left());
-                if (question->width() > room) {
-                    question->setWordWrap(true);
-                    question->setWidth(room);
-                    question->setTagValue(u"WrapText", kTrue);
-                } else if (!question->tagValue(u"WrapText").isEmpty()) {
-                    // A question that fits again (another paper, a smaller font) prints as one line.
-                    question->setTagValue(u"WrapText", QString());
-                }
+                WrapWithin(question, room, QString());
                 question->setVisible(true);
                 line->setVisible(true);
             });
