@@ -29,6 +29,9 @@ protected:
             messages << r.text;
             return int(vbOK);
         });
+        // The list types read the lists the program ships.
+        App().OptionSettings.ListItemsPath = QStringLiteral(TV_SOURCE_DIR "/assets/Lists/itemlist.txt");
+        App().OptionSettings.ListNamesPath = QStringLiteral(TV_SOURCE_DIR "/assets/Lists/namelist.txt");
         // The template types read their lists from these files.
         for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations}) {
             const QString path = store.filePath(kind == TemplateKind::Operations ? QStringLiteral("ops.txt")
