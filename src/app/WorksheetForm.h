@@ -25,6 +25,8 @@
 #include "app/WorksheetSettings.h"
 #include "platform/Element.h"
 
+class QScrollArea;
+
 namespace tv {
 
 class PictureBox;
@@ -130,6 +132,12 @@ public:
 
     // The window's own size: the option panel and the page side by side.
     QSize sizeHint() const override;
+    // The size of the surface that holds the option panel and the page (the window's
+    // inside when nothing needs scrolling), set for the paper by the page set-up.
+    void setWindowAreaSize(QSize size);
+    QSize contentSize() const;
+    // The scroll area around that surface.
+    QScrollArea* scrollArea() const { return m_scroll; }
 
     // The box around question i: its visible elements of `arrays` and its answer labels
     // (fitAnswerArrays(), shown or not, since Answers may show them), with the circle drawn
@@ -286,6 +294,7 @@ protected:
 
 private:
     void buildDesignedElements();
+    void syncContentSize();
     void makeCurrent();
     void wireToolbar();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -297,6 +306,9 @@ private:
     std::unique_ptr<clsWorkSheetSettings> m_ws;
     int m_instanceIndex = 0;
     int m_maxQuestions = 0;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_content = nullptr;
+    QSize m_contentSize;
     ControlPanelBox* m_panel = nullptr;
     TabControl* m_tabs = nullptr;
     Toolbar* m_toolbar = nullptr;
