@@ -568,6 +568,8 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
                                    QStringLiteral("ALine"),       QStringLiteral("shpHide")};
     SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor, mode,
                       marker, vertical, !m_keepHiddenChoices);
+    // The hidden values are the answers, now hidden: the answer-key mark goes with them.
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 
 // ---- frmBasicOps --------------------------------------------------------------------------
