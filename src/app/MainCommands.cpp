@@ -30,7 +30,6 @@ StartDocSink& startDocSink()
     return sink;
 }
 
-QString mruKey() { return App().RegistryRoot + QStringLiteral("\\MRU"); }
 }  // namespace
 
 QString ProgramFolder()
@@ -113,33 +112,6 @@ void CheckDataFiles()
         else
             *r.option = r.fallBackToProgramCopy ? r.programCopy : QString();
     }
-}
-
-void CheckFileExists(std::array<QString, 16>& mru)
-{
-    int n = 0;
-    int guard = 0;
-    while (n < kRecentPositions && guard++ < 4 * kRecentPositions) {
-        if (mru[n].isEmpty() || FileExists(mru[n])) {
-            ++n;
-            continue;
-        }
-        for (int i = n; i < kRecentPositions - 1; ++i)
-            mru[i] = mru[i + 1];
-        mru[kRecentPositions - 1].clear();
-    }
-}
-
-std::array<QString, 16> LoadRecentFiles()
-{
-    std::array<QString, 16> mru;
-    for (int i = 0; i < kRecentPositions; ++i)
-        mru[i] = RegistryToText(ReadRegistryValue(mruKey(), QStringLiteral("FileName%1").arg(i)), QString());
-    CheckFileExists(mru);
-    CreateRegistryKey(mruKey());
-    for (int i = kRecentPositions - 1; i >= 0; --i)
-        SetRegistryKeyValue(mruKey(), QStringLiteral("FileName%1").arg(i), mru[i], REG_SZ);
-    return mru;
 }
 
 int BorderWidthForPrintWidth(int printWidth)

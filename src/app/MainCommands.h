@@ -37,13 +37,6 @@ void CreateEmptyFile(const QString& path);
 // (the custom quotations stay blank). Paths already held are kept.
 void CheckDataFiles();
 
-// ---- Recent files ----------------------------------------------------------------------------
-inline constexpr int kRecentPositions = 15;
-// Drops the positions 0 to 14 whose file is gone; the others move up and keep their order.
-void CheckFileExists(std::array<QString, 16>& mruFiles);
-// Reads the 15 stored recent files, drops the missing ones, writes the list back and returns it.
-std::array<QString, 16> LoadRecentFiles();
-
 // ---- Lines -------------------------------------------------------------------------------------
 // The on-screen width of a printed line width: 1 for 2 to 6, 2 for 8 to 12, 3 for 14 and 16.
 int BorderWidthForPrintWidth(int printWidth);

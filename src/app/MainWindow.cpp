@@ -230,14 +230,17 @@ QAction* frmMenu::mnuMRU(int index) const
 void frmMenu::ShowRecentFiles(const QStringList& positions)
 {
     QMenu* reopen = menu(QStringLiteral("mnuReopen"));
-    for (int i = 0; i < kRecentPositions; ++i) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
         const QString path = i < positions.size() ? positions.at(i) : QString();
-        if (i >= static_cast<int>(m_mru.size())) {
-            if (path.isEmpty())
-                continue;
+        if (path.isEmpty() && i >= static_cast<int>(m_mru.size()))
+            continue;
+        // Items are made in order, so item i is always m_mru[i].
+        while (static_cast<int>(m_mru.size()) <= i) {
+            const int n = static_cast<int>(m_mru.size());
             QAction* a = reopen->addAction(QString());
-            a->setObjectName(QStringLiteral("mnuMRU%1").arg(i));
-            connect(a, &QAction::triggered, this, [this, i] { mnuMRU_Click(i); });
+            a->setObjectName(QStringLiteral("mnuMRU%1").arg(n));
+            a->setVisible(false);
+            connect(a, &QAction::triggered, this, [this, n] { mnuMRU_Click(n); });
             m_mru.push_back(a);
         }
         QAction* a = m_mru[static_cast<size_t>(i)];
@@ -464,15 +467,11 @@ void frmMenu::LoadRoutines()
     guardedStep(proc, 6, [this] { m_explorer->LoadWorksheetTreeView(); }, true);
     guardedStep(proc, 7, [this] { m_explorer->PanelNodesExpandedOpen(); }, true);
     guardedStep(proc, 8, [] { SetOperatorGlyphs(); }, true);
-    std::array<QString, 16> recent;
-    guardedStep(proc, 9, [&recent] { recent = LoadRecentFiles(); }, true);
+    // The recent files are read, never written back: the list shows the files that exist.
+    QStringList recent;
+    guardedStep(proc, 9, [&recent] { recent = RecentFiles(); }, true);
     guardedStep(proc, 12, [this] { menuItem(QStringLiteral("mnuCopyright"))->setVisible(true); }, true);
-    guardedStep(proc, 13, [this, &recent] {
-        QStringList positions;
-        for (int i = 0; i < kRecentPositions; ++i)
-            positions << recent[static_cast<size_t>(i)];
-        ShowRecentFiles(positions);
-    }, true);
+    guardedStep(proc, 13, [this, &recent] { ShowRecentFiles(recent); }, true);
     app.OptionSettings.MRUFiles.fill(QString());
     guardedStep(proc, 15, [&app] {
         if (app.CommandLine.isEmpty())

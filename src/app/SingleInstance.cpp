@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -11,13 +12,52 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tv {
 
 namespace {
 constexpr int kReceiveTimeoutMs = 5000;
 const char* const kSocketName = "tallyvale-3.0.socket";
 const char* const kLockName = "tallyvale-3.0.lock";
+const char* const kCacheFolderName = "tallyvale";
 }  // namespace
+
+bool IsPrivateFolder(const QString& folder, uint owner)
+{
+    if (folder.isEmpty())
+        return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == owner && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+QString InstanceFolder(const QString& runtimeFolder, const QString& cacheFolder, uint owner)
+{
+    if (IsPrivateFolder(runtimeFolder, owner))
+        return runtimeFolder;
+    if (cacheFolder.isEmpty() || !QDir::isAbsolutePath(cacheFolder) || !QDir().mkpath(cacheFolder))
+        return QString();
+    const QString own = QDir(cacheFolder).filePath(QString::fromLatin1(kCacheFolderName));
+    const QByteArray name = QFile::encodeName(own);
+    if (::mkdir(name.constData(), S_IRWXU) != 0) {
+        // Already there. Ours, and readable by others but writable by nobody else (so nothing
+        // can have been planted in it): closed again. Anything else is not used.
+        struct stat st {};
+        if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == owner &&
+            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+            ::chmod(name.constData(), S_IRWXU);
+    }
+    return IsPrivateFolder(own, owner) ? own : QString();
+}
+
+QString InstanceFolder()
+{
+    return InstanceFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                          QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), ::getuid());
+}
 
 QString CommandLinePathFrom(const QString& commandLine)
 {
@@ -30,13 +70,9 @@ QString CommandLinePathFrom(const QString& commandLine)
     return path;
 }
 
-SingleInstance::SingleInstance(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder)
+SingleInstance::SingleInstance(const QString& folder, QObject* parent)
+    : QObject(parent), m_folder(folder.isEmpty() ? InstanceFolder() : folder)
 {
-    if (m_folder.isEmpty()) {
-        m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (m_folder.isEmpty())
-            m_folder = QDir::tempPath();
-    }
 }
 
 SingleInstance::~SingleInstance()
@@ -47,19 +83,24 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::socketPath() const
 {
-    return QDir(m_folder).filePath(QString::fromLatin1(kSocketName));
+    // A bare socket name would land in the shared temporary folder: never without a folder.
+    return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(QString::fromLatin1(kSocketName));
 }
 
 QString SingleInstance::lockPath() const
 {
-    return QDir(m_folder).filePath(QString::fromLatin1(kLockName));
+    return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(QString::fromLatin1(kLockName));
 }
 
 bool SingleInstance::claim()
 {
     if (m_primary)
         return true;
-    QDir().mkpath(m_folder);
+    // Where others could plant a lock or read the paths handed over, run alone instead.
+    if (!IsPrivateFolder(m_folder, ::getuid())) {
+        m_primary = true;
+        return true;
+    }
     m_lock = std::make_unique<QLockFile>(lockPath());
     m_lock->setStaleLockTime(0);  // stale only when its process has gone
     if (!m_lock->tryLock(0)) {
@@ -133,7 +174,7 @@ void SingleInstance::onReadyRead(QLocalSocket* socket)
 bool SingleInstance::handOver(const QString& path, int timeoutMs) const
 {
     const QByteArray bytes = path.toUtf8();
-    if (bytes.isEmpty() || static_cast<quint64>(bytes.size()) > kMaxPathBytes)
+    if (bytes.isEmpty() || static_cast<quint64>(bytes.size()) > kMaxPathBytes || !IsPrivateFolder(m_folder, ::getuid()))
         return false;
     QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;

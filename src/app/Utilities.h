@@ -1,14 +1,10 @@
 #pragma once
-// Element tags and the small routines worksheet windows share.
-//
-// A tag text is either a plain value or a list of KEY=value items joined by "|". The first
-// item written into an empty tag gives a leading "|"; later new keys are appended and an
-// existing key's item is replaced in place. Keys are stored upper-case and matched by
-// prefix, case-insensitively: a key matches every item that begins with it, and the last
-// such item wins (so "Answer" finds an AnswerColor item, "Print" a PrintWidth item that
-// comes last). Values are returned from after the first "=".
+// Element tags and the small routines worksheet windows share. The tag rules are those of
+// lib/TagText.h.
 
 #include <QString>
+
+#include "lib/TagText.h"
 
 class QComboBox;
 
@@ -24,9 +20,6 @@ QString GetTagValue(const Element& element, const QString& key);
 // The same on a pointer; a missing element raises std::invalid_argument to the caller.
 QString SetTagValue(Element* element, const QString& key, const QString& value);
 QString GetTagValue(const Element* element, const QString& key);
-// The tag rules on a bare tag text (the element versions go through these).
-QString SetTagValueText(const QString& tag, const QString& key, const QString& value);
-QString GetTagValueText(const QString& tag, const QString& key);
 
 // The letter that labels a position: 1 to 26 "A" to "Z", 27 "AA", 28 to 41 "a" to "n",
 // anything else "".

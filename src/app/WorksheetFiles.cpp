@@ -78,9 +78,6 @@ void tellOpenFailed(const QString& path, const QString& why)
            vbExclamation, programTitle());
 }
 
-// The longest a file may be for the reader to look at it at all.
-constexpr qint64 kReadLimit = kMaxWorksheetFileBytes + 1;
-
 }  // namespace
 
 // ---- Saving ---------------------------------------------------------------------------
@@ -209,13 +206,21 @@ bool SaveWorksheetAs()
 
 QStringList RecentFiles()
 {
+    // Whatever a position holds (nothing, a number, a folder, a file that has gone), only
+    // the absolute paths of existing files count, each once, in their order: the list never
+    // has a gap.
     const auto key = OpenRegistryKey(mruKey());
     QStringList list;
     for (int i = 0; i < kRecentFileCount; ++i) {
         QVariant value;
-        QueryRegistryValue(*key, mruValueName(i), value);
-        list << value.toString();
+        if (QueryRegistryValue(*key, mruValueName(i), value) != kRegistryOk)
+            continue;
+        const QString path = value.toString();
+        if (QDir::isAbsolutePath(path) && FileExists(path) && !list.contains(path, Qt::CaseSensitive))
+            list << path;
     }
+    while (list.size() < kRecentFileCount)
+        list << QString();
     return list;
 }
 
@@ -286,18 +291,16 @@ WorksheetForm* OpenWorksheet()
 WorksheetForm* OpenWorksheetFile(const QString& path)
 {
     BusyPointer busy;
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        tellOpenFailed(path, QStringLiteral("The file was not found."));
+    const FileReadResult file = ReadWholeFile(path, kMaxWorksheetFileBytes);
+    if (file.status == FileReadStatus::TooLarge) {
+        tellOpenFailed(path, worksheetFileErrorText(WorksheetFileError::TooLarge));
         return nullptr;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        tellOpenFailed(path, file.errorString());
+    if (!file.ok()) {
+        tellOpenFailed(path, DataFileProblemText(file.status, file.systemReason));
         return nullptr;
     }
-    const QByteArray bytes = file.read(kReadLimit);
-    file.close();
-    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    const WorksheetFileReadResult read = readWorksheetFileRecord(file.bytes);
     if (!read.ok()) {
         tellOpenFailed(path, worksheetFileErrorText(read.error));
         return nullptr;
@@ -358,6 +361,8 @@ void RestoreWorksheetControls(WorksheetForm& form)
 {
     RestoreOptionControls(form);
     RestorePageElements(openedRecord(), form.host(), form.picWorksheet());
+    // Files keep the pictures' names in the images' tags, never the pictures.
+    BindPicturesByTag(form.host());
     for (int k = 0; k <= 9; ++k) {
         if (const Label* label = form.lblHdrFtr(k)) {
             clsHeaderFooterLabels& settings = form.WS().HdrFtr().Labels(k);

@@ -36,9 +36,12 @@ bool WriteWorksheetFile(WorksheetForm& form, const QString& path, QString* error
 
 // ---- The recent-file list --------------------------------------------------------------
 
-// Adds a path at the top of the recent-file list (unless it is in the list already).
+// Adds a path at the top of the recent-file list (unless it is in the list already) and
+// stores the list without gaps and without files that have gone.
 void AddToMRU(const QString& path);
-// The 15 stored positions, newest first (the empty text where a position is empty).
+// The stored list, newest first: the absolute paths of existing files among the 15
+// positions, each once and in their order, then empty texts up to 15 entries. Positions
+// that are empty or hold anything else are passed over. Reads only.
 QStringList RecentFiles();
 // Shows the list in the main window's Reopen menu; called with the 15 positions after
 // each change. Returns the previous hook.

@@ -523,31 +523,6 @@ void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const QString& arrayNam
     clicked.setValue(vbChecked);
 }
 
-void WorksheetForm::DigitsOnly(int& keyAscii)
-{
-    if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != vbKeyBack)
-        keyAscii = 0;
-}
-
-void WorksheetForm::DigitsAndMinus(int& keyAscii)
-{
-    if (keyAscii != '-')
-        DigitsOnly(keyAscii);
-}
-
-void WorksheetForm::RangeKeyFilter(TextBox& box, int& keyAscii)
-{
-    if (keyAscii != '-') {
-        DigitsOnly(keyAscii);
-        return;
-    }
-    // The sign may only become the first character, and only once.
-    const QString text = box.text();
-    const QString kept = text.left(box.selStart()) + text.mid(box.selStart() + box.selLength());
-    if (box.selStart() != 0 || kept.contains(QLatin1Char('-')))
-        keyAscii = 0;
-}
-
 // ---- Building helpers ---------------------------------------------------------------------
 
 TextBox* WorksheetForm::AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection)

@@ -24,6 +24,7 @@
 #include "app/Catalogue.h"
 #include "app/WorksheetSettings.h"
 #include "platform/Element.h"
+#include "platform/controls/KeyFilters.h"
 
 class QScrollArea;
 
@@ -281,12 +282,13 @@ protected:
     // group is not empty the worksheet is generated again. Ignored while loading.
     void CheckGroupClicked(CheckBox& clicked, const QString& arrayName);
 
-    // Text-box key filters (keyAscii set to 0 drops the key with a beep).
-    static void DigitsOnly(int& keyAscii);
-    static void DigitsAndMinus(int& keyAscii);
+    // Text-box key filters (keyAscii set to 0 drops the key with a beep): those of
+    // platform/controls/KeyFilters.h.
+    static void DigitsOnly(int& keyAscii) { tv::DigitsOnly(keyAscii); }
+    static void DigitsAndMinus(int& keyAscii) { tv::DigitsAndMinus(keyAscii); }
     // The key filter of range boxes that take negative numbers: digits and Backspace, and
     // "-" only as the first character of the box (one sign, typed or pasted at the start).
-    static void RangeKeyFilter(TextBox& box, int& keyAscii);
+    static void RangeKeyFilter(TextBox& box, int& keyAscii) { LeadingMinusKeyFilter(box, keyAscii); }
     // Boxes name(first) .. name(first + defaults.size() - 1) whose text is still not a
     // number (a damaged file, a paste) get the type's designed texts, so that a generator
     // never reads a bound that is no number.

@@ -127,4 +127,61 @@ double DiskFreeSpace(const QString& drive)
     return free < 0 ? 0 : static_cast<double>(free);
 }
 
+FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes)
+{
+    FileReadResult result;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        result.status = FileReadStatus::NotFound;
+        return result;
+    }
+    if (info.size() > maxBytes) {
+        result.status = FileReadStatus::TooLarge;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = FileReadStatus::Unreadable;
+        result.systemReason = file.errorString();
+        return result;
+    }
+    // The file may have grown since it was measured: one byte more than the cap tells.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.status = FileReadStatus::Unreadable;
+        result.systemReason = file.errorString();
+        return result;
+    }
+    if (bytes.size() > maxBytes) {
+        result.status = FileReadStatus::TooLarge;
+        return result;
+    }
+    result.status = FileReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+QString DataFileProblemText(FileReadStatus status, const QString& systemReason)
+{
+    switch (status) {
+    case FileReadStatus::Ok:
+        return QString();
+    case FileReadStatus::NotFound:
+        return QStringLiteral("The file was not found.");
+    case FileReadStatus::Unreadable:
+        return systemReason.isEmpty() ? QStringLiteral("The file could not be read.") : systemReason;
+    case FileReadStatus::TooLarge:
+        return QStringLiteral("The file is far larger than any list, template or quotation file "
+                              "(these are at most %1 MB), so it was not read.")
+            .arg(kMaxDataFileBytes / (1024 * 1024));
+    }
+    return QString();
+}
+
+QString DataFileReadMessage(const QString& path, FileReadStatus status, const QString& systemReason)
+{
+    return QStringLiteral("The file \"%1\" could not be read.\n\n%2")
+        .arg(QDir::toNativeSeparators(path), DataFileProblemText(status, systemReason));
+}
+
 }  // namespace tv

@@ -3,6 +3,7 @@
 // splitting paths, a file's size and the free space of the volume a path lies on.
 // Every routine takes a path literally: nothing expands wildcards.
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -42,5 +43,31 @@ QString GetLongFileName(const QString& path);
 // Bytes available to the user on the volume of the drive text DriveFromPath gives; 0 when the
 // volume cannot be queried.
 double DiskFreeSpace(const QString& drive);
+
+// ---- Reading whole files ---------------------------------------------------------------------
+// Every file the program reads whole goes through ReadWholeFile, which never reads more than
+// its cap: a larger file is refused before a byte of it is read. Lists, templates and
+// quotations are small text files, far below kMaxDataFileBytes.
+inline constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
+
+enum class FileReadStatus {
+    Ok,
+    NotFound,    // no ordinary file at the path (nothing there, a folder, a device, a pipe)
+    Unreadable,  // the file could not be opened or read
+    TooLarge,    // larger than the cap
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::NotFound;
+    QByteArray bytes;      // the whole file when status is Ok
+    QString systemReason;  // the system's words when status is Unreadable
+    bool ok() const { return status == FileReadStatus::Ok; }
+};
+
+FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
+// A sentence for the user on why a list, template or quotation file was not read ("" for Ok).
+QString DataFileProblemText(FileReadStatus status, const QString& systemReason = QString());
+// The whole message: the file's name, that it could not be read, and why.
+QString DataFileReadMessage(const QString& path, FileReadStatus status, const QString& systemReason = QString());
 
 }  // namespace tv

@@ -185,7 +185,10 @@ void paintImage(QPainter& p, const Image& img)
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRectF box(img.left(), img.top(), img.width(), img.height());
-    if (img.stretch()) {
+    if (const PictureRef drawing = img.vectorPicture()) {
+        p.setClipRect(box, Qt::IntersectClip);
+        drawing->paint(p, img.stretch() ? box : QRectF(box.topLeft(), img.naturalSize()));
+    } else if (img.stretch()) {
         p.drawImage(box, img.picture());
     } else {
         const QSizeF n = img.naturalSize();

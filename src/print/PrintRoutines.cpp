@@ -107,6 +107,11 @@ struct Walk {
     {
         if (!l.visible() || trimBlanks(l.caption()).isEmpty())
             return;
+        // Text in the paper's own colour on a clear background could not be seen on the
+        // sheet; it is left out of the copy altogether, so that a hidden answer cannot be
+        // read from a printed file's text either.
+        if (l.foreColor() == kVbWhite && l.backStyle() == BackStyle::Transparent)
+            return;
         if (GetTagValue(l, QStringLiteral("WrapText")) == kTrue) {
             QString wrapped;
             step(30, [&] { wrapped = WrapLabelText(l); });
@@ -195,13 +200,20 @@ struct Walk {
         });
     }
 
+    // An image's picture stretched into the rectangle: a drawing as vectors, else pixels.
+    void picture(const Image& img, const QRectF& rect)
+    {
+        if (const PictureRef drawing = img.vectorPicture())
+            s.paintPicture(*drawing, rect);
+        else
+            s.paintPicture(img.picture(), rect);
+    }
+
     void image(const Image& img)
     {
         if (!img.visible())
             return;
-        step(100, [&] {
-            s.paintPicture(img.picture(), QRectF(X(img.left()), 2 * img.top(), 2 * img.width(), 2 * img.height()));
-        });
+        step(100, [&] { picture(img, QRectF(X(img.left()), 2 * img.top(), 2 * img.width(), 2 * img.height())); });
     }
 
     void shape(const Shape& sh)
@@ -226,8 +238,8 @@ struct Walk {
         if (!box || !box->visible())
             return;
         auto paintInBox = [&](const Image* img) {
-            s.paintPicture(img->picture(), QRectF(X(box->left() + img->left()), 2 * (box->top() + img->top()),
-                                                  2 * img->width(), 2 * img->height()));
+            picture(*img, QRectF(X(box->left() + img->left()), 2 * (box->top() + img->top()), 2 * img->width(),
+                                 2 * img->height()));
         };
         if (page.picture)
             step(120, [&] { paintInBox(page.picture); });

@@ -50,6 +50,11 @@ void PrinterSurface::paintPicture(const QImage& picture, const QRectF& rect)
     pictureAt(picture, rect.translated(-m_originX, 0));
 }
 
+void PrinterSurface::paintPicture(const VectorPicture& picture, const QRectF& rect)
+{
+    drawingAt(picture, rect.translated(-m_originX, 0));
+}
+
 void PrinterSurface::drawDeviceArc(const QRect& box, QPoint start, QPoint end, int penWidth, VbColor color)
 {
     double startDeg = 0, sweepDeg = 0;
@@ -118,6 +123,8 @@ void PainterSurface::pictureAt(const QImage& picture, const QRectF& rect)
         m_p.drawImage(rect, picture);
 }
 
+void PainterSurface::drawingAt(const VectorPicture& picture, const QRectF& rect) { picture.paint(m_p, rect); }
+
 // ---- Recording -----------------------------------------------------------------------------
 
 PrintOp& RecordingSurface::record(PrintOp::Kind kind, VbColor color)
@@ -158,6 +165,13 @@ void RecordingSurface::pictureAt(const QImage& picture, const QRectF& rect)
     PrintOp& op = record(PrintOp::Kind::Picture, 0);
     op.rect = rect;
     op.pictureSize = picture.size();
+}
+
+void RecordingSurface::drawingAt(const VectorPicture& picture, const QRectF& rect)
+{
+    PrintOp& op = record(PrintOp::Kind::Picture, 0);
+    op.rect = rect;
+    op.text = picture.name();
 }
 
 }  // namespace tv

@@ -12,6 +12,7 @@
 
 #include "platform/Drawing.h"
 #include "platform/TextMetrics.h"
+#include "platform/page/Pictures.h"
 
 #include <QImage>
 #include <QRectF>
@@ -59,6 +60,8 @@ public:
     void drawArc(const QRectF& box, double startDeg, double sweepDeg, VbColor color) override;
     // A picture stretched into a rectangle (origin coordinates).
     void paintPicture(const QImage& picture, const QRectF& rect);
+    // A drawing of the picture provider in a rectangle, drawn as vectors.
+    void paintPicture(const VectorPicture& picture, const QRectF& rect);
     // The device side: device pixels of the printable area (kPrinterDpi), origin not applied.
     void drawDeviceArc(const QRect& box, QPoint start, QPoint end, int penWidth, VbColor color) override;
     QPointF toDevice(QPointF points) const override;
@@ -72,6 +75,7 @@ protected:
     virtual void arcAt(const QRectF& box, double startDeg, double sweepDeg, VbColor color, double penPoints) = 0;
     virtual void textAt(QPointF topLeft, const QString& line, const PageFont& font, VbColor color) = 0;
     virtual void pictureAt(const QImage& picture, const QRectF& rect) = 0;
+    virtual void drawingAt(const VectorPicture& picture, const QRectF& rect) = 0;
 
 private:
     double m_paperWidthTwips;
@@ -95,6 +99,7 @@ protected:
     void arcAt(const QRectF& box, double startDeg, double sweepDeg, VbColor color, double penPoints) override;
     void textAt(QPointF topLeft, const QString& line, const PageFont& font, VbColor color) override;
     void pictureAt(const QImage& picture, const QRectF& rect) override;
+    void drawingAt(const VectorPicture& picture, const QRectF& rect) override;
 
 private:
     QPainter& m_p;
@@ -109,9 +114,9 @@ struct PrintOp {
     double startDeg = 0, sweepDeg = 0;
     double penPoints = 0;  // Line, Arc
     VbColor color = 0;     // Line, Arc, Text
-    QString text;          // Text: one line
+    QString text;          // Text: one line; Picture: the drawing's name ("" for pixels)
     PageFont font;         // Text
-    QSize pictureSize;     // Picture
+    QSize pictureSize;     // Picture: the size in pixels (empty for a drawing)
 };
 
 class RecordingSurface : public PrinterSurface {
@@ -124,6 +129,7 @@ protected:
     void arcAt(const QRectF& box, double startDeg, double sweepDeg, VbColor color, double penPoints) override;
     void textAt(QPointF topLeft, const QString& line, const PageFont& font, VbColor color) override;
     void pictureAt(const QImage& picture, const QRectF& rect) override;
+    void drawingAt(const VectorPicture& picture, const QRectF& rect) override;
 
 private:
     PrintOp& record(PrintOp::Kind kind, VbColor color);

@@ -16,6 +16,7 @@
 #include "app/AppState.h"
 #include "app/Icons.h"
 #include "app/WorksheetForm.h"
+#include "lib/FileDisk.h"
 #include "platform/Dialogs.h"
 #include "platform/Element.h"
 #include "platform/MessageBox.h"
@@ -226,7 +227,8 @@ void frmCustomQuote::LoadQuotes(const QString& path)
     if (path.trimmed().isEmpty())
         return;
     QStringList lines;
-    ReadCustomQuoteFile(path, lines);
+    if (ReadCustomQuoteFile(path, lines) == QuoteFileStatus::TooLarge)
+        MsgBox(DataFileReadMessage(path, FileReadStatus::TooLarge), vbExclamation);
     FlexGrid->setRows(1);
     for (const QString& line : lines)
         if (!line.trimmed().isEmpty())
@@ -276,7 +278,12 @@ void frmCustomQuote::OpenQuotes()
     if (!dlg.ShowOpen())
         return;
     QStringList probe;
-    if (ReadCustomQuoteFile(dlg.FileName, probe) == QuoteFileStatus::ReadError) {
+    const QuoteFileStatus status = ReadCustomQuoteFile(dlg.FileName, probe);
+    if (status == QuoteFileStatus::TooLarge) {
+        MsgBox(DataFileReadMessage(dlg.FileName, FileReadStatus::TooLarge), vbExclamation);
+        return;
+    }
+    if (status == QuoteFileStatus::ReadError) {
         MsgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(dlg.FileName) + QStringLiteral(" could not be read."),
                vbExclamation);
         return;

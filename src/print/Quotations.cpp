@@ -2,8 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
+#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -109,14 +111,19 @@ QStringList ParseCustomQuoteText(const QByteArray& raw)
 QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines)
 {
     lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.exists() ? QuoteFileStatus::ReadError : QuoteFileStatus::NotFound;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const FileReadResult read = ReadWholeFile(path);
+    switch (read.status) {
+    case FileReadStatus::Ok:
+        lines = ParseCustomQuoteText(read.bytes);
+        return QuoteFileStatus::Ok;
+    case FileReadStatus::NotFound:
+        return QFileInfo::exists(path) ? QuoteFileStatus::ReadError : QuoteFileStatus::NotFound;
+    case FileReadStatus::Unreadable:
         return QuoteFileStatus::ReadError;
-    lines = ParseCustomQuoteText(bytes);
-    return QuoteFileStatus::Ok;
+    case FileReadStatus::TooLarge:
+        return QuoteFileStatus::TooLarge;
+    }
+    return QuoteFileStatus::ReadError;
 }
 
 QByteArray FormatCustomQuoteText(const QStringList& lines)
@@ -164,7 +171,10 @@ void OpenCustomQuotes(QString& customQuotesPath)
             empty.close();
         status = ReadCustomQuoteFile(customQuotesPath, lines);
     }
-    // A file that cannot be read gives no entries, only the spare.
+    // A file that cannot be read gives no entries, only the spare; one far too large to be a
+    // quotation file is worth a word.
+    if (status == QuoteFileStatus::TooLarge)
+        MsgBox(DataFileReadMessage(customQuotesPath, FileReadStatus::TooLarge), vbExclamation);
     if (status != QuoteFileStatus::Ok)
         lines.clear();
     lines.append(QString());

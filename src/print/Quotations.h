@@ -43,7 +43,7 @@ void OpenCustomQuotes(QString& customQuotesPath);
 // text, one entry per line, no header, no escaping. Reading accepts lines ended by
 // CR LF, LF or CR; a final line end adds no entry; blank lines are entries. Text is
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252 (the format's code page).
-enum class QuoteFileStatus { Ok, NotFound, ReadError };
+enum class QuoteFileStatus { Ok, NotFound, ReadError, TooLarge };
 QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines);
 QStringList ParseCustomQuoteText(const QByteArray& bytes);
 // Writes one entry per line, each ended by CR LF, in Windows-1252 when every

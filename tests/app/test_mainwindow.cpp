@@ -11,6 +11,7 @@
 #include "app/Copyright.h"
 #include "app/Explorer.h"
 #include "app/Tips.h"
+#include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -131,38 +132,45 @@ TEST_F(MainWindowStart, OperatorGlyphsFollowTheStoredCharacterChoice)
     }
 }
 
-TEST_F(MainWindowStart, RecentFilesDropMissingOnesInMenuAndStore)
+TEST_F(MainWindowStart, RecentFilesShowAsOneRunOfExistingFilesAndStartUpWritesNothing)
 {
-    const QString a = makeFile("a.tvw"), c = makeFile("c.tvw");
-    store("MRU", "FileName0", a);
-    store("MRU", "FileName1", folders.path("gone.tvw"));
-    store("MRU", "FileName2", c);
+    const QString a = makeFile("a.tvw"), b = makeFile("b.tvw"), c = makeFile("c.tvw");
+    QDir().mkpath(folders.path("folder.tvw"));
+    // Gaps, files that have gone, a folder, a relative path, values that are no text, a
+    // repeated entry.
+    const QByteArray ini = "[MRU]\n"
+                           "FileName2=" + a.toUtf8() + "\n"
+                           "FileName3=42\n"
+                           "FileName4=" + folders.path("gone.tvw").toUtf8() + "\n"
+                           "FileName5=" + folders.path("folder.tvw").toUtf8() + "\n"
+                           "FileName6=relative.tvw\n"
+                           "FileName7=@ByteArray(" + c.toUtf8() + ")\n"
+                           "FileName8=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                           "FileName9=" + a.toUtf8() + "\n"
+                           "FileName14=" + c.toUtf8() + "\n";
+    QFile file(storePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ini);
+    file.close();
+
     frmMenu& m = makeMenu();
     ASSERT_EQ(m.mnuMRUCount(), 2);
     EXPECT_EQ(m.mnuMRU(0)->text(), a);
     EXPECT_EQ(m.mnuMRU(1)->text(), c);
-    EXPECT_EQ(stored("MRU", "FileName0"), a);
-    EXPECT_EQ(stored("MRU", "FileName1"), c);
-    EXPECT_EQ(stored("MRU", "FileName2"), "");
-    EXPECT_EQ(stored("MRU", "FileName14"), "");
+    EXPECT_TRUE(m.mnuMRU(1)->isVisible());
     for (const QString& s : App().OptionSettings.MRUFiles)
         EXPECT_TRUE(s.isEmpty());
-}
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ini);  // start-up stores nothing
+    file.close();
 
-TEST_F(MainWindowStart, CheckFileExistsKeepsOrderAcrossRunsOfMissingFiles)
-{
-    const QString a = makeFile("a.tvw"), b = makeFile("b.tvw");
-    std::array<QString, 16> mru;
-    mru[0] = folders.path("x1");
-    mru[1] = folders.path("x2");
-    mru[2] = a;
-    mru[3] = folders.path("x3");
-    mru[14] = b;
-    CheckFileExists(mru);
-    EXPECT_EQ(mru[0], a);
-    EXPECT_EQ(mru[11], b);
-    for (int i : {1, 2, 3, 10, 12, 13, 14})
-        EXPECT_TRUE(mru[i].isEmpty()) << i;
+    // The next save stores the list as the menu shows it.
+    AddToMRU(b);
+    ASSERT_EQ(m.mnuMRUCount(), 3);
+    EXPECT_EQ(m.mnuMRU(2)->text(), c);
+    const QStringList expected = {b, a, c};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(stored("MRU", QStringLiteral("FileName%1").arg(i)), i < 3 ? expected[i] : QString()) << i;
 }
 
 TEST_F(MainWindowStart, NoRecentFilesLeavesOneEmptyItemThatDoesNothing)

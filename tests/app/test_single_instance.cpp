@@ -11,6 +11,9 @@
 #include <QtEndian>
 #include <future>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "ScopedUserFolders.h"
 #include "app/SingleInstance.h"
 
@@ -121,6 +124,76 @@ TEST(AppSingleInstance, ReceiverRefusesBadMessages)
     SingleInstance sender(dir.path());
     EXPECT_FALSE(whileServing([&] { return sender.handOver(QString(SingleInstance::kMaxPathBytes + 1, 'a')); }));
     EXPECT_FALSE(whileServing([&] { return sender.handOver(QString()); }));
+}
+
+TEST(AppSingleInstance, LockAndSocketLiveOnlyInAFolderClosedToOthers)
+{
+    QTemporaryDir dir;
+    const uint me = ::getuid();
+    auto folder = [&](const char* name, mode_t mode) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return path;
+    };
+    const QString own = folder("own", 0700), open = folder("open", 0755), group = folder("group", 0770);
+    const QString link = dir.filePath("link");
+    ASSERT_TRUE(QFile::link(own, link));
+    QFile(dir.filePath("file")).open(QIODevice::WriteOnly);
+    // Another user's folder: made so when the test may give it away, else the root folder.
+    QString foreign = QStringLiteral("/");
+    if (::geteuid() == 0) {
+        foreign = folder("foreign", 0700);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+
+    EXPECT_TRUE(IsPrivateFolder(own, me));
+    EXPECT_FALSE(IsPrivateFolder(own, me + 1));  // someone else's
+    for (const QString& f : {open, group, link, dir.filePath("file"), dir.filePath("missing"), foreign, QString()})
+        EXPECT_FALSE(IsPrivateFolder(f, me)) << f.toStdString();
+
+    // A runtime folder that is missing, open to others, foreign or a link gives way to a folder
+    // of the user's own below the cache folder, closed to others.
+    const QString cache = dir.filePath("cache");
+    const QString mine = cache + QStringLiteral("/tallyvale");
+    EXPECT_EQ(InstanceFolder(own, cache, me), own);
+    for (const QString& runtime : {QString(), dir.filePath("missing"), open, group, foreign, link}) {
+        EXPECT_EQ(InstanceFolder(runtime, cache, me), mine) << runtime.toStdString();
+        EXPECT_TRUE(IsPrivateFolder(mine, me));
+    }
+    // That folder, opened up for reading since, is closed again; one that others could write
+    // into, or no cache folder at all, leaves no folder.
+    ::chmod(QFile::encodeName(mine).constData(), 0755);
+    EXPECT_EQ(InstanceFolder(open, cache, me), mine);
+    EXPECT_TRUE(IsPrivateFolder(mine, me));
+    ::chmod(QFile::encodeName(mine).constData(), 0777);
+    EXPECT_EQ(InstanceFolder(open, cache, me), QString());
+    EXPECT_EQ(InstanceFolder(open, QString(), me), QString());
+
+    // Without a private folder the program runs alone: no lock, no socket, no hand-over.
+    SingleInstance first(open), second(open);
+    EXPECT_TRUE(first.claim());
+    EXPECT_TRUE(second.claim());
+    EXPECT_FALSE(second.handOver("/home/t/a.tvw", 200));
+    EXPECT_EQ(QDir(open).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST(AppSingleInstance, ARuntimeFolderOpenToOthersIsPassedOverForTheUsersOwn)
+{
+    test::ScopedUserFolders folders;
+    ::chmod(QFile::encodeName(folders.runtime()).constData(), 0777);
+    SingleInstance first;
+    ASSERT_TRUE(first.claim());
+    EXPECT_EQ(first.folder(), folders.path("home/.cache/tallyvale"));
+    EXPECT_TRUE(QFileInfo::exists(first.socketPath()));
+    EXPECT_EQ(QDir(folders.runtime()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    QStringList received;
+    first.setReceiver([&](const QString& p) { received << p; });
+
+    SingleInstance second;
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(whileServing([&] { return second.handOver("/home/t/a.tvw"); }));
+    EXPECT_EQ(received, QStringList({"/home/t/a.tvw"}));
 }
 
 TEST(AppSingleInstance, LeftoversOfACrashedInstanceAreTakenOver)

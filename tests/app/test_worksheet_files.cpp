@@ -275,24 +275,29 @@ TEST_F(AppWorksheetFiles, FreeSpaceIsCheckedAgainstTheRecordInMemory)
 
 TEST_F(AppWorksheetFiles, RecentFileList)
 {
-    AddToMRU(QStringLiteral("/w/a.tvw"));
-    AddToMRU(QStringLiteral("/w/b.tvw"));
-    AddToMRU(QStringLiteral("/w/a.tvw"));  // already listed: order unchanged
-    EXPECT_EQ(RecentFiles().mid(0, 3), (QStringList{QStringLiteral("/w/b.tvw"), QStringLiteral("/w/a.tvw"), QString()}));
-    AddToMRU(QStringLiteral("/w/A.tvw"));  // another entry: case counts
-    EXPECT_EQ(RecentFiles().at(0), QStringLiteral("/w/A.tvw"));
-    EXPECT_EQ(RecentFiles().at(2), QStringLiteral("/w/a.tvw"));
+    // Saved files exist: the list holds only files that do.
+    for (const char* name : {"a", "b", "A"})
+        writeAll(path(QStringLiteral("%1.tvw").arg(QLatin1String(name))), "x");
+    for (int i = 0; i < 15; ++i)
+        writeAll(path(QStringLiteral("%1.tvw").arg(i)), "x");
+    AddToMRU(path(QStringLiteral("a.tvw")));
+    AddToMRU(path(QStringLiteral("b.tvw")));
+    AddToMRU(path(QStringLiteral("a.tvw")));  // already listed: order unchanged
+    EXPECT_EQ(RecentFiles().mid(0, 3), (QStringList{path(QStringLiteral("b.tvw")), path(QStringLiteral("a.tvw")), QString()}));
+    AddToMRU(path(QStringLiteral("A.tvw")));  // another entry: case counts
+    EXPECT_EQ(RecentFiles().at(0), path(QStringLiteral("A.tvw")));
+    EXPECT_EQ(RecentFiles().at(2), path(QStringLiteral("a.tvw")));
 
     for (int i = 0; i < 15; ++i)
-        AddToMRU(QStringLiteral("/w/%1.tvw").arg(i));
+        AddToMRU(path(QStringLiteral("%1.tvw").arg(i)));
     const QStringList full = RecentFiles();
     EXPECT_EQ(full.size(), 15);
-    EXPECT_EQ(full.at(0), QStringLiteral("/w/14.tvw"));
-    EXPECT_EQ(full.at(14), QStringLiteral("/w/0.tvw"));  // the oldest dropped off the end
+    EXPECT_EQ(full.at(0), path(QStringLiteral("14.tvw")));
+    EXPECT_EQ(full.at(14), path(QStringLiteral("0.tvw")));  // the oldest dropped off the end
     EXPECT_EQ(menuShown, full);
     // Stored as text values FileName0 to FileName14 under MRU.
     EXPECT_EQ(ReadRegistryValue(App().RegistryRoot + QStringLiteral("\\MRU"), QStringLiteral("FileName14")).toString(),
-              QStringLiteral("/w/0.tvw"));
+              path(QStringLiteral("0.tvw")));
 }
 
 TEST_F(AppWorksheetFiles, OpenTakesItsPathFromTheMenuTheCommandLineOrTheDialog)
@@ -330,6 +335,32 @@ TEST_F(AppWorksheetFiles, OpenTakesItsPathFromTheMenuTheCommandLineOrTheDialog)
     EXPECT_FALSE(OpenWorksheet());
     EXPECT_EQ(windows(), before + 3);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A file whose key names no worksheet type leaves the open windows as they were: the
+// current puzzle window keeps its caption, its path and its place as current window.
+TEST_F(AppWorksheetFiles, FileOfNoTypeLeavesTheOpenWindowAlone)
+{
+    WorksheetForm* w = newWindow(QStringLiteral("SecretTrails"));
+    ASSERT_TRUE(w);
+    const QString own = path(QStringLiteral("trails.tvw"));
+    w->WS().General().strWSPath = own;
+    ASSERT_TRUE(SaveWorksheet());
+    WorksheetForm* opened = OpenWorksheetFile(own);
+    ASSERT_TRUE(opened);
+    const QString title = opened->windowTitle();
+    WorksheetFileRecord foreign = readWorksheetFileRecord(readAll(own)).record;
+    foreign.worksheetKey = QString();
+    const QString file = path(QStringLiteral("foreign.tvw"));
+    writeAll(file, writeWorksheetFileRecord(foreign));
+    const int before = windows();
+    EXPECT_EQ(OpenWorksheetFile(file), nullptr);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(App().CurrentWorksheetForm.data(), opened);
+    EXPECT_EQ(opened->windowTitle(), title);
+    EXPECT_EQ(opened->WS().General().strWSPath, own);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Secret Trails 1"));
 }
 
 TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)

@@ -105,3 +105,39 @@ TEST(LibFileDisk, LongNameAndFolders)
     EXPECT_TRUE(QFileInfo(GetSpecialFolderPath("AppData")).isDir());
     QStandardPaths::setTestModeEnabled(false);
 }
+
+TEST(LibFileDisk, WholeFilesAreReadUpToTheirCapAndNoFurther)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("ten.txt"), "0123456789");
+    writeFile(dir.filePath("eleven.txt"), "0123456789A");
+    QDir().mkpath(dir.filePath("folder"));
+    const struct { QString path; FileReadStatus status; } cases[] = {
+        {dir.filePath("ten.txt"), FileReadStatus::Ok},
+        {dir.filePath("eleven.txt"), FileReadStatus::TooLarge},
+        {dir.filePath("none.txt"), FileReadStatus::NotFound},
+        {dir.filePath("folder"), FileReadStatus::NotFound},
+        {QStringLiteral("/dev/zero"), FileReadStatus::NotFound},  // endless: never read
+        {QString(), FileReadStatus::NotFound},
+    };
+    for (const auto& c : cases) {
+        const FileReadResult r = ReadWholeFile(c.path, 10);
+        EXPECT_EQ(r.status, c.status) << c.path.toStdString();
+        EXPECT_EQ(r.bytes, c.status == FileReadStatus::Ok ? QByteArray("0123456789") : QByteArray()) << c.path.toStdString();
+    }
+
+    // A file far beyond the cap of lists and templates (sparse: it takes no disk space) is
+    // refused without being read, and the message says why.
+    const QString huge = dir.filePath("huge.txt");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1536) * 1024 * 1024));
+    }
+    const FileReadResult r = ReadWholeFile(huge);
+    EXPECT_EQ(r.status, FileReadStatus::TooLarge);
+    EXPECT_TRUE(r.bytes.isEmpty());
+    const QString message = DataFileReadMessage(huge, r.status);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(huge))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("far larger than any list, template or quotation file"))) << message.toStdString();
+}

@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "platform/Dialogs.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
+#include "platform/controls/KeyFilters.h"
+#include "lib/runtime/NumberLocale.h"
 #include "platform/PageCanvas.h"
 #include "platform/page/PageElements.h"
 
@@ -449,6 +455,62 @@ TEST(ControlsTree, NodesCountFromOneAndCodeChangesRaiseNoEvents)
     EXPECT_EQ(expands, 1);
 }
 
+namespace {
+// A left click at a point of a widget, as the window system delivers it.
+void leftClick(QWidget* w, QPoint at)
+{
+    const QPointF local(at), global(w->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+}  // namespace
+
+// A real click on a node's check box: NodeCheck first, then Click and MouseUp, which
+// already see the new check state; a rewritten key keeps the node's place and states.
+TEST(ControlsTree, MouseClickOnACheckBoxReportsInOrderAfterTheTick)
+{
+    QWidget window;
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* tree = host.add<TreeView>("tvUnits", nullptr);
+    tree->setCheckboxes(true);
+    tree->move(0, 0, 3000, 3000);
+    tree->addNode("", "Volume", "Volume");
+    TreeNode* litre = tree->addNode("Volume", "l", "l - litre");
+    tree->node(1)->setExpanded(true);
+    window.resize(300, 300);
+    window.show();
+    QStringList events;
+    tree->onNodeCheck = [&](TreeView&, TreeNode& n) { events << "check " + n.key() + (n.checked() ? " on" : " off"); };
+    tree->onNodeClick = [&](TreeView&, TreeNode& n) { events << "node " + n.key(); };
+    tree->onClick = [&](TreeView&) { events << QString("click ") + (litre->checked() ? "on" : "off"); };
+    tree->onMouseUp = [&](TreeView&) { events << "up"; };
+
+    auto* view = qobject_cast<QTreeWidget*>(tree->widget());
+    ASSERT_TRUE(view);
+    QTreeWidgetItem* item = view->topLevelItem(0)->child(0);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    leftClick(view->viewport(), box.center());
+    EXPECT_EQ(events, (QStringList{"check l on", "click on", "up"}));
+
+    events.clear();
+    leftClick(view->viewport(), view->visualItemRect(item).center() + QPoint(20, 0));
+    EXPECT_EQ(events, (QStringList{"node l", "click on", "up"}));
+
+    EXPECT_FALSE(tree->node(1)->setKey("l"));  // taken by another node
+    EXPECT_TRUE(litre->setKey("L"));
+    EXPECT_EQ(tree->node("L"), litre);
+    EXPECT_EQ(tree->node("l"), nullptr);
+    EXPECT_EQ(litre->index(), 2);
+    EXPECT_TRUE(litre->checked());
+}
+
 TEST(ControlsToolbar, ButtonsAndMenuItemsReportTheirKeys)
 {
     ElementHost host;
@@ -616,4 +678,43 @@ TEST(ControlsRender, OptionPanelDrawsItsControls)
     EXPECT_TRUE(hasInk(txtQ->widget()));
     EXPECT_TRUE(hasInk(host.get<TextBox>("txtRange", 1)->widget()));
     EXPECT_TRUE(hasInk(tb->widget()));
+}
+
+TEST(ControlsKeyFilters, DecimalBoxesTakeDigitsAndOneSeparatorOfTheLocale)
+{
+    struct Case {
+        NumberLocale locale;
+        QString before;
+        int selStart, selLength;
+        char key;
+        QString after;
+        int beeps;
+    };
+    const NumberLocale en = NumberLocale::english(), de = NumberLocale::german();
+    const Case cases[] = {
+        {en, "12", 2, 0, '.', "12.", 0},
+        {en, "12.5", 4, 0, '.', "12.5", 1},   // one separator only
+        {en, "12.5", 2, 2, '.', "12.", 0},    // typing over the separator
+        {en, "12", 2, 0, ',', "12", 1},       // the grouping character is no separator here
+        {en, "12", 2, 0, 'a', "12", 1},
+        {en, "12", 2, 0, '-', "12", 1},
+        {en, "12", 2, 0, '7', "127", 0},
+        {de, "12", 2, 0, ',', "12,", 0},
+        {de, "12", 2, 0, '.', "12,", 0},      // the number pad's "." writes the locale's separator
+        {de, "12,5", 4, 0, '.', "12,5", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.before + QLatin1Char(c.key) + c.locale.decimalSeparator).toStdString());
+        ScopedNumberLocale locale(c.locale);
+        ElementHost host;
+        auto* box = host.add<TextBox>("txtChange", nullptr);
+        box->onKeyPress = [](TextBox& b, int& k) { DecimalKeyFilter(b, k); };
+        box->setText(c.before);
+        box->setSelStart(c.selStart);
+        box->setSelLength(c.selLength);
+        BeepCounter beeper;
+        box->typeText(QString(QLatin1Char(c.key)));
+        EXPECT_EQ(box->text(), c.after);
+        EXPECT_EQ(beeper.beeps, c.beeps);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pdf_tools.h"
 #include "print_test_page.h"
 
 #include "print/PrintRoutines.h"
@@ -23,13 +24,7 @@ bool pageShows(const std::vector<PrintOp>& ops, const QString& text)
     return false;
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString run(const QString& program, const QStringList& args) { return tv::test::runTool(program, args); }
 
 int pdfPages(const QString& path)
 {

@@ -2,10 +2,12 @@
 
 #include "app/AppState.h"
 #include "lib/runtime/Random.h"
+#include "platform/MessageBox.h"
 #include "platform/TextMetrics.h"
 #include "print/Quotations.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -233,6 +235,33 @@ TEST_F(QuotationDraws, EmptyNeverLoadedAndMissingFiles)
     tv::OpenCustomQuotes(folder);
     EXPECT_EQ(folder, QString());
     EXPECT_EQ(tv::CustomQuotes().size(), 3);
+}
+
+TEST_F(QuotationDraws, AFileFarTooLargeIsNotReadAndSaysSo)
+{
+    QString two = writeFile("two.txt", "left\nright\n");
+    tv::OpenCustomQuotes(two);
+    QString huge = writeFile("huge.txt", "");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(1536) * 1024 * 1024));  // sparse: takes no disk space
+    }
+    QStringList messages;
+    const tv::MsgBoxSink old = tv::setMsgBoxSink([&](const tv::MsgBoxRequest& r) {
+        messages << r.text;
+        return int(tv::vbOK);
+    });
+    QStringList lines{"stale"};
+    EXPECT_EQ(tv::ReadCustomQuoteFile(huge, lines), tv::QuoteFileStatus::TooLarge);
+    EXPECT_TRUE(lines.isEmpty());
+    tv::OpenCustomQuotes(huge);
+    tv::setMsgBoxSink(old);
+    EXPECT_EQ(tv::CustomQuotes(), QStringList{QString()});  // no entries, only the spare
+    EXPECT_EQ(QFileInfo(huge).size(), qint64(1536) * 1024 * 1024);  // left as it was
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("far larger than any list, template or quotation file"))
+        << messages[0].toStdString();
 }
 
 TEST(QuotationFile, WritesCrLfLinesInWindows1252AndReadsThemBack)

@@ -3,6 +3,8 @@
 // long templates and templates without tokens, the layout and a saved sheet read back.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <set>
 
 #include "app/Utilities.h"
@@ -224,4 +226,21 @@ TEST(MultOpsLayout, FullPagesOfLongLinesStayApartAndInside)
             }
         }
     }
+}
+
+TEST(MultOpsFile, ATemplateFileFarTooLargeIsNotReadAndSaysSo)
+{
+    MultOpsWindow w({"n+n"});
+    ASSERT_EQ(w->fg()->rows(), 1);
+    {
+        QFile f(TemplateOptionPath(TemplateKind::Operations));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(1536) * 1024 * 1024));  // sparse: takes no disk space
+    }
+    w.messages.clear();
+    w->LoadTemplates();
+    EXPECT_EQ(w->fg()->rows(), 0);
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_TRUE(w.messages[0].contains("far larger than any list, template or quotation file"))
+        << w.messages[0].toStdString();
 }

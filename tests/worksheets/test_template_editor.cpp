@@ -3,6 +3,7 @@
 // the default copy, failed saves and the questions before edits are dropped.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -42,9 +43,9 @@ TEST(TemplateFiles, LineEndsBlanksAndBars)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("n+n\r n*(n-n) "));
     EXPECT_FALSE(WriteTemplateFile(dir.filePath("missing/t.txt"), {"n"}));
-    bool readable = true;
-    EXPECT_TRUE(ReadTemplateFile(dir.filePath("none.txt"), &readable).isEmpty());
-    EXPECT_FALSE(readable);
+    FileReadResult read;
+    EXPECT_TRUE(ReadTemplateFile(dir.filePath("none.txt"), &read).isEmpty());
+    EXPECT_EQ(read.status, FileReadStatus::NotFound);
 }
 
 TEST(TemplateFiles, KeyRulesOfTheTwoKinds)
@@ -253,4 +254,20 @@ TEST(TemplateEditor, DefaultCopyGoesThroughSaveAsAndEditsAreNeverDroppedSilently
         EXPECT_EQ(TemplateOptionPath(TemplateKind::Operations), def);
         EXPECT_TRUE(ed.close());
     }
+}
+
+TEST(TemplateEditor, AFileFarTooLargeToBeATemplateFileIsNotReadAndSaysSo)
+{
+    EditorFixture fx("");
+    {
+        QFile f(fx.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(1536) * 1024 * 1024));  // sparse: takes no disk space
+    }
+    frmMultOpTemplates ed;
+    EXPECT_TRUE(ed.templates().isEmpty());
+    ASSERT_EQ(fx.messages.size(), 1);
+    EXPECT_TRUE(fx.messages[0].contains(QDir::toNativeSeparators(fx.path()))) << fx.messages[0].toStdString();
+    EXPECT_TRUE(fx.messages[0].contains("far larger than any list, template or quotation file"))
+        << fx.messages[0].toStdString();
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -638,6 +639,18 @@ void Timer::restart()
 void Timer::fire()
 {
     raiseEvent(onTimer, *this);
+}
+
+QLabel* AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height)
+{
+    auto* control = dynamic_cast<OptionControl*>(container);
+    QWidget* area = control ? control->childArea() : nullptr;
+    if (!area)
+        return nullptr;
+    auto* caption = new QLabel(text, area);
+    caption->setGeometry(twipsToPixels(left, caption), twipsToPixels(top, caption), twipsToPixels(width, caption),
+                         twipsToPixels(height, caption));
+    return caption;
 }
 
 }  // namespace tv

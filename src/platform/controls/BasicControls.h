@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QGroupBox;
 class QTimer;
+class QLabel;
 
 namespace tv {
 
@@ -243,6 +244,10 @@ public:
 private:
     QGroupBox* m_box;
 };
+
+// A plain caption on a container's child area (a frame, the option panel, a tab's frame),
+// placed in twips; nullptr when the container has no child area.
+QLabel* AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height = 285);
 
 // The option panel container of a worksheet window (a plain widget holding controls).
 // Its kind name in files is "PictureBox".

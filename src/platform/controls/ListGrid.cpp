@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <set>
 
+#include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "platform/controls/FilteredLineEdit.h"
 
@@ -585,13 +586,9 @@ void ListGrid::fromText(const QString& text)
 
 bool ListGrid::loadText(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fromText(QString());
-        return false;
-    }
-    fromText(win1252::decode(f.readAll()));
-    return true;
+    const FileReadResult read = ReadWholeFile(path);
+    fromText(read.ok() ? win1252::decode(read.bytes) : QString());
+    return read.ok();
 }
 
 bool ListGrid::saveText(const QString& path) const

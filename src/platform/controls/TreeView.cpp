@@ -1,6 +1,7 @@
 #include "platform/controls/TreeView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -10,12 +11,37 @@ namespace tv {
 
 namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;
-}
+
+// The tree widget, telling its control about each mouse release once the tree has taken
+// it (a ticked check box changes on the release).
+class ReleaseTree : public QTreeWidget {
+public:
+    std::function<void()> afterRelease;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QTreeWidget::mouseReleaseEvent(event);
+        if (afterRelease)
+            afterRelease();
+    }
+};
+}  // namespace
 
 void TreeNode::setText(const QString& t)
 {
     m_text = t;
     m_item->setText(0, t);
+}
+
+bool TreeNode::setKey(const QString& key)
+{
+    if (key == m_key)
+        return true;
+    if (!key.isEmpty() && m_tree->node(key))
+        return false;
+    m_key = key;
+    return true;
 }
 
 void TreeNode::setImage(const QString& imageKey)
@@ -48,8 +74,9 @@ void TreeNode::setChecked(bool c)
     m_tree->applyCheck(this);
 }
 
-TreeView::TreeView() : OptionControl(new QTreeWidget), m_tree(static_cast<QTreeWidget*>(widget()))
+TreeView::TreeView() : OptionControl(new ReleaseTree), m_tree(static_cast<QTreeWidget*>(widget()))
 {
+    static_cast<ReleaseTree*>(m_tree)->afterRelease = [this] { releaseMouse(); };
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setRootIsDecorated(true);
@@ -96,6 +123,8 @@ std::unique_ptr<Element> TreeView::cloneForLoad() const
     c->onNodeCheck = onNodeCheck;
     c->onExpand = onExpand;
     c->onCollapse = onCollapse;
+    c->onClick = onClick;
+    c->onMouseUp = onMouseUp;
     return c;
 }
 
@@ -198,6 +227,12 @@ void TreeView::toggleExpand(TreeNode* n)
 {
     if (n)
         n->m_item->setExpanded(!n->m_item->isExpanded());  // raises Expand or Collapse
+}
+
+void TreeView::releaseMouse()
+{
+    raiseEvent(onClick, *this);
+    raiseEvent(onMouseUp, *this);
 }
 
 TreeNode* TreeView::fromItem(QTreeWidgetItem* it) const

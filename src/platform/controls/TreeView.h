@@ -1,6 +1,11 @@
 #pragma once
 // A tree of keyed nodes, optionally with check boxes. Nodes count from 1 in creation order
 // (the order that worksheet files keep their Checked and Expanded states in).
+//
+// Events of one mouse click on the tree come in this order: NodeCheck (when the click
+// ticked a check box) or NodeClick (a click on a node's text), then the control's Click
+// and MouseUp, both after the tree has taken the click, so that their handlers see the
+// check states the click left.
 
 #include <QString>
 #include <memory>
@@ -20,6 +25,9 @@ class TreeNode {
 public:
     int index() const { return m_index; }
     const QString& key() const { return m_key; }
+    // A new key for the node (its place, check and expanded states stay); false, with the
+    // key unchanged, when another node has that key.
+    bool setKey(const QString& key);
     QString text() const { return m_text; }
     void setText(const QString& t);
     const QString& image() const { return m_image; }
@@ -70,11 +78,17 @@ public:
     void clickNode(TreeNode* n);
     void clickCheck(TreeNode* n);
     void toggleExpand(TreeNode* n);
+    // As the user releasing the mouse button over the tree: Click, then MouseUp (call it
+    // after clickCheck or clickNode to complete a click as the user makes it).
+    void releaseMouse();
 
     std::function<void(TreeView&, TreeNode&)> onNodeClick;
     std::function<void(TreeView&, TreeNode&)> onNodeCheck;
     std::function<void(TreeView&, TreeNode&)> onExpand;
     std::function<void(TreeView&, TreeNode&)> onCollapse;
+    // Any click on the control, and every release of a mouse button over it.
+    std::function<void(TreeView&)> onClick;
+    std::function<void(TreeView&)> onMouseUp;
 
 private:
     friend class TreeNode;

@@ -213,6 +213,7 @@ std::unique_ptr<Element> Image::cloneForLoad() const
 {
     auto i = std::make_unique<Image>();
     i->m_picture = m_picture;
+    i->m_vector = m_vector;
     i->m_path = m_path;
     i->m_stretch = m_stretch;
     return i;
@@ -220,6 +221,8 @@ std::unique_ptr<Element> Image::cloneForLoad() const
 
 QSizeF Image::naturalSize() const
 {
+    if (m_vector)
+        return m_vector->size();
     if (m_picture.isNull())
         return {0, 0};
     return {m_picture.width() * 0.75, m_picture.height() * 0.75};
@@ -227,7 +230,7 @@ QSizeF Image::naturalSize() const
 
 void Image::takeNaturalSize()
 {
-    if (!m_stretch && !m_picture.isNull()) {
+    if (!m_stretch && hasPicture()) {
         const QSizeF s = naturalSize();
         storeSize(s.width(), s.height());
     }
@@ -242,6 +245,7 @@ bool Image::loadPicture(const QString& path)
         img = reader.read();
     }
     m_picture = img;
+    m_vector.reset();
     m_path = path;
     takeNaturalSize();
     changed();
@@ -251,6 +255,16 @@ bool Image::loadPicture(const QString& path)
 void Image::setPicture(const QImage& img)
 {
     m_picture = img;
+    m_vector.reset();
+    m_path.clear();
+    takeNaturalSize();
+    changed();
+}
+
+void Image::setVectorPicture(PictureRef picture)
+{
+    m_vector = std::move(picture);
+    m_picture = QImage();
     m_path.clear();
     takeNaturalSize();
     changed();

@@ -9,6 +9,7 @@
 
 #include "platform/Element.h"
 #include "platform/TextMetrics.h"
+#include "platform/page/Pictures.h"
 
 #include <QImage>
 #include <QPointF>
@@ -218,20 +219,26 @@ private:
     VbColor m_backColor = kVbWhite;
 };
 
-// A picture. With Stretch off the element takes the picture's own size (one pixel is
-// 0.75 page unit, the 96-dpi convention); with Stretch on the picture fills the box.
+// A picture: pixels from a file, or a drawing of the picture provider (Pictures.h). With
+// Stretch off the element takes the picture's own size (one pixel is 0.75 page unit, the
+// 96-dpi convention; a drawing its design size); with Stretch on the picture fills the box.
 // A missing or undecodable file gives an empty picture (and the size stays).
-class Image : public PageElement {
+class Image : public PageElement, public PictureHolder {
 public:
     QString typeName() const override { return QStringLiteral("Image"); }
     std::unique_ptr<Element> cloneForLoad() const override;
 
+    // The pixels of a picture file (null when the image shows a drawing or nothing).
     const QImage& picture() const { return m_picture; }
     // Loads a picture file; false (and an empty picture) when it is missing or damaged.
     bool loadPicture(const QString& path);
     void setPicture(const QImage& img);
     void clearPicture() { setPicture(QImage()); }
-    bool hasPicture() const { return !m_picture.isNull(); }
+    // The drawing shown (nullptr when the image shows pixels or nothing). Giving one puts
+    // away the pixels, and the other way round.
+    PictureRef vectorPicture() const override { return m_vector; }
+    void setVectorPicture(PictureRef picture) override;
+    bool hasPicture() const { return !m_picture.isNull() || m_vector; }
     // The path last given to loadPicture (empty after setPicture).
     const QString& picturePath() const { return m_path; }
     bool stretch() const { return m_stretch; }
@@ -242,6 +249,7 @@ public:
 private:
     void takeNaturalSize();
     QImage m_picture;
+    PictureRef m_vector;
     QString m_path;
     bool m_stretch = false;
 };

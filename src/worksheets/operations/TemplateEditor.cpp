@@ -219,8 +219,13 @@ QStringList TemplateEditor::templates() const
 void TemplateEditor::LoadTemplateFile(const QString& path)
 {
     m_fg->setRows(1);
-    for (const QString& t : ReadTemplateFile(path))
+    FileReadResult read;
+    for (const QString& t : ReadTemplateFile(path, &read))
         m_fg->addItem({QString(), t});
+    // A missing or empty file just gives an empty list; a file far too large to be one is
+    // worth a word.
+    if (read.status == FileReadStatus::TooLarge)
+        MsgBox(DataFileReadMessage(path, read.status), vbExclamation);
     numberRows();
     const KindTexts t = textsOf(m_kind);
     for (int i = 0; i < t.symbols.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/MainCommands.h"
+#include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 
 namespace tv {
@@ -25,15 +26,17 @@ QStringList ParseTemplateText(const QString& text)
 
 QString TemplateFileText(const QStringList& templates) { return templates.join(QLatin1Char('\r')); }
 
-QStringList ReadTemplateFile(const QString& path, bool* readable)
+QStringList ReadTemplateFile(const QString& path, FileReadResult* read)
 {
-    QFile f(path);
-    const bool ok = !path.trimmed().isEmpty() && f.open(QIODevice::ReadOnly);
-    if (readable)
-        *readable = ok;
-    if (!ok)
-        return {};
-    return ParseTemplateText(win1252::decode(f.readAll()));
+    FileReadResult result = ReadWholeFile(path);
+    QStringList templates;
+    if (result.ok())
+        templates = ParseTemplateText(win1252::decode(result.bytes));
+    if (read) {
+        result.bytes.clear();
+        *read = std::move(result);
+    }
+    return templates;
 }
 
 bool WriteTemplateFile(const QString& path, const QStringList& templates)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "lib/FileDisk.h"
+
 namespace tv {
 
 enum class TemplateKind { Operations, Equations };
@@ -16,9 +18,9 @@ enum class TemplateKind { Operations, Equations };
 QStringList ParseTemplateText(const QString& text);
 // The file text of a list: the templates joined by carriage returns.
 QString TemplateFileText(const QStringList& templates);
-// Reads a template file; a missing or unreadable file gives an empty list (and *readable
-// false).
-QStringList ReadTemplateFile(const QString& path, bool* readable = nullptr);
+// Reads a template file; a missing, unreadable or oversized file gives an empty list, and
+// *read (when given) says which (its bytes are not kept).
+QStringList ReadTemplateFile(const QString& path, FileReadResult* read = nullptr);
 // Writes the list whole or not at all; false when the file could not be written.
 bool WriteTemplateFile(const QString& path, const QStringList& templates);
 

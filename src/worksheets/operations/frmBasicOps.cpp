@@ -255,18 +255,6 @@ bool ArithmeticForm::Grouped() const { return IsSelected(QStringLiteral("optQues
 
 // ---- Building -----------------------------------------------------------------------------
 
-QLabel* ArithmeticForm::AddPanelCaption(Element* container, const QString& text, int left, int top, int width,
-                                        int height)
-{
-    QWidget* area = container ? static_cast<OptionControl*>(container)->childArea() : nullptr;
-    if (!area)
-        return nullptr;
-    auto* caption = new QLabel(text, area);
-    caption->setGeometry(twipsToPixels(left, caption), twipsToPixels(top, caption), twipsToPixels(width, caption),
-                         twipsToPixels(height, caption));
-    return caption;
-}
-
 TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions)
 {
     const int n = static_cast<int>(captions.size());

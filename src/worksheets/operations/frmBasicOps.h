@@ -121,8 +121,6 @@ protected:
     void AddHiddenValueOptions(int top);
     // The designed element 1 of each page array (labels, lines and the hide box).
     void AddQuestionElements();
-    // A caption on the option panel.
-    QLabel* AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height = 285);
 
     void LoadControls() override;
     void ClearControls() override;

@@ -164,12 +164,15 @@ void frmMultipleOperations::LoadTemplates()
     ListGrid* grid = fg();
     grid->setRows(0);
     const QString path = TemplateOptionPath(m_kind);
-    const QStringList templates = ReadTemplateFile(path);
+    FileReadResult read;
+    const QStringList templates = ReadTemplateFile(path, &read);
     for (int i = 0; i < templates.size(); ++i) {
         grid->addItem({QString::number(i + 1), QString(), templates[i]});
         grid->setCellChecked(i, 1, flexUnchecked);
     }
-    if (templates.isEmpty()) {
+    if (read.status == FileReadStatus::TooLarge) {
+        MsgBox(DataFileReadMessage(path, read.status), vbExclamation);
+    } else if (templates.isEmpty()) {
         MsgBox(QStringLiteral("The ") +
                (m_kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations")
                                                    : QStringLiteral("Algebra Equations")) +

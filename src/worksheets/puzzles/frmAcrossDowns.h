@@ -1,11 +1,11 @@
 #pragma once
 // The "Across-Downs" worksheet window.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/puzzles/PuzzleForm.h"
 
 namespace tv {
 
-class frmAcrossDowns : public WorksheetForm {
+class frmAcrossDowns : public PuzzleForm {
 public:
     explicit frmAcrossDowns(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 

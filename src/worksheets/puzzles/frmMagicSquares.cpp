@@ -2,7 +2,7 @@
 
 namespace tv {
 
-frmMagicSquares::frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+frmMagicSquares::frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent) : PuzzleForm(type, PuzzleSteps{.reloadDrawsNew = true}, parent) {}
 
 // The questions of this type are not built yet: the page says so.
 void frmMagicSquares::Questions() { ShowNotAvailableNotice(); }

@@ -1,11 +1,11 @@
 #pragma once
 // The "Magic Squares" worksheet window.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/puzzles/PuzzleForm.h"
 
 namespace tv {
 
-class frmMagicSquares : public WorksheetForm {
+class frmMagicSquares : public PuzzleForm {
 public:
     explicit frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 

@@ -1,11 +1,11 @@
 #pragma once
 // The "Number Patterns" worksheet window.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/puzzles/PuzzleForm.h"
 
 namespace tv {
 
-class frmPatterns : public WorksheetForm {
+class frmPatterns : public PuzzleForm {
 public:
     explicit frmPatterns(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 

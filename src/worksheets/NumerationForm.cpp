@@ -1,0 +1,283 @@
+#include "worksheets/NumerationForm.h"
+
+#include <QApplication>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+namespace {
+
+// Selects the first characters of a box when it takes the focus.
+void selectOnFocus(TextBox* box, int characters)
+{
+    if (!box)
+        return;
+    box->onGotFocus = [characters](TextBox& b) {
+        b.setSelStart(0);
+        b.setSelLength(characters);
+    };
+}
+
+}  // namespace
+
+NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues values, QWidget* parent)
+    : WorksheetForm(type, parent), m_values(std::move(values))
+{
+    buildPanel();
+    // The layouts' unit across: "S" in the question font, never shown.
+    Label* spacer = AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
+    spacer->setVisible(false);
+    AddQuestionLabel(QStringLiteral("lblNumber"), QStringLiteral("1."));
+}
+
+void NumerationForm::buildPanel()
+{
+    const WindowValues& v = m_values;
+    if (!v.designedCount.isEmpty())
+        AddQuestionCountBox(v.designedCount, v.maxQuestions, 2);
+
+    if (!v.rangeLow.isEmpty() || !v.rangeHigh.isEmpty()) {
+        AddRangeBoxes(v.rangeLow, v.rangeHigh, v.rangeTakesMinus);
+        if (v.rangeChangeKeepsOne) {
+            for (int i = 0; i < 2; ++i) {
+                txtRange(i)->onChange = [](TextBox& box) {
+                    const QString text = box.text();
+                    if (!IsNumeric(text) || CDbl(text) < 1)
+                        box.setText(QStringLiteral("1"));
+                };
+            }
+        }
+    }
+
+    AddQuestionsPerRowOption();
+    selectOnFocus(txtQuestionsPerRow(), 12);
+
+    AddAnswerLineOption();
+    // Lines are shown or hidden at once, but not while the window loads: the layout that
+    // ends every load path places them.
+    chkAnswerLine()->onClick = [this](CheckBox& c) {
+        if (App().IsLoading)
+            return;
+        runStep("chkAnswerLine", [&] {
+            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+        });
+    };
+    AddNumberingOptions();
+
+    if (!v.editableArrays.isEmpty()) {
+        AddChangeEditor();
+        switch (v.editorKeys) {
+        case EditorKeys::Digits:
+            txtChange()->onKeyPress = [](TextBox&, int& k) { tv::DigitsOnly(k); };
+            break;
+        case EditorKeys::DigitsAndDecimal:
+            txtChange()->onKeyPress = [](TextBox& b, int& k) { DecimalKeyFilter(b, k); };
+            break;
+        case EditorKeys::Any:
+            break;
+        }
+    }
+}
+
+Label* NumerationForm::AddQuestionLabel(const QString& name, const QString& caption)
+{
+    return AddPageLabel(name, 1, caption);
+}
+
+Line* NumerationForm::AddQuestionLine(const QString& name) { return AddPageLine(name, 1); }
+
+void NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
+                                      const QString& tip, int checkedIndex, int perLine)
+{
+    AddCheckGroup(name, first, frame, captions, tip, checkedIndex, perLine);
+    m_groups.push_back({name, first, static_cast<int>(captions.size())});
+}
+
+void NumerationForm::KeepGroupsChecked()
+{
+    for (const Group& g : m_groups) {
+        bool any = false;
+        for (int i = g.first; i < g.first + g.count && !any; ++i)
+            any = IsChecked(g.name, i);
+        if (!any) {
+            if (auto* box = host().get<CheckBox>(g.name, g.first))
+                box->setValue(vbChecked);
+        }
+    }
+}
+
+double NumerationForm::SpacerWidth() const
+{
+    const auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"));
+    return spacer ? spacer->width() : 0.0;
+}
+
+void NumerationForm::step(const char* name, const std::function<void()>& fn)
+{
+    if (m_trace)
+        *m_trace << QString::fromLatin1(name);
+    runStep(name, fn);
+}
+
+// ---- Load paths ---------------------------------------------------------------------------
+
+void NumerationForm::LoadSavedWorksheet()
+{
+    step("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
+    step("SetupForm", [&] { SetupForm(*this); });
+    step("LoadControls", [&] { LoadControls(); });
+    if (m_values.openRunsLoadWorksheetSettings)
+        step("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
+    step("PreLayoutHook", [&] { PreLayoutHook(); });
+    step("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
+    // A file whose check-box group has no box checked gets the group's first box checked,
+    // so that no draw waits for a checked box that never comes.
+    step("KeepGroupsChecked", [&] { KeepGroupsChecked(); });
+    step("SetupPicture", [&] { SetupPicture(*this); });
+    step("FinalLayout", [&] { FinalLayout(); });
+    step("ClearAnswers", [&] { ClearAnswers(); });
+}
+
+void NumerationForm::LoadControls()
+{
+    for (const QString& name : m_values.answerArrays) {
+        if (Element* answer = host().find(name, 1))
+            SetTagValue(*answer, QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    }
+    LoadArrays(QStringList{QStringLiteral("lblNumber")} + m_values.questionArrays, m_values.maxQuestions);
+}
+
+void NumerationForm::ClearControls()
+{
+    ShowArrays(QStringList{QStringLiteral("lblNumber")} + m_values.questionArrays, m_values.maxQuestions, false);
+}
+
+// ---- Operations ---------------------------------------------------------------------------
+
+void NumerationForm::Generate()
+{
+    if (m_values.hourglassInGenerate)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    WorksheetForm::Generate();
+    if (m_values.hourglassInGenerate)
+        QApplication::restoreOverrideCursor();
+}
+
+void NumerationForm::Questions()
+{
+    if (m_values.questionsClearAnswers) {
+        runStep("Questions", [&] { picWorksheet()->setVisible(false); });
+        runStep("ClearAnswers", [&] { ClearAnswers(); });
+    }
+    runStep("NewQuestions", [&] { NewQuestions(); });
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+}
+
+void NumerationForm::Answers()
+{
+    if (m_values.answersHideEditor) {
+        runStep("Answers", [&] {
+            if (PictureBox* p = picChange())
+                p->setVisible(false);
+        });
+    }
+    runStep("Answers", [&] { ShowArrays(m_values.answerArrays, WS().Page().intQuestions, true); });
+    runStep("Answers", [&] { AnswersExtra(); });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+void NumerationForm::AdjustLayout()
+{
+    if (!m_values.adjustGenerates) {
+        WorksheetForm::AdjustLayout();
+        return;
+    }
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    runStep("Generate", [&] { Generate(); });
+}
+
+void NumerationForm::layOutQuestions()
+{
+    ArrangeQuestionGrid();
+    const int n = WS().Page().intQuestions;
+    const bool lines = IsChecked(QStringLiteral("chkAnswerLine"));
+    for (int i = 1; i <= n; ++i) {
+        runStep("PlaceQuestion", [&] { PlaceQuestion(i); });
+        if (Element* line = host().find(QStringLiteral("ALine"), i); line && (lines || m_values.layoutHidesAnswerLines))
+            line->setVisible(lines);
+    }
+    ShowArrays(m_values.shownArrays, n, true);
+}
+
+void NumerationForm::FinalLayout()
+{
+    runStep("FinalLayout", [&] {
+        if (!m_values.fitArrays.isEmpty() && !m_values.sizedArrays.isEmpty())
+            LayoutToFit(m_values.fitArrays, m_values.sizedArrays, {}, false, [this] { layOutQuestions(); });
+        else
+            layOutQuestions();
+    });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+void NumerationForm::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("ReloadExtra", [&] { ReloadExtra(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+// ---- In-place editor ----------------------------------------------------------------------
+
+void NumerationForm::PageLabelClicked(Label* label)
+{
+    if (!label || !m_values.editableArrays.contains(label->name()))
+        return;
+    if (label->index() < 1 || label->index() > WS().Page().intQuestions)
+        return;
+    ShowChangeBox(label, m_values.editorMaxLength);
+}
+
+QString NumerationForm::FormatEditedNumber(const QString& text) const { return NumberText(CDbl(text)); }
+
+void NumerationForm::CommitChange()
+{
+    TextBox* txt = txtChange();
+    PictureBox* pic = picChange();
+    const QString text = txt ? txt->text() : QString();
+    auto hide = [&] {
+        if (pic)
+            pic->setVisible(false);
+    };
+    if (m_values.commitRule == CommitRule::Plain) {
+        if (text.trimmed().isEmpty()) {
+            hide();
+            return;
+        }
+        hide();
+        if (mlblSelected) {
+            mlblSelected->setCaption(text);
+            const int row = mlblSelected->index();
+            runStep("ComputeRow", [&] { ComputeRow(row); });
+        }
+        runStep("FinalLayout", [&] { FinalLayout(); });
+        return;
+    }
+    if (mlblSelected && IsNumeric(text)) {
+        runStep("FormatEditedNumber", [&] { mlblSelected->setCaption(FormatEditedNumber(text)); });
+        runStep("FinalLayout", [&] { FinalLayout(); });
+    }
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+    hide();
+}
+
+}  // namespace tv

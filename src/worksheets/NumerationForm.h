@@ -1,0 +1,162 @@
+#pragma once
+// The frame that the numeration, number-concept, fraction and percent worksheet windows
+// share: one layer on WorksheetForm that sets what these windows do alike where it differs
+// from the operations windows. A type states its window values (WindowValues) and fills
+// in its hooks: NewQuestions (the generator), ComputeAnswers (answer texts from the
+// captions), PlaceQuestion (one question's elements beside its number), and where it has
+// them LoadWorksheetSettings, PreLayoutHook, ReloadExtra and the in-place editor's
+// FormatEditedNumber and ComputeRow.
+//
+// What the frame does for every type of the family:
+// - The option panel: the count box (kept in 1..maximum as the user types, its first two
+//   characters selected on focus), the "Range" boxes (digits only, or a "-" as their first
+//   character where the type takes negative numbers; twelve characters selected on focus),
+//   "Questions Per Row:" with its box, "Answer Line" (ignored while the window loads) and
+//   the numbering options; check-box groups that always keep one box checked, also when a
+//   file comes back with none checked.
+// - The new and open paths, Generate, Answers and ClearAnswers (which never compute),
+//   AdjustLayout, ReloadWorksheet and FinalLayout: the numbers on the question grid, each
+//   question placed beside its number, answer lines, the question elements shown.
+// - The in-place number editor with its two commit rules.
+
+#include <QStringList>
+#include <vector>
+
+#include "app/WorksheetForm.h"
+
+namespace tv {
+
+class Frame;
+
+class NumerationForm : public WorksheetForm {
+public:
+    // How the in-place editor takes its text when its check mark is clicked.
+    enum class CommitRule {
+        // An empty text only hides the editor; any other text goes into the label as typed,
+        // the label's question is computed again (ComputeRow) and the page laid out again.
+        Plain,
+        // A number is formatted into the label (FormatEditedNumber) and the page laid out
+        // again; the answers are computed again whatever the text, and the editor hidden.
+        Numeric,
+    };
+    // The keys the editor's box takes.
+    enum class EditorKeys { Any, Digits, DigitsAndDecimal };
+
+    struct WindowValues {
+        // The count box: its designed text and the most questions (the box keeps itself in
+        // 1..maxQuestions). An empty designed text: no count box (a fixed count).
+        QString designedCount = QStringLiteral("20");
+        int maxQuestions = 40;
+        // Every page array of a question, in the order LoadControls creates them (element 1
+        // designed by the type); ClearControls hides elements 1..maxQuestions of all of them.
+        QStringList questionArrays;
+        // The answer labels: tagged AnswerColor=True, shown by Answers, hidden by ClearAnswers.
+        QStringList answerArrays{QStringLiteral("lblAnswer")};
+        // The arrays that each layout shows for questions 1..n (answers keep their state).
+        QStringList shownArrays;
+        // Questions per row when the manual setting is not in force.
+        int defaultPerRow = 2;
+        // The "Range" boxes with their designed texts (no range boxes when both are empty);
+        // whether they take a leading "-"; whether an emptied box, a value below 1 or a text
+        // that is no number becomes "1" as the user types.
+        QString rangeLow, rangeHigh;
+        bool rangeTakesMinus = false;
+        bool rangeChangeKeepsOne = false;
+        // The open path runs LoadWorksheetSettings too.
+        bool openRunsLoadWorksheetSettings = false;
+        // Generate shows the hourglass itself (not only from the toolbar).
+        bool hourglassInGenerate = false;
+        // The generator begins by hiding the page and calling ClearAnswers.
+        bool questionsClearAnswers = true;
+        // AdjustLayout generates anew instead of laying the same questions out again.
+        bool adjustGenerates = false;
+        // A layout hides the answer lines when "Answer Line" is unchecked.
+        bool layoutHidesAnswerLines = true;
+        // The in-place editor: none when editableArrays is empty.
+        QStringList editableArrays;
+        int editorMaxLength = 0;
+        CommitRule commitRule = CommitRule::Numeric;
+        EditorKeys editorKeys = EditorKeys::Digits;
+        // Answers and ClearAnswers hide the editor.
+        bool answersHideEditor = false;
+        // Keeping the questions apart: the arrays a question's box is made of, and the
+        // labels that may shrink to a smaller print size when a page does not fit at the
+        // worksheet size (no fitting when empty).
+        QStringList fitArrays;
+        QStringList sizedArrays;
+    };
+
+    NumerationForm(const WorksheetTypeInfo& type, WindowValues values, QWidget* parent = nullptr);
+
+    const WindowValues& values() const { return m_values; }
+    int maxQuestions() const override { return m_values.maxQuestions; }
+
+    void Generate() override;
+    void Answers() override;
+    void AdjustLayout() override;
+    void FinalLayout() override;
+    void ReloadWorksheet() override;
+
+    // The width of "S" in the question font: the layouts' unit across.
+    double SpacerWidth() const;
+
+    // The steps the load paths ran, by name, while a list is given (for tests).
+    void setStepTrace(QStringList* trace) { m_trace = trace; }
+
+protected:
+    // ---- The type's hooks ---------------------------------------------------------------
+    // The generator proper: writes the captions and tags of questions 1..n.
+    virtual void NewQuestions() = 0;
+    // Places the elements of question i beside its number label (already placed).
+    virtual void PlaceQuestion(int) {}
+    // The steps of ReloadWorksheet after PreLayoutHook (a type's own redraw steps).
+    virtual void ReloadExtra() {}
+    // The numeric commit: the caption an edited number takes.
+    virtual QString FormatEditedNumber(const QString& text) const;
+    // The plain commit: computes question i again after its label was edited.
+    virtual void ComputeRow(int) { ComputeAnswers(); }
+
+    // ---- The family's steps (the base hooks) --------------------------------------------
+    void LoadSavedWorksheet() override;
+    void LoadControls() override;
+    void ClearControls() override;
+    void Questions() override;
+    int DefaultQuestionsPerRow() override { return m_values.defaultPerRow; }
+    bool answersHideChangeBox() const override { return m_values.answersHideEditor; }
+    QStringList answerArrays() const override { return m_values.answerArrays; }
+    void PageLabelClicked(Label* label) override;
+    void CommitChange() override;
+
+    // ---- Building -------------------------------------------------------------------------
+    // A question array's designed element 1 on the page.
+    Label* AddQuestionLabel(const QString& name, const QString& caption);
+    Line* AddQuestionLine(const QString& name);
+    // A group of check boxes name(first..) in a frame, one checked at first, that always
+    // keeps one box checked (see WorksheetForm::AddCheckGroup).
+    void AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
+                          const QString& tip, int checkedIndex, int perLine = 0);
+    // A check box of the type that generates anew when clicked (not while loading).
+    using WorksheetForm::AddGenerateCheckBox;
+
+    // Checks the first box of every check-box group that has none checked (a damaged or
+    // foreign file), without generating.
+    void KeepGroupsChecked();
+
+    // Runs one step of a load path under its name.
+    void step(const char* name, const std::function<void()>& fn);
+
+private:
+    void buildPanel();
+    void layOutQuestions();
+
+    WindowValues m_values;
+    struct Group {
+        QString name;
+        int first;
+        int count;
+    };
+    std::vector<Group> m_groups;
+    QStringList* m_trace = nullptr;
+};
+
+}  // namespace tv

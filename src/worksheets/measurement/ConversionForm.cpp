@@ -1,0 +1,240 @@
+#include "worksheets/measurement/ConversionForm.h"
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/Utilities.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+namespace {
+
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kFirstNum = QStringLiteral("lblFirstNum");
+const QString kFirstUnit = QStringLiteral("lblFirstUnit");
+const QString kEqualSign = QStringLiteral("lblEqualSign");
+const QString kAnswerNum = QStringLiteral("lblAnswerNum");
+const QString kAnswerUnit = QStringLiteral("lblAnswerUnit");
+const QString kAnswerLine = QStringLiteral("ALine");
+const QString kNote = QStringLiteral("lblNoQuestions");
+
+// The question arrays, in the order their elements 2..50 are made.
+const QStringList& questionArrays()
+{
+    static const QStringList names{kNumber, kFirstNum, kFirstUnit, kAnswerNum, kAnswerUnit, kEqualSign, kAnswerLine};
+    return names;
+}
+
+// The labels set in a smaller size when a page of long numbers does not fit (the question
+// numbers keep theirs).
+const QStringList& sizedArrays()
+{
+    static const QStringList names{kFirstNum, kFirstUnit, kEqualSign, kAnswerNum, kAnswerUnit};
+    return names;
+}
+
+}  // namespace
+
+QString ConversionForm::NoQuestionsText()
+{
+    return QStringLiteral("No questions: check a kind of measure and at least two of its units.");
+}
+
+ConversionForm::ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& spec, QWidget* parent)
+    : WorksheetForm(type, parent)
+{
+    TextBox* count = AddQuestionCountBox(QStringLiteral("20"), kMaxQuestions, 2);
+    count->setMaxLength(3);
+    count->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+    if (!spec.countKeyFilter)
+        count->onKeyPress = nullptr;
+
+    // ---- Settings ----
+    AddRangeBoxes(QStringLiteral("10"), QStringLiteral("100"), false);
+    for (int e = 0; e < 2; ++e) {
+        TextBox* box = txtRange(e);
+        box->setMaxLength(spec.rangeMaxLength);
+        // A range box never holds less than 1, also while the window loads.
+        box->onChange = [](TextBox& b) {
+            if (!IsNumeric(b.text()) || CDbl(b.text()) < 1)
+                b.setText(QStringLiteral("1"));
+        };
+    }
+    m_units.Build(host(), fraTab(0), spec.treeTip, 60, 1200, 2600, 2900, spec.tree);
+    m_units.tree()->onMouseUp = [this](TreeView&) {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    AddCheckGroup(QStringLiteral("chkDecimals"), 0,
+                  AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Decimals"), 60, 4200, 2600, 620),
+                  {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                   QStringLiteral("4"), QStringLiteral("5")},
+                  QStringLiteral("Number of decimal places."), 0);
+    AddOptionGroup(QStringLiteral("optDirection"),
+                   AddFrame(QStringLiteral("Frame3"), fraTab(0), QStringLiteral("Conversion Direction"), 60, 4900,
+                            2600, 1200),
+                   {QStringLiteral("Small to Large"), QStringLiteral("Large to Small"), QStringLiteral("Mixed")},
+                   {QStringLiteral("Small unit to large unit conversions."),
+                    QStringLiteral("Large unit to small unit conversions."), QStringLiteral("Mixed conversions.")},
+                   0);
+
+    // ---- Options ----
+    AddQuestionsPerRowOption();
+    if (TextBox* perRow = txtQuestionsPerRow()) {
+        perRow->setMaxLength(1);
+        perRow->onGotFocus = [](TextBox& b) {
+            b.setSelStart(0);
+            b.setSelLength(12);
+        };
+    }
+    AddNumberingOptions();
+
+    // ---- Page ----
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    AddPageLabel(kFirstNum, 1, QStringLiteral("0"));
+    AddPageLabel(kFirstUnit, 1, QStringLiteral("0"));
+    AddPageLabel(kEqualSign, 1, QStringLiteral("="));
+    AddPageLabel(kAnswerNum, 1, QStringLiteral("0"));
+    AddPageLabel(kAnswerUnit, 1, QStringLiteral("0"));
+    AddPageLine(kAnswerLine, 1);
+    Label* note = AddPageLabel(kNote, 0, NoQuestionsText());
+    note->setWordWrap(true);
+    AddChangeEditor();
+}
+
+Label* ConversionForm::lblNumber(int i) const { return host().get<Label>(kNumber, i); }
+Label* ConversionForm::lblFirstNum(int i) const { return host().get<Label>(kFirstNum, i); }
+Label* ConversionForm::lblFirstUnit(int i) const { return host().get<Label>(kFirstUnit, i); }
+Label* ConversionForm::lblEqualSign(int i) const { return host().get<Label>(kEqualSign, i); }
+Label* ConversionForm::lblAnswerNum(int i) const { return host().get<Label>(kAnswerNum, i); }
+Label* ConversionForm::lblAnswerUnit(int i) const { return host().get<Label>(kAnswerUnit, i); }
+Line* ConversionForm::ALine(int i) const { return host().get<Line>(kAnswerLine, i); }
+Label* ConversionForm::lblNoQuestions() const { return host().get<Label>(kNote); }
+
+int ConversionForm::DirectionChoice() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(QStringLiteral("optDirection"), k))
+            return k;
+    return 0;
+}
+
+std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(QStringLiteral("chkDecimals"), 6); }
+
+void ConversionForm::LoadControls()
+{
+    SetTagValue(lblAnswerNum(1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    LoadArrays(questionArrays(), kElements);
+}
+
+void ConversionForm::ClearControls()
+{
+    ShowArrays(questionArrays(), kElements, false);
+    lblNoQuestions()->setVisible(false);
+}
+
+void ConversionForm::Questions()
+{
+    ClearAnswers();
+    rng().reseedFromClock();
+    auto& page = WS().Page();
+    const std::vector<ConversionQuestion> drawn = DrawQuestions(std::clamp<int>(page.intQuestions, 0, kMaxQuestions));
+    if (drawn.empty()) {
+        // Nothing to convert: an empty page that says why, never half-built questions.
+        page.intQuestions = 0;
+        lblNoQuestions()->setVisible(true);
+        return;
+    }
+    page.intQuestions = static_cast<Integer>(drawn.size());
+    for (int i = 1; i <= static_cast<int>(drawn.size()); ++i) {
+        const ConversionQuestion& q = drawn[static_cast<std::size_t>(i - 1)];
+        lblFirstNum(i)->setCaption(q.first);
+        lblFirstUnit(i)->setCaption(q.firstUnit);
+        lblAnswerUnit(i)->setCaption(q.answerUnit);
+        WriteDirection(i, q.smallToLarge);
+    }
+    // The answers are known before the layout, so that the answer lines leave them room;
+    // they are worked out again from the page each time they are shown.
+    ComputeAnswers();
+}
+
+void ConversionForm::ComputeAnswers()
+{
+    bool changed = false;
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        Label* answer = lblAnswerNum(i);
+        const QString text = AnswerText(i);
+        if (answer->caption() != text) {
+            answer->setCaption(text);
+            changed = true;
+        }
+    }
+    m_answersChanged = m_answersChanged || changed;
+}
+
+void ConversionForm::AnswersExtra()
+{
+    // An answer that changed (a page from a file, an edited number) may need a longer line.
+    if (m_answersChanged)
+        FinalLayout();
+}
+
+void ConversionForm::PageLabelClicked(Label* label)
+{
+    if (label && label->name() == kFirstNum && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
+        ShowChangeBox(label, 6);
+}
+
+void ConversionForm::placeQuestions()
+{
+    ArrangeQuestionGrid();
+    const auto& page = WS().Page();
+    const double columnWidth = page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1);
+    for (int i = 1; i <= page.intQuestions; ++i) {
+        Label* number = lblNumber(i);
+        Label* first = lblFirstNum(i);
+        Label* unit = lblFirstUnit(i);
+        Label* equals = lblEqualSign(i);
+        Label* answer = lblAnswerNum(i);
+        Label* answerUnit = lblAnswerUnit(i);
+        Line* line = ALine(i);
+        const double top = number->top();
+        first->move(number->left() + number->width() / 2 + 9, top);
+        unit->move(first->left() + first->width() + 3, top);
+        equals->move(unit->left() + unit->width() + 3, top);
+        const double start = equals->left() + equals->width() + 3;
+        answer->move(start, top);
+        // The line ends 9 before the question's column ends, or further when the answer
+        // and its unit need more room (the fitting then makes room across the page).
+        const double end = std::max(number->left() + columnWidth - 9, start + answer->width() + 3 + answerUnit->width());
+        const double y = answer->top() + answer->height() - 0.75;
+        line->setPoints(start, y, end, y);
+        answerUnit->move(end - answerUnit->width(), top);
+        for (Element* e : std::initializer_list<Element*>{first, unit, equals, answerUnit, line})
+            e->setVisible(true);
+    }
+}
+
+void ConversionForm::placeNote()
+{
+    Label* note = lblNoQuestions();
+    if (!note->visible())
+        return;
+    const auto& page = WS().Page();
+    note->setWidth(page.sngWrkSpcWidth);
+    note->move(page.sngWrkSpcLeft, page.sngWrkSpcTop);
+}
+
+void ConversionForm::FinalLayout()
+{
+    m_answersChanged = false;
+    runStep("FinalLayout", [&] { LayoutToFit(questionArrays(), sizedArrays(), {}, false, [&] { placeQuestions(); }); });
+    runStep("FinalLayout", [&] { placeNote(); });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+}  // namespace tv

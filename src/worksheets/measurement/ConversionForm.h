@@ -1,0 +1,95 @@
+#pragma once
+// The measure conversion worksheets (US and metric weights and measures): each question
+// converts a number of one unit into another unit of the same kind, on one line:
+//
+//     1.  36 in  =  ________ yd
+//
+// the number, its unit, "=", and an answer line with the answer at its left end and the
+// answer's unit at its right end. This base holds what the two types share: the option
+// panel (count, range, unit tree, decimals, direction, questions per row, numbering), the
+// question elements (50 of each array, up to 40 questions), their layout, the in-place
+// editor of the first numbers and the note shown when the checked units make no question.
+
+#include <QString>
+#include <vector>
+
+#include "app/WorksheetForm.h"
+#include "worksheets/measurement/UnitTree.h"
+
+namespace tv {
+
+class Label;
+class Line;
+
+// One drawn question: the first number's text, the two unit texts and whether it converts
+// a smaller unit into a larger one.
+struct ConversionQuestion {
+    QString first;
+    QString firstUnit;
+    QString answerUnit;
+    bool smallToLarge = true;
+};
+
+class ConversionForm : public WorksheetForm {
+public:
+    static constexpr int kMaxQuestions = 40;
+    static constexpr int kElements = 50;
+
+    void FinalLayout() override;
+
+    // The kinds of measure and units of the tree.
+    UnitTree& Units() { return m_units; }
+    // The elements of question i (1..50).
+    Label* lblNumber(int i) const;
+    Label* lblFirstNum(int i) const;
+    Label* lblFirstUnit(int i) const;
+    Label* lblEqualSign(int i) const;
+    Label* lblAnswerNum(int i) const;
+    Label* lblAnswerUnit(int i) const;
+    Line* ALine(int i) const;
+    // The note on the page when no kind of measure has two checked units.
+    Label* lblNoQuestions() const;
+
+    // What the note says.
+    static QString NoQuestionsText();
+
+protected:
+    struct PanelSpec {
+        int rangeMaxLength = 6;
+        bool countKeyFilter = true;  // digits and Backspace only in the count box
+        QString treeTip;
+        std::vector<UnitTreeRow> tree;
+    };
+    ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& spec, QWidget* parent);
+
+    // The type's draws for n questions with the options of the panel; empty when no kind
+    // of measure has two checked units.
+    virtual std::vector<ConversionQuestion> DrawQuestions(int n) = 0;
+    // Where the type keeps a question's direction (a tag).
+    virtual void WriteDirection(int i, bool smallToLarge) = 0;
+    // The answer text of question i from its captions ("" when it has none).
+    virtual QString AnswerText(int i) = 0;
+
+    // Settings of the panel the draws read.
+    int DirectionChoice() const;  // 0 small to large, 1 large to small, 2 mixed
+    std::vector<int> DecimalFlags() const;  // chkDecimals(0..5) as 1 and 0
+
+    void LoadControls() override;
+    void ClearControls() override;
+    void Questions() override;
+    void ComputeAnswers() override;
+    void AnswersExtra() override;
+    QStringList answerArrays() const override { return {QStringLiteral("lblAnswerNum")}; }
+    bool answersHideChangeBox() const override { return false; }
+    int DefaultQuestionsPerRow() override { return 2; }
+    void PageLabelClicked(Label* label) override;
+
+private:
+    // Places the questions on the grid of the current questions per row.
+    void placeQuestions();
+    void placeNote();
+    UnitTree m_units;
+    bool m_answersChanged = false;
+};
+
+}  // namespace tv

@@ -1,0 +1,50 @@
+#pragma once
+// The frame the four puzzle windows share (Secret Trails, Across-Downs, Magic Squares,
+// Number Patterns): a thin layer on WorksheetForm that states, per type, the steps where
+// the puzzle windows' new, open, reload and header-change paths differ from the base's.
+// The life cycle itself (Form_Load, activation, closing, keys, toolbar, help) is the
+// base's.
+
+#include "app/WorksheetForm.h"
+
+namespace tv {
+
+// Where a puzzle type's paths differ, as values.
+struct PuzzleSteps {
+    // New path: the whole worksheet is generated once more after the first layout.
+    bool generateAfterNew = false;
+    // Open path: the page is laid out again and the answers hidden after the file's
+    // elements are restored (false: the elements stay where the file put them).
+    bool openLaysOut = true;
+    // AdjustLayout (after a header or footer change): new puzzles for the new question
+    // area (true), or the same ones laid out again (false).
+    bool adjustGenerates = true;
+    // ReloadWorksheet (after a page set-up change): new puzzles are drawn after the grids.
+    bool reloadDrawsNew = false;
+};
+
+class PuzzleForm : public WorksheetForm {
+public:
+    PuzzleForm(const WorksheetTypeInfo& type, const PuzzleSteps& steps, QWidget* parent = nullptr);
+
+    void AdjustLayout() override;
+    void ReloadWorksheet() override;
+
+protected:
+    // The grids of the type's puzzles, drawn for the current question area before the
+    // numbers are drawn or placed (no-op for types without grids).
+    virtual void DrawGrids() {}
+
+    void LoadWorksheet() override;
+    void LoadSavedWorksheet() override;
+    void PreLayoutHook() final { DrawGrids(); }
+
+private:
+    PuzzleSteps m_steps;
+};
+
+// A plain mark kept as the first item of an element's tag: the text before the first "|"
+// ("2|PRINTWIDTH=8" reads "2"); the line settings append their items behind it.
+QString PlainTagValue(const QString& tag);
+
+}  // namespace tv

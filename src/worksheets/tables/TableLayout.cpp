@@ -1,0 +1,41 @@
+#include "worksheets/tables/TableLayout.h"
+
+#include <algorithm>
+
+#include "platform/Fonts.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
+                        double pad)
+{
+    std::vector<double> sizes{size};
+    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
+    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
+        const double s = GetScreenFontSize(*it);
+        if (s < sizes.back() - 1e-6)
+            sizes.push_back(s);
+    }
+    const std::size_t n = std::min(labels.size(), cells.size());
+    auto fits = [&] {
+        for (std::size_t k = 0; k < n; ++k) {
+            const Label* l = labels[k];
+            const Element* c = cells[k];
+            if (l && c && (l->width() > c->width() - 2 * pad + 1e-9 || l->height() > c->height() + 1e-9))
+                return false;
+        }
+        return true;
+    };
+    for (double s : sizes) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (labels[k] && labels[k]->fontSize() != s)
+                labels[k]->setFontSize(s);
+        }
+        if (fits())
+            return s;
+    }
+    return sizes.back();
+}
+
+}  // namespace tv

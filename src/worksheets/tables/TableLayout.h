@@ -1,0 +1,19 @@
+#pragma once
+// Layout steps the tables and drills pages share.
+
+#include <vector>
+
+namespace tv {
+
+class Element;
+class Label;
+
+// Gives the labels one canvas font size: `size` (the worksheet's), or when a label is
+// then wider than its cell less `pad` on each side, or taller than its cell, the largest
+// smaller print size down to "8" at which every label fits (the smallest when none does).
+// labels[k] belongs in cells[k]; a missing label or cell is passed over. Returns the size
+// given.
+double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
+                        double pad);
+
+}  // namespace tv

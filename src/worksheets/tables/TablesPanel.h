@@ -1,0 +1,20 @@
+#pragma once
+// Option-panel pieces the tables and drills windows share.
+
+#include <QString>
+
+class QLabel;
+
+namespace tv {
+
+class Element;
+
+// A caption on the option panel inside a frame or tab (twips); word-wrapped when `wrap`.
+QLabel* AddPanelText(Element* container, const QString& text, int left, int top, int width, int height,
+                     bool wrap = false);
+
+// The Options tab's note of the types that have no further options.
+inline const QString kNoOptionsText =
+    QStringLiteral("There are currently no additional options available for this worksheet.");
+
+}  // namespace tv

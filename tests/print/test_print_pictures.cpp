@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
+#include "print/PrintRoutines.h"
+#include "print/PrinterSurface.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace tv;
+
+namespace {
+
+// A page with nothing on it but the four operation signs side by side, 20 page units each.
+struct SignPage : PrintSource {
+    ElementHost host;
+    PictureBox* page;
+    SignPage()
+    {
+        page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+        page->move(0, 0, 306, 396);
+        const QString signs[] = {pictures::SignAddition, pictures::SignSubtraction, pictures::SignMultiplication,
+                                 pictures::SignDivision};
+        for (int k = 0; k < 4; ++k) {
+            auto* img = host.addAt<Image>(QStringLiteral("imgSign"), k, page);
+            img->setStretch(true);
+            img->move(50 + 30 * k, 50, 20, 20);
+            BindPicture(*img, signs[k]);
+        }
+    }
+    PrintPage printPage() override
+    {
+        PrintPage p;
+        p.host = &host;
+        p.page = page;
+        return p;
+    }
+    int paperSize() override { return 1; }
+    void Answers() override {}
+    void ClearAnswers() override {}
+};
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+// The printer draws a picture of the provider as a drawing in the image's doubled box.
+TEST(PrintPictures, DrawingsAreRecordedByNameAtTwiceTheirBox)
+{
+    SignPage sheet;
+    RecordingSurface surface(612 * 20, QSizeF(576, 756));
+    PrintRoutines(sheet.printPage(), surface);
+    ASSERT_EQ(surface.ops.size(), 4u);
+    const PrintOp& plus = surface.ops[0];
+    EXPECT_EQ(plus.kind, PrintOp::Kind::Picture);
+    EXPECT_EQ(plus.text, pictures::SignAddition);
+    EXPECT_EQ(plus.rect, QRectF(2 * 50 - 18, 100, 40, 40));
+    EXPECT_EQ(surface.ops[3].text, pictures::SignDivision);
+}
+
+// In a PDF the signs are vector drawings, not pictures made of pixels: the file holds no
+// image at all, and at 600 dpi each sign's edges are as sharp as the rendering allows.
+TEST(PrintPictures, SignsPrintAsSharpVectorsInAPdf)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("signs.pdf"));
+    SignPage sheet;
+    QtPrintDevice device(QStringList{pdf});
+    ASSERT_TRUE(PrintData(sheet, device, QStringLiteral("1"), QStringLiteral("0"), false).ok);
+
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2) << images.join(QLatin1Char('\n')).toStdString();  // the two heading lines only
+
+    // The plus alone at 600 dpi: its box is 40 points (333 pixels) from x = 82 points of
+    // the printable area, 18 points in from the paper's edge; the page itself sits
+    // kPdfBorder lower on the sheet, so the strip covers the top of the sheet generously.
+    const double px = 600.0 / 72.0;
+    const int left = int((82 + 18) * px), width = int(40 * px);
+    const QString prefix = dir.filePath(QStringLiteral("signs"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         QStringLiteral("-x"), QString::number(left), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+         QString::number(width), QStringLiteral("-H"), QString::number(int(250 * px)), pdf, prefix});
+    const QImage img(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    int dark = 0, grey = 0, rows = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int rowDark = 0, rowGrey = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = qGray(img.pixel(x, y));
+            rowDark += g < 60;
+            rowGrey += g >= 60 && g <= 200;
+        }
+        // A row that crosses only the upright bar: dark run narrower than the crossbar.
+        if (rowDark > 0 && rowDark < 100) {
+            dark += rowDark;
+            grey += rowGrey;
+            ++rows;
+        }
+    }
+    ASSERT_GT(rows, 100);
+    EXPECT_NEAR(double(dark) / rows, 0.16 * 333, 4);  // the bar is 16 % of the box wide
+    EXPECT_LE(double(grey) / rows, 2.0);              // two edges, a pixel each at most
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A measurement worksheet window for the tests: its question count, captions, the unit
+// tree clicked as the user clicks it, and the number of seeded pages the sweeps draw.
+
+#include <QFile>
+#include <QStringList>
+
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFiles.h"
+
+#include "platform/controls/TreeView.h"
+#include "window_fixture.h"
+
+namespace tv::test {
+
+// Pages each seeded sweep draws for one set of options.
+inline int sweepPages() { return 1000; }
+
+template <class Form>
+struct MeasureWindow : FormWindow<Form> {
+    using FormWindow<Form>::FormWindow;
+    using FormWindow<Form>::form;
+
+    int n() const { return form->WS().Page().intQuestions; }
+    QString caption(const char* name, int i) const
+    {
+        Label* l = this->label(QString::fromLatin1(name), i);
+        return l ? l->caption() : QStringLiteral("<missing>");
+    }
+    bool shown(const char* name, int i) const
+    {
+        Element* e = form->host().find(QString::fromLatin1(name), i);
+        return e && e->visible();
+    }
+    TreeView* tree() const { return this->template get<TreeView>(QStringLiteral("tvUnits")); }
+    TreeNode* node(int index) const { return tree()->node(index); }
+    // A click on the node's check box as the user makes it: the tick, then the release.
+    void tick(int index) const
+    {
+        tree()->clickCheck(node(index));
+        tree()->releaseMouse();
+    }
+    // The checked nodes, by index.
+    std::vector<int> checkedNodes() const
+    {
+        std::vector<int> out;
+        for (int i = 1; i <= tree()->nodeCount(); ++i)
+            if (node(i)->checked())
+                out.push_back(i);
+        return out;
+    }
+    // Sets the tree's check states from code (no events), then the page is made again.
+    void checkOnly(const std::vector<int>& nodes) const
+    {
+        for (int i = 1; i <= tree()->nodeCount(); ++i)
+            node(i)->setChecked(std::find(nodes.begin(), nodes.end(), i) != nodes.end());
+    }
+    void select(const char* name, int index) const
+    {
+        this->template get<OptionButton>(QString::fromLatin1(name), index)->click();
+    }
+    // The window saved to a worksheet file and the file opened in a new window of its type,
+    // through the program's writer, reader and open path.
+    std::unique_ptr<Form> saveAndOpen() const
+    {
+        const QString path = this->store.filePath(QStringLiteral("saved.tvw"));
+        QString error;
+        EXPECT_TRUE(WriteWorksheetFile(*form, path, &error)) << error.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
+        EXPECT_EQ(read.error, WorksheetFileError::None);
+        SetOpenedWorksheetRecord(read.record);
+        App().IsOpeningFile = true;
+        auto opened = std::make_unique<Form>(form->typeInfo());
+        opened->Form_Load();
+        App().IsOpeningFile = false;
+        opened->Form_Activate();
+        return opened;
+    }
+    void setDecimals(const std::vector<int>& places) const
+    {
+        App().IsLoading = true;
+        for (int k = 0; k <= 5; ++k)
+            this->check(QStringLiteral("chkDecimals"), k)
+                ->setValue(std::find(places.begin(), places.end(), k) != places.end() ? vbChecked : vbUnchecked);
+        App().IsLoading = false;
+    }
+};
+
+}  // namespace tv::test
