@@ -126,6 +126,10 @@ public:
     virtual void ReloadWorksheet();
     virtual void tbWorksheet_ButtonClick(const QString& buttonKey);
 
+    // The element arrays that Answers shows for each question (ClearAnswers hides the
+    // answers among them).
+    QStringList AnswerArrays() const { return answerArrays(); }
+
     // The question-count limit of the type (0: no count box).
     virtual int maxQuestions() const { return m_maxQuestions; }
     // Shows the in-place editor above a number label (maximum text length given).

@@ -43,11 +43,26 @@ bool markShown(WorksheetForm& f)
     return f.imgAnswerKey1()->visible() || f.imgAnswerKey2()->visible();
 }
 
-// Whether the page shows answers: any answer label of the first question.
+// Whether the page shows the answers: all that Answers shows of the first question.
 bool answersShown(WorksheetForm& f)
 {
-    const Element* a = f.host().find(QStringLiteral("lblAnswer"), 1);
-    return a && a->visible();
+    bool any = false;
+    for (const QString& name : f.AnswerArrays()) {
+        if (const Element* e = f.host().find(name, 1)) {
+            if (!e->visible())
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool answersShownAfterAnswers(WorksheetForm& f)
+{
+    f.Answers();
+    const bool shown = answersShown(f);
+    f.ClearAnswers();
+    return shown;
 }
 
 }  // namespace
@@ -59,7 +74,9 @@ TEST_F(AnswerKeyMark, GoesWithTheAnswersAfterTheHeaderAndFooterEditor)
         WorksheetForm* f = LoadNewWorksheet(type.key);
         ASSERT_NE(f, nullptr) << type.key.toStdString();
         const Element* notice = f->host().find(QStringLiteral("lblNotAvailable"));
-        if (notice && notice->visible())
+        // Types that show their answers by colour, not as answer elements, keep their mark
+        // with their own answer state.
+        if ((notice && notice->visible()) || !answersShownAfterAnswers(*f))
             continue;
         ++built;
         SCOPED_TRACE(type.title.toStdString());

@@ -78,13 +78,14 @@ protected:
     QStringList messages;
 };
 
-// A caption as the teacher reads it: access-key marks gone, no closing colon, one blank
-// between words, lower case.
+// A caption as the teacher reads it: access-key marks gone, dashes as the minus sign, no
+// closing colon, one blank between words, lower case.
 QString readable(QString text)
 {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text.replace(QChar(0x2013), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
     text = text.simplified();
     while (text.endsWith(QLatin1Char(':')))
         text.chop(1);
@@ -97,6 +98,7 @@ std::set<QString> panelTexts(WorksheetForm& form)
     std::set<QString> texts;
     QWidget* panel = form.picControlPanel()->widget();
     for (QWidget* w : panel->findChildren<QWidget*>()) {
+        texts.insert(readable(w->accessibleName()));  // a picture standing for a caption
         if (auto* l = qobject_cast<QLabel*>(w))
             texts.insert(readable(l->text()));
         else if (auto* b = qobject_cast<QAbstractButton*>(w))
@@ -115,8 +117,8 @@ std::set<QString> panelTexts(WorksheetForm& form)
 }
 
 // The options a help page names: the first cell of each row of its option tables. A cell
-// names one option or several joined by commas; what follows a colon, a bracket or a run of
-// numbers ("Decimals 0 to 5", "Range: Low and High") only describes it.
+// names one option or several joined by commas, "and" or "or"; what follows a colon, a
+// bracket or a run of numbers ("Decimals 0 to 5", "Range: Low and High") only describes it.
 QStringList namedOptions(const QString& html)
 {
     QStringList names;
@@ -127,7 +129,8 @@ QStringList namedOptions(const QString& html)
         cell.remove(QRegularExpression(QStringLiteral("\\(.*?\\)")));
         cell = cell.section(QLatin1Char(':'), 0, 0);
         cell.remove(QRegularExpression(QStringLiteral("\\s\\d.*$")));
-        for (const QString& part : cell.split(QLatin1Char(',')))
+        static const QRegularExpression joins(QStringLiteral(",|\\s+and\\s+|\\s+or\\s+"));
+        for (const QString& part : cell.split(joins))
             if (!readable(part).isEmpty())
                 names << readable(part);
     }

@@ -50,6 +50,7 @@ void addSignPicture(Frame* frame, const QString& sign, const QString& tip, int l
     if (!area)
         return;
     auto* picture = new QLabel(area);
+    picture->setAccessibleName(sign);
     const int side = twipsToPixels(300, picture);
     QPixmap pm(side, side);
     pm.fill(Qt::transparent);
