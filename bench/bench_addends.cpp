@@ -10,7 +10,7 @@
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Settings.h"
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/operations/frmAddition.h"

@@ -3,7 +3,7 @@
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

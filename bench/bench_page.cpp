@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/PagePainter.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/PagePainter.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/page/PageElements.h"
 
 #include <QImage>

@@ -11,7 +11,7 @@
 #include "app/Settings.h"
 #include "lib/FileDisk.h"
 #include "lib/Version.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 namespace tv {
 

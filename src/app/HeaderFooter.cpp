@@ -5,7 +5,7 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/Utilities.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"

@@ -23,7 +23,7 @@
 #include "app/MainCommands.h"
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 namespace tv {
 

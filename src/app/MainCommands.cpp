@@ -10,7 +10,7 @@
 #include "app/WorksheetFiles.h"
 #include "app/Settings.h"
 #include "lib/FileDisk.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "print/HeaderFooterDialog.h"
 #include "print/PageSetupDialog.h"
 #include "print/PrintDialog.h"
@@ -180,9 +180,9 @@ MainCommandServices& MainServices()
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
 #include "lib/runtime/VbError.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 
 namespace tv {

@@ -28,8 +28,8 @@
 #include "app/Tips.h"
 #include "app/WorksheetFiles.h"
 #include "lib/runtime/VbError.h"
-#include "platform/Element.h"
-#include "platform/Fonts.h"
+#include "platform/page/Element.h"
+#include "platform/page/Fonts.h"
 #include "platform/controls/Controls.h"
 #include "print/Quotations.h"
 

@@ -14,7 +14,7 @@
 #include "app/AppState.h"
 #include "app/MainCommands.h"
 #include "app/WorksheetForm.h"
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 
 namespace tv {
 

@@ -7,7 +7,7 @@
 #include "app/AppState.h"
 #include "lib/FileDisk.h"
 #include "lib/runtime/Conversions.h"
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 
 namespace tv {
 

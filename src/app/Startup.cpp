@@ -12,9 +12,9 @@
 #include "app/SingleInstance.h"
 #include "app/Splash.h"
 #include "lib/FileDisk.h"
-#include "platform/Fonts.h"
-#include "platform/MessageBox.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 

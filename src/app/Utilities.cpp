@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "app/MainWindow.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 namespace tv {
 

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Settings.h"
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 
 #include <array>

@@ -1,8 +1,9 @@
 #include "app/WorksheetFileMapping.h"
 
+#include "app/Catalogue.h"
 #include "app/WorksheetSettings.h"
 #include "lib/Version.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -251,6 +252,13 @@ void ApplyRecordSettings(const WorksheetFileRecord& record, clsWorkSheetSettings
     };
     ws.Font().strName = knownFont(SlotFontName);
     ws.HdrFtr().General().strFontName = knownFont(SlotHFFontName);
+
+    // The leading key chose the window; the settings hold the same key a second time. One
+    // that names another type, or none, would save the window under a type it is not, so
+    // the window keeps the leading key.
+    const WorksheetTypeInfo* opened = Catalogue::findByKey(record.worksheetKey);
+    if (!opened || Catalogue::findByKey(ws.General().strWSName) != opened)
+        ws.General().strWSName = record.worksheetKey;
 
     if (maxQuestions > 0)
         ws.Page().intQuestions = static_cast<qint16>(std::clamp<int>(ws.Page().intQuestions, 0, maxQuestions));

@@ -37,7 +37,9 @@ WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSe
 
 // The settings slots into ws. A font name that is not in fontList gives defaultFontName;
 // a setting of the wrong type, out of range or not a finite number gives its zero value.
-// A question count is kept within 0 to maxQuestions when maxQuestions is above 0.
+// A question count is kept within 0 to maxQuestions when maxQuestions is above 0. The
+// worksheet key of the settings is kept only when it names the same type as the record's
+// leading key (the key that chose the window); otherwise ws takes the leading key.
 void ApplyRecordSettings(const WorksheetFileRecord& record, clsWorkSheetSettings& ws, const QStringList& fontList,
                          const QString& defaultFontName, int maxQuestions);
 

@@ -8,9 +8,9 @@
 #include "lib/FileDisk.h"
 #include "lib/Registry.h"
 #include "lib/Version.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
 #include <QCoreApplication>
@@ -104,16 +104,14 @@ QByteArray recordBytes(WorksheetForm& form, QString* error)
     return writeWorksheetFileRecord(BuildWorksheetRecord(form.host(), form.WS()));
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+// The message a save shows when the drive has no room for the file.
+void tellNoDiskSpace()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    MsgBox(QStringLiteral("There is not enough disk space to save the file to "
+                          "the current drive or the drive is not available. "
+                          "Please free up some space "
+                          "or save to another drive."),
+           vbInformation, programTitle());
 }
 
 void tellSaveFailed(const QString& path, const QString& why)
@@ -125,10 +123,34 @@ void tellSaveFailed(const QString& path, const QString& why)
 
 }  // namespace
 
+namespace {
+
+// Writes the window's record; a full disk or any other failure is told to the user.
+bool saveTo(const QString& path, const QByteArray& bytes)
+{
+    FileWriteResult written;
+    {
+        BusyPointer busy;
+        written = WriteWholeFile(path, bytes);
+    }
+    if (written.diskFull)
+        tellNoDiskSpace();
+    else if (!written.ok)
+        tellSaveFailed(path, written.systemReason);
+    return written.ok;
+}
+
+}  // namespace
+
 bool WriteWorksheetFile(WorksheetForm& form, const QString& path, QString* error)
 {
     const QByteArray bytes = recordBytes(form, error);
-    return !bytes.isEmpty() && writeBytes(path, bytes, error);
+    if (bytes.isEmpty())
+        return false;
+    const FileWriteResult written = WriteWholeFile(path, bytes);
+    if (!written.ok && error)
+        *error = written.systemReason;
+    return written.ok;
 }
 
 bool SaveWorksheet()
@@ -139,16 +161,14 @@ bool SaveWorksheet()
     const QString path = form->WS().General().strWSPath;
     if (path.isEmpty())
         return SaveWorksheetAs();
-    bool saved = false;
     QString error;
-    {
-        BusyPointer busy;
-        saved = WriteWorksheetFile(*form, path, &error);
-    }
-    if (!saved) {
+    const QByteArray bytes = recordBytes(*form, &error);
+    if (bytes.isEmpty()) {
         tellSaveFailed(path, error);
         return false;
     }
+    if (!saveTo(path, bytes))
+        return false;
     AddToMRU(path);
     return true;
 }
@@ -169,33 +189,22 @@ bool SaveWorksheetAs()
     const QString path = dialog.FileName;
 
     QString error;
-    bool saved = false;
-    {
-        BusyPointer busy;
-        const QByteArray bytes = recordBytes(*form, &error);
-        if (bytes.isEmpty()) {
-            // nothing the format can hold: reported below
-        } else {
-            // The space the file needs is the size of the record itself.
-            const QString drive = DriveFromPath(path);
-            if (!drive.isEmpty()) {
-                const double free = freeSpaceProbe() ? freeSpaceProbe()(drive) : DiskFreeSpace(drive);
-                if (free < double(bytes.size())) {
-                    MsgBox(QStringLiteral("There is not enough disk space to save the file to "
-                                          "the current drive or the drive is not available. "
-                                          "Please free up some space "
-                                          "or save to another drive."),
-                           vbInformation, programTitle());
-                    return false;
-                }
-            }
-            saved = writeBytes(path, bytes, &error);
-        }
-    }
-    if (!saved) {
+    const QByteArray bytes = recordBytes(*form, &error);
+    if (bytes.isEmpty()) {
         tellSaveFailed(path, error);
         return false;
     }
+    // The space the file needs is the size of the record itself.
+    const QString drive = DriveFromPath(path);
+    if (!drive.isEmpty()) {
+        const double free = freeSpaceProbe() ? freeSpaceProbe()(drive) : DiskFreeSpace(drive);
+        if (free < double(bytes.size())) {
+            tellNoDiskSpace();
+            return false;
+        }
+    }
+    if (!saveTo(path, bytes))
+        return false;
     // The record just written carries the previous path.
     form->WS().General().strWSPath = path;
     AddToMRU(path);

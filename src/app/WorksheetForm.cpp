@@ -17,8 +17,8 @@
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

@@ -23,7 +23,7 @@
 
 #include "app/Catalogue.h"
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/KeyFilters.h"
 
 class QScrollArea;

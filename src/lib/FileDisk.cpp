@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 namespace tv {
 
@@ -182,6 +185,61 @@ QString DataFileReadMessage(const QString& path, FileReadStatus status, const QS
 {
     return QStringLiteral("The file \"%1\" could not be read.\n\n%2")
         .arg(QDir::toNativeSeparators(path), DataFileProblemText(status, systemReason));
+}
+
+namespace {
+FileWriteFault& writeFault()
+{
+    static FileWriteFault fault;
+    return fault;
+}
+
+bool noSpace(int error)
+{
+    return error == ENOSPC
+#ifdef EDQUOT
+           || error == EDQUOT
+#endif
+        ;
+}
+}  // namespace
+
+FileWriteFault setFileWriteFault(FileWriteFault fault)
+{
+    return std::exchange(writeFault(), std::move(fault));
+}
+
+FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    FileWriteResult result;
+    QSaveFile file(path);
+    // Unbuffered, so that every failing write shows at once with its reason: a buffered
+    // write that fails only when the file is committed can leave an empty file behind.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        result.systemReason = file.errorString();
+        return result;
+    }
+    int error = writeFault() ? writeFault()(path) : 0;
+    if (error == 0) {
+        errno = 0;
+        if (file.write(bytes) != bytes.size())
+            error = errno != 0 ? errno : EIO;
+    }
+    if (error == 0) {
+        errno = 0;
+        if (!file.commit()) {
+            error = errno != 0 ? errno : EIO;
+            result.diskFull = noSpace(error);
+            result.systemReason = file.errorString();
+            return result;
+        }
+        result.ok = true;
+        return result;
+    }
+    file.cancelWriting();
+    result.diskFull = noSpace(error);
+    result.systemReason = qt_error_string(error);
+    return result;
 }
 
 }  // namespace tv

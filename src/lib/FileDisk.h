@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace tv {
 
@@ -69,5 +70,24 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes = kMaxDataFile
 QString DataFileProblemText(FileReadStatus status, const QString& systemReason = QString());
 // The whole message: the file's name, that it could not be read, and why.
 QString DataFileReadMessage(const QString& path, FileReadStatus status, const QString& systemReason = QString());
+
+// ---- Writing whole files ---------------------------------------------------------------------
+// Every file the program writes whole goes through WriteWholeFile: the bytes go to a new file
+// beside the old one, which replaces it only once every byte is written, so a failure leaves
+// the old file whole. diskFull tells a failure for want of space (the volume or the user's
+// quota is full).
+struct FileWriteResult {
+    bool ok = false;
+    bool diskFull = false;
+    QString systemReason;  // the system's words when not ok
+};
+
+FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// Tests stand in for a failing disk: when set, the writer asks it before writing and fails as
+// the write would with the error number it returns (ENOSPC for a full disk); 0 lets the write
+// go ahead. Returns the previous one.
+using FileWriteFault = std::function<int(const QString& path)>;
+FileWriteFault setFileWriteFault(FileWriteFault fault);
 
 }  // namespace tv

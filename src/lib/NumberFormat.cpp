@@ -79,6 +79,16 @@ QString FormatDecimalNumber(const QVariant& value, double multiplier, int curren
     return Format(QVariant(text), NumberPattern(qMin(decimals, 9)));
 }
 
+QString FormatExact(const Decimal& value, int leastDecimals)
+{
+    const int least = qMax(leastDecimals, 0);
+    const int places = qMax(least, value.scale());
+    QString pattern = QStringLiteral("###,##0");
+    if (places > 0)
+        pattern += QLatin1Char('.') + QString(least, QLatin1Char('0')) + QString(places - least, QLatin1Char('#'));
+    return Format(value, pattern);
+}
+
 QString FormatThousands(const QString& text, int decimals)
 {
     if (decimals < 0 || decimals > 5)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "lib/runtime/Decimal.h"
+
 namespace tv {
 
 // The value (a number, or a text such as a label caption) as grouped number text.
@@ -15,6 +17,10 @@ namespace tv {
 // the value's own text has. At most nine decimals. A text that is not a number comes back
 // unchanged; a value that cannot be multiplied gives an empty text.
 QString FormatDecimalNumber(const QVariant& value, double multiplier = 0, int currency = 0);
+
+// An exact value as grouped number text with every decimal it has (no nine-decimal limit)
+// and at least `leastDecimals` of them: 0.0000007, 123,400, 12.0 with one at least.
+QString FormatExact(const Decimal& value, int leastDecimals = 0);
 
 // The number text with "###,##0" and 0 to 5 decimals; any other count gives a null
 // (empty) text.

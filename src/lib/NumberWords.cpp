@@ -1,6 +1,7 @@
 #include "lib/NumberWords.h"
 
 #include <array>
+#include <iterator>
 
 namespace tv {
 
@@ -110,6 +111,26 @@ QString MoneyToWords(const Currency& amount, qint16 currencyCode, const QString&
     if (fraction != 1)
         text += QLatin1String(units.fractionPlural);
     return text;
+}
+
+QString PlaceValueName(int place, bool singular)
+{
+    // The first three places, then the places of each further group of three.
+    static const char* const first[] = {"one", "ten", "hundred"};
+    static const char* const inGroup[] = {"", "ten ", "hundred "};
+    static const char* const groups[] = {"", "thousand", "million", "billion", "trillion"};
+    static const char* const decimals[] = {"tenth", "hundredth", "thousandth", "ten thousandth",
+                                           "hundred thousandth", "millionth"};
+    QString name;
+    if (place >= 0 && place < 3)
+        name = QLatin1String(first[place]);
+    else if (place >= 3 && place < 3 * int(std::size(groups)))
+        name = QLatin1String(inGroup[place % 3]) + QLatin1String(groups[place / 3]);
+    else if (place < 0 && -place <= int(std::size(decimals)))
+        name = QLatin1String(decimals[-place - 1]);
+    else
+        return QString();
+    return singular ? name : name + QLatin1Char('s');
 }
 
 }  // namespace tv

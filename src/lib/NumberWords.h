@@ -31,4 +31,10 @@ inline QString MoneyToWords(double amount, qint16 currencyCode, const QString& h
     return MoneyToWords(Currency::fromDouble(amount), currencyCode, hundredsJoiner, unitsJoiner);
 }
 
+// The name of a place of a number: place 0 "ones", 1 "tens", 2 "hundreds", 3 "thousands" ...
+// up to 14 "hundred trillions"; the decimal places -1 "tenths", -2 "hundredths" ... down to
+// -6 "millionths". With singular: "one", "ten", "tenth" ... (the value of a digit 1). Any
+// other place gives "".
+QString PlaceValueName(int place, bool singular);
+
 }  // namespace tv

@@ -17,7 +17,7 @@
 
 #include "app/HeaderFooter.h"  // FitPicture, shared with the preview
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 class QCheckBox;
 class QComboBox;

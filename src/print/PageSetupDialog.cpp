@@ -6,7 +6,7 @@
 #include "app/WorksheetForm.h"
 #include "app/WorksheetSettings.h"
 #include "lib/runtime/Conversions.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/FilteredLineEdit.h"
 
 #include <QComboBox>

@@ -17,7 +17,7 @@
 #include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/OptionControl.h"
 
 namespace tv {

@@ -5,7 +5,7 @@
 #include "app/Settings.h"
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "print/PrintRoutines.h"
 

@@ -7,8 +7,8 @@
 #include "lib/MathGeneral.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/VbError.h"
-#include "platform/Drawing.h"
-#include "platform/MessageBox.h"
+#include "platform/page/Drawing.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
 #include <QPageSize>

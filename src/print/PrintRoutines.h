@@ -7,8 +7,8 @@
 // sheet. The print job sends the worksheet copies (answers hidden) as one job and the
 // answer-key copies (answers shown) as a second one.
 
-#include "platform/Element.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/Element.h"
+#include "platform/page/TextMetrics.h"
 #include "print/PrinterSurface.h"
 
 #include <QString>

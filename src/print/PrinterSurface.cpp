@@ -1,6 +1,6 @@
 #include "print/PrinterSurface.h"
 
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 
 #include <QPainter>
 #include <cmath>

@@ -10,8 +10,8 @@
 // Two implementations: PainterSurface draws with a QPainter (printer, PDF, image);
 // RecordingSurface keeps every drawing call for exact tests.
 
-#include "platform/Drawing.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/Drawing.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/page/Pictures.h"
 
 #include <QImage>

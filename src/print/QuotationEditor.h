@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/FileEditorDialog.h"
+#include "platform/controls/FileEditorDialog.h"
 
 
 class QMenuBar;

@@ -5,7 +5,7 @@
 #include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -141,14 +141,10 @@ QByteArray FormatCustomQuoteText(const QStringList& lines)
 
 bool WriteCustomQuoteFile(const QString& path, const QStringList& lines, QString* errorText)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = FormatCustomQuoteText(lines);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    const FileWriteResult written = WriteWholeFile(path, FormatCustomQuoteText(lines));
+    if (!written.ok && errorText)
+        *errorText = written.systemReason;
+    return written.ok;
 }
 
 void OpenCustomQuotes(QString& customQuotesPath)

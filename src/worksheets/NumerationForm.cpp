@@ -217,6 +217,16 @@ void NumerationForm::layOutQuestions()
 
 void NumerationForm::FinalLayout()
 {
+    // The unit across follows the question font on every path (the open path applies no
+    // fonts, and the spacer, in no array, does not travel in files).
+    runStep("FinalLayout", [&] {
+        if (auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"))) {
+            PageFont font = spacer->font();
+            font.name = WS().Font().strName;
+            font.size = WS().Font().sngSize;
+            spacer->setFont(font);
+        }
+    });
     runStep("FinalLayout", [&] {
         if (!m_values.fitArrays.isEmpty() && !m_values.sizedArrays.isEmpty())
             LayoutToFit(m_values.fitArrays, m_values.sizedArrays, {}, false, [this] { layOutQuestions(); });

@@ -9,7 +9,7 @@
 #include "app/HeaderFooter.h"
 #include "app/WorksheetDefaults.h"
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/page/PageElements.h"
 
 namespace tv::test {

@@ -9,7 +9,7 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 using namespace tv;
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Explorer.h"
@@ -18,8 +18,8 @@
 #include "app/Settings.h"
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
@@ -475,9 +475,20 @@ TEST_F(FrameworkWindows, NumberingTabsAndActivation)
 
 TEST_F(FrameworkWindows, PlaceholderTypesSaySoOnTheirPage)
 {
-    auto* w = LoadNewWorksheet("MagicSquares");
-    auto* note = w->host().get<Label>("lblNotAvailable");
-    ASSERT_NE(note, nullptr);
+    // The first type whose questions are not built yet (types leave this list as they are
+    // built).
+    WorksheetForm* w = nullptr;
+    Label* note = nullptr;
+    for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        w = LoadNewWorksheet(type.key);
+        note = w ? w->host().get<Label>("lblNotAvailable") : nullptr;
+        if (note)
+            break;
+        if (w)
+            w->close();
+    }
+    if (!note)
+        GTEST_SKIP() << "every worksheet type is built";
     EXPECT_TRUE(note->visible());
     EXPECT_TRUE(note->caption().contains("not available yet"));
     EXPECT_LE(note->left() + note->width(), w->WS().Page().sngWrkSpcRight + 0.01);

@@ -8,7 +8,7 @@
 #include "app/HeaderFooter.h"
 #include "app/Utilities.h"
 #include "page_fixture.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "print/Quotations.h"
 
 using namespace tv;

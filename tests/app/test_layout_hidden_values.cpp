@@ -6,7 +6,7 @@
 #include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Random.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/page/PageElements.h"
 
 using namespace tv;

@@ -4,7 +4,7 @@
 
 #include "app/Layout.h"
 #include "app/Utilities.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

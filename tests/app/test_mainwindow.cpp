@@ -13,10 +13,10 @@
 #include "app/Tips.h"
 #include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/page/Fonts.h"
 #include "print/Quotations.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 
 using namespace tv;

@@ -20,8 +20,8 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
-#include "platform/MessageBox.h"
-#include "platform/TextMetrics.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/WorksheetTypes.h"
 
 namespace tv::test {

@@ -10,7 +10,7 @@
 
 #include "app/Preferences.h"
 #include "app/WorksheetForm.h"
-#include "platform/Dialogs.h"
+#include "platform/controls/Dialogs.h"
 
 using namespace tv;
 using tv::test::MainWindowSandbox;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Utilities.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 namespace {
 class TagElement : public tv::Element {

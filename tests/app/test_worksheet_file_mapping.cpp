@@ -3,7 +3,7 @@
 #include "app/WorksheetFileMapping.h"
 
 #include "app/WorksheetSettings.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -251,6 +251,27 @@ TEST(AppWorksheetFileMapping, SettingsFromADoubtfulRecordStaySane)
     ApplyRecordSettings(r, ws, {QStringLiteral("Arial"), QStringLiteral("Courier")}, QStringLiteral("Courier"), 0);
     EXPECT_EQ(ws.Font().strName, QStringLiteral("Arial"));
     EXPECT_EQ(ws.Page().intQuestions, 500);  // no count box: nothing to keep it to
+}
+
+TEST(AppWorksheetFileMapping, TheWindowKeepsTheKeyOfTheTypeItOpenedAs)
+{
+    // Leading key, the key in the settings, the key the window keeps.
+    const struct { const char* leading; const char* stored; const char* kept; } cases[] = {
+        {"MultipleAddends", "MultipleAddends", "MultipleAddends"},
+        {"Multiple Addends", "Multiple Addends", "Multiple Addends"},  // an older key, as written
+        {"Multiple Addends", "MultipleAddends", "MultipleAddends"},    // two keys of one type
+        {"MultipleAddends", "QuickFacts", "MultipleAddends"},          // another type
+        {"MultipleAddends", "", "MultipleAddends"},
+        {"MultipleAddends", "NoSuchWorksheet", "MultipleAddends"},
+    };
+    for (const auto& c : cases) {
+        WorksheetFileRecord r;
+        r.worksheetKey = QString::fromLatin1(c.leading);
+        r.values[SlotWSName] = FileValue::ofString(QString::fromLatin1(c.stored));
+        clsWorkSheetSettings ws;
+        ApplyRecordSettings(r, ws, {QStringLiteral("Arial")}, QStringLiteral("Arial"), 25);
+        EXPECT_EQ(ws.General().strWSName, QString::fromLatin1(c.kept)) << c.leading << " / " << c.stored;
+    }
 }
 
 TEST(AppWorksheetFileMapping, PageElementsOfArraysDirectlyOnThePageAreRestored)

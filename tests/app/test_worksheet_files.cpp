@@ -9,13 +9,15 @@
 #include "app/Settings.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/MessageBox.h"
+#include "lib/FileDisk.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
 
 #include <QCryptographicHash>
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -226,6 +228,43 @@ TEST_F(AppWorksheetFiles, AFailedSaveSaysSoAndChangesNothing)
     EXPECT_EQ(readAll(good), before);
 }
 
+TEST_F(AppWorksheetFiles, AFullDiskIsToldOnSaveAndSaveAsAndTheOldFileStays)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString good = path(QStringLiteral("good.tvw"));
+    dialogAnswers << good;
+    ASSERT_TRUE(SaveWorksheetAs());
+    const QByteArray before = readAll(good);
+    const QString noSpace = QStringLiteral("There is not enough disk space to save the file to the current drive or the "
+                                           "drive is not available. Please free up some space or save to another drive.");
+    int failing = ENOSPC;
+    const FileWriteFault old = setFileWriteFault([&](const QString&) { return failing; });
+    // The volume reports room, yet the write runs out of it.
+    setFreeSpaceProbe([](const QString&) { return 1e12; });
+    const QString other = path(QStringLiteral("other.tvw"));
+    for (int error : {ENOSPC, EDQUOT}) {
+        failing = error;
+        messages.clear();
+        EXPECT_FALSE(SaveWorksheet());
+        dialogAnswers << other;
+        EXPECT_FALSE(SaveWorksheetAs());
+        EXPECT_EQ(messages, QStringList({noSpace, noSpace})) << error;
+    }
+    // Any other failure keeps the system's own words.
+    failing = EIO;
+    messages.clear();
+    EXPECT_FALSE(SaveWorksheet());
+    setFileWriteFault(old);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Input/output error"))) << messages[0].toStdString();
+
+    EXPECT_EQ(readAll(good), before);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(w->WS().General().strWSPath, good);
+    EXPECT_EQ(RecentFiles().mid(0, 2), QStringList({good, QString()}));
+}
+
 TEST_F(AppWorksheetFiles, SavingOverALongerFileLeavesNoTrailingBytes)
 {
     WorksheetForm* w = newWindow();
@@ -412,6 +451,28 @@ TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
     WorksheetForm* fresh = newWindow();
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->WS().General().strWSPath.isEmpty());
+}
+
+TEST_F(AppWorksheetFiles, AFileWhoseTwoKeysDisagreeOpensAndSavesAsItsLeadingKeysType)
+{
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("mixed.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*w, file));
+    WorksheetFileRecord record = readWorksheetFileRecord(readAll(file)).record;
+    record.values[SlotWSName] = FileValue::ofString(QStringLiteral("QuickFacts"));
+    writeAll(file, writeWorksheetFileRecord(record));
+
+    App().OpenFromMRU = true;
+    App().MRUFilePath = file;
+    WorksheetForm* opened = OpenWorksheet();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->typeInfo().key, QStringLiteral("MultipleAddends"));
+    EXPECT_EQ(opened->WS().General().strWSName, QStringLiteral("MultipleAddends"));
+    ASSERT_TRUE(SaveWorksheet());
+    const WorksheetFileRecord saved = readWorksheetFileRecord(readAll(file)).record;
+    EXPECT_EQ(saved.worksheetKey, QStringLiteral("MultipleAddends"));
+    EXPECT_EQ(saved.values[SlotWSName].toString(), QStringLiteral("MultipleAddends"));
 }
 
 TEST_F(AppWorksheetFiles, CountsFromAFileAreKeptToTheWindowsArrays)

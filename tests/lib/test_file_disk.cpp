@@ -8,6 +8,8 @@
 
 #include "lib/FileDisk.h"
 
+#include <cerrno>
+
 using namespace tv;
 
 namespace {
@@ -140,4 +142,38 @@ TEST(LibFileDisk, WholeFilesAreReadUpToTheirCapAndNoFurther)
     const QString message = DataFileReadMessage(huge, r.status);
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(huge))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("far larger than any list, template or quotation file"))) << message.toStdString();
+}
+
+TEST(LibFileDisk, WholeFilesAreWrittenAllOrNothingAndAFullDiskIsToldApart)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.txt");
+    ASSERT_TRUE(WriteWholeFile(file, "old").ok);
+    const struct { int error; bool diskFull; const char* says; } cases[] = {
+        {ENOSPC, true, "No space left on device"},
+        {EDQUOT, true, "quota"},
+        {EACCES, false, "Permission denied"},
+        {EIO, false, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        const FileWriteFault old = setFileWriteFault([&](const QString&) { return c.error; });
+        const FileWriteResult r = WriteWholeFile(file, "new and longer");
+        setFileWriteFault(old);
+        EXPECT_FALSE(r.ok) << c.error;
+        EXPECT_EQ(r.diskFull, c.diskFull) << c.error;
+        EXPECT_TRUE(r.systemReason.contains(QLatin1String(c.says), Qt::CaseInsensitive)) << r.systemReason.toStdString();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});  // nothing left behind
+
+    const FileWriteResult r = WriteWholeFile(dir.filePath("missing/b.txt"), "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.diskFull);
+    EXPECT_FALSE(r.systemReason.isEmpty());
+    ASSERT_TRUE(WriteWholeFile(file, "new").ok);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("new"));
 }

@@ -79,6 +79,20 @@ TEST_P(FormatNumbers, ThousandsWithZeroToFiveDecimals)
     EXPECT_EQ(NumberPattern(3), QStringLiteral("###,##0.000"));
 }
 
+// Exact values keep every decimal, past the nine of the pattern formats, and the least
+// number asked for.
+TEST_P(FormatNumbers, ExactValuesKeepEveryDecimal)
+{
+    const auto dec = [](const char* t) { return *Decimal::fromString(QString::fromLatin1(t)); };
+    EXPECT_EQ(FormatExact(dec("0.00000000001")), local("0.00000000001"));
+    EXPECT_EQ(FormatExact(dec("1234567.125")), local("1,234,567.125"));
+    EXPECT_EQ(FormatExact(dec("40.0")), local("40"));
+    EXPECT_EQ(FormatExact(dec("0")), local("0"));
+    EXPECT_EQ(FormatExact(dec("12"), 1), local("12.0"));
+    EXPECT_EQ(FormatExact(dec("0.1081"), 1), local("0.1081"));
+    EXPECT_EQ(FormatExact(dec("-2.5")), local("-2.5"));
+}
+
 TEST_P(FormatNumbers, DecimalPlacesCountAfterTheLocaleSeparator)
 {
     struct Case { QVariant value; int count; bool hasPart; };

@@ -112,3 +112,37 @@ TEST(WordsEdges, LargestAmountsAndUnknownCurrency)
     EXPECT_TRUE(NumberToWords(smallest, "").startsWith(" negative nine hundred twenty-two trillion"));
     EXPECT_EQ(MoneyToWords(Currency(5), 9, "", " and"), spaced("five and zero"));
 }
+
+TEST(WordsPlaces, EveryPlaceHasItsNameInBothNumbers)
+{
+    const struct {
+        int place;
+        const char* plural;
+        const char* singular;
+    } cases[] = {
+        {0, "ones", "one"},
+        {1, "tens", "ten"},
+        {2, "hundreds", "hundred"},
+        {3, "thousands", "thousand"},
+        {4, "ten thousands", "ten thousand"},
+        {5, "hundred thousands", "hundred thousand"},
+        {6, "millions", "million"},
+        {7, "ten millions", "ten million"},
+        {8, "hundred millions", "hundred million"},
+        {9, "billions", "billion"},
+        {12, "trillions", "trillion"},
+        {14, "hundred trillions", "hundred trillion"},
+        {-1, "tenths", "tenth"},
+        {-2, "hundredths", "hundredth"},
+        {-3, "thousandths", "thousandth"},
+        {-4, "ten thousandths", "ten thousandth"},
+        {-6, "millionths", "millionth"},
+        {15, "", ""},  // past either end: no name
+        {-7, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(PlaceValueName(c.place, false), QString::fromLatin1(c.plural));
+        EXPECT_EQ(PlaceValueName(c.place, true), QString::fromLatin1(c.singular));
+    }
+}

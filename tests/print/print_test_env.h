@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Settings.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

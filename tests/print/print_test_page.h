@@ -5,8 +5,8 @@
 // text boxes, pictures, the header picture container with the answer-key mark, the
 // in-place editor box and a label too low on the page to fit.
 
-#include "platform/Element.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/Element.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/page/PageElements.h"
 #include "print/PrintRoutines.h"
 

@@ -6,7 +6,7 @@
 #include "app/Settings.h"
 #include "app/WorksheetSettings.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "print/PageSetupDialog.h"
 

@@ -18,7 +18,7 @@
 #include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "print/PictureChooser.h"
 
 using namespace tv;

@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "platform/controls/OptionControl.h"
 #include "print/PrintDialog.h"

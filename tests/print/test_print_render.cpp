@@ -2,7 +2,7 @@
 
 #include "print_test_page.h"
 
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
 #include "print/PrintRoutines.h"
 #include "print/PrinterSurface.h"
 

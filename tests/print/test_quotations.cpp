@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "lib/runtime/Random.h"
-#include "platform/MessageBox.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/TextMetrics.h"
+#include "platform/controls/MessageBox.h"
 #include "print/Quotations.h"
 
 #include <QFile>

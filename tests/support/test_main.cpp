@@ -1,6 +1,16 @@
-// Every test program runs inside one QApplication on the offscreen platform, so widgets,
-// fonts and painting behave as in the program without a display.
+// Every test program runs inside the smallest Qt application its layer needs, on the
+// offscreen platform, so widgets, fonts and painting behave as in the program without a
+// display: Qt Core for the lib tests, Qt Gui for the page model, Qt Widgets above.
+#if defined(TV_TEST_QT_Core)
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#elif defined(TV_TEST_QT_Gui)
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -8,6 +18,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QStringList>
+#include <optional>
+
+#include "lib/runtime/NumberLocale.h"
 
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFiles.h"
@@ -15,6 +18,26 @@ namespace tv::test {
 
 // Pages each seeded sweep draws for one set of options.
 inline int sweepPages() { return 1000; }
+
+// The number marks of a sweep: United States settings, or a comma-decimal locale in force
+// for the sweep's lifetime. Page texts are turned back into "1,234.5" for comparing.
+struct SweepMarks {
+    explicit SweepMarks(bool comma)
+    {
+        if (comma)
+            scope.emplace(NumberLocale::german());
+        group = comma ? u'.' : u',';
+        point = comma ? u',' : u'.';
+    }
+    QString asUs(QString text) const
+    {
+        if (point == u',')
+            text.replace(u'.', u'#').replace(u',', u'.').replace(u'#', u',');
+        return text;
+    }
+    std::optional<ScopedNumberLocale> scope;
+    QChar group, point;
+};
 
 template <class Form>
 struct MeasureWindow : FormWindow<Form> {
@@ -77,6 +100,22 @@ struct MeasureWindow : FormWindow<Form> {
         App().IsOpeningFile = false;
         opened->Form_Activate();
         return opened;
+    }
+    // The options of a sweep, set while the window loads: count, range, direction, every
+    // node of the tree checked; then the decimal boxes.
+    void setSweepOptions(int count, const char* low, const char* high, int direction, const std::vector<int>& decimals) const
+    {
+        App().IsLoading = true;
+        form->txtQuestions()->setText(QString::number(count));
+        this->box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(low));
+        this->box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(high));
+        this->template get<OptionButton>(QStringLiteral("optDirection"), direction)->setValue(true);
+        std::vector<int> all;
+        for (int i = 1; i <= tree()->nodeCount(); ++i)
+            all.push_back(i);
+        checkOnly(all);
+        App().IsLoading = false;
+        setDecimals(decimals);
     }
     void setDecimals(const std::vector<int>& places) const
     {

@@ -37,6 +37,15 @@ std::pair<std::vector<PrintOp>, std::vector<PrintOp>> printBoth(Form& form)
     return {device.jobs.at(0).pages.at(0), device.jobs.at(1).pages.at(0)};
 }
 
+// Prints the worksheet copy and the answer key of the window to two PDF files.
+template <class Form>
+void printPdfs(Form& form, const QString& sheetPath, const QString& keyPath)
+{
+    QtPrintDevice pdf(QStringList{sheetPath, keyPath});
+    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+    EXPECT_TRUE(PrintData(*source, pdf, QStringLiteral("1"), QStringLiteral("1"), false).ok);
+}
+
 inline bool renderDirSet() { return !qgetenv("TV_RENDER_DIR").isEmpty(); }
 
 // Writes the window's page into TV_RENDER_DIR (nothing without it).

@@ -13,7 +13,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
 #include "lib/runtime/Random.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "window_fixture.h"

@@ -10,7 +10,7 @@
 #include "app/Settings.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/page/PageElements.h"

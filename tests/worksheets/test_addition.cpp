@@ -14,8 +14,8 @@
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 
 using namespace tv;
 using namespace tv::test;

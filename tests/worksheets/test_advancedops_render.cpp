@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 #include "platform/controls/TabControl.h"
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmAdvancedOps.h"

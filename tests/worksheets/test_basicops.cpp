@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/PageSetup.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;

@@ -19,7 +19,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/page/PageElements.h"

@@ -6,11 +6,13 @@
 
 #include "window_fixture.h"
 
+#include "support/beep_counter.h"
+
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/NumberLocale.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/page/Pictures.h"
 #include "worksheets/NumerationForm.h"
 
@@ -18,14 +20,6 @@ using namespace tv;
 using namespace tv::test;
 
 namespace {
-
-// Counts beeps while alive.
-struct BeepCounter {
-    BeepCounter() { old = setBeepSink([this] { ++beeps; }); }
-    ~BeepCounter() { setBeepSink(old); }
-    int beeps = 0;
-    std::function<void()> old;
-};
 
 // The values the next probe is built with.
 struct ProbeOptions {
@@ -436,6 +430,8 @@ TEST(NumerationFrame, OpenPathStepsAndWhatComesBack)
         EXPECT_EQ(opened->WS().Page().intQuestions, 12);
         EXPECT_EQ(captions(*opened, QStringLiteral("lblFirstNum")), captions(*w, QStringLiteral("lblFirstNum")));
         EXPECT_EQ(captions(*opened, QStringLiteral("lblAnswer")), captions(*w, QStringLiteral("lblAnswer")));
+        for (int i : {1, 12})
+            EXPECT_DOUBLE_EQ(opened->number(i)->left(), w->number(i)->left()) << i;  // laid out alike
         EXPECT_FALSE(opened->answer(1)->visible());
         EXPECT_TRUE(opened->optNumbering(2)->value());
         EXPECT_EQ(checkedKinds(*opened), 2);

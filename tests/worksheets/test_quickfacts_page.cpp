@@ -6,7 +6,7 @@
 
 #include "../print/print_test_page.h"
 #include "app/PageSetup.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "print/PrintRoutines.h"
 #include "layout_check.h"
 #include "test_basicops_fixture.h"

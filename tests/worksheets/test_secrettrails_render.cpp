@@ -24,11 +24,8 @@ TEST(SecretTrailsRender, PagesToPictures)
             w.get<CheckBox>("chkDecimals4", 0)->click();
             w->Answers();
             savePage(w, QStringLiteral("trails_%1_%2x%2_answers").arg(paper).arg(size + 3));
-            // Printed: the worksheet copy and the answer key as PDF files.
             const QString base = dir + QStringLiteral("/trails_%1_%2x%2_").arg(paper).arg(size + 3);
-            QtPrintDevice pdf(QStringList{base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf")});
-            std::unique_ptr<PrintSource> source = PrintSourceOf(*w);
-            EXPECT_TRUE(PrintData(*source, pdf, QStringLiteral("1"), QStringLiteral("1"), false).ok);
+            printPdfs(*w, base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
         }
     }
     FormWindow<frmSecretTrail> w("frmSecretTrail");

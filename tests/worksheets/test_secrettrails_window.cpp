@@ -10,6 +10,7 @@
 #include "app/Utilities.h"
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/OptionControl.h"
+#include "platform/page/Pictures.h"
 #include "puzzle_fixture.h"
 #include "worksheets/puzzles/PuzzleForm.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
@@ -115,6 +116,10 @@ TEST(SecretTrailsWindow, OptionsAndTheirDefaults)
         EXPECT_FALSE(w.option(op, 1)->value());
         EXPECT_EQ(w.option(op, 0)->toolTipText(), "Addition");
         EXPECT_EQ(w.option(op, 1)->toolTipText(), "Subtraction");
+        EXPECT_EQ(BoundPictureName(*w.get<PanelImage>(QStringLiteral("imgSignAddition"), t - 1)), pictures::SignAddition);
+        EXPECT_EQ(BoundPictureName(*w.get<PanelImage>(QStringLiteral("imgSignSubtraction"), t - 1)),
+                  pictures::SignSubtraction);
+        EXPECT_EQ(w.get<PanelImage>(QStringLiteral("imgSignSubtraction"), t - 1)->toolTipText(), "Subtraction");
         const QString range = QStringLiteral("txtRangeTrail%1").arg(t);
         EXPECT_EQ(w.box(range, 0)->text(), "1");
         EXPECT_EQ(w.box(range, 1)->text(), "10");

@@ -6,12 +6,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <map>
 #include <set>
 
 #include "app/PageSetup.h"
-#include "platform/Fonts.h"
-#include "platform/PageCanvas.h"
+#include "platform/page/Fonts.h"
+#include "platform/controls/PageCanvas.h"
 #include "page_output.h"
 #include "tables_fixture.h"
 #include "worksheets/tables/frmTables.h"
@@ -410,4 +411,14 @@ TEST(Tables, CanvasClicksReachTheCells)
     for (int c = 1; c <= 10; ++c)
         EXPECT_TRUE(w->CellHidden(30 + c)) << c;
     EXPECT_FALSE(w->CellHidden(41));
+    // Resting on a label shows its tip.
+    auto tipAt = [&](const Label* l) {
+        const QPoint at = canvas->toWidget(QPointF(l->left() + l->width() / 2, l->top() + l->height() / 2)).toPoint();
+        QHelpEvent help(QEvent::ToolTip, at, canvas->mapToGlobal(at));
+        QApplication::sendEvent(canvas, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(w.label("lblFactorV", 2)), "Click here to clear row.");
+    EXPECT_EQ(tipAt(w.label("lblFactorH", 2)), "Click here to clear column.");
+    EXPECT_EQ(tipAt(w.label("lblMultiple", 77)), "Click here to clear number.");
 }

@@ -5,7 +5,10 @@
 #include "page_output.h"
 #include "platform/controls/Controls.h"
 #include "tables_fixture.h"
+#include "worksheets/tables/frmCircleDrills.h"
 #include "worksheets/tables/frmHundredTable.h"
+#include "worksheets/tables/frmTableDrills.h"
+#include "worksheets/tables/frmTableDrillsAM.h"
 #include "worksheets/tables/frmTables.h"
 
 using namespace tv;
@@ -35,6 +38,39 @@ TEST(TablesRender, PagesWithHiddenCellsAndAnswers)
             w->Answers();
             savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "hundred" + suffix);
         }
+        {
+            TablesWindow<frmTableDrills> w("frmTableDrills", 3, paper);
+            w.box("txtRangeDrill2", 1)->setText("12");
+            w.get<OptionButton>("optOperationDrill2", 1)->setValue(true);
+            w.box("txtRangeDrill3", 0)->setText("-5");
+            w.get<OptionButton>("optOperationDrill3", 2)->setValue(true);
+            w.box("txtRangeDrill4", 1)->setText("12");
+            w.get<OptionButton>("optOperationDrill4", 3)->setValue(true);
+            w->Answers();
+            savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "drills" + suffix);
+        }
+        {
+            TablesWindow<frmTableDrillsAM> w("frmTableDrillsAM", 3, paper);
+            w.box("txtRangeDrill2", 3)->setText("12");
+            w.get<OptionButton>("optOperationDrill2", 1)->setValue(true);
+            w.box("txtRangeDrill4", 0)->setText("-9");
+            w.box("txtRangeDrill4", 1)->setText("-1");
+            w.get<OptionButton>("optOperationDrill4", 1)->setValue(true);
+            w->Answers();
+            savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "drillsam" + suffix);
+        }
+        {
+            TablesWindow<frmCircleDrills> w("frmCircleDrills", 3, paper);
+            w.box("txtTarget", 1)->setText("7");
+            w.get<OptionButton>("optOperationDrill2", 1)->setValue(true);
+            w.box("txtTarget", 2)->setText("12");
+            w.box("txtRangeDrill3", 1)->setText("12");
+            w.get<OptionButton>("optOperationDrill3", 2)->setValue(true);
+            w.box("txtTarget", 3)->setText("9");
+            w.get<OptionButton>("optOperationDrill4", 3)->setValue(true);
+            w->Answers();
+            savePagePicture(*w.form, qgetenv("TV_RENDER_DIR"), "circles" + suffix);
+        }
     }
 }
 
@@ -58,5 +94,17 @@ TEST(TablesRender, OptionPanels)
     {
         TablesWindow<frmHundredTable> w("frmHundredTable");
         panels(*w.form, "hundred");
+    }
+    {
+        TablesWindow<frmTableDrills> w("frmTableDrills");
+        panels(*w.form, "drills");
+    }
+    {
+        TablesWindow<frmTableDrillsAM> w("frmTableDrillsAM");
+        panels(*w.form, "drillsam");
+    }
+    {
+        TablesWindow<frmCircleDrills> w("frmCircleDrills");
+        panels(*w.form, "circles");
     }
 }

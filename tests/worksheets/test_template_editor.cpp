@@ -10,8 +10,8 @@
 
 #include "app/AppState.h"
 #include "app/MainCommands.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "platform/controls/ListGrid.h"

@@ -10,7 +10,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "measure_fixture.h"
 #include "page_output.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/PageCanvas.h"
 #include "worksheets/measurement/frmUSMeasure.h"
 
 using namespace tv;
@@ -190,25 +190,11 @@ class USMeasureSweep : public ::testing::TestWithParam<SweepSet> {};
 TEST_P(USMeasureSweep, EveryAnswerIsRight)
 {
     const SweepSet& set = GetParam();
-    std::optional<ScopedNumberLocale> locale;
-    if (set.german)
-        locale.emplace(NumberLocale::german());
-    const QChar group = set.german ? u'.' : u',';
-    const QChar point = set.german ? u',' : u'.';
+    const SweepMarks marks(set.german);
     USWindow w(kClass);
     SeededRandom seed(4000 + set.direction * 10 + set.mode);
-    App().IsLoading = true;
-    w->txtQuestions()->setText("40");
-    w.box("txtRange", 0)->setText(set.low);
-    w.box("txtRange", 1)->setText(set.high);
-    w.get<OptionButton>("optDirection", set.direction)->setValue(true);
-    w.get<OptionButton>("optRemainder", set.mode)->setValue(true);
-    std::vector<int> all;
-    for (int i = 1; i <= 21; ++i)
-        all.push_back(i);
-    w.checkOnly(all);
-    App().IsLoading = false;
-    w.setDecimals(set.decimals);
+    w.setSweepOptions(40, set.low, set.high, set.direction, set.decimals);
+    w.select("optRemainder", set.mode);
     const long long low = QString::fromLatin1(set.low).toLongLong();
     const long long high = QString::fromLatin1(set.high).toLongLong();
     const int maxDecimals = *std::max_element(set.decimals.begin(), set.decimals.end());
@@ -240,7 +226,7 @@ TEST_P(USMeasureSweep, EveryAnswerIsRight)
                 EXPECT_FALSE(up);
             (up ? upward : downward)++;
 
-            const std::optional<Exact> x = readExact(first, group, point);
+            const std::optional<Exact> x = readExact(first, marks.group, marks.point);
             ASSERT_TRUE(x);
             if (set.mode == frmUSMeasure::NoRemainders && up) {
                 // m x f with m whole, at least 1 and no more than the range allows.
@@ -260,10 +246,7 @@ TEST_P(USMeasureSweep, EveryAnswerIsRight)
                 EXPECT_TRUE(fromRange);
             }
             const QString want = *expected(exactText(*x, u',', u'.'), from, to, set.mode);
-            QString got = w.caption("lblAnswerNum", i);
-            if (set.german) {
-                got.replace(u'.', u'#').replace(u',', u'.').replace(u'#', u',');
-            }
+            const QString got = marks.asUs(w.caption("lblAnswerNum", i));
             ASSERT_EQ(got, want);
         }
     }

@@ -13,7 +13,7 @@
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
 #include "lib/runtime/Random.h"
-#include "platform/PagePainter.h"
+#include "platform/page/PagePainter.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

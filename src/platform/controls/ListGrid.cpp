@@ -593,15 +593,7 @@ bool ListGrid::loadText(const QString& path)
 
 bool ListGrid::saveText(const QString& path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = win1252::encode(toText());
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteWholeFile(path, win1252::encode(toText())).ok;
 }
 
 }  // namespace tv

@@ -195,7 +195,7 @@ QWidget* OptionControl::parentWidgetWanted() const
         if (QWidget* w = box->childArea())
             return w;
     if (auto* pic = dynamic_cast<PictureBox*>(container()))
-        if (QWidget* w = pic->hostedWidget())
+        if (auto* w = qobject_cast<QWidget*>(pic->hostedWidget()))
             return w;
     return host() ? host()->windowWidget() : nullptr;
 }

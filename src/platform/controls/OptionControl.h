@@ -1,6 +1,6 @@
 #pragma once
 // Option controls: elements of a window that wrap a real Qt widget. They keep the element
-// identity of platform/Element.h; their geometry is in twips (1440 per logical inch)
+// identity of platform/page/Element.h; their geometry is in twips (1440 per logical inch)
 // relative to their container. A control's widget sits on its container's widget (a
 // frame, the option panel, a tab control) or, without one, on the host's window widget.
 //
@@ -13,7 +13,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 class QWidget;
 class QFont;

@@ -8,6 +8,19 @@
 namespace tv {
 
 namespace {
+// Tabs that do not all fit the control's width at the style's own spacing are packed with
+// narrow spacing, as the classic tab control packs them, so that every caption stays
+// readable without scroll arrows.
+void packTabs(QTabBar* bar, int width)
+{
+    if (!bar || width <= 0)
+        return;
+    if (!bar->styleSheet().isEmpty())
+        bar->setStyleSheet(QString());
+    if (bar->sizeHint().width() > width)
+        bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 1px; }"));
+}
+
 // The tab control's widget: the tab row at the top and a framed panel below it. Child
 // controls sit directly on this widget, so their positions count from its corner.
 class TabPanel : public QWidget {
@@ -17,8 +30,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        if (bar)
+        if (bar) {
+            packTabs(bar, width());
             bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+        }
     }
     void paintEvent(QPaintEvent*) override
     {
@@ -79,7 +94,11 @@ void TabControl::setTabs(int n)
 }
 
 QString TabControl::tabCaption(int i) const { return m_bar->tabText(i); }
-void TabControl::setTabCaption(int i, const QString& c) { m_bar->setTabText(i, c); }
+void TabControl::setTabCaption(int i, const QString& c)
+{
+    m_bar->setTabText(i, c);
+    packTabs(m_bar, widget()->width());
+}
 bool TabControl::tabEnabled(int i) const { return m_bar->isTabEnabled(i); }
 void TabControl::setTabEnabled(int i, bool e) { m_bar->setTabEnabled(i, e); }
 

@@ -1,7 +1,6 @@
 #include "platform/page/PageElements.h"
 
 #include <QImageReader>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +47,7 @@ std::unique_ptr<Element> Label::cloneForLoad() const
     l->m_wordWrap = m_wordWrap;
     l->m_alignment = m_alignment;
     l->m_backStyle = m_backStyle;
+    l->m_toolTip = m_toolTip;
     return l;
 }
 
@@ -338,11 +338,6 @@ void PictureBox::drawText(double x, double y, const QString& text, const PageFon
     g.font = font;
     g.color = color;
     addGraphic(g);
-}
-
-QWidget* PictureBox::hostedWidget() const
-{
-    return m_hostedWidget;
 }
 
 void PictureBox::cls()

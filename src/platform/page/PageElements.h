@@ -7,8 +7,8 @@
 // Positions and sizes are in the units of the element's container (page units on the
 // page, 36 to the inch of paper).
 
-#include "platform/Element.h"
-#include "platform/TextMetrics.h"
+#include "platform/page/Element.h"
+#include "platform/page/TextMetrics.h"
 #include "platform/page/Pictures.h"
 
 #include <QImage>
@@ -17,8 +17,6 @@
 #include <QRectF>
 #include <QString>
 #include <vector>
-
-class QWidget;
 
 namespace tv {
 
@@ -100,6 +98,10 @@ public:
     void setAlignment(Alignment a);
     BackStyle backStyle() const { return m_backStyle; }
     void setBackStyle(BackStyle s);
+    // The tip the page canvas shows while the mouse rests on the label (not saved in
+    // worksheet files; loaded copies take the template's).
+    const QString& toolTipText() const { return m_toolTip; }
+    void setToolTipText(const QString& t) { m_toolTip = t; }
 
     // An auto-sized label keeps the size of its caption: a width set from code is kept
     // only with WordWrap on (then the height follows), a height set from code never.
@@ -121,6 +123,7 @@ private:
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;
     BackStyle m_backStyle = BackStyle::Transparent;
+    QString m_toolTip;
 };
 
 // A text box drawn on the page (not an input control: the option panel's text boxes are
@@ -294,12 +297,13 @@ public:
     const std::vector<DrawnGraphic>& graphics() const { return m_graphics; }
 
     // The real widget standing over this box on the page canvas (PageCanvas::widgetFor),
-    // on which option controls inside the box sit; nullptr when there is none.
-    QWidget* hostedWidget() const;
+    // on which option controls inside the box sit; nullptr when there is none. The page
+    // model knows it only as an object: widgets belong to the layer above.
+    QObject* hostedWidget() const { return m_hostedWidget.data(); }
 
 private:
     friend class PageCanvas;
-    QPointer<QWidget> m_hostedWidget;
+    QPointer<QObject> m_hostedWidget;
     VbColor m_backColor = kVbWhite;
     BorderStyle m_borderStyle = BorderStyle::None;
     std::vector<DrawnGraphic> m_graphics;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "lib/TagText.h"
-#include "platform/Element.h"
+#include "platform/page/Element.h"
 
 namespace tv {
 

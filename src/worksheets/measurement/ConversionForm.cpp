@@ -6,6 +6,7 @@
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
+#include "platform/page/Fonts.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -191,6 +192,7 @@ void ConversionForm::PageLabelClicked(Label* label)
 
 void ConversionForm::placeQuestions()
 {
+    m_columnsFit = true;
     ArrangeQuestionGrid();
     const auto& page = WS().Page();
     const double columnWidth = page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1);
@@ -210,7 +212,11 @@ void ConversionForm::placeQuestions()
         answer->move(start, top);
         // The line ends 9 before the question's column ends, or further when the answer
         // and its unit need more room (the fitting then makes room across the page).
-        const double end = std::max(number->left() + columnWidth - 9, start + answer->width() + 3 + answerUnit->width());
+        const double columnEnd = number->left() + columnWidth - 9;
+        const double needed = start + answer->width() + 3 + answerUnit->width();
+        const double end = std::max(columnEnd, needed);
+        if (needed > columnEnd + 6)
+            m_columnsFit = false;
         const double y = answer->top() + answer->height() - 0.75;
         line->setPoints(start, y, end, y);
         answerUnit->move(end - answerUnit->width(), top);
@@ -232,7 +238,43 @@ void ConversionForm::placeNote()
 void ConversionForm::FinalLayout()
 {
     m_answersChanged = false;
-    runStep("FinalLayout", [&] { LayoutToFit(questionArrays(), sizedArrays(), {}, false, [&] { placeQuestions(); }); });
+    runStep("FinalLayout", [&] {
+        // The worksheet's size first, then each smaller print size down to "8": the first
+        // size at which the questions keep apart with every answer line inside its column
+        // (a line runs on past its column only when nothing else fits).
+        std::vector<double> sizes{WS().Font().sngSize};
+        const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
+        for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
+            const double size = GetScreenFontSize(*it);
+            if (size < sizes.back() - 1e-6 && size >= GetScreenFontSize(QStringLiteral("8")) - 1e-6)
+                sizes.push_back(size);
+        }
+        std::vector<Label*> sized;
+        for (const QString& name : sizedArrays())
+            for (int i : host().loadedIndexes(name))
+                sized.push_back(host().get<Label>(name, i));
+        auto fitsAt = [&](double size, bool ownPerRow) {
+            for (Label* l : sized)
+                if (l->fontSize() != size)
+                    l->setFontSize(size);
+            const int perRow = GetQuestionsPerRow();
+            // Lines that run out of their columns at this size stay so however the rows
+            // are spaced: the next size is tried without more ado.
+            if (ownPerRow) {
+                placeQuestions();
+                if (!m_columnsFit)
+                    return false;
+            }
+            return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
+                   (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
+        };
+        // The questions per row asked for at any size first; then any number per row.
+        for (bool ownPerRow : {true, false})
+            for (double size : sizes)
+                if (fitsAt(size, ownPerRow))
+                    return;
+        fitsAt(sizes.back(), false);
+    });
     runStep("FinalLayout", [&] { placeNote(); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }

@@ -90,6 +90,7 @@ private:
     void placeNote();
     UnitTree m_units;
     bool m_answersChanged = false;
+    bool m_columnsFit = true;  // every answer line of the last placing ended in its column
 };
 
 }  // namespace tv

@@ -66,7 +66,7 @@ QString frmMetricMeasure::AnswerFor(const QString& first, const QString& from, c
     const int shift = b - a;
     const Decimal v = shift >= 0 ? x * Decimal(static_cast<long long>(std::pow(10, shift)))
                                  : x * Decimal::fromParts(false, 1, -shift);
-    return FormatDecimalNumber(QVariant::fromValue(v));
+    return FormatExact(v);
 }
 
 double frmMetricMeasure::Decimals(const std::vector<int>& decimals)

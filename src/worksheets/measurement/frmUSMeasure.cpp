@@ -20,7 +20,7 @@ namespace {
 int drawBelow(int n) { return std::min(n - 1, static_cast<int>(std::floor(n * static_cast<double>(rng().next())))); }
 
 // Number texts of exact values: grouped with every decimal the value has, or plain.
-QString grouped(const Decimal& v) { return FormatDecimalNumber(QVariant::fromValue(v)); }
+QString grouped(const Decimal& v) { return FormatExact(v); }
 QString plain(const Decimal& v) { return CStr(QVariant::fromValue(v)); }
 
 // 10 to the power -k.

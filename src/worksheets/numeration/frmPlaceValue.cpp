@@ -1,10 +1,183 @@
 #include "worksheets/numeration/frmPlaceValue.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/Utilities.h"
+#include "lib/NumberFormat.h"
+#include "lib/NumberWords.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/page/TextMetrics.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmPlaceValue::Questions() { ShowNotAvailableNotice(); }
+const QString kDecimals = QStringLiteral("chkDecimals");
+const QString kDigitsTag = QStringLiteral("Digits");
+const QString kDecimalsTag = QStringLiteral("Decimals");
+
+NumerationForm::WindowValues placeValueValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("20");
+    v.maxQuestions = 40;
+    v.questionArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer"),
+                        QStringLiteral("ALine"), QStringLiteral("linLine")};
+    v.shownArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign")};
+    v.defaultPerRow = 2;
+    v.rangeLow = QStringLiteral("10");
+    v.rangeHigh = QStringLiteral("1000");
+    v.rangeChangeKeepsOne = true;
+    v.hourglassInGenerate = true;
+    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"),
+                   QStringLiteral("lblAnswer"), QStringLiteral("ALine"), QStringLiteral("linLine")};
+    v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
+    return v;
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Where the digit at `position` (1 = the leftmost digit) stands in the text; -1 when the
+// text has no such digit.
+qsizetype digitIndex(const QString& shown, int position)
+{
+    int seen = 0;
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        if (isDigit(shown.at(k)) && ++seen == position)
+            return k;
+    }
+    return -1;
+}
+
+int digitCount(const QString& shown)
+{
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(), isDigit));
+}
+
+}  // namespace
+
+frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
+    : NumerationForm(type, placeValueValues(), parent)
+{
+    Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
+    AddCheckBoxGroup(kDecimals, 0, decimals,
+                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                      QStringLiteral("4")},
+                     QStringLiteral("Number of decimal places."), 0);
+
+    AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
+    AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
+    AddQuestionLine(QStringLiteral("ALine"));
+    AddQuestionLine(QStringLiteral("linLine"));
+}
+
+Label* frmPlaceValue::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
+Label* frmPlaceValue::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
+Label* frmPlaceValue::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
+Label* frmPlaceValue::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
+Line* frmPlaceValue::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
+Line* frmPlaceValue::linLine(int i) const { return host().get<Line>(QStringLiteral("linLine"), i); }
+
+// ---- Generator ----------------------------------------------------------------------------
+
+void frmPlaceValue::NewQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    ReadRangeLimits(QStringLiteral("10"), QStringLiteral("1000"));
+    // Whole bounds of at most fifteen digits: every number drawn then shows exactly.
+    dblLow = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, kLargestNumber);
+    dblHigh = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
+    std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+    GetNumbers(dblLow, dblHigh, numbers, static_cast<qint16>(n));
+
+    std::vector<int> places = CheckStates(kDecimals, 5);
+    places.resize(7, 0);
+    for (int i = 1; i <= n; ++i) {
+        const double factor = GetRandomPlaceValue(places);
+        const QString text = NumberText(numbers[static_cast<std::size_t>(i)] * factor);
+        lblFirstNum(i)->setCaption(FormatDecimalNumber(text, 0, 0));
+    }
+    for (int i = 1; i <= n; ++i) {
+        Label* number = lblFirstNum(i);
+        const int digits = digitCount(number->caption());
+        const int asked = std::min(static_cast<int>(Int(digits * rng().next())) + 1, std::max(digits, 1));
+        SetTagValue(number, kDecimalsTag, QString::number(CountDecimalPlaces(number->caption())));
+        SetTagValue(number, kDigitsTag, QString::number(asked));
+        SetTagValue(linLine(i), kDigitsTag, QString::number(asked));
+    }
+}
+
+// ---- Answers ------------------------------------------------------------------------------
+
+QString frmPlaceValue::PlaceValueAnswer(const QString& shown, int position)
+{
+    const qsizetype at = digitIndex(shown, position);
+    if (at < 0)
+        return QString();
+    // The place counts from the ones: the digits between the asked one and the decimal
+    // separator (or the end) give a whole place, those after the separator a decimal one.
+    const QString separator = GetDecimalSeparator();
+    const qsizetype point = separator.isEmpty() ? -1 : shown.indexOf(separator);
+    int place = 0;
+    if (point < 0 || at < point)
+        place = digitCount(shown.mid(at + 1, (point < 0 ? shown.size() : point) - at - 1));
+    else
+        place = -digitCount(shown.mid(point, at - point + 1));
+    const QChar digit = shown.at(at);
+    const QString name = PlaceValueName(place, digit == QLatin1Char('1'));
+    return name.isEmpty() ? QString() : QString(digit) + QLatin1Char(' ') + name;
+}
+
+void frmPlaceValue::ComputeAnswers()
+{
+    const int n = WS().Page().intQuestions;
+    for (int i = 1; i <= n; ++i) {
+        Label* number = lblFirstNum(i);
+        bool ok = false;
+        const int asked = GetTagValue(number, kDigitsTag).toInt(&ok);
+        lblAnswer(i)->setCaption(ok ? PlaceValueAnswer(number->caption(), asked) : QString());
+    }
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+void frmPlaceValue::PlaceQuestion(int i)
+{
+    const clsPage& page = WS().Page();
+    const double s = SpacerWidth();
+    Label* number = lblNumber(i);
+    Label* first = lblFirstNum(i);
+    Label* equals = lblEqualSign(i);
+    Label* answer = lblAnswer(i);
+    first->move(number->left() + 2.5 * s, number->top());
+    equals->move(first->left() + first->width() + 3, number->top());
+    answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
+
+    const double lineY = answer->top() + answer->height() - 1;
+    ALine(i)->setPoints(equals->left() + equals->width() + 2, lineY,
+                        number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, lineY);
+
+    // The underline runs under the asked digit as measured in the number's own font, a
+    // quarter unit in from each side of it.
+    Line* underline = linLine(i);
+    bool ok = false;
+    const QString caption = first->caption();
+    const qsizetype at = digitIndex(caption, GetTagValue(first, kDigitsTag).toInt(&ok));
+    if (!ok || at < 0) {
+        underline->setVisible(false);
+        return;
+    }
+    const double x1 = first->left() + textWidth(caption.left(at), first->font()) + 0.25;
+    const double x2 = first->left() + textWidth(caption.left(at + 1), first->font()) - 0.25;
+    const double y = first->top() + first->height() - 1;
+    underline->setPoints(x1, y, x2, y);
+    underline->setVisible(true);
+}
 
 }  // namespace tv

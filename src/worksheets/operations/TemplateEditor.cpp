@@ -9,8 +9,8 @@
 
 #include "app/AppState.h"
 #include "app/WorksheetForm.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/BasicControls.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "platform/controls/ListGrid.h"

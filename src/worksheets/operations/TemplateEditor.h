@@ -11,8 +11,8 @@
 
 #include <QStringList>
 
-#include "platform/Element.h"
-#include "platform/FileEditorDialog.h"
+#include "platform/page/Element.h"
+#include "platform/controls/FileEditorDialog.h"
 #include "worksheets/operations/TemplateFiles.h"
 
 class QMenuBar;

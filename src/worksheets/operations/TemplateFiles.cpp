@@ -43,15 +43,7 @@ bool WriteTemplateFile(const QString& path, const QStringList& templates)
 {
     if (path.trimmed().isEmpty())
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = win1252::encode(TemplateFileText(templates));
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteWholeFile(path, win1252::encode(TemplateFileText(templates))).ok;
 }
 
 QString DefaultTemplatePath(TemplateKind kind)

@@ -13,8 +13,8 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/Drawing.h"
-#include "platform/MessageBox.h"
+#include "platform/page/Drawing.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

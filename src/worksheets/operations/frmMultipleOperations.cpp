@@ -12,7 +12,7 @@
 #include "lib/Strings.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/page/PageElements.h"

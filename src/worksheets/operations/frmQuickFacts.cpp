@@ -6,7 +6,7 @@
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 

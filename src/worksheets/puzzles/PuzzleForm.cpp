@@ -1,6 +1,11 @@
 #include "worksheets/puzzles/PuzzleForm.h"
 
+#include <QLabel>
+
 #include "app/PageSetup.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/PanelImage.h"
+#include "platform/page/Pictures.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
@@ -20,7 +25,9 @@ void PuzzleForm::LoadWorksheet()
 void PuzzleForm::LoadSavedWorksheet()
 {
     if (m_steps.openLaysOut) {
+        m_opening = true;
         WorksheetForm::LoadSavedWorksheet();
+        m_opening = false;
         return;
     }
     // The page comes back exactly as the file placed it; restoring hides the answers.
@@ -54,6 +61,37 @@ void PuzzleForm::ReloadWorksheet()
     runStep("DrawGrids", [&] { DrawGrids(); });
     runStep("Questions", [&] { Questions(); });
     runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void PuzzleForm::DrawGridsIfOpening()
+{
+    if (!m_opening)
+        return;
+    m_opening = false;
+    runStep("DrawGrids", [&] { DrawGrids(); });
+}
+
+void PuzzleForm::AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height,
+                                 bool wordWrap)
+{
+    auto* control = dynamic_cast<OptionControl*>(container);
+    QWidget* area = control ? control->childArea() : nullptr;
+    if (!area)
+        return;
+    auto* caption = new QLabel(text, area);
+    caption->setWordWrap(wordWrap);
+    caption->setAlignment(Qt::AlignLeft | (wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
+    caption->setGeometry(twipsToPixels(left, caption), twipsToPixels(top, caption), twipsToPixels(width, caption),
+                         twipsToPixels(height, caption));
+}
+
+void PuzzleForm::AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
+                                 const QString& tip, int left, int top, int side)
+{
+    auto* image = host().addAt<PanelImage>(name, index, container);
+    image->move(left, top, side, side);
+    image->setToolTipText(tip);
+    BindPicture(*image, picture);
 }
 
 QString PlainTagValue(const QString& tag)

@@ -34,13 +34,28 @@ protected:
     // The grids of the type's puzzles, drawn for the current question area before the
     // numbers are drawn or placed (no-op for types without grids).
     virtual void DrawGrids() {}
+    // Called first by the FinalLayout of a type with grids: while a file opens, the grids
+    // are drawn again for the file's page and size, since the file keeps the places of
+    // lines and boxes in whole units only; the numbers are then placed in cells exactly as
+    // on the page that was saved.
+    void DrawGridsIfOpening();
 
     void LoadWorksheet() override;
     void LoadSavedWorksheet() override;
     void PreLayoutHook() final { DrawGrids(); }
 
+    // Option-panel texts and pictures (positions in twips inside the container): a caption
+    // beside a control, and image `index` of the array `name` showing a picture of the
+    // provider (the sign that labels a blank option button, the plus-minus mark between two
+    // boxes), `side` twips square.
+    void AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height,
+                         bool wordWrap = false);
+    void AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
+                         const QString& tip, int left, int top, int side = 240);
+
 private:
     PuzzleSteps m_steps;
+    bool m_opening = false;
 };
 
 // A plain mark kept as the first item of an element's tag: the text before the first "|"

@@ -1,8 +1,5 @@
 #include "worksheets/puzzles/frmSecretTrail.h"
 
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <cmath>
 
 #include "app/AppState.h"
@@ -11,9 +8,10 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -31,42 +29,6 @@ QString decimalBoxes(int t) { return QStringLiteral("chkDecimals%1").arg(t); }
 
 const QString kPathMark = QStringLiteral("2");
 const QString kOffPathMark = QStringLiteral("1");
-
-// A caption beside a control inside a frame (twips), as a plain text of the panel.
-void addCaption(Frame* frame, const QString& text, int left, int top, int width, int height)
-{
-    QWidget* area = frame ? frame->childArea() : nullptr;
-    if (!area)
-        return;
-    auto* caption = new QLabel(text, area);
-    caption->setGeometry(twipsToPixels(left, caption), twipsToPixels(top, caption), twipsToPixels(width, caption),
-                         twipsToPixels(height, caption));
-}
-
-// The sign beside an operation button.
-void addSignPicture(Frame* frame, const QString& sign, const QString& tip, int left, int top)
-{
-    QWidget* area = frame ? frame->childArea() : nullptr;
-    if (!area)
-        return;
-    auto* picture = new QLabel(area);
-    picture->setAccessibleName(sign);
-    const int side = twipsToPixels(300, picture);
-    QPixmap pm(side, side);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, std::max(2.0, side / 8.0), Qt::SolidLine, Qt::FlatCap));
-        const double m = side * 0.2, c = side / 2.0;
-        p.drawLine(QPointF(m, c), QPointF(side - m, c));
-        if (sign == QLatin1String("+"))
-            p.drawLine(QPointF(c, m), QPointF(c, side - m));
-    }
-    picture->setPixmap(pm);
-    picture->setToolTip(tip);
-    picture->setGeometry(twipsToPixels(left, picture), twipsToPixels(top, picture), side, side);
-}
 
 }  // namespace
 
@@ -99,7 +61,9 @@ void frmSecretTrail::BuildOptionPanel()
                     runStep("Generate", [&] { Generate(); });
             };
             tr.op[static_cast<std::size_t>(i)] = opt;
-            addSignPicture(fra, i == 0 ? QStringLiteral("+") : QStringLiteral("-"), tips[i], 420 + i * 1000, 280);
+            AddPanelPicture(i == 0 ? QStringLiteral("imgSignAddition") : QStringLiteral("imgSignSubtraction"), t - 1,
+                            fra, i == 0 ? pictures::SignAddition : pictures::SignSubtraction, tips[i],
+                            420 + i * 1000, 310);
         }
 
         const QString captions[2] = {QStringLiteral("Low:"), QStringLiteral("High:")};
@@ -115,11 +79,11 @@ void frmSecretTrail::BuildOptionPanel()
                 b.setSelStart(0);
                 b.setSelLength(3);
             };
-            addCaption(fra, captions[i], 120 + i * 1280, 710, 540, 280);
+            AddPanelCaption(fra, captions[i], 120 + i * 1280, 710, 540, 280);
             tr.range[static_cast<std::size_t>(i)] = box;
         }
 
-        addCaption(fra, QStringLiteral("Decimals:"), 120, 1110, 900, 280);
+        AddPanelCaption(fra, QStringLiteral("Decimals:"), 120, 1110, 900, 280);
         for (int k = 0; k < 3; ++k) {
             auto* chk = host().addAt<CheckBox>(decimalBoxes(t), k, fra);
             chk->setCaption(QString::number(k));
@@ -329,21 +293,10 @@ void frmSecretTrail::PlaceTrailNumbers()
     }
 }
 
-void frmSecretTrail::LoadSavedWorksheet()
-{
-    m_opening = true;
-    PuzzleForm::LoadSavedWorksheet();
-    m_opening = false;
-}
-
 void frmSecretTrail::FinalLayout()
 {
-    // An opened file's grid lines stand at the whole units the file keeps; they are drawn
-    // again where the file's page and size put them, the paths read back first.
-    if (m_opening) {
-        m_opening = false;
-        runStep("DrawGrids", [&] { DrawGrids(); });
-    }
+    // An opened file's grids are drawn again, the paths read back first.
+    DrawGridsIfOpening();
     const VbColor color = GetAnswerColor(App().OptionSettings.AnswerColor);
     for (int t = 1; t <= trails::kTrails; ++t)
         for (int k = 1; k <= trails::kSegments; ++k)

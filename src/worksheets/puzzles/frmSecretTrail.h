@@ -37,7 +37,6 @@ public:
     int GridSize() const;
 
 protected:
-    void LoadSavedWorksheet() override;
     void LoadControls() override;
     void ClearControls() override;
     void LoadWorksheetSettings() override;
@@ -87,9 +86,6 @@ private:
     // Paths read back before the grids moved without new numbers; FinalLayout puts their
     // segments back on the same cells.
     std::array<std::optional<std::vector<int>>, trails::kTrails> m_pathsToKeep;
-    // Set while a file opens: its layout draws the grids again for the file's page, since
-    // the file keeps element places in whole units only.
-    bool m_opening = false;
 };
 
 }  // namespace tv

@@ -21,8 +21,6 @@ public:
     // Shown and hidden cell tags.
     static inline const QString kShownTag = QStringLiteral("2");
     static inline const QString kHiddenTag = QStringLiteral("1");
-    // Room kept between a number and its cell's side lines.
-    static constexpr double kCellPad = 1.5;
 
     CellTableForm(const WorksheetTypeInfo& type, const QString& cellArray, QWidget* parent = nullptr);
 

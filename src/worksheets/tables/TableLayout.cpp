@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Fonts.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
 
-double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
-                        double pad)
+std::vector<double> FittingSizes(double size)
 {
     std::vector<double> sizes{size};
     const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
@@ -17,6 +16,13 @@ double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<con
         if (s < sizes.back() - 1e-6)
             sizes.push_back(s);
     }
+    return sizes;
+}
+
+double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
+                        double pad)
+{
+    const std::vector<double> sizes = FittingSizes(size);
     const std::size_t n = std::min(labels.size(), cells.size());
     auto fits = [&] {
         for (std::size_t k = 0; k < n; ++k) {

@@ -20,4 +20,14 @@ QLabel* AddPanelText(Element* container, const QString& text, int left, int top,
     return label;
 }
 
+PanelImage* AddPanelPicture(ElementHost& host, const QString& name, int index, Element* container,
+                            const QString& picture, const QString& tip, int left, int top, int size)
+{
+    auto* img = host.addAt<PanelImage>(name, index, container);
+    img->move(left, top, size, size);
+    img->setToolTipText(tip);
+    BindPicture(*img, picture);
+    return img;
+}
+
 }  // namespace tv

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/PageSetup.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"
@@ -42,13 +42,16 @@ frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent)
             b.setSelStart(0);
             b.setSelLength(static_cast<int>(b.text().size()));
         };
+        AddPanelPicture(host(), QStringLiteral("imgPosNeg"), k, fraTab(0), pictures::PosNeg, QString(), 2220, top + 30);
     }
     AddCellButtons(1260);
 
     AddPageLine(QStringLiteral("LineVertical"), 1);
     AddPageLine(QStringLiteral("LineHorizontal"), 1);
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
-    AddPageLabel(kNumbers, 1, QString())->setAlignment(Alignment::Center);
+    Label* number = AddPageLabel(kNumbers, 1, QString());
+    number->setAlignment(Alignment::Center);
+    number->setToolTipText(QStringLiteral("Click here to clear number."));
 }
 
 void frmHundredTable::LoadControls()
@@ -107,7 +110,7 @@ void frmHundredTable::FinalLayout()
             labels.push_back(cell(i));
             cells.push_back(host().find(QStringLiteral("Shape1"), i));
         }
-        FitLabelsToCells(labels, cells, WS().Font().sngSize, kCellPad);
+        FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
     });
     runStep("FinalLayout", [&] {
         AlignLabelsInCells(ElementArray{&host(), kNumbers}, ElementArray{&host(), QStringLiteral("Shape1")}, kCells, 1, 0);

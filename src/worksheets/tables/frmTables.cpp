@@ -4,7 +4,7 @@
 
 #include "app/AppState.h"
 #include "lib/runtime/Random.h"
-#include "platform/Drawing.h"
+#include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"
@@ -54,14 +54,20 @@ frmTables::frmTables(const WorksheetTypeInfo& type, QWidget* parent) : CellTable
     for (const QString& name : {kColumnHeaders, kRowHeaders})
         host().addAt<Label>(name, 0, picWorksheet());
     host().addAt<Label>(kBody, 1, picWorksheet());
+    const QString labelTips[] = {QStringLiteral("Click here to clear column."),
+                                 QStringLiteral("Click here to clear row."),
+                                 QStringLiteral("Click here to clear number.")};
+    int k = 0;
     for (const QString& name : {kColumnHeaders, kRowHeaders, kBody}) {
         for (Label* l : {host().get<Label>(name, 0), host().get<Label>(name, 1)}) {
             if (!l)
                 continue;
             l->setAutoSize(true);
             l->setAlignment(Alignment::Center);
+            l->setToolTipText(labelTips[k]);
             l->setVisible(false);
         }
+        ++k;
     }
 }
 
@@ -83,6 +89,8 @@ void frmTables::LoadControls()
         host().load(kBody, i);
         host().load(QStringLiteral("Shape1"), i);
     }
+    // A click on the corner sign does nothing, so it offers no tip.
+    host().get<Label>(kColumnHeaders, 0)->setToolTipText(QString());
 }
 
 void frmTables::ClearControls()
@@ -202,7 +210,7 @@ void frmTables::fitLabels()
     add(kBody, "Shape1", 1, n * n);
     add(kColumnHeaders, "Shape2", 0, n);
     add(kRowHeaders, "Shape3", 1, n);
-    FitLabelsToCells(labels, cells, WS().Font().sngSize, kCellPad);
+    FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
 }
 
 void frmTables::FinalLayout()

@@ -1,0 +1,316 @@
+#include "platform/page/Drawing.h"
+
+#include "lib/MathGeneral.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/VbError.h"
+#include "platform/page/PagePainter.h"
+#include "platform/page/PageElements.h"
+
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+// One pixel of the reference 96-dpi screen in page units.
+constexpr double kScreenPixel = 0.75;
+
+double rounded(double v) { return RoundHalfEven(v); }
+
+void showLine(Element& e, double x1, double y1, double x2, double y2)
+{
+    if (auto* line = dynamic_cast<Line*>(&e))
+        line->setPoints(x1, y1, x2, y2);
+    else
+        RaiseVbError(vbErrTypeMismatch);
+    e.setVisible(true);
+}
+
+// Lines of an even or column grid: vertical line i at x[i - 1], horizontal lines evenly.
+void placeGridLines(const std::vector<double>& xs, double width, double height, double left, double top, int rows,
+                    const ElementArray& verticalLines, const ElementArray& horizontalLines)
+{
+    for (size_t i = 0; i < xs.size(); ++i)
+        showLine(verticalLines[static_cast<int>(i) + 1], xs[i], top, xs[i], top + height);
+    const double rh = height / rows;
+    double y = top;
+    for (int i = 1; i <= rows + 1; ++i) {
+        showLine(horizontalLines[i], left, y, left + width, y);
+        y += rh;
+    }
+}
+
+}  // namespace
+
+// ---- Surfaces -----------------------------------------------------------------------------
+
+void CanvasSurface::drawLine(double x1, double y1, double x2, double y2, VbColor color)
+{
+    m_box.drawLine(x1, y1, x2, y2, color, m_penWidth);
+}
+
+void CanvasSurface::drawArc(const QRectF& box, double startDeg, double sweepDeg, VbColor color)
+{
+    m_box.drawArc(box, startDeg, sweepDeg, color, m_penWidth);
+}
+
+void CanvasSurface::drawDeviceArc(const QRect& box, QPoint start, QPoint end, int penWidth, VbColor color)
+{
+    double startDeg = 0, sweepDeg = 0;
+    RadialsToAngles(QRectF(box), QPointF(start), QPointF(end), startDeg, sweepDeg);
+    const QRectF units(box.left() * kScreenPixel, box.top() * kScreenPixel, box.width() * kScreenPixel,
+                       box.height() * kScreenPixel);
+    m_box.drawArc(units, startDeg, sweepDeg, color, penWidth);
+}
+
+QPointF CanvasSurface::toDevice(QPointF p) const
+{
+    return p / kScreenPixel;
+}
+
+void RadialsToAngles(const QRectF& box, QPointF start, QPointF end, double& startDeg, double& sweepDeg)
+{
+    const QPointF c = box.center();
+    // Angles as seen on the page: y grows downwards, so it is negated.
+    auto angleOf = [&](QPointF p) {
+        double a = std::atan2(-(p.y() - c.y()), p.x() - c.x()) * 180.0 / kPi15;
+        return a < 0 ? a + 360.0 : a;
+    };
+    startDeg = angleOf(start);
+    double sweep = angleOf(end) - startDeg;
+    while (sweep <= 1e-9)
+        sweep += 360.0;
+    sweepDeg = sweep;
+}
+
+// ---- Element arrays -----------------------------------------------------------------------
+
+Element& ElementArray::operator[](int index) const
+{
+    Element* e = host ? host->find(name, index) : nullptr;
+    if (!e)
+        RaiseVbError(vbErrSubscript);
+    return *e;
+}
+
+// ---- Grids and tables -----------------------------------------------------------------------
+
+void DrawGrid(double width, double height, double left, double top, int rows, int columns,
+              const ElementArray& verticalLines, const ElementArray& horizontalLines, const ElementArray& cells)
+{
+    const double cw = width / columns;
+    const double rh = height / rows;
+    std::vector<double> xs;
+    double x = left;
+    for (int i = 1; i <= columns + 1; ++i) {
+        xs.push_back(x);
+        x += cw;
+    }
+    placeGridLines(xs, width, height, left, top, rows, verticalLines, horizontalLines);
+    if (!cells.valid())
+        return;
+    Element& first = cells[1];
+    first.move(left, top, cw, rh);
+    for (int i = 2; i <= rows * columns; ++i) {
+        Element& cell = cells[i];
+        cell.setWidth(first.width());
+        cell.setHeight(first.height());
+        if (i <= columns) {
+            const Element& prev = cells[i - 1];
+            cell.move(prev.left() + cell.width(), first.top());
+        } else {
+            const Element& above = cells[i - columns];
+            cell.move(above.left(), above.top() + cell.height());
+        }
+    }
+}
+
+void DrawGridColumns(double width, double height, double left, double top, int rows, int columns,
+                     const std::vector<double>& widths, const ElementArray& verticalLines,
+                     const ElementArray& horizontalLines, const ElementArray& cells)
+{
+    if (columns < 1 || widths.size() < static_cast<size_t>(columns))
+        RaiseVbError(vbErrSubscript);
+    std::vector<double> xs;
+    double x = left;
+    for (int i = 1; i <= columns + 1; ++i) {
+        xs.push_back(x);
+        if (i <= columns)
+            x += widths[i - 1];
+    }
+    placeGridLines(xs, width, height, left, top, rows, verticalLines, horizontalLines);
+    const double rh = height / rows;
+    Element& first = cells[1];
+    first.move(left, top, widths[0], rh);
+    for (int i = 2; i <= rows * columns; ++i) {
+        Element& cell = cells[i];
+        if (i <= columns) {
+            const Element& prev = cells[i - 1];
+            cell.move(prev.left() + prev.width(), first.top(), widths[i - 1], first.height());
+        } else {
+            const Element& above = cells[i - columns];
+            cell.move(above.left(), above.top() + first.height(), above.width(), first.height());
+        }
+    }
+}
+
+void DrawTableGrid(double width, double height, double left, double top, int rows, int columns,
+                   const ElementArray& verticalLines, const ElementArray& horizontalLines,
+                   const ElementArray& bodyCells, const ElementArray& headerRowCells,
+                   const ElementArray& headerColumnCells)
+{
+    DrawGrid(width, height, left, top, rows, columns, verticalLines, horizontalLines);
+    const double cw = width / columns;
+    const double rh = height / rows;
+    const int bodyColumns = columns - 1;
+    Element& first = bodyCells[1];
+    first.move(left + cw, top + rh, cw, rh);
+    for (int i = 2; i <= (rows - 1) * bodyColumns; ++i) {
+        Element& cell = bodyCells[i];
+        cell.setWidth(cw);
+        cell.setHeight(rh);
+        if (i < columns) {
+            cell.move(bodyCells[i - 1].left() + cw, first.top());
+        } else {
+            const Element& above = bodyCells[i - bodyColumns];
+            cell.move(above.left(), above.top() + rh);
+        }
+    }
+    headerRowCells[0].move(left, top, cw, rh);
+    for (int i = 1; i < columns; ++i)
+        headerRowCells[i].move(headerRowCells[i - 1].left() + cw, headerRowCells[0].top(), cw, rh);
+    headerColumnCells[0].move(left, top, cw, rh);
+    for (int i = 1; i < rows; ++i)
+        headerColumnCells[i].move(left, headerColumnCells[i - 1].top() + rh, cw, rh);
+}
+
+void AlignLabelsInCells(const ElementArray& labels, const ElementArray& cells, int last, int first, int mode)
+{
+    for (int i = first; i <= last; ++i) {
+        Element& label = labels[i];
+        const Element& cell = cells[i];
+        if (mode == 1)
+            label.setLeft(cell.left() + 6);
+        else if (mode == 2)
+            label.setLeft(cell.left() + cell.width() - label.width());
+        else
+            label.setLeft(cell.left() + cell.width() / 2 - label.width() / 2);
+        label.setTop(cell.top() + cell.height() / 2 - label.height() / 2);
+    }
+}
+
+// ---- Division bracket, clock hands, angle rays ----------------------------------------------
+
+BracketGeometry DivisionBracketGeometry(double fontSize)
+{
+    const float size = static_cast<float>(fontSize);  // canvas sizes are single precision
+    auto is = [&](double v) { return size == static_cast<float>(v); };
+    if (is(12))
+        return {12, 10, 6, 330, 30};
+    if (is(11.25))
+        return {11, 9, 5.5, 330, 30};
+    if (is(9.75))
+        return {10, 8.5, 5, 330, 30};
+    if (is(9) || is(8.25))
+        return {9, 8, 4.5, 330, 30};
+    if (is(6.75))
+        return {7, 6, 3.5, 330, 30};
+    if (is(6) || is(5.25))
+        return {6, 5, 3, 330, 30};
+    if (is(4.5) || is(3.75))
+        return {5, 4.5, 2.5, 330, 30};
+    return {8, 7, 4, 320, 30};
+}
+
+void DrawDivisionBracket(GraphicsSurface& surface, const Line& bar, double fontSize, int scale, VbColor color,
+                         double xOffset)
+{
+    const BracketGeometry g = DivisionBracketGeometry(fontSize);
+    const double cx = (bar.x1() - g.dx) * scale - xOffset;
+    const double cy = (bar.y1() + g.dy) * scale;
+    const double r = g.radius * scale;
+    double sweep = g.toDeg - g.fromDeg;
+    if (sweep <= 0)
+        sweep += 360;
+    surface.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), g.fromDeg, sweep, color);
+}
+
+void SetClockHands(int hours, int minutes, const Image& clock, Line& hourHand, Line& minuteHand)
+{
+    const double cx = rounded(clock.left() + clock.width() / 2);
+    const double cy = rounded(clock.top() + clock.height() / 2);
+    const double hourLength = rounded(clock.width() / 2 - 0.23 * clock.width());
+    const double minuteLength = rounded(clock.width() / 2 - 0.14 * clock.width());
+    auto place = [&](Line& hand, double length, double clockwiseDeg) {
+        const double a = (270.0 + clockwiseDeg) * kPi15 / 180.0;
+        hand.setPoints(cx, cy, rounded(cx + length * std::cos(a)), rounded(cy + length * std::sin(a)));
+    };
+    place(hourHand, hourLength, hours * 30.0 + minutes * 0.5);
+    place(minuteHand, minuteLength, minutes * 6.0);
+}
+
+std::function<void(double, double, double, double, qint32)> LineSurfaceOf(GraphicsSurface& surface)
+{
+    return [&surface](double x1, double y1, double x2, double y2, qint32 color) {
+        surface.drawLine(x1, y1, x2, y2, color);
+    };
+}
+
+// ---- The arc drawer -------------------------------------------------------------------------
+
+namespace {
+
+template <class F>
+void guarded(const char* routine, F&& body)
+{
+    try {
+        body();
+    } catch (const VbError& e) {
+        ShowRoutineError(QString::fromLatin1(routine), e);
+    } catch (const std::exception& e) {
+        ShowRoutineError(QString::fromLatin1(routine), VbError(vbErrInvalidCall, QString::fromLocal8Bit(e.what())));
+    }
+}
+
+}  // namespace
+
+void clsCGDIArc::DrawArc(GraphicsSurface& dc, qint32 xStart, qint32 yStart, qint32 xEnd, qint32 yEnd)
+{
+    guarded("DrawArc", [&] {
+        const QRect box(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
+        dc.drawDeviceArc(box, QPoint(xStart, yStart), QPoint(xEnd, yEnd), BorderWidth,
+                         TranslateSystemColor(BorderColor));
+    });
+}
+
+void clsCGDIArc::DrawArcByAngle(GraphicsSurface& dc, double startAngle, double endAngle)
+{
+    guarded("DrawArcByAngle", [&] { DrawArcByAngleSweep(dc, startAngle, endAngle - startAngle); });
+}
+
+void clsCGDIArc::DrawArcByAngleSweep(GraphicsSurface& dc, double startAngle, double sweep)
+{
+    guarded("DrawArcByAngleSweep", [&] {
+        const double cx = rounded(Left + (Right - Left) / 2.0);
+        const double cy = rounded(Top + (Bottom - Top) / 2.0);
+        const double rx = rounded((Right - Left) / 2.0);
+        const double ry = rounded((Bottom - Top) / 2.0);
+        auto pointAt = [&](double deg) {
+            const double a = deg * kPi15 / 180.0;
+            return QPoint(CLng(cx + rx * std::cos(a)), CLng(cy - ry * std::sin(a)));
+        };
+        const QPoint s = pointAt(startAngle);
+        const QPoint e = pointAt(startAngle + sweep);
+        DrawArc(dc, s.x(), s.y(), e.x(), e.y());
+    });
+}
+
+qint32 clsCGDIArc::TranslateSystemColor(qint32 color)
+{
+    if (color >= 0)
+        return color;
+    const QColor c = systemColor(static_cast<int>(static_cast<quint32>(color) & 0x7FFFFFFFu));
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+}  // namespace tv

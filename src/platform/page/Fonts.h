@@ -1,0 +1,28 @@
+#pragma once
+// Font families and sizes. The user picks print sizes ("8" to "26"); the page canvas is at
+// half scale and uses the fixed canvas size of each print size. The stand-ins for "Arial" and
+// "Times New Roman" are registered by registerFontSubstitutions (platform/page/TextMetrics.h).
+
+#include <QString>
+#include <QStringList>
+
+namespace tv {
+
+// The scalable font families that cover the Western script, in the font database's order,
+// with "Arial" and "Times New Roman" added when only their stand-ins are installed.
+QStringList GetEnumeratedFonts();
+// The print sizes of the main window's size box: "10" to "26" in steps of 2.
+QStringList FillComboFontSize();
+
+// Canvas size of a print size text (exact text); any other text gives 8.25 (that of "16").
+float GetScreenFontSize(const QString& printSize);
+// Print size text of a canvas size (exact number); any other size gives "16".
+QString GetPrintFontSize(float screenSize);
+// Reads a stored size, print or canvas, from its digits ("16" and "8.25" both give 8.25).
+double ParseFontSizeSetting(const QString& stored);
+double ParseFontSizeSetting(double stored);
+// Windows character-set number of a script name ("Western" 0, "Cyrillic" 204, ...); exact,
+// case-sensitive; any other name gives 0.
+int SetCharSet(const QString& scriptName);
+
+}  // namespace tv

@@ -1,0 +1,208 @@
+#include "platform/page/TextMetrics.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextLayout>
+#include <cmath>
+#include <unordered_map>
+
+namespace tv {
+
+namespace {
+
+// Pixel size of the big font: 100 x the canvas size, at least one pixel.
+int bigPixelSize(double size)
+{
+    const long px = std::lround(size * kMeasureScale);
+    return px < 1 ? 1 : static_cast<int>(std::min(px, 100000L));
+}
+
+QString cacheKey(const PageFont& f)
+{
+    return f.name.toLower() + QLatin1Char('|') + QString::number(bigPixelSize(f.size)) + QLatin1Char('|')
+           + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-');
+}
+
+// Font metrics of the big fonts, kept while the program runs (a page uses a handful of
+// fonts; the cache is emptied if it ever grows large).
+struct MetricsEntry {
+    QFont font;
+    QFontMetricsF metrics;
+    // Widths of single lines already measured in this font (layouts measure the same
+    // captions again and again while they try sizes and rows).
+    std::unordered_map<QString, double> widths = {};
+};
+
+// Width of one line in the big font, in page units; remembered per font and text.
+double lineWidth(MetricsEntry& entry, const QString& text)
+{
+    auto it = entry.widths.find(text);
+    if (it != entry.widths.end())
+        return it->second;
+    if (entry.widths.size() > 4096)
+        entry.widths.clear();
+    const double w = entry.metrics.horizontalAdvance(text) / kMeasureScale;
+    entry.widths.emplace(text, w);
+    return w;
+}
+MetricsEntry& entryFor(const PageFont& f)
+{
+    static std::unordered_map<QString, MetricsEntry> cache;
+    // Layouts measure many captions in one font in a row: the last font is checked first.
+    static PageFont lastFont;
+    static MetricsEntry* last = nullptr;
+    if (last && lastFont.size == f.size && lastFont.bold == f.bold && lastFont.italic == f.italic
+        && lastFont.name == f.name)
+        return *last;
+    const QString key = cacheKey(f);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 256)
+            cache.clear();
+        QFont font = measuringFont(f);
+        font.setUnderline(false);
+        it = cache.emplace(key, MetricsEntry{font, QFontMetricsF(font, measuringDevice())}).first;
+    }
+    lastFont = f;
+    last = &it->second;
+    return *last;
+}
+
+// Splits a text at its hard line breaks (CR LF, LF or CR).
+QStringList paragraphs(const QString& text)
+{
+    QStringList out;
+    QString cur;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            out.push_back(cur);
+            cur.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            cur.push_back(c);
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+}  // namespace
+
+void registerFontSubstitutions()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+bool isFontInstalled(const QString& family)
+{
+    registerFontSubstitutions();
+    if (family.trimmed().isEmpty())
+        return false;
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return true;
+    for (const QString& sub : QFont::substitutes(family))
+        if (installed.contains(sub, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QFont measuringFont(const PageFont& f)
+{
+    registerFontSubstitutions();
+    QFont font(f.name);
+    font.setPixelSize(bigPixelSize(f.size));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setKerning(true);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+QPaintDevice* measuringDevice()
+{
+    static QImage* device = [] {
+        auto* img = new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dpm = static_cast<int>(std::lround(72.0 / 0.0254));
+        img->setDotsPerMeterX(dpm);
+        img->setDotsPerMeterY(dpm);
+        return img;
+    }();
+    return device;
+}
+
+double textWidth(const QString& text, const PageFont& font)
+{
+    if (text.isEmpty())
+        return 0;
+    return lineWidth(entryFor(font), text);
+}
+
+double lineHeight(const PageFont& font)
+{
+    const QFontMetricsF& m = entryFor(font).metrics;
+    return (m.ascent() + m.descent()) / kMeasureScale;
+}
+
+double fontAscent(const PageFont& font)
+{
+    return entryFor(font).metrics.ascent() / kMeasureScale;
+}
+
+std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth)
+{
+    std::vector<TextLine> out;
+    MetricsEntry& entry = entryFor(font);
+    for (const QString& para : paragraphs(text)) {
+        if (wrapWidth <= 0 || para.isEmpty()) {
+            out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
+            continue;
+        }
+        QTextLayout layout(para, entry.font, measuringDevice());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(wrapWidth * kMeasureScale);
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            QString part = para.mid(line.textStart(), line.textLength());
+            const bool soft = i + 1 < layout.lineCount();
+            if (soft) {
+                while (!part.isEmpty() && part.back().isSpace())
+                    part.chop(1);
+            }
+            out.push_back({part, line.naturalTextWidth() / kMeasureScale});
+        }
+    }
+    return out;
+}
+
+TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth)
+{
+    TextExtent ext;
+    const std::vector<TextLine> lines = wrapText(text, font, wrapWidth);
+    for (const TextLine& l : lines)
+        ext.width = std::max(ext.width, l.width);
+    ext.lines = static_cast<int>(lines.size());
+    ext.height = ext.lines * lineHeight(font);
+    return ext;
+}
+
+}  // namespace tv

@@ -1,0 +1,12 @@
+# Fails when the program PROGRAM needs a shared library whose name matches REFUSED.
+execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot read the libraries ${PROGRAM} needs")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${dynamic}")
+foreach(line ${needed})
+  if(line MATCHES "${REFUSED}")
+    message(FATAL_ERROR "${PROGRAM} needs ${line}")
+  endif()
+endforeach()
+message(STATUS "${PROGRAM}: ${needed}")
