@@ -8,12 +8,15 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "app/Explorer.h"
 #include "app/WorksheetForm.h"
-#include "platform/Dialogs.h"
-#include "platform/PageCanvas.h"
+#include "platform/controls/Dialogs.h"
+#include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -211,4 +214,48 @@ TEST_F(WorksheetWindows, PageSetupOfAMaximisedWindowKeepsTheAreaWhole)
     EXPECT_TRUE(subOf(another)->isMaximized());
     EXPECT_EQ(subOf(another)->geometry(), area());
     (void)next;
+}
+
+TEST_F(WorksheetWindows, AnExplorerLeafCutShortShowsItsWholeTitleOnHover)
+{
+    frmMenu& m = shownMenu();
+    auto* tree = m.explorer()->findChild<QTreeWidget*>();
+    tree->expandAll();
+    // The longest title of the tree and a short one.
+    QTreeWidgetItem* longest = nullptr;
+    QTreeWidgetItem* shortest = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+            QTreeWidgetItem* leaf = tree->topLevelItem(i)->child(j);
+            if (!longest || leaf->text(0).size() > longest->text(0).size())
+                longest = leaf;
+            if (!shortest || leaf->text(0).size() < shortest->text(0).size())
+                shortest = leaf;
+        }
+    ASSERT_TRUE(longest && shortest);
+    const auto hover = [&](QTreeWidgetItem* leaf) {
+        // A shown tip hides after a short delay: wait until it is gone.
+        QToolTip::hideText();
+        QElapsedTimer hiding;
+        hiding.start();
+        while (QToolTip::isVisible() && hiding.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        tree->scrollToItem(leaf);
+        const QPoint at = tree->visualItemRect(leaf).center();
+        QHelpEvent e(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // A panel too narrow for the longest title: the title shows whole on hover, a title the
+    // panel holds shows nothing more.
+    const int titleWidth = tree->fontMetrics().horizontalAdvance(longest->text(0));
+    m.explorerPanel()->setFixedWidth(titleWidth);
+    QApplication::processEvents();
+    ASSERT_LT(tree->visualItemRect(longest).width(), titleWidth);
+    EXPECT_EQ(hover(longest), longest->text(0));
+    EXPECT_EQ(hover(shortest), QString());
+    // A panel wide enough: nothing to add.
+    m.explorerPanel()->setFixedWidth(titleWidth * 3);
+    QApplication::processEvents();
+    EXPECT_EQ(hover(longest), QString());
 }
