@@ -26,7 +26,7 @@
 #include "app/Catalogue.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
@@ -175,3 +175,4 @@ TEST_F(BuiltTypes, HelpPageOfEveryBuiltTypeDescribesItsOwnOptions)
     }
     EXPECT_GE(built, 10);
 }
+

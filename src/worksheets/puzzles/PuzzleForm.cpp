@@ -7,6 +7,7 @@
 #include "platform/controls/PanelImage.h"
 #include "platform/page/Pictures.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/tables/TablesPanel.h"
 
 namespace tv {
 
@@ -88,10 +89,7 @@ void PuzzleForm::AddPanelCaption(Element* container, const QString& text, int le
 void PuzzleForm::AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
                                  const QString& tip, int left, int top, int side)
 {
-    auto* image = host().addAt<PanelImage>(name, index, container);
-    image->move(left, top, side, side);
-    image->setToolTipText(tip);
-    BindPicture(*image, picture);
+    tv::AddPanelPicture(host(), name, index, container, picture, tip, left, top, side);
 }
 
 QString PlainTagValue(const QString& tag)

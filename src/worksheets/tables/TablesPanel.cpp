@@ -1,6 +1,7 @@
 #include "worksheets/tables/TablesPanel.h"
 
 #include <QLabel>
+#include <utility>
 
 #include "platform/controls/Controls.h"
 
@@ -27,6 +28,17 @@ PanelImage* AddPanelPicture(ElementHost& host, const QString& name, int index, E
     img->move(left, top, size, size);
     img->setToolTipText(tip);
     BindPicture(*img, picture);
+    // A reader of the panel hears the sign the picture shows.
+    static const std::pair<const QString&, const char*> signs[] = {
+        {pictures::SignAddition, "+"},
+        {pictures::SignSubtraction, "\u2212"},
+        {pictures::SignMultiplication, "\u00D7"},
+        {pictures::SignDivision, "\u00F7"},
+        {pictures::PosNeg, "\u00B1"},
+    };
+    for (const auto& [name, sign] : signs)
+        if (name == picture && img->widget())
+            img->widget()->setAccessibleName(QString::fromUtf8(sign));
     return img;
 }
 
