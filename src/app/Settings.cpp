@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,20 @@ QString& storeFile()
 {
     static QString path;
     return path;
+}
+
+// One store object stays open while the store is in use, so that the file is read once per
+// run, not again for every key opened (the keys share what the open one has read). It is
+// never destroyed at exit: it has no changes of its own to write.
+struct StoreAnchor {
+    QSettings* store = nullptr;
+    bool cleaned = false;  // what cannot be read has been dropped
+};
+
+StoreAnchor& storeAnchor()
+{
+    static StoreAnchor a;
+    return a;
 }
 
 QString storedText(const QVariant& stored)
@@ -80,6 +95,11 @@ const char* const kPanel = "Options\\Panel";
 void setSettingsFile(const QString& iniPath)
 {
     storeFile() = iniPath;
+    // Another store (or the same one anew) is read afresh, as at the start of a run.
+    StoreAnchor& a = storeAnchor();
+    delete a.store;
+    a.store = nullptr;
+    a.cleaned = false;
 }
 
 QString settingsFile()
@@ -99,26 +119,114 @@ QString RegistryGroup(const QString& keyPath)
     return parts.join(u'/');
 }
 
+namespace {
+
+std::unique_ptr<QSettings> openStore()
+{
+    if (storeFile().isEmpty())
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QString::fromLatin1(kSettingsOrganisation),
+                                           QString::fromLatin1(kSettingsApplication));
+    return std::make_unique<QSettings>(storeFile(), QSettings::IniFormat);
+}
+
+StoreAnchor& anchor()
+{
+    StoreAnchor& a = storeAnchor();
+    if (!a.store) {
+        a.store = openStore().release();
+        a.cleaned = false;
+    }
+    return a;
+}
+
+// Every value the program keeps in the store, as store keys (group/name). A value that is not
+// listed here is never read, and the first save of a run drops it: a value the program comes
+// to store must be added here.
+const QRegularExpression& storeValues()
+{
+    static const QRegularExpression re(QStringLiteral(
+        "^(?:"
+        "Printing/(?:PaperSize|PaperWidth|PaperHeight|LMargin|RMargin|TMargin|BMargin|BWPrinting"
+        "|SavePrintSettings|PrintWSCopies|PrintAKCopies)"
+        "|Options/(?:Cascade|CR|ShowTips|AlternateChrs|CharSet|HorizDivisionStyle|VertDivisionStyle|AnswerColor"
+        "|CustomQuotesPath|ListNamesPath|ListItemsPath|MultipleOpsPath|AlgebraEquationsPath|Clipart|SupportAddress)"
+        "|Options/Panel/(?:PanelPosition|PanelWidth|PanelVisible|ExpandedNode(?:[1-9]|1[0-9]|20))"
+        "|MRU/FileName(?:[0-9]|1[0-4])"
+        "|Worksheets/[\\x20-\\x2E\\x30-\\x7E]+/(?:Font/(?:Name|Size|Color)|Page/Numbering"
+        "|Lines/(?:BorderWidth|PrintWidth|Color)"
+        "|HdrFtr/General/(?:Font|AutoDate|AutoQuote|QuoteType|DateField|FontColor|LineColor|LineStyle|LinePrintWidth)"
+        "|HdrFtr/Picture/(?:Visible|Left|Path)"
+        "|HdrFtr/Labels/(?:Caption|Visible|FontSize)[0-9])"
+        ")$"));
+    return re;
+}
+
+// A stored value the program can read: one of its own keys (storeValues), holding a text of
+// characters a setting can have. Anything else is junk in the file.
+bool readableText(const QVariant& value)
+{
+    QStringList texts;
+    if (value.typeId() == QMetaType::QString)
+        texts << value.toString();
+    else if (value.typeId() == QMetaType::QStringList)
+        texts = value.toStringList();
+    else
+        return false;
+    for (const QString& text : texts)
+        for (QChar c : text)
+            if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == QChar::ReplacementCharacter ||
+                c.isNonCharacter())
+                return false;
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<QSettings> OpenRegistryKey(const QString& keyPath)
 {
-    std::unique_ptr<QSettings> s;
-    if (storeFile().isEmpty())
-        s = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                        QString::fromLatin1(kSettingsOrganisation),
-                                        QString::fromLatin1(kSettingsApplication));
-    else
-        s = std::make_unique<QSettings>(storeFile(), QSettings::IniFormat);
+    anchor();
+    std::unique_ptr<QSettings> s = openStore();
     const QString group = RegistryGroup(keyPath);
     if (!group.isEmpty())
         s->beginGroup(group);
     return s;
 }
 
+std::unique_ptr<QSettings> OpenRegistryKeyForWriting(const QString& keyPath)
+{
+    StoreAnchor& a = anchor();
+    if (!a.cleaned) {
+        a.cleaned = true;
+        QSettings& store = *a.store;
+        store.sync();  // the file as it is now
+        // Kept values are put back after clearing: removing a junk key one by one would take
+        // the keys below it along, and a junk key can be the name of a group.
+        QList<std::pair<QString, QVariant>> kept;
+        bool junk = false;
+        for (const QString& key : store.allKeys()) {
+            QVariant value;
+            if (storeValues().match(key).hasMatch())
+                value = store.value(key);
+            if (readableText(value))
+                kept.append({key, value});
+            else
+                junk = true;
+        }
+        if (junk) {
+            store.clear();
+            for (const auto& [key, value] : kept)
+                store.setValue(key, value);
+        }
+    }
+    return OpenRegistryKey(keyPath);
+}
+
 void CreateRegistryKey(const QString&) {}
 
 int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value, int type)
 {
-    auto key = OpenRegistryKey(keyPath);
+    auto key = OpenRegistryKeyForWriting(keyPath);
     const int status = SetRegistryValue(*key, valueName, type, value);
     key->sync();
     if (status == kRegistryOk && key->status() != QSettings::NoError)
@@ -262,7 +370,7 @@ namespace {
 class KeyWriter {
 public:
     explicit KeyWriter(const char* relative)
-        : m_key(OpenRegistryKey(rootKey(relative)))
+        : m_key(OpenRegistryKeyForWriting(rootKey(relative)))
     {
     }
     ~KeyWriter() { m_key->sync(); }

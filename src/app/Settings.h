@@ -36,7 +36,13 @@ QString settingsFile();
 // ("Software\...\Tallyvale 3.0\Options\Panel" and "Options\Panel" both give "Options/Panel").
 QString RegistryGroup(const QString& keyPath);
 // Opens a key (the returned store has the key's group begun). Closing writes pending values.
+// The store file is read once while it stays the store, not again for every key.
 std::unique_ptr<QSettings> OpenRegistryKey(const QString& keyPath);
+// Opens a key to write into. The first time in a run, every value the program cannot read
+// is dropped from the store (junk in the file: values the program does not keep, texts of
+// characters no setting has, values that are no text), so that saving writes back only what
+// can be read. The values the program keeps are listed once, in Settings.cpp.
+std::unique_ptr<QSettings> OpenRegistryKeyForWriting(const QString& keyPath);
 // Keys exist as soon as they hold a value; kept so that writers read as they always have.
 void CreateRegistryKey(const QString& keyPath);
 // Writes one value below the key; callers pass REG_SZ. Returns the store's status (0 success).

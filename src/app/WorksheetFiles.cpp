@@ -245,7 +245,7 @@ void AddToMRU(const QString& path)
         now << old.at(i);
     {
         // Positions 14 down to 1 take the old 13 down to 0, then position 0 the path.
-        const auto key = OpenRegistryKey(mruKey());
+        const auto key = OpenRegistryKeyForWriting(mruKey());
         for (int i = kRecentFileCount - 1; i >= 0; --i)
             SetRegistryValue(*key, mruValueName(i), REG_SZ, now.at(i));
     }

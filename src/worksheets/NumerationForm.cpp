@@ -212,6 +212,7 @@ void NumerationForm::layOutQuestions()
         if (Element* line = host().find(QStringLiteral("ALine"), i); line && (lines || m_values.layoutHidesAnswerLines))
             line->setVisible(lines);
     }
+    runStep("QuestionsPlaced", [&] { QuestionsPlaced(); });
     ShowArrays(m_values.shownArrays, n, true);
 }
 

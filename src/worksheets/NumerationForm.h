@@ -109,6 +109,9 @@ protected:
     virtual void NewQuestions() = 0;
     // Places the elements of question i beside its number label (already placed).
     virtual void PlaceQuestion(int) {}
+    // Runs once every question is placed, before the page is checked for fit (answer lines
+    // that several questions' places decide).
+    virtual void QuestionsPlaced() {}
     // The steps of ReloadWorksheet after PreLayoutHook (a type's own redraw steps).
     virtual void ReloadExtra() {}
     // The numeric commit: the caption an edited number takes.

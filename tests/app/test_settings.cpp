@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <memory>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "app/AppState.h"
 #include "app/Settings.h"
+#include "app/WorksheetDefaults.h"
+#include "app/WorksheetFiles.h"
+#include "app/WorksheetSettings.h"
+#include "platform/page/PageElements.h"
 #include "lib/runtime/NumberLocale.h"
 
 using namespace tv;
@@ -151,6 +157,63 @@ TEST_F(AppSettingsTest, GarbageValuesGiveDefaults)
                "[Options]\nPanel\\PanelWidth=\xff\xfe\nPanel\\ExpandedNode1=junk\n");
     QueryRegistrySettings();
     expectDefaults(App());
+}
+
+TEST_F(AppSettingsTest, JunkInTheFileIsReadPastAndDroppedAtTheFirstSave)
+{
+    QByteArray junk = "[\x01\x02]\n\xff\xfe=\x01\nkey=\xc3\x28\nbin=@ByteArray(\\0\\x1)\nnum=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                      "bell=ring\x07\n[Options]\nPanel\\\x7fX=1\nPanel\\PanelWidth2=2475\n"
+                      "[Worksheets]\nk1=v1\nMultipleAddends\\Font\\Nmae=Arial\n";
+    QRandomGenerator random(22);
+    for (int i = 0; i < 16384; ++i)
+        junk.append(char(random.bounded(256)));
+    const QByteArray text = "[Options]\nAnswerColor=1\nCR=Room 12\n[Printing]\nPaperSize=5\n";
+    writeStore(text + junk);
+
+    QueryRegistrySettings();
+    EXPECT_EQ(App().PrintSettings.PaperSize, 5);
+    EXPECT_EQ(App().OptionSettings.AnswerColor, 1);
+    EXPECT_EQ(App().OptionSettings.CopyrightText, "Room 12");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text + junk);  // reading writes nothing
+    f.close();
+
+    // The first save writes back what can be read, and nothing else.
+    WriteBWPrinting();
+    QSettings back(ini, QSettings::IniFormat);
+    EXPECT_EQ(back.allKeys(), QStringList({"Options/AnswerColor", "Options/CR", "Printing/BWPrinting", "Printing/PaperSize"}));
+    EXPECT_EQ(back.value("Options/CR").toString(), "Room 12");
+    EXPECT_EQ(back.value("Printing/PaperSize").toString(), "5");
+    EXPECT_LT(QFileInfo(ini).size(), 200);
+}
+
+TEST_F(AppSettingsTest, EveryValueTheProgramWritesOutlivesTheDropOfJunk)
+{
+    App().RegistryRoot = QString::fromLatin1(kRegistryRoot);
+    WriteOptionSettings();
+    WritePanelSettings();
+    WritePageSetupSettings();
+    WriteBWPrinting();
+    WriteCopyrightText();
+    ElementHost host;
+    auto* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    for (int i = 0; i <= 9; ++i)
+        host.addAt<Label>(QStringLiteral("lblHdrFtr"), i, page)->setCaption(QStringLiteral("Name:"));
+    clsWorkSheetSettings ws;
+    SaveWorksheetRegistry(host, ws, QStringLiteral("Table Drills"));  // a key with a blank
+    for (const char* name : {"PrintWSCopies", "PrintAKCopies", "SavePrintSettings"})
+        SetRegistryKeyValue(QStringLiteral("Printing"), QString::fromLatin1(name), QStringLiteral("1"));
+    SetRegistryKeyValue(QStringLiteral("Options"), QStringLiteral("Clipart"), dir.path());
+    const QString file = dir.filePath("a.tvw");
+    QFile(file).open(QIODevice::WriteOnly);
+    AddToMRU(file);
+    const QStringList written = QSettings(ini, QSettings::IniFormat).allKeys();
+    ASSERT_GT(written.size(), 100);
+
+    setSettingsFile(ini);  // as in the next run
+    WriteBWPrinting();
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).allKeys(), written);
 }
 
 TEST_F(AppSettingsTest, TextFormsReadTolerantly)

@@ -26,4 +26,11 @@ private:
     PictureRef m_picture;
 };
 
+// A picture of the picture provider on an option panel: element `index` of the array
+// `name` inside `container`, at (left, top), `side` twips square, with its tooltip (the
+// sign that labels a blank operation button, the plus-minus mark beside a box that takes
+// negative numbers).
+PanelImage* AddPanelPicture(ElementHost& host, const QString& name, int index, Element* container,
+                            const QString& picture, const QString& tip, int left, int top, int side = 240);
+
 }  // namespace tv

@@ -1,10 +1,79 @@
 #include "worksheets/fractions/frmFractionsAddSub.h"
 
+#include "platform/controls/Controls.h"
+
 namespace tv {
 
-frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmFractionsAddSub::Questions() { ShowNotAvailableNotice(); }
+NumerationForm::WindowValues addSubValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = 40;
+    v.questionArrays = FractionForm::TermArrays(1) + QStringList{QStringLiteral("lblOp")} + FractionForm::TermArrays(2) +
+                       QStringList{QStringLiteral("lblEql")} + FractionForm::TermArrays(3) +
+                       QStringList{QStringLiteral("lin4"), QStringLiteral("ALine")};
+    v.answerArrays = FractionForm::TermArrays(3);
+    v.shownArrays = {};
+    v.rangeLow = QStringLiteral("0");
+    v.rangeHigh = QStringLiteral("9");
+    v.hourglassInGenerate = true;
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
+    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblOp"),
+                     QStringLiteral("lblNum2"), QStringLiteral("lblDen2"), QStringLiteral("lblEql"),
+                     QStringLiteral("lblNum3"), QStringLiteral("lblDen3")};
+    return v;
+}
+
+}  // namespace
+
+frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* parent)
+    : FractionForm(type, addSubValues(), 3, parent)
+{
+    AddGenerateCheckBox(QStringLiteral("chkOptions"), 0, fraTab(0), QStringLiteral("Common Denominators"),
+                        QStringLiteral("Ensures common denominators in each question."), 120, 120, 2600, 300);
+    int top = PlaceWholeNumberRange(480, 2);
+    top = AddActivities({QStringLiteral("Addition"), QStringLiteral("Subtraction"), QStringLiteral("Mixed")},
+                        {QStringLiteral("Addition"), QStringLiteral("Subtraction"), QStringLiteral("Mixed")}, top);
+    AddDenominatorPanel(25, top);
+
+    txtQuestionsPerRow()->setMaxLength(1);
+    const int below = AddDistribution(2220);
+    Frame* orientation = AddFrame(QStringLiteral("fraOrientation"), fraTab(1), QStringLiteral("Orientation"), 120,
+                                  below, 2400, 960);
+    AddOptionGroup(QStringLiteral("optOrientation"), orientation, {QStringLiteral("&Vertical"), QStringLiteral("Hori&zontal")},
+                   {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")}, 0);
+
+    AddTermElements(1);
+    AddQuestionLabel(QStringLiteral("lblOp"), QStringLiteral("+"));
+    AddTermElements(2);
+    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
+    AddTermElements(3);
+    AddQuestionLine(QStringLiteral("lin4"));
+    AddQuestionLine(QStringLiteral("ALine"));
+}
+
+bool frmFractionsAddSub::Vertical() const { return IsSelected(QStringLiteral("optOrientation"), 0); }
+
+void frmFractionsAddSub::NewQuestions()
+{
+    SetActivityFormats();
+    DrawTwoTermOperands(IsChecked(QStringLiteral("chkOptions"), 0), true);
+}
+
+void frmFractionsAddSub::ComputeAnswers() { ComputeTwoTermAnswers(); }
+
+void frmFractionsAddSub::PlaceQuestion(int i) { PlaceTwoTermQuestion(i, Vertical()); }
+
+void frmFractionsAddSub::QuestionsPlaced() { PlaceAnswerLines(Vertical()); }
+
+int frmFractionsAddSub::DefaultQuestionsPerRow()
+{
+    if (!Vertical())
+        return FractionForm::DefaultQuestionsPerRow();
+    const int n = WS().Page().intQuestions;
+    return n <= 16 ? 4 : n <= 30 ? 5 : 6;
+}
 
 }  // namespace tv

@@ -1,16 +1,25 @@
 #pragma once
-// The "Adding and Subtracting Fractions" worksheet window.
+// The "Adding and Subtracting Fractions" worksheet window: sums and differences of two
+// fractions or mixed numbers, set out vertically (the terms one under the other with a rule
+// beneath) or on one line with "=". Differences are never below 0; "Common Denominators"
+// gives both terms of a question the same denominator. Term 3 is the answer.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/fractions/FractionForm.h"
 
 namespace tv {
 
-class frmFractionsAddSub : public WorksheetForm {
+class frmFractionsAddSub : public FractionForm {
 public:
     explicit frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    bool Vertical() const;
+
 protected:
-    void Questions() override;
+    void NewQuestions() override;
+    void ComputeAnswers() override;
+    void PlaceQuestion(int i) override;
+    void QuestionsPlaced() override;
+    int DefaultQuestionsPerRow() override;
 };
 
 }  // namespace tv

@@ -7,7 +7,6 @@
 #include "platform/controls/PanelImage.h"
 #include "platform/page/Pictures.h"
 #include "platform/page/PageElements.h"
-#include "worksheets/tables/TablesPanel.h"
 
 namespace tv {
 

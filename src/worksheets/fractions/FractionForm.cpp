@@ -1,0 +1,533 @@
+#include "worksheets/fractions/FractionForm.h"
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/Layout.h"
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+namespace {
+
+const QString kDenominator = QStringLiteral("chkDenominator");
+const QString kActivities = QStringLiteral("optActivities");
+const QString kQuestionMix = QStringLiteral("optQuestionMix");
+const QString kFormat = QStringLiteral("Format");
+
+// The box grid of the panel: five columns filled row by row.
+constexpr int kColumns = 5;
+constexpr int kBoxLeft = 150;
+constexpr int kBoxStep = 500;
+constexpr int kBoxTop = 300;
+constexpr int kRowStep = 330;
+
+double rnd() { return static_cast<double>(rng().next()); }
+
+// Int(x × Rnd) for a whole x.
+qint64 drawBelow(qint64 x) { return static_cast<qint64>(Int(static_cast<double>(x) * rnd())); }
+
+}  // namespace
+
+FractionForm::FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent)
+    : NumerationForm(type, std::move(values), parent), m_answerTerm(answerTerm)
+{
+}
+
+QStringList FractionForm::TermArrays(int k)
+{
+    const QString n = QString::number(k);
+    return {QStringLiteral("lblWhlNum") + n, QStringLiteral("lblNum") + n, QStringLiteral("lin") + n,
+            QStringLiteral("lblDen") + n};
+}
+
+FractionForm::Term FractionForm::term(int i, int k) const
+{
+    const QStringList a = TermArrays(k);
+    return {host().get<Label>(a[0], i), host().get<Label>(a[1], i), host().get<Line>(a[2], i),
+            host().get<Label>(a[3], i)};
+}
+
+void FractionForm::AddTermElements(int k)
+{
+    const QStringList a = TermArrays(k);
+    AddQuestionLabel(a[0], QStringLiteral("0"));
+    AddQuestionLabel(a[1], QStringLiteral("0"));
+    AddQuestionLine(a[2]);
+    AddQuestionLabel(a[3], QStringLiteral("0"));
+}
+
+// ---- Denominators panel -----------------------------------------------------------------
+
+QStringList FractionForm::DenominatorCaptions(int boxes)
+{
+    QStringList c;
+    for (int d = 2; d <= 21; ++d)
+        c << QString::number(d);
+    c << QStringLiteral("25") << QStringLiteral("30") << QStringLiteral("40") << QStringLiteral("50");
+    if (boxes == 29)
+        c << QStringLiteral("75") << QStringLiteral("100") << QStringLiteral("200") << QStringLiteral("500")
+          << QStringLiteral("1000");
+    else
+        c << QStringLiteral("100");
+    return c;
+}
+
+int FractionForm::AddDenominatorPanel(int boxes, int top)
+{
+    const QStringList captions = DenominatorCaptions(boxes);
+    const int rows = (static_cast<int>(captions.size()) + kColumns - 1) / kColumns;
+    const int height = kBoxTop + rows * kRowStep + 120;
+    Frame* frame = AddFrame(QStringLiteral("fraDenominators"), fraTab(0), QStringLiteral("Denominators"), 60, top,
+                            2675, height);
+    AddCheckBoxGroup(kDenominator, 0, frame, captions,
+                     QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
+    for (int k = 0; k < captions.size(); ++k) {
+        CheckBox* box = host().get<CheckBox>(kDenominator, k);
+        box->onClick = nullptr;
+        box->move(kBoxLeft + (k % kColumns) * kBoxStep, kBoxTop + (k / kColumns) * kRowStep, kBoxStep, kRowStep);
+        if (k <= 4)
+            box->setValue(vbChecked);
+        box->onClick = [this](CheckBox& clicked) { denominatorClicked(clicked); };
+    }
+    return top + height + 60;
+}
+
+void FractionForm::denominatorClicked(CheckBox& clicked)
+{
+    // The scan and the re-check act while the window loads too; only the new worksheet
+    // waits for the load to end.
+    for (int i : host().loadedIndexes(kDenominator)) {
+        if (IsChecked(kDenominator, i)) {
+            if (!App().IsLoading)
+                runStep("Generate", [&] { Generate(); });
+            return;
+        }
+    }
+    clicked.setValue(vbChecked);
+}
+
+std::vector<int> FractionForm::DenominatorList() const
+{
+    std::vector<int> list;
+    for (int i : host().loadedIndexes(kDenominator)) {
+        if (IsChecked(kDenominator, i))
+            list.push_back(host().get<CheckBox>(kDenominator, i)->caption().toInt());
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// ---- Other frames -------------------------------------------------------------------------
+
+int FractionForm::PlaceWholeNumberRange(int top, int maxLength)
+{
+    Frame* frame = host().get<Frame>(QStringLiteral("fraNumbers"));
+    if (!frame)
+        return top;
+    frame->setCaption(QStringLiteral("Whole Number Range"));
+    frame->move(60, top, 2675, 1000);
+    for (int i = 0; i < 2; ++i)
+        if (TextBox* box = txtRange(i))
+            box->setMaxLength(maxLength);
+    return top + 1000 + 60;
+}
+
+int FractionForm::AddActivities(const QStringList& captions, const QStringList& tips, int top)
+{
+    const int height = 260 + static_cast<int>(captions.size()) * 300 + 100;
+    Frame* frame = AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, top, 2675,
+                            height);
+    AddOptionGroup(kActivities, frame, captions, tips, 0);
+    return top + height + 60;
+}
+
+int FractionForm::AddDistribution(int top)
+{
+    Frame* frame = AddFrame(QStringLiteral("fraQuestionMix"), fraTab(1), QStringLiteral("Distribution of Operations"),
+                            120, top, 2400, 960);
+    AddOptionGroup(kQuestionMix, frame, {QStringLiteral("Random"), QStringLiteral("Grouped")},
+                   {QStringLiteral("Random operation distribution."), QStringLiteral("Grouped operation distribution.")},
+                   0);
+    return top + 960 + 60;
+}
+
+// ---- Format tags --------------------------------------------------------------------------
+
+void FractionForm::SetFormat(int i, int format)
+{
+    if (Label* number = host().get<Label>(QStringLiteral("lblNumber"), i))
+        SetTagValue(number, kFormat, QString::number(format));
+}
+
+int FractionForm::Format(int i) const
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    bool ok = false;
+    const int f = number ? GetTagValue(number, kFormat).toInt(&ok) : 0;
+    return ok ? f : -1;
+}
+
+int FractionForm::GroupedFirstCount(int n) { return static_cast<int>(RoundHalfEven(n / 2.0)); }
+
+void FractionForm::SetActivityFormats()
+{
+    const int n = WS().Page().intQuestions;
+    const bool mixed = IsSelected(kActivities, 2);
+    const bool grouped = IsSelected(kQuestionMix, 1);
+    const int first = GroupedFirstCount(n);
+    for (int i = 1; i <= n; ++i) {
+        int f = IsSelected(kActivities, 1) ? 1 : 0;
+        if (mixed)
+            f = grouped ? (i <= first ? 0 : 1) : static_cast<int>(Int(2 * rnd()));
+        SetFormat(i, f);
+    }
+}
+
+// ---- Numbers from captions ----------------------------------------------------------------
+
+std::optional<qint64> FractionForm::CaptionInteger(const QString& caption)
+{
+    if (caption.trimmed().isEmpty())
+        return 0;
+    const std::optional<Rational> r = Rational::fromText(caption);
+    if (!r || !r->isWhole())
+        return std::nullopt;
+    return r->numerator();
+}
+
+std::optional<Rational> FractionForm::TermValue(int i, int k) const
+{
+    const Term t = term(i, k);
+    if (!t.numerator || !t.denominator)
+        return std::nullopt;
+    const std::optional<qint64> whole = t.whole ? CaptionInteger(t.whole->caption()) : std::optional<qint64>(0);
+    const std::optional<qint64> num = CaptionInteger(t.numerator->caption());
+    const std::optional<qint64> den = CaptionInteger(t.denominator->caption());
+    if (!whole || !num || !den)
+        return std::nullopt;
+    return Rational::mixed(*whole, *num, *den);
+}
+
+void FractionForm::WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole)
+{
+    const Term t = term(i, m_answerTerm);
+    Rational::Mixed m;
+    if (value)
+        m = value->toMixed();
+    QString whole = groupWhole ? tv::Format(static_cast<double>(m.whole), u"###,##0") : QString::number(m.whole);
+    QString numerator = QString::number(m.numerator);
+    if (m.negative) {
+        if (m.whole != 0)
+            whole.prepend(QLatin1Char('-'));
+        else
+            numerator.prepend(QLatin1Char('-'));
+    }
+    if (t.whole)
+        t.whole->setCaption(whole);
+    if (t.numerator)
+        t.numerator->setCaption(numerator);
+    if (t.denominator)
+        t.denominator->setCaption(QString::number(m.denominator));
+}
+
+// ---- Two-term arithmetic ------------------------------------------------------------------
+
+FractionForm::Operation FractionForm::OperationOf(int format) const
+{
+    return format == 1 ? Operation::Subtract : Operation::Add;
+}
+
+QString FractionForm::OperatorGlyph(Operation op)
+{
+    switch (op) {
+    case Operation::Add:
+        return QStringLiteral("+");
+    case Operation::Subtract:
+        return App().MinusSign;
+    case Operation::Multiply:
+        return App().TimesSign;
+    case Operation::Divide:
+        return App().DivisionSign;
+    }
+    return QString();
+}
+
+void FractionForm::DrawTwoTermOperands(bool common, bool adjustSubtractions)
+{
+    const int n = WS().Page().intQuestions;
+    if (n < 1)
+        return;
+    const std::vector<int> list = DenominatorList();
+    if (list.empty())
+        return;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    std::vector<qint64> n1(size), d1(size), n2(size), d2(size), w1(size), w2(size);
+    const auto c = static_cast<qint16>(list.size());
+    GetUniqueFractions(list, n1, d1, c, static_cast<qint16>(n));
+    GetUniqueFractions(list, n2, d2, c, static_cast<qint16>(n));
+    const QString low = txtRange(0) ? txtRange(0)->text() : QStringLiteral("0");
+    const QString high = txtRange(1) ? txtRange(1)->text() : QStringLiteral("0");
+    GetNumbersBelowMaximum(low, high, w1, static_cast<qint16>(n));
+    GetNumbersBelowMaximum(low, high, w2, static_cast<qint16>(n));
+
+    for (int i = 1; i <= n; ++i) {
+        const auto q = static_cast<std::size_t>(i);
+        qint64 &N1 = n1[q], &D1 = d1[q], &N2 = n2[q], &D2 = d2[q], &W1 = w1[q], &W2 = w2[q];
+        if (common) {
+            D2 = D1;
+            N2 = 1 + drawBelow(D1 - 1);
+        }
+        const Operation op = OperationOf(Format(i));
+        if (Label* sign = host().get<Label>(QStringLiteral("lblOp"), i))
+            sign->setCaption(OperatorGlyph(op));
+        if (adjustSubtractions && op == Operation::Subtract) {
+            // The first fraction compared with the second, exactly.
+            auto firstLarger = [&] { return N1 * D2 > N2 * D1; };
+            if (W2 >= W1) {
+                if (W1 == 0)
+                    W2 = 0;
+                else if (Int(2 * rnd()) == 0)
+                    W2 = drawBelow(W1);
+                else
+                    W2 = drawBelow(W1) + 1;
+            }
+            if (W2 == W1 && !firstLarger()) {
+                if (!common) {
+                    for (int pass = 0; pass < 21 && !firstLarger(); ++pass)
+                        if (N2 != 1)
+                            --N2;
+                    for (int pass = 0; pass < 21 && !firstLarger(); ++pass)
+                        if (N1 != D1)
+                            ++N1;
+                    if (!firstLarger()) {
+                        D2 = D1 + 1;
+                        N2 = N1 == 1 ? 1 : 1 + drawBelow(N1 - 1);
+                    }
+                } else {
+                    if (N1 == 1) {
+                        if (D1 == 2) {
+                            D1 = 3 + static_cast<qint64>(Int(2 * rnd()));
+                            N1 = 2 + drawBelow(D1 - 2);
+                            D2 = D1;
+                        } else {
+                            N1 = 2 + drawBelow(D1 - 2);
+                        }
+                    }
+                    N2 = 1 + drawBelow(N1 - 1);
+                }
+            }
+            if (N1 == N2 && D1 == D2 && N1 != 0 && N1 != 1)
+                N2 = 1 + drawBelow(N1 - 1);
+        }
+        const Term t1 = term(i, 1), t2 = term(i, 2);
+        t1.whole->setCaption(tv::Format(static_cast<double>(W1), u"###,##0"));
+        t1.numerator->setCaption(QString::number(N1));
+        t1.denominator->setCaption(QString::number(D1));
+        t2.whole->setCaption(tv::Format(static_cast<double>(W2), u"###,##0"));
+        t2.numerator->setCaption(QString::number(N2));
+        t2.denominator->setCaption(QString::number(D2));
+    }
+}
+
+std::optional<Rational> FractionForm::TwoTermResult(int i) const
+{
+    const std::optional<Rational> a = TermValue(i, 1), b = TermValue(i, 2);
+    switch (OperationOf(Format(i))) {
+    case Operation::Add:
+        return a + b;
+    case Operation::Subtract:
+        return a - b;
+    case Operation::Multiply:
+        return a * b;
+    case Operation::Divide:
+        return a / b;
+    }
+    return std::nullopt;
+}
+
+void FractionForm::ComputeTwoTermAnswers()
+{
+    const int n = WS().Page().intQuestions;
+    for (int i = 1; i <= n; ++i)
+        WriteAnswer(i, TwoTermResult(i));
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+bool FractionForm::NonZero(const Label* l)
+{
+    if (!l)
+        return false;
+    const std::optional<Rational> v = Rational::fromText(l->caption());
+    return v && !v->isZero();
+}
+
+void FractionForm::SizeWholesAndColourBar(int i, const QStringList& wholeArrays)
+{
+    // The fraction digits may have been set smaller to fit the page: the whole parts stand
+    // 1.5 above whatever size they have.
+    const Term answer = term(i, m_answerTerm);
+    const double digits = answer.numerator ? answer.numerator->fontSize() : WS().Font().sngSize;
+    for (const QString& name : wholeArrays)
+        if (Label* whole = host().get<Label>(name, i); whole && whole->fontSize() != digits + 1.5)
+            whole->setFontSize(digits + 1.5);
+    if (answer.bar)
+        answer.bar->setBorderColor(static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor)));
+}
+
+FractionForm::Chain FractionForm::ChainStart(int i) const
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    return {number->left() + number->width() / 2 + 9, number->top() + number->height()};
+}
+
+void FractionForm::Chain::term(const Term& t)
+{
+    t.whole->setLeft(x);
+    const double start = NonZero(t.whole) ? t.whole->left() + t.whole->width() + 0.75 : x;
+    LayoutStackedFraction(t.bar, t.numerator, t.denominator, start, y, false);
+    t.whole->setTop(y - t.whole->height() / 2);
+    x = t.bar->x2() + 3;
+}
+
+void FractionForm::Chain::termAfterWhole(const Term& t)
+{
+    t.whole->setLeft(x);
+    LayoutStackedFraction(t.bar, t.numerator, t.denominator, t.whole->left() + t.whole->width() + 0.75, y, false);
+    t.whole->setTop(y - t.whole->height() / 2);
+    x = t.bar->x2() + 3;
+}
+
+void FractionForm::Chain::fraction(const Term& t)
+{
+    LayoutStackedFraction(t.bar, t.numerator, t.denominator, x, y, false);
+    x = t.bar->x2() + 3;
+}
+
+void FractionForm::Chain::item(Label* l)
+{
+    l->move(x, y - l->height() / 2);
+    x = l->left() + l->width() + 3;
+}
+
+void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
+{
+    SizeWholesAndColourBar(i, {QStringLiteral("lblWhlNum1"), QStringLiteral("lblWhlNum2"), QStringLiteral("lblWhlNum3")});
+    const Term t1 = term(i, 1), t2 = term(i, 2), t3 = term(i, 3);
+    Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    Label* op = host().get<Label>(QStringLiteral("lblOp"), i);
+    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
+    Line* rule = host().get<Line>(QStringLiteral("lin4"), i);
+    // A fraction wider than the first denominator reaches left towards R: its whole part
+    // moves left with it, so that the two never run together.
+    auto keepClearOf = [](const Term& t) {
+        const double limit = std::min(t.bar->x1(), t.bar->x2()) - 0.75;
+        if (t.whole->left() + t.whole->width() > limit)
+            t.whole->setLeft(limit - t.whole->width());
+    };
+    if (vertical) {
+        // Every whole part of the question ends at R; the second and answer fractions stand
+        // centred under the first denominator.
+        const double r = number->left() + 24;
+        const double gap = t1.denominator->width() >= t2.denominator->width() ? 2.25 : 0.4 * t2.denominator->width();
+        t1.whole->move(r - t1.whole->width(), number->top());
+        LayoutStackedFraction(t1.bar, t1.numerator, t1.denominator, t1.whole->left() + t1.whole->width() + gap,
+                              t1.whole->top() + t1.whole->height() / 2, false);
+        const double middle = t1.denominator->left() + t1.denominator->width() / 2;
+        t2.whole->move(r - t2.whole->width(),
+                       t1.denominator->top() + 2 * t1.denominator->height() - t2.whole->height() / 2 - 0.75);
+        LayoutStackedFraction(t2.bar, t2.numerator, t2.denominator, middle, t2.whole->top() + t2.whole->height() / 2,
+                              true);
+        keepClearOf(t2);
+        op->move(t2.whole->left() - op->width() - 3, t2.whole->top() + t2.whole->height() / 2 - op->height() / 2);
+        const double ruleY = t2.denominator->top() + t2.denominator->height();
+        rule->setPoints(op->left(), ruleY, t2.bar->x2() + 0.75, ruleY);
+        t3.whole->move(r - t3.whole->width(), ruleY + t3.denominator->height() - t3.whole->height() / 2);
+        LayoutStackedFraction(t3.bar, t3.numerator, t3.denominator, middle, t3.whole->top() + t3.whole->height() / 2,
+                              true);
+        keepClearOf(t3);
+        // The first numerator stands above the number's top: the question moves down so that
+        // it starts level with its number and stays inside the question area.
+        const double rise = number->top() - t1.numerator->top();
+        if (rise > 0) {
+            for (Label* l : {t1.whole, t1.numerator, t1.denominator, t2.whole, t2.numerator, t2.denominator, op,
+                             t3.whole, t3.numerator, t3.denominator})
+                l->setTop(l->top() + rise);
+            for (Line* line : {t1.bar, t2.bar, t3.bar, rule})
+                line->setPoints(line->x1(), line->y1() + rise, line->x2(), line->y2() + rise);
+        }
+    } else {
+        Chain chain = ChainStart(i);
+        chain.term(t1);
+        chain.item(op);
+        chain.term(t2);
+        chain.item(eql);
+        chain.term(t3);
+    }
+    t1.whole->setVisible(NonZero(t1.whole));
+    t2.whole->setVisible(NonZero(t2.whole));
+    for (Element* e : std::initializer_list<Element*>{t1.numerator, t1.bar, t1.denominator, op, t2.numerator, t2.bar,
+                                                      t2.denominator})
+        e->setVisible(true);
+    eql->setVisible(!vertical);
+    if (rule)
+        rule->setVisible(vertical);
+}
+
+void FractionForm::PlaceAnswerLines(bool vertical)
+{
+    const clsPage& page = WS().Page();
+    const bool shown = IsChecked(QStringLiteral("chkAnswerLine"));
+    LayoutFractionAnswerLines(host(), shown ? 1 : 0, QStringLiteral("ALine"), QStringLiteral("lblEql"),
+                              QStringLiteral("lblNumber"), page.sngWrkSpcWidth, page.intQuestionsPerRow,
+                              page.intQuestions, vertical, QStringLiteral("lin4"));
+}
+
+// ---- The family's steps -------------------------------------------------------------------
+
+void FractionForm::ClearControls()
+{
+    NumerationForm::ClearControls();
+    for (int i = 1; i <= values().maxQuestions; ++i)
+        if (Label* number = host().get<Label>(QStringLiteral("lblNumber"), i))
+            number->setTag(QString());
+}
+
+void FractionForm::Answers()
+{
+    if (values().answersHideEditor) {
+        runStep("Answers", [&] {
+            if (PictureBox* p = picChange())
+                p->setVisible(false);
+        });
+    }
+    runStep("Answers", [&] {
+        const int n = WS().Page().intQuestions;
+        for (int i = 1; i <= n; ++i) {
+            const Term t = term(i, m_answerTerm);
+            const bool fraction = NonZero(t.numerator) && NonZero(t.denominator);
+            for (Element* e : std::initializer_list<Element*>{t.numerator, t.bar, t.denominator})
+                if (e)
+                    e->setVisible(fraction);
+            if (t.whole)
+                t.whole->setVisible(NonZero(t.whole) || !fraction);
+        }
+    });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+int FractionForm::DefaultQuestionsPerRow()
+{
+    const int n = WS().Page().intQuestions;
+    return n <= 16 ? 2 : n <= 30 ? 3 : 4;
+}
+
+}  // namespace tv

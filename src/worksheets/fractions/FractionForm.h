@@ -1,0 +1,153 @@
+#pragma once
+// What the fraction worksheet windows share, on top of the numeration family frame:
+//
+// - The "Denominators" panel (chkDenominator, 25 or 29 boxes in five columns, "2" to "6"
+//   checked in a new window) from which every fraction's denominator is drawn. The panel
+//   always keeps one box checked: a click that would leave none checks the clicked box
+//   again, also while the window loads (only the new worksheet waits until it has loaded).
+// - The "Whole Number Range" frame (the family's range boxes under that caption).
+// - The "Activities" frame with optActivities(0..2) (the last "Mixed") and the "Distribution
+//   of Operations" frame with optQuestionMix(0) "Random" and (1) "Grouped".
+// - The operation of each question as a one-digit Format tag on lblNumber(i).
+// - Fraction terms: a whole-number label, a numerator, a bar and a denominator
+//   (lblWhlNum<k>, lblNum<k>, lin<k>, lblDen<k>), drawn stacked; whole parts 1.5 points
+//   taller than the fractions' digits and hidden when they are 0.
+// - The horizontal chain of terms and signs, the answer lines, the answer term (shown by
+//   the answer-showing rule, its bar in the answer colour).
+// - Answers as exact fractions (lib/Rational.h): every answer is a whole number, a proper
+//   fraction in lowest terms, or both.
+//
+// The arithmetic on two terms (sums, differences, products and quotients of fractions and
+// mixed numbers) is shared as well: its operands, its answers and its vertical and
+// horizontal layouts.
+
+#include <optional>
+#include <vector>
+
+#include "lib/Rational.h"
+#include "worksheets/NumerationForm.h"
+
+namespace tv {
+
+class FractionForm : public NumerationForm {
+public:
+    // The elements of a fraction term.
+    struct Term {
+        Label* whole = nullptr;
+        Label* numerator = nullptr;
+        Line* bar = nullptr;
+        Label* denominator = nullptr;
+    };
+    // The arrays of term k: lblWhlNum<k>, lblNum<k>, lin<k>, lblDen<k>.
+    static QStringList TermArrays(int k);
+    Term term(int i, int k) const;
+
+    // The captions of the denominator boxes, by id (25 or 29 boxes).
+    static QStringList DenominatorCaptions(int boxes);
+    // The checked denominators in id order (ascending); never empty while the panel keeps
+    // one box checked.
+    std::vector<int> DenominatorList() const;
+
+    // The operation of question i: the digit of its Format tag (-1 when it has none).
+    int Format(int i) const;
+
+    // The whole number a caption shows ("1,234" reads 1234); an empty caption reads 0; no
+    // value for a text that is not a whole number.
+    static std::optional<qint64> CaptionInteger(const QString& caption);
+    // The value of a term as its captions show it: whole + numerator / denominator.
+    std::optional<Rational> TermValue(int i, int k) const;
+    // Writes a value into the answer term's captions as plain integers: whole part,
+    // numerator, denominator, "0" for an absent part; no value writes "0" everywhere.
+    // A negative value keeps its sign on the part shown first (the whole part, or the
+    // numerator of a value above -1).
+    void WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole = false);
+
+    int answerTerm() const { return m_answerTerm; }
+
+    // "Grouped": of n questions, how many take the first activity (n / 2 rounded half to
+    // even).
+    static int GroupedFirstCount(int n);
+
+    // The answer term of questions 1..n: its fraction shown when numerator and denominator
+    // are not 0, its whole part when it is not 0 or when the fraction is hidden.
+    void Answers() override;
+
+protected:
+    FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent = nullptr);
+
+    // The designed element 1 of term k's four arrays on the page (captions "0").
+    void AddTermElements(int k);
+
+    // ---- Building the option panel (positions in twips inside the tab) ------------------
+    // The "Denominators" frame with its 25 or 29 boxes; returns the twips below it.
+    int AddDenominatorPanel(int boxes, int top);
+    // The range boxes' frame captioned "Whole Number Range" at `top`, boxes of at most
+    // maxLength characters; returns the twips below it.
+    int PlaceWholeNumberRange(int top, int maxLength);
+    // The "Activities" frame with its option buttons (the first selected); returns the
+    // twips below it.
+    int AddActivities(const QStringList& captions, const QStringList& tips, int top);
+    // The "Distribution of Operations" frame on the Options tab.
+    int AddDistribution(int top);
+
+    // ---- Generating ---------------------------------------------------------------------
+    // Format tags of questions 1..n for two activities and "Mixed": the first activity
+    // gives 0, the second 1; "Mixed" draws each at random or, "Grouped", gives the first
+    // half (n / 2 rounded half to even) 0 and the rest 1.
+    void SetActivityFormats();
+    void SetFormat(int i, int format);
+
+    // ---- Two-term arithmetic ------------------------------------------------------------
+    enum class Operation { Add, Subtract, Multiply, Divide };
+    // The operation a Format digit stands for in this type.
+    virtual Operation OperationOf(int format) const;
+    // The operands of questions 1..n into terms 1 and 2: a fraction from the checked
+    // denominators and a whole part from the range for each term; with `common` both
+    // fractions of a question share the first denominator; subtraction questions are
+    // adjusted so that no difference is below 0. Sets lblOp by the operation.
+    void DrawTwoTermOperands(bool common, bool adjustSubtractions);
+    // The answer term of every question from the displayed operands.
+    void ComputeTwoTermAnswers();
+    // The exact result of question i (no value when an operand cannot be read).
+    std::optional<Rational> TwoTermResult(int i) const;
+    // Question i set out vertically (terms one under the other, rule beneath) or on one
+    // line: term 1, operator, term 2, "=", answer.
+    void PlaceTwoTermQuestion(int i, bool vertical);
+    // The operator glyph of an operation.
+    static QString OperatorGlyph(Operation op);
+
+    // ---- Layout ---------------------------------------------------------------------------
+    // The whole-number labels of question i sized 1.5 above the fraction digits, and the
+    // answer bar in the answer colour.
+    void SizeWholesAndColourBar(int i, const QStringList& wholeArrays);
+    // The horizontal chain of question i from its number.
+    struct Chain {
+        double x = 0;
+        double y = 0;
+        // A term with its whole part (left out when the whole part is 0).
+        void term(const Term& t);
+        // A fraction without whole part.
+        void fraction(const Term& t);
+        // A term whose fraction starts after its whole part even when it is 0.
+        void termAfterWhole(const Term& t);
+        // A sign, a word or a lone whole number.
+        void item(Label* l);
+    };
+    Chain ChainStart(int i) const;
+    // True when the label's caption reads a number other than 0.
+    static bool NonZero(const Label* l);
+    // The family's answer lines for questions 1..n (horizontal, or under lin4).
+    void PlaceAnswerLines(bool vertical);
+
+    // ---- The family's steps ---------------------------------------------------------------
+    void ClearControls() override;
+    // Questions per row by the count: 2 up to 16, 3 up to 30, 4 beyond; types with other
+    // bands override.
+    int DefaultQuestionsPerRow() override;
+
+private:
+    void denominatorClicked(CheckBox& clicked);
+    int m_answerTerm = 3;
+};
+
+}  // namespace tv

@@ -1,0 +1,91 @@
+#pragma once
+// Fraction arithmetic of the tests' own (plain long long with std::gcd, nothing of the
+// program's), readers of a fraction page's terms, and the check that a question's answer
+// term holds the exact result in mixed form and lowest terms.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <numeric>
+#include <optional>
+
+#include "window_fixture.h"
+
+#include "app/Utilities.h"
+#include "platform/page/PageElements.h"
+
+#if __has_include("support/sweep.h")
+#include "support/sweep.h"
+#else
+namespace tv::test {
+inline int Sweep(int full) { return full; }
+}  // namespace tv::test
+#endif
+
+namespace tv::test {
+
+// n / d with d > 0, in lowest terms.
+struct Q {
+    long long n = 0, d = 1;
+    static Q make(long long n, long long d)
+    {
+        if (d < 0)
+            n = -n, d = -d;
+        const long long g = std::gcd(n < 0 ? -n : n, d);
+        return g > 1 ? Q{n / g, d / g} : Q{n, d};
+    }
+    friend Q operator+(Q a, Q b) { return make(a.n * b.d + b.n * a.d, a.d * b.d); }
+    friend Q operator-(Q a, Q b) { return make(a.n * b.d - b.n * a.d, a.d * b.d); }
+    friend Q operator*(Q a, Q b) { return make(a.n * b.n, a.d * b.d); }
+    friend Q operator/(Q a, Q b) { return make(a.n * b.d, a.d * b.n); }
+    friend bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
+};
+
+// A caption as a whole number: digit groups of the English locale dropped; "" reads 0.
+inline long long wholeOf(const QString& caption)
+{
+    bool ok = false;
+    const long long v = caption.isEmpty() ? 0 : QString(caption).remove(QLatin1Char(',')).toLongLong(&ok);
+    EXPECT_TRUE(caption.isEmpty() || ok) << caption.toStdString();
+    return v;
+}
+
+template <class W>
+Label* part(const W& w, const char* array, int k, int i)
+{
+    return w.label(QString::fromLatin1(array) + QString::number(k), i);
+}
+
+// The value term k of question i shows: whole + numerator / denominator.
+template <class W>
+Q termValue(const W& w, int k, int i)
+{
+    const long long whole = wholeOf(part(w, "lblWhlNum", k, i)->caption());
+    const long long n = wholeOf(part(w, "lblNum", k, i)->caption());
+    const long long d = wholeOf(part(w, "lblDen", k, i)->caption());
+    return Q::make(whole * d + n, d);
+}
+
+// The answer term k of question i holds `expected` as a whole part and a proper fraction in
+// lowest terms (the absent parts "0"), and Answers shows exactly its non-zero parts.
+template <class W>
+void expectAnswer(const W& w, int k, int i, Q expected)
+{
+    ASSERT_GE(expected.n, 0);
+    const QString whole = part(w, "lblWhlNum", k, i)->caption();
+    const QString n = part(w, "lblNum", k, i)->caption();
+    const QString d = part(w, "lblDen", k, i)->caption();
+    const long long ew = expected.n / expected.d, en = expected.n % expected.d;
+    EXPECT_EQ(whole, QString::number(ew)) << "question " << i;
+    EXPECT_EQ(n, QString::number(en)) << "question " << i;
+    EXPECT_EQ(d, QString::number(en ? expected.d : 0)) << "question " << i;
+    const bool fraction = en != 0;
+    EXPECT_EQ(part(w, "lblNum", k, i)->visible(), fraction);
+    EXPECT_EQ(part(w, "lblDen", k, i)->visible(), fraction);
+    EXPECT_EQ(w.line(QStringLiteral("lin") + QString::number(k), i)->visible(), fraction);
+    EXPECT_EQ(part(w, "lblWhlNum", k, i)->visible(), ew != 0 || !fraction);
+}
+
+inline int formatOf(const Element* number) { return GetTagValue(number, QStringLiteral("Format")).toInt(); }
+
+}  // namespace tv::test
