@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test sanitize fuzz bench clean
+.PHONY: setup configure build run test sanitize fuzz bench pictures clean
 
 setup:
 	@bash scripts/setup.sh
@@ -28,6 +28,16 @@ sanitize:
 
 bench: build
 	./$(BUILD)/bench/tallyvale_bench
+
+# The picture-writing test cases (named ...ToPictures, outside ctest): pages, panels and
+# dialogs as PNG files in $(BUILD)/pictures, to look at as a teacher would.
+pictures: build
+	@mkdir -p $(BUILD)/pictures
+	@for t in $(BUILD)/tests/test_*; do \
+	  [ -f $$t ] && [ -x $$t ] || continue; \
+	  TV_RENDER_DIR=$(abspath $(BUILD))/pictures QT_QPA_PLATFORM=offscreen $$t --gtest_filter='*ToPictures' || exit 1; \
+	done
+	@echo "pictures in $(BUILD)/pictures"
 
 fuzz:
 	@TV_WITH_CLANG=1 bash scripts/setup.sh

@@ -117,9 +117,13 @@ const WorksheetTypeInfo* Catalogue::findByClass(const QString& className)
     return nullptr;
 }
 
-void Catalogue::setFactory(const QString& className, WorksheetFactory factory)
+void Catalogue::setFactory(const QString& className, WorksheetFactory factory, TypeStatus status)
 {
     m_factories[className] = std::move(factory);
+    if (status == TypeStatus::Built)
+        m_built.insert(className);
+    else
+        m_built.erase(className);
 }
 
 WorksheetForm* Catalogue::create(const WorksheetTypeInfo& type) const

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -41,6 +42,11 @@ struct WorksheetTypeInfo {
 // Creates a new, not yet loaded window of one type.
 using WorksheetFactory = std::function<WorksheetForm*(const WorksheetTypeInfo&)>;
 
+// Whether a type's questions are built. A placeholder's window shows the "not available
+// yet" notice on its page; a built type joins the tests and benchmarks that run over every
+// built type of the catalogue.
+enum class TypeStatus { Placeholder, Built };
+
 class Catalogue {
 public:
     static const std::vector<CategoryInfo>& categories();
@@ -50,12 +56,15 @@ public:
     static const WorksheetTypeInfo* findByKey(const QString& key);
     static const WorksheetTypeInfo* findByClass(const QString& className);
 
-    void setFactory(const QString& className, WorksheetFactory factory);
+    void setFactory(const QString& className, WorksheetFactory factory, TypeStatus status = TypeStatus::Placeholder);
     bool hasFactory(const QString& className) const { return m_factories.count(className) != 0; }
+    // True when the class has a factory bound as TypeStatus::Built.
+    bool isBuilt(const QString& className) const { return m_built.count(className) != 0; }
     WorksheetForm* create(const WorksheetTypeInfo& type) const;
 
 private:
     std::map<QString, WorksheetFactory> m_factories;
+    std::set<QString> m_built;
 };
 
 // The per-type counters and instance lists of the program state (App()).

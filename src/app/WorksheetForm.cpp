@@ -848,6 +848,17 @@ void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answer
     }
 }
 
+void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag)
+{
+    if (label->width() > room) {
+        label->setWordWrap(true);
+        label->setWidth(room);
+        SetTagValue(label, QStringLiteral("WrapText"), QStringLiteral("True"));
+    } else if (!fitsTag.isEmpty() || !GetTagValue(label, QStringLiteral("WrapText")).isEmpty()) {
+        SetTagValue(label, QStringLiteral("WrapText"), fitsTag);
+    }
+}
+
 void WorksheetForm::ArrangeQuestionGrid()
 {
     auto& page = WS().Page();
@@ -1041,19 +1052,25 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
             below[k] = std::max(below[k], box.b - rowTop[k]);
         }
     }
-    // Rows packed, then the room left over shared out after each row.
-    double packedBottom = rowTop[0] + below[0];
+    // Rows packed, then the room left over shared out after each row. A first row whose
+    // questions reach above its numbers (a fraction's numerator) comes down far enough to
+    // keep them inside the question area.
+    const double firstTop = std::max(rowTop[0], page.sngWrkSpcTop - above[0]);
+    double packedBottom = firstTop + below[0];
     for (int r = 1; r < rows; ++r)
         packedBottom += below[static_cast<std::size_t>(r)] - above[static_cast<std::size_t>(r)];
     const double spare = page.sngWrkSpcTop + page.sngWrkSpcHeight - packedBottom;
     double gap = spare / rows;
     if (gap < kRowGap)
         gap = std::max(kRowGap, spare / (rows - 1));
-    double y = rowTop[0];
-    for (int r = 1; r < rows; ++r) {
+    double y = firstTop;
+    for (int r = 0; r < rows; ++r) {
         const auto k = static_cast<std::size_t>(r);
-        y += below[k - 1] + gap - above[k];
+        if (r > 0)
+            y += below[k - 1] + gap - above[k];
         const double dy = y - rowTop[k];
+        if (dy == 0)
+            continue;
         for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
             for (const auto& [e, answer] : row(i)) {
                 if (auto* line = dynamic_cast<Line*>(e))
@@ -1068,26 +1085,35 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
                          WS().Font().lngColor);
 }
 
+std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
+{
+    std::vector<Label*> labels;
+    for (const QString& name : arrays)
+        for (int i : m_host.loadedIndexes(name))
+            if (auto* l = m_host.get<Label>(name, i))
+                labels.push_back(l);
+    return labels;
+}
+
+bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits)
+{
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    for (double size : sizes) {
+        for (Label* l : labels)
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+        if (fits())
+            return true;
+    }
+    return false;
+}
+
 bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays,
                                 const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
 {
     const int n = WS().Page().intQuestions;
-    const double full = WS().Font().sngSize;
-    // The print sizes below the size box's own, "9" and "8" (that of the numbers), are the
-    // last steps: small on screen, still clear on paper.
-    const double floor = GetScreenFontSize(QStringLiteral("8"));
-    std::vector<double> sizes{full};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
-        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
-            sizes.push_back(s);
-    }
-    std::vector<Label*> sized;
-    for (const QString& name : sizedArrays)
-        for (int i : m_host.loadedIndexes(name))
-            if (auto* l = m_host.get<Label>(name, i))
-                sized.push_back(l);
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    std::vector<Label*> sized = ArrayLabels(sizedArrays);
     for (const QString& name : sizedLabels)
         if (auto* l = m_host.get<Label>(name))
             sized.push_back(l);

@@ -280,6 +280,18 @@ protected:
     // size on every call.
     bool LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays, const QStringList& sizedLabels,
                      bool widen, const std::function<void()>& place);
+    // The loaded labels of the element arrays.
+    std::vector<Label*> ArrayLabels(const QStringList& arrays) const;
+    // Sets the labels to each of FittingFontSizes(the worksheet's size) in turn until `fits` (which places the page
+    // and tells whether it fits) holds, and returns true; when no size does, the labels
+    // keep the smallest size and false is returned.
+    bool FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits);
+
+    // A question text that is wider than `room` wraps within it and is tagged WrapText =
+    // "True", so that the printer wraps it the same; a text that fits keeps one line and its
+    // tag says `fitsTag` (a text that fits again on other paper or in a smaller size prints
+    // as one line).
+    static void WrapWithin(Label* label, double room, const QString& fitsTag);
 
     // Click of a box of a check-box group (an element array): the group keeps at least one
     // box checked (the clicked box is checked again, which counts as a new click); when the

@@ -57,19 +57,30 @@ double RoundExtMod(const QVariant& value, int n)
 double RoundBankers(double value, int n)
 {
     try {
-        const Decimal p = powerOfTen(n);
-        const Decimal w = Decimal::fromDouble(Checked(value * std::pow(10.0, n))).floor();
-        const Decimal low = w / p;
-        const Decimal remainder = Decimal::fromDouble(value) - low;
-        const Decimal half = Decimal(5) / Decimal(10) / p;
-        const bool odd = !(w / Decimal(2)).isInteger();
-        if (remainder > half || (remainder == half && odd))
-            return (low + Decimal(1) / p).toDouble();
-        return low.toDouble();
+        return RoundBankersExact(Decimal::fromDouble(value), n).toDouble();
     } catch (const VbError& e) {
         ShowRoutineError(QStringLiteral("RoundBankers"), e);
         return 0;
     }
+}
+
+Decimal RoundExtExact(const Decimal& value, int n)
+{
+    const Decimal p = powerOfTen(n);
+    return (value * p + Decimal(5) / Decimal(10)).floor() / p;
+}
+
+Decimal RoundBankersExact(const Decimal& value, int n)
+{
+    const Decimal p = powerOfTen(n);
+    const Decimal w = (value * p).floor();
+    const Decimal low = w / p;
+    const Decimal remainder = value - low;
+    const Decimal half = Decimal(5) / Decimal(10) / p;
+    const bool odd = !(w / Decimal(2)).isInteger();
+    if (remainder > half || (remainder == half && odd))
+        return low + Decimal(1) / p;
+    return low;
 }
 
 QVariant RoundToLeadingPlace(const QVariant& x)

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include "lib/runtime/Decimal.h"
+
 namespace tv {
 
 // b x (a / b rounded to a whole number, a half to the even one): 25 by 10 gives 20,
@@ -23,6 +25,12 @@ double RoundExtMod(const QVariant& value, int n);
 // 3.5 gives 4, 12.25 at 1 gives 12.2, 12.251 at 1 gives 12.3. Failures show a box titled
 // "RoundBankers" and give 0.
 double RoundBankers(double value, int n);
+
+// The same two rules on exact decimals (a number read from its text), with no binary
+// noise on the way: 1.005 at 2 gives 1.01 half up and 1.0 half to even; -2.5 at 0 gives
+// -2 either way. Error 6 when a result does not fit.
+Decimal RoundExtExact(const Decimal& value, int n);
+Decimal RoundBankersExact(const Decimal& value, int n);
 
 // A whole number rounded half up at its leading digit: 3456 gives 3000, 3500 gives 4000,
 // 950 gives 1000, 7 stays 7, -3456 gives -3000. Empty for a value that is not a number.

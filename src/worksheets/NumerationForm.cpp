@@ -1,6 +1,7 @@
 #include "worksheets/NumerationForm.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
@@ -58,16 +59,18 @@ void NumerationForm::buildPanel()
     AddQuestionsPerRowOption();
     selectOnFocus(txtQuestionsPerRow(), 12);
 
-    AddAnswerLineOption();
-    // Lines are shown or hidden at once, but not while the window loads: the layout that
-    // ends every load path places them.
-    chkAnswerLine()->onClick = [this](CheckBox& c) {
-        if (App().IsLoading)
-            return;
-        runStep("chkAnswerLine", [&] {
-            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
-        });
-    };
+    if (v.answerLineOption) {
+        AddAnswerLineOption();
+        // Lines are shown or hidden at once, but not while the window loads: the layout
+        // that ends every load path places them.
+        chkAnswerLine()->onClick = [this](CheckBox& c) {
+            if (App().IsLoading)
+                return;
+            runStep("chkAnswerLine", [&] {
+                ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+            });
+        };
+    }
     AddNumberingOptions();
 
     if (!v.editableArrays.isEmpty()) {
@@ -110,6 +113,25 @@ void NumerationForm::KeepGroupsChecked()
                 box->setValue(vbChecked);
         }
     }
+}
+
+void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine)
+{
+    const clsPage& page = WS().Page();
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    first->move(number->left() + 2.5 * SpacerWidth(), number->top());
+    equals->move(first->left() + first->width() + 3, number->top());
+    answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
+    const double y = answer->top() + answer->height() - 1;
+    answerLine->setPoints(equals->left() + equals->width() + 2, y,
+                          number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, y);
+}
+
+void NumerationForm::SizeSuperscript(Label& superscript, const Label& text, double fraction)
+{
+    PageFont font = text.font();
+    font.size = fraction * font.size;
+    superscript.setFont(font);
 }
 
 double NumerationForm::SpacerWidth() const
@@ -205,6 +227,7 @@ void NumerationForm::AdjustLayout()
 void NumerationForm::layOutQuestions()
 {
     ArrangeQuestionGrid();
+    runStep("PrepareLayout", [&] { PrepareLayout(); });
     const int n = WS().Page().intQuestions;
     const bool lines = IsChecked(QStringLiteral("chkAnswerLine"));
     for (int i = 1; i <= n; ++i) {

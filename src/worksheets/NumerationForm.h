@@ -4,8 +4,8 @@
 // from the operations windows. A type states its window values (WindowValues) and fills
 // in its hooks: NewQuestions (the generator), ComputeAnswers (answer texts from the
 // captions), PlaceQuestion (one question's elements beside its number), and where it has
-// them LoadWorksheetSettings, PreLayoutHook, ReloadExtra and the in-place editor's
-// FormatEditedNumber and ComputeRow.
+// them LoadWorksheetSettings, PreLayoutHook, ReloadExtra, PrepareLayout and the in-place
+// editor's FormatEditedNumber and ComputeRow.
 //
 // What the frame does for every type of the family:
 // - The option panel: the count box (kept in 1..maximum as the user types, its first two
@@ -72,6 +72,8 @@ public:
         bool adjustGenerates = false;
         // A layout hides the answer lines when "Answer Line" is unchecked.
         bool layoutHidesAnswerLines = true;
+        // The "Answer Line" check box (types without answer lines have none).
+        bool answerLineOption = true;
         // The in-place editor: none when editableArrays is empty.
         QStringList editableArrays;
         int editorMaxLength = 0;
@@ -100,6 +102,15 @@ public:
     // The width of "S" in the question font: the layouts' unit across.
     double SpacerWidth() const;
 
+    // Superscripts are smaller than the text they belong to: exponents 0.6 of its size,
+    // root indexes 0.7.
+    static constexpr double kExponentSize = 0.6;
+    static constexpr double kIndexSize = 0.7;
+    // Sizes a superscript (an exponent, a root's index) at `fraction` of the font size of
+    // the text it belongs to, so that it follows that text when a page is laid out in a
+    // smaller print size; the caller places it, top-aligned with the text.
+    static void SizeSuperscript(Label& superscript, const Label& text, double fraction);
+
     // The steps the load paths ran, by name, while a list is given (for tests).
     void setStepTrace(QStringList* trace) { m_trace = trace; }
 
@@ -107,6 +118,9 @@ protected:
     // ---- The type's hooks ---------------------------------------------------------------
     // The generator proper: writes the captions and tags of questions 1..n.
     virtual void NewQuestions() = 0;
+    // Before the questions are placed, with the numbers on the grid (measures the page's
+    // widest texts and the like; runs again for each size the fitting tries).
+    virtual void PrepareLayout() {}
     // Places the elements of question i beside its number label (already placed).
     virtual void PlaceQuestion(int) {}
     // Runs once every question is placed, before the page is checked for fit (answer lines
@@ -138,6 +152,12 @@ protected:
     // keeps one box checked (see WorksheetForm::AddCheckGroup).
     void AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
                           const QString& tip, int checkedIndex, int perLine = 0);
+    // Question i laid out as "number = answer" beside its number label: the number 2.5
+    // spacer units right of the label, the equals sign and the answer 3 apart on its line
+    // (the answer centred on the number's height), and the answer line from 2 right of the
+    // equals sign to 9 short of the end of the question's cell, 1 above the answer's foot.
+    void PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine);
+
     // A check box of the type that generates anew when clicked (not while loading).
     using WorksheetForm::AddGenerateCheckBox;
 

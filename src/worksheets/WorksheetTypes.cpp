@@ -65,69 +65,86 @@
 
 namespace tv {
 
+namespace {
+
+constexpr TypeStatus Built = TypeStatus::Built;
+constexpr TypeStatus Placeholder = TypeStatus::Placeholder;
+
+template <class Form>
+void add(Catalogue& catalogue, const char* className, TypeStatus status)
+{
+    catalogue.setFactory(QString::fromLatin1(className), [](const WorksheetTypeInfo& t) { return new Form(t); }, status);
+}
+
+}  // namespace
+
+// Every window class of the catalogue with whether its questions are built. A placeholder
+// shows the "not available yet" notice. When a type's questions are built, its line here
+// says Built: from then on the tests that run over every built type take it in (the page
+// check on every paper, the save and open round trip, the generate and file benchmarks).
 void RegisterWorksheetTypes(Catalogue& catalogue)
 {
-    catalogue.setFactory(QStringLiteral("frmAlgebraEquations"), [](const WorksheetTypeInfo& t) { return new frmAlgebraEquations(t); });
-    catalogue.setFactory(QStringLiteral("frmNumberProblems"), [](const WorksheetTypeInfo& t) { return new frmNumberProblems(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsCompare"), [](const WorksheetTypeInfo& t) { return new frmFractionsCompare(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsEquivalent"), [](const WorksheetTypeInfo& t) { return new frmFractionsEquivalent(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsSimple"), [](const WorksheetTypeInfo& t) { return new frmFractionsSimple(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsDecimals"), [](const WorksheetTypeInfo& t) { return new frmFractionsDecimals(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsAddSub"), [](const WorksheetTypeInfo& t) { return new frmFractionsAddSub(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsMultDiv"), [](const WorksheetTypeInfo& t) { return new frmFractionsMultDiv(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsWholeNum"), [](const WorksheetTypeInfo& t) { return new frmFractionsWholeNum(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsWholeDiv"), [](const WorksheetTypeInfo& t) { return new frmFractionsWholeDiv(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionsMixedOps"), [](const WorksheetTypeInfo& t) { return new frmFractionsMixedOps(t); });
-    catalogue.setFactory(QStringLiteral("frmAngles"), [](const WorksheetTypeInfo& t) { return new frmAngles(t); });
-    catalogue.setFactory(QStringLiteral("frmPolygons"), [](const WorksheetTypeInfo& t) { return new frmPolygons(t); });
-    catalogue.setFactory(QStringLiteral("frmGraphPaper"), [](const WorksheetTypeInfo& t) { return new frmGraphPaper(t); });
-    catalogue.setFactory(QStringLiteral("frmGraphPaper4"), [](const WorksheetTypeInfo& t) { return new frmGraphPaper4(t); });
-    catalogue.setFactory(QStringLiteral("frmCircles"), [](const WorksheetTypeInfo& t) { return new frmCircles(t); });
-    catalogue.setFactory(QStringLiteral("frmMeasuringLines"), [](const WorksheetTypeInfo& t) { return new frmMeasuringLines(t); });
-    catalogue.setFactory(QStringLiteral("frmMeasuringShapes"), [](const WorksheetTypeInfo& t) { return new frmMeasuringShapes(t); });
-    catalogue.setFactory(QStringLiteral("frmPerimeterArea"), [](const WorksheetTypeInfo& t) { return new frmPerimeterArea(t); });
-    catalogue.setFactory(QStringLiteral("frmMetricMeasure"), [](const WorksheetTypeInfo& t) { return new frmMetricMeasure(t); });
-    catalogue.setFactory(QStringLiteral("frmUSMeasure"), [](const WorksheetTypeInfo& t) { return new frmUSMeasure(t); });
-    catalogue.setFactory(QStringLiteral("frmBeforeAfter"), [](const WorksheetTypeInfo& t) { return new frmBeforeAfter(t); });
-    catalogue.setFactory(QStringLiteral("frmCounting"), [](const WorksheetTypeInfo& t) { return new frmCounting(t); });
-    catalogue.setFactory(QStringLiteral("frmComparing"), [](const WorksheetTypeInfo& t) { return new frmComparing(t); });
-    catalogue.setFactory(QStringLiteral("frmOrdering"), [](const WorksheetTypeInfo& t) { return new frmOrdering(t); });
-    catalogue.setFactory(QStringLiteral("frmExpandedNotation"), [](const WorksheetTypeInfo& t) { return new frmExpandedNotation(t); });
-    catalogue.setFactory(QStringLiteral("frmFactors"), [](const WorksheetTypeInfo& t) { return new frmFactors(t); });
-    catalogue.setFactory(QStringLiteral("frmPrimeNumbers"), [](const WorksheetTypeInfo& t) { return new frmPrimeNumbers(t); });
-    catalogue.setFactory(QStringLiteral("frmMultiples"), [](const WorksheetTypeInfo& t) { return new frmMultiples(t); });
-    catalogue.setFactory(QStringLiteral("frmNumberLines"), [](const WorksheetTypeInfo& t) { return new frmNumberLines(t); });
-    catalogue.setFactory(QStringLiteral("frmFractionLines"), [](const WorksheetTypeInfo& t) { return new frmFractionLines(t); });
-    catalogue.setFactory(QStringLiteral("frmPlaceValue"), [](const WorksheetTypeInfo& t) { return new frmPlaceValue(t); });
-    catalogue.setFactory(QStringLiteral("frmRounding"), [](const WorksheetTypeInfo& t) { return new frmRounding(t); });
-    catalogue.setFactory(QStringLiteral("frmRomanNumerals"), [](const WorksheetTypeInfo& t) { return new frmRomanNumerals(t); });
-    catalogue.setFactory(QStringLiteral("frmRoots"), [](const WorksheetTypeInfo& t) { return new frmRoots(t); });
-    catalogue.setFactory(QStringLiteral("frmExponents"), [](const WorksheetTypeInfo& t) { return new frmExponents(t); });
-    catalogue.setFactory(QStringLiteral("frmScNotation"), [](const WorksheetTypeInfo& t) { return new frmScNotation(t); });
-    catalogue.setFactory(QStringLiteral("frmQuickFacts"), [](const WorksheetTypeInfo& t) { return new frmQuickFacts(t); });
-    catalogue.setFactory(QStringLiteral("frmBasicOps"), [](const WorksheetTypeInfo& t) { return new frmBasicOps(t); });
-    catalogue.setFactory(QStringLiteral("frmBasicOpsMatching"), [](const WorksheetTypeInfo& t) { return new frmBasicOpsMatching(t); });
-    catalogue.setFactory(QStringLiteral("frmAddSubRegroup"), [](const WorksheetTypeInfo& t) { return new frmAddSubRegroup(t); });
-    catalogue.setFactory(QStringLiteral("frmAddition"), [](const WorksheetTypeInfo& t) { return new frmAddition(t); });
-    catalogue.setFactory(QStringLiteral("frmAdvancedOps"), [](const WorksheetTypeInfo& t) { return new frmAdvancedOps(t); });
-    catalogue.setFactory(QStringLiteral("frmAdvancedOpsCurrency"), [](const WorksheetTypeInfo& t) { return new frmAdvancedOpsCurrency(t); });
-    catalogue.setFactory(QStringLiteral("frmMultipleOperations"), [](const WorksheetTypeInfo& t) { return new frmMultipleOperations(t); });
-    catalogue.setFactory(QStringLiteral("frmTables"), [](const WorksheetTypeInfo& t) { return new frmTables(t); });
-    catalogue.setFactory(QStringLiteral("frmTableDrills"), [](const WorksheetTypeInfo& t) { return new frmTableDrills(t); });
-    catalogue.setFactory(QStringLiteral("frmTableDrillsAM"), [](const WorksheetTypeInfo& t) { return new frmTableDrillsAM(t); });
-    catalogue.setFactory(QStringLiteral("frmCircleDrills"), [](const WorksheetTypeInfo& t) { return new frmCircleDrills(t); });
-    catalogue.setFactory(QStringLiteral("frmHundredTable"), [](const WorksheetTypeInfo& t) { return new frmHundredTable(t); });
-    catalogue.setFactory(QStringLiteral("frmPercentNumbers"), [](const WorksheetTypeInfo& t) { return new frmPercentNumbers(t); });
-    catalogue.setFactory(QStringLiteral("frmPercentConversions"), [](const WorksheetTypeInfo& t) { return new frmPercentConversions(t); });
-    catalogue.setFactory(QStringLiteral("frmTime1"), [](const WorksheetTypeInfo& t) { return new frmTime1(t); });
-    catalogue.setFactory(QStringLiteral("frmTime2"), [](const WorksheetTypeInfo& t) { return new frmTime2(t); });
-    catalogue.setFactory(QStringLiteral("frmMoneyCoinCount"), [](const WorksheetTypeInfo& t) { return new frmMoneyCoinCount(t); });
-    catalogue.setFactory(QStringLiteral("frmMoneyWords"), [](const WorksheetTypeInfo& t) { return new frmMoneyWords(t); });
-    catalogue.setFactory(QStringLiteral("frmMoneyShopping"), [](const WorksheetTypeInfo& t) { return new frmMoneyShopping(t); });
-    catalogue.setFactory(QStringLiteral("frmMagicSquares"), [](const WorksheetTypeInfo& t) { return new frmMagicSquares(t); });
-    catalogue.setFactory(QStringLiteral("frmPatterns"), [](const WorksheetTypeInfo& t) { return new frmPatterns(t); });
-    catalogue.setFactory(QStringLiteral("frmAcrossDowns"), [](const WorksheetTypeInfo& t) { return new frmAcrossDowns(t); });
-    catalogue.setFactory(QStringLiteral("frmSecretTrail"), [](const WorksheetTypeInfo& t) { return new frmSecretTrail(t); });
+    add<frmAlgebraEquations>(catalogue, "frmAlgebraEquations", Built);
+    add<frmNumberProblems>(catalogue, "frmNumberProblems", Built);
+    add<frmFractionsCompare>(catalogue, "frmFractionsCompare", Placeholder);
+    add<frmFractionsEquivalent>(catalogue, "frmFractionsEquivalent", Built);
+    add<frmFractionsSimple>(catalogue, "frmFractionsSimple", Built);
+    add<frmFractionsDecimals>(catalogue, "frmFractionsDecimals", Placeholder);
+    add<frmFractionsAddSub>(catalogue, "frmFractionsAddSub", Built);
+    add<frmFractionsMultDiv>(catalogue, "frmFractionsMultDiv", Built);
+    add<frmFractionsWholeNum>(catalogue, "frmFractionsWholeNum", Built);
+    add<frmFractionsWholeDiv>(catalogue, "frmFractionsWholeDiv", Built);
+    add<frmFractionsMixedOps>(catalogue, "frmFractionsMixedOps", Built);
+    add<frmAngles>(catalogue, "frmAngles", Placeholder);
+    add<frmPolygons>(catalogue, "frmPolygons", Placeholder);
+    add<frmGraphPaper>(catalogue, "frmGraphPaper", Placeholder);
+    add<frmGraphPaper4>(catalogue, "frmGraphPaper4", Placeholder);
+    add<frmCircles>(catalogue, "frmCircles", Placeholder);
+    add<frmMeasuringLines>(catalogue, "frmMeasuringLines", Built);
+    add<frmMeasuringShapes>(catalogue, "frmMeasuringShapes", Built);
+    add<frmPerimeterArea>(catalogue, "frmPerimeterArea", Built);
+    add<frmMetricMeasure>(catalogue, "frmMetricMeasure", Built);
+    add<frmUSMeasure>(catalogue, "frmUSMeasure", Built);
+    add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Placeholder);
+    add<frmCounting>(catalogue, "frmCounting", Placeholder);
+    add<frmComparing>(catalogue, "frmComparing", Placeholder);
+    add<frmOrdering>(catalogue, "frmOrdering", Placeholder);
+    add<frmExpandedNotation>(catalogue, "frmExpandedNotation", Built);
+    add<frmFactors>(catalogue, "frmFactors", Placeholder);
+    add<frmPrimeNumbers>(catalogue, "frmPrimeNumbers", Placeholder);
+    add<frmMultiples>(catalogue, "frmMultiples", Placeholder);
+    add<frmNumberLines>(catalogue, "frmNumberLines", Placeholder);
+    add<frmFractionLines>(catalogue, "frmFractionLines", Placeholder);
+    add<frmPlaceValue>(catalogue, "frmPlaceValue", Built);
+    add<frmRounding>(catalogue, "frmRounding", Built);
+    add<frmRomanNumerals>(catalogue, "frmRomanNumerals", Placeholder);
+    add<frmRoots>(catalogue, "frmRoots", Built);
+    add<frmExponents>(catalogue, "frmExponents", Built);
+    add<frmScNotation>(catalogue, "frmScNotation", Built);
+    add<frmQuickFacts>(catalogue, "frmQuickFacts", Built);
+    add<frmBasicOps>(catalogue, "frmBasicOps", Built);
+    add<frmBasicOpsMatching>(catalogue, "frmBasicOpsMatching", Built);
+    add<frmAddSubRegroup>(catalogue, "frmAddSubRegroup", Built);
+    add<frmAddition>(catalogue, "frmAddition", Built);
+    add<frmAdvancedOps>(catalogue, "frmAdvancedOps", Built);
+    add<frmAdvancedOpsCurrency>(catalogue, "frmAdvancedOpsCurrency", Built);
+    add<frmMultipleOperations>(catalogue, "frmMultipleOperations", Built);
+    add<frmTables>(catalogue, "frmTables", Built);
+    add<frmTableDrills>(catalogue, "frmTableDrills", Built);
+    add<frmTableDrillsAM>(catalogue, "frmTableDrillsAM", Built);
+    add<frmCircleDrills>(catalogue, "frmCircleDrills", Built);
+    add<frmHundredTable>(catalogue, "frmHundredTable", Built);
+    add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Placeholder);
+    add<frmPercentConversions>(catalogue, "frmPercentConversions", Placeholder);
+    add<frmTime1>(catalogue, "frmTime1", Placeholder);
+    add<frmTime2>(catalogue, "frmTime2", Placeholder);
+    add<frmMoneyCoinCount>(catalogue, "frmMoneyCoinCount", Built);
+    add<frmMoneyWords>(catalogue, "frmMoneyWords", Built);
+    add<frmMoneyShopping>(catalogue, "frmMoneyShopping", Built);
+    add<frmMagicSquares>(catalogue, "frmMagicSquares", Built);
+    add<frmPatterns>(catalogue, "frmPatterns", Built);
+    add<frmAcrossDowns>(catalogue, "frmAcrossDowns", Built);
+    add<frmSecretTrail>(catalogue, "frmSecretTrail", Built);
 }
 
 }  // namespace tv

@@ -18,7 +18,7 @@ using tv::test::MainWindowSandbox;
 
 using MainWindowRender = MainWindowSandbox;
 
-TEST_F(MainWindowRender, WritesPictures)
+TEST_F(MainWindowRender, WindowsToPictures)
 {
     const QString out = qEnvironmentVariable("TV_RENDER_DIR");
     if (out.isEmpty())

@@ -198,8 +198,7 @@ TEST(AppSingleInstance, ARuntimeFolderOpenToOthersIsPassedOverForTheUsersOwn)
 
 TEST(AppSingleInstance, LeftoversOfACrashedInstanceAreTakenOver)
 {
-    if (!QFileInfo::exists(tallyvale()))
-        GTEST_SKIP() << "program not built";
+    ASSERT_TRUE(QFileInfo::exists(tallyvale())) << "the test programs are built after the program";
     test::ScopedUserFolders folders;
     SingleInstance probe(folders.runtime());
     QProcess crashed;
@@ -221,8 +220,7 @@ TEST(AppSingleInstance, LeftoversOfACrashedInstanceAreTakenOver)
 
 TEST(AppSingleInstance, SecondProgramHandsItsFileToTheRunningOneAndLeavesItsLogs)
 {
-    if (!QFileInfo::exists(tallyvale()))
-        GTEST_SKIP() << "program not built";
+    ASSERT_TRUE(QFileInfo::exists(tallyvale())) << "the test programs are built after the program";
     test::ScopedUserFolders folders;
     SingleInstance first(folders.runtime());
     ASSERT_TRUE(first.claim());
@@ -256,8 +254,7 @@ TEST(AppSingleInstance, SecondProgramHandsItsFileToTheRunningOneAndLeavesItsLogs
 
 TEST(AppSingleInstance, RunningProgramReceivesHandOvers)
 {
-    if (!QFileInfo::exists(tallyvale()))
-        GTEST_SKIP() << "program not built";
+    ASSERT_TRUE(QFileInfo::exists(tallyvale())) << "the test programs are built after the program";
     test::ScopedUserFolders folders;
     QProcess running;
     running.setProcessEnvironment(folders.environment());

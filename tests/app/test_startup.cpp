@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 
 #include "ScopedUserFolders.h"
@@ -107,8 +106,12 @@ TEST(AppStartup, FirstStartRunsTheWholeSequence)
 TEST(AppStartup, SplashWaitAndVersion)
 {
     EXPECT_EQ(frmSplash::VersionText(), "Version  3.0.2178");
-    QElapsedTimer t;
-    t.start();
+    // No wait returns at once, leaving posted events for later; a wait handles them.
+    bool handled = false;
+    QMetaObject::invokeMethod(qApp, [&] { handled = true; }, Qt::QueuedConnection);
     WaitProcessingEvents(0);
-    EXPECT_LT(t.elapsed(), 50);
+    WaitProcessingEvents(-5);
+    EXPECT_FALSE(handled);
+    WaitProcessingEvents(1);
+    EXPECT_TRUE(handled);
 }

@@ -24,7 +24,6 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace tv {
 namespace {
@@ -518,73 +517,85 @@ TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-// Every worksheet type: a generated window with changed options saved, opened in a new
-// window: the same elements come back; that window saved, opened and saved again gives the
-// same bytes. Types whose questions are not built yet show a notice that only a new
-// window makes; everything else of theirs must come back too.
-TEST_F(AppWorksheetFiles, EveryWorksheetTypeComesBackAsItWasSaved)
+// Every worksheet type of the catalogue, one case each: a generated window with changed
+// options saved, opened in a new window: the same elements come back; that window saved,
+// opened and saved again gives the same bytes. Types whose questions are not built yet show
+// a notice that only a new window makes; everything else of theirs must come back too. A
+// window shows that notice exactly when its type is not marked built in the catalogue.
+class AppWorksheetFilesEveryType : public AppWorksheetFiles, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
 {
+    const WorksheetTypeInfo* found = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(found);
+    const WorksheetTypeInfo& type = *found;
+    ASSERT_TRUE(catalogue.hasFactory(type.className));
     const QString notice = QStringLiteral("lblNotAvailable");
-    int built = 0;
-    for (const WorksheetTypeInfo& type : Catalogue::types()) {
-        if (!catalogue.hasFactory(type.className))
+    WorksheetForm* w = newWindow(type.key);
+    ASSERT_TRUE(w);
+    if (TextBox* count = w->txtQuestions())
+        count->setText(QStringLiteral("7"));
+    if (OptionButton* byColumn = w->optNumbering(2))
+        byColumn->click();
+    w->Generate();
+    if (Label* name = w->lblHdrFtr(1))
+        name->setCaption(QStringLiteral("Name: Kim"));
+    const bool isBuilt = !w->host().find(notice);
+    EXPECT_EQ(isBuilt, catalogue.isBuilt(type.className))
+        << "a built type is marked Built in RegisterWorksheetTypes, and only a built type";
+
+    const QString file = path(type.className + QStringLiteral(".tvw"));
+    w->WS().General().strWSPath = file;
+    ASSERT_TRUE(SaveWorksheet());
+    const QByteArray saved = readAll(file);
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    ASSERT_NE(opened, w);
+    EXPECT_EQ(opened->windowTitle(), file);
+    EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+    EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
+    for (const Element* e : w->host().elements()) {
+        if (e->name() == notice)
             continue;
-        SCOPED_TRACE(type.key.toStdString());
-        WorksheetForm* w = newWindow(type.key);
-        ASSERT_TRUE(w);
-        if (TextBox* count = w->txtQuestions())
-            count->setText(QStringLiteral("7"));
-        if (OptionButton* byColumn = w->optNumbering(2))
-            byColumn->click();
-        w->Generate();
-        if (Label* name = w->lblHdrFtr(1))
-            name->setCaption(QStringLiteral("Name: Kim"));
-        const bool isBuilt = !w->host().find(notice);
-        built += isBuilt;
-
-        const QString file = path(type.className + QStringLiteral(".tvw"));
-        w->WS().General().strWSPath = file;
-        ASSERT_TRUE(SaveWorksheet());
-        const QByteArray saved = readAll(file);
-        WorksheetForm* opened = OpenWorksheetFile(file);
-        ASSERT_TRUE(opened);
-        ASSERT_NE(opened, w);
-        EXPECT_EQ(opened->windowTitle(), file);
-        EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
-        EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
-        for (const Element* e : w->host().elements()) {
-            if (e->name() == notice)
-                continue;
-            const Element* o = opened->host().find(e->name(), e->index());
-            ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
-            const ElementRecord ra = withoutRefit(ElementToRecord(*e));
-            const ElementRecord rb = withoutRefit(ElementToRecord(*o));
-            EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
-        }
-        EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
-
-        // Saved again to its file (the window remembers it), opened and saved once more:
-        // the same bytes each time (a built type's first save gives them already).
-        EXPECT_EQ(opened->WS().General().strWSPath, file);
-        App().CurrentWorksheetForm = opened;
-        ASSERT_TRUE(SaveWorksheet());
-        const QByteArray first = readAll(file);
-        if (isBuilt)
-            EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
-        WorksheetForm* reopened = OpenWorksheetFile(file);
-        ASSERT_TRUE(reopened);
-        App().CurrentWorksheetForm = reopened;
-        ASSERT_TRUE(SaveWorksheet());
-        EXPECT_EQ(readAll(file), first);
-        for (WorksheetForm* f : {w, opened, reopened})
-            f->close();
+        const Element* o = opened->host().find(e->name(), e->index());
+        ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
+        const ElementRecord ra = withoutRefit(ElementToRecord(*e));
+        const ElementRecord rb = withoutRefit(ElementToRecord(*o));
+        EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
     }
-    std::cout << built << " of " << Catalogue::types().size() << " worksheet types have their questions built\n";
+    EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
+
+    // Saved again to its file (the window remembers it), opened and saved once more: the
+    // same bytes each time (a built type's first save gives them already).
+    EXPECT_EQ(opened->WS().General().strWSPath, file);
+    App().CurrentWorksheetForm = opened;
+    ASSERT_TRUE(SaveWorksheet());
+    const QByteArray first = readAll(file);
+    if (isBuilt)
+        EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
+    WorksheetForm* reopened = OpenWorksheetFile(file);
+    ASSERT_TRUE(reopened);
+    App().CurrentWorksheetForm = reopened;
+    ASSERT_TRUE(SaveWorksheet());
+    EXPECT_EQ(readAll(file), first);
+    for (WorksheetForm* f : {w, opened, reopened})
+        f->close();
     // Types may say something about their own data files; the files themselves say nothing.
     for (const QString& m : messages)
         EXPECT_FALSE(m.contains(QLatin1String("could not be"), Qt::CaseInsensitive) && m.contains(QLatin1String(".tvw")))
             << m.toStdString();
 }
+
+std::vector<std::string> catalogueClasses()
+{
+    std::vector<std::string> classes;
+    for (const WorksheetTypeInfo& type : Catalogue::types())
+        classes.push_back(type.className.toStdString());
+    return classes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, AppWorksheetFilesEveryType, ::testing::ValuesIn(catalogueClasses()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace tv

@@ -729,7 +729,7 @@ TEST_F(HeaderFooterDialogTest, MainWindowOpensTheEditor)
 }
 
 // Pictures to look at: the dialog, and a worksheet after a new riddle was applied.
-TEST_F(HeaderFooterDialogTest, RenderDialogAndWorksheet)
+TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
     if (dir.isEmpty())

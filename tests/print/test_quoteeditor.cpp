@@ -339,7 +339,7 @@ TEST_F(QuoteEditorFixture, ClipboardActsOnTheInputSelectionAndHelpShowsItsPage)
     EXPECT_EQ(ed.Toolbar1->button("Save")->toolTipText(), "Save Text");
 }
 
-TEST_F(QuoteEditorFixture, Picture)
+TEST_F(QuoteEditorFixture, EditorToPictures)
 {
     const QByteArray out = qgetenv("TV_RENDER_DIR");
     if (out.isEmpty())

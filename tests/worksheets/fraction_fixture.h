@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
+#include <string>
 #include <numeric>
 #include <optional>
 
 #include "window_fixture.h"
 
+#include "app/AppState.h"
 #include "app/Utilities.h"
 #include "platform/page/PageElements.h"
 
@@ -68,15 +71,24 @@ Q termValue(const W& w, int k, int i)
 
 // The answer term k of question i holds `expected` as a whole part and a proper fraction in
 // lowest terms (the absent parts "0"), and Answers shows exactly its non-zero parts.
+// A whole number with its digits grouped by threes, English style.
+inline QString grouped(long long v)
+{
+    QString digits = QString::number(v < 0 ? -v : v);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return v < 0 ? QStringLiteral("-") + digits : digits;
+}
+
 template <class W>
-void expectAnswer(const W& w, int k, int i, Q expected)
+void expectAnswer(const W& w, int k, int i, Q expected, bool groupedWhole = false)
 {
     ASSERT_GE(expected.n, 0);
     const QString whole = part(w, "lblWhlNum", k, i)->caption();
     const QString n = part(w, "lblNum", k, i)->caption();
     const QString d = part(w, "lblDen", k, i)->caption();
     const long long ew = expected.n / expected.d, en = expected.n % expected.d;
-    EXPECT_EQ(whole, QString::number(ew)) << "question " << i;
+    EXPECT_EQ(whole, groupedWhole ? grouped(ew) : QString::number(ew)) << "question " << i;
     EXPECT_EQ(n, QString::number(en)) << "question " << i;
     EXPECT_EQ(d, QString::number(en ? expected.d : 0)) << "question " << i;
     const bool fraction = en != 0;
@@ -87,5 +99,30 @@ void expectAnswer(const W& w, int k, int i, Q expected)
 }
 
 inline int formatOf(const Element* number) { return GetTagValue(number, QStringLiteral("Format")).toInt(); }
+
+// Sets option controls without the new worksheet each click would make.
+template <class W>
+void quietly(W&, const std::function<void()>& change)
+{
+    App().IsLoading = true;
+    change();
+    App().IsLoading = false;
+}
+
+// Checks every box of the denominators panel (25 or 29 boxes).
+template <class W>
+void checkEveryDenominator(W& w, int boxes)
+{
+    quietly(w, [&] {
+        for (int k = 0; k < boxes; ++k)
+            w.check(QStringLiteral("chkDenominator"), k)->setValue(vbChecked);
+    });
+}
+
+// The name of a sweep case: the option set's name and the paper.
+inline std::string sweepName(const char* set, int paper)
+{
+    return std::string(set) + (paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal");
+}
 
 }  // namespace tv::test

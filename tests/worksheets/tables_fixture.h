@@ -82,6 +82,8 @@ struct TablesWindow {
     QString caption(const QString& name, int index) const { return label(name, index)->caption(); }
     bool shown(const QString& name, int index) const { return form->host().find(name, index)->visible(); }
     TextBox* box(const QString& name, int index = 0) const { return get<TextBox>(name, index); }
+    CheckBox* check(const QString& name, int index = 0) const { return get<CheckBox>(name, index); }
+    Line* line(const QString& name, int index) const { return get<Line>(name, index); }
     int n() const { return form->WS().Page().intQuestions; }
     // Selects an option button as the user does (its click generates).
     void choose(const QString& name, int index) const { get<OptionButton>(name, index)->click(); }

@@ -23,6 +23,7 @@ namespace tv::test {
 
 template <class Form>
 struct TemplateWindow {
+    WindowRandom random{kWindowSeed};
     QTemporaryDir store;
     std::unique_ptr<Form> form;
     QStringList messages;

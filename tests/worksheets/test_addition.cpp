@@ -7,6 +7,7 @@
 #include <set>
 
 #include "addition_fixture.h"
+#include "support/sweep.h"
 #include "layout_check.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
@@ -91,7 +92,7 @@ TEST_P(AdditionGeneratorDraws, AnswersAreExactSumsOfCaptionsAndNumbersStayInRang
     };
     const Range ranges[] = {{"10", "100", 10}, {"-20", "20", 16}, {"-999", "9999", 10}, {"10", "100", 25}};
 
-    for (int g = 0; g < 1000; ++g) {
+    for (int g = 0; g < Sweep(1000); ++g) {
         AdditionWindow& w = *windows[g % 3];
         const bool across = g % 2 == 1;
         const Range& range = ranges[g % 4];
@@ -145,9 +146,16 @@ TEST_P(AdditionGeneratorDraws, AnswersAreExactSumsOfCaptionsAndNumbersStayInRang
     }
 }
 
+std::string drawsCaseName(const ::testing::TestParamInfo<std::tuple<int, Kind>>& info)
+{
+    static const char* const kinds[] = {"Whole", "Decimals", "Currency"};
+    return std::to_string(std::get<0>(info.param)) + "Addends" + kinds[int(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCountAndFormat, AdditionGeneratorDraws,
                          ::testing::Combine(::testing::Range(2, 7),
-                                            ::testing::Values(Kind::Whole, Kind::Decimals, Kind::Currency)));
+                                            ::testing::Values(Kind::Whole, Kind::Decimals, Kind::Currency)),
+                         drawsCaseName);
 
 // The horizontal answer shows decimals only when the exact sum has a fraction; a vertical
 // answer keeps the first addend's decimals; sums never carry binary noise.

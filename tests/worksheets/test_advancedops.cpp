@@ -10,6 +10,7 @@
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
+#include "support/sweep.h"
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmAdvancedOps.h"
 #include "worksheets/operations/frmAdvancedOpsCurrency.h"
@@ -288,7 +289,7 @@ TEST(AdvOpsGenerator, EveryAnswerIsExactOverManyGenerations)
         if (set.remainders != DecimalRemainders)
             ASSERT_FALSE(w.get<CheckBox>("chkDBDecimals", 3)->value());
         std::set<int> placesSeen;
-        for (int draw = 0; draw < 1000; ++draw) {
+        for (int draw = 0; draw < Sweep(1000); ++draw) {
             w.draw();
             ASSERT_EQ(w.n(), 24);
             for (int i = 1; i <= 24; ++i) {
@@ -390,7 +391,7 @@ TEST(AdvOpsGenerator, RoundingOneSideKeepsDifferencesNonNegative)
     setRange(w, "txtS1Range", "100", "199");
     setRange(w, "txtS2Range", "100", "199");
     w.setCheck("chkRoundS", 0, true);
-    for (int draw = 0; draw < 100; ++draw) {
+    for (int draw = 0; draw < Sweep(100); ++draw) {
         w.draw();
         for (int i = 1; i <= 50; ++i)
             ASSERT_GE(captionValue(w.caption("lblFirstNum", i)), captionValue(w.caption("lblLastNum", i)));
@@ -653,7 +654,7 @@ TEST(AdvOpsCurrency, EveryAnswerIsExactOverManyGenerations)
             w.setText(frmBasicOps::rangeNames()[p], 0, ranges[p][0]);
             w.setText(frmBasicOps::rangeNames()[p], 1, ranges[p][1]);
         }
-        for (int draw = 0; draw < 1000; ++draw) {
+        for (int draw = 0; draw < Sweep(1000); ++draw) {
             w.draw();
             ASSERT_EQ(w.n(), 24);
             for (int i = 1; i <= 24; ++i) {

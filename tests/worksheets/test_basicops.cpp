@@ -6,6 +6,7 @@
 
 #include "app/PageSetup.h"
 #include "platform/page/Drawing.h"
+#include "support/sweep.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;
@@ -126,7 +127,8 @@ TEST(BasicOpsGenerator, AnswersAndRangesHoldOverManyDraws)
         w.setText("txtSumLimit", 0, QString::number(set.limit));
         w.setText("txtDiffLimit", 0, QString::number(set.limit));
         std::map<QString, int> seen;
-        for (int draw = 0; draw < 40; ++draw) {
+        const int draws = Sweep(40);
+        for (int draw = 0; draw < draws; ++draw) {
             w.draw();
             ASSERT_EQ(w.n(), 100);
             for (int i = 1; i <= w.n(); ++i) {
@@ -165,7 +167,7 @@ TEST(BasicOpsGenerator, AnswersAndRangesHoldOverManyDraws)
         }
         for (int k = 0; k < 4; ++k) {
             static const char* ops[] = {"Addition", "Subtraction", "Multiplication", "Division"};
-            EXPECT_EQ(seen[ops[k]], 40 * set.counts[static_cast<std::size_t>(k)]) << set.name << " " << ops[k];
+            EXPECT_EQ(seen[ops[k]], draws * set.counts[static_cast<std::size_t>(k)]) << set.name << " " << ops[k];
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "support/sweep.h"
 #include "app/AppState.h"
 #include "app/Utilities.h"
 #include "page_output.h"
@@ -111,7 +112,7 @@ void sweep(const QString& target, const QString& low, const QString& high, std::
         setDrill(w, d, target, low, high, d - 1);
     const double lo = std::min(low.toDouble(), high.toDouble() + (low.toDouble() > high.toDouble() ? 1 : 0));
     const double hi = std::max(low.toDouble(), high.toDouble());
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < Sweep(pages); ++page) {
         w->Generate();
         w->Answers();
         for (int k = 1; k <= 4; ++k)

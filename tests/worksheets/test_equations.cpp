@@ -8,6 +8,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
+#include "support/sweep.h"
 #include "template_check.h"
 #include "template_fixture.h"
 
@@ -45,10 +46,11 @@ TEST(EquationsGenerator, EveryEquationHoldsForItsAnswer)
     w.setChecks("chkVariable", 0, 8, {0, 2, 8});
     w.get<OptionButton>("optVariableSide", 2)->setValue(true);
     int sides[2] = {0, 0};
+    const int seeds = Sweep(30);
     for (const auto& range : {std::pair<QString, QString>{"-9", "9"}, {"2", "10"}}) {
         w.configure({0, 1, 2, 3, 4, 5, 6, 7}, 30, range.first, range.second);
-        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            SeededRandom src(seed);
+        for (int seed = 1; seed <= seeds; ++seed) {
+            SeededRandom src(static_cast<std::uint64_t>(seed));
             w->Generate();
             w->Answers();
             for (int q = 1; q <= 30; ++q) {
@@ -74,8 +76,9 @@ TEST(EquationsGenerator, EveryEquationHoldsForItsAnswer)
             }
         }
     }
-    EXPECT_GT(sides[0], 100);
-    EXPECT_GT(sides[1], 100);
+    // Each side takes well over a twentieth of the 2 x seeds x 30 questions.
+    EXPECT_GT(sides[0], seeds * 60 / 18);
+    EXPECT_GT(sides[1], seeds * 60 / 18);
 }
 
 TEST(EquationsLayout, SidesLetterAndHiddenTimesSign)

@@ -31,20 +31,18 @@ const QStringList kArrays = {"lblNumber", "lblWhlNum1", "lblNum1", "lin1", "lblD
 // Sets boxes without a new worksheet for each.
 void setDenominators(AddSubWindow& w, const std::set<int>& ids)
 {
-    App().IsLoading = true;
-    for (int k : ids)
-        w.check("chkDenominator", k)->setValue(vbChecked);
-    for (int k = 0; k < 25; ++k)
-        if (!ids.count(k))
-            w.check("chkDenominator", k)->setValue(vbUnchecked);
-    App().IsLoading = false;
+    quietly(w, [&] {
+        for (int k : ids)
+            w.check("chkDenominator", k)->setValue(vbChecked);
+        for (int k = 0; k < 25; ++k)
+            if (!ids.count(k))
+                w.check("chkDenominator", k)->setValue(vbUnchecked);
+    });
 }
 
 void select(AddSubWindow& w, const char* name, int index)
 {
-    App().IsLoading = true;
-    w.get<OptionButton>(name, index)->setValue(true);
-    App().IsLoading = false;
+    quietly(w, [&] { w.get<OptionButton>(name, index)->setValue(true); });
 }
 
 QStringList operands(AddSubWindow& w)
@@ -288,9 +286,7 @@ TEST_P(AddSubSweep, AnswersAreExactAndQuestionsStayApart)
     select(w, "optActivities", set.activity);
     select(w, "optQuestionMix", set.grouped ? 1 : 0);
     select(w, "optOrientation", set.vertical ? 0 : 1);
-    App().IsLoading = true;
-    w.check("chkOptions")->setValue(set.common ? vbChecked : vbUnchecked);
-    App().IsLoading = false;
+    quietly(w, [&] { w.check("chkOptions")->setValue(set.common ? vbChecked : vbUnchecked); });
     w.box("txtRange", 0)->setText(set.low);
     w.box("txtRange", 1)->setText(set.high);
     const int pages = Sweep(334);
@@ -310,9 +306,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, AddSubSweep,
                          ::testing::Combine(::testing::Range(0, int(std::size(kSets))),
                                             ::testing::Values(int(Letter), int(A4), int(Legal))),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             const int paper = std::get<1>(info.param);
-                             return std::string(kSets[std::get<0>(info.param)].name) +
-                                    (paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal");
+                             return sweepName(kSets[std::get<0>(info.param)].name, std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <map>
 #include <set>
 
+#include "support/sweep.h"
 #include "app/Appliers.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/NumberLocale.h"
 #include "page_output.h"
 #include "platform/page/Pictures.h"
 #include "puzzle_fixture.h"
+#include "support/sweep.h"
 #include "worksheets/puzzles/MagicSquareTables.h"
 #include "worksheets/puzzles/frmMagicSquares.h"
 
@@ -25,7 +27,7 @@ namespace {
 
 using MagicWindow = PuzzleWindow<frmMagicSquares>;
 constexpr const char* kClass = "frmMagicSquares";
-constexpr int kPages = 1000;
+const int kPages = 1000;
 constexpr VbColor kWhite = 0xFFFFFF;
 
 QString numbers(int s)
@@ -142,7 +144,16 @@ TEST_P(MagicSquarePages, EverySquareIsMagic)
     App().IsLoading = false;
     const int n = set.size;
     std::set<std::vector<double>> seen[4];
-    for (int page = 0; page < kPages; ++page) {
+    const auto arrangements = [&](int s) { return set.increment[s - 1] == 0 && n == 3 ? 1u : n == 3 ? 8u : 10u; };
+    const auto allSeen = [&] {
+        for (int s = 1; s <= 4; ++s)
+            if (seen[s - 1].size() < arrangements(s))
+                return false;
+        return true;
+    };
+    // A short run (under the sanitizers) goes on past its count until every arrangement
+    // has come up, never past the full count.
+    for (int page = 0; page < kPages && (page < Sweep(kPages) || !allSeen()); ++page) {
         w->Generate();
         w->Answers();
         for (int s = 1; s <= 4; ++s) {
@@ -154,10 +165,8 @@ TEST_P(MagicSquarePages, EverySquareIsMagic)
             seen[s - 1].insert(values);
         }
     }
-    for (int s = 1; s <= 4; ++s) {
-        const bool flat = set.increment[s - 1] == 0 && n == 3;  // nine zeros: one square
-        EXPECT_EQ(seen[s - 1].size(), flat ? 1u : n == 3 ? 8u : 10u) << "square " << s;
-    }
+    for (int s = 1; s <= 4; ++s)  // nine zeros make one square
+        EXPECT_EQ(seen[s - 1].size(), arrangements(s)) << "square " << s;
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(',').toStdString();
 }
 

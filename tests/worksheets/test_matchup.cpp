@@ -2,6 +2,7 @@
 // answer, the matching styles, zero divisors, the count limit and the colon sign.
 #include <gtest/gtest.h>
 
+#include "support/sweep.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;
@@ -22,7 +23,7 @@ TEST(MatchUpLayout, LettersAndLinesPairEachQuestionWithItsAnswer)
     w.setText("txtD1Range", 0, "0");
     w.setText("txtD1Range", 1, "3");
     w.setText("txtD2Range", 0, "0");
-    for (int draw = 0; draw < 40; ++draw) {
+    for (int draw = 0; draw < Sweep(40); ++draw) {
         w->Generate();
         ASSERT_EQ(w.n(), 30);
         std::vector<bool> used(31, false);

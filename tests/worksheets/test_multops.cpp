@@ -12,6 +12,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
+#include "support/sweep.h"
 #include "template_check.h"
 #include "template_fixture.h"
 
@@ -41,10 +42,11 @@ TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
     w.setChecks("chkExponents", 1, 4, {1, 2, 3});
     w.setChecks("chkDecimals", 0, 3, {0, 1, 2});
     int invalid = 0, checked = 0;
+    const int seeds = Sweep(40);
     for (const auto& range : {std::pair<QString, QString>{"0", "12"}, {"1", "9"}}) {
         w.configure({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 30, range.first, range.second);
-        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-            SeededRandom src(seed);
+        for (int seed = 1; seed <= seeds; ++seed) {
+            SeededRandom src(static_cast<std::uint64_t>(seed));
             w->Generate();
             w->Answers();
             for (int q = 1; q <= 30; ++q) {
@@ -73,7 +75,7 @@ TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
         }
     }
     EXPECT_GT(invalid, 0);  // n/(n-n) divides by zero now and then
-    EXPECT_GT(checked, 2000);
+    EXPECT_GT(checked, seeds * 60 * 5 / 6);  // of the 2 x seeds x 30 questions
 }
 
 TEST(MultOpsAnswers, RoundingGroupingAndEditedLabels)

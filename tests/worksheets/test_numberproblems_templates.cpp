@@ -9,10 +9,12 @@
 #include <map>
 #include <optional>
 
+#include "support/sweep.h"
 #include "lib/runtime/Random.h"
 #include "worksheets/operations/NumberProblemTemplates.h"
 
 using namespace tv;
+using tv::test::Sweep;
 
 namespace {
 
@@ -254,7 +256,7 @@ TEST(NumberProblemTemplates, SearchesAreBoundedAndNeverDivideByZero)
     rng().seed(33);
     rng().setClockReseedEnabled(false);
     static const QRegularExpression divisor(QStringLiteral("quotient of a number and (-?\\d+)\\."));
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < Sweep(2000); ++k) {
         const QString q = MakeNumberProblem(1033, {-1, 2, true}).question;
         const auto m = divisor.match(q);
         ASSERT_TRUE(m.hasMatch()) << q.toStdString();
@@ -561,7 +563,7 @@ TEST(NumberProblemTemplates, EveryAnswerSolvesItsQuestion)
     rng().setClockReseedEnabled(false);
     for (const ProblemTemplate& t : NumberProblemTemplates()) {
         for (const ProblemRange& range : ranges) {
-            for (int k = 0; k < 150; ++k) {
+            for (int k = 0; k < Sweep(150); ++k) {
                 const ProblemText p = MakeNumberProblem(t.id, range);
                 const QString fault = check(t.id, p);
                 ASSERT_TRUE(fault.isEmpty()) << t.id << " [" << range.low << ", " << range.high
@@ -581,7 +583,7 @@ TEST(NumberProblemTemplates, RangeNumbersAndWordRule)
     rng().setClockReseedEnabled(false);
     const ProblemRange range{-20, 20, true};
     bool sawWords = false, sawDigits = false;
-    for (int k = 0; k < 3000; ++k) {
+    for (int k = 0; k < Sweep(3000); ++k) {
         for (int id : {1000, 1002, 1005, 1006, 1031, 1034, 1039}) {
             const ProblemText p = MakeNumberProblem(id, range);
             const long long b = p.answer.section(QStringLiteral(", "), 0, 0).toLongLong();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "layout_check.h"
+#include "numeration_sweep.h"
 #include "window_fixture.h"
 
 #include "app/Utilities.h"
@@ -13,13 +14,6 @@
 #include "platform/page/TextMetrics.h"
 #include "worksheets/numeration/frmPlaceValue.h"
 
-#if __has_include("support/sweep.h")
-#include "support/sweep.h"
-#else
-namespace tv::test {
-inline int Sweep(int full) { return full; }
-}  // namespace tv::test
-#endif
 
 #include <cmath>
 #include <set>
@@ -311,7 +305,7 @@ TEST(PlaceValue, LayoutChangesKeepTheNumbersAndTheirUnderlines)
     checkPage(w, kOptionSets[0], english);
 }
 
-class PlaceValueSweep : public ::testing::TestWithParam<std::tuple<int, int, bool>> {};
+class PlaceValueSweep : public ::testing::TestWithParam<SweepCase> {};
 
 // Seeded pages at the largest count for each option set, paper and locale: together more
 // than a thousand pages per option set, every answer and underline checked, and each page
@@ -341,14 +335,5 @@ TEST_P(PlaceValueSweep, AnswersAndUnderlinesAgreeWithTheShownNumbers)
     }
 }
 
-std::string sweepCaseName(const ::testing::TestParamInfo<std::tuple<int, int, bool>>& info)
-{
-    const int set = std::get<0>(info.param), paper = std::get<1>(info.param);
-    const char* name = paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal";
-    return std::string(kOptionSets[set].name) + name + (std::get<2>(info.param) ? "Comma" : "Point");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, PlaceValueSweep,
-                         ::testing::Combine(::testing::Range(0, int(std::size(kOptionSets))),
-                                            ::testing::Values(int(Letter), int(A4), int(Legal)), ::testing::Bool()),
-                         sweepCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, PlaceValueSweep, SweepCases(int(std::size(kOptionSets))),
+                         [](const auto& info) { return SweepCaseName(kOptionSets, info); });

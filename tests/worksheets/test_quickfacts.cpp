@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "support/sweep.h"
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmQuickFacts.h"
 
@@ -171,7 +172,7 @@ TEST(QuickFactsGenerator, AnswersOperandsAndRepeatsHoldOverManyDraws)
         for (int op : set.ops)
             pools[op] = factPool(op, set.F, set.S, set.limit);
         int failures = 0;
-        for (int run = 0; run < 1000 && failures < 5; ++run) {
+        for (int run = 0; run < Sweep(1000) && failures < 5; ++run) {
             w->WS().Page().intQuestions = static_cast<Integer>(set.n);
             w->Questions();
             ASSERT_EQ(w.n(), set.n);
@@ -223,7 +224,7 @@ TEST(QuickFactsGenerator, OperationSharesAndRows)
         std::array<bool, 4> checked{};
         for (int k : s.ops)
             checked[std::size_t(k)] = true;
-        for (int seed = 0; seed < 200; ++seed) {
+        for (int seed = 0; seed < Sweep(200); ++seed) {
             rng().seed(std::uint64_t(seed));
             const auto kinds = frmQuickFacts::AssignOperations(s.n, checked, false, 4);
             std::map<int, int> count;
@@ -239,7 +240,7 @@ TEST(QuickFactsGenerator, OperationSharesAndRows)
     }
     // "By Row": each row one operation, the checked operations in turn, either direction.
     std::set<int> firstKinds;
-    for (int seed = 0; seed < 40; ++seed) {
+    for (int seed = 0; seed < Sweep(40); ++seed) {
         rng().seed(std::uint64_t(seed));
         const auto kinds = frmQuickFacts::AssignOperations(22, {true, false, true, true}, true, 4);
         const bool forward = kinds[1] == 1;

@@ -2,6 +2,7 @@
 // of boxes, worked examples, the window's answers, ranges, distribution and messages.
 #include <gtest/gtest.h>
 
+#include "support/sweep.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;
@@ -38,7 +39,7 @@ TEST(RegroupDigits, AdditionCarriesWhereAskedOverManyDraws)
         std::array<bool, 4> regroup{};
         for (int p = 0; p < 4; ++p)
             regroup[static_cast<std::size_t>(p)] = (mask >> p) & 1;
-        for (int draw = 0; draw < 1500; ++draw) {
+        for (int draw = 0; draw < Sweep(1500); ++draw) {
             const int top = static_cast<int>(rng().between(0, 9999));
             const int b = frmAddSubRegroup::AdditionPartner(top, regroup, maxDigits);
             ASSERT_GE(b, 0);
@@ -64,7 +65,7 @@ TEST(RegroupDigits, HighBoundLimitsTheLeadingDigit)
     // and is 1 for the top number 500.
     rng().seed(5);
     const std::array<int, 5> maxDigits{9, 9, 9, 5, 9};
-    for (int draw = 0; draw < 2000; ++draw) {
+    for (int draw = 0; draw < Sweep(2000); ++draw) {
         const int top = static_cast<int>(rng().between(100, 500));
         const int h = digit(frmAddSubRegroup::AdditionPartner(top, {}, maxDigits), 3);
         EXPECT_GE(h, 1);
@@ -85,7 +86,7 @@ TEST(RegroupDigits, SubtractionBorrowsAndZerosOverManyDraws)
             borrow[static_cast<std::size_t>(p)] = (mask >> p) & 1;
             zeros[static_cast<std::size_t>(p + 1)] = (mask >> (p + 3)) & 1;
         }
-        for (int draw = 0; draw < 400; ++draw) {
+        for (int draw = 0; draw < Sweep(400); ++draw) {
             const int drawn = static_cast<int>(rng().between(0, 9999));
             const auto [m, s] = frmAddSubRegroup::SubtractionPair(drawn, borrow, zeros);
             const int n = places(drawn);
@@ -110,7 +111,7 @@ TEST(RegroupDigits, SubtractionBorrowsAndZerosOverManyDraws)
 TEST(RegroupDigits, WorkedSubtractions)
 {
     rng().seed(3);
-    for (int draw = 0; draw < 200; ++draw) {
+    for (int draw = 0; draw < Sweep(200); ++draw) {
         // "10s" borrow with a ones digit of 9: the minuend shows 8 in the ones.
         EXPECT_EQ(digit(frmAddSubRegroup::SubtractionPair(349, {true, false, false}, {}).first, 1), 8);
         // 10 to 19 without borrows: the subtrahend's tens digit is 1; with the "10s"
@@ -137,7 +138,7 @@ TEST(RegroupWindow, AnswersRangesAndGroupingOverManyDraws)
     w.setCheck("chkRegroupS", 0, true);
     for (int grouped = 0; grouped < 2; ++grouped) {
         w.select("optQuestionMix", grouped);
-        for (int draw = 0; draw < 25; ++draw) {
+        for (int draw = 0; draw < Sweep(25); ++draw) {
             w.draw();
             ASSERT_EQ(w.n(), 100);
             int additions = 0;

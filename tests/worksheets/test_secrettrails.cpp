@@ -9,11 +9,13 @@
 #include <map>
 #include <set>
 
+#include "support/sweep.h"
 #include "app/Appliers.h"
 #include "app/PageSetup.h"
 #include "lib/ProcessScratch.h"
 #include "lib/runtime/NumberLocale.h"
 #include "puzzle_fixture.h"
+#include "support/sweep.h"
 #include "worksheets/puzzles/PuzzleForm.h"
 #include "worksheets/puzzles/TrailPaths.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
@@ -27,7 +29,7 @@ using TrailWindow = PuzzleWindow<frmSecretTrail>;
 constexpr const char* kClass = "frmSecretTrail";
 
 // Seeded pages per option set.
-constexpr int kPages = 1000;
+const int kPages = 1000;
 
 QString cells(int t)
 {
@@ -249,7 +251,19 @@ TEST_P(SecretTrailsPages, EveryTrailAddsUp)
     TrailWindow w(kClass, 1000 + set.size);
     configure(w, set);
     std::map<std::vector<int>, int> paths[4];
-    for (int page = 0; page < kPages; ++page) {
+    std::set<std::vector<int>> tables[4];
+    for (int t = 1; t <= 4; ++t)
+        for (int c = 1; c <= 8; ++c)
+            tables[t - 1].insert(trails::Path(set.size, t, c));
+    const auto allSeen = [&] {
+        for (int t = 1; t <= 4; ++t)
+            if (paths[t - 1].size() < tables[t - 1].size())
+                return false;
+        return true;
+    };
+    // A short run (under the sanitizers) goes on past its count until every case of the
+    // tables has come up, never past the full count.
+    for (int page = 0; page < kPages && (page < Sweep(kPages) || !allSeen()); ++page) {
         // Each page from a fresh drawn-numbers list, as after another worksheet's draw (the
         // list only grows while Secret Trails draws).
         processScratch().lstReserved.clear();
@@ -261,12 +275,9 @@ TEST_P(SecretTrailsPages, EveryTrailAddsUp)
         }
     }
     for (int t = 1; t <= 4; ++t) {
-        std::set<std::vector<int>> table;
-        for (int c = 1; c <= 8; ++c)
-            table.insert(trails::Path(set.size, t, c));
-        EXPECT_EQ(paths[t - 1].size(), table.size()) << "trail " << t;
+        EXPECT_EQ(paths[t - 1].size(), tables[t - 1].size()) << "trail " << t;
         for (const auto& [path, count] : paths[t - 1])
-            EXPECT_TRUE(table.count(path)) << "trail " << t;
+            EXPECT_TRUE(tables[t - 1].count(path)) << "trail " << t;
     }
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(',').toStdString();
 }

@@ -14,7 +14,7 @@
 using namespace tv;
 using namespace tv::test;
 
-TEST(TablesRender, PagesWithHiddenCellsAndAnswers)
+TEST(TablesRender, PagesWithHiddenCellsAndAnswersToPictures)
 {
     if (!renderDirSet())
         GTEST_SKIP() << "TV_RENDER_DIR not set";
@@ -74,7 +74,7 @@ TEST(TablesRender, PagesWithHiddenCellsAndAnswers)
     }
 }
 
-TEST(TablesRender, OptionPanels)
+TEST(TablesRender, OptionPanelsToPictures)
 {
     if (!renderDirSet())
         GTEST_SKIP() << "TV_RENDER_DIR not set";

@@ -72,7 +72,7 @@ TEST(TemplatePrint, EquationsBothSidesOnTheSheetAnswersOnTheKey)
     savePicture(w, "equations");
 }
 
-TEST(TemplatePrint, EditorAndPanelPictures)
+TEST(TemplatePrint, EditorAndPanelToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
     if (dir.isEmpty())

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
@@ -38,25 +39,46 @@ inline void savePagePicture(WorksheetForm& form, const QByteArray& dir, const QS
 }
 
 // The random source seeded and kept from the clock for one scope, so that every draw in it
-// repeats from run to run; the clock reseeding is on again afterwards.
+// repeats from run to run; the clock reseeding is as it was again afterwards.
 struct SeededRandom {
-    explicit SeededRandom(std::uint64_t seed)
+    explicit SeededRandom(std::uint64_t seed) : m_reseeding(rng().clockReseedEnabled())
     {
         rng().seed(seed);
         rng().setClockReseedEnabled(false);
     }
-    ~SeededRandom() { rng().setClockReseedEnabled(true); }
+    ~SeededRandom() { rng().setClockReseedEnabled(m_reseeding); }
     SeededRandom(const SeededRandom&) = delete;
     SeededRandom& operator=(const SeededRandom&) = delete;
+
+private:
+    bool m_reseeding;
+};
+
+// The seed a window fixture starts its random source from, unless a test gives its own:
+// every page a test makes repeats from run to run, so a failure repeats too.
+inline constexpr std::uint64_t kWindowSeed = 20261214;
+
+// A window's random source: seeded with `seed` unless the test has seeded it already (a
+// SeededRandom made before the window), which it then leaves as it is.
+struct WindowRandom {
+    explicit WindowRandom(std::uint64_t seed)
+    {
+        if (rng().clockReseedEnabled())
+            m_seeded.emplace(seed);
+    }
+    std::optional<SeededRandom> m_seeded;
 };
 
 template <class Form>
 struct FormWindow {
+    WindowRandom random;
     QTemporaryDir store;
     std::unique_ptr<Form> form;
 
     // A landscape sheet is the paper with its sides swapped.
-    explicit FormWindow(const char* className, int paper = Letter, bool landscape = false)
+    explicit FormWindow(const char* className, int paper = Letter, bool landscape = false,
+                        std::uint64_t seed = kWindowSeed)
+        : random(seed)
     {
         App() = AppState{};
         setSettingsFile(store.filePath(QStringLiteral("store.ini")));

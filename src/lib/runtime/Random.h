@@ -33,6 +33,7 @@ public:
     // While frozen (tests), reseedFromClock leaves the state alone so that a seeded
     // run is repeatable even though generators reseed before their draws.
     void setClockReseedEnabled(bool on) { m_frozen = !on; }
+    bool clockReseedEnabled() const { return !m_frozen; }
 };
 
 // The program-wide source used by every generator.

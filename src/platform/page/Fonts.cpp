@@ -50,6 +50,19 @@ float GetScreenFontSize(const QString& printSize)
     return 8.25f;
 }
 
+std::vector<double> FittingFontSizes(double size)
+{
+    const double floor = GetScreenFontSize(QStringLiteral("8"));
+    std::vector<double> sizes{size};
+    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
+    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
+        const double s = GetScreenFontSize(*it);
+        if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
+            sizes.push_back(s);
+    }
+    return sizes;
+}
+
 QString GetPrintFontSize(float screenSize)
 {
     for (const SizeRow& r : kSizes)

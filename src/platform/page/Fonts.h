@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tv {
 
@@ -18,6 +19,9 @@ QStringList FillComboFontSize();
 float GetScreenFontSize(const QString& printSize);
 // Print size text of a canvas size (exact number); any other size gives "16".
 QString GetPrintFontSize(float screenSize);
+// The canvas sizes a fitted text may take: `size`, then each smaller print size down to
+// "8" (that of the question numbers), largest first.
+std::vector<double> FittingFontSizes(double size);
 // Reads a stored size, print or canvas, from its digits ("16" and "8.25" both give 8.25).
 double ParseFontSizeSetting(const QString& stored);
 double ParseFontSizeSetting(double stored);

@@ -24,10 +24,11 @@ const QString kFormat = QStringLiteral("Format");
 
 // The box grid of the panel: five columns filled row by row.
 constexpr int kColumns = 5;
-constexpr int kBoxLeft = 150;
+constexpr int kBoxLeft = 60;
 constexpr int kBoxStep = 500;
-constexpr int kBoxTop = 300;
+constexpr int kBoxTop = 280;
 constexpr int kRowStep = 330;
+constexpr int kFrameWidth = 2675;
 
 double rnd() { return static_cast<double>(rng().next()); }
 
@@ -55,13 +56,50 @@ FractionForm::Term FractionForm::term(int i, int k) const
             host().get<Label>(a[3], i)};
 }
 
-void FractionForm::AddTermElements(int k)
+void FractionForm::AddTermElements(int k, bool whole)
 {
     const QStringList a = TermArrays(k);
-    AddQuestionLabel(a[0], QStringLiteral("0"));
+    if (whole)
+        AddQuestionLabel(a[0], QStringLiteral("0"));
     AddQuestionLabel(a[1], QStringLiteral("0"));
     AddQuestionLine(a[2]);
     AddQuestionLabel(a[3], QStringLiteral("0"));
+}
+
+NumerationForm::WindowValues FractionForm::TwoTermValues(const QString& designedCount, int maxQuestions,
+                                                         const QString& low, const QString& high, bool vertical)
+{
+    WindowValues v;
+    v.designedCount = designedCount;
+    v.maxQuestions = maxQuestions;
+    v.questionArrays = TermArrays(1) + QStringList{QStringLiteral("lblOp")} + TermArrays(2) +
+                       QStringList{QStringLiteral("lblEql")} + TermArrays(3);
+    if (vertical)
+        v.questionArrays << QStringLiteral("lin4");
+    v.questionArrays << QStringLiteral("ALine");
+    v.answerArrays = TermArrays(3);
+    v.shownArrays = {};
+    v.rangeLow = low;
+    v.rangeHigh = high;
+    v.hourglassInGenerate = true;
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
+    // The whole parts follow the fraction digits' size (SizeWholesAndColourBar).
+    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblOp"),
+                     QStringLiteral("lblNum2"), QStringLiteral("lblDen2"), QStringLiteral("lblEql"),
+                     QStringLiteral("lblNum3"), QStringLiteral("lblDen3")};
+    return v;
+}
+
+void FractionForm::AddTwoTermElements(bool vertical)
+{
+    AddTermElements(1);
+    AddQuestionLabel(QStringLiteral("lblOp"), QStringLiteral("+"));
+    AddTermElements(2);
+    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
+    AddTermElements(3);
+    if (vertical)
+        AddQuestionLine(QStringLiteral("lin4"));
+    AddQuestionLine(QStringLiteral("ALine"));
 }
 
 // ---- Denominators panel -----------------------------------------------------------------
@@ -86,13 +124,25 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
     const int rows = (static_cast<int>(captions.size()) + kColumns - 1) / kColumns;
     const int height = kBoxTop + rows * kRowStep + 120;
     Frame* frame = AddFrame(QStringLiteral("fraDenominators"), fraTab(0), QStringLiteral("Denominators"), 60, top,
-                            2675, height);
+                            kFrameWidth, height);
     AddCheckBoxGroup(kDenominator, 0, frame, captions,
                      QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
     for (int k = 0; k < captions.size(); ++k) {
         CheckBox* box = host().get<CheckBox>(kDenominator, k);
         box->onClick = nullptr;
-        box->move(kBoxLeft + (k % kColumns) * kBoxStep, kBoxTop + (k / kColumns) * kRowStep, kBoxStep, kRowStep);
+        // Each box reaches to the frame's edge, under the boxes to its right (made later, so
+        // on top), so that a caption longer than a column ("1000") still shows whole where
+        // the row has room; small type and a tight indicator keep five columns readable.
+        // A last row of fewer boxes (the long captions "100" to "1000") spreads them over
+        // the whole row.
+        const int rowStart = k / kColumns * kColumns;
+        const int inRow = std::min<int>(kColumns, static_cast<int>(captions.size()) - rowStart);
+        const int step = inRow < kColumns ? (kFrameWidth - 60 - kBoxLeft) / inRow : kBoxStep;
+        const int left = kBoxLeft + (k - rowStart) * step;
+        box->move(left, kBoxTop + (k / kColumns) * kRowStep, kFrameWidth - 60 - left, kRowStep);
+        box->setFontSize(8);
+        if (QWidget* widget = box->widget())
+            widget->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
         if (k <= 4)
             box->setValue(vbChecked);
         box->onClick = [this](CheckBox& clicked) { denominatorClicked(clicked); };
@@ -219,9 +269,14 @@ std::optional<Rational> FractionForm::TermValue(int i, int k) const
 void FractionForm::WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole)
 {
     const Term t = term(i, m_answerTerm);
-    Rational::Mixed m;
-    if (value)
-        m = value->toMixed();
+    if (!value) {
+        // No answer (a division by 0): nothing to show, not even "0".
+        for (Label* l : {t.whole, t.numerator, t.denominator})
+            if (l)
+                l->setCaption(QString());
+        return;
+    }
+    const Rational::Mixed m = value->toMixed();
     QString whole = groupWhole ? tv::Format(static_cast<double>(m.whole), u"###,##0") : QString::number(m.whole);
     QString numerator = QString::number(m.numerator);
     if (m.negative) {
@@ -391,6 +446,7 @@ FractionForm::Chain FractionForm::ChainStart(int i) const
 
 void FractionForm::Chain::term(const Term& t)
 {
+    placed.insert(placed.end(), {t.whole, t.numerator, t.bar, t.denominator});
     t.whole->setLeft(x);
     const double start = NonZero(t.whole) ? t.whole->left() + t.whole->width() + 0.75 : x;
     LayoutStackedFraction(t.bar, t.numerator, t.denominator, start, y, false);
@@ -400,6 +456,7 @@ void FractionForm::Chain::term(const Term& t)
 
 void FractionForm::Chain::termAfterWhole(const Term& t)
 {
+    placed.insert(placed.end(), {t.whole, t.numerator, t.bar, t.denominator});
     t.whole->setLeft(x);
     LayoutStackedFraction(t.bar, t.numerator, t.denominator, t.whole->left() + t.whole->width() + 0.75, y, false);
     t.whole->setTop(y - t.whole->height() / 2);
@@ -408,12 +465,14 @@ void FractionForm::Chain::termAfterWhole(const Term& t)
 
 void FractionForm::Chain::fraction(const Term& t)
 {
+    placed.insert(placed.end(), {t.numerator, t.bar, t.denominator});
     LayoutStackedFraction(t.bar, t.numerator, t.denominator, x, y, false);
     x = t.bar->x2() + 3;
 }
 
 void FractionForm::Chain::item(Label* l)
 {
+    placed.push_back(l);
     l->move(x, y - l->height() / 2);
     x = l->left() + l->width() + 3;
 }
@@ -433,7 +492,10 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         if (t.whole->left() + t.whole->width() > limit)
             t.whole->setLeft(limit - t.whole->width());
     };
+    std::vector<Element*> placed;
     if (vertical) {
+        placed = {t1.whole, t1.numerator, t1.bar, t1.denominator, t2.whole, t2.numerator, t2.bar, t2.denominator,
+                  op, rule, t3.whole, t3.numerator, t3.bar, t3.denominator};
         // Every whole part of the question ends at R; the second and answer fractions stand
         // centred under the first denominator.
         const double r = number->left() + 24;
@@ -454,16 +516,6 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         LayoutStackedFraction(t3.bar, t3.numerator, t3.denominator, middle, t3.whole->top() + t3.whole->height() / 2,
                               true);
         keepClearOf(t3);
-        // The first numerator stands above the number's top: the question moves down so that
-        // it starts level with its number and stays inside the question area.
-        const double rise = number->top() - t1.numerator->top();
-        if (rise > 0) {
-            for (Label* l : {t1.whole, t1.numerator, t1.denominator, t2.whole, t2.numerator, t2.denominator, op,
-                             t3.whole, t3.numerator, t3.denominator})
-                l->setTop(l->top() + rise);
-            for (Line* line : {t1.bar, t2.bar, t3.bar, rule})
-                line->setPoints(line->x1(), line->y1() + rise, line->x2(), line->y2() + rise);
-        }
     } else {
         Chain chain = ChainStart(i);
         chain.term(t1);
@@ -471,6 +523,7 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         chain.term(t2);
         chain.item(eql);
         chain.term(t3);
+        placed = chain.placed;
     }
     t1.whole->setVisible(NonZero(t1.whole));
     t2.whole->setVisible(NonZero(t2.whole));
@@ -480,6 +533,28 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
     eql->setVisible(!vertical);
     if (rule)
         rule->setVisible(vertical);
+    KeepBelowNumberTop(i, placed);
+}
+
+void FractionForm::KeepBelowNumberTop(int i, const std::vector<Element*>& placed)
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    if (!number)
+        return;
+    const QStringList answers = answerArrays();
+    double top = number->top();
+    for (const Element* e : placed)
+        if (e && (e->visible() || answers.contains(e->name()) || GetTagValue(e, QStringLiteral("AnswerColor")) == QLatin1String("True")))
+            top = std::min(top, e->top());
+    const double rise = number->top() - top;
+    if (rise <= 0)
+        return;
+    for (Element* e : placed) {
+        if (auto* line = dynamic_cast<Line*>(e))
+            line->setPoints(line->x1(), line->y1() + rise, line->x2(), line->y2() + rise);
+        else if (e)
+            e->setTop(e->top() + rise);
+    }
 }
 
 void FractionForm::PlaceAnswerLines(bool vertical)
@@ -518,7 +593,7 @@ void FractionForm::Answers()
                 if (e)
                     e->setVisible(fraction);
             if (t.whole)
-                t.whole->setVisible(NonZero(t.whole) || !fraction);
+                t.whole->setVisible(NonZero(t.whole) || (!fraction && !t.whole->caption().isEmpty()));
         }
     });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });

@@ -57,7 +57,8 @@ public:
     // The value of a term as its captions show it: whole + numerator / denominator.
     std::optional<Rational> TermValue(int i, int k) const;
     // Writes a value into the answer term's captions as plain integers: whole part,
-    // numerator, denominator, "0" for an absent part; no value writes "0" everywhere.
+    // numerator, denominator, "0" for an absent part; no value empties all three (no
+    // answer is shown).
     // A negative value keeps its sign on the part shown first (the whole part, or the
     // numerator of a value above -1).
     void WriteAnswer(int i, const std::optional<Rational>& value, bool groupWhole = false);
@@ -69,14 +70,25 @@ public:
     static int GroupedFirstCount(int n);
 
     // The answer term of questions 1..n: its fraction shown when numerator and denominator
-    // are not 0, its whole part when it is not 0 or when the fraction is hidden.
+    // are not 0, its whole part when it is not 0 or when the fraction is hidden (a product
+    // of 0 shows "0"; a question without an answer shows nothing).
     void Answers() override;
 
 protected:
     FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent = nullptr);
 
-    // The designed element 1 of term k's four arrays on the page (captions "0").
-    void AddTermElements(int k);
+    // The designed element 1 of term k's four arrays on the page (captions "0"); without
+    // `whole` only the fraction's numerator, bar and denominator.
+    void AddTermElements(int k, bool whole = true);
+
+    // The window values of a two-term type: term 1, lblOp, term 2, lblEql, term 3 (the
+    // answer), lin4 under the operands where the type sets questions out vertically, and
+    // ALine; the count box with its designed text (none when empty) and maximum; the range
+    // boxes' designed texts.
+    static WindowValues TwoTermValues(const QString& designedCount, int maxQuestions, const QString& low,
+                                      const QString& high, bool vertical);
+    // The designed elements of those arrays, in the same order.
+    void AddTwoTermElements(bool vertical);
 
     // ---- Building the option panel (positions in twips inside the tab) ------------------
     // The "Denominators" frame with its 25 or 29 boxes; returns the twips below it.
@@ -124,6 +136,8 @@ protected:
     struct Chain {
         double x = 0;
         double y = 0;
+        // Every element the chain has placed, in order.
+        std::vector<Element*> placed;
         // A term with its whole part (left out when the whole part is 0).
         void term(const Term& t);
         // A fraction without whole part.
@@ -132,12 +146,18 @@ protected:
         void termAfterWhole(const Term& t);
         // A sign, a word or a lone whole number.
         void item(Label* l);
+        // An element placed by other means that moves with the chain's.
+        void also(Element* e) { placed.push_back(e); }
     };
     Chain ChainStart(int i) const;
     // True when the label's caption reads a number other than 0.
     static bool NonZero(const Label* l);
     // The family's answer lines for questions 1..n (horizontal, or under lin4).
     void PlaceAnswerLines(bool vertical);
+    // A numerator standing above the number's top would leave the question area on the
+    // first row: the elements placed for question i move down together until those that
+    // show (or show with the answers) start level with its number.
+    void KeepBelowNumberTop(int i, const std::vector<Element*>& placed);
 
     // ---- The family's steps ---------------------------------------------------------------
     void ClearControls() override;

@@ -4,32 +4,8 @@
 
 namespace tv {
 
-namespace {
-
-NumerationForm::WindowValues addSubValues()
-{
-    NumerationForm::WindowValues v;
-    v.designedCount = QStringLiteral("10");
-    v.maxQuestions = 40;
-    v.questionArrays = FractionForm::TermArrays(1) + QStringList{QStringLiteral("lblOp")} + FractionForm::TermArrays(2) +
-                       QStringList{QStringLiteral("lblEql")} + FractionForm::TermArrays(3) +
-                       QStringList{QStringLiteral("lin4"), QStringLiteral("ALine")};
-    v.answerArrays = FractionForm::TermArrays(3);
-    v.shownArrays = {};
-    v.rangeLow = QStringLiteral("0");
-    v.rangeHigh = QStringLiteral("9");
-    v.hourglassInGenerate = true;
-    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
-    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblOp"),
-                     QStringLiteral("lblNum2"), QStringLiteral("lblDen2"), QStringLiteral("lblEql"),
-                     QStringLiteral("lblNum3"), QStringLiteral("lblDen3")};
-    return v;
-}
-
-}  // namespace
-
 frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* parent)
-    : FractionForm(type, addSubValues(), 3, parent)
+    : FractionForm(type, TwoTermValues(QStringLiteral("10"), 40, QStringLiteral("0"), QStringLiteral("9"), true), 3, parent)
 {
     AddGenerateCheckBox(QStringLiteral("chkOptions"), 0, fraTab(0), QStringLiteral("Common Denominators"),
                         QStringLiteral("Ensures common denominators in each question."), 120, 120, 2600, 300);
@@ -45,13 +21,7 @@ frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* p
     AddOptionGroup(QStringLiteral("optOrientation"), orientation, {QStringLiteral("&Vertical"), QStringLiteral("Hori&zontal")},
                    {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")}, 0);
 
-    AddTermElements(1);
-    AddQuestionLabel(QStringLiteral("lblOp"), QStringLiteral("+"));
-    AddTermElements(2);
-    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
-    AddTermElements(3);
-    AddQuestionLine(QStringLiteral("lin4"));
-    AddQuestionLine(QStringLiteral("ALine"));
+    AddTwoTermElements(true);
 }
 
 bool frmFractionsAddSub::Vertical() const { return IsSelected(QStringLiteral("optOrientation"), 0); }

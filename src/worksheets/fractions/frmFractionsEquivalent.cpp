@@ -1,10 +1,223 @@
 #include "worksheets/fractions/frmFractionsEquivalent.h"
 
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmFractionsEquivalent::frmFractionsEquivalent(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmFractionsEquivalent::Questions() { ShowNotAvailableNotice(); }
+const QString kCount = QStringLiteral("optEquivalentFractions");
+const QString kHide = QStringLiteral("optHide");
+const QString kAnswerColor = QStringLiteral("AnswerColor");
+
+QStringList equivalentArrays()
+{
+    return {QStringLiteral("lblNum1"), QStringLiteral("lin1"), QStringLiteral("lblDen1"), QStringLiteral("lblNum2"),
+            QStringLiteral("lin2"),    QStringLiteral("lblDen2"), QStringLiteral("lblEql1"), QStringLiteral("lblNum3"),
+            QStringLiteral("lin3"),    QStringLiteral("lblDen3"), QStringLiteral("lblEql2"), QStringLiteral("lblNum4"),
+            QStringLiteral("lin4"),    QStringLiteral("lblDen4"), QStringLiteral("lblEql3")};
+}
+
+NumerationForm::WindowValues equivalentValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = 40;
+    v.questionArrays = equivalentArrays();
+    v.answerArrays = {};
+    v.answerLineOption = false;
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
+    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblNum2"),
+                     QStringLiteral("lblDen2"), QStringLiteral("lblNum3"), QStringLiteral("lblDen3"),
+                     QStringLiteral("lblNum4"), QStringLiteral("lblDen4"), QStringLiteral("lblEql1"),
+                     QStringLiteral("lblEql2"), QStringLiteral("lblEql3")};
+    return v;
+}
+
+QString numberName(bool numerator, int k)
+{
+    return (numerator ? QStringLiteral("lblNum") : QStringLiteral("lblDen")) + QString::number(k);
+}
+
+double rnd() { return static_cast<double>(rng().next()); }
+qint64 multiplier() { return static_cast<qint64>(Int(9 * rnd())) + 2; }
+
+}  // namespace
+
+frmFractionsEquivalent::frmFractionsEquivalent(const WorksheetTypeInfo& type, QWidget* parent)
+    : FractionForm(type, equivalentValues(), 2, parent)
+{
+    Frame* hidden = AddFrame(QStringLiteral("fraHide"), fraTab(0), QStringLiteral("Hidden Values"), 60, 120, 2675,
+                             260 + 3 * 300 + 100);
+    AddOptionGroup(kHide, hidden, {QStringLiteral("Numerators"), QStringLiteral("Denominators"), QStringLiteral("Mixed")},
+                   {QStringLiteral("Hide numerators."), QStringLiteral("Hide denominators"),
+                    QStringLiteral("Hide numerators and denominators.")},
+                   2);
+    // A new choice of blanks acts on the current questions, also while the window loads.
+    for (int k = 0; k < 3; ++k)
+        host().get<OptionButton>(kHide, k)->onClick = [this](OptionButton&) {
+            runStep("ApplyHiddenValues", [&] { ApplyHiddenValues(); });
+        };
+    const int top = 120 + 260 + 3 * 300 + 100 + 60;
+    Frame* count = AddFrame(QStringLiteral("fraEquivalentFractions"), fraTab(0), QStringLiteral("Equivalent Fractions"),
+                            60, top, 2675, 260 + 3 * 300 + 100);
+    const QString tip = QStringLiteral("Number of equivalent fractions in question.");
+    AddOptionGroup(kCount, count, {QStringLiteral("1 "), QStringLiteral("2 "), QStringLiteral("3 ")}, {tip, tip, tip}, 0);
+    AddDenominatorPanel(29, top + 260 + 3 * 300 + 100 + 60);
+
+    for (int k = 1; k <= 4; ++k) {
+        const QString designed = k <= 2 ? QStringLiteral("0") : QString();
+        AddQuestionLabel(numberName(true, k), designed);
+        AddQuestionLine(QStringLiteral("lin") + QString::number(k));
+        AddQuestionLabel(numberName(false, k), designed);
+        if (k >= 2)
+            AddQuestionLabel(QStringLiteral("lblEql") + QString::number(k - 1), QStringLiteral("="));
+    }
+}
+
+int frmFractionsEquivalent::FractionsPerRow() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(kCount, k))
+            return k + 2;
+    return 2;
+}
+
+void frmFractionsEquivalent::ClearControls()
+{
+    FractionForm::ClearControls();
+    for (int i = 1; i <= values().maxQuestions; ++i)
+        for (int k : {3, 4})
+            for (bool numerator : {true, false})
+                if (Label* l = host().get<Label>(numberName(numerator, k), i))
+                    l->setCaption(QString());
+}
+
+void frmFractionsEquivalent::NewQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    const std::vector<int> list = DenominatorList();
+    if (n < 1 || list.empty())
+        return;
+    const int fractions = FractionsPerRow();
+    const auto size = static_cast<std::size_t>(n) + 1;
+    std::vector<qint64> a(size), b(size);
+    GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
+    // Two fractions: one order for the whole sheet, the base fraction first or second.
+    const bool baseSecond = fractions == 2 && Int(2 * rnd()) == 1;
+    for (int i = 1; i <= n; ++i) {
+        const auto q = static_cast<std::size_t>(i);
+        std::vector<qint64> m{1};
+        if (fractions == 2) {
+            const qint64 m1 = multiplier();
+            m = baseSecond ? std::vector<qint64>{m1, 1} : std::vector<qint64>{1, m1};
+        } else {
+            m.push_back(multiplier());
+            for (int k = 2; k < fractions; ++k) {
+                qint64 next = multiplier();
+                // Each further multiplier differs from those before it (10 draws at most).
+                for (int t = 1; t < 10 && std::find(m.begin() + 1, m.end(), next) != m.end(); ++t)
+                    next = multiplier();
+                m.push_back(next);
+            }
+        }
+        for (int k = 1; k <= 4; ++k) {
+            Label* num = host().get<Label>(numberName(true, k), i);
+            Label* den = host().get<Label>(numberName(false, k), i);
+            const bool used = k <= fractions;
+            num->setCaption(used ? QString::number(m[static_cast<std::size_t>(k - 1)] * a[q]) : QString());
+            den->setCaption(used ? QString::number(m[static_cast<std::size_t>(k - 1)] * b[q]) : QString());
+        }
+    }
+    ApplyHiddenValues();
+}
+
+void frmFractionsEquivalent::ApplyHiddenValues()
+{
+    const int n = WS().Page().intQuestions;
+    const int fractions = FractionsPerRow();
+    const VbColor font = static_cast<VbColor>(WS().Font().lngColor);
+    const VbColor answer = static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor));
+    auto label = [&](bool numerator, int k, int i) { return host().get<Label>(numberName(numerator, k), i); };
+    auto hide = [&](Label* l) {
+        l->setVisible(false);
+        l->setForeColor(answer);
+        SetTagValue(l, kAnswerColor, QStringLiteral("True"));
+    };
+    for (int i = 1; i <= n; ++i) {
+        for (int k = 1; k <= 4; ++k) {
+            for (bool numerator : {true, false}) {
+                Label* l = label(numerator, k, i);
+                l->setTag(QString());
+                l->setForeColor(font);
+            }
+            const bool used = k <= fractions;
+            for (const QString& name : {numberName(true, k), numberName(false, k), QStringLiteral("lin") + QString::number(k)})
+                host().find(name, i)->setVisible(used);
+            if (k >= 2)
+                host().find(QStringLiteral("lblEql") + QString::number(k - 1), i)->setVisible(used);
+        }
+        if (IsSelected(kHide, 0) || IsSelected(kHide, 1)) {
+            const bool numerators = IsSelected(kHide, 0);
+            for (int k = 2; k <= 4; ++k)
+                hide(label(numerators, k, i));
+        } else if (fractions == 2) {
+            const int r = static_cast<int>(Int(4 * rnd()));
+            hide(label(r % 2 == 0, r / 2 + 1, i));
+        } else {
+            const bool first = Int(2 * rnd()) == 0;
+            // 0: the second numerator, the third denominator (and the fourth numerator);
+            // 1: the other way round.
+            hide(label(first, 2, i));
+            hide(label(!first, 3, i));
+            if (fractions == 4)
+                hide(label(first, 4, i));
+        }
+    }
+}
+
+void frmFractionsEquivalent::Answers()
+{
+    runStep("Answers", [&] {
+        const int n = WS().Page().intQuestions;
+        for (int i = 1; i <= n; ++i)
+            for (int k = 1; k <= 4; ++k)
+                for (bool numerator : {true, false})
+                    host().get<Label>(numberName(numerator, k), i)->setVisible(true);
+    });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+void frmFractionsEquivalent::ClearAnswersExtra()
+{
+    const int n = WS().Page().intQuestions;
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 4; ++k)
+            for (bool numerator : {true, false})
+                if (Label* l = host().get<Label>(numberName(numerator, k), i);
+                    l && GetTagValue(l, kAnswerColor) == QLatin1String("True"))
+                    l->setVisible(false);
+}
+
+void frmFractionsEquivalent::PlaceQuestion(int i)
+{
+    // Every fraction is placed, used or not; a bar takes the width of its labels whether
+    // they show or not, so a blank keeps the room of its number.
+    Chain chain = ChainStart(i);
+    for (int k = 1; k <= 4; ++k) {
+        chain.fraction({nullptr, host().get<Label>(numberName(true, k), i), host().get<Line>(QStringLiteral("lin") + QString::number(k), i),
+                        host().get<Label>(numberName(false, k), i)});
+        if (k < 4)
+            chain.item(host().get<Label>(QStringLiteral("lblEql") + QString::number(k), i));
+    }
+    KeepBelowNumberTop(i, chain.placed);
+}
 
 }  // namespace tv

@@ -1,16 +1,33 @@
 #pragma once
-// The "Mixed Operations with Fractions" worksheet window.
+// The "Mixed Operations with Fractions" worksheet window: a count for each of the four
+// operations (Addition, Subtraction, Multiplication, Division); the page holds their sum,
+// at most 50 questions, shuffled or grouped by operation, each on one line: term,
+// operator, term, "=". Differences are never below 0; term 3 is the answer.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/fractions/FractionForm.h"
 
 namespace tv {
 
-class frmFractionsMixedOps : public WorksheetForm {
+class frmFractionsMixedOps : public FractionForm {
 public:
     explicit frmFractionsMixedOps(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    static constexpr int kMostQuestions = 50;
+
+    // A sum of counts above 50 shows a message and leaves the page and its question count
+    // as they were.
+    void Generate() override;
+
+    // The four counts as the boxes hold them.
+    std::array<int, 4> Counts() const;
+
 protected:
-    void Questions() override;
+    Operation OperationOf(int format) const override;
+    void ReadQuestionCount() override;
+    void NewQuestions() override;
+    void ComputeAnswers() override;
+    void PlaceQuestion(int i) override;
+    void QuestionsPlaced() override;
 };
 
 }  // namespace tv

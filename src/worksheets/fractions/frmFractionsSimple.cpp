@@ -1,10 +1,171 @@
 #include "worksheets/fractions/frmFractionsSimple.h"
 
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmFractionsSimple::Questions() { ShowNotAvailableNotice(); }
+const QString kLineVisible = QStringLiteral("LineVisible");
+const QString kMixedNumber = QStringLiteral("MixedNumber");
+
+NumerationForm::WindowValues simpleValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = 40;
+    v.questionArrays = {QStringLiteral("lblNum1"), QStringLiteral("lin1"),   QStringLiteral("lblDen1"),
+                        QStringLiteral("lblNum2"), QStringLiteral("lin2"),   QStringLiteral("lblDen2"),
+                        QStringLiteral("lblEql"),  QStringLiteral("lblWholeNum1"), QStringLiteral("ALine")};
+    v.answerArrays = {QStringLiteral("lblWholeNum1"), QStringLiteral("lblNum2"), QStringLiteral("lin2"),
+                      QStringLiteral("lblDen2")};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
+    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblEql"),
+                     QStringLiteral("lblNum2"), QStringLiteral("lblDen2")};
+    return v;
+}
+
+// Int(x × Rnd).
+qint64 draw(qint64 x) { return static_cast<qint64>(Int(static_cast<double>(x) * static_cast<double>(rng().next()))); }
+
+}  // namespace
+
+frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* parent)
+    : FractionForm(type, simpleValues(), 2, parent)
+{
+    Frame* kinds = AddFrame(QStringLiteral("fraFractions"), fraTab(0), QStringLiteral("Fractions"), 60, 120, 2675,
+                            260 + 4 * 300 + 100);
+    AddOptionGroup(QStringLiteral("optImproperFractions"), kinds,
+                   {QStringLiteral("Proper Fractions"), QStringLiteral("Improper Fractions"),
+                    QStringLiteral("Improper Fractions with No Remainders"), QStringLiteral("Mixed")},
+                   {QStringLiteral("Simplify proper fractions."), QStringLiteral("Simplify improper fractions."),
+                    QStringLiteral("Simplify improper fractions with no remainders."), QStringLiteral("Mixed activities.")},
+                   0);
+    AddDenominatorPanel(29, 120 + 260 + 4 * 300 + 100 + 60);
+
+    AddTermElements(1, false);
+    AddTermElements(2, false);
+    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
+    AddQuestionLabel(QStringLiteral("lblWholeNum1"), QStringLiteral("0"));
+    AddQuestionLine(QStringLiteral("ALine"));
+}
+
+bool frmFractionsSimple::Tagged(int i, const QString& key) const
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    return number && GetTagValue(number, key) == QLatin1String("True");
+}
+
+void frmFractionsSimple::NewQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    const std::vector<int> list = DenominatorList();
+    if (n < 1 || list.empty())
+        return;
+    int kind = 1;
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(QStringLiteral("optImproperFractions"), k))
+            kind = k + 1;
+    const bool mixed = IsSelected(QStringLiteral("optImproperFractions"), 3);
+    std::vector<int> kinds(static_cast<std::size_t>(n) + 1, kind);
+    for (int i = 1; i <= n; ++i)
+        if (mixed)
+            kinds[static_cast<std::size_t>(i)] = static_cast<int>(draw(3)) + 1;
+    const auto size = static_cast<std::size_t>(n) + 1;
+    std::vector<qint64> a(size), b(size);
+    GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
+    for (int i = 1; i <= n; ++i) {
+        const auto q = static_cast<std::size_t>(i);
+        Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+        Label* num1 = host().get<Label>(QStringLiteral("lblNum1"), i);
+        Label* den1 = host().get<Label>(QStringLiteral("lblDen1"), i);
+        Label* num2 = host().get<Label>(QStringLiteral("lblNum2"), i);
+        Label* den2 = host().get<Label>(QStringLiteral("lblDen2"), i);
+        Label* whole = host().get<Label>(QStringLiteral("lblWholeNum1"), i);
+        // The base fraction in lowest terms: the answer's fraction part.
+        const Rational base = Rational::of(a[q], b[q]).value_or(Rational());
+        qint64 w = 0;
+        switch (kinds[q]) {
+        case 1: {
+            const qint64 m = static_cast<qint64>(Int(9 * static_cast<double>(rng().next()) + 2));
+            num1->setCaption(QString::number(m * a[q]));
+            den1->setCaption(QString::number(m * b[q]));
+            SetTagValue(number, kLineVisible, QStringLiteral("True"));
+            break;
+        }
+        case 2: {
+            w = draw(2) + 1;
+            const qint64 m = static_cast<qint64>(Int(9 * static_cast<double>(rng().next()) + 2));
+            den1->setCaption(QString::number(m * b[q]));
+            num1->setCaption(QString::number(m * b[q] * w + m * a[q]));
+            SetTagValue(number, kMixedNumber, QStringLiteral("True"));
+            SetTagValue(number, kLineVisible, QStringLiteral("True"));
+            break;
+        }
+        default:
+            w = draw(9) + 1;
+            den1->setCaption(QString::number(b[q]));
+            num1->setCaption(QString::number(b[q] * w));
+            SetTagValue(number, kMixedNumber, QStringLiteral("True"));
+            break;
+        }
+        whole->setCaption(QString::number(w));
+        if (kinds[q] == 3) {
+            num2->setCaption(QString());
+            den2->setCaption(QString());
+        } else {
+            num2->setCaption(QString::number(base.numerator()));
+            den2->setCaption(QString::number(base.denominator()));
+        }
+        num1->setVisible(true);
+        den1->setVisible(true);
+    }
+}
+
+void frmFractionsSimple::Answers()
+{
+    runStep("Answers", [&] {
+        const int n = WS().Page().intQuestions;
+        for (int i = 1; i <= n; ++i) {
+            for (const char* name : {"lblNum1", "lblDen1", "lblNum2", "lblDen2"})
+                host().get<Label>(QString::fromLatin1(name), i)->setVisible(true);
+            host().get<Line>(QStringLiteral("lin2"), i)->setVisible(Tagged(i, kLineVisible));
+            host().get<Label>(QStringLiteral("lblWholeNum1"), i)->setVisible(Tagged(i, kMixedNumber));
+        }
+    });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+void frmFractionsSimple::PlaceQuestion(int i)
+{
+    SizeWholesAndColourBar(i, {QStringLiteral("lblWholeNum1")});
+    const Term question = term(i, 1);
+    const Term answer{host().get<Label>(QStringLiteral("lblWholeNum1"), i), host().get<Label>(QStringLiteral("lblNum2"), i),
+                      host().get<Line>(QStringLiteral("lin2"), i), host().get<Label>(QStringLiteral("lblDen2"), i)};
+    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
+    Chain chain = ChainStart(i);
+    chain.fraction(question);
+    chain.item(eql);
+    if (Tagged(i, kMixedNumber)) {
+        chain.termAfterWhole(answer);
+    } else {
+        // The whole label of an answer without whole part is never shown: it waits where
+        // the fraction starts.
+        answer.whole->move(chain.x, chain.y - answer.whole->height() / 2);
+        chain.also(answer.whole);
+        chain.fraction(answer);
+    }
+    question.bar->setVisible(true);
+    eql->setVisible(true);
+    KeepBelowNumberTop(i, chain.placed);
+}
+
+void frmFractionsSimple::QuestionsPlaced() { PlaceAnswerLines(false); }
 
 }  // namespace tv

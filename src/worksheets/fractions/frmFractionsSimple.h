@@ -1,16 +1,29 @@
 #pragma once
-// The "Simplifying Fractions" worksheet window.
+// The "Simplifying Fractions" worksheet window: a fraction and "=", the pupil writes it in
+// lowest terms. Three kinds of question: a proper fraction expanded from a proper one
+// (answer a proper fraction), an improper fraction expanded from a mixed number (answer
+// the mixed number), an improper fraction worth a whole number (answer the whole number).
+// The tags LineVisible (the answer has a fraction part) and MixedNumber (it has a whole
+// part) on lblNumber(i) record the kind; the answer is written by the generator.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/fractions/FractionForm.h"
 
 namespace tv {
 
-class frmFractionsSimple : public WorksheetForm {
+class frmFractionsSimple : public FractionForm {
 public:
     explicit frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void Answers() override;
+
 protected:
-    void Questions() override;
+    void NewQuestions() override;
+    void PlaceQuestion(int i) override;
+    void QuestionsPlaced() override;
+    void ValidateRanges() override {}
+
+private:
+    bool Tagged(int i, const QString& key) const;
 };
 
 }  // namespace tv

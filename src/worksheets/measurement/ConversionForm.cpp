@@ -6,7 +6,6 @@
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
-#include "platform/page/Fonts.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -241,23 +240,11 @@ void ConversionForm::FinalLayout()
     runStep("FinalLayout", [&] {
         // The worksheet's size first, then each smaller print size down to "8": the first
         // size at which the questions keep apart with every answer line inside its column
-        // (a line runs on past its column only when nothing else fits).
-        std::vector<double> sizes{WS().Font().sngSize};
-        const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-        for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-            const double size = GetScreenFontSize(*it);
-            if (size < sizes.back() - 1e-6 && size >= GetScreenFontSize(QStringLiteral("8")) - 1e-6)
-                sizes.push_back(size);
-        }
-        std::vector<Label*> sized;
-        for (const QString& name : sizedArrays())
-            for (int i : host().loadedIndexes(name))
-                sized.push_back(host().get<Label>(name, i));
-        auto fitsAt = [&](double size, bool ownPerRow) {
-            for (Label* l : sized)
-                if (l->fontSize() != size)
-                    l->setFontSize(size);
-            const int perRow = GetQuestionsPerRow();
+        // (a line runs on past its column only when nothing else fits), with the questions
+        // per row asked for, then with any number per row.
+        const std::vector<Label*> sized = ArrayLabels(sizedArrays());
+        const int perRow = GetQuestionsPerRow();
+        const auto fits = [&](bool ownPerRow) {
             // Lines that run out of their columns at this size stay so however the rows
             // are spaced: the next size is tried without more ado.
             if (ownPerRow) {
@@ -268,12 +255,8 @@ void ConversionForm::FinalLayout()
             return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
                    (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
         };
-        // The questions per row asked for at any size first; then any number per row.
-        for (bool ownPerRow : {true, false})
-            for (double size : sizes)
-                if (fitsAt(size, ownPerRow))
-                    return;
-        fitsAt(sizes.back(), false);
+        if (!FitBySize(sized, [&] { return fits(true); }))
+            FitBySize(sized, [&] { return fits(false); });
     });
     runStep("FinalLayout", [&] { placeNote(); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });

@@ -1,10 +1,342 @@
 #include "worksheets/measurement/frmMeasuringShapes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "app/AppState.h"
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/ProcessScratch.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/page/TextMetrics.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/measurement/Increments.h"
+
 namespace tv {
 
-frmMeasuringShapes::frmMeasuringShapes(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmMeasuringShapes::Questions() { ShowNotAvailableNotice(); }
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kRectangle = QStringLiteral("shpRectangle");
+const QString kWidth = QStringLiteral("lblWidth");
+const QString kHeight = QStringLiteral("lblHeight");
+const QString kAnswer = QStringLiteral("lblAnswer");
+const QString kCell = QStringLiteral("Shape1");
+const QString kRoom = QStringLiteral("Shape2");
+
+// The arrays a question is made of, as the fitting and the page check see them.
+const QStringList& questionArrays()
+{
+    static const QStringList names{kNumber, kRectangle, kWidth, kHeight, kAnswer};
+    return names;
+}
+
+// A number of tenths as plain number text: 47 gives 4.7, 40 gives 4.
+QString tenths(long long k) { return CStr(QVariant::fromValue(Decimal(k) * Decimal::fromParts(false, 1, 1))); }
+
+// k steps of 1/perInch inch: whole inches (left out under one inch), then the fraction
+// with a blank before it (left out when there is none).
+QString inchText(int k, int perInch)
+{
+    const int whole = k / perInch;
+    const QString fraction = InchFraction(k % perInch, perInch);
+    return (whole > 0 ? QString::number(whole) : QString()) + (fraction.isEmpty() ? QString() : QLatin1Char(' ') + fraction);
+}
+
+}  // namespace
+
+int frmMeasuringShapes::MinHeight(int item)
+{
+    static const int steps[8] = {1, 10, 10, 1, 1, 2, 4, 8};
+    return steps[std::clamp(item, 0, 7)];
+}
+
+int frmMeasuringShapes::MinWidth(int item)
+{
+    static const int steps[8] = {3, 30, 30, 1, 3, 6, 12, 24};
+    return steps[std::clamp(item, 0, 7)];
+}
+
+QString frmMeasuringShapes::SideText(int item, int k)
+{
+    if (item == NearestTenthCm)
+        return tenths(k);
+    if (item >= NearestHalf)
+        return inchText(k, Increments()[static_cast<std::size_t>(item)].perInch) + InchSign();
+    return QString::number(k);
+}
+
+QString frmMeasuringShapes::PerimeterText(int item, int k)
+{
+    if (item == NearestTenthCm)
+        return tenths(k);
+    if (item >= NearestHalf)
+        return inchText(k, Increments()[static_cast<std::size_t>(item)].perInch);
+    return QString::number(k);
+}
+
+QString frmMeasuringShapes::AreaText(int item, int v, int u)
+{
+    const long long steps = static_cast<long long>(v) * u;
+    if (item == NearestTenthCm)
+        return CStr(QVariant::fromValue(Decimal(steps) * Decimal::fromParts(false, 1, 2)));
+    if (item < NearestHalf)
+        return QString::number(steps);
+    // The square steps as a fraction of a square inch in lowest terms: whole part (left
+    // out when 0), then a blank and the rest over the reduced denominator.
+    const long long perInch = Increments()[static_cast<std::size_t>(item)].perInch;
+    long long numerator = steps;
+    long long denominator = perInch * perInch;
+    const long long g = std::gcd(numerator, denominator);
+    numerator /= g;
+    denominator /= g;
+    const long long whole = numerator / denominator;
+    const long long rest = numerator - whole * denominator;
+    QString text = whole != 0 ? QString::number(whole) : QString();
+    if (rest != 0)
+        text += QStringLiteral(" %1/%2").arg(rest).arg(denominator);
+    return text;
+}
+
+QString frmMeasuringShapes::AnswerFor(int item, int v, int u, bool perimeter, bool area)
+{
+    QString text;
+    if (perimeter)
+        text = QStringLiteral("P=") + PerimeterText(item, 2 * v + 2 * u);
+    if (area)
+        text += QStringLiteral(" A=") + AreaText(item, v, u);
+    return text;
+}
+
+frmMeasuringShapes::frmMeasuringShapes(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+{
+    TextBox* count = AddQuestionCountBox(QStringLiteral("6"), kMaxQuestions, 2);
+    count->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+    const char* activities[2] = {"Perimeter", "Area"};
+    const char* tips[2] = {"Find perimeter.", "Find area."};
+    for (int k = 0; k < 2; ++k)
+        AddGenerateCheckBox(QStringLiteral("chkActivity"), k, fraTab(0), QString::fromLatin1(activities[k]),
+                            QString::fromLatin1(tips[k]), 120, 120 + k * 320, 2400, 300);
+    ComboBox* nearest = AddNearestBox(host(), fraTab(0), 120, 900, 2400);
+    nearest->onClick = [this](ComboBox&) {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    AddQuestionsPerRowOption();
+
+    for (const QString& name : {kCell, kRoom}) {
+        auto* s = host().addAt<Shape>(name, 1, picWorksheet());
+        s->setVisible(false);
+    }
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    AddPageLabel(kWidth, 1, QString());
+    AddPageLabel(kHeight, 1, QString());
+    AddPageLabel(kAnswer, 1, QString());
+    auto* rect = host().addAt<Shape>(kRectangle, 1, picWorksheet());
+    rect->setVisible(false);
+}
+
+int frmMeasuringShapes::NearestItem() const
+{
+    const auto* box = host().get<ComboBox>(QStringLiteral("cboNearest"), 0);
+    return box ? std::clamp(box->listIndex(), 0, 7) : 0;
+}
+
+Shape* frmMeasuringShapes::shpRectangle(int i) const { return host().get<Shape>(kRectangle, i); }
+Label* frmMeasuringShapes::lblNumber(int i) const { return host().get<Label>(kNumber, i); }
+Label* frmMeasuringShapes::lblWidth(int i) const { return host().get<Label>(kWidth, i); }
+Label* frmMeasuringShapes::lblHeight(int i) const { return host().get<Label>(kHeight, i); }
+Label* frmMeasuringShapes::lblAnswer(int i) const { return host().get<Label>(kAnswer, i); }
+
+QStringList frmMeasuringShapes::answerArrays() const { return {kAnswer, kWidth, kHeight}; }
+
+int frmMeasuringShapes::DefaultQuestionsPerRow()
+{
+    const int n = WS().Page().intQuestions;
+    return n <= 2 ? 1 : n <= 6 ? 2 : n <= 12 ? 3 : 4;
+}
+
+void frmMeasuringShapes::LoadControls()
+{
+    SetTagValue(lblAnswer(1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    LoadArrays({kCell, kRoom, kNumber, kWidth, kHeight, kAnswer, kRectangle}, kElements);
+}
+
+void frmMeasuringShapes::ClearControls()
+{
+    // A new set starts with its answers and the answer-key mark hidden.
+    ClearAnswers();
+    ShowArrays(questionArrays(), kElements, false);
+}
+
+void frmMeasuringShapes::LoadWorksheetSettings()
+{
+    host().get<ComboBox>(QStringLiteral("cboNearest"), 0)->setListIndex(0);
+}
+
+void frmMeasuringShapes::PreLayoutHook() { LayoutQuestionCells(); }
+
+void frmMeasuringShapes::Questions() { GenerateRectangles(); }
+
+void frmMeasuringShapes::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    runStep("Generate", [&] { Generate(); });
+}
+
+void frmMeasuringShapes::ReloadWorksheet()
+{
+    // New rectangles; answers shown before stay shown, with the new values.
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("LayoutQuestionCells", [&] { LayoutQuestionCells(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void frmMeasuringShapes::LayoutQuestionCells()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const int perRow = std::max(1, GetQuestionsPerRow());
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
+    const double width = page.sngWrkSpcWidth / perRow;
+    const double height = page.sngWrkSpcHeight / std::max<int>(page.intRowsPerPage, 1);
+    for (int i = 1; i <= n; ++i) {
+        Shape* cell = host().get<Shape>(kCell, i);
+        if (i == 1)
+            cell->move(page.sngWrkSpcLeft - 6, page.sngWrkSpcTop, width, height);
+        else if (i <= perRow)
+            cell->move(host().get<Shape>(kCell, i - 1)->left() + width, page.sngWrkSpcTop, width, height);
+        else
+            cell->move(host().get<Shape>(kCell, i - perRow)->left(), host().get<Shape>(kCell, i - perRow)->top() + height,
+                       width, height);
+        host().get<Shape>(kRoom, i)->move(cell->left() + 6, cell->top() + 6, width - 12, height - 12);
+    }
+}
+
+void frmMeasuringShapes::GenerateRectangles()
+{
+    processScratch().lstReserved.clear();
+    processScratch().lstReserved2.clear();
+    const int item = NearestItem();
+    const double d = Increments()[static_cast<std::size_t>(item)].units;
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    const bool perimeter = IsChecked(QStringLiteral("chkActivity"), 0);
+    const bool area = IsChecked(QStringLiteral("chkActivity"), 1);
+    for (int q = 1; q <= n; ++q) {
+        runStep("GenerateRectangles", [&] {
+            const Shape* room = host().get<Shape>(kRoom, q);
+            Label* heightLabel = lblHeight(q);
+            Label* widthLabel = lblWidth(q);
+            // The rectangle's room leaves space for what stands around it: the circled
+            // number at its left, the height at its right, the width under it.
+            PageFont numberFont = lblNumber(q)->font();
+            numberFont.size = 3.75;
+            numberFont.bold = true;
+            const double numberWidth = textWidth(QString::number(n) + QLatin1Char('.'), numberFont);
+            // The number stands 3 left of the rectangle with its circle of radius 3 round it.
+            const double numberRoom = 3 + numberWidth / 2 + 3 + 1;
+            const double underRoom = std::max(0.0, lineHeight(widthLabel->font()) - 6 + 0.75);
+            const int maxH = static_cast<int>(std::floor((room->height() - underRoom) / d));
+            double heightTextWidth = 0;
+            for (int v = MinHeight(item); v <= std::max(maxH, MinHeight(item)); ++v)
+                heightTextWidth = std::max(heightTextWidth, textWidth(SideText(item, v), heightLabel->font()));
+            const double besideRoom = 1.5 + heightTextWidth;
+            const double across = room->width() - numberRoom - besideRoom;
+            const int maxW = static_cast<int>(std::floor(across / d));
+            const int v = static_cast<int>(GetRandomNumber(MinHeight(item), maxH, true));
+            const int u = static_cast<int>(GetRandomNumber2(MinWidth(item), maxW, true));
+            heightLabel->setCaption(SideText(item, v));
+            widthLabel->setCaption(SideText(item, u));
+            Label* answer = lblAnswer(q);
+            answer->setCaption(QString());
+            answer->setCaption(AnswerFor(item, v, u, perimeter, area));
+            Shape* rect = shpRectangle(q);
+            rect->setWidth(u * d);
+            rect->setHeight(v * d);
+            rect->setVisible(true);
+            SetTagValue(rect, QStringLiteral("Print"), QStringLiteral("Rectangle"));
+            // On whole units, as worksheet files keep positions (the size stays exact).
+            rect->move(std::round(room->left() + numberRoom + across / 2 - rect->width() / 2),
+                       std::round(room->top() + (room->height() - underRoom) / 2 - rect->height() / 2));
+        });
+    }
+}
+
+void frmMeasuringShapes::PlaceAnswer(int i)
+{
+    const Shape* rect = shpRectangle(i);
+    Label* answer = lblAnswer(i);
+    const QString text = answer->caption();
+    const int split = text.indexOf(QStringLiteral(" A="), 1);
+    const bool twoLines = split > 0 && textWidth(text, answer->font()) > rect->width() - 2;
+    if (twoLines) {
+        const double wrap = std::max(textWidth(text.left(split), answer->font()), textWidth(text.mid(split + 1), answer->font()));
+        answer->setWordWrap(true);
+        answer->setWidth(wrap + 0.5);
+        SetTagValue(answer, QStringLiteral("WrapText"), QStringLiteral("True"));
+    } else if (answer->wordWrap()) {
+        answer->setWordWrap(false);
+        SetTagValue(answer, QStringLiteral("WrapText"), QStringLiteral("False"));
+        answer->setCaption(text);
+    }
+    answer->move(rect->left() + rect->width() / 2 - answer->width() / 2,
+                 rect->top() + rect->height() / 2 - answer->height() / 2);
+}
+
+void frmMeasuringShapes::FinalLayout()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const auto place = [&] {
+        // The numbers in their small size first, so that each stands 3 units left of its
+        // rectangle whatever size it had before; then their circles where they stand.
+        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, NumberingByRow,
+                             WS().Font().lngColor);
+        for (int i = 1; i <= n; ++i) {
+            const Shape* rect = shpRectangle(i);
+            Label* number = lblNumber(i);
+            number->move(rect->left() - number->width() - 3, rect->top() + 3);
+        }
+        picWorksheet()->cls();
+        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, NumberingByRow,
+                             WS().Font().lngColor);
+        for (int i = 1; i <= n; ++i) {
+            const Shape* rect = shpRectangle(i);
+            Label* width = lblWidth(i);
+            Label* height = lblHeight(i);
+            width->move(rect->left() + rect->width() / 2 - width->width() / 2, rect->top() + rect->height());
+            height->move(rect->left() + rect->width() + 1.5, rect->top() + rect->height() / 2);
+            PlaceAnswer(i);
+        }
+    };
+    // Labels set in a larger font than the rectangles were drawn for are set smaller, so
+    // that each question keeps to its cell and each answer to its rectangle.
+    runStep("FinalLayout", [&] {
+        FitBySize(ArrayLabels({kWidth, kHeight, kAnswer}), [&] {
+            place();
+            for (int i = 1; i <= n; ++i) {
+                const Shape* cell = host().get<Shape>(kCell, i);
+                const Shape* rect = shpRectangle(i);
+                const Label* height = lblHeight(i);
+                const Label* width = lblWidth(i);
+                const Label* answer = lblAnswer(i);
+                if (height->left() + height->width() > cell->left() + cell->width() + 0.01 ||
+                    width->top() + width->height() > cell->top() + cell->height() + 0.01 ||
+                    answer->width() > rect->width() + 0.01)
+                    return false;
+            }
+            return true;
+        });
+    });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
 
 }  // namespace tv

@@ -1,16 +1,63 @@
 #pragma once
-// The "Measuring Rectangles" worksheet window.
+// The "Measuring Rectangles" worksheet window (worksheet key "MeasuringRectangles"):
+// rectangles drawn at their true printed size, to be measured with a ruler to the chosen
+// increment; the answers are the measured width and height and, on request, the
+// perimeter and the area.
+
+#include <QString>
 
 #include "app/WorksheetForm.h"
 
 namespace tv {
 
+class Label;
+class Shape;
+
 class frmMeasuringShapes : public WorksheetForm {
 public:
+    static constexpr int kMaxQuestions = 12;
+    static constexpr int kElements = 15;
+
+    // The fewest steps of a rectangle's height and width for each increment.
+    static int MinHeight(int item);
+    static int MinWidth(int item);
+    // Texts of a side of k steps, of a perimeter of k steps and of the area of v by u
+    // steps, written as the increment writes them.
+    static QString SideText(int item, int k);
+    static QString PerimeterText(int item, int k);
+    static QString AreaText(int item, int v, int u);
+    // The answer of a rectangle of v by u steps: "P=" and the perimeter when asked, then
+    // " A=" and the area when asked.
+    static QString AnswerFor(int item, int v, int u, bool perimeter, bool area);
+
     explicit frmMeasuringShapes(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void FinalLayout() override;
+    void AdjustLayout() override;
+    void ReloadWorksheet() override;
+
+    int NearestItem() const;
+    Shape* shpRectangle(int i) const;
+    Label* lblNumber(int i) const;
+    Label* lblWidth(int i) const;
+    Label* lblHeight(int i) const;
+    Label* lblAnswer(int i) const;
+
 protected:
+    void LoadControls() override;
+    void ClearControls() override;
+    void LoadWorksheetSettings() override;
+    void PreLayoutHook() override;  // the question cells
     void Questions() override;
+    QStringList answerArrays() const override;
+    int DefaultQuestionsPerRow() override;
+
+private:
+    void LayoutQuestionCells();
+    void GenerateRectangles();
+    // The answer inside its rectangle: on one line, or with the area under the perimeter
+    // when one line is wider than the rectangle.
+    void PlaceAnswer(int i);
 };
 
 }  // namespace tv

@@ -1,10 +1,542 @@
 #include "worksheets/measurement/frmPerimeterArea.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/AppState.h"
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/NumberFormat.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmPerimeterArea::Questions() { ShowNotAvailableNotice(); }
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kAnswer = QStringLiteral("lblAnswer");
+const QString kAnswerLine = QStringLiteral("ALine");
+const QString kSides[4] = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSecondNum"), QStringLiteral("lblThirdNum"),
+                           QStringLiteral("lblFourthNum")};
+const QString kCell = QStringLiteral("Shape1");
+const QString kBox = QStringLiteral("Shape2");
+
+QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
+
+// Every array of a question, in the order their elements 2..15 are made.
+const QStringList& questionArrays()
+{
+    static const QStringList names = [] {
+        QStringList n{kNumber, kAnswer, kSides[0], kSides[1], kSides[2], kSides[3], kAnswerLine, kCell, kBox};
+        for (int k = 1; k <= 6; ++k)
+            n << edgeName(k);
+        return n;
+    }();
+    return names;
+}
+
+double rnd() { return static_cast<double>(rng().next()); }
+// Int(n x Rnd): a whole number from 0 to n - 1.
+int drawBelow(int n) { return std::min(n - 1, static_cast<int>(std::floor(n * rnd()))); }
+
+}  // namespace
+
+// ---- Answers ------------------------------------------------------------------------------
+
+QString frmPerimeterArea::AnswerFor(int activity, int figure, const QStringList& sides, bool unitInUse, bool decimals)
+{
+    std::vector<Decimal> n;
+    for (const QString& text : sides) {
+        const QString number = unitInUse ? text.left(text.size() - 2) : text;
+        if (!IsNumeric(number))
+            return QString();
+        n.push_back(CDec(QVariant(number)));
+    }
+    const std::size_t needed = figure == Rectangle ? 2 : figure == LShape ? 4 : 3;
+    if (n.size() < needed)
+        return QString();
+    Decimal p, a;
+    switch (figure) {
+    case Rectangle:
+        p = Decimal(2) * (n[0] + n[1]);
+        a = n[0] * n[1];
+        break;
+    case RightTriangle:
+        p = n[0] + n[1] + n[2];
+        a = n[0] * n[1] / Decimal(2);
+        break;
+    case IsoscelesTriangle:
+        p = n[1] + Decimal(2) * n[2];
+        a = n[0] * n[1] / Decimal(2);
+        break;
+    default:
+        p = Decimal(2) * (n[0] + n[1]);
+        a = n[0] * n[1] - n[2] * n[3];
+        break;
+    }
+    // Perimeters and areas keep every decimal the exact sum or product has; with decimals,
+    // and for every triangle's area, at least one.
+    const bool triangle = figure == RightTriangle || figure == IsoscelesTriangle;
+    const QString perimeter = FormatExact(p, decimals ? 1 : 0);
+    const QString area = FormatExact(a, decimals || triangle ? 1 : 0);
+    const QString u = unitInUse && !sides.isEmpty() ? sides.first().right(2) : QString();
+    // The squared sign goes with a unit only: a bare "35²" would read as 35 squared.
+    const QString squared = u.isEmpty() ? QString() : QStringLiteral("\u00B2");
+    switch (activity) {
+    case Perimeter:
+        return QStringLiteral("P=") + perimeter + u;
+    case Area:
+        return QStringLiteral("A=") + area + u + squared;
+    default:
+        return QStringLiteral("P=") + perimeter + u + QStringLiteral(" A=") + area + u + squared;
+    }
+}
+
+// ---- The window ---------------------------------------------------------------------------
+
+frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+{
+    TextBox* count = AddQuestionCountBox(QStringLiteral("6"), kMaxQuestions, 2);
+    count->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+
+    // ---- Settings ----
+    AddOptionGroup(QStringLiteral("optActivity"),
+                   AddFrame(QStringLiteral("Frame1"), fraTab(0), QStringLiteral("Activities"), 60, 120, 2600, 1200),
+                   {QStringLiteral("Perimeter"), QStringLiteral("Area"), QStringLiteral("Perimeter and Area")},
+                   {QStringLiteral("Perimeter only."), QStringLiteral("Area only."), QStringLiteral("Perimeter and Area.")},
+                   0);
+    Frame* units = AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2600, 2350);
+    const char* unitCaptions[8] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mi"};
+    for (int k = 0; k < 8; ++k) {
+        CheckBox* box = AddGenerateCheckBox(
+            QStringLiteral("chkUnits"), k, units, QString::fromLatin1(unitCaptions[k]),
+            k < 4 ? QStringLiteral("Sets metric units.") : QStringLiteral("Sets US/Imperial units."), 120 + (k % 4) * 600,
+            260 + (k / 4) * 300, 580, 280);
+        if (k == 0) {
+            // The designed check is no click.
+            const auto click = std::exchange(box->onClick, nullptr);
+            box->setValue(vbChecked);
+            box->onClick = click;
+        }
+    }
+    AddPanelCaption(units, QStringLiteral("Size"), 120, 900, 1000, 260);
+    const char* sizes[3] = {"Small", "Medium", "Large"};
+    const char* sizeTips[3] = {"Small unit numbers.", "Medium unit numbers.", "Large unit numbers."};
+    for (int k = 0; k < 3; ++k) {
+        auto* opt = host().addAt<OptionButton>(QStringLiteral("optNumbers"), k, units);
+        opt->setCaption(QString::fromLatin1(sizes[k]));
+        opt->setToolTipText(QString::fromLatin1(sizeTips[k]));
+        opt->move(120, 1160 + k * 300, 2000, 280);
+        opt->setValue(k == 0);
+        opt->onClick = [this](OptionButton&) {
+            if (!App().IsLoading)
+                runStep("Generate", [&] { Generate(); });
+        };
+    }
+    AddGenerateCheckBox(QStringLiteral("chkDecimals"), 0, units, QStringLiteral("Decimals"),
+                        QStringLiteral("Generates decimal numbers."), 120, 2060, 2000, 280);
+    Frame* shapes = AddFrame(QStringLiteral("fraShapes"), fraTab(0), QStringLiteral("Shapes"), 60, 3870, 2600, 1200);
+    AddCheckGroup(QStringLiteral("chkShapes"), 0, shapes,
+                  {QStringLiteral("Rectangles"), QStringLiteral("Triangles"), QStringLiteral("L Shapes")}, QString(), 0, 1);
+    for (int k = 0; k < 3; ++k) {
+        CheckBox* box = host().get<CheckBox>(QStringLiteral("chkShapes"), k);
+        box->setToolTipText(box->caption());
+    }
+
+    // ---- Options ----
+    AddQuestionsPerRowOption();
+    AddNumberingOptions();
+
+    // ---- Page ----
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    AddPageLabel(kAnswer, 1, QString());
+    for (const QString& name : kSides)
+        AddPageLabel(name, 1, QString());
+    AddPageLine(kAnswerLine, 1);
+    for (const QString& name : {kCell, kBox}) {
+        auto* s = host().addAt<Shape>(name, 1, picWorksheet());
+        s->setVisible(false);
+    }
+    for (int k = 1; k <= 6; ++k)
+        AddPageLine(edgeName(k), 1);
+}
+
+int frmPerimeterArea::ActivityOption() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(QStringLiteral("optActivity"), k))
+            return k;
+    return Perimeter;
+}
+
+int frmPerimeterArea::SizeOption() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(QStringLiteral("optNumbers"), k))
+            return k;
+    return Small;
+}
+
+int frmPerimeterArea::DefaultQuestionsPerRow()
+{
+    const int n = WS().Page().intQuestions;
+    return n <= 1 ? 1 : n <= 8 ? 2 : 3;
+}
+
+Label* frmPerimeterArea::side(int k) const { return host().get<Label>(kSides[k - 1], CurrentQuestion); }
+Line* frmPerimeterArea::edge(int k) const { return host().get<Line>(edgeName(k), CurrentQuestion); }
+Shape* frmPerimeterArea::cell() const { return host().get<Shape>(kCell, CurrentQuestion); }
+Shape* frmPerimeterArea::box() const { return host().get<Shape>(kBox, CurrentQuestion); }
+
+void frmPerimeterArea::LoadControls()
+{
+    SetTagValue(host().get<Label>(kAnswer, 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    LoadArrays(questionArrays(), kElements);
+}
+
+void frmPerimeterArea::ClearControls()
+{
+    ShowArrays(questionArrays(), kElements, false);
+    for (int i = 1; i <= kElements; ++i)
+        for (const QString& name : kSides)
+            if (Label* l = host().get<Label>(name, i))
+                l->setCaption(QString());
+}
+
+void frmPerimeterArea::PreLayoutHook() { LayoutQuestionCells(); }
+
+void frmPerimeterArea::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    runStep("Generate", [&] { Generate(); });
+}
+
+void frmPerimeterArea::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("ClearControls", [&] { ClearControls(); });
+    runStep("LayoutQuestionCells", [&] { LayoutQuestionCells(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void frmPerimeterArea::LayoutQuestionCells()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const int perRow = std::max(1, GetQuestionsPerRow());
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
+    const int rows = std::max<int>(page.intRowsPerPage, 1);
+    // A row is 260 units across (less on a narrower sheet, so that no figure runs off it),
+    // each figure cell 10 units narrower than its step.
+    const double across = std::min(260.0, static_cast<double>(page.sngWrkSpcWidth));
+    const double step = across / perRow;
+    const double rowHeight = page.sngWrkSpcHeight / rows;
+    // Numbers and cells on whole units, as worksheet files keep positions, so that an
+    // opened sheet stands exactly as it was saved.
+    // The numbers in their own small size, each with its middle 3 in from its column's
+    // left so that its circle stays inside the question area.
+    SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, perRow, page.intNumbering, WS().Font().lngColor);
+    const double top = std::ceil(page.sngWrkSpcTop - 1e-9);
+    for (int i = 1; i <= n; ++i) {
+        Label* number = host().get<Label>(kNumber, i);
+        const int column = (i - 1) % perRow, row = (i - 1) / perRow;
+        number->move(std::ceil(page.sngWrkSpcLeft + column * step + 3 - number->width() / 2 - 1e-9),
+                     std::round(top + row * rowHeight));
+        Shape* c = host().get<Shape>(kCell, i);
+        c->move(number->left(), number->top() + 15, step * 250.0 / 260.0, rowHeight - 18);
+        c->setVisible(false);
+    }
+}
+
+void frmPerimeterArea::Questions()
+{
+    picWorksheet()->setVisible(false);
+    ClearAnswers();
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    for (int q = 1; q <= n; ++q) {
+        CurrentQuestion = q;
+        const int k = DrawCheckedIndex(0, 2, [this](int i) { return IsChecked(QStringLiteral("chkShapes"), i); }, 0);
+        if (k == 0)
+            BuildRectangle();
+        else if (k == 1)
+            BuildTriangle();
+        else
+            BuildLShape();
+    }
+}
+
+QString frmPerimeterArea::GetUnitText()
+{
+    static const char* const units[8] = {" mm", " cm", " m", " km", " in", " ft", " yd", " mi"};
+    const auto checked = [this](int k) { return IsChecked(QStringLiteral("chkUnits"), k); };
+    bool any = false;
+    for (int k = 0; k < 8; ++k)
+        any = any || checked(k);
+    if (!any)
+        return QString();
+    return QString::fromLatin1(units[DrawCheckedIndex(0, 7, checked, 0)]);
+}
+
+int frmPerimeterArea::DecimalPlaces()
+{
+    if (!IsChecked(QStringLiteral("chkDecimals"), 0))
+        return 0;
+    const int d = static_cast<int>(std::floor(3 * rnd() + 1));
+    return d <= 2 ? 1 : 2;
+}
+
+void frmPerimeterArea::WriteSides(int figure, const std::vector<double>& numbers, int places, const QString& unit)
+{
+    QStringList texts;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        // The number times 0.1 or 0.01, written plainly: multiples of ten lose their decimals.
+        const Decimal v = Decimal(static_cast<long long>(numbers[k])) * Decimal::fromParts(false, 1, places);
+        const QString text = CStr(QVariant::fromValue(v)) + unit;
+        Label* l = side(static_cast<int>(k) + 1);
+        l->setCaption(text);
+        l->setVisible(true);
+        texts << text;
+    }
+    Label* answer = host().get<Label>(kAnswer, CurrentQuestion);
+    answer->setCaption(QString());
+    answer->setCaption(AnswerFor(ActivityOption(), figure, texts, !unit.isEmpty(), IsChecked(QStringLiteral("chkDecimals"), 0)));
+}
+
+QRectF frmPerimeterArea::FigureExtent() const
+{
+    QRectF r;
+    auto add = [&r](const QRectF& part) { r = r.isNull() ? part : r.united(part); };
+    for (int k = 1; k <= 4; ++k)
+        if (Label* l = side(k); l && l->visible())
+            add(QRectF(l->left(), l->top(), l->width(), l->height()));
+    for (int k = 1; k <= 6; ++k)
+        if (Line* e = edge(k); e && e->visible())
+            add(QRectF(QPointF(std::min(e->x1(), e->x2()), std::min(e->y1(), e->y2())),
+                       QPointF(std::max(e->x1(), e->x2()), std::max(e->y1(), e->y2()))));
+    return r;
+}
+
+void frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
+{
+    const Shape* c = cell();
+    const double x = c->left(), y = c->top(), width = c->width(), height = c->height();
+    double dx = 0, dy = 0, w = width, h = height;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        for (int k = 1; k <= 6; ++k)
+            edge(k)->setVisible(false);
+        // The box on whole units (worksheet files keep line ends so).
+        const double left = std::ceil(x + dx - 1e-9), top = std::ceil(y + dy - 1e-9);
+        place(left, top, std::max(w - (left - x - dx), 1.0), std::max(h - (top - y - dy), 1.0));
+        const QRectF r = FigureExtent();
+        const double outLeft = x - r.left(), outRight = r.right() - (x + width);
+        const double outTop = y - r.top(), outBottom = r.bottom() - (y + height);
+        if (outLeft <= 0.01 && outRight <= 0.01 && outTop <= 0.01 && outBottom <= 0.01)
+            return;
+        // What reaches out narrows the room; what reaches out at the left or top moves the
+        // figure in as well; by whole units, as the box stands and measures.
+        const auto step = [](double out) { return std::ceil(out - 0.01); };
+        if (outLeft > 0.01)
+            dx += step(outLeft), w -= step(outLeft);
+        if (outRight > 0.01)
+            w -= step(outRight);
+        if (outTop > 0.01)
+            dy += step(outTop), h -= step(outTop);
+        if (outBottom > 0.01)
+            h -= step(outBottom);
+    }
+}
+
+void frmPerimeterArea::BuildRectangle()
+{
+    const int p = 1 + drawBelow(2);
+    const double r = rnd(), r2 = rnd();
+    const int size = SizeOption();
+    const int c = size == Small ? 4 + drawBelow(5) : 1 + drawBelow(3);
+    const int m = size == Large ? 2 + drawBelow(3) : 1;
+    const int places = DecimalPlaces();
+    const QString unit = GetUnitText();
+    FitInCell([&](double L, double T, double W, double H) {
+        const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
+        const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
+        box()->move(L, T, w, h);
+        edge(1)->setPoints(L, T, L + w, T);
+        edge(2)->setPoints(L, T + h, L + w, T + h);
+        edge(3)->setPoints(L, T, L, T + h);
+        edge(4)->setPoints(L + w, T, L + w, T + h);
+        for (int k = 1; k <= 4; ++k)
+            edge(k)->setVisible(true);
+        WriteSides(Rectangle, {std::floor(h / c) * m, std::floor(w / c) * m}, places, unit);
+        Label* height = side(1);
+        Label* width = side(2);
+        height->move(L + 1.5, T + h / 2 - height->height() / 2);
+        width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
+    });
+}
+
+void frmPerimeterArea::BuildTriangle()
+{
+    const int p = 1 + drawBelow(2);
+    const double r = rnd(), r2 = rnd();
+    const int size = SizeOption();
+    const double e = size == Small ? 0.25 : size == Medium ? 0.5 : 1.0;
+    const int kind = drawBelow(3);
+    const int places = DecimalPlaces();
+    const QString unit = GetUnitText();
+    FitInCell([&](double L, double T, double W, double H) {
+        const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
+        const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
+        box()->move(L, T, w, h);
+        const double a = std::floor(h * e);
+        const double b = std::floor(w * e);
+        // The third side of the drawn shape, rounded to a whole number (halves to even).
+        const double s = RoundHalfEven(kind < 2 ? std::sqrt(b * b + a * a) : std::sqrt((b / 2) * (b / 2) + a * a));
+        edge(2)->setPoints(L, T + h, L + w, T + h);
+        edge(2)->setVisible(true);
+        if (kind == 0) {
+            edge(3)->setPoints(L, T, L, T + h);
+            edge(1)->setPoints(L, T, L + w, T + h);
+            edge(3)->setVisible(true);
+        } else if (kind == 1) {
+            edge(4)->setPoints(L + w, T, L + w, T + h);
+            edge(1)->setPoints(L, T + h, L + w, T);
+            edge(4)->setVisible(true);
+        } else {
+            edge(1)->setPoints(L, T + h, L + w / 2, T);
+            edge(3)->setPoints(L + w / 2, T, L + w, T + h);
+            edge(4)->setPoints(L + w / 2, T, L + w / 2, T + h);
+            edge(3)->setVisible(true);
+            edge(4)->setVisible(true);
+        }
+        edge(1)->setVisible(true);
+        WriteSides(kind < 2 ? RightTriangle : IsoscelesTriangle, {a, b, s}, places, unit);
+        Label* height = side(1);
+        Label* base = side(2);
+        Label* third = side(3);
+        if (kind == 0) {
+            height->move(L + 1.5, T + h / 2);
+            base->move(L + w / 2 - base->width() / 2, T + h + 0.75);
+            third->move(L + w / 2, T + h / 2 - 9);
+        } else if (kind == 1) {
+            height->move(L + w - height->width() - 1.5, T + h / 2);
+            base->move(L + w / 2 - base->width() / 2, T + h + 0.75);
+            third->move(L + w / 2 - third->width(), T + h / 2 - 9);
+        } else {
+            height->move(L + w / 2 + 1.5, T + h / 2);
+            base->move(L + w / 2 - base->width() - 1.5, T + h + 0.75);
+            third->move(L + w / 4 - third->width(), T + h / 2 - 9);
+        }
+    });
+}
+
+void frmPerimeterArea::BuildLShape()
+{
+    const int q = 1 + drawBelow(2);
+    const double r = rnd(), r2 = rnd();
+    const double nCut = drawBelow(2) == 0 ? 0.4 : 0.6;
+    const double mCut = drawBelow(2) == 0 ? 0.6 : 0.4;
+    const int o = drawBelow(2);
+    const int size = SizeOption();
+    const int c = size == Small ? 4 + drawBelow(5) : 1 + drawBelow(3);
+    const int m = size == Large ? 2 + drawBelow(3) : 1;
+    const int places = DecimalPlaces();
+    const QString unit = GetUnitText();
+    // A length over the divisor, in single precision, to the nearest whole number (halves
+    // to even).
+    const auto scaled = [c](double length) {
+        return RoundHalfEven(static_cast<double>(static_cast<float>(length) / static_cast<float>(c)));
+    };
+    FitInCell([&](double L, double T, double W, double H) {
+        const double w = std::floor(q == 1 ? 0.5 * W * r + 0.5 * W : 0.2 * W * r + 0.8 * W);
+        const double h = std::floor(q == 1 ? 0.5 * H * r2 + 0.5 * H : 0.2 * H * r2 + 0.8 * H);
+        const double N = nCut * w, M = mCut * h;
+        box()->move(L, T, w, h);
+        if (o == 0) {
+            edge(1)->setPoints(L, T, L + N, T);
+            edge(2)->setPoints(L, T + h, L + w, T + h);
+            edge(3)->setPoints(L, T, L, T + h);
+            edge(4)->setPoints(L + w, T + M, L + w, T + h);
+            edge(5)->setPoints(L + N, T, L + N, T + M);
+            edge(6)->setPoints(L + N, T + M, L + w, T + M);
+        } else {
+            edge(1)->setPoints(L, T, L + w, T);
+            edge(2)->setPoints(L + N, T + h, L + w, T + h);
+            edge(3)->setPoints(L, T, L, T + M);
+            edge(4)->setPoints(L + w, T, L + w, T + h);
+            edge(5)->setPoints(L + N, T + M, L + N, T + h);
+            edge(6)->setPoints(L, T + M, L + N, T + M);
+        }
+        for (int k = 1; k <= 6; ++k)
+            edge(k)->setVisible(true);
+        const double notchHeight = o == 0 ? M : h - M;
+        const double notchWidth = o == 0 ? w - N : N;
+        WriteSides(LShape, {scaled(h) * m, scaled(w) * m, scaled(notchHeight) * m, scaled(notchWidth) * m}, places,
+                   unit);
+        Label* height = side(1);
+        Label* width = side(2);
+        Label* third = side(3);
+        Label* fourth = side(4);
+        const Line* upright = edge(5);
+        const Line* level = edge(6);
+        const double uprightMiddle = (upright->y1() + upright->y2()) / 2;
+        const double levelMiddle = level->x1() + (level->x2() - level->x1()) / 2;
+        if (o == 0) {
+            height->move(L + 1.5, T + h / 2 - height->height() / 2);
+            width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
+            third->move(upright->x1() + 1.5, uprightMiddle - third->height() / 2);
+            fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1());
+        } else {
+            height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
+            width->move(L + w / 2, T);
+            third->move(upright->x1() - third->width() - 0.75, uprightMiddle - third->height() / 2);
+            fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1() - fourth->height() + 0.75);
+        }
+    });
+}
+
+void frmPerimeterArea::FinalLayout()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const auto place = [&] {
+        picWorksheet()->cls();
+        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, page.intNumbering,
+                             WS().Font().lngColor);
+        const double numberWidth = n >= 1 ? host().get<Label>(kNumber, 1)->width() : 0;
+        for (int i = 1; i <= n; ++i) {
+            const Label* number = host().get<Label>(kNumber, i);
+            Label* answer = host().get<Label>(kAnswer, i);
+            answer->move(number->left() + number->width() / 2 + 9, number->top());
+            Line* line = host().get<Line>(kAnswerLine, i);
+            const double x = number->left() + 1.8 * numberWidth;
+            const double y = answer->top() + answer->height();
+            line->setPoints(x, y, x + 70, y);
+            line->setVisible(true);
+        }
+    };
+    // Answers too long for their figure's cell are set smaller.
+    runStep("FinalLayout", [&] {
+        FitBySize(ArrayLabels({kAnswer}), [&] {
+            place();
+            for (int i = 1; i <= n; ++i) {
+                const Label* answer = host().get<Label>(kAnswer, i);
+                const Shape* c = host().get<Shape>(kCell, i);
+                if (answer->left() + answer->width() > c->left() + c->width() + 0.01)
+                    return false;
+            }
+            return true;
+        });
+    });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
 
 }  // namespace tv

@@ -1,16 +1,84 @@
 #pragma once
-// The "Perimeter and Area" worksheet window.
+// The "Perimeter and Area" worksheet window (worksheet key "PerimeterAndArea"): labelled
+// figures (rectangles, right and isosceles triangles, L shapes) whose side numbers are
+// their drawn lengths scaled, with an answer line beside each question number for the
+// perimeter, the area or both. The answers are worked out exactly from the side labels.
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "app/WorksheetForm.h"
 
 namespace tv {
 
+class Label;
+class Line;
+class Shape;
+
 class frmPerimeterArea : public WorksheetForm {
 public:
+    static constexpr int kMaxQuestions = 12;
+    static constexpr int kElements = 15;
+    enum Activity : int { Perimeter = 0, Area = 1, PerimeterAndArea = 2 };
+    enum Size : int { Small = 0, Medium = 1, Large = 2 };
+    // What a figure's numbers are: a rectangle's height and width; a right triangle's
+    // height, base and hypotenuse; an isosceles triangle's height, base and slant side; an
+    // L shape's height, width and its notch's height and width.
+    enum Figure : int { Rectangle = 0, RightTriangle = 1, IsoscelesTriangle = 2, LShape = 3 };
+
+    // The answer of a figure from the texts of its side labels (first to last), as the
+    // activity asks; with a unit in use each text ends in its two-character unit. ""
+    // when a side is no number.
+    static QString AnswerFor(int activity, int figure, const QStringList& sides, bool unitInUse, bool decimals);
+
     explicit frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void FinalLayout() override;
+    void AdjustLayout() override;
+    void ReloadWorksheet() override;
+
+    // The question whose figure a builder works on.
+    int CurrentQuestion = 0;
+
+    int ActivityOption() const;
+    int SizeOption() const;
+
 protected:
+    void LoadControls() override;
+    void ClearControls() override;
+    void PreLayoutHook() override;  // the question cells
     void Questions() override;
+    int DefaultQuestionsPerRow() override;
+
+private:
+    // The question cells: numbers on their grid, each figure cell Shape1 below its number.
+    void LayoutQuestionCells();
+    void BuildRectangle();
+    void BuildTriangle();
+    void BuildLShape();
+    // Runs `place` (which draws the figure with its box at (left, top) within width and
+    // height) and keeps the figure and its numbers inside the cell of the current
+    // question: what reaches out of the cell narrows the room and the figure is drawn
+    // again, with the same draws.
+    void FitInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    // The box around the visible edges and side numbers of the current question.
+    QRectF FigureExtent() const;
+    // The unit text of a figure (" mm" ... " mi", or "" when no unit box is checked).
+    QString GetUnitText();
+    // The decimals rule: 0 places without it, else 1 or 2 (the factor 0.1 or 0.01) drawn
+    // once per figure.
+    int DecimalPlaces();
+    // Writes the side numbers (whole numbers, times the decimals factor) with the unit,
+    // shows them and sets the answer.
+    void WriteSides(int figure, const std::vector<double>& numbers, int places, const QString& unit);
+
+    Label* side(int k) const;     // lblFirstNum .. lblFourthNum of the current question
+    Line* edge(int k) const;      // linVQuad1 .. linVQuad6 of the current question
+    Shape* cell() const;          // Shape1 of the current question
+    Shape* box() const;           // Shape2 of the current question
 };
 
 }  // namespace tv

@@ -1,10 +1,416 @@
 #include "worksheets/money/frmMoneyCoinCount.h"
 
+#include <QCloseEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppState.h"
+#include "app/ErrorReport.h"
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/NumberLocale.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/money/CoinCatalogue.h"
+#include "worksheets/money/CoinPictures.h"
+
 namespace tv {
 
-frmMoneyCoinCount::frmMoneyCoinCount(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmMoneyCoinCount::Questions() { ShowNotAvailableNotice(); }
+const QString kCounts = QStringLiteral("chkNumOfCoins");
+const QString kCurrency = QStringLiteral("optCurrency");
+const QString kCurrencyFrame = QStringLiteral("fraCurrency");
+const QString kSide = QStringLiteral("optCoinSide");
+const QString kFormat = QStringLiteral("optAnsFormat");
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kCell = QStringLiteral("Shape1");
+const QString kCoin = QStringLiteral("imgCoin");
+const QString kAnswer = QStringLiteral("lblQuestion");
+const QString kLine = QStringLiteral("linAnswer");
+const QString kCoinsTag = QStringLiteral("NUMOFCOINS");
+const QString kSlotTag = QStringLiteral("COINIMAGE");
+const QString kCent = QStringLiteral(u"\u00A2");
+
+constexpr int kCountBoxes = 8;       // 3 to 10 coins
+constexpr int kCheckedAtStart = 4;   // coin codes 1 to 4 of every currency
+constexpr double kGap = 1.5;         // between coins, and before the first
+
+// Checks a box without its click (start states: the click would make a new page).
+void checkQuietly(CheckBox* box)
+{
+    if (!box)
+        return;
+    auto click = std::move(box->onClick);
+    box->setValue(vbChecked);
+    box->onClick = std::move(click);
+}
+
+}  // namespace
+
+frmMoneyCoinCount::frmMoneyCoinCount(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+{
+    AddQuestionCountBox(QStringLiteral("6"), kMaxQuestions, 2)
+        ->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+
+    // Settings: the numbers of coins, the currency and its coins.
+    Frame* counts = AddFrame(QStringLiteral("Frame1"), fraTab(0), QStringLiteral("Number of Coins"), 60, 120, 2650, 1560);
+    QStringList countCaptions;
+    for (int k = 0; k < kCountBoxes; ++k)
+        countCaptions << QStringLiteral("%1 Coins").arg(k + 3);
+    AddCheckGroup(kCounts, 0, counts, countCaptions, QStringLiteral("Number of coins."), 0, 2);
+    for (int k = 1; k < 3; ++k)
+        checkQuietly(host().get<CheckBox>(kCounts, k));
+
+    for (const CurrencyCoins& c : CoinCatalogue()) {
+        auto* opt = host().addAt<OptionButton>(kCurrency, c.index, fraTab(0));
+        opt->setCaption(c.code);
+        opt->setToolTipText(c.tip);
+        opt->move(120 + (c.index % 3) * 880, 1800 + (c.index / 3) * 330, 860, 300);
+        opt->setValue(c.index == 0);
+        opt->onClick = [this](OptionButton&) { currencyClicked(); };
+
+        Frame* frame = host().addAt<Frame>(kCurrencyFrame, c.index, fraTab(0));
+        frame->setCaption(c.frameCaption);
+        frame->move(105, 3000, 2600, 3000);
+        QStringList captions;
+        for (const CoinEntry& coin : c.coins)
+            captions << coin.caption;
+        AddCheckGroup(c.checkArray, 0, frame, captions, QStringLiteral("Coin value."), 0, 1);
+        for (int k = 1; k < kCheckedAtStart; ++k)
+            checkQuietly(host().get<CheckBox>(c.checkArray, k));
+        frame->setVisible(c.index == 0);
+        frame->setEnabled(c.index == 0);
+    }
+
+    // Options: the side of the coins and the form of the answers.
+    AddOptionGroup(kSide, AddFrame(QStringLiteral("Frame2"), fraTab(1), QStringLiteral("Coin Side"), 120, 120, 2500, 1260),
+                   {QStringLiteral("Obverse"), QStringLiteral("Reverse"), QStringLiteral("Random")},
+                   {QStringLiteral("Heads or front of coin."), QStringLiteral("Tails or back of coin."),
+                    QStringLiteral("Random sides.")},
+                   1);
+    AddOptionGroup(kFormat,
+                   AddFrame(QStringLiteral("Frame3"), fraTab(1), QStringLiteral("Answer Format"), 120, 1560, 2500, 960),
+                   {QStringLiteral("$ Dollars"), QStringLiteral(u"\u00A2 Cents")},
+                   {QStringLiteral("Value of coins in dollars."), QStringLiteral("Value of coins in cents.")}, 0);
+    for (int i = 0; i < 2; ++i)
+        host().get<OptionButton>(kFormat, i)->onClick = [this](OptionButton&) {
+            if (!App().IsLoading)
+                runStep("ConvertAnswers", [&] { ConvertAnswers(); });
+        };
+
+    // Element 1 of every page array.
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    host().addAt<Shape>(kCell, 1, picWorksheet())->setVisible(false);
+    auto* coin = host().addAt<Image>(kCoin, 1, picWorksheet());
+    coin->setStretch(true);
+    coin->setVisible(false);
+    AddPageLabel(kAnswer, 1, QStringLiteral("$0.00"));
+    AddPageLine(kLine, 1);
+}
+
+frmMoneyCoinCount::~frmMoneyCoinCount() { CoinPictureSets::releaseAll(); }
+
+void frmMoneyCoinCount::closeEvent(QCloseEvent* event)
+{
+    CoinPictureSets::releaseAll();
+    Form_Unload();
+    event->accept();
+}
+
+// ---- Answer texts -----------------------------------------------------------------------
+
+QString frmMoneyCoinCount::AnswerText(long long cents, bool dollars)
+{
+    if (!dollars)
+        return QString::number(cents) + kCent;
+    // A locale whose currency has fewer than two decimals still shows the cents.
+    NumberLocale locale = NumberLocale::current();
+    locale.currencyDigits = std::max(locale.currencyDigits, 2);
+    return CurrencyText(Decimal(cents) / Decimal(100), locale);
+}
+
+std::optional<long long> frmMoneyCoinCount::AnswerCents(const QString& text, bool dollarText)
+{
+    QString plain = text;
+    plain.remove(kCent);
+    try {
+        if (!IsNumeric(plain))
+            return std::nullopt;
+        Decimal v = CDec(plain);
+        if (dollarText)
+            v *= Decimal(100);
+        v = v.roundHalfAwayFromZero(0);
+        if (v.abs() > Decimal(1000000000LL))
+            return std::nullopt;
+        return v.toInt64();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool frmMoneyCoinCount::dollars() const { return !IsSelected(kFormat, 1); }
+
+void frmMoneyCoinCount::ConvertAnswers()
+{
+    const bool toDollars = dollars();
+    const int q = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    for (int i = 1; i <= q; ++i) {
+        Label* answer = host().get<Label>(kAnswer, i);
+        if (!answer)
+            continue;
+        // A dollar text is read as dollars, a cent text as cents; a text that is neither
+        // (written under another locale) stays as it is.
+        const bool isCents = answer->caption().contains(kCent);
+        if (const auto cents = AnswerCents(answer->caption(), !isCents))
+            answer->setCaption(AnswerText(*cents, toDollars));
+    }
+}
+
+// ---- Options ----------------------------------------------------------------------------
+
+int frmMoneyCoinCount::SelectedCurrency() const
+{
+    for (int i = 0; i < kCurrencyCount; ++i)
+        if (IsSelected(kCurrency, i))
+            return i;
+    return 0;
+}
+
+void frmMoneyCoinCount::currencyClicked()
+{
+    // The frames follow the selection also while a file's options come back.
+    const int selected = SelectedCurrency();
+    for (int i = 0; i < kCurrencyCount; ++i) {
+        if (Frame* f = host().get<Frame>(kCurrencyFrame, i)) {
+            const bool on = i == selected;
+            f->setVisible(on);
+            f->setEnabled(on);
+        }
+    }
+    if (!App().IsLoading)
+        runStep("Generate", [&] { Generate(); });
+}
+
+void frmMoneyCoinCount::KeepGroupsChecked()
+{
+    auto keep = [&](const QString& array, int count, int checkedAtStart) {
+        for (int k = 0; k < count; ++k)
+            if (IsChecked(array, k))
+                return;
+        for (int k = 0; k < std::min(count, checkedAtStart); ++k)
+            checkQuietly(host().get<CheckBox>(array, k));
+    };
+    keep(kCounts, kCountBoxes, 3);
+    for (const CurrencyCoins& c : CoinCatalogue())
+        keep(c.checkArray, c.count(), kCheckedAtStart);
+}
+
+// ---- Elements ---------------------------------------------------------------------------
+
+void frmMoneyCoinCount::LoadControls()
+{
+    SetTagValue(host().find(kAnswer, 1), QStringLiteral("ANSWERCOLOR"), QStringLiteral("True"));
+    SetTagValue(host().find(kCoin, 1), QStringLiteral("PRINT"), QStringLiteral("True"));
+    LoadArrays({kCell, kNumber, kAnswer, kLine}, kMaxQuestions);
+    LoadArrays({kCoin}, kCoinImages);
+}
+
+void frmMoneyCoinCount::ClearControls()
+{
+    ShowArrays({kNumber, kAnswer, kLine}, kMaxQuestions, false);
+    for (int i = 1; i <= kMaxQuestions; ++i)
+        if (Element* n = host().find(kNumber, i))
+            n->setTag(QString());
+    ShowArrays({kCoin}, kCoinImages, false);
+}
+
+void frmMoneyCoinCount::LoadWorksheetSettings()
+{
+    for (int i = 0; i < kCurrencyCount; ++i)
+        if (Frame* f = host().get<Frame>(kCurrencyFrame, i)) {
+            f->move(105, 3000, 2700, 3000);
+            f->setVisible(i == 0);
+            f->setEnabled(i == 0);
+        }
+}
+
+// ---- Generating -------------------------------------------------------------------------
+
+void frmMoneyCoinCount::PreLayoutHook()
+{
+    auto& page = WS().Page();
+    page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
+    const int q = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const double h = page.intRowsPerPage > 0 ? page.sngWrkSpcHeight / page.intRowsPerPage : page.sngWrkSpcHeight;
+    for (int i = 1; i <= q; ++i)
+        host().find(kCell, i)->move(page.sngWrkSpcLeft + 6, page.sngWrkSpcTop + (i - 1) * h, 0.83 * page.sngWrkSpcWidth,
+                                    h);
+}
+
+void frmMoneyCoinCount::Questions()
+{
+    ClearAnswers();
+    const int q = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    for (int i = 1; i <= q; ++i) {
+        const int k = DrawCheckedIndex(0, kCountBoxes - 1, [&](int j) { return IsChecked(kCounts, j); }, 0);
+        SetTagValue(host().find(kNumber, i), kCoinsTag, QString::number(k + 3));
+    }
+    const CurrencyCoins& currency = *CurrencyAt(SelectedCurrency());
+    const double base = std::min(0.9 * host().find(kCell, 1)->height(), currency.largestDiameter);
+    std::vector<Question> questions(static_cast<std::size_t>(q) + 1);
+    runStep("DrawCoins", [&] { DrawCoins(currency, questions); });
+    runStep("PlaceCoins", [&] { PlaceCoins(currency, questions, base); });
+}
+
+void frmMoneyCoinCount::DrawCoins(const CurrencyCoins& currency, std::vector<Question>& questions)
+{
+    rng().reseedFromClock();
+    const bool inDollars = dollars();
+    for (std::size_t i = 1; i < questions.size(); ++i) {
+        Question& question = questions[i];
+        const int n = std::clamp(GetTagValue(host().find(kNumber, static_cast<int>(i)), kCoinsTag).toInt(), 3, kMaxCoins);
+        for (int m = 0; m < n; ++m) {
+            const int k = DrawCheckedIndex(0, currency.count() - 1,
+                                           [&](int j) { return IsChecked(currency.checkArray, j); }, 0);
+            question.codes.push_back(k + 1);
+            question.cents += currency.coin(k + 1)->cents;
+        }
+        host().get<Label>(kAnswer, static_cast<int>(i))->setCaption(AnswerText(question.cents, inDollars));
+    }
+}
+
+void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vector<Question>& questions, double base)
+{
+    // One factor for the whole page: the widest row, its gaps included, fits its cell, so
+    // every coin stays inside its cell; the gaps keep their width.
+    const Element* first = host().find(kCell, 1);
+    const double room = first->width();
+    double factor = 1;
+    for (std::size_t i = 1; i < questions.size(); ++i) {
+        double coins = 0;
+        for (int c : questions[i].codes)
+            coins += base * currency.coin(c)->size;
+        const double gaps = kGap * static_cast<double>(questions[i].codes.size());
+        if (coins > 0 && coins + gaps > room)
+            factor = std::min(factor, std::max(room - gaps, 0.0) / coins);
+    }
+    base *= factor;
+
+    const bool random = IsSelected(kSide, 2);
+    const bool obverse = IsSelected(kSide, 0);
+    int j = 0;
+    for (std::size_t k = 1; k < questions.size(); ++k) {
+        const Element* cell = host().find(kCell, static_cast<int>(k));
+        double left = cell->left() + kGap;
+        for (int c : questions[k].codes) {
+            const bool heads = random ? rng().next() * 2 < 1 : obverse;
+            const int slot = heads ? CurrencyCoins::obverseSlot(c) : CurrencyCoins::reverseSlot(c);
+            auto* image = host().get<Image>(kCoin, ++j);
+            if (!image)
+                continue;
+            runStep("PlaceCoins", [&] {
+                SetTagValue(*image, kSlotTag, QString::number(slot));
+                image->setVectorPicture(CoinPictureSets::picture(currency.index, slot));
+            });
+            const double d = base * currency.coin(c)->size;
+            image->move(left, cell->top() + cell->height() / 2 - d / 2, d, d);
+            image->setVisible(true);
+            left += d + kGap;
+        }
+    }
+    CoinPictureSets::release(currency.index);
+}
+
+// ---- Layout -----------------------------------------------------------------------------
+
+void frmMoneyCoinCount::FinalLayout()
+{
+    auto& page = WS().Page();
+    const int q = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    runStep("FinalLayout", [&] {
+        for (int i = 1; i <= q; ++i)
+            host().find(kNumber, i)->move(page.sngWrkSpcLeft, host().find(kCell, i)->top() + 3);
+    });
+    runStep("FinalLayout", [&] { picWorksheet()->cls(); });
+    runStep("SetupQuestionNumbers", [&] {
+        SetupQuestionNumbers(host(), picWorksheet(), kNumber, q, std::max<int>(page.intQuestionsPerRow, 1),
+                             page.intNumbering, WS().Font().lngColor);
+    });
+    runStep("FinalLayout", [&] {
+        for (int i = 1; i <= q; ++i) {
+            const Element* cell = host().find(kCell, i);
+            const Element* number = host().find(kNumber, i);
+            Element* answer = host().find(kAnswer, i);
+            answer->move(cell->left() + cell->width() + 3, number->top() + number->height());
+            auto* line = host().get<Line>(kLine, i);
+            const double y = answer->top() + answer->height();
+            line->setPoints(cell->left() + cell->width() + 3, y, page.sngWrkSpcRight, y);
+            line->setVisible(true);
+        }
+    });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+void frmMoneyCoinCount::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    Generate();
+}
+
+void frmMoneyCoinCount::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("ClearControls", [&] { ClearControls(); });
+    runStep("LayoutCoinCells", [&] { PreLayoutHook(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void frmMoneyCoinCount::LoadSavedWorksheet()
+{
+    runStep("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("LoadControls", [&] { LoadControls(); });
+    runStep("LayoutCoinCells", [&] { PreLayoutHook(); });
+    runStep("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
+    runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
+    // The currency frame follows the restored currency; a group that came back with no box
+    // checked gets its start states, so that no draw waits for a box.
+    runStep("RestoreWorksheetControls", [&] { currencyClicked(); });
+    runStep("RestoreWorksheetControls", [&] { KeepGroupsChecked(); });
+    // The file keeps places in whole page units: the cells are laid out again, so that the
+    // numbers, answers and lines stand exactly where they stood when the page was saved.
+    runStep("LayoutCoinCells", [&] { PreLayoutHook(); });
+    runStep("SetupPicture", [&] { SetupPicture(*this); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+    runStep("LoadCoinImages", [&] { LoadCoinImages(); });
+    runStep("ClearAnswers", [&] { ClearAnswers(); });
+}
+
+void frmMoneyCoinCount::LoadCoinImages()
+{
+    const int currency = SelectedCurrency();
+    for (int j = 1; j <= kCoinImages; ++j) {
+        auto* image = host().get<Image>(kCoin, j);
+        if (!image || !image->visible())
+            continue;
+        bool ok = false;
+        const int slot = GetTagValue(*image, kSlotTag).toInt(&ok);
+        PictureRef picture = ok ? CoinPictureSets::picture(currency, slot) : nullptr;
+        if (picture)
+            image->setVectorPicture(std::move(picture));
+        else
+            ReportError(typeInfo().className, QStringLiteral("LoadCoinImages"), 481, QStringLiteral("Invalid picture"), 0);
+    }
+    CoinPictureSets::releaseAll();
+}
 
 }  // namespace tv

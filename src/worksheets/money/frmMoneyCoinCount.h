@@ -1,16 +1,69 @@
 #pragma once
-// The "Counting Money" worksheet window.
+// The "Counting Coins" worksheet window (worksheet key "MoneyCoinCount"): each question is
+// a row of 3 to 10 coin pictures of one currency in its cell Shape1(i), numbered by
+// lblNumber(i) (tag NUMOFCOINS), with the total on the answer line linAnswer(i) as
+// lblQuestion(i), in the locale's currency form or as cents with "¢". The coins are the
+// images imgCoin(1..120), numbered over the questions in order, each tagged with the
+// picture slot it shows (COINIMAGE).
+
+#include <optional>
+#include <vector>
 
 #include "app/WorksheetForm.h"
 
 namespace tv {
 
+struct CurrencyCoins;
+
 class frmMoneyCoinCount : public WorksheetForm {
 public:
+    static constexpr int kMaxQuestions = 12;
+    static constexpr int kMaxCoins = 10;
+    static constexpr int kCoinImages = kMaxQuestions * kMaxCoins;
+
     explicit frmMoneyCoinCount(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
+    ~frmMoneyCoinCount() override;
+
+    void FinalLayout() override;
+    void AdjustLayout() override;
+    void ReloadWorksheet() override;
+
+    // The selected currency (the first selected button, 0 when none is).
+    int SelectedCurrency() const;
+    // An answer text in the chosen format from a number of cents: the locale's currency
+    // form of cents x 0.01 (never with fewer than two decimals, so the cents are kept), or
+    // the cents followed by "¢".
+    static QString AnswerText(long long cents, bool dollars);
+    // An answer text read back as cents: "¢" removed and the rest read in the user's locale,
+    // currency symbol included; `dollars` tells whether the text is an amount of dollars.
+    // Empty when the text is no number.
+    static std::optional<long long> AnswerCents(const QString& text, bool dollars);
 
 protected:
+    // Closing releases every coin picture set.
+    void closeEvent(QCloseEvent* event) override;
+    void LoadControls() override;
+    void ClearControls() override;
+    void LoadWorksheetSettings() override;
+    void PreLayoutHook() override;  // LayoutCoinCells
     void Questions() override;
+    void LoadSavedWorksheet() override;
+    QStringList answerArrays() const override { return {QStringLiteral("lblQuestion")}; }
+
+private:
+    struct Question {
+        std::vector<int> codes;
+        long long cents = 0;
+    };
+    void currencyClicked();
+    // Every check-box group that came back with no box checked gets its start states.
+    void KeepGroupsChecked();
+    void DrawCoins(const CurrencyCoins& currency, std::vector<Question>& questions);
+    void PlaceCoins(const CurrencyCoins& currency, const std::vector<Question>& questions, double base);
+    void LoadCoinImages();
+    // Converts every answer text to the chosen format.
+    void ConvertAnswers();
+    bool dollars() const;
 };
 
 }  // namespace tv

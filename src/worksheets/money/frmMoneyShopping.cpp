@@ -1,10 +1,341 @@
 #include "worksheets/money/frmMoneyShopping.h"
 
+#include <QLabel>
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/Shuffle.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/ListGrid.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/page/Drawing.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/money/ShoppingLists.h"
+#include "worksheets/money/ShoppingProblems.h"
+
 namespace tv {
 
-frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmMoneyShopping::Questions() { ShowNotAvailableNotice(); }
+const QString kItem = QStringLiteral("lblItem");
+const QString kCell = QStringLiteral("Shape1");
+const QString kVertical = QStringLiteral("linVertical");
+const QString kHorizontal = QStringLiteral("linHorizontal");
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kQuestion = QStringLiteral("lblQuestion");
+const QString kAnswer = QStringLiteral("lblAnswer");
+const QString kLine = QStringLiteral("ALine");
+const QString kTrue = QStringLiteral("True");
+// The caption a problem label has before anything was built.
+const QString kNoProblem = QStringLiteral("0");
+const QStringList kRounding = {QStringLiteral(".01"), QStringLiteral(".05"), QStringLiteral(".10"),
+                               QStringLiteral(".25"), QStringLiteral(".50"), QStringLiteral("1.00")};
+constexpr int kRoundingCents[] = {1, 5, 10, 25, 50, 100};
+constexpr double kBoxHeight = 32;
+
+QStringList questionArrays() { return {kNumber, kQuestion, kAnswer, kLine}; }
+
+QLabel* panelText(Element* container, const QString& text, int left, int top, int width, int height)
+{
+    auto* frame = dynamic_cast<Frame*>(container);
+    if (!frame || !frame->childArea())
+        return nullptr;
+    auto* label = new QLabel(text, frame->childArea());
+    label->setGeometry(twipsToPixels(left, label), twipsToPixels(top, label), twipsToPixels(width, label),
+                       twipsToPixels(height, label));
+    return label;
+}
+
+TextBox* rateBox(ElementHost& host, Element* tab, const QString& name, const QString& text, const QString& tip, int top)
+{
+    auto* box = host.addAt<TextBox>(name, 0, tab);
+    box->move(1500, top, 500, 300);
+    box->setText(text);
+    box->setMaxLength(2);
+    box->setToolTipText(tip);
+    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    box->onGotFocus = [](TextBox& b) {
+        b.setSelStart(0);
+        b.setSelLength(static_cast<int>(b.text().size()));
+    };
+    return box;
+}
+
+}  // namespace
+
+frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+{
+    AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions, 2)->setMaxLength(3);
+    txtQuestions()->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+
+    // Settings tab: the templates, the rounding and the rates.
+    if (QLabel* l = panelText(fraTab(0), QStringLiteral("Problem Templates"), 60, 120, 2600, 260))
+        l->setObjectName(QStringLiteral("Label1"));
+    auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, fraTab(0));
+    grid->move(60, 400, 2650, 3600);
+    grid->setToolTipText(QStringLiteral("Select problem templates."));
+    grid->setCols(3);
+    grid->setFixedRows(0);
+    grid->setFixedCols(1);
+    grid->setSelectionMode(flexSelectionByRow);
+    grid->setEditable(true);
+    // One click on the check-box column toggles the template; the texts are not edited.
+    grid->onStartEdit = [](ListGrid&, int, int col, bool& cancel) { cancel = col != 1; };
+
+    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1400, 300);
+    auto* round = host().addAt<ComboBox>(QStringLiteral("cboRound"), 0, fraTab(0));
+    round->setStyle(vbComboDropdownList);
+    round->move(1500, 4100, 1000, 300);
+    round->setToolTipText(QStringLiteral("Round prices to."));
+    round->onClick = [this](ComboBox&) {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    panelText(fraTab(0), QStringLiteral("Tax Rate %:"), 60, 4550, 1400, 300);
+    rateBox(host(), fraTab(0), QStringLiteral("txtTax"), QStringLiteral("5"), QStringLiteral("Tax rate."), 4500);
+    panelText(fraTab(0), QStringLiteral("Discount %:"), 60, 4950, 1400, 300);
+    rateBox(host(), fraTab(0), QStringLiteral("txtDiscount"), QStringLiteral("20"), QStringLiteral("Discount."), 4900);
+
+    // Options tab.
+    if (QLabel* note = panelText(fraTab(1),
+                                 QStringLiteral("There are currently no additional options available for this worksheet."),
+                                 120, 240, 2400, 900))
+        note->setWordWrap(true);
+
+    // Element 1 of every page array.
+    AddPageLabel(kItem, 1, QStringLiteral("0"));
+    host().addAt<Shape>(kCell, 1, picWorksheet())->setVisible(false);
+    AddPageLine(kVertical, 1);
+    AddPageLine(kHorizontal, 1);
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    AddPageLabel(kQuestion, 1, kNoProblem);
+    AddPageLabel(kAnswer, 1, QStringLiteral("0"));
+    AddPageLine(kLine, 1);
+}
+
+ListGrid* frmMoneyShopping::templateGrid() const { return host().get<ListGrid>(QStringLiteral("fg"), 0); }
+
+std::vector<int> frmMoneyShopping::CheckedTemplateIds() const
+{
+    std::vector<int> ids;
+    const ListGrid* grid = templateGrid();
+    for (int row = 0; grid && row < grid->rows(); ++row)
+        if (grid->cellChecked(row, 1) == flexChecked)
+            ids.push_back(grid->cellData(row, 2).toInt());
+    return ids;
+}
+
+bool frmMoneyShopping::HasProblems()
+{
+    const Label* first = host().get<Label>(kQuestion, 1);
+    return WS().Page().intQuestions > 0 && first && first->caption() != kNoProblem;
+}
+
+// ---- Lists of the panel -----------------------------------------------------------------
+
+void frmMoneyShopping::LoadFlexGrid()
+{
+    ListGrid* grid = templateGrid();
+    const auto& templates = ShoppingTemplates();
+    grid->setRows(static_cast<int>(templates.size()));
+    for (int row = 0; row < grid->rows(); ++row) {
+        runStep("LoadFlexGrid", [&] {
+            const ShoppingTemplate& t = templates[static_cast<std::size_t>(row)];
+            grid->setTextMatrix(row, 0, QString::number(row + 1));
+            grid->setTextMatrix(row, 2, t.listText);
+            grid->setCellData(row, 2, t.id);
+            if (grid->cellChecked(row, 1) == flexNoCheckbox)
+                grid->setCellChecked(row, 1, flexUnchecked);
+        });
+    }
+    grid->autoSize(0, 2);
+}
+
+void frmMoneyShopping::LoadRoundList()
+{
+    auto* round = host().get<ComboBox>(QStringLiteral("cboRound"), 0);
+    if (round->listCount() == 0)
+        for (const QString& step : kRounding)
+            round->addItem(step);
+}
+
+void frmMoneyShopping::LoadWorksheetSettings()
+{
+    LoadRoundList();
+    auto* round = host().get<ComboBox>(QStringLiteral("cboRound"), 0);
+    round->setListIndex(0);
+    LoadFlexGrid();
+    templateGrid()->setCellChecked(0, 1, flexChecked);
+    templateGrid()->setCellChecked(1, 1, flexChecked);
+}
+
+// ---- Elements ---------------------------------------------------------------------------
+
+void frmMoneyShopping::LoadControls()
+{
+    SetTagValue(host().find(kAnswer, 1), QStringLiteral("AnswerColor"), kTrue);
+    for (int i = 2; i <= 5; ++i) {
+        host().load(kHorizontal, i);
+        host().load(kVertical, i);
+    }
+    LoadArrays({kCell, kItem}, 8);
+    LoadArrays(questionArrays(), kLoadedQuestions);
+}
+
+void frmMoneyShopping::ClearControls() { ShowArrays(questionArrays(), kLoadedQuestions, false); }
+
+// ---- Generating -------------------------------------------------------------------------
+
+void frmMoneyShopping::Questions()
+{
+    const std::vector<ItemRow> items = ReadItemList(App().OptionSettings.ListItemsPath);
+    const std::vector<NameRow> names = ReadNameList(App().OptionSettings.ListNamesPath);
+    if (items.empty()) {
+        MsgBox(QStringLiteral("There are no items in the item list. Please add some items."), vbInformation);
+        return;
+    }
+    if (names.empty()) {
+        MsgBox(QStringLiteral("There are no names in the name list. Please add some names."), vbInformation);
+        return;
+    }
+    const int index = host().get<ComboBox>(QStringLiteral("cboRound"), 0)->listIndex();
+    const int step = index >= 0 && index < 6 ? kRoundingCents[index] : 0;
+    const std::vector<PricedItem> box = DrawPriceBox(items, step);
+    if (box.empty()) {
+        MsgBox(QStringLiteral("At least 8 items must be selected from the items list."), vbInformation);
+        return;
+    }
+    for (int j = 1; j <= 8; ++j) {
+        const PricedItem& it = box[static_cast<std::size_t>(j - 1)];
+        host().get<Label>(kItem, j)->setCaption(it.singular + QStringLiteral(" = ") + it.priceText);
+    }
+    std::vector<int> ids = CheckedTemplateIds();
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    if (ids.empty()) {
+        // No problems: the page shows the price box alone and Answers shows nothing.
+        for (int j = 1; j <= kLoadedQuestions; ++j)
+            host().get<Label>(kQuestion, j)->setCaption(kNoProblem);
+        return;
+    }
+    ShoppingRates rates;
+    for (auto [name, text] : {std::pair{QStringLiteral("txtTax"), &rates.tax},
+                              std::pair{QStringLiteral("txtDiscount"), &rates.discount}}) {
+        TextBox* box = host().get<TextBox>(name, 0);
+        // A blank box (and one a damaged file left holding no number) becomes 5.
+        if (box->text().trimmed().isEmpty() || !IsNumeric(box->text()))
+            box->setText(QStringLiteral("5"));
+        *text = box->text().trimmed();
+    }
+    ShuffleArray(ids);
+    std::size_t next = 0;
+    for (int j = 1; j <= n; ++j) {
+        const ShoppingProblem p = BuildShoppingProblem(ids[next], box, names, rates);
+        host().get<Label>(kQuestion, j)->setCaption(p.question);
+        host().get<Label>(kAnswer, j)->setCaption(p.answer);
+        next = (next + 1) % ids.size();
+    }
+}
+
+// Answers follow the problems on the page, not the template checks of the moment, so an
+// answer key always carries the answers of its page.
+void frmMoneyShopping::Answers()
+{
+    if (HasProblems())
+        WorksheetForm::Answers();
+}
+
+// ---- Layout -----------------------------------------------------------------------------
+
+void frmMoneyShopping::PreLayoutHook()
+{
+    auto& page = WS().Page();
+    page.intQuestionsPerRow = 1;
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, 1));
+    DrawGrid(page.sngWrkSpcWidth, kBoxHeight, page.sngWrkSpcLeft, page.sngWrkSpcTop - 4.5, 4, 2,
+             ElementArray{&host(), kVertical}, ElementArray{&host(), kHorizontal}, ElementArray{&host(), kCell});
+    for (int i = 2; i <= 4; ++i)
+        host().find(kHorizontal, i)->setVisible(false);
+    for (int i = 4; i <= 5; ++i)
+        host().find(kVertical, i)->setVisible(false);
+}
+
+void frmMoneyShopping::FinalLayout()
+{
+    auto& page = WS().Page();
+    page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, kMaxQuestions));
+    const int n = page.intQuestions;
+    picWorksheet()->cls();
+    runStep("FinalLayout", [&] {
+        for (int k = 1; k <= 8; ++k) {
+            auto* item = host().get<Label>(kItem, k);
+            item->setFontSize(6);
+            item->setVisible(true);
+        }
+        AlignLabelsInCells(ElementArray{&host(), kItem}, ElementArray{&host(), kCell}, 8, 1, 1);
+    });
+    if (!HasProblems()) {
+        ShowArrays(questionArrays(), kLoadedQuestions, false);
+        picWorksheet()->setVisible(true);
+        return;
+    }
+    // The problems stand below the price box: the question area starts 9 under it for the
+    // time of the layout.
+    const Single top = page.sngWrkSpcTop, height = page.sngWrkSpcHeight;
+    const double boxBottom = host().get<Line>(kHorizontal, 5)->y1();
+    page.sngWrkSpcTop = static_cast<Single>(boxBottom + 9);
+    page.sngWrkSpcHeight = static_cast<Single>(top + height - page.sngWrkSpcTop);
+    const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
+    LayoutToFit(questionArrays(), {kQuestion, kAnswer}, {}, false, [&] {
+        ArrangeQuestionGrid();
+        for (int i = 1; i <= n; ++i)
+            for (const QString& name : {kQuestion, kAnswer})
+                host().get<Label>(name, i)->setWordWrap(false);
+        const double aw = std::max(GetMaxWidth(host(), kAnswer, n), 36.0);
+        const double room = page.sngWrkSpcWidth - 9 - aw - 9;
+        for (int k = 1; k <= n; ++k) {
+            runStep("FinalLayout", [&] {
+                const Label* number = host().get<Label>(kNumber, k);
+                auto* answer = host().get<Label>(kAnswer, k);
+                auto* line = host().get<Line>(kLine, k);
+                auto* question = host().get<Label>(kQuestion, k);
+                answer->move(number->left() + number->width() / 2 + 9, number->top());
+                const double y = answer->top() + answer->height();
+                line->setPoints(answer->left(), y, answer->left() + aw, y);
+                question->move(line->x2() + 6, number->top());
+                WrapWithin(question, std::min(room, right - question->left()), QStringLiteral("False"));
+                question->setVisible(true);
+                line->setVisible(true);
+            });
+        }
+    });
+    page.sngWrkSpcTop = top;
+    page.sngWrkSpcHeight = height;
+    picWorksheet()->setVisible(true);
+}
+
+void frmMoneyShopping::AdjustLayout()
+{
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void frmMoneyShopping::LoadSavedWorksheet()
+{
+    runStep("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("LoadControls", [&] { LoadControls(); });
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("LoadFlexGrid", [&] { LoadFlexGrid(); });
+    runStep("LoadRoundList", [&] { LoadRoundList(); });
+    runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
+    // The file keeps places in whole page units: the box is drawn again for this page.
+    runStep("PreLayoutHook", [&] { PreLayoutHook(); });
+    runStep("SetupPicture", [&] { SetupPicture(*this); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+    runStep("ClearAnswers", [&] { ClearAnswers(); });
+}
 
 }  // namespace tv

@@ -1,16 +1,47 @@
 #pragma once
-// The "Money: Shopping" worksheet window.
+// The "Money: Shopping" worksheet window (worksheet key "MoneyShopping"): a box of eight
+// priced items lblItem(1..8) across the top of the page, in the cells Shape1(1..8) between
+// the lines linVertical and linHorizontal, and below it one shopping problem a row:
+// lblNumber(i), the answer line ALine(i) with the answer lblAnswer(i) on it, and the
+// problem lblQuestion(i), wrapped within the page when it is long.
+
+#include <vector>
 
 #include "app/WorksheetForm.h"
 
 namespace tv {
 
+class ListGrid;
+
 class frmMoneyShopping : public WorksheetForm {
 public:
+    static constexpr int kMaxQuestions = 20;
+    static constexpr int kLoadedQuestions = 30;
+
     explicit frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void Answers() override;
+    void FinalLayout() override;
+    void AdjustLayout() override;
+
+    ListGrid* templateGrid() const;
+    std::vector<int> CheckedTemplateIds() const;
+    // Whether the page holds problems (a generation with no template checked leaves none).
+    bool HasProblems();
+
 protected:
+    void LoadControls() override;
+    void ClearControls() override;
+    void LoadWorksheetSettings() override;
+    void PreLayoutHook() override;
     void Questions() override;
+    void LoadSavedWorksheet() override;
+    void ValidateRanges() override {}
+    int DefaultQuestionsPerRow() override { return 1; }
+
+private:
+    void LoadFlexGrid();
+    void LoadRoundList();
 };
 
 }  // namespace tv

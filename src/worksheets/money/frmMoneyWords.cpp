@@ -1,10 +1,213 @@
 #include "worksheets/money/frmMoneyWords.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/NumberWords.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Currency.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmMoneyWords::frmMoneyWords(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmMoneyWords::Questions() { ShowNotAvailableNotice(); }
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kQuestion = QStringLiteral("lblQuestion");
+const QString kAnswer = QStringLiteral("lblAnswer");
+const QString kLine = QStringLiteral("ALine");
+const QString kTrue = QStringLiteral("True");
+
+QStringList questionArrays() { return {kNumber, kQuestion, kAnswer, kLine}; }
+
+}  // namespace
+
+frmMoneyWords::frmMoneyWords(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+{
+    // Settings tab.
+    AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions, 2)->setMaxLength(3);
+    txtQuestions()->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+    AddRangeBoxes(QStringLiteral("100"), QStringLiteral("10000"), false);
+    for (int i = 0; i < 2; ++i) {
+        txtRange(i)->setMaxLength(9);
+        txtRange(i)->onGotFocus = [](TextBox& b) {
+            b.setSelStart(0);
+            b.setSelLength(static_cast<int>(b.text().size()));
+        };
+    }
+    AddOptionGroup(QStringLiteral("optCurrencyType"),
+                   AddFrame(QStringLiteral("fraCurrencyType"), fraTab(0), QStringLiteral("Currency Type"), 60, 1260,
+                            2600, 1260),
+                   {QStringLiteral("$ dollar"), QStringLiteral(u"\u00A3 pound"), QStringLiteral(u"\u20AC euro")},
+                   {QStringLiteral("Dollars."), QStringLiteral("Pounds."), QStringLiteral("Euros.")}, 0);
+    AddOptionGroup(QStringLiteral("optActivity"),
+                   AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 2660, 2600,
+                            960),
+                   {QStringLiteral("Standard to Words"), QStringLiteral("Words to Standard")},
+                   {QStringLiteral("Standard format to words."), QStringLiteral("Words to standard format.")}, 0);
+
+    // Options tab.
+    const QString joiners[] = {QStringLiteral("hundreds and tens"), QStringLiteral("dollars and cents")};
+    for (int i = 0; i < 2; ++i) {
+        CheckBox* chk = AddGenerateCheckBox(QStringLiteral("chkConjunction"), i, fraTab(1),
+                                            QStringLiteral("Use \"and\" between %1.").arg(joiners[i]),
+                                            QStringLiteral("Use the conjunction \"and\" between %1.").arg(joiners[i]),
+                                            120, 120 + i * 420, 2600, 400);
+        auto click = std::move(chk->onClick);
+        chk->setValue(vbChecked);
+        chk->onClick = std::move(click);
+    }
+    AddAnswerLineOption();
+    host().get<CheckBox>(QStringLiteral("chkAnswerLine"), 0)->move(120, 960, 1900, 300);
+
+    // Element 1 of every question array, designed on the page.
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    AddPageLabel(kQuestion, 1, QStringLiteral("$0.00"));
+    AddPageLabel(kAnswer, 1, QStringLiteral("0"));
+    AddPageLine(kLine, 1);
+}
+
+// ---- Texts ------------------------------------------------------------------------------
+
+QString frmMoneyWords::StandardText(long long cents, int currency)
+{
+    static const QString signs[] = {QStringLiteral("$"), QStringLiteral(u"\u00A3"), QStringLiteral(u"\u20AC")};
+    const QString sign = signs[std::clamp(currency, 0, 2)];
+    return sign + Format(Decimal(cents) / Decimal(100), QStringLiteral("###,##0.00"));
+}
+
+QString frmMoneyWords::WordsText(long long cents, int currency, bool hundredsAnd, bool centsAnd)
+{
+    const QString joiner = QStringLiteral(" and");
+    QString words = MoneyToWords(Currency::fromRaw(cents * (Currency::kScale / 100)), static_cast<qint16>(currency),
+                                 hundredsAnd ? joiner : QString(), centsAnd ? joiner : QString());
+    if (!words.isEmpty())
+        words.remove(0, 1);
+    // An "and" left before the unit word goes; only the whole word "and", so "one thousand
+    // dollars" keeps its "thousand".
+    static const QRegularExpression andBeforeUnit(QStringLiteral("(^|\\s)and (dollars|pounds|euros)\\b"));
+    words.replace(andBeforeUnit, QStringLiteral("\\1\\2"));
+    return words;
+}
+
+// ---- Options ----------------------------------------------------------------------------
+
+int frmMoneyWords::currency() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (IsSelected(QStringLiteral("optCurrencyType"), i))
+            return i;
+    return 0;
+}
+
+bool frmMoneyWords::standardToWords() const { return !IsSelected(QStringLiteral("optActivity"), 1); }
+
+// ---- Elements ---------------------------------------------------------------------------
+
+void frmMoneyWords::LoadControls()
+{
+    SetTagValue(host().find(kAnswer, 1), QStringLiteral("AnswerColor"), kTrue);
+    LoadArrays(questionArrays(), kMaxQuestions);
+}
+
+void frmMoneyWords::ClearControls()
+{
+    ShowArrays(questionArrays(), kMaxQuestions, false);
+    for (int i = 1; i <= kMaxQuestions; ++i) {
+        host().find(kQuestion, i)->setTag(QString());
+        Element* answer = host().find(kAnswer, i);
+        answer->setTag(QString());
+        SetTagValue(answer, QStringLiteral("AnswerColor"), kTrue);
+    }
+}
+
+// ---- Generating -------------------------------------------------------------------------
+
+void frmMoneyWords::Questions()
+{
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    std::vector<double> amounts(static_cast<std::size_t>(n) + 1, 0.0);
+    GetNumbers(Bound(txtRange(0)->text()), Bound(txtRange(1)->text()), amounts, static_cast<qint16>(n));
+    const bool hundredsAnd = IsChecked(QStringLiteral("chkConjunction"), 0);
+    const bool centsAnd = IsChecked(QStringLiteral("chkConjunction"), 1);
+    const int cur = currency();
+    const bool toWords = standardToWords();
+    for (int i = 1; i <= n; ++i) {
+        const auto cents = static_cast<long long>(amounts[static_cast<std::size_t>(i)]);
+        const QString standard = StandardText(cents, cur);
+        const QString words = WordsText(cents, cur, hundredsAnd, centsAnd);
+        host().get<Label>(kQuestion, i)->setCaption(toWords ? standard : words);
+        host().get<Label>(kAnswer, i)->setCaption(toWords ? words : standard);
+    }
+}
+
+void frmMoneyWords::AnswersExtra() { ShowArrays({kLine}, WS().Page().intQuestions, false); }
+
+void frmMoneyWords::ClearAnswersExtra()
+{
+    if (IsChecked(QStringLiteral("chkAnswerLine"), 0))
+        ShowArrays({kLine}, WS().Page().intQuestions, true);
+}
+
+// ---- Layout -----------------------------------------------------------------------------
+
+void frmMoneyWords::FinalLayout()
+{
+    auto& page = WS().Page();
+    // A count read from a file is held to what the page can show.
+    page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, kMaxQuestions));
+    const int n = page.intQuestions;
+    picWorksheet()->cls();
+    SetQuestionAreaHeight(false);
+    ClearAnswers();
+    const bool toWords = standardToWords();
+    const double W = page.sngWrkSpcWidth;
+    const double right = page.sngWrkSpcLeft + W;
+    // Never past the work space's right edge (the number stands a little in from its left
+    // edge).
+    auto wrapTo = [&](Label* label, double room) { WrapWithin(label, std::min(room, right - label->left()), QString()); };
+    // Rows take the height of their wrapped texts; a page that still runs past the question
+    // area is laid out in a smaller print size.
+    LayoutToFit(questionArrays(), {kQuestion, kAnswer}, {}, false, [&] {
+        ArrangeQuestionGrid();
+        for (int i = 1; i <= n; ++i)
+            for (const QString& name : {kQuestion, kAnswer})
+                host().get<Label>(name, i)->setWordWrap(false);
+        const double Q = GetMaxWidth(host(), kQuestion, n);
+        const double A = GetMaxWidth(host(), kAnswer, n);
+        for (int i = 1; i <= n; ++i) {
+            runStep("FinalLayout", [&] {
+                const Label* number = host().get<Label>(kNumber, i);
+                auto* question = host().get<Label>(kQuestion, i);
+                auto* answer = host().get<Label>(kAnswer, i);
+                auto* line = host().get<Line>(kLine, i);
+                const double x = number->left() + number->width() / 2 + 9, y = number->top();
+                if (toWords) {
+                    question->move(x, y);
+                    answer->move(x + Q + 9, y);
+                    wrapTo(answer, W - Q - 18);
+                    const double lineY = question->top() + question->height();
+                    line->setPoints(answer->left(), lineY, right, lineY);
+                } else {
+                    const double B = std::max(A, 45.0);
+                    answer->move(x, y);
+                    const double lineY = answer->top() + answer->height();
+                    line->setPoints(x, lineY, x + B, lineY);
+                    question->move(x + B + 9, y);
+                    wrapTo(question, W - B - 18);
+                }
+                question->setVisible(true);
+            });
+        }
+    });
+    ShowArrays({kLine}, n, IsChecked(QStringLiteral("chkAnswerLine"), 0));
+    picWorksheet()->setVisible(true);
+}
 
 }  // namespace tv

@@ -1,5 +1,9 @@
 #pragma once
-// The "Money in Words" worksheet window.
+// The "Money in Words" worksheet window (worksheet key "MoneyWords"): amounts of dollars,
+// pounds or euros, one a line, in standard form ($12.34) to be written in words, or in
+// words to be written in standard form. Question i shows its number lblNumber(i), the
+// given form lblQuestion(i), the answer line ALine(i) and, with the answers, the other
+// form lblAnswer(i).
 
 #include "app/WorksheetForm.h"
 
@@ -7,10 +11,30 @@ namespace tv {
 
 class frmMoneyWords : public WorksheetForm {
 public:
+    static constexpr int kMaxQuestions = 30;
+
     explicit frmMoneyWords(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void FinalLayout() override;
+
+    // The standard form of an amount of cents in currency 0 (dollars), 1 (pounds) or 2
+    // (euros): the sign, then the amount with grouping and two decimals in the user's form.
+    static QString StandardText(long long cents, int currency);
+    // The amount in words, without the joiner "and" standing before the unit word.
+    static QString WordsText(long long cents, int currency, bool hundredsAnd, bool centsAnd);
+
 protected:
+    void LoadControls() override;
+    void ClearControls() override;
     void Questions() override;
+    void AnswersExtra() override;
+    void ClearAnswersExtra() override;
+    int DefaultQuestionsPerRow() override { return 1; }
+    QStringList answerArrays() const override { return {QStringLiteral("lblAnswer")}; }
+
+private:
+    int currency() const;
+    bool standardToWords() const;
 };
 
 }  // namespace tv

@@ -1,16 +1,58 @@
 #pragma once
-// The "Expanded Notation" worksheet window.
+// The "Expanded Notation" worksheet window: each question gives a whole number in one form
+// and asks for it in another: standard form (digits grouped as the locale groups them),
+// words, expanded form (4,000 + 500 + 7) or place-value form (4 thousands 5 hundreds 7
+// ones). The six activities pair standard form with each other form, both ways round.
+//
+// The generator writes the question and its answer together; a page opened from a file
+// keeps both as saved. A long text is wrapped within its question's cell and tagged
+// WrapText=True, so that the printer wraps it at the same words.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/NumerationForm.h"
 
 namespace tv {
 
-class frmExpandedNotation : public WorksheetForm {
+class frmExpandedNotation : public NumerationForm {
 public:
     explicit frmExpandedNotation(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    // The forms of a whole number 0..kLargestNumber.
+    static QString StandardForm(long long n);
+    static QString WordForm(long long n, bool conjunction);
+    // The terms of the non-zero places from the largest, joined by " + " (20,000 + 6); the
+    // billions term takes the whole number of billions. 0 gives "0".
+    static QString ExpandedForm(long long n);
+    // Each non-zero digit with the name of its place, singular for a 1 (1 thousand 2
+    // hundreds 1 ten); the billions digit is the whole number of billions. 0 gives "0 ones".
+    static QString PlaceValueForm(long long n);
+
+    // The largest number drawn: every place up to the billions has its name.
+    static constexpr long long kLargestNumber = 999999999999LL;
+
+    void FinalLayout() override;
+
 protected:
-    void Questions() override;
+    void NewQuestions() override;
+    void ClearControls() override;
+    void PrepareLayout() override;
+    void PlaceQuestion(int i) override;
+    void AnswersExtra() override;
+    void ClearAnswersExtra() override;
+
+private:
+    // The selected activity, 0..5; an odd one asks for the standard form.
+    int activity() const;
+    // Whether the answer is the long form (the answer lines are hidden while it shows).
+    bool answerIsLongForm() const { return activity() % 2 == 0; }
+
+    Label* lblNumber(int i) const;
+    Label* lblQuestion(int i) const;
+    Label* lblAnswer(int i) const;
+    Line* ALine(int i) const;
+
+    // The widest question and answer of the page, for the layout.
+    double m_questionWidth = 0;
+    double m_answerWidth = 0;
 };
 
 }  // namespace tv

@@ -1,10 +1,195 @@
 #include "worksheets/numeration/frmExponents.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/Layout.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/NumberFormat.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmExponents::Questions() { ShowNotAvailableNotice(); }
+const QString kExponents = QStringLiteral("chkExponents");
+const QString kFractionTag = QStringLiteral("Fraction");
+const QString kTrue = QStringLiteral("True");
+
+NumerationForm::WindowValues exponentsValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("20");
+    v.maxQuestions = 40;
+    v.questionArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblExp"),  QStringLiteral("lblEql"),
+                        QStringLiteral("lblAnswer"),   QStringLiteral("ALine"),   QStringLiteral("lblNum1"),
+                        QStringLiteral("lin1"),        QStringLiteral("lblDen1")};
+    v.answerArrays = {QStringLiteral("lblAnswer"), QStringLiteral("lblNum1"), QStringLiteral("lblDen1")};
+    v.shownArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblExp"), QStringLiteral("lblEql")};
+    v.defaultPerRow = 2;
+    v.rangeLow = QStringLiteral("1");
+    v.rangeHigh = QStringLiteral("10");
+    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblExp"),
+                   QStringLiteral("lblEql"),    QStringLiteral("lblAnswer"),   QStringLiteral("ALine"),
+                   QStringLiteral("lblNum1"),   QStringLiteral("lin1"),        QStringLiteral("lblDen1")};
+    v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEql"), QStringLiteral("lblAnswer")};
+    return v;
+}
+
+// The exponent of box k: 1..5 for boxes 1..5, -1..-5 for boxes 6..10.
+int exponentOfBox(int k) { return k <= 5 ? k : -(k - 5); }
+
+long long power(long long base, int exponent)
+{
+    long long p = 1;
+    for (int k = 0; k < exponent; ++k)
+        p *= base;
+    return p;
+}
+
+}  // namespace
+
+frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
+    : NumerationForm(type, exponentsValues(), parent)
+{
+    Frame* exponents = AddFrame(QStringLiteral("fraExponents"), fraTab(0), QStringLiteral("Exponents"), 60, 1200, 2600, 900);
+    AddCheckBoxGroup(kExponents, 1, exponents,
+                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"),
+                      QStringLiteral("-4"), QStringLiteral("-5")},
+                     QStringLiteral("Sets Exponents"), 2, 5);
+    // "3" is checked too at first (set before any click can count).
+    CheckBox* three = host().get<CheckBox>(kExponents, 3);
+    auto click = std::move(three->onClick);
+    three->setValue(vbChecked);
+    three->onClick = std::move(click);
+
+    AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblExp"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
+    AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
+    AddQuestionLine(QStringLiteral("ALine"));
+    AddQuestionLabel(QStringLiteral("lblNum1"), QStringLiteral("1"));
+    AddQuestionLine(QStringLiteral("lin1"));
+    AddQuestionLabel(QStringLiteral("lblDen1"), QStringLiteral("0"));
+}
+
+Label* frmExponents::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
+Label* frmExponents::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
+Label* frmExponents::lblExp(int i) const { return host().get<Label>(QStringLiteral("lblExp"), i); }
+Label* frmExponents::lblEql(int i) const { return host().get<Label>(QStringLiteral("lblEql"), i); }
+Label* frmExponents::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
+Label* frmExponents::lblNum1(int i) const { return host().get<Label>(QStringLiteral("lblNum1"), i); }
+Label* frmExponents::lblDen1(int i) const { return host().get<Label>(QStringLiteral("lblDen1"), i); }
+Line* frmExponents::lin1(int i) const { return host().get<Line>(QStringLiteral("lin1"), i); }
+Line* frmExponents::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
+
+bool frmExponents::isFraction(int i) const { return GetTagValue(lblNumber(i), kFractionTag) == kTrue; }
+
+// ---- Generator ----------------------------------------------------------------------------
+
+void frmExponents::ClearControls()
+{
+    NumerationForm::ClearControls();
+    for (int i = 1; i <= maxQuestions(); ++i)
+        lblNumber(i)->setTag(QString());
+}
+
+void frmExponents::NewQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    ReadRangeLimits(QStringLiteral("1"), QStringLiteral("10"));
+    // Whole bases in 0..kLargestBase; a low above the high is taken the other way round.
+    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, double(kLargestBase));
+    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, double(kLargestBase));
+    if (low > high)
+        std::swap(low, high);
+    std::vector<double> bases(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+    GetNumbers(low, high, bases, static_cast<qint16>(n));
+    for (int i = 1; i <= n; ++i) {
+        const int box = DrawCheckedIndex(1, 10, [this](int k) { return IsChecked(kExponents, k); }, 2);
+        const int exponent = exponentOfBox(box);
+        double base = bases[static_cast<std::size_t>(i)];
+        // 0 has no negative power: such a question takes another base from the range.
+        if (base == 0 && exponent < 0)
+            base = GetRandomNumber(std::max(low, 1.0), std::max(high, 1.0), false);
+        lblFirstNum(i)->setCaption(FormatDecimalNumber(base, 0, 0));
+        lblExp(i)->setCaption(QString::number(exponent));
+    }
+}
+
+// ---- Answers ------------------------------------------------------------------------------
+
+void frmExponents::ComputeAnswers()
+{
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        runStep("ComputeAnswers", [&] {
+            const auto base = static_cast<long long>(CDbl(lblFirstNum(i)->caption()));
+            const int exponent = lblExp(i)->caption().toInt();
+            const long long p = power(std::clamp(base, 0LL, kLargestBase), std::abs(exponent));
+            if (exponent < 0 && p != 1) {
+                lblAnswer(i)->setCaption(QString());
+                lblNum1(i)->setCaption(QStringLiteral("1"));
+                lblDen1(i)->setCaption(FormatDecimalNumber(double(p), 0, 0));
+                SetTagValue(lblNumber(i), kFractionTag, kTrue);
+            } else {
+                lblAnswer(i)->setCaption(FormatDecimalNumber(double(p), 0, 0));
+                if (isFraction(i))
+                    SetTagValue(lblNumber(i), kFractionTag, QString());
+            }
+        });
+    }
+}
+
+void frmExponents::AnswersExtra()
+{
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        const bool fraction = isFraction(i);
+        lblAnswer(i)->setVisible(!fraction);
+        lblNum1(i)->setVisible(fraction);
+        lblDen1(i)->setVisible(fraction);
+        lin1(i)->setVisible(fraction);
+    }
+}
+
+void frmExponents::ClearAnswersExtra() { ShowArrays({QStringLiteral("lin1")}, WS().Page().intQuestions, false); }
+
+// ---- Layout -------------------------------------------------------------------------------
+
+void frmExponents::PlaceQuestion(int i)
+{
+    const clsPage& page = WS().Page();
+    Label* number = lblNumber(i);
+    Label* base = lblFirstNum(i);
+    Label* exponent = lblExp(i);
+    Label* equals = lblEql(i);
+    base->move(number->left() + number->width() / 2 + 9, number->top());
+    SizeSuperscript(*exponent, *base, kExponentSize);
+    exponent->move(base->left() + base->width() + 0.75, base->top());
+    equals->move(exponent->left() + exponent->width() + 3, number->top());
+
+    // The fraction's parts are placed for every question, so that hidden parts never lie
+    // apart from their question.
+    const double x = equals->left() + equals->width() + 3;
+    for (Label* part : {lblNum1(i), lblDen1(i)}) {
+        PageFont font = part->font();
+        font.size = std::max(base->font().size - 1.5, 3.75);
+        part->setFont(font);
+    }
+    lin1(i)->setBorderColor(static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor)));
+    LayoutStackedFraction(lin1(i), lblNum1(i), lblDen1(i), x, equals->top() + equals->height() / 2, false);
+    Label* answer = lblAnswer(i);
+    answer->move(x, number->top() + base->height() / 2 - answer->height() / 2);
+    const Label* under = isFraction(i) ? lblDen1(i) : answer;
+    const double lineY = under->top() + under->height();
+    ALine(i)->setPoints(x, lineY, number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 6,
+                        lineY);
+}
 
 }  // namespace tv

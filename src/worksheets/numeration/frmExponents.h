@@ -1,16 +1,43 @@
 #pragma once
-// The "Exponents" worksheet window.
+// The "Exponents" worksheet window: each question shows a whole-number base with its
+// exponent (1 to 5, -1 to -5) raised after it; the answer is the power as a whole number,
+// or for a negative exponent the unit fraction 1 over base^|exponent| drawn stacked (a
+// power of 1 stays the whole number 1).
+//
+// The base and exponent captions are the question's record: the answers are computed from
+// them, and Fraction=True on lblNumber(i) says that question i's answer is the fraction.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/NumerationForm.h"
 
 namespace tv {
 
-class frmExponents : public WorksheetForm {
+class frmExponents : public NumerationForm {
 public:
     explicit frmExponents(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    // The largest base: its fifth power keeps fifteen digits, all a number shows exactly.
+    static constexpr long long kLargestBase = 999;
+
 protected:
-    void Questions() override;
+    void NewQuestions() override;
+    void ComputeAnswers() override;
+    void ClearControls() override;
+    void PlaceQuestion(int i) override;
+    void AnswersExtra() override;
+    void ClearAnswersExtra() override;
+
+private:
+    bool isFraction(int i) const;
+
+    Label* lblNumber(int i) const;
+    Label* lblFirstNum(int i) const;
+    Label* lblExp(int i) const;
+    Label* lblEql(int i) const;
+    Label* lblAnswer(int i) const;
+    Label* lblNum1(int i) const;
+    Label* lblDen1(int i) const;
+    Line* lin1(int i) const;
+    Line* ALine(int i) const;
 };
 
 }  // namespace tv

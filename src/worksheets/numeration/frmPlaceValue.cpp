@@ -77,7 +77,6 @@ frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLine(QStringLiteral("linLine"));
 }
 
-Label* frmPlaceValue::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
 Label* frmPlaceValue::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
 Label* frmPlaceValue::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
 Label* frmPlaceValue::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
@@ -149,19 +148,8 @@ void frmPlaceValue::ComputeAnswers()
 
 void frmPlaceValue::PlaceQuestion(int i)
 {
-    const clsPage& page = WS().Page();
-    const double s = SpacerWidth();
-    Label* number = lblNumber(i);
     Label* first = lblFirstNum(i);
-    Label* equals = lblEqualSign(i);
-    Label* answer = lblAnswer(i);
-    first->move(number->left() + 2.5 * s, number->top());
-    equals->move(first->left() + first->width() + 3, number->top());
-    answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
-
-    const double lineY = answer->top() + answer->height() - 1;
-    ALine(i)->setPoints(equals->left() + equals->width() + 2, lineY,
-                        number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, lineY);
+    PlaceEquation(i, first, lblEqualSign(i), lblAnswer(i), ALine(i));
 
     // The underline runs under the asked digit as measured in the number's own font, a
     // quarter unit in from each side of it.

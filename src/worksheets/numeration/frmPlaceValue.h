@@ -33,7 +33,6 @@ protected:
 
 private:
     // The elements of question i.
-    Label* lblNumber(int i) const;
     Label* lblFirstNum(int i) const;
     Label* lblEqualSign(int i) const;
     Label* lblAnswer(int i) const;

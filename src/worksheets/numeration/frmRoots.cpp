@@ -1,10 +1,203 @@
 #include "worksheets/numeration/frmRoots.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppState.h"
+#include "app/Utilities.h"
+#include "lib/NumberFormat.h"
+#include "lib/ProcessScratch.h"
+#include "lib/RandomNumbers.h"
+#include "lib/Rounding.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/PanelParts.h"
+
 namespace tv {
 
-frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmRoots::Questions() { ShowNotAvailableNotice(); }
+const QString kRoots = QStringLiteral("chkRoots");
+const QString kRoundList = QStringLiteral("cboRoundDecimals");
+const QString kRootTag = QStringLiteral("Root");
+
+const QStringList& radicalArrays()
+{
+    static const QStringList arrays = {QStringLiteral("linSqrRoot1"), QStringLiteral("linSqrRoot2"),
+                                       QStringLiteral("linSqrRoot3"), QStringLiteral("linSqrRoot4")};
+    return arrays;
+}
+
+NumerationForm::WindowValues rootsValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("20");
+    v.maxQuestions = 40;
+    v.questionArrays = QStringList{QStringLiteral("lblFirstNum"), QStringLiteral("lblRoot"),
+                                   QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer"), QStringLiteral("ALine")} +
+                       radicalArrays();
+    v.shownArrays = QStringList{QStringLiteral("lblFirstNum"), QStringLiteral("lblRoot"), QStringLiteral("lblEqualSign")} +
+                    radicalArrays();
+    v.defaultPerRow = 2;
+    v.rangeLow = QStringLiteral("1");
+    v.rangeHigh = QStringLiteral("1000");
+    v.fitArrays = QStringList{QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblRoot"),
+                              QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer"), QStringLiteral("ALine")} +
+                  radicalArrays();
+    v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
+    return v;
+}
+
+// The root of the given degree as the answers take it: the square root, or the power
+// with the exponent 1/degree.
+double root(double x, int degree) { return degree == 2 ? std::sqrt(x) : std::pow(x, 1.0 / degree); }
+
+}  // namespace
+
+frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationForm(type, rootsValues(), parent)
+{
+    AddGenerateCheckBox(QStringLiteral("chkNoDecimals"), 0, fraTab(0), QStringLiteral("No Decimals"),
+                        QStringLiteral("No decimals in answer."), 120, 1200, 2400, 300);
+    Frame* roots = AddFrame(QStringLiteral("fraRoots"), fraTab(0), QStringLiteral("Roots"), 60, 1600, 2600, 1900);
+    AddCheckBoxGroup(kRoots, 0, roots,
+                     {QStringLiteral("Square Root"), QStringLiteral("Cube Root"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("6")},
+                     QStringLiteral("Root"), 0, 1);
+
+    AddPanelText(fraTab(1), QStringLiteral("Round Answers:"), 120, 2250, 2400, 260);
+    auto* round = host().addAt<ComboBox>(kRoundList, 0, fraTab(1), vbComboDropdownList);
+    for (const char* item : {"Do Not Round", "1 Decimal Place", "2 Decimal Places", "3 Decimal Places",
+                             "4 Decimal Places", "5 Decimal Places", "6 Decimal Places"})
+        round->addItem(QString::fromLatin1(item));
+    round->setToolTipText(QStringLiteral("Number of decimals to round answer to."));
+    round->move(120, 2510, 2400, 330);
+    round->setListIndex(0);
+    round->onClick = [this](ComboBox&) {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+
+    AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblRoot"), QString());
+    AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
+    AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
+    AddQuestionLine(QStringLiteral("ALine"));
+    for (const QString& name : radicalArrays())
+        AddQuestionLine(name);
+}
+
+Label* frmRoots::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
+Label* frmRoots::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
+Label* frmRoots::lblRoot(int i) const { return host().get<Label>(QStringLiteral("lblRoot"), i); }
+Label* frmRoots::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
+Label* frmRoots::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
+Line* frmRoots::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
+Line* frmRoots::linSqrRoot(int part, int i) const { return host().get<Line>(radicalArrays().at(part - 1), i); }
+
+// The rounding choice of a new sheet; an opened file keeps its own.
+void frmRoots::LoadWorksheetSettings() { host().get<ComboBox>(kRoundList, 0)->setListIndex(0); }
+
+// ---- Generator ----------------------------------------------------------------------------
+
+void frmRoots::ClearControls()
+{
+    NumerationForm::ClearControls();
+    for (int i = 1; i <= maxQuestions(); ++i)
+        lblNumber(i)->setTag(QString());
+}
+
+void frmRoots::NewQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    for (int i = 1; i <= n; ++i) {
+        const int degree = DrawCheckedIndex(0, 4, [this](int k) { return IsChecked(kRoots, k); }, 0) + 2;
+        SetTagValue(lblNumber(i), kRootTag, QString::number(degree));
+        lblRoot(i)->setCaption(degree == 2 ? QString() : QString::number(degree));
+    }
+    processScratch().lstReserved.clear();
+    ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
+    // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
+    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, kLargestNumber);
+    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
+    if (low > high)
+        std::swap(low, high);
+    const bool perfect = IsChecked(QStringLiteral("chkNoDecimals"));
+    for (int i = 1; i <= n; ++i) {
+        double x = 0;
+        if (perfect) {
+            // The bases whose powers lie in the range, as the root in doubles gives them (the
+            // cube root of 1000 falls just below 10, so its bases end at 9).
+            const int degree = GetTagValue(lblNumber(i), kRootTag).toInt();
+            const double base = GetRandomNumber(Int(root(low, degree)), Int(root(high, degree)), true);
+            x = std::pow(base, degree);
+        } else {
+            x = GetRandomNumber(low, high, true);
+        }
+        lblFirstNum(i)->setCaption(Format(x, u"###,##0"));
+    }
+}
+
+// ---- Answers ------------------------------------------------------------------------------
+
+QString frmRoots::RootText(const QString& shown, int degree, int decimals)
+{
+    try {
+        double v = root(CDbl(shown), std::clamp(degree, 2, 6));
+        if (decimals > 0)
+            v = RoundExtMod(v, decimals);
+        return Format(v, HasDecimalPart(v) ? u"###,##0.##########" : u"###,##0");
+    } catch (const VbError&) {
+        return QString();
+    }
+}
+
+void frmRoots::ComputeAnswers()
+{
+    const int decimals = std::max(host().get<ComboBox>(kRoundList, 0)->listIndex(), 0);
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        lblAnswer(i)->setCaption(
+            RootText(lblFirstNum(i)->caption(), GetTagValue(lblNumber(i), kRootTag).toInt(), decimals));
+    }
+}
+
+// Every root is computed again from the shown numbers and the rounding choice, then shown.
+void frmRoots::Answers()
+{
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+    NumerationForm::Answers();
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+void frmRoots::PlaceQuestion(int i)
+{
+    const clsPage& page = WS().Page();
+    Label* number = lblNumber(i);
+    Label* radicand = lblFirstNum(i);
+    Label* equals = lblEqualSign(i);
+    Label* answer = lblAnswer(i);
+    radicand->move(number->left() + 21, number->top());
+    equals->move(radicand->left() + radicand->width() + 3, number->top());
+    answer->move(equals->left() + equals->width() + 3, number->top() + radicand->height() / 2 - answer->height() / 2);
+    const double lineY = answer->top() + answer->height();
+    ALine(i)->setPoints(equals->left() + equals->width() + 2, lineY,
+                        number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 6, lineY);
+
+    // The radical sign: the bar over the number, the long stroke down to its foot, the short
+    // stroke up to the left and the small tick at its top.
+    const double left = radicand->left(), top = radicand->top(), h = radicand->height();
+    const double footX = left - 6, footY = top + h - 1.5;
+    linSqrRoot(1, i)->setPoints(left - 2.25, top, left + radicand->width() + 0.75, top);
+    linSqrRoot(2, i)->setPoints(left - 2.25, top, footX, footY);
+    const double shortX = footX - 0.3 * h, shortY = footY - 0.55 * h;
+    linSqrRoot(3, i)->setPoints(shortX, shortY, footX, footY);
+    linSqrRoot(4, i)->setPoints(shortX - 1.5, shortY + 0.05 * h, shortX, shortY);
+
+    // The index sits over the long stroke's foot end, its top 1.5 above the bar.
+    Label* index = lblRoot(i);
+    SizeSuperscript(*index, *radicand, kIndexSize);
+    index->move(linSqrRoot(2, i)->x2() - index->width() / 2, top - 1.5);
+}
 
 }  // namespace tv

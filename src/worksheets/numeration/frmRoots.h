@@ -1,16 +1,46 @@
 #pragma once
-// The "Roots" worksheet window.
+// The "Roots" worksheet window: each question shows a whole number under a radical sign
+// drawn from four lines, with the root's index (3 to 6) small at the upper left of the
+// sign (none for a square root), "=" and an answer space. The answer is the root,
+// unrounded (up to ten decimals) or rounded to the chosen decimals; with "No Decimals" the
+// numbers are perfect powers.
+//
+// The number's caption and Root on lblNumber(i) (the degree, 2 to 6) are the question's
+// record; Answers computes every root from them before showing it.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/NumerationForm.h"
 
 namespace tv {
 
-class frmRoots : public WorksheetForm {
+class frmRoots : public NumerationForm {
 public:
     explicit frmRoots(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void Answers() override;
+
+    // The answer to the root of the given degree of a shown number, rounded half up to
+    // `decimals` (0: unrounded): up to ten decimals without trailing zeros, none for a
+    // root within rounding noise of a whole number.
+    static QString RootText(const QString& shown, int degree, int decimals);
+
+    // The largest number: fifteen digits, all a number shows exactly.
+    static constexpr double kLargestNumber = 999999999999999.0;
+
 protected:
-    void Questions() override;
+    void LoadWorksheetSettings() override;
+    void NewQuestions() override;
+    void ComputeAnswers() override;
+    void ClearControls() override;
+    void PlaceQuestion(int i) override;
+
+private:
+    Label* lblNumber(int i) const;
+    Label* lblFirstNum(int i) const;
+    Label* lblRoot(int i) const;
+    Label* lblEqualSign(int i) const;
+    Label* lblAnswer(int i) const;
+    Line* ALine(int i) const;
+    Line* linSqrRoot(int part, int i) const;
 };
 
 }  // namespace tv

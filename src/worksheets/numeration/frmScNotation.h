@@ -1,16 +1,54 @@
 #pragma once
-// The "Scientific Notation" worksheet window.
+// The "Scientific Notation" worksheet window: "Notation to Number" shows a mantissa, the
+// multiplication glyph, "10" and a raised exponent and asks for the standard number;
+// "Number to Notation" shows the standard number and its answer is the notation, whose
+// glyph, "10" and exponent show only with the answers, in the answer colour. Mantissas keep
+// at most two decimals, so notation and number always agree exactly.
+//
+// Format on lblNumber(i) records the question's activity ("0" or "1").
 
-#include "app/WorksheetForm.h"
+#include "worksheets/NumerationForm.h"
 
 namespace tv {
 
-class frmScNotation : public WorksheetForm {
+class frmScNotation : public NumerationForm {
 public:
     explicit frmScNotation(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    // A value in scientific notation: the mantissa with one digit before the decimal
+    // separator and at most two after it (rounded half away from zero, 9.995 carrying to
+    // 1 and the next exponent), and the exponent, both as plain numbers in their shortest
+    // form in the locale's text ("1.23", "4.5", "1"; "2", "-1").
+    struct Scientific {
+        QString mantissa;
+        QString exponent;
+    };
+    static Scientific SplitScientific(double value);
+    // The standard number mantissa x 10^exponent, exact, grouped, with every decimal it has.
+    static QString StandardNumber(const QString& mantissa, const QString& exponent);
+
+    // The largest size of a range bound.
+    static constexpr double kLargestBound = 999999999999999.0;
+
 protected:
-    void Questions() override;
+    void LoadControls() override;
+    void ClearControls() override;
+    void NewQuestions() override;
+    void PlaceQuestion(int i) override;
+    void AnswersExtra() override;
+    void ClearAnswersExtra() override;
+    // The notation of an answer counts while hidden when the page is fitted.
+    QStringList fitAnswerArrays() const override;
+
+private:
+    // Whether question i asks for the notation (Format "1").
+    bool asksNotation(int i) const;
+    // The glyph, "10" and exponent of question i, shown or hidden.
+    void showNotation(int i, bool show);
+
+    Label* lblNumber(int i) const;
+    Label* label(const char* name, int i) const;
+    Line* ALine(int i) const;
 };
 
 }  // namespace tv

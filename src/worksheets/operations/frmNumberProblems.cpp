@@ -199,14 +199,7 @@ void frmNumberProblems::FinalLayout()
                 question->move(line->x2() + 6, y);
                 // The question wraps where it would pass the question area's right edge.
                 const double room = std::min<double>(page.sngWrkSpcWidth - 9 - w - 9, areaRight - question->left());
-                if (question->width() > room) {
-                    question->setWordWrap(true);
-                    question->setWidth(room);
-                    SetTagValue(question, QStringLiteral("WrapText"), kTrue);
-                } else if (!GetTagValue(question, QStringLiteral("WrapText")).isEmpty()) {
-                    // A question that fits again (another paper, a smaller font) prints as one line.
-                    SetTagValue(question, QStringLiteral("WrapText"), QString());
-                }
+                WrapWithin(question, room, QString());
                 question->setVisible(true);
                 line->setVisible(true);
             });

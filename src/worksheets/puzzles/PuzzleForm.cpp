@@ -1,11 +1,6 @@
 #include "worksheets/puzzles/PuzzleForm.h"
 
-#include <QLabel>
-
 #include "app/PageSetup.h"
-#include "platform/controls/Controls.h"
-#include "platform/controls/PanelImage.h"
-#include "platform/page/Pictures.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
@@ -69,26 +64,6 @@ void PuzzleForm::DrawGridsIfOpening()
         return;
     m_opening = false;
     runStep("DrawGrids", [&] { DrawGrids(); });
-}
-
-void PuzzleForm::AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height,
-                                 bool wordWrap)
-{
-    auto* control = dynamic_cast<OptionControl*>(container);
-    QWidget* area = control ? control->childArea() : nullptr;
-    if (!area)
-        return;
-    auto* caption = new QLabel(text, area);
-    caption->setWordWrap(wordWrap);
-    caption->setAlignment(Qt::AlignLeft | (wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
-    caption->setGeometry(twipsToPixels(left, caption), twipsToPixels(top, caption), twipsToPixels(width, caption),
-                         twipsToPixels(height, caption));
-}
-
-void PuzzleForm::AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
-                                 const QString& tip, int left, int top, int side)
-{
-    tv::AddPanelPicture(host(), name, index, container, picture, tip, left, top, side);
 }
 
 QString PlainTagValue(const QString& tag)

@@ -44,15 +44,6 @@ protected:
     void LoadSavedWorksheet() override;
     void PreLayoutHook() final { DrawGrids(); }
 
-    // Option-panel texts and pictures (positions in twips inside the container): a caption
-    // beside a control, and image `index` of the array `name` showing a picture of the
-    // provider (the sign that labels a blank option button, the plus-minus mark between two
-    // boxes), `side` twips square.
-    void AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height,
-                         bool wordWrap = false);
-    void AddPanelPicture(const QString& name, int index, Element* container, const QString& picture,
-                         const QString& tip, int left, int top, int side = 240);
-
 private:
     PuzzleSteps m_steps;
     bool m_opening = false;

@@ -13,6 +13,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 
@@ -46,20 +47,20 @@ void frmMagicSquares::BuildOptionPanel()
 {
     auto* fra = AddFrame(QStringLiteral("Frame1"), fraTab(0), QStringLiteral("Square Construction"), 60, 60, 2675,
                          2140);
-    AddPanelCaption(fra, QStringLiteral("Base"), 1020, 240, 600, 280);
-    AddPanelCaption(fra, QStringLiteral("Increment"), 1640, 240, 1000, 280);
+    AddPanelText(fra, QStringLiteral("Base"), 1020, 240, 600, 280);
+    AddPanelText(fra, QStringLiteral("Increment"), 1640, 240, 1000, 280);
     const QString bases[magic::kSquares] = {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("5"),
                                             QStringLiteral("7")};
     for (int s = 1; s <= magic::kSquares; ++s) {
         const int top = 560 + (s - 1) * 380;
-        AddPanelCaption(fra, QStringLiteral("Square %1:").arg(s), 120, top, 880, 300);
+        AddPanelText(fra, QStringLiteral("Square %1:").arg(s), 120, top, 880, 300);
         auto* base = host().addAt<TextBox>(QStringLiteral("txtStartNum"), s - 1, fra);
         base->move(1000, top, 480, 300);
         base->setText(bases[s - 1]);
         base->setMaxLength(2);
         base->setToolTipText(QStringLiteral("Changes the number the magic square is built upon."));
         base->onKeyPress = [](TextBox&, int& k) { DigitsAndMinus(k); };
-        AddPanelPicture(QStringLiteral("imgPosNeg"), s - 1, fra, pictures::PosNeg, QString(), 1500, top + 30);
+        AddPanelPicture(host(), QStringLiteral("imgPosNeg"), s - 1, fra, pictures::PosNeg, QString(), 1500, top + 30);
         auto* step = host().addAt<TextBox>(QStringLiteral("txtStep"), s - 1, fra);
         step->move(1760, top, 480, 300);
         step->setText(QStringLiteral("1"));
@@ -86,7 +87,7 @@ void frmMagicSquares::BuildOptionPanel()
     reset->setToolTipText(QStringLiteral("Shows all numbers in magic squares."));
     reset->move(300, 2840, 2200, 400);
     reset->onClick = [this](CommandButton&) { runStep("ResetNumbers", [&] { ResetNumbers(); }); };
-    AddPanelCaption(fraTab(0),
+    AddPanelText(fraTab(0),
                     QStringLiteral("Tip: To manually hide and show numbers, click on numbers to hide and squares to "
                                    "show. "),
                     120, 3400, 2550, 900, true);
@@ -106,7 +107,7 @@ void frmMagicSquares::BuildOptionPanel()
             runStep("Generate", [&] { Generate(); });
         };
     }
-    AddPanelCaption(fraTab(1), QStringLiteral("Magic Number Label"), 120, 960, 2500, 300);
+    AddPanelText(fraTab(1), QStringLiteral("Magic Number Label"), 120, 960, 2500, 300);
     auto* text = host().addAt<TextBox>(QStringLiteral("txtMagicNumber"), 0, fraTab(1));
     text->move(120, 1280, 2500, 300);
     text->setMaxLength(25);

@@ -12,6 +12,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 
@@ -61,7 +62,7 @@ void frmSecretTrail::BuildOptionPanel()
                     runStep("Generate", [&] { Generate(); });
             };
             tr.op[static_cast<std::size_t>(i)] = opt;
-            AddPanelPicture(i == 0 ? QStringLiteral("imgSignAddition") : QStringLiteral("imgSignSubtraction"), t - 1,
+            AddPanelPicture(host(), i == 0 ? QStringLiteral("imgSignAddition") : QStringLiteral("imgSignSubtraction"), t - 1,
                             fra, i == 0 ? pictures::SignAddition : pictures::SignSubtraction, tips[i],
                             420 + i * 1000, 310);
         }
@@ -79,11 +80,11 @@ void frmSecretTrail::BuildOptionPanel()
                 b.setSelStart(0);
                 b.setSelLength(3);
             };
-            AddPanelCaption(fra, captions[i], 120 + i * 1280, 710, 540, 280);
+            AddPanelText(fra, captions[i], 120 + i * 1280, 710, 540, 280);
             tr.range[static_cast<std::size_t>(i)] = box;
         }
 
-        AddPanelCaption(fra, QStringLiteral("Decimals:"), 120, 1110, 900, 280);
+        AddPanelText(fra, QStringLiteral("Decimals:"), 120, 1110, 900, 280);
         for (int k = 0; k < 3; ++k) {
             auto* chk = host().addAt<CheckBox>(decimalBoxes(t), k, fra);
             chk->setCaption(QString::number(k));

@@ -5,7 +5,7 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/KeyFilters.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 

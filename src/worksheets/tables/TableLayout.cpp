@@ -7,22 +7,10 @@
 
 namespace tv {
 
-std::vector<double> FittingSizes(double size)
-{
-    std::vector<double> sizes{size};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
-        if (s < sizes.back() - 1e-6)
-            sizes.push_back(s);
-    }
-    return sizes;
-}
-
 double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
                         double pad)
 {
-    const std::vector<double> sizes = FittingSizes(size);
+    const std::vector<double> sizes = FittingFontSizes(size);
     const std::size_t n = std::min(labels.size(), cells.size());
     auto fits = [&] {
         for (std::size_t k = 0; k < n; ++k) {

@@ -11,10 +11,6 @@ class Label;
 // Room kept between a number and its cell's side lines.
 inline constexpr double kTableCellPad = 1.5;
 
-// The canvas sizes a fitted label may take: `size`, then each smaller print size down to
-// "8" (that of the question numbers).
-std::vector<double> FittingSizes(double size);
-
 // Gives the labels one canvas font size: `size` (the worksheet's), or when a label is
 // then wider than its cell less `pad` on each side, or taller than its cell, the largest
 // smaller print size down to "8" at which every label fits (the smallest when none does).

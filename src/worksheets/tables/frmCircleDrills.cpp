@@ -11,11 +11,12 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
+#include "platform/page/Fonts.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/DrillCircle.h"
 #include "worksheets/tables/TableLayout.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 
@@ -262,7 +263,7 @@ void frmCircleDrills::placeCircle(int k)
     // target, both centred across the picture and inside its middle disc.
     Label* centre = host().get<Label>(QStringLiteral("lblCenter"), k);
     Label* sign = host().get<Label>(QStringLiteral("lblOperand"), k);
-    for (double s : FittingSizes(size)) {
+    for (double s : FittingFontSizes(size)) {
         centre->setFontSize(s);
         sign->setFontSize(s + 1.5);
         auto across = [&](Label* l) { return PL + (PW - l->width()) / 2; };
@@ -285,7 +286,7 @@ void frmCircleDrills::placeCircle(int k)
         ring.emplace_back(host().get<Label>(innerArray(k), i), 0);
         ring.emplace_back(host().get<Label>(outerArray(k), i), 1);
     }
-    for (double s : FittingSizes(size)) {
+    for (double s : FittingFontSizes(size)) {
         bool fits = true;
         for (std::size_t n = 0; n < ring.size(); ++n) {
             auto [label, band] = ring[n];

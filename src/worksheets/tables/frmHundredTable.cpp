@@ -8,7 +8,7 @@
 #include "platform/page/PageElements.h"
 #include "worksheets/tables/TableLayout.h"
 #include "worksheets/tables/TableMath.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 

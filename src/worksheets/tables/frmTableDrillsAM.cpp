@@ -1,7 +1,7 @@
 #include "worksheets/tables/frmTableDrillsAM.h"
 
 #include "platform/controls/Controls.h"
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 namespace tv {
 

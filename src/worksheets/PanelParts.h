@@ -1,5 +1,7 @@
 #pragma once
-// Option-panel pieces the tables and drills windows share.
+// Option-panel pieces that worksheet windows share: captions, the pictures of the picture
+// provider (AddPanelPicture, beside the panel image), and the note of the types without
+// further options.
 
 #include <QString>
 

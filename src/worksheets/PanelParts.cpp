@@ -1,4 +1,4 @@
-#include "worksheets/tables/TablesPanel.h"
+#include "worksheets/PanelParts.h"
 
 #include <QLabel>
 

@@ -1,0 +1,254 @@
+// Every built worksheet type at its maximum question count with its widest options (see
+// tests/support/every_type.h; a type joins by being marked Built):
+//   EveryType/Generate/<type>     a new set of questions (Generate, which ends with FinalLayout);
+//   EveryType/BareLabels/<type>   the bare cost beside it: the same page labels, with the exact
+//                                 captions Generate gave them, measured again on bare
+//                                 auto-sized labels and painted (fonts loaded in both);
+//   EveryType/Save/<type>         the window's record made and written to a file, no disk sync;
+//   EveryType/SaveSynced/<type>   the program's whole-file write of those bytes, disk sync included;
+//   EveryType/Open/<type>         that file opened into a new window;
+//   EveryType/Pdf/<type>          the worksheet and its answer key printed to two PDF files.
+// At the end the ratio of Generate to BareLabels is printed for every type that ran both, by
+// CPU time (steadier than the wall clock on a shared machine).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+
+#include "support/every_type.h"
+#include "app/MainWindow.h"
+#include "app/WorksheetFiles.h"
+#include "lib/FileDisk.h"
+#include "platform/page/PagePainter.h"
+#include "print/PrintRoutines.h"
+
+using namespace tv;
+using namespace tv::test;
+
+namespace {
+
+// A window of the type at its maximum count and widest options.
+struct Sheet {
+    TypeWindow window;
+    explicit Sheet(const QString& className) : window(className)
+    {
+        window.generateAtMaximum(true);
+    }
+    WorksheetForm& form() const { return *window.form(); }
+};
+
+void generate(benchmark::State& state, const QString& className)
+{
+    Sheet sheet(className);
+    for (auto _ : state) {
+        sheet.form().Generate();
+        benchmark::DoNotOptimize(sheet.form().WS().Page().intRowsPerPage);
+    }
+}
+
+// The visible labels of a generated page (its header and footer aside), as copies.
+struct LabelCopy {
+    QString caption;
+    PageFont font;
+    double left, top;
+};
+
+std::vector<LabelCopy> pageLabels(WorksheetForm& form)
+{
+    std::vector<LabelCopy> copies;
+    for (const Element* e : form.host().elements()) {
+        const auto* l = dynamic_cast<const Label*>(e);
+        if (l && l->visible() && l->container() == form.picWorksheet() && e->name() != QLatin1String("lblHdrFtr"))
+            copies.push_back({l->caption(), l->font(), l->left(), l->top()});
+    }
+    return copies;
+}
+
+void bareLabels(benchmark::State& state, const QString& className)
+{
+    Sheet sheet(className);
+    // Pages of the type's own captions, cycled, so that each round measures captions a
+    // Generate gave (none made up) and every label's caption changes from round to round.
+    std::vector<std::vector<LabelCopy>> pages;
+    for (int k = 0; k < 8; ++k) {
+        sheet.form().Generate();
+        pages.push_back(pageLabels(sheet.form()));
+    }
+    std::size_t most = 0;
+    for (const auto& p : pages)
+        most = std::max(most, p.size());
+    ElementHost host;
+    auto* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    const PictureBox* real = sheet.form().picWorksheet();
+    page->move(0, 0, real->width(), real->height());
+    std::vector<Label*> labels;
+    for (std::size_t i = 0; i < most; ++i) {
+        auto* l = host.addAt<Label>(QStringLiteral("lblCopy"), int(i) + 1, page);
+        l->setAutoSize(true);
+        labels.push_back(l);
+    }
+    const double scale = 96.0 / 72.0;
+    QImage img(int(real->width() * scale) + 1, int(real->height() * scale) + 1, QImage::Format_ARGB32_Premultiplied);
+    std::size_t round = 0;
+    for (auto _ : state) {
+        const std::vector<LabelCopy>& copies = pages[round++ % pages.size()];
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const bool used = i < copies.size();
+            labels[i]->setVisible(used);
+            if (!used)
+                continue;
+            labels[i]->setFont(copies[i].font);
+            labels[i]->setCaption(copies[i].caption);
+            labels[i]->move(copies[i].left, copies[i].top);
+        }
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        paintPageElements(painter, host, page, scale, true);
+    }
+    state.counters["labels"] = double(pages.front().size());
+}
+
+// The files benchmarks run with a main window, as the program opens files into one.
+struct FilesSheet {
+    QTemporaryDir dir;
+    Catalogue catalogue;
+    std::unique_ptr<frmMenu> menu;
+    std::unique_ptr<Sheet> sheet;
+    QString path;
+    FontListProvider oldFonts;
+    explicit FilesSheet(const QString& className)
+    {
+        sheet = std::make_unique<Sheet>(className);
+        RegisterWorksheetTypes(catalogue);
+        menu = std::make_unique<frmMenu>();
+        menu->setCatalogue(&catalogue);
+        oldFonts = setWorksheetFontListProvider(
+            [] { return QStringList{QStringLiteral("Arial"), QStringLiteral("Times New Roman")}; });
+        App().CurrentWorksheetForm = sheet->window.form();
+        path = dir.filePath(QStringLiteral("page.tvw"));
+        WriteWorksheetFile(sheet->form(), path);
+    }
+    ~FilesSheet()
+    {
+        setWorksheetFontListProvider(oldFonts);
+        sheet.reset();
+        menu.reset();
+    }
+};
+
+void save(benchmark::State& state, const QString& className)
+{
+    FilesSheet s(className);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray record = WriteWorksheetRecord();
+        QFile f(s.path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(record) != record.size())
+            state.SkipWithError("the file could not be written");
+        bytes = record.size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+void saveSynced(benchmark::State& state, const QString& className)
+{
+    FilesSheet s(className);
+    const QByteArray record = WriteWorksheetRecord();
+    for (auto _ : state)
+        if (!WriteWholeFile(s.path, record).ok)
+            state.SkipWithError("the file could not be written");
+    state.counters["bytes"] = double(record.size());
+}
+
+void open(benchmark::State& state, const QString& className)
+{
+    FilesSheet s(className);
+    for (auto _ : state) {
+        WorksheetForm* opened = OpenWorksheetFile(s.path);
+        if (!opened) {
+            state.SkipWithError("the file did not open");
+            break;
+        }
+        state.PauseTiming();
+        opened->close();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(QFile(s.path).size());
+}
+
+void pdf(benchmark::State& state, const QString& className)
+{
+    Sheet sheet(className);
+    QTemporaryDir dir;
+    const QStringList paths = {dir.filePath(QStringLiteral("sheet.pdf")), dir.filePath(QStringLiteral("key.pdf"))};
+    std::unique_ptr<PrintSource> source = PrintSourceOf(sheet.form());
+    for (auto _ : state) {
+        QtPrintDevice device(paths);
+        const PrintResult r = PrintData(*source, device, QStringLiteral("1"), QStringLiteral("1"), false);
+        if (!r.ok)
+            state.SkipWithError(r.error.toUtf8().constData());
+    }
+    state.counters["bytes"] = double(QFile(paths[0]).size() + QFile(paths[1]).size());
+}
+
+// Prints as the console does, then the ratio of each type's Generate to its bare labels.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string name = run.benchmark_name();
+            for (const char* kind : {"Generate", "BareLabels"}) {
+                const std::string prefix = std::string("EveryType/") + kind + "/";
+                if (name.rfind(prefix, 0) == 0)
+                    m_times[name.substr(prefix.size())][kind] = run.GetAdjustedCPUTime();
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool any = false;
+        for (const auto& [type, times] : m_times) {
+            if (times.count("Generate") == 0 || times.count("BareLabels") == 0 || times.at("BareLabels") <= 0)
+                continue;
+            if (!any)
+                std::printf("\n%-26s %12s %12s %8s\n", "Generate / bare labels", "generate ms", "bare ms", "ratio");
+            any = true;
+            std::printf("%-26s %12.3f %12.3f %8.2f\n", type.c_str(), times.at("Generate"), times.at("BareLabels"),
+                        times.at("Generate") / times.at("BareLabels"));
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> m_times;
+};
+
+}  // namespace
+
+void RegisterEveryTypeBenchmarks()
+{
+    using Fn = void (*)(benchmark::State&, const QString&);
+    const std::pair<const char*, Fn> kinds[] = {{"Generate", generate}, {"BareLabels", bareLabels}, {"Save", save},
+                                                {"SaveSynced", saveSynced}, {"Open", open}, {"Pdf", pdf}};
+    for (const auto& [kind, fn] : kinds)
+        for (const std::string& type : BuiltTypeClasses())
+            benchmark::RegisterBenchmark((std::string("EveryType/") + kind + "/" + type).c_str(),
+                                         [fn = fn, cls = QString::fromStdString(type)](benchmark::State& s) { fn(s, cls); })
+                ->Unit(benchmark::kMillisecond);
+}
+
+benchmark::BenchmarkReporter* EveryTypeReporter()
+{
+    static RatioReporter reporter;
+    return &reporter;
+}

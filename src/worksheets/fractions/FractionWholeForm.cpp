@@ -1,0 +1,141 @@
+#include "worksheets/fractions/FractionWholeForm.h"
+
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+namespace {
+
+const QString kNoRemainders = QStringLiteral("chkNoRemainders");
+
+NumerationForm::WindowValues wholeValues(const QString& low, const QString& high)
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = 40;
+    v.questionArrays = {QStringLiteral("lblNum1"), QStringLiteral("lin1"),    QStringLiteral("lblDen1"),
+                        QStringLiteral("lblNum2"), QStringLiteral("lin2"),    QStringLiteral("lblDen2"),
+                        QStringLiteral("lblEql"),  QStringLiteral("lblOp"),   QStringLiteral("lblWhlNum1"),
+                        QStringLiteral("lblWhlNum2"), QStringLiteral("ALine")};
+    v.answerArrays = FractionForm::TermArrays(2);
+    v.rangeLow = low;
+    v.rangeHigh = high;
+    v.editableArrays = {QStringLiteral("lblWhlNum1")};
+    v.editorMaxLength = 5;
+    v.editorKeys = NumerationForm::EditorKeys::Any;
+    v.answersHideEditor = false;
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
+    v.sizedArrays = {QStringLiteral("lblNum1"), QStringLiteral("lblDen1"), QStringLiteral("lblOp"),
+                     QStringLiteral("lblEql"), QStringLiteral("lblNum2"), QStringLiteral("lblDen2")};
+    return v;
+}
+
+}  // namespace
+
+FractionWholeForm::FractionWholeForm(const WorksheetTypeInfo& type, const Options& o, QWidget* parent)
+    : FractionForm(type, wholeValues(o.low, o.high), 2, parent), m_groupAnswerWhole(o.groupAnswerWhole)
+{
+    AddGenerateCheckBox(kNoRemainders, 0, fraTab(0), QStringLiteral("No Remainders"), o.noRemaindersTip, 120, 120,
+                        2600, 300);
+    int top = PlaceWholeNumberRange(480, o.rangeMaxLength);
+    top = AddActivities(o.activities, o.activityTips, top);
+    AddDenominatorPanel(29, top);
+    AddDistribution(2220);
+
+    AddTermElements(1, false);
+    AddTermElements(2, false);
+    AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
+    AddQuestionLabel(QStringLiteral("lblOp"), QStringLiteral("of"));
+    AddQuestionLabel(QStringLiteral("lblWhlNum1"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblWhlNum2"), QStringLiteral("0"));
+    AddQuestionLine(QStringLiteral("ALine"));
+}
+
+void FractionWholeForm::ValidateRanges()
+{
+    // Blank, "-" or a value below 1 becomes "1"; a text that is no number the designed one.
+    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 1, 0, 0);
+    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {values().rangeLow, values().rangeHigh});
+}
+
+void FractionWholeForm::NewQuestions()
+{
+    SetActivityFormats();
+    const int n = WS().Page().intQuestions;
+    const std::vector<int> list = DenominatorList();
+    if (n < 1 || list.empty())
+        return;
+    const bool noRemainders = IsChecked(kNoRemainders, 0);
+    TextBox* high = txtRange(1);
+    if (noRemainders && high && CDbl(high->text()) < list.back())
+        high->setText(QString::number(list.back()));
+    const auto size = static_cast<std::size_t>(n) + 1;
+    std::vector<qint64> a(size), b(size), w(size);
+    GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
+    GetNumbersBelowMaximum(txtRange(0)->text(), high->text(), w, static_cast<qint16>(n));
+    for (int i = 1; i <= n; ++i) {
+        const auto q = static_cast<std::size_t>(i);
+        const int f = Format(i);
+        if (noRemainders)
+            w[q] = NoRemainder(w[q], a[q], b[q], f);
+        const Term t = term(i, 1);
+        t.numerator->setCaption(QString::number(a[q]));
+        t.denominator->setCaption(QString::number(b[q]));
+        host().get<Label>(QStringLiteral("lblWhlNum1"), i)->setCaption(tv::Format(static_cast<double>(w[q]), u"###,##0"));
+        host().get<Label>(QStringLiteral("lblOp"), i)->setCaption(OperatorFor(f));
+    }
+}
+
+void FractionWholeForm::ComputeAnswers()
+{
+    const int n = WS().Page().intQuestions;
+    for (int i = 1; i <= n; ++i) {
+        const Term t = term(i, 1);
+        // The numbers as the page shows them, in the user's locale; an edited whole number
+        // with decimals or a sign counts as it reads.
+        const std::optional<Rational> a = Rational::fromText(t.numerator->caption());
+        const std::optional<Rational> b = Rational::fromText(t.denominator->caption());
+        const std::optional<Rational> w = Rational::fromText(host().get<Label>(QStringLiteral("lblWhlNum1"), i)->caption());
+        const std::optional<Rational> fraction = a / b;
+        WriteAnswer(i, fraction && w ? Result(*fraction, *w, Format(i)) : std::nullopt, m_groupAnswerWhole);
+    }
+}
+
+void FractionWholeForm::PlaceQuestion(int i)
+{
+    SizeWholesAndColourBar(i, {QStringLiteral("lblWhlNum1"), QStringLiteral("lblWhlNum2")});
+    const Term fraction = term(i, 1);
+    const Term answer = term(i, 2);
+    Label* whole = host().get<Label>(QStringLiteral("lblWhlNum1"), i);
+    Label* op = host().get<Label>(QStringLiteral("lblOp"), i);
+    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
+    op->setCaption(OperatorFor(Format(i)));
+    Chain chain = ChainStart(i);
+    PlaceChain(i, chain, fraction, whole, op, eql, answer);
+    for (Element* e : std::initializer_list<Element*>{fraction.numerator, fraction.bar, fraction.denominator, whole, eql, op})
+        e->setVisible(true);
+    KeepBelowNumberTop(i, chain.placed);
+}
+
+void FractionWholeForm::QuestionsPlaced() { PlaceAnswerLines(false); }
+
+void FractionWholeForm::CommitChange()
+{
+    TextBox* txt = txtChange();
+    const QString text = txt ? txt->text() : QString();
+    if (mlblSelected && IsNumeric(text)) {
+        mlblSelected->setCaption(text);
+        runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+        runStep("ClearAnswers", [&] { ClearAnswers(); });
+        runStep("FinalLayout", [&] { FinalLayout(); });
+    }
+    if (PictureBox* pic = picChange())
+        pic->setVisible(false);
+}
+
+}  // namespace tv

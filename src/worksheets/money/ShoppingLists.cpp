@@ -1,0 +1,149 @@
+#include "worksheets/money/ShoppingLists.h"
+
+#include "app/MainCommands.h"
+#include "lib/Strings.h"
+#include "lib/Win1252.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/NumberLocale.h"
+
+namespace tv {
+
+namespace {
+
+// The lines of a list file and the cells of each: at most `fields` cells, a line with more
+// "|" than that keeps the rest in its last cell (with blanks for the extra "|").
+std::vector<QStringList> parseCells(const QString& text, int fields)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    std::vector<QStringList> lines;
+    for (const QString& line : t.split(QLatin1Char('\r'))) {
+        QStringList cells = line.split(QLatin1Char('|'));
+        while (cells.size() > fields) {
+            cells[fields - 1] += QLatin1Char(' ') + cells.takeAt(fields);
+        }
+        while (cells.size() < fields)
+            cells << QString();
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+QString joinLines(const std::vector<QStringList>& lines)
+{
+    QStringList out;
+    for (const QStringList& cells : lines) {
+        QStringList clean;
+        for (const QString& c : cells)
+            clean << CleanListCell(c);
+        out << clean.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char('\r'));
+}
+
+}  // namespace
+
+QString CleanListCell(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return t;
+}
+
+long long PriceCents(const QString& text)
+{
+    const QString digits = GetDigitsOnly(text);
+    if (digits.isEmpty() || digits.size() > 9)
+        return 0;
+    return digits.toLongLong();
+}
+
+QString PriceText(long long cents)
+{
+    NumberLocale locale = NumberLocale::current();
+    locale.currencyDigits = 2;
+    return CurrencyText(Decimal(cents) / Decimal(100), locale);
+}
+
+std::vector<ItemRow> ParseItemList(const QString& text)
+{
+    std::vector<ItemRow> rows;
+    for (const QStringList& c : parseCells(text, 5)) {
+        if (c[1].trimmed().isEmpty())
+            continue;
+        rows.push_back({c[0].trimmed().compare(kUsedMark, Qt::CaseInsensitive) == 0, CleanListCell(c[1]),
+                        CleanListCell(c[2]), PriceText(PriceCents(c[3])), PriceText(PriceCents(c[4]))});
+    }
+    return rows;
+}
+
+std::vector<NameRow> ParseNameList(const QString& text)
+{
+    std::vector<NameRow> rows;
+    for (const QStringList& c : parseCells(text, 2)) {
+        if (c[0].trimmed().isEmpty())
+            continue;
+        rows.push_back({CleanListCell(c[0]), CleanListCell(c[1])});
+    }
+    return rows;
+}
+
+QString ItemListText(const std::vector<ItemRow>& rows)
+{
+    std::vector<QStringList> lines;
+    for (const ItemRow& r : rows)
+        lines.push_back({r.used ? kUsedMark : kUnusedMark, r.singular, r.plural, r.low, r.high});
+    return joinLines(lines);
+}
+
+QString NameListText(const std::vector<NameRow>& rows)
+{
+    std::vector<QStringList> lines;
+    for (const NameRow& r : rows)
+        lines.push_back({r.name, r.gender});
+    return joinLines(lines);
+}
+
+std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read)
+{
+    FileReadResult result = ReadWholeFile(path);
+    std::vector<ItemRow> rows;
+    if (result.ok())
+        rows = ParseItemList(win1252::decode(result.bytes));
+    if (read) {
+        result.bytes.clear();
+        *read = std::move(result);
+    }
+    return rows;
+}
+
+std::vector<NameRow> ReadNameList(const QString& path, FileReadResult* read)
+{
+    FileReadResult result = ReadWholeFile(path);
+    std::vector<NameRow> rows;
+    if (result.ok())
+        rows = ParseNameList(win1252::decode(result.bytes));
+    if (read) {
+        result.bytes.clear();
+        *read = std::move(result);
+    }
+    return rows;
+}
+
+FileWriteResult WriteItemList(const QString& path, const std::vector<ItemRow>& rows)
+{
+    return WriteWholeFile(path, win1252::encode(ItemListText(rows)));
+}
+
+FileWriteResult WriteNameList(const QString& path, const std::vector<NameRow>& rows)
+{
+    return WriteWholeFile(path, win1252::encode(NameListText(rows)));
+}
+
+QString DefaultItemListPath() { return ProgramFolder() + QStringLiteral("/Lists/itemlist.txt"); }
+QString DefaultNameListPath() { return ProgramFolder() + QStringLiteral("/Lists/namelist.txt"); }
+
+}  // namespace tv

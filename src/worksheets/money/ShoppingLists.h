@@ -1,0 +1,60 @@
+#pragma once
+// The item list and the name list of the Money: Shopping worksheet, and their files: plain
+// Windows-1252 text, one entry a line, the cells of a line separated by "|". Item lines are
+// use mark | singular | plural | low price | high price, name lines name | gender. Lines end
+// with a carriage return; reading also takes line feeds and CR LF pairs. A line whose
+// singular (or name) is blank is dropped.
+//
+// No cell ever holds "|", a carriage return or a line feed (they would shift the fields of
+// the line when the list is read back): they become blanks wherever a cell is set.
+
+#include <QString>
+#include <vector>
+
+#include "lib/FileDisk.h"
+
+namespace tv {
+
+struct ItemRow {
+    bool used = true;
+    QString singular, plural;
+    QString low, high;  // price texts: only their digits count, as cents
+};
+
+struct NameRow {
+    QString name;
+    QString gender;  // "m" gives he, him, his; any other text she, her, her; blank he
+};
+
+// A cell text with "|", CR and LF turned into blanks.
+QString CleanListCell(const QString& text);
+
+// Cents from a price text: its digits as a whole number; no digits, or more than nine of
+// them, count as 0.
+long long PriceCents(const QString& text);
+// A number of cents as the locale's currency text with exactly two decimals: $1.25.
+QString PriceText(long long cents);
+
+// The texts the item file writes for a checked and an unchecked use mark; an empty or any
+// other field reads as unchecked.
+inline const QString kUsedMark = QStringLiteral("True");
+inline const QString kUnusedMark = QStringLiteral("False");
+
+std::vector<ItemRow> ParseItemList(const QString& text);
+std::vector<NameRow> ParseNameList(const QString& text);
+QString ItemListText(const std::vector<ItemRow>& rows);
+QString NameListText(const std::vector<NameRow>& rows);
+
+// Reading: a missing, unreadable or oversized file gives an empty list and *read says
+// which. Prices come back rewritten as currency text.
+std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read = nullptr);
+std::vector<NameRow> ReadNameList(const QString& path, FileReadResult* read = nullptr);
+// Writing: whole or not at all.
+FileWriteResult WriteItemList(const QString& path, const std::vector<ItemRow>& rows);
+FileWriteResult WriteNameList(const QString& path, const std::vector<NameRow>& rows);
+
+// The copies beside the program (never written by the editors) and the option paths.
+QString DefaultItemListPath();
+QString DefaultNameListPath();
+
+}  // namespace tv

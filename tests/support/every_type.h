@@ -1,0 +1,397 @@
+#pragma once
+// The worksheet types as the all-types harnesses take them (the page check in
+// tests/worksheets/test_every_type_page.cpp, the benchmarks in bench/bench_every_type.cpp).
+//
+// A type joins them by being marked Built in RegisterWorksheetTypes: nothing else is needed.
+// Each built type is taken at its default options and at its widest options, both with its
+// maximum question count. The widest options, the settings under which the type's questions
+// take the most room on the page, are stated per type in WidestOptions() below: one entry
+// that sets the window's option controls (while the window counts as loading, so no click
+// makes questions of its own). A type without an entry has no option that widens its
+// questions beyond the maximum count. A type whose page elements do not belong to its
+// questions by index (one picture per question, say) states that in QuestionOf().
+
+#include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/Catalogue.h"
+#include "app/MainCommands.h"
+#include "app/Settings.h"
+#include "app/Utilities.h"
+#include "app/WorksheetForm.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/WorksheetTypes.h"
+#include "worksheets/window_fixture.h"
+#include "worksheets/operations/TemplateFiles.h"
+
+namespace tv::test {
+
+// Papers by their Page Setup numbers, with their canvas sizes (half points).
+struct PaperSheet {
+    int code;
+    const char* name;
+    float width, height;
+};
+inline const std::vector<PaperSheet>& Papers()
+{
+    static const std::vector<PaperSheet> papers = {{1, "Letter", 306, 396}, {9, "A4", 291.6f, 421.2f}, {5, "Legal", 306, 504}};
+    return papers;
+}
+
+// The catalogue with every type's window bound, as the program builds it.
+inline const Catalogue& ProgramCatalogue()
+{
+    static const Catalogue catalogue = [] {
+        Catalogue c;
+        RegisterWorksheetTypes(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+// The window classes of the types marked Built, in catalogue order.
+inline std::vector<std::string> BuiltTypeClasses()
+{
+    std::vector<std::string> classes;
+    for (const WorksheetTypeInfo& type : Catalogue::types())
+        if (ProgramCatalogue().isBuilt(type.className))
+            classes.push_back(type.className.toStdString());
+    return classes;
+}
+
+// ---- What each type states -----------------------------------------------------------------
+
+using OptionSetter = std::function<void(WorksheetForm&)>;
+
+inline void check(WorksheetForm& f, const QString& name, int index, bool on = true)
+{
+    if (auto* c = f.host().get<CheckBox>(name, index))
+        c->setValue(on ? vbChecked : vbUnchecked);
+}
+inline void text(WorksheetForm& f, const QString& name, int index, const QString& value)
+{
+    if (auto* t = f.host().get<TextBox>(name, index))
+        t->setText(value);
+}
+inline void option(WorksheetForm& f, const QString& name, int index)
+{
+    if (auto* o = f.host().get<OptionButton>(name, index))
+        o->setValue(true);
+}
+// Of a group of check boxes (indexes 0 to 20), only the last one checked.
+inline void lastOnly(WorksheetForm& f, const QString& name)
+{
+    int last = -1;
+    for (int k = 0; k <= 20; ++k)
+        if (f.host().get<CheckBox>(name, k))
+            last = k;
+    for (int k = 0; k <= last; ++k)
+        check(f, name, k, k == last);
+}
+// A pair of range boxes name(0) and name(1).
+inline void range(WorksheetForm& f, const QString& name, const QString& low, const QString& high)
+{
+    text(f, name, 0, low);
+    text(f, name, 1, high);
+}
+inline QString n(const char* s) { return QString::fromLatin1(s); }
+
+// The widest options of each type that has any (see the top of this file).
+inline const std::map<QString, OptionSetter>& WidestOptions()
+{
+    static const auto templates = [](WorksheetForm& f) {
+        range(f, n("txtRange"), n("100"), n("999"));
+        lastOnly(f, n("chkDecimals"));
+        lastOnly(f, n("chkExponents"));
+    };
+    static const auto measures = [](WorksheetForm& f) {
+        range(f, n("txtRange"), n("100000"), n("999999"));
+        lastOnly(f, n("chkDecimals"));
+        option(f, n("optDirection"), 2);
+    };
+    // Basic Operations and Matching: three-figure numbers in every operation, side by side.
+    static const auto basicOps = [](WorksheetForm& f) {
+        for (const char* op : {"A", "S", "M", "D"})
+            for (const char* k : {"1", "2"})
+                range(f, QStringLiteral("txt%1%2Range").arg(n(op), n(k)), n("100"), n("999"));
+        option(f, n("optOrientation"), 1);
+    };
+    static const auto advancedOps = [](WorksheetForm& f) {
+        for (const char* op : {"A", "S", "M", "D"}) {
+            for (const char* k : {"1", "2"})
+                range(f, QStringLiteral("txt%1%2Range").arg(n(op), n(k)), n("1000"), n("9999"));
+            lastOnly(f, QStringLiteral("chk%1Decimals").arg(n(op)));
+            lastOnly(f, QStringLiteral("chk%1BDecimals").arg(n(op)));
+        }
+        option(f, n("optOrientation"), 1);
+    };
+    // Drills of four: three-figure numbers, multiplying.
+    static const auto drills = [](WorksheetForm& f) {
+        for (int d = 1; d <= 4; ++d) {
+            const QString box = QStringLiteral("txtRangeDrill%1").arg(d);
+            for (int k = 0; k < 4; ++k)
+                text(f, box, k, k % 2 ? n("999") : n("100"));
+            const QString op = QStringLiteral("optOperationDrill%1").arg(d);
+            option(f, op, f.host().find(op, 2) ? 2 : 1);
+            text(f, n("txtTarget"), d - 1, n("9999"));
+        }
+    };
+    static const std::map<QString, OptionSetter> table = {
+        {n("frmAlgebraEquations"), templates},
+        {n("frmMultipleOperations"), templates},
+        {n("frmNumberProblems"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100"), n("999")); }},
+        {n("frmFractionsAddSub"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("90"), n("99"));
+             option(f, n("optOrientation"), 1);
+         }},
+        {n("frmMetricMeasure"), measures},
+        {n("frmUSMeasure"), measures},
+        {n("frmPlaceValue"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("100000"), n("999999"));
+             lastOnly(f, n("chkDecimals"));
+         }},
+        {n("frmQuickFacts"),
+         [](WorksheetForm& f) {
+             for (int k = 0; k < 4; ++k)
+                 check(f, n("chkOperations"), k);
+             lastOnly(f, n("chkFirstNum"));
+             lastOnly(f, n("chkSecondNum"));
+             option(f, n("optOrientation"), 1);
+         }},
+        {n("frmBasicOps"), basicOps},
+        {n("frmBasicOpsMatching"), basicOps},
+        {n("frmAddSubRegroup"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRangeA"), n("1000"), n("9999"));
+             range(f, n("txtRangeS"), n("1000"), n("9999"));
+             for (const char* g : {"chkRegroupA", "chkRegroupS", "chkZeros"})
+                 for (int k = 0; k < 4; ++k)
+                     check(f, n(g), k);
+             option(f, n("optOrientation"), 1);
+         }},
+        {n("frmAddition"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("100000"), n("999999"));
+             lastOnly(f, n("chkDecimals"));
+             for (int k = 2; k <= 6; ++k)
+                 check(f, n("chkAddends"), k, k == 6);
+             option(f, n("optLayout"), 1);
+         }},
+        {n("frmAdvancedOps"), advancedOps},
+        {n("frmAdvancedOpsCurrency"), advancedOps},
+        {n("frmTables"), [](WorksheetForm& f) { option(f, n("optTable"), 1); }},
+        {n("frmTableDrills"), drills},
+        {n("frmTableDrillsAM"), drills},
+        {n("frmCircleDrills"), drills},
+        {n("frmHundredTable"),
+         [](WorksheetForm& f) {
+             text(f, n("txtStartAt"), 0, n("9999"));
+             text(f, n("txtIncrementBy"), 0, n("9999"));
+         }},
+        {n("frmMagicSquares"),
+         [](WorksheetForm& f) {
+             for (int s = 0; s < 4; ++s)
+                 text(f, n("txtStartNum"), s, n("99")), text(f, n("txtStep"), s, n("99"));
+             option(f, n("optSquareSize"), 1);
+         }},
+        {n("frmSecretTrail"),
+         [](WorksheetForm& f) {
+             for (int t = 1; t <= 4; ++t) {
+                 range(f, QStringLiteral("txtRangeTrail%1").arg(t), n("100"), n("999"));
+                 lastOnly(f, QStringLiteral("chkDecimals%1").arg(t));
+             }
+             option(f, n("optSquareSize"), 1);
+         }},
+    };
+    return table;
+}
+
+// The question (1, 2, ...) a page element belongs to, 0 for the page's own elements (header
+// and footer, answer bank, a table's heads and rules), kJoinsQuestions for the lines of an
+// answer key that join one question to another (they cross the others by design; they are
+// only kept inside the question area). By default an element belongs to the
+// question its index names, and an element of an array named for a question (lblInner2,
+// linVQuad3) to that one. Types whose elements belong otherwise say so here.
+inline constexpr int kJoinsQuestions = -1;
+
+using QuestionRule = std::function<int(WorksheetForm&, const Element&)>;
+
+inline int QuestionByIndex(WorksheetForm&, const Element& e)
+{
+    static const QStringList pageOwn = {QStringLiteral("lblHdrFtr"),      QStringLiteral("linHdrFtr"),
+                                        QStringLiteral("lblAnswerBank"),  QStringLiteral("picImageContainer"),
+                                        QStringLiteral("LineHorizontal"), QStringLiteral("LineVertical"),
+                                        QStringLiteral("lblFactorH"),     QStringLiteral("lblFactorV")};
+    static const QStringList perQuestion = {QStringLiteral("lblInner"), QStringLiteral("lblOuter"),
+                                            QStringLiteral("lblHQuad"), QStringLiteral("lblVQuad"),
+                                            QStringLiteral("linHQuad"), QStringLiteral("linVQuad"),
+                                            QStringLiteral("BuildLine")};
+    if (pageOwn.contains(e.name()))
+        return 0;
+    for (const QString& family : perQuestion)
+        if (e.name().startsWith(family))
+            return e.name().mid(family.size()).toInt();
+    return e.inArray() ? std::max(e.index(), 0) : 0;
+}
+
+// Template questions: the number labels count the token labels lbl1 of each question in turn.
+inline QuestionRule TokenQuestions(const char* countKey)
+{
+    return [key = QString::fromLatin1(countKey)](WorksheetForm& f, const Element& e) {
+        if (e.name() != QLatin1String("lbl1"))
+            return QuestionByIndex(f, e);
+        int end = 0;
+        for (int q = 1; const Element* number = f.host().find(QStringLiteral("lblNumber"), q); ++q) {
+            end += GetTagValue(number, key).toInt();
+            if (e.index() <= end)
+                return q;
+        }
+        return 0;
+    };
+}
+
+// Puzzles of four grids: the numbers of grid k are the array named for it (lblFirstNum ...
+// lblFourthNum), its cells the shapes Shape<k>.
+inline int GridQuestions(WorksheetForm& f, const Element& e)
+{
+    static const QStringList grids = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSecondNum"),
+                                      QStringLiteral("lblThirdNum"), QStringLiteral("lblFourthNum")};
+    const int grid = int(grids.indexOf(e.name()));
+    if (grid >= 0)
+        return grid + 1;
+    if (e.name().startsWith(QLatin1String("Shape")))
+        return e.name().mid(5).toInt();
+    return QuestionByIndex(f, e);
+}
+
+// Matching: the key's line linHoriz(i) joins question i to the row of its answer.
+inline int MatchingQuestions(WorksheetForm& f, const Element& e)
+{
+    return e.name() == QLatin1String("linHoriz") ? kJoinsQuestions : QuestionByIndex(f, e);
+}
+
+// Multiplication tables: each cell lblMultiple is a question; heads and rules are the page's.
+inline int CellQuestions(WorksheetForm&, const Element& e)
+{
+    return e.name() == QLatin1String("lblMultiple") ? e.index() : 0;
+}
+
+inline int QuestionOf(WorksheetForm& form, const Element& e)
+{
+    static const std::map<QString, QuestionRule> rules = {
+        {QStringLiteral("frmAlgebraEquations"), TokenQuestions("NUMBEROFITEMS")},
+        {QStringLiteral("frmMultipleOperations"), TokenQuestions("COUNT")},
+        {QStringLiteral("frmBasicOpsMatching"), MatchingQuestions},
+        {QStringLiteral("frmMagicSquares"), GridQuestions},
+        {QStringLiteral("frmSecretTrail"), GridQuestions},
+        {QStringLiteral("frmTables"), CellQuestions},
+    };
+    const auto it = rules.find(form.typeInfo().className);
+    return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
+}
+
+// ---- A window of one type -------------------------------------------------------------------
+
+// A window of one type on a fresh program state: its settings in a temporary store, the
+// chosen paper, the random source seeded (so every page repeats from run to run), and any
+// message box answered and kept in `messages`.
+class TypeWindow {
+public:
+    QStringList messages;
+
+    explicit TypeWindow(const QString& className, int paper = 1, std::uint64_t seed = kWindowSeed) : m_random(seed)
+    {
+        App() = AppState{};
+        App().DefaultFontName = QStringLiteral("Arial");
+        setSettingsFile(m_store.filePath(QStringLiteral("store.ini")));
+        m_oldSink = setMsgBoxSink([this](const MsgBoxRequest& r) {
+            messages << r.text;
+            return vbOK;
+        });
+        auto& ps = App().PrintSettings;
+        for (const PaperSheet& p : Papers())
+            if (p.code == paper)
+                ps.PaperSize = p.code, ps.PaperWidth = p.width, ps.PaperHeight = p.height;
+        // The program's own folder holds the template files it ships.
+        setProgramFolder(QStringLiteral(TV_SOURCE_DIR "/assets"));
+        for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations})
+            TemplateOptionPath(kind) = DefaultTemplatePath(kind);
+        const WorksheetTypeInfo* type = Catalogue::findByClass(className);
+        if (type)
+            m_form.reset(ProgramCatalogue().create(*type));
+        if (m_form) {
+            m_form->Form_Load();
+            m_form->Form_Activate();
+        }
+    }
+    ~TypeWindow()
+    {
+        m_form.reset();
+        setProgramFolder(QString());
+        setMsgBoxSink(m_oldSink);
+        setSettingsFile(QString());
+        App() = AppState{};
+    }
+    TypeWindow(const TypeWindow&) = delete;
+    TypeWindow& operator=(const TypeWindow&) = delete;
+
+    WorksheetForm* form() const { return m_form.get(); }
+
+    // The options set as `widest` says (nothing for the default options), the question count
+    // at the type's maximum, then a new set of questions.
+    void generateAtMaximum(bool widest)
+    {
+        {
+            App().IsLoading = true;
+            struct Done {
+                ~Done() { App().IsLoading = false; }
+            } done;
+            if (widest) {
+                auto it = WidestOptions().find(m_form->typeInfo().className);
+                if (it != WidestOptions().end())
+                    it->second(*m_form);
+            }
+            setMaximumCount(*m_form);
+        }
+        m_form->Generate();
+    }
+
+    // The count box at the type's maximum; a type that counts each operation in its own box
+    // shares the maximum out among them.
+    static void setMaximumCount(WorksheetForm& f)
+    {
+        const int max = f.maxQuestions();
+        if (max <= 0)
+            return;
+        if (TextBox* count = f.txtQuestions()) {
+            count->setText(QString::number(max));
+            return;
+        }
+        std::vector<TextBox*> boxes;
+        for (int k = 0; auto* b = f.host().get<TextBox>(QStringLiteral("txtNumQuestions"), k); ++k)
+            boxes.push_back(b);
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            boxes[k]->setText(QString::number(max / int(boxes.size()) + (int(k) < max % int(boxes.size()) ? 1 : 0)));
+    }
+
+private:
+    WindowRandom m_random;
+    QTemporaryDir m_store;
+    MsgBoxSink m_oldSink;
+    std::unique_ptr<WorksheetForm> m_form;
+};
+
+}  // namespace tv::test

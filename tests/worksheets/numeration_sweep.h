@@ -1,0 +1,58 @@
+#pragma once
+// What the seeded sweeps of the numeration windows share: the page count of a sweep case
+// (the test-volume setting where there is one) and the names of the cases of an option
+// set on each paper in a point-decimal and a comma-decimal locale.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "window_fixture.h"
+
+#include "lib/runtime/NumberLocale.h"
+
+#if __has_include("support/sweep.h")
+#include "support/sweep.h"
+#else
+namespace tv::test {
+inline int Sweep(int full) { return full; }
+}  // namespace tv::test
+#endif
+
+namespace tv::test {
+
+// A sweep case: option set, paper, comma-decimal locale.
+using SweepCase = std::tuple<int, int, bool>;
+
+// The option sets 0..sets-1 on Letter, A4 and Legal in both locales.
+inline auto SweepCases(int sets)
+{
+    return ::testing::Combine(::testing::Range(0, sets), ::testing::Values(int(Letter), int(A4), int(Legal)),
+                              ::testing::Bool());
+}
+
+// A whole number's digits grouped by threes with the locale's separator, written here on
+// its own to check the pages against.
+inline QString GroupedDigits(unsigned long long n, const NumberLocale& loc)
+{
+    const QString digits = QString::number(n);
+    QString out;
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0)
+            out += loc.groupSeparator;
+        out += digits.at(k);
+    }
+    return out;
+}
+
+// "<set name><paper><Point|Comma>".
+template <class OptionSets>
+std::string SweepCaseName(const OptionSets& sets, const ::testing::TestParamInfo<SweepCase>& info)
+{
+    const int paper = std::get<1>(info.param);
+    const char* name = paper == Letter ? "Letter" : paper == A4 ? "A4" : "Legal";
+    return std::string(sets[std::get<0>(info.param)].name) + name + (std::get<2>(info.param) ? "Comma" : "Point");
+}
+
+}  // namespace tv::test

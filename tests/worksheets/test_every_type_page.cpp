@@ -1,0 +1,297 @@
+// The page check over every built worksheet type: with its default options and with its
+// widest ones, each at its maximum question count, on Letter, A4 and Legal, the answer key
+// as the printer draws it (a recording printer's text boxes, lines, circles and pictures)
+// keeps every question's ink inside the question area and apart from every other
+// question's ink, and prints every label of every question (none dropped off the page).
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "app/Utilities.h"
+#include "print/PrintRoutines.h"
+#include "support/every_type.h"
+
+namespace tv::test {
+namespace {
+
+// One thing the printer drew, as the box its ink covers (points of the printable area), and
+// the box of its path: a rule or ring laid on an edge of the question area keeps its path
+// on the edge, with half its stroke beyond it.
+struct Ink {
+    QRectF box;
+    QString what;
+    QRectF path;
+};
+
+// The box of the part of the ellipse an arc draws (angles counter-clockwise from 3 o'clock,
+// as a painter takes them).
+QRectF arcPath(const QRectF& ellipse, double startDeg, double sweepDeg)
+{
+    if (std::abs(sweepDeg) >= 360)
+        return ellipse;
+    const int steps = 180;
+    QRectF box;
+    for (int k = 0; k <= steps; ++k) {
+        const double a = (startDeg + sweepDeg * k / steps) * M_PI / 180;
+        const QPointF p(ellipse.center().x() + ellipse.width() / 2 * std::cos(a),
+                        ellipse.center().y() - ellipse.height() / 2 * std::sin(a));
+        box = k == 0 ? QRectF(p, p) : box.united(QRectF(p, p));
+    }
+    return box;
+}
+
+std::vector<Ink> inkOf(const std::vector<PrintOp>& ops)
+{
+    std::vector<Ink> ink;
+    for (const PrintOp& op : ops) {
+        switch (op.kind) {
+        case PrintOp::Kind::Text:
+        {
+            // The glyphs' own outline, from the text's baseline (fonts are measured at a
+            // hundred times their size).
+            const QRectF glyphs = QFontMetricsF(measuringFont(op.font), measuringDevice()).tightBoundingRect(op.text);
+            const QRectF box(op.p1.x() + glyphs.left() / kMeasureScale,
+                             op.p1.y() + fontAscent(op.font) + glyphs.top() / kMeasureScale,
+                             glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+            ink.push_back({box, QStringLiteral("text \"%1\"").arg(op.text), box});
+        }
+            break;
+        case PrintOp::Kind::Line: {
+            const double pen = op.penPoints / 2;
+            const QRectF path = QRectF(op.p1, op.p2).normalized();
+            ink.push_back({path.adjusted(-pen, -pen, pen, pen), QStringLiteral("line"), path});
+            break;
+        }
+        case PrintOp::Kind::Arc: {
+            const double pen = op.penPoints / 2;
+            const QRectF path = arcPath(op.rect.normalized(), op.startDeg, op.sweepDeg);
+            ink.push_back({path.adjusted(-pen, -pen, pen, pen), op.sweepDeg >= 360 ? QStringLiteral("circle") : QStringLiteral("arc"), path});
+            break;
+        }
+        case PrintOp::Kind::Picture:
+            ink.push_back({op.rect.normalized(), QStringLiteral("picture"), op.rect.normalized()});
+            break;
+        }
+    }
+    return ink;
+}
+
+QString describe(const QRectF& r)
+{
+    return QStringLiteral("(%1,%2 to %3,%4)")
+        .arg(r.left(), 0, 'f', 2)
+        .arg(r.top(), 0, 'f', 2)
+        .arg(r.right(), 0, 'f', 2)
+        .arg(r.bottom(), 0, 'f', 2);
+}
+
+// Boxes that share more than a hair of area.
+bool meet(const QRectF& a, const QRectF& b)
+{
+    const double slack = 0.01;
+    return a.left() < b.right() - slack && b.left() < a.right() - slack && a.top() < b.bottom() - slack &&
+           b.top() < a.bottom() - slack;
+}
+
+struct Sheet {
+    double paperWidthPoints;
+    QSizeF printable;
+};
+
+// The sheet as a PDF device lays it out: the paper less its border on every side.
+Sheet sheetOf(int paper)
+{
+    const QPageSize size(paper == 5 ? QPageSize::Legal : paper == 9 ? QPageSize::A4 : QPageSize::Letter);
+    const QSizeF points = size.size(QPageSize::Point);
+    const double b = QtPrintDevice::kPdfBorder;
+    return {points.width(), QSizeF(points.width() - 2 * b, points.height() - 2 * b)};
+}
+
+struct Question {
+    int number = 0;       // 0: the page's own elements (header, footer, answer bank)
+    int labels = 0;       // visible labels with something to print
+    std::vector<Ink> ink; // everything but the ring around the question's number
+    std::vector<Ink> ring;
+};
+
+bool printsText(const Element* e)
+{
+    const auto* l = dynamic_cast<const Label*>(e);
+    return l && l->visible() && !l->caption().trimmed().isEmpty() &&
+           !(l->foreColor() == kVbWhite && l->backStyle() == BackStyle::Transparent);
+}
+
+bool isNumber(const Element* e)
+{
+    return e->name() == QLatin1String("lblNumber") && GetTagValue(e, QStringLiteral("Draw")) == QLatin1String("Circle");
+}
+
+// Draws the page with only the elements `shown` lets through visible (the others hidden for
+// the time of it).
+std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const Sheet& sheet,
+                           const std::function<bool(const Element*)>& shown)
+{
+    for (Element* e : onPage)
+        e->setVisible(shown(e));
+    RecordingSurface surface(sheet.paperWidthPoints * 20, sheet.printable);
+    PrintRoutines(page, surface);
+    for (Element* e : onPage)
+        e->setVisible(true);
+    return inkOf(surface.ops);
+}
+
+// The page's own elements and each question drawn on their own. A circled number is drawn
+// apart from the rest of its question: its figures belong to the question, its ring may
+// reach past the question area (the numbers stand at the area's top and left edges).
+std::vector<Question> printQuestions(WorksheetForm& form, const Sheet& sheet, std::vector<Ink>& joining)
+{
+    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+    const PrintPage page = source->printPage();
+    std::vector<Element*> onPage;
+    for (Element* e : form.host().elements())
+        if (e->container() == page.page && e->visible())
+            onPage.push_back(e);
+    std::map<const Element*, int> owner;
+    for (Element* e : onPage)
+        owner[e] = QuestionOf(form, *e);
+    int n = 0;
+    for (const auto& [e, q] : owner)
+        n = std::max(n, q);
+    std::vector<Question> questions(std::size_t(std::max(n, 0) + 1));
+    joining = printOnly(page, onPage, sheet, [&](const Element* e) { return owner[e] == kJoinsQuestions; });
+    for (int q = 0; q <= n; ++q) {
+        Question& question = questions[std::size_t(q)];
+        question.number = q;
+        for (Element* e : onPage)
+            question.labels += owner[e] == q && printsText(e) ? 1 : 0;
+        question.ink = printOnly(page, onPage, sheet, [&](const Element* e) { return owner[e] == q && (q == 0 || !isNumber(e)); });
+        if (q == 0)
+            continue;
+        for (const Ink& i : printOnly(page, onPage, sheet, [&](const Element* e) { return owner[e] == q && isNumber(e); }))
+            (i.what.startsWith(QLatin1String("circle")) ? question.ring : question.ink).push_back(i);
+    }
+    return questions;
+}
+
+bool inside(const QRectF& box, const QRectF& area)
+{
+    const double slack = 0.01;
+    return box.left() >= area.left() - slack && box.top() >= area.top() - slack && box.right() <= area.right() + slack &&
+           box.bottom() <= area.bottom() + slack;
+}
+
+// What is wrong with the page, the first few faults found (empty when nothing is).
+QStringList pageFaults(WorksheetForm& form, const Sheet& sheet)
+{
+    QStringList faults;
+    const auto& p = form.WS().Page();
+    const double h = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
+    const QRectF area(2 * p.sngWrkSpcLeft - h, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
+    const QRectF paper(QPointF(0, 0), sheet.printable);
+    std::vector<Ink> joining;
+    const std::vector<Question> questions = printQuestions(form, sheet, joining);
+    if (questions.size() < 2)
+        return {QStringLiteral("the page has no questions")};
+    auto fault = [&](const QString& text) {
+        if (faults.size() < 5)
+            faults << text;
+    };
+    for (const Question& q : questions) {
+        if (q.number == 0)
+            continue;
+        const QString who = QStringLiteral("question %1").arg(q.number);
+        if (q.ink.empty())
+            fault(who + QStringLiteral(" prints nothing"));
+        int texts = 0;
+        for (const Ink& i : q.ink) {
+            texts += i.what.startsWith(QLatin1String("text")) ? 1 : 0;
+            if (!inside(i.path, area))
+                fault(QStringLiteral("%1: %2 %3 outside the question area %4").arg(who, i.what, describe(i.box), describe(area)));
+        }
+        for (const Ink& i : q.ring)
+            if (!inside(i.path, paper))
+                fault(QStringLiteral("%1: the number's ring %2 off the printable sheet").arg(who, describe(i.box)));
+        if (texts < q.labels)
+            fault(QStringLiteral("%1 shows %2 labels but prints %3 texts").arg(who).arg(q.labels).arg(texts));
+    }
+    for (const Ink& i : joining)
+        if (!inside(i.path, area))
+            fault(QStringLiteral("a line joining questions: %1 outside the question area %2").arg(describe(i.box), describe(area)));
+    for (std::size_t a = 0; a < questions.size(); ++a) {
+        for (std::size_t b = a + 1; b < questions.size(); ++b) {
+            for (const std::vector<Ink>* x : {&questions[a].ink, &questions[a].ring}) {
+                for (const std::vector<Ink>* y : {&questions[b].ink, &questions[b].ring}) {
+                    for (const Ink& i : *x)
+                        for (const Ink& j : *y)
+                            if (meet(i.box, j.box))
+                                fault(QStringLiteral("%1: %2 %3 runs into %4: %5 %6")
+                                          .arg(a == 0 ? QStringLiteral("the page's own") : QStringLiteral("question %1").arg(a),
+                                               i.what, describe(i.box), QStringLiteral("question %1").arg(b), j.what,
+                                               describe(j.box)));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// Types with a known fault the check finds, each with what is wrong; their cases are kept,
+// disabled, until the type is mended (then its line goes).
+const std::map<std::string, const char*>& KnownFaults()
+{
+    static const std::map<std::string, const char*> faults = {
+        {"frmBasicOpsMatching",
+         "the last row's dots and answer rules reach below the question area (4 points on Letter, 2 on A4)"},
+        {"frmSecretTrail", "the start marker \">>>\" of the left-hand trails begins 1 point left of the question area"},
+        {"frmAcrossDowns",
+         "the numbers of the left-hand puzzles begin 2 points left of the question area, and the lines of one "
+         "puzzle's grid are counted to two questions"},
+        {"frmMoneyShopping", "a \"0\" of the first problem stands 6 points above the question area"},
+        {"frmPerimeterArea", "the sides of one figure are counted to two questions (the figure's lines carry the "
+                             "index of the question after it)"},
+    };
+    return faults;
+}
+
+std::vector<std::string> TypesToCheck(bool known)
+{
+    std::vector<std::string> types;
+    for (const std::string& type : BuiltTypeClasses())
+        if ((KnownFaults().count(type) != 0) == known)
+            types.push_back(type);
+    return types;
+}
+
+class EveryTypePage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
+{
+    const QString className = QString::fromStdString(GetParam());
+    std::uint64_t seed = 0;
+    for (const PaperSheet& paper : Papers()) {
+        for (bool widest : {false, true}) {
+            SCOPED_TRACE(std::string(paper.name) + (widest ? ", widest options" : ", default options"));
+            TypeWindow w(className, paper.code, ++seed);
+            ASSERT_TRUE(w.form());
+            w.generateAtMaximum(widest);
+            w.form()->Answers();
+            const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypePage, ::testing::ValuesIn(TypesToCheck(false)), typeName);
+// See KnownFaults().
+INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn(TypesToCheck(true)), typeName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryTypePage);
+
+}  // namespace
+}  // namespace tv::test

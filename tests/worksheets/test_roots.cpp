@@ -1,0 +1,315 @@
+// The Roots worksheet: its roots against exact integer roots and a long-double reading
+// computed here, "No Decimals" bases, the radical sign and its index, the rounding choice
+// in files, and seeded pages of every kind of option in a point-decimal and a
+// comma-decimal locale.
+
+#include <gtest/gtest.h>
+
+#include "layout_check.h"
+#include "numeration_sweep.h"
+#include "window_fixture.h"
+
+#include "app/Utilities.h"
+#include "app/WorksheetFileMapping.h"
+#include "app/WorksheetFiles.h"
+#include "lib/runtime/NumberLocale.h"
+#include "worksheets/numeration/frmRoots.h"
+
+#include <cmath>
+#include <set>
+
+using namespace tv;
+using namespace tv::test;
+
+namespace {
+
+using RootsWindow = FormWindow<frmRoots>;
+
+const QStringList kQuestionArrays = {QStringLiteral("lblNumber"),   QStringLiteral("lblFirstNum"),
+                                     QStringLiteral("lblRoot"),     QStringLiteral("lblEqualSign"),
+                                     QStringLiteral("lblAnswer"),   QStringLiteral("ALine"),
+                                     QStringLiteral("linSqrRoot1"), QStringLiteral("linSqrRoot2"),
+                                     QStringLiteral("linSqrRoot3"), QStringLiteral("linSqrRoot4")};
+
+// The whole r-th root of x when x is a perfect r-th power; -1 otherwise.
+long long exactRoot(unsigned long long x, int r)
+{
+    const long long guess = std::llround(std::pow(static_cast<long double>(x), 1.0L / r));
+    for (long long b = std::max(0LL, guess - 1); b <= guess + 1; ++b) {
+        unsigned __int128 p = 1;
+        for (int k = 0; k < r; ++k)
+            p *= static_cast<unsigned __int128>(b);
+        if (p == x)
+            return b;
+    }
+    return -1;
+}
+
+// A shown number without its grouping, read as digits with the locale's separators.
+long double readNumber(const QString& text, const NumberLocale& loc, int* decimals)
+{
+    const QStringList halves = QString(text).remove(loc.groupSeparator).split(loc.decimalSeparator);
+    *decimals = halves.size() == 2 ? int(halves[1].size()) : 0;
+    return QString(halves.join(QLatin1Char('.'))).toDouble();
+}
+
+void setOptions(RootsWindow& w, const std::set<int>& degrees, bool perfect, int decimals)
+{
+    App().IsLoading = true;  // set the options without a generation for each
+    for (int k = 0; k <= 4; ++k)
+        w.check(QStringLiteral("chkRoots"), k)->setValue(degrees.count(k + 2) ? vbChecked : vbUnchecked);
+    w.check(QStringLiteral("chkNoDecimals"))->setValue(perfect ? vbChecked : vbUnchecked);
+    w.get<ComboBox>(QStringLiteral("cboRoundDecimals"))->setListIndex(decimals);
+    App().IsLoading = false;
+}
+
+// Question i's answer against the shown number and its degree: a perfect power's whole
+// root with no decimals; otherwise the root to `decimals` places (ten unrounded) without
+// trailing zeros, within half a unit of its last place.
+void checkQuestion(RootsWindow& w, int i, int decimals, const NumberLocale& loc)
+{
+    const QString shown = w.label(QStringLiteral("lblFirstNum"), i)->caption();
+    const int degree = GetTagValue(w.label(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt();
+    ASSERT_TRUE(degree >= 2 && degree <= 6) << degree;
+    EXPECT_EQ(w.label(QStringLiteral("lblRoot"), i)->caption(), degree == 2 ? QString() : QString::number(degree));
+    int shownDecimals = 0;
+    const long double x = readNumber(shown, loc, &shownDecimals);
+    ASSERT_EQ(shownDecimals, 0) << shown.toStdString();
+    const QString answer = w.label(QStringLiteral("lblAnswer"), i)->caption();
+    const long long whole = exactRoot(static_cast<unsigned long long>(x), degree);
+    if (whole >= 0) {
+        ASSERT_EQ(answer, GroupedDigits(static_cast<unsigned long long>(whole), loc)) << shown.toStdString() << " root " << degree;
+        return;
+    }
+    int answerDecimals = 0;
+    const long double a = readNumber(answer, loc, &answerDecimals);
+    const int places = decimals > 0 ? decimals : 10;
+    ASSERT_LE(answerDecimals, places) << answer.toStdString();
+    ASSERT_TRUE(answerDecimals == 0 || !answer.endsWith(QLatin1Char('0'))) << answer.toStdString();
+    const long double exact = std::pow(x, 1.0L / degree);
+    ASSERT_LE(std::fabs(a - exact), 0.5L * std::pow(10.0L, -places) * (1 + 1e-6L) + 1e-14L * exact)
+        << shown.toStdString() << " root " << degree << " = " << answer.toStdString();
+}
+
+}  // namespace
+
+TEST(Roots, RootTexts)
+{
+    const struct {
+        const char* shown;
+        int degree, decimals;
+        const char* answer;
+    } cases[] = {
+        {"2", 2, 0, "1.4142135624"}, {"16", 2, 0, "4"},   {"2", 2, 2, "1.41"},     {"16", 2, 2, "4"},
+        {"125", 3, 0, "5"},          {"1,000", 3, 0, "10"}, {"729", 6, 0, "3"},    {"10", 3, 6, "2.154435"},
+        {"1,000,000", 2, 0, "1,000"}, {"5", 5, 1, "1.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(frmRoots::RootText(QString::fromLatin1(c.shown), c.degree, c.decimals), QString::fromLatin1(c.answer));
+    }
+    ScopedNumberLocale comma(NumberLocale::german());
+    EXPECT_EQ(frmRoots::RootText(QStringLiteral("1.000.000"), 2, 0), QStringLiteral("1.000"));
+    EXPECT_EQ(frmRoots::RootText(QStringLiteral("2"), 2, 3), QStringLiteral("1,414"));
+}
+
+TEST(Roots, NewWindowShowsTheDesignedOptions)
+{
+    SeededRandom seed(41);
+    RootsWindow w("frmRoots");
+    EXPECT_EQ(w.box(QStringLiteral("txtQuestions"))->text(), QStringLiteral("20"));
+    EXPECT_EQ(w.box(QStringLiteral("txtRange"), 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.box(QStringLiteral("txtRange"), 1)->text(), QStringLiteral("1000"));
+    const char* captions[] = {"Square Root", "Cube Root", "4", "5", "6"};
+    for (int k = 0; k <= 4; ++k) {
+        CheckBox* box = w.check(QStringLiteral("chkRoots"), k);
+        EXPECT_EQ(box->caption(), QString::fromLatin1(captions[k]));
+        EXPECT_EQ(box->value(), k == 0 ? vbChecked : vbUnchecked);
+        if (k > 0)
+            EXPECT_GT(box->top(), w.check(QStringLiteral("chkRoots"), k - 1)->top());  // one column
+    }
+    EXPECT_EQ(w.check(QStringLiteral("chkNoDecimals"))->caption(), QStringLiteral("No Decimals"));
+    auto* round = w.get<ComboBox>(QStringLiteral("cboRoundDecimals"));
+    EXPECT_EQ(round->listCount(), 7);
+    EXPECT_EQ(round->text(), QStringLiteral("Do Not Round"));
+    w->Answers();
+    for (int i = 1; i <= 20; ++i) {
+        checkQuestion(w, i, 0, NumberLocale::english());
+        // The radical sign: the bar over the number from 2.25 before it to 0.75 past it, the
+        // long stroke from the bar's start to its foot, the short stroke and the tick
+        // joining at their ends; no index on a square root.
+        const Label* n = w.label(QStringLiteral("lblFirstNum"), i);
+        const Line* bar = w.line(QStringLiteral("linSqrRoot1"), i);
+        const Line* stroke = w.line(QStringLiteral("linSqrRoot2"), i);
+        const Line* rise = w.line(QStringLiteral("linSqrRoot3"), i);
+        const Line* tick = w.line(QStringLiteral("linSqrRoot4"), i);
+        EXPECT_DOUBLE_EQ(bar->x1(), n->left() - 2.25);
+        EXPECT_DOUBLE_EQ(bar->x2(), n->left() + n->width() + 0.75);
+        EXPECT_DOUBLE_EQ(bar->y1(), n->top());
+        EXPECT_DOUBLE_EQ(stroke->x1(), bar->x1());
+        EXPECT_DOUBLE_EQ(stroke->x2(), n->left() - 6);
+        EXPECT_DOUBLE_EQ(stroke->y2(), n->top() + n->height() - 1.5);
+        EXPECT_DOUBLE_EQ(rise->x2(), stroke->x2());
+        EXPECT_DOUBLE_EQ(rise->y2(), stroke->y2());
+        EXPECT_DOUBLE_EQ(tick->x2(), rise->x1());
+        EXPECT_DOUBLE_EQ(tick->y2(), rise->y1());
+        for (const Line* l : {bar, stroke, rise, tick})
+            EXPECT_TRUE(l->visible());
+        EXPECT_TRUE(w.label(QStringLiteral("lblRoot"), i)->caption().isEmpty());
+    }
+}
+
+// "No Decimals" draws bases whose powers lie in the range as the root in doubles gives
+// them: cube roots of 1 to 1000 use the bases 1 to 9, sixth roots only 1, 64 and 729,
+// square roots of 10 to 100 the bases 3 to 10. The index of a cube root sits small at the
+// upper left of the sign.
+TEST(Roots, NoDecimalsDrawsPerfectPowers)
+{
+    const struct {
+        int degree;
+        const char* low;
+        const char* high;
+        std::set<long long> bases;
+    } cases[] = {
+        {3, "1", "1000", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {6, "1", "1000", {1, 2, 3}},
+        {2, "10", "100", {3, 4, 5, 6, 7, 8, 9, 10}},
+        {3, "64", "1", {1, 2, 3}},  // taken the other way round: the cube of 4 is out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degree);
+        SeededRandom seed(42);
+        RootsWindow w("frmRoots");
+        setOptions(w, {c.degree}, true, 0);
+        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
+        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(c.low));
+        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(c.high));
+        std::set<long long> seen;
+        for (int page = 0; page < 5; ++page) {
+            w->Generate();
+            for (int i = 1; i <= 40; ++i) {
+                const long long b = w.label(QStringLiteral("lblAnswer"), i)->caption().toLongLong();
+                EXPECT_TRUE(c.bases.count(b)) << b;
+                seen.insert(b);
+                checkQuestion(w, i, 0, NumberLocale::english());
+            }
+        }
+        EXPECT_EQ(seen, c.bases);
+        if (c.degree == 3) {
+            const Label* index = w.label(QStringLiteral("lblRoot"), 1);
+            const Label* n = w.label(QStringLiteral("lblFirstNum"), 1);
+            EXPECT_EQ(index->caption(), QStringLiteral("3"));
+            EXPECT_DOUBLE_EQ(index->font().size, 0.7 * n->font().size);
+            EXPECT_DOUBLE_EQ(index->top(), n->top() - 1.5);
+            EXPECT_DOUBLE_EQ(index->left() + index->width() / 2, n->left() - 6);
+        }
+    }
+}
+
+// Answers computes every root again from the shown numbers and the rounding choice; an
+// opened file keeps its rounding choice.
+TEST(Roots, RoundingChoiceComesBackFromAFile)
+{
+    SeededRandom seed(43);
+    RootsWindow w("frmRoots");
+    w.get<ComboBox>(QStringLiteral("cboRoundDecimals"))->choose(3);
+    w->Answers();
+    for (int i = 1; i <= 20; ++i)
+        checkQuestion(w, i, 3, NumberLocale::english());
+    SetOpenedWorksheetRecord(BuildWorksheetRecord(w->host(), w->WS()));
+    frmRoots opened(w->typeInfo());
+    App().IsOpeningFile = true;
+    opened.Form_Load();
+    App().IsOpeningFile = false;
+    opened.Form_Activate();
+    EXPECT_EQ(opened.host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0)->listIndex(), 3);
+    opened.Answers();
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(opened.host().get<Label>(QStringLiteral("lblAnswer"), i)->caption(),
+                  w.label(QStringLiteral("lblAnswer"), i)->caption());
+        EXPECT_EQ(opened.host().get<Label>(QStringLiteral("lblRoot"), i)->caption(),
+                  w.label(QStringLiteral("lblRoot"), i)->caption());
+    }
+}
+
+namespace {
+struct OptionSet {
+    const char* name;
+    std::set<int> degrees;
+    bool perfect;
+    int decimals;
+    const char* low;
+    const char* high;
+};
+}  // namespace
+
+const OptionSet kOptionSets[] = {
+    {"Defaults", {2}, false, 0, "1", "1000"},
+    {"EveryRootUnrounded", {2, 3, 4, 5, 6}, false, 0, "1", "1000000000"},
+    {"EveryRootRounded", {2, 3, 4, 5, 6}, false, 3, "1", "1000000"},
+    {"NoDecimals", {2, 3, 4, 5, 6}, true, 0, "1", "100000000000"},
+};
+
+class RootsSweep : public ::testing::TestWithParam<SweepCase> {};
+
+// Seeded pages at the largest count for each option set, paper and locale: together more
+// than a thousand pages per option set, every root right, and each page with its answers
+// shown kept apart and inside the question area.
+TEST_P(RootsSweep, RootsAreRight)
+{
+    const auto [setIndex, paper, comma] = GetParam();
+    const OptionSet& set = kOptionSets[setIndex];
+    const NumberLocale loc = comma ? NumberLocale::german() : NumberLocale::english();
+    ScopedNumberLocale locale(loc);
+    SeededRandom seed(5000 + 10 * setIndex + paper + (comma ? 500 : 0));
+    RootsWindow w("frmRoots", paper);
+    setOptions(w, set.degrees, set.perfect, set.decimals);
+    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
+    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
+    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    const int pages = Sweep(170);
+    for (int page = 0; page < pages; ++page) {
+        SCOPED_TRACE(page);
+        w->Generate();
+        ASSERT_EQ(w->WS().Page().intQuestions, 40);
+        w->Answers();
+        for (int i = 1; i <= 40; ++i) {
+            SCOPED_TRACE(i);
+            checkQuestion(w, i, set.decimals, loc);
+            if (set.perfect)
+                ASSERT_GE(exactRoot(static_cast<unsigned long long>(QString(w.label(QStringLiteral("lblFirstNum"), i)->caption())
+                                                                      .remove(loc.groupSeparator)
+                                                                      .toULongLong()),
+                                    GetTagValue(w.label(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt()),
+                          0);
+        }
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(QuestionsApartAndInside(*w, kQuestionArrays));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, RootsSweep, SweepCases(int(std::size(kOptionSets))),
+                         [](const auto& info) { return SweepCaseName(kOptionSets, info); });
+
+// Pictures of pages with their answers shown, for looking at them as a teacher would;
+// written only when TV_RENDER_DIR names a folder.
+TEST(RootsRender, PagesToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    for (const auto& [file, paper, set] : {std::tuple{"roots_defaults_letter", int(Letter), 0},
+                                           std::tuple{"roots_every_a4", int(A4), 1},
+                                           std::tuple{"roots_nodecimals_letter", int(Letter), 3}}) {
+        const OptionSet& s = kOptionSets[set];
+        SeededRandom seed(8);
+        RootsWindow w("frmRoots", paper);
+        setOptions(w, s.degrees, s.perfect, s.decimals);
+        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
+        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(s.low));
+        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(s.high));
+        w->Generate();
+        w->Answers();
+        w.savePage(dir, QString::fromLatin1(file));
+    }
+}
