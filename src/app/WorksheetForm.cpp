@@ -420,6 +420,21 @@ void WorksheetForm::ClearAnswers()
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 
+void WorksheetForm::KeepAnswerKeyMarkWithAnswers()
+{
+    const Image* key1 = imgAnswerKey1();
+    const Image* key2 = imgAnswerKey2();
+    if (!(key1 && key1->visible()) && !(key2 && key2->visible()))
+        return;
+    for (const QString& name : answerArrays()) {
+        const Element* e = m_host.find(name, 1);
+        if (e && !e->visible()) {
+            runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
+            return;
+        }
+    }
+}
+
 void WorksheetForm::AdjustLayout()
 {
     runStep("AdjustLayout", [&] { m_page->setVisible(false); });

@@ -129,6 +129,10 @@ public:
     // The element arrays that Answers shows for each question (ClearAnswers hides the
     // answers among them).
     QStringList AnswerArrays() const { return answerArrays(); }
+    // After a command that lays the page out again (the header and footer editor, the page
+    // set-up): a page that no longer shows its answers loses the answer-key mark too. Types
+    // that show their answers by colour, with no answer elements, keep their mark as it is.
+    void KeepAnswerKeyMarkWithAnswers();
 
     // The question-count limit of the type (0: no count box).
     virtual int maxQuestions() const { return m_maxQuestions; }

@@ -308,8 +308,10 @@ void ShowPageSetupDialog(QWidget* owner)
     QPointer<WorksheetForm> form = App().CurrentWorksheetForm;
     frmPageSetup dialog(form ? &form->WS().Page() : nullptr,
                         [form] {
-                            if (form)
+                            if (form) {
                                 form->ReloadWorksheet();
+                                form->KeepAnswerKeyMarkWithAnswers();
+                            }
                         },
                         owner);
     dialog.exec();
