@@ -5,7 +5,8 @@ set -euo pipefail
 pkgs=(make cmake ninja-build g++ pkg-config ccache
       qt6-base-dev qt6-svg-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 poppler-utils)
+      fonts-liberation2 poppler-utils
+      cups cups-client printer-driver-cups-pdf)
 if [ "${TV_WITH_CLANG:-0}" = 1 ]; then pkgs+=(clang libclang-rt-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do

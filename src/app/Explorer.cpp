@@ -58,6 +58,10 @@ WorksheetExplorer::WorksheetExplorer(QWidget* parent)
         // A click opens or closes a category; a double click adds nothing to that.
         if (auto* view = qobject_cast<QTreeView*>(w))
             view->setExpandsOnDoubleClick(false);
+        // A click opens a worksheet window and leaves the focus in it (a second click of
+        // a double click included), so F5 to F8 act on it at once; the keyboard still
+        // reaches the tree through Tab.
+        w->setFocusPolicy(Qt::TabFocus);
         w->installEventFilter(this);
         w->show();
     }

@@ -281,9 +281,20 @@ void SetupHdrFtr(WorksheetPage& page)
             l->setCaption(HeaderDateText());
     }
 
+    // The answer-key mark stays with the answers it marks: a page showing its answers keeps
+    // the mark, over the picture or at the end of the header rules as the new header has it.
+    const Image* key1 = page.imgAnswerKey1();
+    const Image* key2 = page.imgAnswerKey2();
+    const bool marked = (key1 && key1->visible()) || (key2 && key2->visible());
+
     SetupPicture(page);
     SetupWorksheetHeader(page);
     SetupWorksheetFooter(page);
+
+    if (marked) {
+        ShowAnswerKeyImage(page, false);
+        ShowAnswerKeyImage(page, true);
+    }
 }
 
 QSizeF FitPicture(QSizeF natural, QSizeF box)

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSessionManager>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +37,8 @@ namespace tv {
 
 namespace {
 QPointer<frmMenu> g_menu;
+// Set on a worksheet's child window whose size waits for the window to be restored.
+constexpr char kPendingFit[] = "tvPendingFit";
 
 // Runs one step of a procedure with an error handler: a failure goes to the error reporter
 // under the procedure's name with the step as its line, and the next step runs.
@@ -548,6 +551,18 @@ void frmMenu::SaveSettingsOnExit()
     quietStep([] { WritePanelSettings(); });
 }
 
+void frmMenu::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Windows opened before the main window first showed now fit its document area.
+    if (!m_fittedOnShow) {
+        m_fittedOnShow = true;
+        QApplication::sendPostedEvents(m_mdi, QEvent::LayoutRequest);
+        for (QMdiSubWindow* sub : m_mdi->subWindowList())
+            FitWorksheetWindow(sub);
+    }
+}
+
 void frmMenu::closeEvent(QCloseEvent* event)
 {
     SaveSettingsOnExit();
@@ -566,12 +581,85 @@ void frmMenu::mnuFileExit_Click()
 
 QMdiSubWindow* frmMenu::showWorksheetWindow(WorksheetForm* form)
 {
+    // A window that opens while another is maximised opens maximised too.
+    QMdiSubWindow* maximised = m_mdi->activeSubWindow();
+    const bool openMaximised = maximised && maximised->isMaximized();
     QMdiSubWindow* sub = m_mdi->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(windowIcon());
-    sub->adjustSize();
+    // A window set up for another paper while maximised or minimised takes its new size
+    // when it is restored.
+    connect(sub, &QMdiSubWindow::windowStateChanged, sub, [sub](Qt::WindowStates, Qt::WindowStates now) {
+        if (!(now & (Qt::WindowMaximized | Qt::WindowMinimized)) && sub->property(kPendingFit).toBool()) {
+            sub->setProperty(kPendingFit, false);
+            FitWorksheetWindow(sub);
+        }
+    });
+    if (openMaximised) {
+        sub->showMaximized();
+        return sub;
+    }
+    sub->resize(sub->sizeHint());
+    FitWorksheetWindow(sub);
+    sub->move(newWindowPosition(sub));
     sub->show();
     return sub;
+}
+
+QPoint frmMenu::newWindowPosition(QMdiSubWindow* sub) const
+{
+    // Without cascading a new window opens at the area's top-left corner; with it, each
+    // new window stands one title bar lower and further right than the one before, and the
+    // steps start again at the corner where a window would no longer fit.
+    if (!App().OptionSettings.Cascade)
+        return {0, 0};
+    int open = 0;
+    for (QMdiSubWindow* other : m_mdi->subWindowList())
+        if (other != sub && other->isVisible() && !other->isMinimized())
+            ++open;
+    const QSize area = m_mdi->viewport()->size();
+    const int step = std::max(8, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4);
+    const int across = std::max(0, area.width() - sub->width()) / step + 1;
+    const int down = std::max(0, area.height() - sub->height()) / step + 1;
+    const int slot = m_mdi->isVisible() ? open % std::min(across, down) : 0;
+    return {slot * step, slot * step};
+}
+
+void FitWorksheetWindow(QMdiSubWindow* sub)
+{
+    if (!sub)
+        return;
+    if (sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+        sub->setProperty(kPendingFit, true);
+        return;
+    }
+    QMdiArea* mdi = sub->mdiArea();
+    QWidget* inside = sub->widget();
+    if (!mdi || !inside)
+        return;
+    const QSize frame = sub->size() - inside->size();
+    if (!mdi->isVisible()) {
+        // The area has no size of its own before the main window first shows (a file
+        // named on the command line opens then); the window is fitted when it shows.
+        sub->resize(inside->sizeHint() + frame);
+        return;
+    }
+    const QSize area = mdi->viewport()->size();
+    QSize want = inside->sizeHint() + frame;
+    // Where the area cuts the window, the scroll bar that appears keeps its own room.
+    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
+    if (want.height() > area.height())
+        want.rwidth() += bar;
+    if (want.width() > area.width())
+        want.rheight() += bar;
+    const QSize size = want.boundedTo(area);
+    if (sub->size() != size)
+        sub->resize(size);
+    QPoint at = sub->pos();
+    at.setX(std::clamp(at.x(), 0, std::max(0, area.width() - size.width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, area.height() - size.height())));
+    if (at != sub->pos())
+        sub->move(at);
 }
 
 void frmMenu::subWindowActivated(QMdiSubWindow* sub)

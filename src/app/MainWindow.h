@@ -135,6 +135,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -144,6 +145,8 @@ private:
     void placeToolbarControls();
     void refreshWindowMenu();
     void subWindowActivated(QMdiSubWindow* sub);
+    // Where a new worksheet window opens (the Cascade preference).
+    QPoint newWindowPosition(QMdiSubWindow* sub) const;
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMenu::*slot)());
     // The windows (worksheets, tips, copyright) that Close All and the shutdown close.
     void unloadOtherWindows();
@@ -179,6 +182,12 @@ private:
     QPointer<QWidget> m_tips;
     QPointer<QWidget> m_copyright;
     bool m_settingsSaved = false;
+    bool m_fittedOnShow = false;
 };
+
+// Sizes a worksheet's child window to show its option panel and page whole where the
+// document area has room (beyond that the window scrolls), and keeps it inside the area. A
+// maximised or minimised window keeps its state and its place.
+void FitWorksheetWindow(QMdiSubWindow* sub);
 
 }  // namespace tv

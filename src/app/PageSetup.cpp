@@ -36,15 +36,19 @@ WorksheetPage pageOf(WorksheetForm& form)
     page.sizeWindow = [guard](int widthTwips, int heightTwips) {
         if (!guard)
             return;
-        const QSize want(twipsToPixels(widthTwips, guard), twipsToPixels(heightTwips, guard));
+        guard->setWindowAreaSize(QSize(twipsToPixels(widthTwips, guard), twipsToPixels(heightTwips, guard)));
         if (auto* sub = qobject_cast<QMdiSubWindow*>(guard->parentWidget()))
-            sub->resize(want + (sub->size() - guard->size()));
+            FitWorksheetWindow(sub);
         else
-            guard->resize(want);
+            guard->resize(guard->sizeHint());
     };
     page.placeWindowTopLeft = [guard] {
-        if (guard)
-            outerWindow(*guard)->move(0, 0);
+        if (!guard)
+            return;
+        // A maximised or minimised window keeps its place in the document area.
+        QWidget* outer = outerWindow(*guard);
+        if (!(outer->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            outer->move(0, 0);
     };
     page.showFontToolbar = [] {
         if (frmMenu* menu = frmMenu::instance()) {

@@ -173,8 +173,8 @@ frmOptions::frmOptions(QWidget* owner) : QDialog(owner)
     // Tab 2: operator characters.
     QWidget* tab2 = frame(QStringLiteral("Characters"), 2);
     auto* l2 = new QVBoxLayout(tab2);
-    l2->addWidget(wrapped(QStringLiteral("Due to differences in character code sets in international versions of "
-                                         "Windows, the characters for multiplication, subtraction, and division may "
+    l2->addWidget(wrapped(QStringLiteral("Due to differences in the character sets of fonts and of international "
+                                         "systems, the characters for multiplication, subtraction, and division may "
                                          "not display correctly. Selecting Use Alternate Characters 1 or 2 below "
                                          "should correct the problem in most cases."),
                           tab2, "Label1"));
@@ -186,13 +186,13 @@ frmOptions::frmOptions(QWidget* owner) : QDialog(owner)
     // Tab 3: number formats (text only).
     QWidget* tab3 = frame(QStringLiteral("Formats"), 3);
     auto* l3 = new QVBoxLayout(tab3);
-    l3->addWidget(wrapped(QStringLiteral("The number and currency formats can be changed in the Regional Settings "
-                                         "dialog in the Windows Control Panel. "),
+    l3->addWidget(wrapped(QStringLiteral("The number and currency formats can be changed in the region settings "
+                                         "of your desktop. "),
                           tab3, "Label5"));
-    l3->addWidget(wrapped(QStringLiteral("To make number or currency format changes, simply click on Start, then "
-                                         "Settings, then Control Panel, then Regional Settings. Select Number or "
-                                         "Currency and make the desired adjustments. Worksheets will need to be "
-                                         "regenerated for changes to take effect."),
+    l3->addWidget(wrapped(QStringLiteral("To make number or currency format changes, open your desktop's settings, "
+                                         "then Region (called Region & Language or Formats on some desktops). Select "
+                                         "the number or currency format and make the desired adjustments. Worksheets "
+                                         "will need to be regenerated for changes to take effect."),
                           tab3, "Label4"));
     l3->addWidget(wrapped(QStringLiteral("The regional settings let you change the decimal symbol, the digit grouping "
                                          "symbol, the negative sign symbol, the currency symbol and other symbols. "

@@ -1,10 +1,12 @@
 #include "app/WorksheetDefaults.h"
 
 #include "app/AppState.h"
+#include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 
+#include <QFileInfo>
 #include <array>
 
 namespace tv {
@@ -36,6 +38,14 @@ QString worksheetKeyPath(const QString& worksheetKey, const char* sub)
 }
 
 QVariant query(const QString& key, const QString& name) { return ReadRegistryValue(key, name); }
+
+// The header picture of a type with no picture of its own yet: the school house of the
+// clip art beside the program, or none when that file is not there.
+QString DefaultHeaderPicturePath()
+{
+    const QString path = ProgramFolder() + QStringLiteral("/clipart/schoolhouse.png");
+    return QFileInfo::exists(path) ? path : QString();
+}
 
 bool present(const QVariant& v) { return v.isValid() && !v.toString().isEmpty(); }
 
@@ -112,7 +122,7 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     clsHeaderFooterPicture& p = h.Picture();
     readBool(p.blnVisible, query(picture, QStringLiteral("Visible")), true);
     readBool(p.blnLeft, query(picture, QStringLiteral("Left")), false);
-    readText(p.strPath, query(picture, QStringLiteral("Path")), QString());
+    readText(p.strPath, query(picture, QStringLiteral("Path")), DefaultHeaderPicturePath());
     clsHeaderFooterGeneral& g = h.General();
     readText(g.strFontName, query(general, QStringLiteral("Font")), QStringLiteral("Arial"));
     readLong(g.lngFontColor, query(general, QStringLiteral("FontColor")), 0);

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
@@ -72,7 +74,21 @@ void ShowHelpTopic(const QString& topic)
 WorksheetForm::WorksheetForm(const WorksheetTypeInfo& type, QWidget* parent) : QWidget(parent), m_type(type)
 {
     InstallEventErrorReport();
-    m_host.setWindowWidget(this);
+    // The option panel and the page stand on one surface inside a scroll area: a window
+    // smaller than its page (a tall paper on a small screen, a window sized down by the
+    // teacher) scrolls instead of cutting the page off.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrWorksheet"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("picWindowArea"));
+    m_scroll->setWidget(m_content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    m_host.setWindowWidget(m_content);
     buildDesignedElements();
     qApp->installEventFilter(this);
 }
@@ -85,15 +101,33 @@ WorksheetForm::~WorksheetForm()
     m_canvas = nullptr;
 }
 
-QSize WorksheetForm::sizeHint() const
+QSize WorksheetForm::contentSize() const
 {
+    // The size set for the paper holds the panel and the whole sheet of paper; before the
+    // set-up, the panel and the page as they stand.
+    if (m_contentSize.isValid() && !m_contentSize.isEmpty())
+        return m_contentSize;
     QRect r;
     if (m_panel && m_panel->widget())
         r = r.united(m_panel->widget()->geometry());
     if (m_canvas)
         r = r.united(m_canvas->geometry());
-    return r.isEmpty() ? QWidget::sizeHint() : QSize(r.right() + 1, r.bottom() + 1);
+    return r.isEmpty() ? QSize(1, 1) : QSize(r.right() + 1, r.bottom() + 1);
 }
+
+void WorksheetForm::setWindowAreaSize(QSize size)
+{
+    m_contentSize = size;
+    syncContentSize();
+}
+
+void WorksheetForm::syncContentSize()
+{
+    if (m_content && m_content->size() != contentSize())
+        m_content->resize(contentSize());
+}
+
+QSize WorksheetForm::sizeHint() const { return contentSize(); }
 
 clsWorkSheetSettings& WorksheetForm::WS()
 {
@@ -153,7 +187,9 @@ void WorksheetForm::buildDesignedElements()
     m_picImageContainer->setVisible(false);
     m_imgPicture = m_host.addAt<Image>(QStringLiteral("imgPicture"), 0, m_picImageContainer);
 
-    m_canvas = new PageCanvas(this);
+    m_canvas = new PageCanvas(m_content);
+    // A click on the page puts the focus in the window, so F5 to F8 act on it.
+    m_canvas->setFocusPolicy(Qt::ClickFocus);
     m_canvas->setPage(&m_host, m_page);
     m_canvas->onLabelClicked = [this](Label* l) { runStep("PageLabelClicked", [&] { PageLabelClicked(l); }); };
 }
@@ -288,6 +324,12 @@ void WorksheetForm::Form_KeyUp(int& keyCode) { HandleWorksheetKeys(keyCode); }
 
 bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The surface follows the panel and the page as they are sized for the paper.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && watched &&
+        (watched == m_canvas || (m_panel && watched == m_panel->widget()))) {
+        syncContentSize();
+        return false;
+    }
     if (event->type() != QEvent::KeyRelease || !hasKeyHandler())
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
@@ -368,6 +410,21 @@ void WorksheetForm::ClearAnswers()
     runStep("ClearAnswers", [&] { ShowArrays(answerArrays(), WS().Page().intQuestions, false); });
     runStep("ClearAnswers", [&] { ClearAnswersExtra(); });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
+}
+
+void WorksheetForm::KeepAnswerKeyMarkWithAnswers()
+{
+    const Image* key1 = imgAnswerKey1();
+    const Image* key2 = imgAnswerKey2();
+    if (!(key1 && key1->visible()) && !(key2 && key2->visible()))
+        return;
+    for (const QString& name : answerArrays()) {
+        const Element* e = m_host.find(name, 1);
+        if (e && !e->visible()) {
+            runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
+            return;
+        }
+    }
 }
 
 void WorksheetForm::AdjustLayout()

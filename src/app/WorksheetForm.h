@@ -38,6 +38,8 @@
 #include "platform/page/Element.h"
 #include "platform/controls/KeyFilters.h"
 
+class QScrollArea;
+
 namespace tv {
 
 class PictureBox;
@@ -137,6 +139,14 @@ public:
     virtual void ReloadWorksheet();
     virtual void tbWorksheet_ButtonClick(const QString& buttonKey);
 
+    // The element arrays that Answers shows for each question (ClearAnswers hides the
+    // answers among them).
+    QStringList AnswerArrays() const { return answerArrays(); }
+    // After a command that lays the page out again (the header and footer editor, the page
+    // set-up): a page that no longer shows its answers loses the answer-key mark too. Types
+    // that show their answers by colour, with no answer elements, keep their mark as it is.
+    void KeepAnswerKeyMarkWithAnswers();
+
     // The question-count limit of the type (0: no count box).
     virtual int maxQuestions() const { return m_maxQuestions; }
     // Shows the in-place editor above a number label (maximum text length given).
@@ -144,6 +154,12 @@ public:
 
     // The window's own size: the option panel and the page side by side.
     QSize sizeHint() const override;
+    // The size of the surface that holds the option panel and the page (the window's
+    // inside when nothing needs scrolling), set for the paper by the page set-up.
+    void setWindowAreaSize(QSize size);
+    QSize contentSize() const;
+    // The scroll area around that surface.
+    QScrollArea* scrollArea() const { return m_scroll; }
 
     // The box around question i: its visible elements of `arrays` and its answer labels
     // (fitAnswerArrays(), shown or not, since Answers may show them), with the circle drawn
@@ -341,6 +357,7 @@ protected:
 
 private:
     void buildDesignedElements();
+    void syncContentSize();
     void makeCurrent();
     void wireToolbar();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -352,6 +369,9 @@ private:
     std::unique_ptr<clsWorkSheetSettings> m_ws;
     int m_instanceIndex = 0;
     int m_maxQuestions = 0;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_content = nullptr;
+    QSize m_contentSize;
     ControlPanelBox* m_panel = nullptr;
     TabControl* m_tabs = nullptr;
     Toolbar* m_toolbar = nullptr;

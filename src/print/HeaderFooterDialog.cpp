@@ -762,6 +762,7 @@ void frmHeaderFooter::ApplyHeaderFooter()
     w.runStep("SetupHdrFtr", [&] { SetupHdrFtr(w); });
     app.IsApplyingHeaderFooter = false;
     w.AdjustLayout();
+    w.KeepAnswerKeyMarkWithAnswers();
     if (page)
         page->setVisible(true);
 }

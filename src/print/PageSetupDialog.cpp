@@ -10,6 +10,7 @@
 #include "platform/controls/FilteredLineEdit.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -211,8 +212,14 @@ void frmPageSetup::Form_Load(const clsPage* worksheetPage)
         worksheetPage ? worksheetPage->sngBMargin : ps.BMargin,
     };
     cboSize->setCurrentIndex(PaperListIndex(code));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         txtMargins[i]->setText(marginText(m[i]));
+        float inches = 0;
+        // A stored margin outside the limits (a damaged store) is shown as it is; the
+        // preview draws the nearest valid one.
+        checkMargin(txtMargins[i]->text(), inches);
+        m_lastValid[static_cast<size_t>(i)] = std::clamp(inches, 0.25f, 2.0f);
+    }
     ResizePaperPreview();
     ResizeMarginPreview();
 }
@@ -229,26 +236,15 @@ void frmPageSetup::ResizePaperPreview()
 
 void frmPageSetup::ResizeMarginPreview()
 {
-    auto inches = [&](int i, double& v) {
+    // The preview draws only margins the dialog accepts: a box holding no number, or one out
+    // of 0.25..2 while it is typed, is drawn at its last valid value.
+    double v[4];
+    for (size_t i = 0; i < 4; ++i) {
+        float inches = 0;
         const QString t = txtMargins[i] ? txtMargins[i]->text() : QString();
-        if (!IsNumeric(t))
-            return false;
-        try {
-            v = CDbl(t);
-        } catch (const VbError&) {
-            return false;
-        }
-        return true;
-    };
-    double v = 0;
-    if (inches(0, v))
-        m_margins.moveLeft(v * kPreviewPerInch);
-    if (inches(1, v))
-        m_margins.moveTop(v * kPreviewPerInch);
-    if (inches(2, v))
-        m_margins.setWidth(m_paper.width() - m_margins.left() - v * kPreviewPerInch - 1.5);
-    if (inches(3, v))
-        m_margins.setHeight(m_paper.height() - m_margins.top() - v * kPreviewPerInch - 1.5);
+        v[i] = (checkMargin(t, inches) == MarginCheck::Ok ? inches : m_lastValid[i]) * kPreviewPerInch;
+    }
+    m_margins = QRectF(v[0], v[1], m_paper.width() - v[0] - v[2] - 1.5, m_paper.height() - v[1] - v[3] - 1.5);
     if (m_preview)
         m_preview->update();
 }
@@ -259,8 +255,9 @@ void frmPageSetup::txtMargins_Validate(int index)
     const MarginCheck c = checkMargin(txtMargins[index]->text(), inches);
     if (c != MarginCheck::Ok) {
         MsgBox(messageOf(c), vbExclamation);
-        return;
+        inches = m_lastValid[static_cast<size_t>(index)];
     }
+    m_lastValid[static_cast<size_t>(index)] = inches;
     txtMargins[index]->setText(NumberText(inches));
 }
 
@@ -311,8 +308,10 @@ void ShowPageSetupDialog(QWidget* owner)
     QPointer<WorksheetForm> form = App().CurrentWorksheetForm;
     frmPageSetup dialog(form ? &form->WS().Page() : nullptr,
                         [form] {
-                            if (form)
+                            if (form) {
                                 form->ReloadWorksheet();
+                                form->KeepAnswerKeyMarkWithAnswers();
+                            }
                         },
                         owner);
     dialog.exec();

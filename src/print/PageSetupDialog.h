@@ -53,7 +53,8 @@ public:
 
     void cmdOK_Click();
     void cmdHelp_Click();
-    // A margin box losing the focus: its checks and messages, or its plain number form.
+    // A margin box losing the focus: its plain number form, or its message, after which the
+    // box returns to its last valid value.
     void txtMargins_Validate(int index);
 
 private:
@@ -64,6 +65,7 @@ private:
     Preview* m_preview = nullptr;
     QSizeF m_paper;
     QRectF m_margins;
+    std::array<float, 4> m_lastValid{};  // inches, per box: what it held when last valid
     std::function<void()> m_reload;
     bool m_worksheetOpen = false;
 };

@@ -74,7 +74,7 @@ frmPrintMenu::frmPrintMenu(QWidget* parent) : QDialog(parent)
     lblPrinter = new QLabel(QStringLiteral("Printer Selection:"));
     cboPrinters = new QComboBox;
     cboPrinters->setMinimumWidth(260);
-    lblNoPrinter = new QLabel(QStringLiteral("No printer is installed. Add a printer to the system to print worksheets."));
+    lblNoPrinter = new QLabel(QStringLiteral("No printer is installed. Choose Save as PDF, or add a printer to the system to print worksheets."));
     lblNoPrinter->setWordWrap(true);
     lblNoPrinter->hide();
 
@@ -186,6 +186,11 @@ void frmPrintMenu::Form_Load()
         if (name == current)
             cboPrinters->setCurrentIndex(cboPrinters->count() - 1);
     }
+    // After the printers, as on every desktop, the jobs can go to PDF files; without a
+    // printer that is the choice.
+    cboPrinters->addItem(SaveAsPdfEntry());
+    if (current == SaveAsPdfEntry() || printers.isEmpty())
+        cboPrinters->setCurrentIndex(cboPrinters->count() - 1);
     if (cboPrinters->currentIndex() >= 0)
         SetCurrentPrinterName(cboPrinters->currentText());
     lblNoPrinter->setVisible(printers.isEmpty());
@@ -197,7 +202,7 @@ void frmPrintMenu::cboPrinters_Click()
     if (m_loading || cboPrinters->currentIndex() < 0)
         return;
     const QString chosen = cboPrinters->currentText();
-    if (InstalledPrinters().contains(chosen))
+    if (chosen == SaveAsPdfEntry() || InstalledPrinters().contains(chosen))
         SetCurrentPrinterName(chosen);
 }
 
@@ -220,20 +225,15 @@ void frmPrintMenu::cmdPrint_Click()
         accept();
         return;
     }
-    if (cboPrinters->count() == 0) {
-        MsgBox(QStringLiteral("No printer is installed, so the worksheet cannot be printed. "
-                              "Add a printer to the system and print again."),
-               vbExclamation);
-        return;
-    }
     const QString ws = txtPrintWSCopies->text().trimmed();
     const QString ak = txtPrintAKCopies->text().trimmed();
     setCursor(Qt::WaitCursor);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintData(ws, ak);
+    const PrintResult result = PrintData(ws, ak);
     QApplication::restoreOverrideCursor();
     unsetCursor();
-    accept();
+    if (!result.cancelled)
+        accept();  // a cancelled file choice leaves the dialog open
 }
 
 void frmPrintMenu::cmdHelp_Click()

@@ -7,16 +7,20 @@
 #include "lib/MathGeneral.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/VbError.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/page/Drawing.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPointer>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <new>
+#include <optional>
 
 namespace tv {
 
@@ -558,12 +562,73 @@ PrintDeviceFactory setPrintDeviceFactory(PrintDeviceFactory factory)
     return std::exchange(deviceFactory(), std::move(factory));
 }
 
+const QString& SaveAsPdfEntry()
+{
+    static const QString entry = QStringLiteral("Save as PDF");
+    return entry;
+}
+
+namespace {
+
+// Asks for the file of each job that has pages (worksheets first, then answer keys); none
+// when the teacher cancels or gives both jobs one file.
+std::optional<QStringList> askPdfFiles(int worksheets, int answerKeys)
+{
+    QStringList paths;
+    const struct {
+        int pages;
+        const char* title;
+        const char* name;
+    } jobs[] = {{worksheets, "Save Worksheets as PDF", "Worksheet.pdf"},
+                {answerKeys, "Save Answer Keys as PDF", "Answer Key.pdf"}};
+    for (const auto& job : jobs) {
+        if (job.pages <= 0)
+            continue;
+        CommonDialog& dialog = CommonDialog::shared();
+        dialog.DialogTitle = QString::fromLatin1(job.title);
+        dialog.Filter = QStringLiteral("PDF Document (*.pdf)|*.pdf");
+        dialog.DefaultExt = QStringLiteral("pdf");
+        dialog.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
+        dialog.FileName = QString::fromLatin1(job.name);
+        QApplication::setOverrideCursor(Qt::ArrowCursor);  // over the print's hourglass
+        const bool chosen = dialog.ShowSave();
+        QApplication::restoreOverrideCursor();
+        if (!chosen)
+            return std::nullopt;
+        if (!paths.isEmpty() && QFileInfo(paths.front()).absoluteFilePath() == QFileInfo(dialog.FileName).absoluteFilePath()) {
+            MsgBox(QStringLiteral("The worksheets and the answer keys need files of their own. "
+                                  "Please choose another name for the answer keys."),
+                   vbExclamation);
+            return std::nullopt;
+        }
+        paths << dialog.FileName;
+    }
+    return paths;
+}
+
+}  // namespace
+
 PrintResult PrintData(const QString& worksheetCopies, const QString& answerKeyCopies)
 {
     PrintResult result;
     WorksheetForm* form = App().CurrentWorksheetForm.data();
     if (!form)
         return result;
+    if (CurrentPrinterName() == SaveAsPdfEntry()) {
+        const std::optional<QStringList> paths = askPdfFiles(copyCount(worksheetCopies), copyCount(answerKeyCopies));
+        if (!paths) {
+            result.cancelled = true;
+            return result;
+        }
+        if (paths->isEmpty())
+            return result;  // no pages asked for
+        QtPrintDevice device(*paths);
+        std::unique_ptr<PrintSource> source = PrintSourceOf(*form);
+        result = PrintData(*source, device, worksheetCopies, answerKeyCopies, App().PrintSettings.BWPrinting);
+        if (!result.ok)
+            MsgBox(QStringLiteral("The worksheet could not be saved as PDF.\n\n") + result.error, vbExclamation);
+        return result;
+    }
     QString printer = CurrentPrinterName();
     if (printer.isEmpty()) {
         const QStringList installed = InstalledPrinters();

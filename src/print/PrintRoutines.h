@@ -108,6 +108,7 @@ public:
 
 struct PrintResult {
     bool ok = true;
+    bool cancelled = false;  // the teacher cancelled before anything was printed
     QString error;  // the printer's reason when a job failed
     int worksheetPages = 0;
     int answerKeyPages = 0;
@@ -125,6 +126,9 @@ PrintResult PrintData(PrintSource& source, PrintDevice& device, const QString& w
 
 // Device names of the installed printers, in the system's order.
 QStringList InstalledPrinters();
+// The entry of the Print dialog after the printers: as the current printer, the worksheet
+// and answer-key jobs are written to PDF files the teacher names.
+const QString& SaveAsPdfEntry();
 // The program's current printer ("" until one is chosen or found): the system's default
 // printer at first; a choice in the Print dialog lasts until the program ends.
 QString CurrentPrinterName();

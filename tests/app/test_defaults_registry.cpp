@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -7,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/MainCommands.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
 #include "app/Settings.h"
@@ -76,6 +78,30 @@ TEST_F(DefaultsStore, FreshStoreGivesTheDefaults)
         EXPECT_EQ(hh.Labels(i).blnVisible, visible[i]) << i;
         EXPECT_FLOAT_EQ(hh.Labels(i).sngFontSize, sizes[i]) << i;
     }
+}
+
+// A type with no picture of its own starts with the school house of the clip art beside the
+// program, so no new page shows an empty picture box; without that file it has none, and a
+// picture of its own wins.
+TEST_F(DefaultsStore, TheHeaderPictureStartsAsOurOwnClipArt)
+{
+    const QString assets = QStringLiteral(TV_SOURCE_DIR "/assets");
+    setProgramFolder(assets);
+    clsWorkSheetSettings ws;
+    QueryRegistryWorksheet(ws, QStringLiteral("QuickFacts"));
+    EXPECT_EQ(ws.HdrFtr().Picture().strPath, assets + QStringLiteral("/clipart/schoolhouse.png"));
+    EXPECT_FALSE(QImage(ws.HdrFtr().Picture().strPath).isNull());
+    EXPECT_TRUE(ws.HdrFtr().Picture().blnVisible);
+
+    store(QStringLiteral("Worksheets/QuickFacts/HdrFtr/Picture/Path"), QStringLiteral("/pictures/owl.png"));
+    QueryRegistryWorksheet(ws, QStringLiteral("QuickFacts"));
+    EXPECT_EQ(ws.HdrFtr().Picture().strPath, QStringLiteral("/pictures/owl.png"));
+
+    setProgramFolder(dir.path());  // no clip art here
+    clsWorkSheetSettings bare;
+    QueryRegistryWorksheet(bare, QStringLiteral("BasicOperations"));
+    setProgramFolder(QString());
+    EXPECT_EQ(bare.HdrFtr().Picture().strPath, QString());
 }
 
 TEST_F(DefaultsStore, StoredValuesAndTheirOddCases)

@@ -3,11 +3,15 @@
 #include "test_mainwindow_fixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "app/Preferences.h"
+#include "app/Tips.h"
 #include "app/WorksheetForm.h"
 
 using namespace tv;
@@ -102,4 +106,35 @@ TEST_F(PreferencesDialog, OnlyTheSelectedTabIsEnabledAndHelpShowsItsPage)
     setHelpTopicHandler(old);
     EXPECT_EQ(pages, QStringList{"html\\Worksheet Preferences.htm"});
     EXPECT_EQ(App().HelpTopic, "Worksheet Preferences.htm");
+}
+
+// The program runs on any desktop: no text sends the teacher to another system's Control
+// Panel, Start menu or settings. The dialog's texts, the tips and every help page are read.
+TEST_F(PreferencesDialog, NoTextNamesAnotherSystemsSettings)
+{
+    // Names as the other system writes them (a window of ours is a "window").
+    static const QRegularExpression foreign(
+        QStringLiteral("\\bWindows\\b(?!-1252)|Control Panel|Start menu|click on Start|Regional Settings"));
+    QStringList texts;
+    frmOptions d;
+    for (const QLabel* label : d.findChildren<QLabel*>())
+        texts << label->text() << label->toolTip();
+    for (const QAbstractButton* button : d.findChildren<QAbstractButton*>())
+        texts << button->text() << button->toolTip();
+    texts << TipTexts();
+    const QDir help(QStringLiteral(TV_SOURCE_DIR "/assets/help/html"));
+    const QStringList pages = help.entryList({QStringLiteral("*.htm")});
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString& page : pages) {
+        QFile f(help.filePath(page));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << page.toStdString();
+        texts << page + QStringLiteral(": ") + QString::fromUtf8(f.readAll());
+    }
+    for (const QString& text : texts)
+        EXPECT_FALSE(foreign.match(text).hasMatch()) << text.left(300).toStdString();
+    // The formats tab names where the formats are set.
+    bool namesRegion = false;
+    for (const QLabel* label : d.findChildren<QLabel*>())
+        namesRegion = namesRegion || label->text().contains(QStringLiteral("region settings of your desktop"));
+    EXPECT_TRUE(namesRegion);
 }

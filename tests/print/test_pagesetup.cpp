@@ -122,27 +122,36 @@ TEST_F(PageSetupDialogTest, OpensOnTheWorksheetPageOrTheDefaults)
     EXPECT_EQ(defaults.txtMargins[3]->text(), QStringLiteral("0.75"));
 }
 
+// A box that loses the focus with a bad margin says why and returns to its last valid value;
+// the preview never draws a margin the dialog would refuse, not even while it is typed.
 TEST_F(PageSetupDialogTest, LeavingABoxChecksItOrRewritesItsNumber)
 {
-    frmPageSetup d(nullptr, {});
+    frmPageSetup d(nullptr, {});  // Letter, margins 0.75
     const struct {
         const char* typed;
         const char* after;
         const char* message;
+        double previewTop;  // preview units, 7.5 to the inch
     } cases[] = {
-        {".5", "0.5", ""},
-        {"0.50", "0.5", ""},
-        {"2", "2", ""},
-        {"0.24", "0.24", "Margins cannot be less than 0.25 inches."},
-        {"2.01", "2.01", "Margins cannot be greater than 2.0 inches."},
-        {"", "", "Margin is not a valid number."},
+        {".5", "0.5", "", 3.75},
+        {"0.50", "0.5", "", 3.75},
+        {"2", "2", "", 15},
+        {"0.24", "2", "Margins cannot be less than 0.25 inches.", 15},
+        {"2.01", "2", "Margins cannot be greater than 2.0 inches.", 15},
+        {"", "2", "Margin is not a valid number.", 15},
+        {".", "2", "Margin is not a valid number.", 15},
+        {"0.25", "0.25", "", 1.875},
+        {"9", "0.25", "Margins cannot be greater than 2.0 inches.", 1.875},
     };
     for (const auto& c : cases) {
         boxes.clear();
         d.txtMargins[1]->setText(QString::fromLatin1(c.typed));
+        EXPECT_DOUBLE_EQ(d.shpMargins().top(), c.previewTop) << "while typing " << c.typed;
         d.txtMargins_Validate(1);
         EXPECT_EQ(d.txtMargins[1]->text(), QString::fromLatin1(c.after)) << c.typed;
         EXPECT_EQ(boxes.empty() ? QString() : boxes[0].text, QString::fromLatin1(c.message)) << c.typed;
+        EXPECT_DOUBLE_EQ(d.shpMargins().top(), c.previewTop) << c.typed;
+        EXPECT_DOUBLE_EQ(d.shpMargins().bottom(), 82.5 - 0.75 * 7.5 - 1.5) << c.typed;  // the bottom edge stays
     }
     // Typing admits digits, the decimal point and Backspace only.
     d.txtMargins[2]->clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pdf_tools.h"
 #include "print_test_env.h"
 #include "print_test_page.h"
 
@@ -8,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
+#include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/FilteredLineEdit.h"
 #include "platform/controls/OptionControl.h"
@@ -16,6 +18,7 @@
 #include "worksheets/WorksheetTypes.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -152,36 +155,103 @@ TEST_F(PrintDialogTest, PrinterListAndChoice)
 {
     SetCurrentPrinterName(QStringLiteral("Colour Inkjet"));
     frmPrintMenu d;
-    EXPECT_EQ(d.cboPrinters->count(), 2);
+    ASSERT_EQ(d.cboPrinters->count(), 3);
+    EXPECT_EQ(d.cboPrinters->itemText(2), QStringLiteral("Save as PDF"));
     EXPECT_EQ(d.cboPrinters->currentText(), QStringLiteral("Colour Inkjet"));
     EXPECT_FALSE(d.lblNoPrinter->isVisibleTo(&d));
     d.cboPrinters->setCurrentIndex(0);
     EXPECT_EQ(CurrentPrinterName(), QStringLiteral("Office Laser"));
+    d.cboPrinters->setCurrentIndex(2);
+    EXPECT_EQ(CurrentPrinterName(), QStringLiteral("Save as PDF"));
+    frmPrintMenu again;  // the choice lasts
+    EXPECT_EQ(again.cboPrinters->currentText(), QStringLiteral("Save as PDF"));
 
+    // Without a printer, saving as PDF is the choice.
     printers.clear();
+    SetCurrentPrinterName(QString());
     frmPrintMenu none;
-    EXPECT_EQ(none.cboPrinters->count(), 0);
+    EXPECT_EQ(none.cboPrinters->count(), 1);
+    EXPECT_EQ(none.cboPrinters->currentText(), QStringLiteral("Save as PDF"));
+    EXPECT_EQ(CurrentPrinterName(), QStringLiteral("Save as PDF"));
     EXPECT_TRUE(none.lblNoPrinter->isVisibleTo(&none));
 }
 
-TEST_F(PrintDialogTest, PrintNeedsAWorksheetAndAPrinter)
+TEST_F(PrintDialogTest, PrintNeedsAWorksheet)
 {
-    {
-        frmPrintMenu d;
-        d.cmdPrint_Click();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("There is nothing to print."));
-        EXPECT_EQ(boxes[0].style, int(vbInformation));
-        EXPECT_EQ(d.result(), 0);  // the dialog stays open
-    }
-    ASSERT_TRUE(openWorksheet());
-    boxes.clear();
-    printers.clear();
     frmPrintMenu d;
     d.cmdPrint_Click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("No printer is installed")));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("There is nothing to print."));
+    EXPECT_EQ(boxes[0].style, int(vbInformation));
+    EXPECT_EQ(d.result(), 0);  // the dialog stays open
+}
+
+// "Save as PDF" asks for a file for each job that has pages and writes the worksheets with
+// the answers hidden to the first, the answer keys to the second; no printer is used.
+TEST_F(PrintDialogTest, SaveAsPdfWritesTheWorksheetAndKeyJobsToTheFilesNamed)
+{
+    WorksheetForm* form = openWorksheet();
+    ASSERT_TRUE(form);
+    printers.clear();
+    QStringList answers;
+    std::vector<FileDialogRequest> asked;
+    const FileDialogSink oldSink = setFileDialogSink([&](const FileDialogRequest& r) -> std::optional<QString> {
+        asked.push_back(r);
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    });
+    const QString sheets = dir.filePath(QStringLiteral("sheets.pdf"));
+    const QString keys = dir.filePath(QStringLiteral("keys.pdf"));
+
+    // Cancelling either file leaves the dialog open and writes nothing.
+    for (const QStringList& given : {QStringList{}, QStringList{sheets}}) {
+        answers = given;
+        asked.clear();
+        frmPrintMenu d;
+        d.txtPrintWSCopies->setText(QStringLiteral("2"));
+        d.txtPrintAKCopies->setText(QStringLiteral("1"));
+        d.cmdPrint_Click();
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(asked.size(), std::size_t(given.size() + 1));
+        EXPECT_FALSE(QFile::exists(sheets));
+    }
+    // One file for both jobs is refused.
+    answers = QStringList{sheets, sheets};
+    PrintData(QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("files of their own")));
+    EXPECT_FALSE(QFile::exists(sheets));
+
+    answers = QStringList{sheets, keys};
+    asked.clear();
+    boxes.clear();
+    frmPrintMenu d;
+    d.txtPrintWSCopies->setText(QStringLiteral("2"));
+    d.txtPrintAKCopies->setText(QStringLiteral("1"));
+    d.cmdPrint_Click();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].text.toStdString());
     EXPECT_EQ(devicesMade, 0);
+    ASSERT_EQ(asked.size(), 2u);
+    for (const FileDialogRequest& r : asked) {
+        EXPECT_TRUE(r.save);
+        EXPECT_EQ(r.defaultExt, QStringLiteral("pdf"));
+    }
+    EXPECT_EQ(test::pdfPageCount(sheets), 2);
+    EXPECT_EQ(test::pdfPageCount(keys), 1);
+    // The key carries the answers the worksheet leaves out; the window ends without them.
+    EXPECT_GT(test::pdfWordList(keys).size(), test::pdfWordList(sheets).size() / 2);
+    EXPECT_FALSE(form->imgAnswerKey2() && form->imgAnswerKey2()->visible());
+
+    // Only the jobs with pages ask for a file.
+    answers = QStringList{keys};
+    asked.clear();
+    QFile::remove(keys);
+    PrintData(QStringLiteral("0"), QStringLiteral("1"));
+    setFileDialogSink(oldSink);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(test::pdfPageCount(keys), 1);
 }
 
 TEST_F(PrintDialogTest, PrintSendsTheCurrentWorksheetAsTwoJobs)

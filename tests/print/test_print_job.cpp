@@ -26,12 +26,7 @@ bool pageShows(const std::vector<PrintOp>& ops, const QString& text)
 
 QString run(const QString& program, const QStringList& args) { return tv::test::runTool(program, args); }
 
-int pdfPages(const QString& path)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
+int pdfPages(const QString& path) { return tv::test::pdfPageCount(path); }
 
 struct Word {
     QString text;

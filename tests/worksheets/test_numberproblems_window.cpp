@@ -3,7 +3,10 @@
 // on the printer), and a saved sheet opened again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTableView>
 #include <map>
 #include <memory>
 
@@ -201,6 +204,30 @@ TEST(NumberProblemsWindow, OneClickTogglesATemplate)
     w.grid().clickCell(5, 2);
     EXPECT_EQ(w.grid().editor(), nullptr);
     EXPECT_EQ(w.label("lblQuestion", 1)->caption(), before);
+}
+
+// Every template's text shows whole in the list: the text column ends inside the list, which
+// never scrolls sideways, and each row is tall enough for its text wrapped in that column.
+TEST(NumberProblemsWindow, TheTemplateListShowsWholeTexts)
+{
+    ProblemsWindow w;
+    w.form->window()->show();
+    QApplication::processEvents();
+    QTableView* view = w.grid().view();
+    const int width = view->columnWidth(2);
+    EXPECT_LE(view->columnViewportPosition(2) + width, view->viewport()->width());
+    EXPECT_GT(width, view->viewport()->width() / 2);
+    int wrapped = 0;
+    for (int row = 0; row < w.grid().rows(); ++row) {
+        const QString text = w.grid().textMatrix(row, 2);
+        // The cell's text margins (the style's, on either side) taken off.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const int needed =
+            view->fontMetrics().boundingRect(QRect(0, 0, width - margins, 100000), Qt::TextWordWrap, text).height();
+        EXPECT_LE(needed, view->rowHeight(row)) << text.toStdString();
+        wrapped += needed > view->fontMetrics().height();
+    }
+    EXPECT_GT(wrapped, 0);  // the list is narrower than its longest texts
 }
 
 // The longest problems, twenty to a page, on Letter, Legal and A4: every question stays

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <utility>
 
 namespace tv {
 
@@ -51,6 +52,17 @@ PanelImage* AddPanelPicture(ElementHost& host, const QString& name, int index, E
     image->move(left, top, side, side);
     image->setToolTipText(tip);
     BindPicture(*image, picture);
+    // A reader of the panel hears the sign the picture shows.
+    static const std::pair<const QString&, const char*> signs[] = {
+        {pictures::SignAddition, "+"},
+        {pictures::SignSubtraction, "\u2212"},
+        {pictures::SignMultiplication, "\u00D7"},
+        {pictures::SignDivision, "\u00F7"},
+        {pictures::PosNeg, "\u00B1"},
+    };
+    for (const auto& [name, sign] : signs)
+        if (name == picture && image->widget())
+            image->widget()->setAccessibleName(QString::fromUtf8(sign));
     return image;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/controls/TreeView.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "platform/controls/Toolbar.h"
@@ -18,12 +20,43 @@ class ReleaseTree : public QTreeWidget {
 public:
     std::function<void()> afterRelease;
 
+    // The whole text of an item whose text the tree cuts short (it ends in "..." or runs
+    // past the visible area); empty when the item shows all of it.
+    QString clippedText(QTreeWidgetItem* item) const
+    {
+        if (!item)
+            return QString();
+        const QModelIndex index = indexFromItem(item);
+        const QRect shown = visualRect(index).intersected(viewport()->rect());
+        if (shown.isEmpty())
+            return QString();
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        return needed > shown.width() ? item->text(0) : QString();
+    }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QTreeWidget::mouseReleaseEvent(event);
         if (afterRelease)
             afterRelease();
+    }
+    // Hovering over an item whose text is cut short shows the whole text.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QTreeWidget::viewportEvent(event);
+        auto* help = static_cast<QHelpEvent*>(event);
+        QTreeWidgetItem* item = itemAt(help->pos());
+        const QString text = clippedText(item);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport(), visualItemRect(item));
+        return true;
     }
 };
 }  // namespace

@@ -570,6 +570,8 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
                                    operationTags().name(), ALine.name(),      shpHide.name()};
     SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor, mode,
                       marker, vertical, !m_keepHiddenChoices);
+    // The hidden values are the answers, now hidden: the answer-key mark goes with them.
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 
 }  // namespace tv

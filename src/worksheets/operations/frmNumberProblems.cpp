@@ -1,6 +1,8 @@
 #include "worksheets/operations/frmNumberProblems.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
 #include <algorithm>
 #include <cmath>
 
@@ -83,7 +85,15 @@ void frmNumberProblems::FillTemplateGrid()
         if (grid->cellChecked(row, 1) == flexNoCheckbox)
             grid->setCellChecked(row, 1, flexUnchecked);
     }
-    grid->autoSize(0, 2);
+    // The number and check-box columns fit their contents; the template texts wrap in the
+    // width left, each row growing to hold its text, so every text shows whole.
+    grid->autoSize(0, 1);
+    if (QTableView* view = grid->view()) {
+        view->setWordWrap(true);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
 }
 
 std::vector<int> frmNumberProblems::CheckedTemplateIds() const

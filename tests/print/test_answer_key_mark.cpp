@@ -1,0 +1,108 @@
+// The answer-key mark goes with the answers: on every built worksheet type, after the
+// header and footer editor's OK, the mark shows exactly when the answers do, with the
+// header picture shown or hidden.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/Catalogue.h"
+#include "app/MainWindow.h"
+#include "app/PageSetup.h"
+#include "app/WorksheetForm.h"
+#include "platform/page/PageElements.h"
+#include "print/HeaderFooterDialog.h"
+#include "print_test_env.h"
+#include "worksheets/WorksheetTypes.h"
+
+using namespace tv;
+
+namespace {
+
+class AnswerKeyMark : public test::PrintDialogEnv {
+protected:
+    void SetUp() override
+    {
+        PrintDialogEnv::SetUp();
+        RegisterWorksheetTypes(catalogue);
+        menu = std::make_unique<frmMenu>();
+        menu->setCatalogue(&catalogue);
+        const QString templates = QStringLiteral(TV_SOURCE_DIR "/assets/Problem Templates/");
+        App().OptionSettings.MultipleOpsPath = templates + QStringLiteral("multiple operations templates.txt");
+        App().OptionSettings.AlgebraEquationsPath = templates + QStringLiteral("algebra equations templates.txt");
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        PrintDialogEnv::TearDown();
+    }
+    Catalogue catalogue;
+    std::unique_ptr<frmMenu> menu;
+};
+
+bool markShown(WorksheetForm& f)
+{
+    return f.imgAnswerKey1()->visible() || f.imgAnswerKey2()->visible();
+}
+
+// Whether the page shows the answers: all that Answers shows of the first question.
+bool answersShown(WorksheetForm& f)
+{
+    bool any = false;
+    for (const QString& name : f.AnswerArrays()) {
+        if (const Element* e = f.host().find(name, 1)) {
+            if (!e->visible())
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool answersShownAfterAnswers(WorksheetForm& f)
+{
+    f.Answers();
+    const bool shown = answersShown(f);
+    f.ClearAnswers();
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(AnswerKeyMark, GoesWithTheAnswersAfterTheHeaderAndFooterEditor)
+{
+    int built = 0;
+    for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        WorksheetForm* f = LoadNewWorksheet(type.key);
+        ASSERT_NE(f, nullptr) << type.key.toStdString();
+        const Element* notice = f->host().find(QStringLiteral("lblNotAvailable"));
+        // Types that show their answers by colour, not as answer elements, keep their mark
+        // with their own answer state.
+        if ((notice && notice->visible()) || !answersShownAfterAnswers(*f))
+            continue;
+        ++built;
+        SCOPED_TRACE(type.title.toStdString());
+        menu->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+        f->Form_Activate();
+        for (bool picture : {true, false}) {
+            SCOPED_TRACE(picture ? "picture shown" : "picture hidden");
+            f->WS().HdrFtr().Picture().blnVisible = picture;
+            SetupHdrFtr(*f);
+            f->Answers();
+            ASSERT_TRUE(answersShown(*f));
+            ASSERT_TRUE(markShown(*f));
+            frmHeaderFooter d(f);
+            d.cmdOK_Click();
+            EXPECT_EQ(markShown(*f), answersShown(*f));
+            // The header rules stop before the mark when it stands on them, and run to the
+            // right edge of the question area when it does not.
+            const double right = f->WS().Page().sngWrkSpcRight;
+            const bool keyOnRules = f->imgAnswerKey1()->visible();
+            for (int i = 0; i < 3; ++i)
+                if (f->linHdrFtr(i)->visible() && !picture)
+                    EXPECT_DOUBLE_EQ(f->linHdrFtr(i)->x2(),
+                                     keyOnRules ? right - f->imgAnswerKey1()->width() - 6 : right)
+                        << "rule " << i;
+            f->ClearAnswers();
+        }
+    }
+    EXPECT_GE(built, 10);
+}

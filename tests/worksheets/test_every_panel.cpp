@@ -1,0 +1,182 @@
+// Every worksheet type whose questions are built, as a teacher first meets it: its help
+// page describes it, naming only options its panel has.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTextDocumentFragment>
+#include <QTemporaryDir>
+#include <memory>
+#include <set>
+
+#include "app/AppState.h"
+#include "app/Catalogue.h"
+#include "app/Settings.h"
+#include "app/WorksheetForm.h"
+#include "platform/controls/MessageBox.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/WorksheetTypes.h"
+
+using namespace tv;
+
+namespace {
+
+// A window of each built type, made as the explorer makes it (not shown).
+class BuiltTypes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App() = AppState{};
+        setSettingsFile(store.filePath(QStringLiteral("store.ini")));
+        RegisterWorksheetTypes(catalogue);
+        // The shipped template files, as a fresh install finds them.
+        const QString templates = QStringLiteral(TV_SOURCE_DIR "/assets/Problem Templates/");
+        App().OptionSettings.MultipleOpsPath = templates + QStringLiteral("multiple operations templates.txt");
+        App().OptionSettings.AlgebraEquationsPath = templates + QStringLiteral("algebra equations templates.txt");
+        // ... and the shipped item and name lists.
+        const QString lists = QStringLiteral(TV_SOURCE_DIR "/assets/Lists/");
+        App().OptionSettings.ListItemsPath = lists + QStringLiteral("itemlist.txt");
+        App().OptionSettings.ListNamesPath = lists + QStringLiteral("namelist.txt");
+        oldSink = setMsgBoxSink([this](const MsgBoxRequest& r) {
+            messages << r.text;
+            return int(vbOK);
+        });
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+        setMsgBoxSink(oldSink);
+        setSettingsFile(QString());
+        App() = AppState{};
+    }
+    // The window of the type, or nullptr when its questions are not built yet.
+    std::unique_ptr<WorksheetForm> builtWindow(const WorksheetTypeInfo& type)
+    {
+        std::unique_ptr<WorksheetForm> form(catalogue.create(type));
+        if (!form)
+            return nullptr;
+        form->Form_Load();
+        form->Form_Activate();
+        const Element* notice = form->host().find(QStringLiteral("lblNotAvailable"));
+        if (notice && notice->visible())
+            return nullptr;
+        return form;
+    }
+    QTemporaryDir store;
+    Catalogue catalogue;
+    MsgBoxSink oldSink;
+    QStringList messages;
+};
+
+// A caption as the teacher reads it: access-key marks gone, dashes as the minus sign, no
+// closing colon, one blank between words, lower case.
+QString readable(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text.replace(QChar(0x2013), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed().toLower();
+}
+
+// Every text the panel shows: captions, frame titles, tab captions, list items.
+std::set<QString> panelTexts(WorksheetForm& form)
+{
+    std::set<QString> texts;
+    QWidget* panel = form.picControlPanel()->widget();
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        texts.insert(readable(w->accessibleName()));  // a picture standing for a caption
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts.insert(readable(l->text()));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts.insert(readable(b->text()));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts.insert(readable(g->title()));
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts.insert(readable(t->tabText(i)));
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts.insert(readable(c->itemText(i)));
+    }
+    texts.erase(QString());
+    return texts;
+}
+
+// The options a help page names: the first cell of each row of its option tables. A cell
+// names one option or several joined by commas, "and" or "or"; what follows a colon, a
+// bracket or a run of numbers ("Decimals 0 to 5", "Range: Low and High") only describes it.
+QStringList namedOptions(const QString& html)
+{
+    QStringList names;
+    static const QRegularExpression row(QStringLiteral("<tr>\\s*<td>(.*?)</td>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = row.globalMatch(html); it.hasNext();) {
+        QString cell = QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+        cell.remove(QRegularExpression(QStringLiteral("\\(.*?\\)")));
+        cell = cell.section(QLatin1Char(':'), 0, 0);
+        cell.remove(QRegularExpression(QStringLiteral("\\s\\d.*$")));
+        static const QRegularExpression joins(QStringLiteral(",|\\s+and\\s+|\\s+or\\s+"));
+        for (const QString& part : cell.split(joins))
+            if (!readable(part).isEmpty())
+                names << readable(part);
+    }
+    return names;
+}
+
+// True when the option name is a caption of the panel or whole words of one.
+bool panelHas(const std::set<QString>& texts, const QString& name, bool hasCountBox)
+{
+    if (name == QLatin1String("questions") && hasCountBox)
+        return true;
+    const QRegularExpression words(QStringLiteral("(^|\\s)") + QRegularExpression::escape(name) +
+                                   QStringLiteral("($|\\s)"));
+    for (const QString& t : texts)
+        if (t == name || words.match(t).hasMatch())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(BuiltTypes, HelpPageOfEveryBuiltTypeDescribesItsOwnOptions)
+{
+    int built = 0;
+    for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        auto form = builtWindow(type);
+        if (!form)
+            continue;
+        ++built;
+        SCOPED_TRACE(type.title.toStdString());
+        QFile file(QStringLiteral(TV_SOURCE_DIR "/assets/help/html/") + type.helpTopic);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << type.helpTopic.toStdString();
+        const QString html = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(html.contains(QStringLiteral("not available"), Qt::CaseInsensitive))
+            << "the page says the worksheet is not available";
+        const QStringList names = namedOptions(html);
+        EXPECT_FALSE(names.isEmpty()) << "the page describes no options";
+        const std::set<QString> texts = panelTexts(*form);
+        for (const QString& n : names)
+            EXPECT_TRUE(panelHas(texts, n, form->txtQuestions() != nullptr))
+                << "the page names the option \"" << n.toStdString() << "\", which the panel does not have";
+    }
+    EXPECT_GE(built, 10);
+}
+
