@@ -2,7 +2,10 @@
 // answer, the matching styles, zero divisors, the count limit and the colon sign.
 #include <gtest/gtest.h>
 
+#include "print/PrintRoutines.h"
 #include "support/sweep.h"
+#include "platform/page/Pictures.h"
+#include "worksheets/page_output.h"
 #include "test_basicops_fixture.h"
 
 using namespace tv;
@@ -117,4 +120,34 @@ TEST(MatchUpWindow, InPlaceEditKeepsTheKeyRight)
         if (GetLetter(r) == letter)
             EXPECT_EQ(captionValue(w.caption("lblFourthNum", r)), a + b);
     }
+}
+
+// The dots at the ends of the matching lines are drawings: on the page and on paper they are
+// circles, never pixels.
+TEST(MatchUpPrint, DotsPrintAsCircles)
+{
+    MatchWindow w(kClass);
+    w.setCounts({8, 8, 7, 7});
+    w->Generate();
+    w->Answers();
+    ASSERT_EQ(w.n(), 30);
+    for (const char* name : {"imgDot1", "imgDot2"})
+        for (int i = 1; i <= 30; ++i) {
+            const Image* dot = w.get<Image>(name, i);
+            ASSERT_TRUE(dot->visible()) << name << i;
+            EXPECT_TRUE(dot->vectorPicture() && dot->picture().isNull()) << name << i;
+        }
+    const std::unique_ptr<PrintSource> source = PrintSourceOf(*w.form);
+    RecordingSurface surface(612 * 20, QSizeF(576, 756));
+    PrintRoutines(source->printPage(), surface);
+    int dots = 0;
+    int pixels = 0;
+    for (const PrintOp& op : surface.ops) {
+        if (op.kind != PrintOp::Kind::Picture)
+            continue;
+        pixels += op.text.isEmpty() && op.rect.width() < 10;  // a dot-sized bitmap
+        dots += !op.text.isEmpty() && op.text == BoundPictureName(*w.get<Image>("imgDot1", 1));
+    }
+    EXPECT_EQ(dots, 60);
+    EXPECT_EQ(pixels, 0) << "no dot prints as pixels";
 }

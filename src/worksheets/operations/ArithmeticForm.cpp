@@ -1,6 +1,7 @@
 #include "worksheets/operations/ArithmeticForm.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -364,6 +366,18 @@ void ArithmeticForm::AddHiddenValueOptions(int top)
     }
 }
 
+namespace {
+
+// The dot at each end of a matching line.
+const QString kDotPicture = QStringLiteral("MatchingDot");
+const PictureRegistration dotPicture(kDotPicture, QSizeF(3.75, 3.75), [](QPainter& p, const QRectF& r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawEllipse(r);
+});
+
+}  // namespace
+
 void ArithmeticForm::AddQuestionElements()
 {
     for (const QString& name : questionArrays()) {
@@ -375,16 +389,8 @@ void ArithmeticForm::AddQuestionElements()
             box->setVisible(false);
         } else if (name.startsWith(QLatin1String("img"))) {
             auto* dot = host().addAt<Image>(name, 1, picWorksheet());
-            // A small round dot, 5 pixels across at the canvas scale.
-            QImage img(5, 5, QImage::Format_ARGB32);
-            img.fill(Qt::transparent);
-            for (int y = 0; y < 5; ++y) {
-                for (int x = 0; x < 5; ++x) {
-                    if ((x - 2) * (x - 2) + (y - 2) * (y - 2) <= 5)
-                        img.setPixel(x, y, qRgb(0, 0, 0));
-                }
-            }
-            dot->setPicture(img);
+            // A small round dot, drawn as a circle so that it prints as sharp as the lines.
+            BindPicture(*dot, kDotPicture);
             dot->setVisible(false);
         } else if (name == QLatin1String("lblNumber")) {
             AddPageLabel(name, 1, QStringLiteral("1"));
