@@ -6,11 +6,14 @@
 // an answer line, a box, or nothing.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "app/WorksheetSettings.h"
 
 namespace tv {
 
+class Element;
 class ElementHost;
 
 // The element arrays of the calling worksheet type (each indexed 1..n).
@@ -31,5 +34,17 @@ enum HideMarker : int { MarkerLine = 0, MarkerBox = 1, MarkerBlank = 2 };
 // chosen before (the answers' "Hidden" tags) stand and are only marked again.
 void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
                        Long questionColor, int mode, int marker, bool vertical, bool draw = true);
+
+// The "Hidden Values" frame of the missing-term types in `tab` (twips): the list
+// cboHideValues(0) ("Answer", "1st Value", "2nd Value", "Random") and the marks
+// optLineBox(0..2) ("Lines", "Boxes", "Blank", tooltips as given, "Lines" selected); a
+// change calls `relayout` (the caller lays the same questions out again unless the window
+// is loading).
+void AddHiddenValuesFrame(ElementHost& host, Element* tab, int top, const QStringList& markTips,
+                          const std::function<void()>& relayout);
+// The choices of that frame: the term to hide (HideMode; HideAnswer when there is no list)
+// and the mark (HideMarker).
+int HiddenValueMode(const ElementHost& host);
+int HiddenValueMarker(const ElementHost& host);
 
 }  // namespace tv

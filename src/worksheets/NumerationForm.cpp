@@ -8,24 +8,10 @@
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
+#include "worksheets/PanelParts.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
-
-namespace {
-
-// Selects the first characters of a box when it takes the focus.
-void selectOnFocus(TextBox* box, int characters)
-{
-    if (!box)
-        return;
-    box->onGotFocus = [characters](TextBox& b) {
-        b.setSelStart(0);
-        b.setSelLength(characters);
-    };
-}
-
-}  // namespace
 
 NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues values, QWidget* parent)
     : WorksheetForm(type, parent), m_values(std::move(values))
@@ -57,7 +43,7 @@ void NumerationForm::buildPanel()
     }
 
     AddQuestionsPerRowOption();
-    selectOnFocus(txtQuestionsPerRow(), 12);
+    SelectOnFocus(txtQuestionsPerRow(), 12);
 
     if (v.answerLineOption) {
         AddAnswerLineOption();

@@ -343,33 +343,14 @@ void ArithmeticForm::AddOrientation(int top)
 
 void ArithmeticForm::AddHiddenValueOptions(int top)
 {
-    Frame* fra = AddFrame(QStringLiteral("fraHiddenValues"), fraTab(1), QStringLiteral("Hidden Values"), 120, top, 2500, 1600);
-    auto* cbo = host().addAt<ComboBox>(QStringLiteral("cboHideValues"), 0, fra, vbComboDropdownList);
-    for (const char* item : {"Answer", "1st Value", "2nd Value", "Random"})
-        cbo->addItem(QString::fromLatin1(item));
-    cbo->setToolTipText(QStringLiteral("Select value to be hidden."));
-    cbo->move(120, 280, 2200, 315);
-    cbo->onClick = [this](ComboBox&) {
-        if (!App().IsLoading)
-            runStep("FinalLayout", [&] { FinalLayout(); });
-    };
-    const QString captions[] = {QStringLiteral("Lines"), QStringLiteral("Boxes"), QStringLiteral("Blank")};
-    const QString tips[] = {QStringLiteral("Replace hidden values with lines."),
-                            QStringLiteral("Replace hidden values with boxes."),
-                            QStringLiteral("Replace hidden values with blanks.")};
-    for (int i = 0; i < 3; ++i) {
-        auto* opt = host().addAt<OptionButton>(QStringLiteral("optLineBox"), i, fra);
-        opt->setCaption(captions[i]);
-        opt->setToolTipText(tips[i]);
-        opt->move(120, 300 + (i + 1) * 300, 2200, 280);
-    }
-    host().get<OptionButton>(QStringLiteral("optLineBox"), 0)->setValue(true);
-    for (int i = 0; i < 3; ++i) {
-        host().get<OptionButton>(QStringLiteral("optLineBox"), i)->onClick = [this](OptionButton&) {
-            if (!App().IsLoading)
-                runStep("FinalLayout", [&] { FinalLayout(); });
-        };
-    }
+    AddHiddenValuesFrame(host(), fraTab(1), top,
+                         {QStringLiteral("Replace hidden values with lines."),
+                          QStringLiteral("Replace hidden values with boxes."),
+                          QStringLiteral("Replace hidden values with blanks.")},
+                         [this] {
+                             if (!App().IsLoading)
+                                 runStep("FinalLayout", [&] { FinalLayout(); });
+                         });
 }
 
 void ArithmeticForm::AddQuestionElements()
@@ -544,13 +525,8 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
 {
     if (App().IsOpeningFile || !hasHiddenValues())
         return;
-    auto* cbo = host().get<ComboBox>(QStringLiteral("cboHideValues"), 0);
-    const int mode = cbo ? std::clamp(cbo->listIndex(), 0, 3) : 0;
-    int marker = MarkerLine;
-    for (int m = 0; m < 3; ++m) {
-        if (IsSelected(QStringLiteral("optLineBox"), m))
-            marker = m;
-    }
+    const int mode = HiddenValueMode(host());
+    const int marker = HiddenValueMarker(host());
     const HiddenValueArrays arrays{QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"),
                                    QStringLiteral("lblAnswer"),   operationTagArray(),
                                    QStringLiteral("ALine"),       QStringLiteral("shpHide")};
