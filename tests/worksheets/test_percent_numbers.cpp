@@ -388,3 +388,26 @@ TEST(PercentNumbers, RandomHidingAndTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+// A page with answers, for looking at it as a teacher would; written only when
+// TV_RENDER_DIR names a folder.
+TEST(PercentNumbersRender, PagesToPictures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    for (int paper : {int(Letter), int(A4)}) {
+        SeededRandom seed(36);
+        PercentWindow w("frmPercentNumbers", paper);
+        configure(w, kSets[3]);
+        w.check("chkCurrency")->setValue(vbChecked);
+        w.box("txtQuestions")->setText("50");
+        w->Generate();
+        w->Answers();
+        w.savePage(dir, paper == Letter ? "percent_numbers_letter" : "percent_numbers_a4");
+    }
+}
+
+}  // namespace
