@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running Tallyvale need.
 # Idempotent: packages already present are not touched. Uses sudo only when not root.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config ccache
+pkgs=(make cmake ninja-build g++ pkg-config ccache
       qt6-base-dev qt6-svg-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 poppler-utils)

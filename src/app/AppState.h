@@ -76,8 +76,6 @@ struct AppState {
 
     // Registry root below the user's branch; set by Startup. Settings groups are built below it.
     QString RegistryRoot;
-    // Result of the last QueryRegistryKeyValue (app/Settings): invalid when the value is missing.
-    QVariant RegistryResult;
 
     // Flags. Option and dialog handlers ignore their own events while IsLoading is set;
     // IsSyncingControls guards controls that code is setting (font boxes, numbering options).
@@ -130,5 +128,30 @@ inline AppState& App()
     static AppState s;
     return s;
 }
+
+// Sets a flag of the program state for one scope and puts back what it held when the scope
+// ends, also when an exception leaves it.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag, bool value = true) : m_flag(flag), m_previous(flag) { flag = value; }
+    // Leaves `after` in the flag in place of what it held.
+    ScopedFlag(bool& flag, bool value, bool after) : m_flag(flag), m_previous(after) { flag = value; }
+    ~ScopedFlag() { m_flag = m_previous; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
+
+// IsLoading for one scope: option handlers ignore the clicks that code raises meanwhile.
+struct LoadingGuard : ScopedFlag {
+    LoadingGuard() : ScopedFlag(App().IsLoading) {}
+};
+// IsSyncingControls for one scope: controls that code is setting ignore their own events.
+struct SyncingControlsGuard : ScopedFlag {
+    SyncingControlsGuard() : ScopedFlag(App().IsSyncingControls) {}
+};
 
 }  // namespace tv

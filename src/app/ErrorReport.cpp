@@ -11,7 +11,10 @@
 #include "app/Settings.h"
 #include "lib/FileDisk.h"
 #include "lib/Version.h"
+#include "app/WorksheetForm.h"
+#include "lib/runtime/VbError.h"
 #include "platform/controls/MessageBox.h"
+#include "platform/controls/OptionControl.h"
 
 namespace tv {
 
@@ -119,6 +122,28 @@ void ReportError(const QString& module, const QString& procedure, long number, c
     WriteErrorLog(number, description, procedure, module, line);
     if (answer == vbCancel)
         endProgramNow();
+}
+
+void InstallEventErrorReport()
+{
+    static const bool installed = [] {
+        setEventErrorSink([](const Element& sender, const char* event, const std::exception* error) {
+            QString module;
+            QWidget* window = sender.host() ? sender.host()->windowWidget() : nullptr;
+            if (auto* form = qobject_cast<WorksheetForm*>(window))
+                module = form->typeInfo().className;
+            else if (window)
+                module = QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+            const auto* vb = dynamic_cast<const VbError*>(error);
+            const long number = vb ? vb->number : vbErrInvalidCall;
+            const QString description = vb      ? vb->description
+                                        : error ? QString::fromLocal8Bit(error->what())
+                                                : QStringLiteral("Unknown error");
+            ReportError(module, sender.name() + QLatin1Char('_') + QString::fromLatin1(event), number, description, 0);
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void ShowDiskFailureMessage()

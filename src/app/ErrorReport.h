@@ -16,6 +16,11 @@ inline constexpr const char* kTraceLogName = "tvwlog.txt";
 void ReportError(const QString& module, const QString& procedure, long number, const QString& description,
                  int line);
 void ShowDiskFailureMessage();
+// Makes an exception that leaves an option handler or a page click a ReportError of the
+// window ("frmBasicOps", "chkBasicFacts_Click", the error's number or 5, its text), so it
+// never reaches the event loop. Windows install it when they are made; installing it again
+// changes nothing.
+void InstallEventErrorReport();
 // Appends one entry (and, first in the run, the banner) to the error log. Silent on failure;
 // nothing when the documents folder is unknown.
 void WriteErrorLog(long number, const QString& description, const QString& procedure, const QString& module,

@@ -104,18 +104,19 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
     }
 }
 
-void AddHiddenValuesFrame(ElementHost& host, Element* tab, int top, const QStringList& markTips,
-                          const std::function<void()>& relayout)
+HiddenValueControls AddHiddenValuesFrame(ElementHost& host, Element* tab, int top, const QStringList& markTips,
+                                         const std::function<void()>& relayout)
 {
     auto* fra = host.add<Frame>(QStringLiteral("fraHiddenValues"), tab);
     fra->setCaption(QStringLiteral("Hidden Values"));
     fra->move(120, top, 2500, 1600);
-    auto* cbo = host.addAt<ComboBox>(QStringLiteral("cboHideValues"), 0, fra, vbComboDropdownList);
+    HiddenValueControls controls;
+    controls.list = host.addAt<ComboBox>(QStringLiteral("cboHideValues"), 0, fra, vbComboDropdownList);
     for (const char* item : {"Answer", "1st Value", "2nd Value", "Random"})
-        cbo->addItem(QString::fromLatin1(item));
-    cbo->setToolTipText(QStringLiteral("Select value to be hidden."));
-    cbo->move(120, 280, 2200, 315);
-    cbo->onClick = [relayout](ComboBox&) { relayout(); };
+        controls.list->addItem(QString::fromLatin1(item));
+    controls.list->setToolTipText(QStringLiteral("Select value to be hidden."));
+    controls.list->move(120, 280, 2200, 315);
+    controls.list->onClick = [relayout](ComboBox&) { relayout(); };
     const QString captions[] = {QStringLiteral("Lines"), QStringLiteral("Boxes"), QStringLiteral("Blank")};
     for (int i = 0; i < 3; ++i) {
         auto* opt = host.addAt<OptionButton>(QStringLiteral("optLineBox"), i, fra);
@@ -123,21 +124,19 @@ void AddHiddenValuesFrame(ElementHost& host, Element* tab, int top, const QStrin
         opt->setToolTipText(markTips.value(i));
         opt->move(120, 300 + (i + 1) * 300, 2200, 280);
     }
-    host.get<OptionButton>(QStringLiteral("optLineBox"), 0)->setValue(true);
+    controls.marks = host.array<OptionButton>(QStringLiteral("optLineBox"));
+    controls.marks[0].setValue(true);
     for (int i = 0; i < 3; ++i)
-        host.get<OptionButton>(QStringLiteral("optLineBox"), i)->onClick = [relayout](OptionButton&) { relayout(); };
+        controls.marks[i].onClick = [relayout](OptionButton&) { relayout(); };
+    return controls;
 }
 
-int HiddenValueMode(const ElementHost& host)
-{
-    const auto* cbo = host.get<ComboBox>(QStringLiteral("cboHideValues"), 0);
-    return cbo ? std::clamp(cbo->listIndex(), 0, 3) : HideAnswer;
-}
+int HiddenValueControls::mode() const { return list ? std::clamp(list->listIndex(), 0, 3) : HideAnswer; }
 
-int HiddenValueMarker(const ElementHost& host)
+int HiddenValueControls::marker() const
 {
     for (int m = 0; m < 3; ++m)
-        if (const auto* opt = host.get<OptionButton>(QStringLiteral("optLineBox"), m); opt && opt->value())
+        if (const OptionButton* opt = marks.at(m); opt && opt->value())
             return m;
     return MarkerLine;
 }

@@ -66,11 +66,9 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numb
         }
     }
     // Selecting the option from code must not lay the page out again.
-    AppState& app = App();
-    app.IsSyncingControls = true;
+    const SyncingControlsGuard syncing;
     if (auto* opt = host.get<OptionButton>(QStringLiteral("optNumbering"), mode))
         opt->setValue(true);
-    app.IsSyncingControls = false;
 }
 
 }  // namespace

@@ -234,21 +234,17 @@ int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const 
     return status;
 }
 
-int QueryRegistryKeyValue(const QString& keyPath, const QString& valueName)
+RegistryRead QueryRegistryKeyValue(const QString& keyPath, const QString& valueName)
 {
     auto key = OpenRegistryKey(keyPath);
-    QVariant v;
-    const int status = QueryRegistryValue(*key, valueName, v);
-    App().RegistryResult = v;
-    return status;
+    RegistryRead read;
+    read.status = QueryRegistryValue(*key, valueName, read.value);
+    return read;
 }
 
 QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName)
 {
-    auto key = OpenRegistryKey(keyPath);
-    QVariant v;
-    QueryRegistryValue(*key, valueName, v);
-    return v;
+    return QueryRegistryKeyValue(keyPath, valueName).value;
 }
 
 QString RegistryText(bool value)
@@ -316,10 +312,7 @@ void QueryRegistrySettings()
     const QString printing = rootKey(kPrinting);
     const QString options = rootKey(kOptions);
     const QString panel = rootKey(kPanel);
-    auto read = [&](const QString& key, const char* name) {
-        QueryRegistryKeyValue(key, QString::fromLatin1(name));
-        return app.RegistryResult;
-    };
+    auto read = [&](const QString& key, const char* name) { return ReadRegistryValue(key, QString::fromLatin1(name)); };
 
     PrintSettingsRecord& p = app.PrintSettings;
     const PrintSettingsRecord pd;
@@ -348,8 +341,7 @@ void QueryRegistrySettings()
     o.PanelWidth = RegistryToSingle(read(panel, "PanelWidth"), od.PanelWidth);
     o.PanelVisible = RegistryToBool(read(panel, "PanelVisible"), od.PanelVisible);
     for (int i = 1; i <= 20; ++i) {
-        QueryRegistryKeyValue(panel, QStringLiteral("ExpandedNode%1").arg(i));
-        o.ExpandedNode[i] = RegistryToBool(app.RegistryResult, false) ? -1 : 0;
+        o.ExpandedNode[i] = RegistryToBool(ReadRegistryValue(panel, QStringLiteral("ExpandedNode%1").arg(i)), false) ? -1 : 0;
     }
 
     auto path = [&](const char* name) {

@@ -48,9 +48,14 @@ void CreateRegistryKey(const QString& keyPath);
 // Writes one value below the key; callers pass REG_SZ. Returns the store's status (0 success).
 int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value,
                         int type = REG_SZ);
-// Reads one value into App().RegistryResult (invalid when missing) and returns the status.
-int QueryRegistryKeyValue(const QString& keyPath, const QString& valueName);
-// Reads one value without touching App().RegistryResult; invalid when missing.
+// One value read from the store and the status of the read (0, or kRegistryNotFound with
+// an invalid value when the value is missing).
+struct RegistryRead {
+    int status = kRegistryNotFound;
+    QVariant value;
+};
+RegistryRead QueryRegistryKeyValue(const QString& keyPath, const QString& valueName);
+// The value alone; invalid when missing.
 QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName);
 
 // ---- Text forms ----------------------------------------------------------------------------

@@ -16,12 +16,11 @@ namespace tv {
 
 QString SetTagValue(Element& element, const QString& key, const QString& value)
 {
-    const QString t = SetTagValueText(element.tag(), key, value);
-    element.setTag(t);
-    return t;
+    element.setTagValue(key, value);
+    return element.tag();
 }
 
-QString GetTagValue(const Element& element, const QString& key) { return GetTagValueText(element.tag(), key); }
+QString GetTagValue(const Element& element, const QString& key) { return element.tagValue(key); }
 
 QString SetTagValue(Element* element, const QString& key, const QString& value)
 {

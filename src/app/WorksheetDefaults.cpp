@@ -35,12 +35,7 @@ QString worksheetKeyPath(const QString& worksheetKey, const char* sub)
     return root + QStringLiteral("\\Worksheets\\") + worksheetKey + QLatin1Char('\\') + QLatin1String(sub);
 }
 
-// One value read the way the store is always read: through RegistryResult.
-QVariant query(const QString& key, const QString& name)
-{
-    QueryRegistryKeyValue(key, name);
-    return App().RegistryResult;
-}
+QVariant query(const QString& key, const QString& name) { return ReadRegistryValue(key, name); }
 
 bool present(const QVariant& v) { return v.isValid() && !v.toString().isEmpty(); }
 

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/AppState.h"
+#include "app/ErrorReport.h"
 #include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/Numbering.h"
@@ -28,11 +29,6 @@ HelpTopicHandler& helpHandler()
     static HelpTopicHandler h;
     return h;
 }
-
-constexpr int vbKeyF5 = 116;
-constexpr int vbKeyF6 = 117;
-constexpr int vbKeyF7 = 118;
-constexpr int vbKeyF8 = 119;
 
 // A number read from a box as the classic IsNumeric/CDbl pair reads it; `ok` false when
 // the text is no number.
@@ -75,6 +71,7 @@ void ShowHelpTopic(const QString& topic)
 
 WorksheetForm::WorksheetForm(const WorksheetTypeInfo& type, QWidget* parent) : QWidget(parent), m_type(type)
 {
+    InstallEventErrorReport();
     m_host.setWindowWidget(this);
     buildDesignedElements();
     qApp->installEventFilter(this);
@@ -135,6 +132,7 @@ void WorksheetForm::buildDesignedElements()
         f->move(60, m_tabs->tabHeight() + 60, 2795, 7920 - 585 - m_tabs->tabHeight() - 120);
         f->setEnabled(i == 0);
     }
+    m_fraTab = Bind<Frame>(u"fraTab");
     m_tabs->onClick = [this](TabControl& tabs, int) {
         // Controls on hidden tabs take no input.
         for (int i = 0; i < tabs.tabs(); ++i) {
@@ -149,43 +147,25 @@ void WorksheetForm::buildDesignedElements()
     m_page->move(145.5, 0, 310.5, 396);
     m_host.addAt<Label>(QStringLiteral("lblHdrFtr"), 0, m_page)->setVisible(false);
     m_host.addAt<Line>(QStringLiteral("linHdrFtr"), 0, m_page)->setVisible(false);
-    auto* pic = m_host.addAt<PictureBox>(QStringLiteral("picImageContainer"), 0, m_page);
-    pic->setVisible(false);
-    m_host.addAt<Image>(QStringLiteral("imgPicture"), 0, pic);
+    m_lblHdrFtr = Bind<Label>(u"lblHdrFtr");
+    m_linHdrFtr = Bind<Line>(u"linHdrFtr");
+    m_picImageContainer = m_host.addAt<PictureBox>(QStringLiteral("picImageContainer"), 0, m_page);
+    m_picImageContainer->setVisible(false);
+    m_imgPicture = m_host.addAt<Image>(QStringLiteral("imgPicture"), 0, m_picImageContainer);
 
     m_canvas = new PageCanvas(this);
     m_canvas->setPage(&m_host, m_page);
     m_canvas->onLabelClicked = [this](Label* l) { runStep("PageLabelClicked", [&] { PageLabelClicked(l); }); };
 }
 
-Frame* WorksheetForm::fraTab(int i) const { return m_host.get<Frame>(QStringLiteral("fraTab"), i); }
-Label* WorksheetForm::lblHdrFtr(int i) const { return m_host.get<Label>(QStringLiteral("lblHdrFtr"), i); }
-Line* WorksheetForm::linHdrFtr(int i) const { return m_host.get<Line>(QStringLiteral("linHdrFtr"), i); }
-PictureBox* WorksheetForm::picImageContainer() const
-{
-    return m_host.get<PictureBox>(QStringLiteral("picImageContainer"), 0);
-}
-Image* WorksheetForm::imgPicture() const { return m_host.get<Image>(QStringLiteral("imgPicture"), 0); }
+
+Frame* WorksheetForm::fraTab(int i) const { return m_fraTab.at(i); }
+Label* WorksheetForm::lblHdrFtr(int i) const { return m_lblHdrFtr.at(i); }
+Line* WorksheetForm::linHdrFtr(int i) const { return m_linHdrFtr.at(i); }
+TextBox* WorksheetForm::txtRange(int i) const { return m_txtRange.at(i); }
+OptionButton* WorksheetForm::optNumbering(int i) const { return m_optNumbering.at(i); }
 Image* WorksheetForm::imgAnswerKey1() const { return m_host.get<Image>(QStringLiteral("imgAnswerKey1")); }
 Image* WorksheetForm::imgAnswerKey2() const { return m_host.get<Image>(QStringLiteral("imgAnswerKey2")); }
-TextBox* WorksheetForm::txtQuestions() const { return m_host.get<TextBox>(QStringLiteral("txtQuestions"), 0); }
-TextBox* WorksheetForm::txtRange(int i) const { return m_host.get<TextBox>(QStringLiteral("txtRange"), i); }
-CheckBox* WorksheetForm::chkQuestionsPerRow() const
-{
-    return m_host.get<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0);
-}
-TextBox* WorksheetForm::txtQuestionsPerRow() const
-{
-    return m_host.get<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0);
-}
-CheckBox* WorksheetForm::chkAnswerLine() const { return m_host.get<CheckBox>(QStringLiteral("chkAnswerLine"), 0); }
-OptionButton* WorksheetForm::optNumbering(int i) const
-{
-    return m_host.get<OptionButton>(QStringLiteral("optNumbering"), i);
-}
-PictureBox* WorksheetForm::picChange() const { return m_host.get<PictureBox>(QStringLiteral("picChange")); }
-TextBox* WorksheetForm::txtChange() const { return m_host.get<TextBox>(QStringLiteral("txtChange")); }
-CommandButton* WorksheetForm::cmdChange() const { return m_host.get<CommandButton>(QStringLiteral("cmdChange")); }
 
 // ---- Guarded steps ------------------------------------------------------------------------
 
@@ -217,7 +197,9 @@ void WorksheetForm::makeCurrent()
 
 void WorksheetForm::Form_Load()
 {
-    App().IsLoading = true;
+    // The clicks that the loading steps and the showing of the window raise are not the
+    // user's: IsLoading holds until the window's first activation.
+    m_loading.emplace(App().IsLoading, true, false);
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
         makeCurrent();
@@ -252,11 +234,22 @@ void WorksheetForm::LoadWorksheet()
 void WorksheetForm::LoadSavedWorksheet()
 {
     runStep("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
+    // A count from a file never reaches past the question elements.
+    if (const int most = maxQuestions(); most > 0) {
+        auto& page = WS().Page();
+        page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, most));
+    }
     runStep("SetupForm", [&] { SetupForm(*this); });
     runStep("LoadControls", [&] { LoadControls(); });
+    runStep("LoadOpenedSettings", [&] { LoadOpenedSettings(); });
     runStep("PreLayoutHook", [&] { PreLayoutHook(); });
     runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
     runStep("SetupPicture", [&] { SetupPicture(*this); });
+    RestoreLayout();
+}
+
+void WorksheetForm::RestoreLayout()
+{
     runStep("FinalLayout", [&] { FinalLayout(); });
     runStep("ClearAnswers", [&] { ClearAnswers(); });
 }
@@ -265,14 +258,11 @@ void WorksheetForm::Form_Activate()
 {
     runStep("Form_Activate", [&] { makeCurrent(); });
     runStep("Form_Activate", [&] {
-        App().IsSyncingControls = true;
-        struct Reset {
-            ~Reset() { App().IsSyncingControls = false; }
-        } reset;
+        const SyncingControlsGuard syncing;
         if (auto* boxes = dynamic_cast<WorksheetFontBoxes*>(frmMenu::instance()))
             boxes->showWorksheetFont(WS().Font().strName, GetPrintFontSize(WS().Font().sngSize));
     });
-    App().IsLoading = false;
+    m_loading.reset();
     runStep("Form_Activate", [&] {
         if (m_panel && m_panel->widget())
             m_panel->setFocus();
@@ -306,7 +296,7 @@ bool WorksheetForm::eventFilter(QObject* watched, QEvent* event)
     auto* ke = static_cast<QKeyEvent*>(event);
     if (ke->isAutoRepeat() || ke->key() < Qt::Key_F5 || ke->key() > Qt::Key_F8)
         return false;
-    int keyCode = vbKeyF5 + (ke->key() - Qt::Key_F5);
+    int keyCode = ke->key();
     Form_KeyUp(keyCode);
     // The window has seen the key; it goes no further, so no parent sees it twice.
     return true;
@@ -318,21 +308,21 @@ void HandleWorksheetKeys(int& keyCode)
     if (!f)
         return;
     switch (keyCode) {
-    case vbKeyF5:
+    case Qt::Key_F5:
         f->runStep("HandleWorksheetKeys", [&] { f->picWorksheet()->setVisible(false); });
         f->runStep("HandleWorksheetKeys", [&] { f->Generate(); });
         f->runStep("HandleWorksheetKeys", [&] { f->picWorksheet()->setVisible(true); });
         keyCode = 0;
         break;
-    case vbKeyF6:
+    case Qt::Key_F6:
         f->runStep("HandleWorksheetKeys", [&] { f->Answers(); });
         keyCode = 0;
         break;
-    case vbKeyF7:
+    case Qt::Key_F7:
         f->runStep("HandleWorksheetKeys", [&] { f->ClearAnswers(); });
         keyCode = 0;
         break;
-    case vbKeyF8:
+    case Qt::Key_F8:
         f->runStep("HandleWorksheetKeys", [&] {
             ToolbarButton* b = f->tbWorksheet() ? f->tbWorksheet()->button(4) : nullptr;
             if (b)
@@ -348,6 +338,8 @@ void HandleWorksheetKeys(int& keyCode)
 
 void WorksheetForm::Generate()
 {
+    if (!ReadyToGenerate())
+        return;
     runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
     runStep("ValidateRanges", [&] { ValidateRanges(); });
     runStep("Generate", [&] { m_page->setVisible(false); });
@@ -481,135 +473,7 @@ void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const QString& arrayNam
     clicked.setValue(vbChecked);
 }
 
-// ---- Building helpers ---------------------------------------------------------------------
-
-TextBox* WorksheetForm::AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection)
-{
-    m_maxQuestions = maximum;
-    auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestions"), 0, m_panel);
-    box->move(285, 105, 405, 285);
-    box->setText(designedText);
-    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
-    box->onChange = [this](TextBox& b) { questionsChanged(b); };
-    box->onGotFocus = [focusSelection](TextBox& b) {
-        b.setSelStart(0);
-        b.setSelLength(focusSelection);
-    };
-    return box;
-}
-
-void WorksheetForm::AddRangeBoxes(const QString& low, const QString& high, bool allowMinus)
-{
-    auto* fra = m_host.add<Frame>(QStringLiteral("fraNumbers"), fraTab(0));
-    fra->setCaption(QStringLiteral("Range"));
-    fra->move(60, 120, 2600, 1000);
-    const QString tips[] = {QStringLiteral("Low number range."), QStringLiteral("High number range.")};
-    const QString captions[] = {QStringLiteral("Low:"), QStringLiteral("High:")};
-    m_rangeDefaults = {low, high};
-    for (int i = 0; i < 2; ++i) {
-        auto* box = m_host.addAt<TextBox>(QStringLiteral("txtRange"), i, fra);
-        box->move(800, 260 + i * 360, 1200, 300);
-        box->setText(i == 0 ? low : high);
-        box->setToolTipText(tips[i]);
-        if (fra->childArea()) {
-            auto* caption = new QLabel(captions[i], fra->childArea());
-            caption->setGeometry(twipsToPixels(120, caption), twipsToPixels(260 + i * 360, caption),
-                                 twipsToPixels(640, caption), twipsToPixels(300, caption));
-        }
-        if (allowMinus)
-            box->onKeyPress = [](TextBox& b, int& k) { RangeKeyFilter(b, k); };
-        else
-            box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
-        box->onGotFocus = [](TextBox& b) {
-            b.setSelStart(0);
-            b.setSelLength(12);
-        };
-    }
-}
-
-void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
-{
-    auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
-    chk->setCaption(QStringLiteral("Questions Per Row:"));
-    chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
-    chk->move(120, 120, 2080, 300);
-    auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
-    box->setText(designedText);
-    box->setEnabled(false);
-    box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
-    box->move(2220, 120, 420, 300);
-    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
-    chk->onClick = [this](CheckBox& c) {
-        if (TextBox* b = txtQuestionsPerRow())
-            b->setEnabled(c.value() == vbChecked);
-        if (!App().IsLoading)
-            runStep("Generate", [&] { Generate(); });
-    };
-}
-
-void WorksheetForm::AddAnswerLineOption()
-{
-    auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkAnswerLine"), 0, fraTab(1));
-    chk->setCaption(QStringLiteral("Answer Line"));
-    chk->setToolTipText(QStringLiteral("Draws an answer line for each question."));
-    chk->move(120, 480, 1900, 300);
-    chk->setValue(vbChecked);
-    // Acts at once, also while the window loads (it draws nothing new, it only shows or
-    // hides the lines already placed).
-    chk->onClick = [this](CheckBox& c) {
-        runStep("chkAnswerLine", [&] {
-            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
-        });
-    };
-}
-
-void WorksheetForm::AddNumberingOptions()
-{
-    auto* fra = m_host.add<Frame>(QStringLiteral("fraNumbering"), fraTab(1));
-    fra->setCaption(QStringLiteral("Numbering"));
-    fra->setToolTipText(QStringLiteral("Question numbering format."));
-    fra->move(120, 900, 2400, 1200);
-    const QString captions[] = {QStringLiteral("No Numbering"), QStringLiteral("By Row"), QStringLiteral("By Column")};
-    for (int i = 0; i < 3; ++i) {
-        auto* opt = m_host.addAt<OptionButton>(QStringLiteral("optNumbering"), i, fra);
-        opt->setCaption(captions[i]);
-        opt->setToolTipText(QStringLiteral("Question numbering format."));
-        opt->move(120, 260 + i * 300, 2100, 280);
-    }
-    optNumbering(1)->setValue(true);
-    for (int i = 0; i < 3; ++i) {
-        optNumbering(i)->onClick = [this](OptionButton& o) {
-            if (App().IsSyncingControls)
-                return;
-            WS().Page().intNumbering = static_cast<Integer>(o.index());
-            runStep("FinalLayout", [&] { FinalLayout(); });
-        };
-    }
-}
-
-void WorksheetForm::AddChangeEditor()
-{
-    // A small box on the page (page units) with the text box and the check-mark button
-    // inside it (twips, 20 to the page unit).
-    auto* pic = m_host.add<PictureBox>(QStringLiteral("picChange"), m_page);
-    pic->setBorderStyle(BorderStyle::FixedSingle);
-    pic->move(0, 0, 60, 15);
-    pic->setVisible(false);
-    QWidget* area = m_canvas->widgetFor(pic);
-    auto* txt = m_host.add<TextBox>(QStringLiteral("txtChange"), pic);
-    txt->setText(QStringLiteral("7777777"));
-    auto* cmd = m_host.add<CommandButton>(QStringLiteral("cmdChange"), pic);
-    cmd->setCaption(QStringLiteral("\u2713"));
-    for (OptionControl* c : {static_cast<OptionControl*>(txt), static_cast<OptionControl*>(cmd)}) {
-        if (area && c->widget())
-            c->widget()->setParent(area);
-    }
-    txt->move(0, 0, 900, 300);
-    cmd->move(900, 0, 300, 300);
-    txt->setVisible(true);
-    cmd->setVisible(true);
-    cmd->onClick = [this](CommandButton&) { runStep("cmdChange", [&] { CommitChange(); }); };
-}
+// ---- The in-place editor ----------------------------------------------------------------
 
 void WorksheetForm::ShowChangeBox(Label* label, int maxLength)
 {
@@ -650,476 +514,5 @@ void WorksheetForm::CommitChange()
         pic->setVisible(false);
 }
 
-Label* WorksheetForm::AddPageLabel(const QString& name, int index, const QString& caption)
-{
-    Label* l = index > 0 ? m_host.addAt<Label>(name, index, m_page) : m_host.add<Label>(name, m_page);
-    l->setAutoSize(true);
-    l->setCaption(caption);
-    l->setVisible(false);
-    return l;
-}
-
-Line* WorksheetForm::AddPageLine(const QString& name, int index)
-{
-    Line* l = index > 0 ? m_host.addAt<Line>(name, index, m_page) : m_host.add<Line>(name, m_page);
-    l->setVisible(false);
-    return l;
-}
-
-void WorksheetForm::LoadArrays(const QStringList& names, int maximum)
-{
-    // Array by array within each index, as the files list them.
-    for (int i = 2; i <= maximum; ++i) {
-        for (const auto& n : names)
-            m_host.load(n, i);
-    }
-}
-
-void WorksheetForm::ShowArrays(const QStringList& names, int count, bool show)
-{
-    for (int i = 1; i <= count; ++i) {
-        for (const auto& n : names) {
-            if (Element* e = m_host.find(n, i))
-                e->setVisible(show);
-        }
-    }
-}
-
-void WorksheetForm::ShowNotAvailableNotice()
-{
-    auto& page = WS().Page();
-    auto* note = m_host.get<Label>(QStringLiteral("lblNotAvailable"));
-    if (!note) {
-        note = m_host.add<Label>(QStringLiteral("lblNotAvailable"), m_page);
-        note->setWordWrap(true);
-        note->setAutoSize(true);
-    }
-    PageFont f = note->font();
-    f.name = QStringLiteral("Arial");
-    f.size = 8.25;
-    note->setFont(f);
-    note->setWidth(page.sngWrkSpcWidth > 0 ? page.sngWrkSpcWidth : 270);
-    note->setCaption(m_type.title + QStringLiteral(": the questions of this worksheet are not available yet."));
-    note->move(page.sngWrkSpcLeft > 0 ? page.sngWrkSpcLeft : 18, page.sngWrkSpcTop > 0 ? page.sngWrkSpcTop : 18);
-    note->setVisible(true);
-}
-
-// ---- Option controls the types share -----------------------------------------------------
-
-Frame* WorksheetForm::AddFrame(const QString& name, Element* container, const QString& caption, int left, int top,
-                               int width, int height)
-{
-    auto* fra = m_host.add<Frame>(name, container);
-    fra->setCaption(caption);
-    fra->move(left, top, width, height);
-    return fra;
-}
-
-CheckBox* WorksheetForm::AddGenerateCheckBox(const QString& name, int index, Element* container,
-                                             const QString& caption, const QString& tip, int left, int top,
-                                             int width, int height)
-{
-    auto* chk = m_host.addAt<CheckBox>(name, index, container);
-    chk->setCaption(caption);
-    chk->setToolTipText(tip);
-    chk->move(left, top, width, height);
-    chk->onClick = [this](CheckBox&) {
-        if (!App().IsLoading)
-            runStep("Generate", [&] { Generate(); });
-    };
-    return chk;
-}
-
-void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                                  const QString& tip, int checkedIndex, int perLine)
-{
-    const int count = static_cast<int>(captions.size());
-    const int across = perLine > 0 ? perLine : std::max(count, 1);
-    const int step = static_cast<int>((frame->width() - 240) / across);
-    for (int k = 0; k < count; ++k) {
-        auto* chk = m_host.addAt<CheckBox>(name, first + k, frame);
-        chk->setCaption(captions[k]);
-        chk->setToolTipText(tip);
-        chk->move(120 + (k % across) * step, 260 + (k / across) * 300, step, 280);
-        if (first + k == checkedIndex)
-            chk->setValue(vbChecked);
-    }
-    for (int k = 0; k < count; ++k) {
-        m_host.get<CheckBox>(name, first + k)->onClick = [this, name](CheckBox& clicked) {
-            CheckGroupClicked(clicked, name);
-        };
-    }
-}
-
-void WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions,
-                                   const QStringList& tips, int selected)
-{
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* opt = m_host.addAt<OptionButton>(name, i, frame);
-        opt->setCaption(captions[i]);
-        opt->setToolTipText(tips.value(i));
-        opt->move(120, 260 + i * 300, static_cast<int>(frame->width()) - 240, 280);
-        opt->setValue(i == selected);
-        opt->onClick = [this](OptionButton&) {
-            if (!App().IsLoading)
-                runStep("Generate", [&] { Generate(); });
-        };
-    }
-}
-
-bool WorksheetForm::IsChecked(const QString& name, int index) const
-{
-    auto* chk = m_host.get<CheckBox>(name, index);
-    return chk && chk->value() == vbChecked;
-}
-
-bool WorksheetForm::IsSelected(const QString& name, int index) const
-{
-    auto* opt = m_host.get<OptionButton>(name, index);
-    return opt && opt->value();
-}
-
-std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) const
-{
-    std::vector<int> states(static_cast<std::size_t>(std::max(count, 0)), 0);
-    for (int i = 0; i < count; ++i)
-        states[static_cast<std::size_t>(i)] = IsChecked(name, i) ? 1 : 0;
-    return states;
-}
-
-void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)
-{
-    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {lowFallback, highFallback});
-}
-
-// ---- Layout steps the types share ---------------------------------------------------------
-
-void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answerArray)
-{
-    auto& page = WS().Page();
-    if (answerBank) {
-        SetupAnswerBank(m_host, page, answerArray, page.intQuestions);
-        if (auto* rule = m_host.get<Line>(QStringLiteral("linAnswerBank"), 1))
-            page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - page.sngWrkSpcTop);
-    } else {
-        page.sngWrkSpcHeight = page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24;
-    }
-}
-
-void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag)
-{
-    if (label->width() > room) {
-        label->setWordWrap(true);
-        label->setWidth(room);
-        SetTagValue(label, QStringLiteral("WrapText"), QStringLiteral("True"));
-    } else if (!fitsTag.isEmpty() || !GetTagValue(label, QStringLiteral("WrapText")).isEmpty()) {
-        SetTagValue(label, QStringLiteral("WrapText"), fitsTag);
-    }
-}
-
-void WorksheetForm::ArrangeQuestionGrid()
-{
-    auto& page = WS().Page();
-    page.intQuestionsPerRow = static_cast<Integer>(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
-    page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
-    m_page->cls();
-    ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
-                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
-                           page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
-}
-
-// ---- Keeping questions apart ---------------------------------------------------------------
-
-namespace {
-
-// A box grown by its parts; empty until the first part.
-struct Extent {
-    bool any = false;
-    double l = 0, t = 0, r = 0, b = 0;
-    void add(double left, double top, double right, double bottom)
-    {
-        if (!any) {
-            l = left, t = top, r = right, b = bottom;
-            any = true;
-            return;
-        }
-        l = std::min(l, left), t = std::min(t, top), r = std::max(r, right), b = std::max(b, bottom);
-    }
-    QRectF rect() const { return any ? QRectF(l, t, r - l, b - t) : QRectF(); }
-};
-
-}  // namespace
-
-// The circle drawn around a question's number label, when the label shows one.
-struct NumberCircle {
-    bool any = false;
-    double x = 0, y = 0, r = 0;
-};
-
-static NumberCircle numberCircle(const Element* number)
-{
-    if (!number || !number->visible() || GetTagValue(number, QStringLiteral("Draw")) != QLatin1String("Circle"))
-        return {};
-    const double r = GetTagValue(number, QStringLiteral("Radius")).toDouble();
-    if (!(r > 0))
-        return {};
-    return {true, number->left() + number->width() / 2, number->top() + number->height() / 2, r};
-}
-
-// What an element covers on the page. A number drawn as a circle spans the circle across:
-// its figures lie inside the ring, while the box of a wide number such as 100 is a little
-// wider (the grid sets the ring, not the box, against the area's left edge). Up and down
-// it keeps its box: the grid stands the numbers at the area's top with their rings
-// reaching a little above it, and the ring is kept clear of the other questions apart.
-static void addElement(Extent& box, const Element* e)
-{
-    const double top = e->top(), bottom = e->top() + e->height();
-    const NumberCircle circle = e->name() == QLatin1String("lblNumber") ? numberCircle(e) : NumberCircle{};
-    if (circle.any)
-        box.add(circle.x - circle.r, top, circle.x + circle.r, bottom);
-    else
-        box.add(e->left(), top, e->left() + e->width(), bottom);
-}
-
-// The box around the question's elements.
-static Extent questionExtent(const std::vector<std::pair<Element*, bool>>& row)
-{
-    Extent box;
-    for (const auto& [e, answer] : row) {
-        if (e->visible() || answer)
-            addElement(box, e);
-    }
-    return box;
-}
-
-// True when the box comes nearer to the circle than `clearance`.
-static bool circleMeets(const NumberCircle& c, const Extent& box, double clearance)
-{
-    if (!c.any || !box.any)
-        return false;
-    const double dx = c.x - std::clamp(c.x, box.l, box.r);
-    const double dy = c.y - std::clamp(c.y, box.t, box.b);
-    const double reach = c.r + clearance;
-    return dx * dx + dy * dy < reach * reach;
-}
-
-WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
-{
-    const QStringList answers = fitAnswerArrays();
-    std::vector<bool> answer;
-    for (const QString& name : arrays)
-        answer.push_back(answers.contains(name));
-    const int n = const_cast<WorksheetForm*>(this)->WS().Page().intQuestions;
-    QuestionParts parts(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 1; i <= n; ++i) {
-        auto& row = parts[static_cast<std::size_t>(i - 1)];
-        for (qsizetype k = 0; k < arrays.size(); ++k)
-            if (Element* e = m_host.find(arrays[k], i))
-                row.emplace_back(e, answer[static_cast<std::size_t>(k)]);
-    }
-    return parts;
-}
-
-QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
-{
-    const QStringList answers = fitAnswerArrays();
-    std::vector<std::pair<Element*, bool>> row;
-    for (const QString& name : arrays)
-        if (Element* e = m_host.find(name, i))
-            row.emplace_back(e, answers.contains(name));
-    Extent box = questionExtent(row);
-    const NumberCircle circle = numberCircle(m_host.find(QStringLiteral("lblNumber"), i));
-    if (box.any && circle.any)
-        box.add(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r, circle.y + circle.r);
-    return box.rect();
-}
-
-bool WorksheetForm::QuestionsFit(const QStringList& arrays) const { return partsFit(questionParts(arrays), true); }
-
-bool WorksheetForm::partsFit(const QuestionParts& parts, bool circles) const
-{
-    const clsPage& page = const_cast<WorksheetForm*>(this)->WS().Page();
-    const double slack = 0.01;
-    const double left = page.sngWrkSpcLeft - slack, top = page.sngWrkSpcTop - slack;
-    const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth + slack;
-    const double bottom = page.sngWrkSpcTop + page.sngWrkSpcHeight + slack;
-    std::vector<Extent> boxes;
-    std::vector<NumberCircle> rings;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Extent box = questionExtent(parts[i]);
-        if (box.any && (box.l < left || box.t < top || box.r > right || box.b > bottom))
-            return false;
-        boxes.push_back(box);
-        if (circles)
-            rings.push_back(numberCircle(m_host.find(QStringLiteral("lblNumber"), static_cast<int>(i) + 1)));
-    }
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-        const Extent& p = boxes[a];
-        if (!p.any)
-            continue;
-        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const Extent& q = boxes[b];
-            if (q.any && p.l < q.r - slack && q.l < p.r - slack && p.t < q.b - slack && q.t < p.b - slack)
-                return false;
-        }
-        // A question's elements keep clear of every other question's number circle, by the
-        // room rows keep between them (a figure touching the ring reads as part of it).
-        for (std::size_t c = 0; c < rings.size(); ++c) {
-            if (c == a || !circleMeets(rings[c], p, kRowGap))
-                continue;
-            for (const auto& [e, answer] : parts[a]) {
-                if (!e->visible() && !answer)
-                    continue;
-                Extent part;
-                addElement(part, e);
-                if (circleMeets(rings[c], part, kRowGap))
-                    return false;
-            }
-        }
-    }
-    return true;
-}
-
-void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays) { spaceRows(questionParts(arrays)); }
-
-void WorksheetForm::spaceRows(const QuestionParts& parts)
-{
-    auto& page = WS().Page();
-    const int n = std::min(static_cast<int>(page.intQuestions), static_cast<int>(parts.size()));
-    const int perRow = page.intQuestionsPerRow;
-    const int rows = page.intRowsPerPage;
-    if (perRow < 1 || rows < 2 || n < 1)
-        return;
-    auto row = [&](int i) -> const std::vector<std::pair<Element*, bool>>& { return parts[static_cast<std::size_t>(i - 1)]; };
-    // Each row's number top and how far its questions reach above and below it.
-    std::vector<double> rowTop(static_cast<std::size_t>(rows), 0), above(rowTop), below(rowTop);
-    for (int r = 0; r < rows; ++r) {
-        const auto k = static_cast<std::size_t>(r);
-        const Element* number = m_host.find(QStringLiteral("lblNumber"), r * perRow + 1);
-        if (!number)
-            return;
-        rowTop[k] = number->top();
-        for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
-            Extent box = questionExtent(row(i));
-            const NumberCircle circle = numberCircle(m_host.find(QStringLiteral("lblNumber"), i));
-            if (box.any && circle.any)
-                box.add(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r, circle.y + circle.r);
-            if (!box.any)
-                continue;
-            above[k] = std::min(above[k], box.t - rowTop[k]);
-            below[k] = std::max(below[k], box.b - rowTop[k]);
-        }
-    }
-    // Rows packed, then the room left over shared out after each row. A first row whose
-    // questions reach above its numbers (a fraction's numerator) comes down far enough to
-    // keep them inside the question area.
-    const double firstTop = std::max(rowTop[0], page.sngWrkSpcTop - above[0]);
-    double packedBottom = firstTop + below[0];
-    for (int r = 1; r < rows; ++r)
-        packedBottom += below[static_cast<std::size_t>(r)] - above[static_cast<std::size_t>(r)];
-    const double spare = page.sngWrkSpcTop + page.sngWrkSpcHeight - packedBottom;
-    double gap = spare / rows;
-    if (gap < kRowGap)
-        gap = std::max(kRowGap, spare / (rows - 1));
-    double y = firstTop;
-    for (int r = 0; r < rows; ++r) {
-        const auto k = static_cast<std::size_t>(r);
-        if (r > 0)
-            y += below[k - 1] + gap - above[k];
-        const double dy = y - rowTop[k];
-        if (dy == 0)
-            continue;
-        for (int i = r * perRow + 1; i <= std::min(n, (r + 1) * perRow); ++i) {
-            for (const auto& [e, answer] : row(i)) {
-                if (auto* line = dynamic_cast<Line*>(e))
-                    line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
-                else
-                    e->setTop(e->top() + dy);
-            }
-        }
-    }
-    m_page->cls();
-    SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
-                         WS().Font().lngColor);
-}
-
-std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
-{
-    std::vector<Label*> labels;
-    for (const QString& name : arrays)
-        for (int i : m_host.loadedIndexes(name))
-            if (auto* l = m_host.get<Label>(name, i))
-                labels.push_back(l);
-    return labels;
-}
-
-bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits)
-{
-    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
-    for (double size : sizes) {
-        for (Label* l : labels)
-            if (l->fontSize() != size)
-                l->setFontSize(size);
-        if (fits())
-            return true;
-    }
-    return false;
-}
-
-bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays,
-                                const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
-{
-    const int n = WS().Page().intQuestions;
-    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
-    std::vector<Label*> sized = ArrayLabels(sizedArrays);
-    for (const QString& name : sizedLabels)
-        if (auto* l = m_host.get<Label>(name))
-            sized.push_back(l);
-    auto setSize = [&](double size) {
-        for (Label* l : sized)
-            if (l->fontSize() != size)
-                l->setFontSize(size);
-    };
-    m_perRowOverride = 0;
-    const int base = GetQuestionsPerRow();
-    const int most = std::min(n, 9);
-    // The question elements are looked up once the questions are first placed.
-    QuestionParts parts;
-    bool looked = false;
-    bool circles = true;
-    auto attempt = [&](int perRow) {
-        m_perRowOverride = perRow == base ? 0 : perRow;
-        place();
-        if (!looked) {
-            parts = questionParts(arrays);
-            looked = true;
-        }
-        if (partsFit(parts, circles))
-            return true;
-        spaceRows(parts);
-        return partsFit(parts, circles);
-    };
-    bool fits = false;
-    // Kept clear of the other questions' number circles first; when no layout does, the
-    // first that keeps the questions themselves apart.
-    for (int pass = 0; pass < 2 && !fits; ++pass) {
-        circles = pass == 0;
-        for (std::size_t k = 0; k < sizes.size() && !fits; ++k) {
-            setSize(sizes[k]);
-            fits = attempt(base);
-            for (int q = base + 1; widen && !fits && q <= most; ++q)
-                fits = attempt(q);
-        }
-        // Last, the number per row nearest the first one: fewer (too wide a row), then more.
-        for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
-            fits = attempt(q);
-        for (int q = base + 1; !widen && !fits && q <= most; ++q)
-            fits = attempt(q);
-    }
-    if (!fits)
-        attempt(base);
-    m_perRowOverride = 0;
-    return fits;
-}
 
 }  // namespace tv

@@ -4,13 +4,23 @@
 // window (option panel controls and page elements) in creation order, and its settings
 // object WS.
 //
+// A type reaches its elements through members bound once in its constructor, right after
+// it made them: `lblAnswer = Bind<Label>(u"lblAnswer")` for an element array,
+// `chkCurrency = &BindOne<CheckBox>(u"chkCurrency")` for a single element. A name the
+// window lacks, or an element of another kind, fails there (ElementBindError), so a
+// misspelt name shows when the window is made, never as a missing element later. The
+// elements the base makes are bound members of the base, reached by the accessors below.
+//
 // The base implements the family contract: the new, open and reload paths in their fixed
 // order, Generate, Answers, ClearAnswers, AdjustLayout, FinalLayout, ReloadWorksheet, the
 // toolbar, F5 to F8, the question-count, range and per-row boxes, the in-place number
 // editor, tab enabling, activation and closing. A type supplies its own steps by
 // overriding the protected hooks (LoadControls, ClearControls, Questions, ...); a hook a
 // type does not have is a no-op. Every step runs guarded: a step that fails is skipped and
-// the next one runs, so a failing step of one type never stops the window.
+// the next one runs, so a failing step of one type never stops the window. Code of the
+// window is split by job: WorksheetForm.cpp the life cycle, WorksheetPanel.cpp the
+// option-panel builders, WorksheetLayout.cpp the page steps, and QuestionFit.h the
+// geometry of keeping questions apart.
 
 #include <QPointer>
 #include <QRectF>
@@ -19,8 +29,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/WorksheetSettings.h"
 #include "platform/page/Element.h"
@@ -84,20 +96,21 @@ public:
     PageCanvas* canvas() const { return m_canvas; }
     Label* lblHdrFtr(int i) const;
     Line* linHdrFtr(int i) const;
-    PictureBox* picImageContainer() const;
-    Image* imgPicture() const;
+    PictureBox* picImageContainer() const { return m_picImageContainer; }
+    Image* imgPicture() const { return m_imgPicture; }
+    // Made by the header set-up when the answer-key mark first shows (nullptr before).
     Image* imgAnswerKey1() const;
     Image* imgAnswerKey2() const;
-    // Present where the type has them (nullptr otherwise).
-    TextBox* txtQuestions() const;
+    // Present where the type made them with the building helpers (nullptr otherwise).
+    TextBox* txtQuestions() const { return m_txtQuestions; }
     TextBox* txtRange(int i) const;
-    CheckBox* chkQuestionsPerRow() const;
-    TextBox* txtQuestionsPerRow() const;
-    CheckBox* chkAnswerLine() const;
+    CheckBox* chkQuestionsPerRow() const { return m_chkQuestionsPerRow; }
+    TextBox* txtQuestionsPerRow() const { return m_txtQuestionsPerRow; }
+    CheckBox* chkAnswerLine() const { return m_chkAnswerLine; }
     OptionButton* optNumbering(int i) const;
-    PictureBox* picChange() const;
-    TextBox* txtChange() const;
-    CommandButton* cmdChange() const;
+    PictureBox* picChange() const { return m_picChange; }
+    TextBox* txtChange() const { return m_txtChange; }
+    CommandButton* cmdChange() const { return m_cmdChange; }
     // The number label being edited in picChange.
     Label* mlblSelected = nullptr;
 
@@ -110,8 +123,8 @@ public:
     // The window is closing: its font, lines, numbering and header/footer become the
     // type's stored defaults.
     void Form_Unload();
-    // The key-up of the window (key preview): F5 to F8. Types without a key handler
-    // return false from hasKeyHandler().
+    // The key-up of the window (key preview): F5 to F8 (Qt key codes; a handled key is
+    // set to 0). Types without a key handler return false from hasKeyHandler().
     void Form_KeyUp(int& keyCode);
     virtual bool hasKeyHandler() const { return true; }
 
@@ -147,9 +160,34 @@ public:
     const QStringList& failedSteps() const { return m_failedSteps; }
 
 protected:
+    // ---- Binding (throws ElementBindError; see the top of this file) -------------------
+    template <class T = Element>
+    ElementArray<T> Bind(QStringView name) const
+    {
+        return m_host.array<T>(name.toString());
+    }
+    template <class T = Element>
+    T& BindOne(QStringView name, int index = 0) const
+    {
+        return m_host.element<T>(name.toString(), index);
+    }
+
     // ---- The type's steps (no-ops unless the type has them) -----------------------------
-    virtual void LoadWorksheet();       // new path
-    virtual void LoadSavedWorksheet();  // open path
+    // The new path: GetScreenFontSize, ReadQuestionCount, SetupForm, LoadControls,
+    // QueryRegistryWorksheet, SetupHdrFtr, LoadWorksheetSettings, ApplyFontSettings,
+    // ApplyLineSettings, PreLayoutHook, Questions, FinalLayout.
+    virtual void LoadWorksheet();
+    // The open path: ReadWorksheetSettings (the count kept within maxQuestions()),
+    // SetupForm, LoadControls, LoadOpenedSettings, PreLayoutHook, RestoreWorksheetControls,
+    // SetupPicture, RestoreLayout.
+    virtual void LoadSavedWorksheet();
+    // Generate asks first: a type whose options cannot make a page says why and returns
+    // false, and the page keeps what it has.
+    virtual bool ReadyToGenerate() { return true; }
+    // The open path's settings step after LoadControls (the restored controls follow it).
+    virtual void LoadOpenedSettings() {}
+    // The last steps of the open path: FinalLayout, then ClearAnswers.
+    virtual void RestoreLayout();
     virtual void LoadControls() {}
     virtual void ClearControls() {}
     virtual void LoadWorksheetSettings() {}
@@ -204,6 +242,9 @@ protected:
     void LoadArrays(const QStringList& names, int maximum);
     // Shows or hides elements 1 to count of each array.
     void ShowArrays(const QStringList& names, int count, bool show);
+    // The same on bound arrays.
+    void LoadArrays(const std::vector<ElementArray<>>& arrays, int maximum);
+    void ShowArrays(const std::vector<ElementArray<>>& arrays, int count, bool show);
     // A note on the page for types whose questions are not available yet.
     void ShowNotAvailableNotice();
 
@@ -316,18 +357,44 @@ private:
     Toolbar* m_toolbar = nullptr;
     PictureBox* m_page = nullptr;
     PageCanvas* m_canvas = nullptr;
+    ElementArray<Frame> m_fraTab;
+    ElementArray<Label> m_lblHdrFtr;
+    ElementArray<Line> m_linHdrFtr;
+    PictureBox* m_picImageContainer = nullptr;
+    Image* m_imgPicture = nullptr;
+    // Made by the building helpers where the type has them.
+    TextBox* m_txtQuestions = nullptr;
+    ElementArray<TextBox> m_txtRange;
+    CheckBox* m_chkQuestionsPerRow = nullptr;
+    TextBox* m_txtQuestionsPerRow = nullptr;
+    CheckBox* m_chkAnswerLine = nullptr;
+    ElementArray<OptionButton> m_optNumbering;
+    PictureBox* m_picChange = nullptr;
+    TextBox* m_txtChange = nullptr;
+    CommandButton* m_cmdChange = nullptr;
     QStringList m_failedSteps;
-    QStringList m_rangeDefaults;
-    // The elements of each question's arrays, looked up once for the fitting steps, each
-    // with whether it counts while hidden (an answer array).
-    using QuestionParts = std::vector<std::vector<std::pair<Element*, bool>>>;
+    QStringList m_rangeDefaults;  // designed texts of txtRange(0) and txtRange(1)
+    // The elements of one question, looked up once for the fitting steps: each with whether
+    // it counts while hidden (an answer array), and the question's number label.
+    struct QuestionElements {
+        std::vector<std::pair<Element*, bool>> parts;
+        Element* number = nullptr;
+    };
+    using QuestionParts = std::vector<QuestionElements>;
+    // The arrays by name (each must be an element array of the window).
     QuestionParts questionParts(const QStringList& arrays) const;
+    QRectF questionArea() const;
     // `circles`: the other questions' number circles count too.
     bool partsFit(const QuestionParts& parts, bool circles) const;
+    // How much the questions, as they stand, must shrink to fit (FitScale).
+    double partsScale(const QuestionParts& parts, int perRow) const;
     void spaceRows(const QuestionParts& parts);
 
-    int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)  // designed texts of txtRange(0) and txtRange(1)
+    int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
     bool m_unloaded = false;
+    // IsLoading from Form_Load to the first activation (or the window's end), cleared
+    // then whatever other windows did meanwhile.
+    std::optional<ScopedFlag> m_loading;
 };
 
 // F5 to F8 on the current worksheet window: F5 hides the page, generates and shows it;

@@ -514,15 +514,13 @@ void frmHeaderFooter::buildControls()
 
 void frmHeaderFooter::Form_Load()
 {
-    AppState& app = App();
-    app.IsLoading = true;
+    const LoadingGuard loading;
     InitializeControls();
     if (m_worksheet)
         LoadFromWorksheet();
     LayoutHeader();
     LayoutFooter();
     Timer1->start();
-    app.IsLoading = false;
 }
 
 void frmHeaderFooter::InitializeControls()

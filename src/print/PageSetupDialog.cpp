@@ -66,7 +66,7 @@ const QString& messageOf(MarginCheck c)
 // separator of the user's settings, so "0,75" is entered where that is the form.
 void marginKey(int& key)
 {
-    if (key == 8 || (key >= '0' && key <= '9'))
+    if (key == Qt::Key_Backspace || (key >= '0' && key <= '9'))
         return;
     const QString sep = NumberLocale::current().decimalSeparator;
     if ((key == '.' || key == ',') && sep.size() == 1) {

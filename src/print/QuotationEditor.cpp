@@ -53,10 +53,10 @@ QString oneLine(QString text)
 frmCustomQuote::frmCustomQuote(QWidget* parent) : FileEditorDialog(parent), m_host(std::make_unique<ElementHost>())
 {
     build();
-    const bool wasLoading = App().IsLoading;
-    App().IsLoading = true;
-    LoadQuotes(App().OptionSettings.CustomQuotesPath);
-    App().IsLoading = wasLoading;
+    {
+        const LoadingGuard loading;
+        LoadQuotes(App().OptionSettings.CustomQuotesPath);
+    }
     mblnChanged = false;
 }
 
@@ -173,7 +173,7 @@ void frmCustomQuote::build()
         }
     };
     txtInput->onKeyPress = [](TextBox&, int& keyAscii) {
-        if (keyAscii == 13 || keyAscii == 10)
+        if (keyAscii == Qt::Key_Return || keyAscii == '\n')
             keyAscii = 0;
     };
     auto button = [area](const char* name, const QString& caption, const QString& tip, double left) {

@@ -7,6 +7,8 @@
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/VbError.h"
 #include "platform/controls/Controls.h"
 #include "worksheets/PanelParts.h"
 #include "platform/page/PageElements.h"
@@ -118,6 +120,31 @@ void NumerationForm::SizeSuperscript(Label& superscript, const Label& text, doub
     PageFont font = text.font();
     font.size = fraction * font.size;
     superscript.setFont(font);
+}
+
+std::optional<Decimal> NumerationForm::ShownValue(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return CDec(QVariant(text));
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
+Decimal NumerationForm::Shifted(double whole, int decimals)
+{
+    Decimal value = Decimal::fromDouble(whole);
+    for (int k = 0; k < decimals; ++k)
+        value /= Decimal(10);
+    return value;
+}
+
+int NumerationForm::DrawCheckedBox(const QString& name, int count) const
+{
+    const std::vector<int> checked = CheckStates(name, count);
+    return DrawCheckedIndex(0, count - 1, [&](int k) { return checked[std::size_t(k)] == vbChecked; }, 0);
 }
 
 double NumerationForm::SpacerWidth() const

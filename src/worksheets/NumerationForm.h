@@ -20,9 +20,11 @@
 // - The in-place number editor with its two commit rules.
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "app/WorksheetForm.h"
+#include "lib/runtime/Decimal.h"
 
 namespace tv {
 
@@ -99,6 +101,14 @@ public:
     void FinalLayout() override;
     void ReloadWorksheet() override;
 
+    // The exact value of a number as a page shows it (the locale's separators, typed or
+    // drawn); empty when the text is no number.
+    static std::optional<Decimal> ShownValue(const QString& text);
+
+    // A whole number moved `decimals` places to the right of the decimal point, exactly
+    // (4567 with 3 gives 4.567).
+    static Decimal Shifted(double whole, int decimals);
+
     // The width of "S" in the question font: the layouts' unit across.
     double SpacerWidth() const;
 
@@ -160,6 +170,10 @@ protected:
 
     // A check box of the type that generates anew when clicked (not while loading).
     using WorksheetForm::AddGenerateCheckBox;
+
+    // The index of a checked box of the group name(0..count - 1), drawn evenly among the
+    // checked ones (the first box when none is).
+    int DrawCheckedBox(const QString& name, int count) const;
 
     // Checks the first box of every check-box group that has none checked (a damaged or
     // foreign file), without generating.

@@ -107,8 +107,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmUSMeasure>(catalogue, "frmUSMeasure", Built);
     add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Placeholder);
     add<frmCounting>(catalogue, "frmCounting", Placeholder);
-    add<frmComparing>(catalogue, "frmComparing", Placeholder);
-    add<frmOrdering>(catalogue, "frmOrdering", Placeholder);
+    add<frmComparing>(catalogue, "frmComparing", Built);
+    add<frmOrdering>(catalogue, "frmOrdering", Built);
     add<frmExpandedNotation>(catalogue, "frmExpandedNotation", Built);
     add<frmFactors>(catalogue, "frmFactors", Placeholder);
     add<frmPrimeNumbers>(catalogue, "frmPrimeNumbers", Placeholder);
@@ -117,7 +117,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFractionLines>(catalogue, "frmFractionLines", Placeholder);
     add<frmPlaceValue>(catalogue, "frmPlaceValue", Built);
     add<frmRounding>(catalogue, "frmRounding", Built);
-    add<frmRomanNumerals>(catalogue, "frmRomanNumerals", Placeholder);
+    add<frmRomanNumerals>(catalogue, "frmRomanNumerals", Built);
     add<frmRoots>(catalogue, "frmRoots", Built);
     add<frmExponents>(catalogue, "frmExponents", Built);
     add<frmScNotation>(catalogue, "frmScNotation", Built);

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <stdexcept>
 #include <vector>
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
+#include "lib/runtime/VbError.h"
+#include "platform/controls/Controls.h"
 #include "platform/controls/MessageBox.h"
+#include "platform/controls/PageCanvas.h"
+#include "platform/page/PageElements.h"
 
 using namespace tv;
 
@@ -164,4 +171,38 @@ TEST_F(AppErrorReportTest, UndeletableLogIsReported)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("Module: modErrorHandling\r\nProcedure: DeleteLogFiles"));
     EXPECT_FALSE(QFile::exists(docs.filePath("tvwerrorlog.txt")));
+}
+
+TEST_F(AppErrorReportTest, AFailingHandlerIsReportedAndGoesNoFurther)
+{
+    InstallEventErrorReport();
+    QWidget window;
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* box = host.add<CheckBox>(QStringLiteral("chkCurrency"), nullptr);
+    box->onClick = [](CheckBox&) { throw VbError(vbErrOverflow); };
+    EXPECT_NO_THROW(box->setValue(vbChecked));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("chkCurrency_Click"))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Overflow"))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(readLog(kErrorLogName).contains(QStringLiteral("chkCurrency_Click")));
+
+    // A click on the page that fails is reported the same way.
+    auto* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    page->move(0, 0, 200, 200);
+    auto* label = host.add<Label>(QStringLiteral("lblTitle"), page);
+    label->setAutoSize(true);
+    label->setCaption(QStringLiteral("Click me"));
+    label->move(10, 10);
+    PageCanvas canvas(&window);
+    canvas.setPage(&host, page);
+    canvas.onLabelClicked = [](Label*) { throw std::runtime_error("no such question"); };
+    const QPointF at = canvas.toWidget(QPointF(label->left() + 2, label->top() + 2));
+    QMouseEvent press(QEvent::MouseButtonPress, at, canvas.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    EXPECT_NO_THROW(QCoreApplication::sendEvent(&canvas, &press));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("lblTitle_Click"))) << boxes[1].text.toStdString();
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("no such question"))) << boxes[1].text.toStdString();
+    EXPECT_EQ(terminations, 0);
 }

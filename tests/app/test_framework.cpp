@@ -297,7 +297,7 @@ TEST_F(FrameworkWindows, FailingStepNeverStopsTheWindow)
 
     f->calls.clear();
     f->failIn = "ClearControls";
-    int key = 116;
+    int key = Qt::Key_F5;
     HandleWorksheetKeys(key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(f->calls, QStringList({"ValidateRanges", "ClearControls", "PreLayoutHook", "Questions", "ClearAnswers",

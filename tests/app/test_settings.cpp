@@ -270,9 +270,12 @@ TEST_F(AppSettingsTest, KeyPathsBecomeGroups)
                                   QString("Arial")),
               0);
     EXPECT_EQ(stored("Worksheets/Tables/HdrFtr/General/FontName"), "Arial");
-    EXPECT_EQ(QueryRegistryKeyValue(QString(kRegistryRoot) + "\\Worksheets\\Tables\\HdrFtr\\General", "FontName"), 0);
-    EXPECT_EQ(App().RegistryResult.toString(), "Arial");
-    EXPECT_EQ(QueryRegistryKeyValue("Worksheets\\Tables\\HdrFtr\\General", "Missing"), kRegistryNotFound);
-    EXPECT_FALSE(App().RegistryResult.isValid());
+    const RegistryRead found =
+        QueryRegistryKeyValue(QString(kRegistryRoot) + "\\Worksheets\\Tables\\HdrFtr\\General", "FontName");
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.value.toString(), "Arial");
+    const RegistryRead missing = QueryRegistryKeyValue("Worksheets\\Tables\\HdrFtr\\General", "Missing");
+    EXPECT_EQ(missing.status, kRegistryNotFound);
+    EXPECT_FALSE(missing.value.isValid());
     EXPECT_EQ(SupportAddress(), kDefaultSupportAddress);
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -163,6 +164,26 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              range(f, n("txtRange"), n("100000"), n("999999"));
              lastOnly(f, n("chkDecimals"));
          }},
+        // Numbers of seven characters with grouping and decimals on both sides.
+        {n("frmComparing"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("-99999"), n("999999"));
+             for (int k = 0; k <= 5; ++k)
+                 check(f, n("chkDecimals"), k, k <= 2);
+         }},
+        {n("frmOrdering"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("-999999"), n("9999999"));
+             for (int k = 0; k <= 5; ++k)
+                 check(f, n("chkDecimals"), k, k == 0 || k == 5);
+         }},
+        // The longest numerals: every value up to 4000 shown as a numeral.
+        {n("frmRomanNumerals"),
+         [](WorksheetForm& f) {
+             check(f, n("chkActivity"), 1);
+             check(f, n("chkActivity"), 0, false);
+             range(f, n("txtRange"), n("1"), n("4000"));
+         }},
         {n("frmQuickFacts"),
          [](WorksheetForm& f) {
              for (int k = 0; k < 4; ++k)
@@ -206,6 +227,23 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int s = 0; s < 4; ++s)
                  text(f, n("txtStartNum"), s, n("99")), text(f, n("txtStep"), s, n("99"));
              option(f, n("optSquareSize"), 1);
+         }},
+        // Perimeter and Area: both answers, every figure, large decimal sides with a unit.
+        {n("frmPerimeterArea"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 2);
+             for (int k = 0; k < 3; ++k)
+                 check(f, n("chkShapes"), k);
+             option(f, n("optNumbers"), 2);
+             check(f, n("chkDecimals"), 0);
+         }},
+        // Across-Downs: three-figure numbers added, so the sums take four figures.
+        {n("frmAcrossDowns"),
+         [](WorksheetForm& f) {
+             for (int p = 1; p <= 4; ++p) {
+                 range(f, QStringLiteral("txtRangePuzzle%1").arg(p), n("100"), n("999"));
+                 option(f, QStringLiteral("optOperationPuzzle%1").arg(p), 0);
+             }
          }},
         {n("frmSecretTrail"),
          [](WorksheetForm& f) {
@@ -289,6 +327,29 @@ inline int CellQuestions(WorksheetForm&, const Element& e)
     return e.name() == QLatin1String("lblMultiple") ? e.index() : 0;
 }
 
+// Perimeter and Area: a figure's edges linVQuad1(q) to linVQuad6(q) are numbered by edge
+// (top, bottom, left, right, the L's inner upright and level), not by question; like every
+// other element of the figure they belong to the question their index names.
+inline int FigureEdgeQuestions(WorksheetForm& f, const Element& e)
+{
+    if (e.name().startsWith(QLatin1String("linVQuad")))
+        return e.inArray() ? std::max(e.index(), 0) : 0;
+    return QuestionByIndex(f, e);
+}
+
+// Across-Downs: puzzle n is the arrays named for it (lblLetter<n>, shpSquare<n>, the cell
+// edges linSquare<n>L/R/T/B), its nine grey squares imgGraySquare 9(n-1)+1 to 9n and its
+// number lblNumber(n); the index of a cell element is the cell's, not the puzzle's.
+inline int PuzzleQuestions(WorksheetForm& f, const Element& e)
+{
+    for (const char* family : {"lblLetter", "shpSquare", "linSquare"})
+        if (e.name().startsWith(QLatin1String(family)))
+            return e.name().mid(int(std::strlen(family)), 1).toInt();
+    if (e.name() == QLatin1String("imgGraySquare"))
+        return (std::max(e.index(), 1) - 1) / 9 + 1;
+    return QuestionByIndex(f, e);
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -298,6 +359,8 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmMagicSquares"), GridQuestions},
         {QStringLiteral("frmSecretTrail"), GridQuestions},
         {QStringLiteral("frmTables"), CellQuestions},
+        {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
+        {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);

@@ -310,10 +310,41 @@ TEST(AcrossDownsWindow, GridLayout)
             }
             const Label* number = w.label(QStringLiteral("lblNumber"), n);
             EXPECT_EQ(number->caption(), QString::number(n));
-            EXPECT_NEAR(number->left() + number->width(), x - 3, 1e-9);
+            // 3 left of the grid, or at the work space's edge when there is less room.
+            EXPECT_NEAR(number->left(), std::max<double>(x - 3 - number->width(), page.sngWrkSpcLeft), 1e-9);
+            EXPECT_LT(number->left() + number->width(), x);
             EXPECT_NEAR(number->top(), y - 1.5, 1e-9);
         }
         EXPECT_NEAR(w.get<Shape>(QStringLiteral("shpSquare2"), 7)->left() + c, page.sngWrkSpcRight, 1e-9);
+    }
+}
+
+// Four-figure sums are set smaller, so that every number, shown or hidden, stays inside its
+// cell; pages of small numbers keep the worksheet size.
+TEST(AcrossDownsWindow, WideNumbersStayInsideTheirCells)
+{
+    for (int paper : {Letter, A4}) {
+        AcrossWindow w(kClass, 9, paper);
+        const double size = w->WS().Font().sngSize;
+        for (const auto& ranges : {std::array<Range, 4>{{{1, 20, 0}, {1, 20, 1}, {1, 20, 2}, {1, 20, 0}}},
+                                   std::array<Range, 4>{{{100, 999, 0}, {900, 999, 0}, {100, 999, 2}, {999, 999, 0}}}}) {
+            configure(w, ranges);
+            w->Generate();
+            const bool wide = ranges[0].high > 20;
+            const double c = w->WS().Page().sngWrkSpcWidth / 16;
+            for (int n = 1; n <= 4; ++n) {
+                for (int i = 1; i <= 49; ++i) {
+                    SCOPED_TRACE(testing::Message() << "paper " << paper << " puzzle " << n << " cell " << i);
+                    const Label* text = w.label(letters(n), i);
+                    const Element* box = w.get<Shape>(QStringLiteral("shpSquare%1").arg(n), i);
+                    EXPECT_EQ(text->fontSize() < size, wide);
+                    if (text->caption().isEmpty())
+                        continue;
+                    EXPECT_GE(text->left(), box->left());
+                    EXPECT_LE(text->left() + text->width(), box->left() + c);
+                }
+            }
+        }
     }
 }
 

@@ -199,7 +199,11 @@ TEST(AdvOpsAnswerText, ExactRoundedAndFormatted)
         {"Multiplication", "1.25", "1.5", false, 2, 0, "1.88"},
         {"Division", "100", "7", false, 0, 1, "14 r2"},
         {"Division", "-100", "7", false, 0, 1, "-14 r-2"},
-        {"Division", "100", "0", false, 0, 1, "0 r100"},
+        // A divisor edited to 0 leaves the question without an answer, in every mode.
+        {"Division", "100", "0", false, 0, 1, ""},
+        {"Division", "100", "0.4", false, 0, 1, ""},  // a divisor that rounds to 0
+        {"Division", "100", "0", false, 0, 2, ""},
+        {"Division", "0", "0", false, 0, 0, ""},
         {"Division", "0", "7", false, 0, 1, "0 r0"},
         {"Division", "7,000", "3", false, 0, 1, "2,333 r1"},
         {"Division", "100", "7", false, 0, 0, "14.286"},
@@ -215,7 +219,7 @@ TEST(AdvOpsAnswerText, ExactRoundedAndFormatted)
         {"Division", "-1", "3,000", false, 0, 0, "0"},  // no minus on a zero
         {"Division", "-1", "7", false, 0, 1, "0 r-1"},
         {"Subtraction", "0.04", "0.08", false, 1, 0, "0"},
-        {"Division", "5", "0", false, 0, 0, "0"},
+        {"Division", "5", "0", false, 0, 0, ""},
         // An operand that cannot be read gives no answer at all.
         {"Addition", "abc", "2", false, 0, 0, ""},
         {"Division", "4", "", false, 0, 1, ""},
@@ -241,7 +245,7 @@ TEST(AdvOpsAnswerText, CurrencyAnswersAreExactAmounts)
     };
     const Case cases[] = {
         {"Multiplication", "$2.50", "12", "$30.00"}, {"Division", "$5.37", "7", "$0.77"},
-        {"Division", "$0.05", "2", "$0.03"},        {"Division", "$1.00", "0", "$0.00"},
+        {"Division", "$0.05", "2", "$0.03"},        {"Division", "$1.00", "0", ""},
         {"Addition", "$0.10", "0.20", "$0.30"},      {"Subtraction", "$1,000.00", "$0.01", "$999.99"},
         {"Subtraction", "$1.00", "1.50", "-$0.50"},  {"Addition", "x", "1", ""},
     };
@@ -539,6 +543,11 @@ TEST(AdvOpsWindow, RoundingAnswerLinesAndEditing)
     EXPECT_EQ(divisor->caption(), "8");
     EXPECT_EQ(w.caption("lblAnswer", division), "12.5");
     EXPECT_FALSE(w->picChange()->visible());
+    // A divisor edited to 0 leaves the question without an answer.
+    w->PageLabelClicked(divisor);
+    w->txtChange()->setText("0");
+    w->cmdChange()->click();
+    EXPECT_EQ(w.caption("lblAnswer", division), "");
 
     // Answers show the answers only; clearing them leaves the editor alone.
     w->Answers();
@@ -634,7 +643,8 @@ TEST(AdvOpsCurrency, NewSheetAndOptions)
     w->PageLabelClicked(w.label("lblLastNum", 1));
     w->txtChange()->setText("0");
     w->cmdChange()->click();
-    EXPECT_EQ(w.caption("lblAnswer", 1), "$0.00");
+    // A divisor edited to 0 leaves the question without an answer, never "$0.00".
+    EXPECT_EQ(w.caption("lblAnswer", 1), "");
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
 }
 

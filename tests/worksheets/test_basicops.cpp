@@ -36,7 +36,9 @@ TEST(BasicOpsAnswerText, ComputesFromCaptions)
         {"Division", "7", "2", "3.50", true},
         {"Division", "10", "3", "3.33", true},
         {"Division", "0", "5", "0", true},
-        {"Division", "5", "0", "0", true},
+        // A divisor edited to 0 leaves the question without an answer.
+        {"Division", "5", "0", "", false},
+        {"Division", "0", "0", "", false},
         // A caption that is no number gives no answer (never an earlier question's).
         {"Addition", "abc", "2", "", false},
         {"Multiplication", "3", "", "", false},
@@ -371,6 +373,13 @@ TEST(BasicOpsWindow, InPlaceEditRecomputesTheAnswer)
     w->cmdChange()->click();
     EXPECT_EQ(dividend->caption(), "7");
     EXPECT_FALSE(w->picChange()->visible());
+
+    // A divisor edited to 0 leaves the question without an answer.
+    w->PageLabelClicked(w.label("lblLastNum", 1));
+    w->txtChange()->setText("0");
+    w->cmdChange()->click();
+    EXPECT_EQ(w.caption("lblLastNum", 1), "0");
+    EXPECT_EQ(w.caption("lblAnswer", 1), "");
 }
 
 // A count stored in a file never reaches past the question elements of the type.

@@ -14,6 +14,7 @@
 #include "app/Utilities.h"
 #include "print/PrintRoutines.h"
 #include "support/every_type.h"
+#include "worksheets/page_output.h"
 
 namespace tv::test {
 namespace {
@@ -246,13 +247,7 @@ const std::map<std::string, const char*>& KnownFaults()
     static const std::map<std::string, const char*> faults = {
         {"frmBasicOpsMatching",
          "the last row's dots and answer rules reach below the question area (4 points on Letter, 2 on A4)"},
-        {"frmSecretTrail", "the start marker \">>>\" of the left-hand trails begins 1 point left of the question area"},
-        {"frmAcrossDowns",
-         "the numbers of the left-hand puzzles begin 2 points left of the question area, and the lines of one "
-         "puzzle's grid are counted to two questions"},
         {"frmMoneyShopping", "a \"0\" of the first problem stands 6 points above the question area"},
-        {"frmPerimeterArea", "the sides of one figure are counted to two questions (the figure's lines carry the "
-                             "index of the question after it)"},
     };
     return faults;
 }
@@ -292,6 +287,41 @@ INSTANTIATE_TEST_SUITE_P(Built, EveryTypePage, ::testing::ValuesIn(TypesToCheck(
 // See KnownFaults().
 INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn(TypesToCheck(true)), typeName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryTypePage);
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// The answer keys the page check looks at, as PDF files to look at as a teacher would: every
+// built type, or those named in TV_RENDER_TYPES (comma-separated window classes), at its
+// default and widest options on Letter and A4.
+TEST(EveryTypePageRender, AnswerKeysToPictures)
+{
+    if (!renderDirSet())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    const QString dir = QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR"));
+    const QStringList named = QString::fromLocal8Bit(qgetenv("TV_RENDER_TYPES")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const std::string& type : BuiltTypeClasses()) {
+        const QString className = QString::fromStdString(type);
+        if (!named.isEmpty() && !named.contains(className))
+            continue;
+        for (const PaperSheet& paper : Papers()) {
+            if (paper.code == 5)
+                continue;
+            for (bool widest : {false, true}) {
+                TypeWindow w(className, paper.code);
+                ASSERT_TRUE(w.form());
+                w.generateAtMaximum(widest);
+                w.form()->Answers();
+                const QString base = QStringLiteral("%1/%2_%3_%4_").arg(dir, className, QString::fromLatin1(paper.name),
+                                                                         widest ? QStringLiteral("widest") : QStringLiteral("default"));
+                printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tv::test

@@ -165,7 +165,7 @@ TEST(NumerationFrame, NumberBoxesFilterClampAndSelect)
         const char* after;
         int beeps;
     };
-    const QString back = QString(QChar(vbKeyBack));
+    const QString back = QString(QChar(u'\b'));
     const Case cases[] = {
         {"txtQuestions", 0, false, "20", 0, 2, "0", "1", 0},       // below 1
         {"txtQuestions", 0, false, "20", 0, 2, "41", "40", 0},     // above the maximum
@@ -208,7 +208,7 @@ TEST(NumerationFrame, NumberBoxesFilterClampAndSelect)
         TextBox* box = w.box(QString::fromLatin1(f.box), f.index);
         box->setText(QStringLiteral("1234567890123456"));
         box->setSelStart(5);
-        raiseEvent(box->onGotFocus, *box);
+        raiseEvent("GotFocus", box->onGotFocus, *box);
         EXPECT_EQ(box->selStart(), 0);
         EXPECT_EQ(box->selLength(), f.selected);
     }

@@ -59,7 +59,7 @@ TEST(PuzzleFrame, KeysTitlesHelpPagesAndPlaces)
             PuzzleWindow<WorksheetForm> w(p.className);
             EXPECT_EQ(w->WS().General().strWSName, p.key);
             EXPECT_TRUE(dynamic_cast<PuzzleForm*>(w.form.get()));
-            int f8 = 119;
+            int f8 = Qt::Key_F8;
             HandleWorksheetKeys(f8);
             EXPECT_EQ(asked, QStringLiteral("html\\") + QString::fromLatin1(p.help));
             EXPECT_EQ(App().HelpTopic, p.help);

@@ -364,8 +364,9 @@ TEST(QuickFactsWindow, InPlaceEditsAndUnreadableCaptions)
     edit("lblFirstNum", div, "8");
     edit("lblLastNum", div, "3");
     EXPECT_EQ(w.caption("lblAnswer", div), "2.67");
+    // A divisor edited to 0 leaves the question without an answer.
     edit("lblLastNum", div, "0");
-    EXPECT_EQ(w.caption("lblAnswer", div), "0");
+    EXPECT_EQ(w.caption("lblAnswer", div), "");
     // A caption that cannot be read (a damaged file) gives no answer.
     w.label("lblFirstNum", mul)->setCaption("x1");
     edit("lblLastNum", div, "4");

@@ -261,10 +261,12 @@ TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
                 const Label* end = w.label(QStringLiteral("lblSixthNum"), t);
                 EXPECT_NEAR(centre(end).x(), (vBox->x1() + vLast->x1()) / 2, 1e-6);
                 EXPECT_NEAR(centre(end).y(), top + height + cell / 2 + 3, 1e-6);
-                // The marker's right edge 1.5 left of the grid, at its start row.
+                // The marker's right edge 1.5 left of the grid, at its start row; a left-hand
+                // marker with less room than that starts at the question area's edge.
                 const Label* marker = w.label(QStringLiteral("lblFifthNum"), t);
                 EXPECT_TRUE(marker->visible());
-                EXPECT_NEAR(marker->left() + marker->width(), left - 1.5, 1e-6);
+                EXPECT_NEAR(marker->left(), std::max<double>(left - 1.5 - marker->width(), page.sngWrkSpcLeft), 1e-6);
+                EXPECT_LT(marker->left() + marker->width(), left);
                 const int row = (trails::StartCell(n, t) - 1) / n;
                 EXPECT_GE(centre(marker).y(), top + row * cell) << t;
                 EXPECT_LE(centre(marker).y(), top + (row + 1) * cell) << t;

@@ -51,7 +51,7 @@ TEST(TemplateFiles, LineEndsBlanksAndBars)
 TEST(TemplateFiles, KeyRulesOfTheTwoKinds)
 {
     const auto ops = TemplateKind::Operations, eqs = TemplateKind::Equations;
-    for (char c : QByteArray("\b ()^den"))
+    for (int c : {int(Qt::Key_Backspace), int(' '), int('('), int(')'), int('^'), int('d'), int('e'), int('n')})
         for (auto k : {ops, eqs})
             EXPECT_EQ(ClassifyTemplateKey(k, c), TemplateKey::Accepted) << c;
     EXPECT_EQ(ClassifyTemplateKey(ops, '='), TemplateKey::Accepted);

@@ -37,22 +37,22 @@ TextBox::TextBox() : OptionControl(new FilteredLineEdit), m_edit(static_cast<Fil
 {
     m_edit->setMaxLength(1 << 20);
     m_edit->keyFilter = [this](int& k) {
-        raiseEvent(onKeyPress, *this, k);
+        raiseEvent("KeyPress", onKeyPress, *this, k);
     };
     m_edit->keyDown = [this](int& k, int s) {
-        raiseEvent(onKeyDown, *this, k, s);
+        raiseEvent("KeyDown", onKeyDown, *this, k, s);
     };
     m_edit->keyUp = [this](int& k, int s) {
-        raiseEvent(onKeyUp, *this, k, s);
+        raiseEvent("KeyUp", onKeyUp, *this, k, s);
     };
     m_edit->focusIn = [this] {
-        raiseEvent(onGotFocus, *this);
+        raiseEvent("GotFocus", onGotFocus, *this);
     };
     m_edit->focusOut = [this] {
-        raiseEvent(onLostFocus, *this);
+        raiseEvent("LostFocus", onLostFocus, *this);
     };
     QObject::connect(m_edit, &QLineEdit::textChanged, m_edit, [this] {
-        raiseEvent(onChange, *this);
+        raiseEvent("Change", onChange, *this);
     });
 }
 
@@ -160,14 +160,14 @@ void CheckBox::setValue(int v)
         return;
     m_value = v;
     apply();
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 void CheckBox::click()
 {
     m_value = m_value == vbChecked ? vbUnchecked : vbChecked;
     apply();
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 QString CheckBox::caption() const { return m_box->text(); }
@@ -220,7 +220,7 @@ void OptionButton::setValue(bool v)
                 o->apply();
             }
     }
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 void OptionButton::click()
@@ -362,7 +362,7 @@ void ComboBox::setListIndex(int i)
         const QSignalBlocker block(m_combo);
         m_combo->setCurrentIndex(i);
     }
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 QString ComboBox::text() const
@@ -389,7 +389,7 @@ void ComboBox::setText(const QString& t)
         m_combo->setCurrentIndex(i);
         m_combo->setEditText(t);
     }
-    raiseEvent(onChange, *this);
+    raiseEvent("Change", onChange, *this);
 }
 
 void ComboBox::choose(int i)
@@ -401,7 +401,7 @@ void ComboBox::choose(int i)
         const QSignalBlocker block(m_combo);
         m_combo->setCurrentIndex(i);
     }
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 void ComboBox::typeText(const QString& t)
@@ -414,7 +414,7 @@ void ComboBox::typeText(const QString& t)
         m_combo->lineEdit()->insert(t);
     }
     m_lastIndex = m_combo->findText(m_combo->currentText(), Qt::MatchExactly);
-    raiseEvent(onChange, *this);
+    raiseEvent("Change", onChange, *this);
 }
 
 // ---------------------------------------------------------------- ListBox
@@ -423,10 +423,10 @@ ListBox::ListBox() : ItemListControl(new QListWidget), m_list(static_cast<QListW
 {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list, [this] {
-        raiseEvent(onClick, *this);
+        raiseEvent("Click", onClick, *this);
     });
     QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list, [this] {
-        raiseEvent(onDblClick, *this);
+        raiseEvent("DblClick", onDblClick, *this);
     });
 }
 
@@ -491,7 +491,7 @@ void ListBox::setListIndex(int i)
             m_list->setCurrentRow(i, QItemSelectionModel::NoUpdate);
         }
     }
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 bool ListBox::selected(int index) const
@@ -516,7 +516,7 @@ void ListBox::setSelected(int index, bool s)
             it->setSelected(s);
         }
     }
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 int ListBox::selCount() const { return static_cast<int>(m_list->selectedItems().size()); }
@@ -536,7 +536,7 @@ void ListBox::clickItem(int i)
         else
             m_list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
     }
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 // ---------------------------------------------------------------- CommandButton
@@ -562,7 +562,7 @@ void CommandButton::setDefault(bool d) { m_button->setDefault(d); }
 
 void CommandButton::click()
 {
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
 }
 
 // ---------------------------------------------------------------- Frame, panel
@@ -638,7 +638,7 @@ void Timer::restart()
 
 void Timer::fire()
 {
-    raiseEvent(onTimer, *this);
+    raiseEvent("Timer", onTimer, *this);
 }
 
 QLabel* AddPanelCaption(Element* container, const QString& text, int left, int top, int width, int height)

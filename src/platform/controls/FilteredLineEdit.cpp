@@ -28,10 +28,11 @@ void FilteredLineEdit::insertFiltered(const QString& text)
     QString kept;
     bool dropped = false;
     for (QChar ch : text) {
-        int code = filterKey(ch.unicode());
+        // A backspace character types as the Backspace key.
+        int code = filterKey(ch == QChar(u'\b') ? int(Qt::Key_Backspace) : ch.unicode());
         // Control characters (line breaks of pasted text, a Backspace) have no place in
         // a one-line box.
-        if (code < 32 || code == 127) {
+        if (code < 32 || code == 127 || code > 0xFFFF) {
             if (code == 0)
                 dropped = true;
             continue;
@@ -61,11 +62,12 @@ void FilteredLineEdit::insertLimited(const QString& text)
 void FilteredLineEdit::typeText(const QString& text)
 {
     for (QChar ch : text) {
-        int code = filterKey(ch.unicode());
+        // A backspace character types as the Backspace key.
+        int code = filterKey(ch == QChar(u'\b') ? int(Qt::Key_Backspace) : ch.unicode());
         if (code == 0) {
             if (beepOnDrop)
                 Beep();
-        } else if (code == vbKeyBack) {
+        } else if (code == Qt::Key_Backspace) {
             backspace();
         } else if (code >= 32 && code != 127) {
             insertLimited(QString(QChar(code)));
@@ -95,12 +97,10 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     int code = 0;
-    if (e->key() == Qt::Key_Backspace)
-        code = vbKeyBack;
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Escape)
+        code = e->key();
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        code = vbKeyReturn;
-    else if (e->key() == Qt::Key_Escape)
-        code = 27;
+        code = Qt::Key_Return;
     else if (!(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !e->text().isEmpty()
              && e->text().at(0).unicode() >= 32 && e->text().at(0).unicode() != 127)
         code = e->text().at(0).unicode();
@@ -121,13 +121,13 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    if (code == original && (code == vbKeyBack || code == vbKeyReturn || code == 27)) {
+    if (code == original && (code == Qt::Key_Backspace || code == Qt::Key_Return || code == Qt::Key_Escape)) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    if (code == vbKeyBack)
+    if (code == Qt::Key_Backspace)
         backspace();
-    else if (code >= 32 && code != 127)
+    else if (code >= 32 && code != 127 && code <= 0xFFFF)
         insertLimited(QString(QChar(code)));
     e->accept();
 }

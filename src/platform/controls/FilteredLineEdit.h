@@ -1,6 +1,6 @@
 #pragma once
 // A one-line edit whose typed keys pass a key filter: the filter sees each character
-// code (Backspace 8 included) and may drop it (set it to 0) or replace it. Pasted and
+// code (Qt::Key_Backspace included) and may drop it (set it to 0) or replace it. Pasted and
 // dropped text goes through the same filter character by character, so a box that
 // takes only digits never receives a letter by the clipboard either.
 

@@ -20,7 +20,7 @@ QString textAroundSelection(const TextBox& box)
 
 void DigitsOnly(int& keyAscii)
 {
-    if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != vbKeyBack)
+    if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != Qt::Key_Backspace)
         keyAscii = 0;
 }
 

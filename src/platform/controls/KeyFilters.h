@@ -1,6 +1,6 @@
 #pragma once
 // The key filters of number boxes, for a text box's KeyPress handler: a key code set to 0
-// is dropped (with a beep). Backspace (8) always passes.
+// is dropped (with a beep). Backspace (Qt::Key_Backspace) always passes.
 
 namespace tv {
 

@@ -178,7 +178,7 @@ public:
     {
         const int r = idx.row(), c = idx.column();
         bool cancel = false;
-        raiseEvent(grid->onStartEdit, *grid, r, c, cancel);
+        raiseEvent("StartEdit", grid->onStartEdit, *grid, r, c, cancel);
         if (cancel)
             return nullptr;
         auto* ed = new FilteredLineEdit(parent);
@@ -187,7 +187,7 @@ public:
         ed->beepOnDrop = grid->beepOnDroppedKey;
         ListGrid* g = grid;
         ed->keyFilter = [g, r, c](int& k) {
-            raiseEvent(g->onKeyPressEdit, *g, r, c, k);
+            raiseEvent("KeyPressEdit", g->onKeyPressEdit, *g, r, c, k);
         };
         grid->m_editRow = r;
         grid->m_editCol = c;
@@ -207,7 +207,7 @@ public:
         if (!ed)
             return;
         model->setData(idx, ed->text(), Qt::EditRole);
-        raiseEvent(grid->onAfterEdit, *grid, idx.row(), idx.column());
+        raiseEvent("AfterEdit", grid->onAfterEdit, *grid, idx.row(), idx.column());
     }
 
     void destroyEditor(QWidget* w, const QModelIndex& idx) const override
@@ -261,15 +261,15 @@ ListGrid::ListGrid() : OptionControl(new QTableView), m_model(nullptr), m_view(s
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_model->userChecked = [this](int r, int c) {
-        if (!m_fromCode && onAfterEdit)
-            onAfterEdit(*this, r, c);
+        if (!m_fromCode)
+            raiseEvent("AfterEdit", onAfterEdit, *this, r, c);
     };
     QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view,
                      [this] { selectionChanged(); });
     auto* watcher = new PressWatcher(m_view->viewport());
     m_view->viewport()->installEventFilter(watcher);
     QObject::connect(m_view, &QTableView::clicked, m_view, [this, watcher](const QModelIndex& i) {
-        raiseEvent(onClick, *this);
+        raiseEvent("Click", onClick, *this);
         // A plain click acts on the cell; Shift and Ctrl clicks only select rows.
         if (!(watcher->modifiers & (Qt::ShiftModifier | Qt::ControlModifier)))
             activateCell(i.row(), i.column());
@@ -452,7 +452,7 @@ int ListGrid::selectedRow(int i) const
 
 void ListGrid::selectionChanged()
 {
-    raiseEvent(onSelChange, *this);
+    raiseEvent("SelChange", onSelChange, *this);
 }
 
 void ListGrid::setEditable(bool e)
@@ -503,7 +503,7 @@ void ListGrid::clickCell(int row, int col)
     finishEdit();
     if (!m_model->isFixed(row, col))
         select(row, col);
-    raiseEvent(onClick, *this);
+    raiseEvent("Click", onClick, *this);
     activateCell(row, col);
 }
 

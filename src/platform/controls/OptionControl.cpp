@@ -11,6 +11,34 @@
 namespace tv {
 
 namespace {
+EventErrorSink& eventErrorSink()
+{
+    static EventErrorSink sink;
+    return sink;
+}
+}  // namespace
+
+EventErrorSink setEventErrorSink(EventErrorSink sink)
+{
+    EventErrorSink old = std::move(eventErrorSink());
+    eventErrorSink() = std::move(sink);
+    return old;
+}
+
+void ReportEventError(const Element& sender, const char* event, const std::exception* error)
+{
+    if (const EventErrorSink& sink = eventErrorSink()) {
+        // A sink that fails in turn must not take the event loop down either.
+        try {
+            sink(sender, event, error);
+            return;
+        } catch (...) {
+        }
+    }
+    qWarning("%s_%s failed: %s", qPrintable(sender.name()), event, error ? error->what() : "unknown error");
+}
+
+namespace {
 int dpiOf(const QWidget* w)
 {
     if (w)

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <exception>
 #include <functional>
 
 #include "platform/page/Element.h"
@@ -28,17 +29,33 @@ double pixelsToTwips(int pixels, const QWidget* w = nullptr);
 void Beep();
 std::function<void()> setBeepSink(std::function<void()> sink);
 
-// Raises an event: calls the handler when the window has set one.
-template <class Handler, class... Args>
-void raiseEvent(const Handler& handler, Args&&... args)
+// What becomes of an exception that leaves an event handler: the sink gets the sender, the
+// event ("Click") and the exception (nullptr when it is no std::exception). The program
+// reports it through its error report; without a sink it goes to the warning log. It
+// never reaches Qt's event loop.
+using EventErrorSink = std::function<void(const Element& sender, const char* event, const std::exception* error)>;
+EventErrorSink setEventErrorSink(EventErrorSink sink);
+void ReportEventError(const Element& sender, const char* event, const std::exception* error);
+
+// Raises an event: calls the handler when the window has set one. The first argument
+// after the handler is the sender.
+template <class Handler, class Sender, class... Args>
+void raiseEvent(const char* event, const Handler& handler, Sender& sender, Args&&... args)
 {
-    if (handler)
-        handler(std::forward<Args>(args)...);
+    if (!handler)
+        return;
+    try {
+        handler(sender, std::forward<Args>(args)...);
+    } catch (const std::exception& e) {
+        ReportEventError(sender, event, &e);
+    } catch (...) {
+        ReportEventError(sender, event, nullptr);
+    }
 }
 
-// Key codes passed to KeyPress handlers (character codes; Backspace 8, Enter 13).
-constexpr int vbKeyBack = 8;
-constexpr int vbKeyReturn = 13;
+// KeyPress handlers get the character typed, or Qt's key code for the keys that type none:
+// Qt::Key_Backspace, Qt::Key_Return (Enter too) and Qt::Key_Escape. Key codes everywhere in
+// the program are Qt's.
 
 class OptionControl : public Element {
 public:

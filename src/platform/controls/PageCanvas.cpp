@@ -1,5 +1,7 @@
 #include "platform/controls/PageCanvas.h"
 
+#include "platform/controls/OptionControl.h"
+
 #include "platform/page/Element.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
@@ -145,8 +147,17 @@ void PageCanvas::mousePressEvent(QMouseEvent* ev)
         QWidget::mousePressEvent(ev);
         return;
     }
-    if (Label* l = labelAt(toPage(ev->position())); l && onLabelClicked)
+    Label* l = labelAt(toPage(ev->position()));
+    if (!l || !onLabelClicked)
+        return;
+    // A failing click is reported; it never reaches the event loop.
+    try {
         onLabelClicked(l);
+    } catch (const std::exception& e) {
+        ReportEventError(*l, "Click", &e);
+    } catch (...) {
+        ReportEventError(*l, "Click", nullptr);
+    }
 }
 
 void PageCanvas::elementChanged(Element* e)

@@ -115,7 +115,7 @@ void TabControl::setTab(int i)
         m_fromCode = old;
     }
     showCurrent();
-    raiseEvent(onClick, *this, previous);
+    raiseEvent("Click", onClick, *this, previous);
 }
 
 void TabControl::clickTab(int i)

@@ -243,14 +243,14 @@ void Toolbar::clickButton(ToolbarButton& b)
         b.m_value = true;
     }
     b.sync();
-    raiseEvent(onButtonClick, *this, b);
+    raiseEvent("ButtonClick", onButtonClick, *this, b);
 }
 
 void Toolbar::clickButtonMenu(ToolbarButton& b, ToolbarButtonMenu& item)
 {
     if (!b.m_enabled || !item.enabled)
         return;
-    raiseEvent(onButtonMenuClick, *this, item);
+    raiseEvent("ButtonMenuClick", onButtonMenuClick, *this, item);
 }
 
 }  // namespace tv

@@ -91,7 +91,7 @@ TreeView::TreeView() : OptionControl(new ReleaseTree), m_tree(static_cast<QTreeW
         // The click that ticked the box is not also a node click.
         m_checkToggled = true;
         QTimer::singleShot(0, m_tree, [this] { m_checkToggled = false; });
-        raiseEvent(onNodeCheck, *this, *n);
+        raiseEvent("NodeCheck", onNodeCheck, *this, *n);
     });
     QObject::connect(m_tree, &QTreeWidget::itemClicked, m_tree, [this](QTreeWidgetItem* it, int) {
         if (m_checkToggled) {
@@ -99,15 +99,15 @@ TreeView::TreeView() : OptionControl(new ReleaseTree), m_tree(static_cast<QTreeW
             return;
         }
         if (TreeNode* n = fromItem(it); n && onNodeClick)
-            onNodeClick(*this, *n);
+            raiseEvent("NodeClick", onNodeClick, *this, *n);
     });
     QObject::connect(m_tree, &QTreeWidget::itemExpanded, m_tree, [this](QTreeWidgetItem* it) {
         if (TreeNode* n = fromItem(it); n && !m_fromCode && onExpand)
-            onExpand(*this, *n);
+            raiseEvent("Expand", onExpand, *this, *n);
     });
     QObject::connect(m_tree, &QTreeWidget::itemCollapsed, m_tree, [this](QTreeWidgetItem* it) {
         if (TreeNode* n = fromItem(it); n && !m_fromCode && onCollapse)
-            onCollapse(*this, *n);
+            raiseEvent("Collapse", onCollapse, *this, *n);
     });
 }
 
@@ -212,7 +212,7 @@ void TreeView::clickNode(TreeNode* n)
     if (!n)
         return;
     setSelectedItem(n);
-    raiseEvent(onNodeClick, *this, *n);
+    raiseEvent("NodeClick", onNodeClick, *this, *n);
 }
 
 void TreeView::clickCheck(TreeNode* n)
@@ -220,7 +220,7 @@ void TreeView::clickCheck(TreeNode* n)
     if (!n || !m_checkboxes)
         return;
     n->setChecked(!n->m_checked);
-    raiseEvent(onNodeCheck, *this, *n);
+    raiseEvent("NodeCheck", onNodeCheck, *this, *n);
 }
 
 void TreeView::toggleExpand(TreeNode* n)
@@ -231,8 +231,8 @@ void TreeView::toggleExpand(TreeNode* n)
 
 void TreeView::releaseMouse()
 {
-    raiseEvent(onClick, *this);
-    raiseEvent(onMouseUp, *this);
+    raiseEvent("Click", onClick, *this);
+    raiseEvent("MouseUp", onMouseUp, *this);
 }
 
 TreeNode* TreeView::fromItem(QTreeWidgetItem* it) const

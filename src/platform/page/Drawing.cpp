@@ -28,7 +28,7 @@ void showLine(Element& e, double x1, double y1, double x2, double y2)
 
 // Lines of an even or column grid: vertical line i at x[i - 1], horizontal lines evenly.
 void placeGridLines(const std::vector<double>& xs, double width, double height, double left, double top, int rows,
-                    const ElementArray& verticalLines, const ElementArray& horizontalLines)
+                    const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines)
 {
     for (size_t i = 0; i < xs.size(); ++i)
         showLine(verticalLines[static_cast<int>(i) + 1], xs[i], top, xs[i], top + height);
@@ -83,20 +83,10 @@ void RadialsToAngles(const QRectF& box, QPointF start, QPointF end, double& star
     sweepDeg = sweep;
 }
 
-// ---- Element arrays -----------------------------------------------------------------------
-
-Element& ElementArray::operator[](int index) const
-{
-    Element* e = host ? host->find(name, index) : nullptr;
-    if (!e)
-        RaiseVbError(vbErrSubscript);
-    return *e;
-}
-
 // ---- Grids and tables -----------------------------------------------------------------------
 
 void DrawGrid(double width, double height, double left, double top, int rows, int columns,
-              const ElementArray& verticalLines, const ElementArray& horizontalLines, const ElementArray& cells)
+              const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines, const ElementArray<>& cells)
 {
     const double cw = width / columns;
     const double rh = height / rows;
@@ -107,7 +97,7 @@ void DrawGrid(double width, double height, double left, double top, int rows, in
         x += cw;
     }
     placeGridLines(xs, width, height, left, top, rows, verticalLines, horizontalLines);
-    if (!cells.valid())
+    if (!cells.bound())
         return;
     Element& first = cells[1];
     first.move(left, top, cw, rh);
@@ -126,8 +116,8 @@ void DrawGrid(double width, double height, double left, double top, int rows, in
 }
 
 void DrawGridColumns(double width, double height, double left, double top, int rows, int columns,
-                     const std::vector<double>& widths, const ElementArray& verticalLines,
-                     const ElementArray& horizontalLines, const ElementArray& cells)
+                     const std::vector<double>& widths, const ElementArray<>& verticalLines,
+                     const ElementArray<>& horizontalLines, const ElementArray<>& cells)
 {
     if (columns < 1 || widths.size() < static_cast<size_t>(columns))
         RaiseVbError(vbErrSubscript);
@@ -155,9 +145,9 @@ void DrawGridColumns(double width, double height, double left, double top, int r
 }
 
 void DrawTableGrid(double width, double height, double left, double top, int rows, int columns,
-                   const ElementArray& verticalLines, const ElementArray& horizontalLines,
-                   const ElementArray& bodyCells, const ElementArray& headerRowCells,
-                   const ElementArray& headerColumnCells)
+                   const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines,
+                   const ElementArray<>& bodyCells, const ElementArray<>& headerRowCells,
+                   const ElementArray<>& headerColumnCells)
 {
     DrawGrid(width, height, left, top, rows, columns, verticalLines, horizontalLines);
     const double cw = width / columns;
@@ -184,7 +174,7 @@ void DrawTableGrid(double width, double height, double left, double top, int row
         headerColumnCells[i].move(left, headerColumnCells[i - 1].top() + rh, cw, rh);
 }
 
-void AlignLabelsInCells(const ElementArray& labels, const ElementArray& cells, int last, int first, int mode)
+void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cells, int last, int first, int mode)
 {
     for (int i = first; i <= last; ++i) {
         Element& label = labels[i];

@@ -66,40 +66,29 @@ private:
 // ellipse box from the radial through `start` to the radial through `end`.
 void RadialsToAngles(const QRectF& box, QPointF start, QPointF end, double& startDeg, double& sweepDeg);
 
-// ---- Element arrays -------------------------------------------------------------------------
-
-// One element array of a window, by name. Indexing an element that was never loaded
-// raises error 9 (subscript out of range) to the caller.
-struct ElementArray {
-    ElementHost* host = nullptr;
-    QString name;
-    Element& operator[](int index) const;
-    bool valid() const { return host && !name.isEmpty(); }
-};
-
 // ---- Grids and tables -----------------------------------------------------------------------
 // Every routine only moves, sizes and shows elements the caller has loaded.
 
 // An even grid: columns + 1 vertical lines (1..), rows + 1 horizontal lines (1..) and, when
 // `cells` is given, rows x columns cells in row order from (left, top).
 void DrawGrid(double width, double height, double left, double top, int rows, int columns,
-              const ElementArray& verticalLines, const ElementArray& horizontalLines,
-              const ElementArray& cells = {});
+              const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines,
+              const ElementArray<>& cells = {});
 // A grid of given column widths: widths[c - 1] is the width of column c; a table with
 // fewer than `columns` widths raises error 9 before anything moves.
 void DrawGridColumns(double width, double height, double left, double top, int rows, int columns,
-                     const std::vector<double>& widths, const ElementArray& verticalLines,
-                     const ElementArray& horizontalLines, const ElementArray& cells);
+                     const std::vector<double>& widths, const ElementArray<>& verticalLines,
+                     const ElementArray<>& horizontalLines, const ElementArray<>& cells);
 // A table with a header row and a header column: body cells (1..) start one cell right
 // and one cell down; header-row cells 0..columns - 1 and header-column cells 0..rows - 1
 // share the corner cell.
 void DrawTableGrid(double width, double height, double left, double top, int rows, int columns,
-                   const ElementArray& verticalLines, const ElementArray& horizontalLines,
-                   const ElementArray& bodyCells, const ElementArray& headerRowCells,
-                   const ElementArray& headerColumnCells);
+                   const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines,
+                   const ElementArray<>& bodyCells, const ElementArray<>& headerRowCells,
+                   const ElementArray<>& headerColumnCells);
 // Places labels first..last in the cells of the same index: mode 1 six units from the
 // cell's left, 2 flush right, any other centred; always centred vertically.
-void AlignLabelsInCells(const ElementArray& labels, const ElementArray& cells, int last, int first, int mode);
+void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cells, int last, int first, int mode);
 
 // ---- Division bracket, clock hands, angle rays ---------------------------------------------
 

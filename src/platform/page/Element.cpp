@@ -1,8 +1,13 @@
 #include "platform/page/Element.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "lib/runtime/VbError.h"
 
 namespace tv {
+
+// ---- Elements -----------------------------------------------------------------------------
 
 Element::~Element() = default;
 
@@ -39,6 +44,53 @@ void Element::copyCommonTo(Element& other) const
     other.m_height = m_height;
 }
 
+// ---- Slots --------------------------------------------------------------------------------
+
+int ElementSlot::lbound() const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ElementSlot::ubound() const
+{
+    for (std::size_t i = m_items.size(); i-- > 0;)
+        if (m_items[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> ElementSlot::loadedIndexes() const
+{
+    std::vector<int> out;
+    out.reserve(static_cast<std::size_t>(m_count));
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i])
+            out.push_back(static_cast<int>(i));
+    return out;
+}
+
+void RaiseMissingElement(QStringView name, int index)
+{
+    throw VbError(vbErrSubscript, QStringLiteral("Subscript out of range: %1(%2) is not loaded").arg(name).arg(index));
+}
+
+// ---- The host -----------------------------------------------------------------------------
+
+std::size_t ElementHost::NameHash::operator()(QStringView s) const noexcept
+{
+    // FNV-1a over the case-folded letters.
+    std::size_t h = 1469598103934665603ull;
+    for (QChar c : s) {
+        char16_t u = c.unicode();
+        u = u < 128 ? (u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u) : QChar::toCaseFolded(u);
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+}
+
 ElementHost::ElementHost() = default;
 
 ElementHost::~ElementHost()
@@ -48,63 +100,104 @@ ElementHost::~ElementHost()
         m_owned.pop_back();
 }
 
-QString ElementHost::key(const QString& name)
+QString ElementHost::describe(QStringView name, int index)
 {
-    return name.toLower();
+    return index == 0 ? QStringLiteral("\"%1\"").arg(name) : QStringLiteral("\"%1(%2)\"").arg(name).arg(index);
+}
+
+const ElementSlot* ElementHost::slot(const QString& name) const
+{
+    auto it = m_slots.find(QStringView(name));
+    return it == m_slots.end() ? nullptr : it->second.get();
+}
+
+const ElementSlot* ElementHost::bindSlot(const QString& name) const
+{
+    const ElementSlot* s = slot(name);
+    if (!s || s->empty())
+        throw ElementBindError((describe(name, 0) + QStringLiteral(" is not an element of this window")).toStdString());
+    return s;
+}
+
+ElementSlot& ElementHost::slotFor(const QString& name)
+{
+    auto it = m_slots.find(QStringView(name));
+    if (it == m_slots.end()) {
+        auto s = std::make_unique<ElementSlot>();
+        s->m_name = name;
+        const QStringView key(s->m_name);
+        it = m_slots.emplace(key, std::move(s)).first;
+    }
+    return *it->second;
 }
 
 Element* ElementHost::adopt(std::unique_ptr<Element> e, const QString& name, int index, bool inArray,
                             Element* container)
 {
+    const int at = inArray ? index : 0;
+    if (at < 0 || at > kMaxIndex)
+        throw ElementBindError((describe(name, index) + QStringLiteral(": index out of range")).toStdString());
+    ElementSlot& s = slotFor(name);
+    // One name holds one kind of element, so that a bound array can hand out its kind.
+    if (!s.empty()) {
+        const Element& first = *s.at(s.lbound());
+        if (typeid(first) != typeid(*e))
+            throw ElementBindError((describe(name, index) + QStringLiteral(" would be a ") + e->typeName() +
+                                    QStringLiteral(" among elements of another kind"))
+                                       .toStdString());
+    }
     Element* raw = e.get();
     raw->m_name = name;
-    raw->m_index = inArray ? index : 0;
+    raw->m_index = at;
     raw->m_inArray = inArray;
     raw->m_container = container;
     raw->m_host = this;
     m_owned.push_back(std::move(e));
     m_order.push_back(raw);
-    m_byName[key(name)][raw->m_index] = raw;
+    if (static_cast<std::size_t>(at) >= s.m_items.size())
+        s.m_items.resize(static_cast<std::size_t>(at) + 1, nullptr);
+    if (!s.m_items[static_cast<std::size_t>(at)])
+        ++s.m_count;
+    s.m_items[static_cast<std::size_t>(at)] = raw;
     raw->attachedToHost();
     attached(raw);
     return raw;
 }
 
-Element* ElementHost::find(const QString& name, int index) const
-{
-    auto it = m_byName.find(key(name));
-    if (it == m_byName.end())
-        return nullptr;
-    auto jt = it->second.find(index);
-    return jt == it->second.end() ? nullptr : jt->second;
-}
-
 Element* ElementHost::load(const QString& name, int index)
 {
-    auto it = m_byName.find(key(name));
-    if (it == m_byName.end() || it->second.empty())
+    ElementSlot* s = mutableSlot(name);
+    return s ? loadInto(*s, index) : nullptr;
+}
+
+Element* ElementHost::loadInto(ElementSlot& s, int index)
+{
+    if (s.empty())
         return nullptr;
-    if (auto jt = it->second.find(index); jt != it->second.end())
-        return jt->second;
-    const Element* tmpl = it->second.begin()->second;
-    if (!tmpl->inArray())
+    if (Element* e = s.at(index))
+        return e;
+    const Element* tmpl = s.at(s.lbound());
+    if (!tmpl->inArray() || index < 0 || index > kMaxIndex)
         return nullptr;
     std::unique_ptr<Element> copy = tmpl->cloneForLoad();
     tmpl->copyCommonTo(*copy);
     copy->m_visible = false;
-    return adopt(std::move(copy), tmpl->name(), index, true, tmpl->container());
+    return adopt(std::move(copy), s.m_name, index, true, tmpl->container());
 }
 
 void ElementHost::unload(const QString& name, int index)
 {
-    auto it = m_byName.find(key(name));
-    if (it == m_byName.end() || it->second.size() < 2)
+    if (ElementSlot* s = mutableSlot(name))
+        unloadFrom(*s, index);
+}
+
+void ElementHost::unloadFrom(ElementSlot& s, int index)
+{
+    Element* e = s.at(index);
+    if (!e || s.m_count < 2 || index == s.lbound())
         return;
-    auto jt = it->second.find(index);
-    if (jt == it->second.end() || jt == it->second.begin())
-        return;
-    Element* e = jt->second;
-    it->second.erase(jt);
+    s.m_items[static_cast<std::size_t>(index)] = nullptr;
+    --s.m_count;
     m_order.erase(std::remove(m_order.begin(), m_order.end(), e), m_order.end());
     m_owned.erase(std::remove_if(m_owned.begin(), m_owned.end(),
                                  [e](const std::unique_ptr<Element>& p) { return p.get() == e; }),
@@ -120,24 +213,20 @@ void ElementHost::setWindowWidget(QWidget* w)
 
 int ElementHost::lbound(const QString& name) const
 {
-    auto it = m_byName.find(key(name));
-    return (it == m_byName.end() || it->second.empty()) ? -1 : it->second.begin()->first;
+    const ElementSlot* s = slot(name);
+    return s ? s->lbound() : -1;
 }
 
 int ElementHost::ubound(const QString& name) const
 {
-    auto it = m_byName.find(key(name));
-    return (it == m_byName.end() || it->second.empty()) ? -1 : it->second.rbegin()->first;
+    const ElementSlot* s = slot(name);
+    return s ? s->ubound() : -1;
 }
 
 std::vector<int> ElementHost::loadedIndexes(const QString& name) const
 {
-    std::vector<int> out;
-    auto it = m_byName.find(key(name));
-    if (it != m_byName.end())
-        for (const auto& [i, e] : it->second)
-            out.push_back(i);
-    return out;
+    const ElementSlot* s = slot(name);
+    return s ? s->loadedIndexes() : std::vector<int>{};
 }
 
 std::vector<Element*> ElementHost::childrenOf(const Element* container) const

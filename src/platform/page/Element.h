@@ -2,13 +2,27 @@
 // The element model: every piece of a window, whether a page element painted by the
 // canvas or an option control wrapping a real widget, is an Element with a kind name,
 // a name, an index within its element array, a container, and the common properties.
+//
+// A window reaches its elements through handles bound once, when the window is built:
+//
+//     ElementArray<Label> lblAnswer = host.array<Label>(QStringLiteral("lblAnswer"));
+//     CheckBox& chkCurrency = host.element<CheckBox>(QStringLiteral("chkCurrency"));
+//
+// Binding a name that the window does not have, or an element of another kind, throws
+// ElementBindError there and then, so a misspelt name fails when the window is made. After
+// that, lblAnswer[i] finds element i without looking up the name again.
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <functional>
-#include <map>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
+
+#include "lib/TagText.h"
 
 class QWidget;
 
@@ -18,6 +32,8 @@ namespace tv {
 using VbColor = qint32;
 
 class ElementHost;
+
+// ---- Elements -----------------------------------------------------------------------------
 
 class Element {
 public:
@@ -42,8 +58,11 @@ public:
     bool effectivelyVisible() const;
     virtual bool enabled() const { return m_enabled; }
     virtual void setEnabled(bool e) { m_enabled = e; changed(); }
-    const QString& tag() const { return m_tag; }
-    void setTag(const QString& t) { m_tag = t; }
+    const QString& tag() const { return m_tag.text(); }
+    void setTag(const QString& t) { m_tag.setText(t); }
+    // One KEY=value item of the tag (the rules of lib/TagText.h).
+    QString tagValue(QStringView key) const { return m_tag.value(key); }
+    void setTagValue(QStringView key, const QString& value) { m_tag.setValue(key, value); }
 
     // Geometry in the units of the container (page units on the page).
     virtual bool hasGeometry() const { return true; }
@@ -85,12 +104,89 @@ private:
     ElementHost* m_host = nullptr;
     bool m_visible = true;
     bool m_enabled = true;
-    QString m_tag;
+    ParsedTag m_tag;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
 };
 
+// A name bound to nothing the window has, or to an element of another kind.
+class ElementBindError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Every element of one name: a single element (index 0) or the loaded members of an
+// element array, by index.
+class ElementSlot {
+public:
+    const QString& name() const { return m_name; }
+    Element* at(int index) const
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < m_items.size() ? m_items[static_cast<std::size_t>(index)]
+                                                                                : nullptr;
+    }
+    bool empty() const { return m_count == 0; }
+    int lbound() const;  // -1 when empty
+    int ubound() const;  // -1 when empty
+    std::vector<int> loadedIndexes() const;
+
+private:
+    friend class ElementHost;
+    QString m_name;
+    std::vector<Element*> m_items;
+    int m_count = 0;
+};
+
+// An element array of a window (or a single element, as index 0), bound once by name.
+// Indexing never looks the name up again. A default-made array is bound to nothing: at()
+// gives nullptr and [] throws, naming no element.
+template <class T = Element>
+class ElementArray {
+public:
+    using element_type = T;
+
+    ElementArray() = default;
+    ElementArray(ElementHost* host, const ElementSlot* slot) : m_host(host), m_slot(slot) {}
+    // The array of that name as it is and as it will be: no check, no kind asked for (the
+    // drawing routines take arrays this way). Windows bind with ElementHost::array.
+    ElementArray(ElementHost* host, const QString& name);
+    // An array of a derived kind serves where one of its base kind is asked for.
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    ElementArray(const ElementArray<U>& other) : m_host(other.host()), m_slot(other.slot())
+    {
+    }
+
+    bool bound() const { return m_slot != nullptr; }
+    const QString& name() const;
+    // Element i, or nullptr when it is not loaded (or the array is bound to nothing).
+    T* at(int index) const { return m_slot ? static_cast<T*>(m_slot->at(index)) : nullptr; }
+    // Element i; error 9 (subscript out of range) naming the element when it is not loaded.
+    T& operator[](int index) const
+    {
+        if (T* e = at(index))
+            return *e;
+        missing(index);
+    }
+    bool isLoaded(int index) const { return at(index) != nullptr; }
+    int lbound() const { return m_slot ? m_slot->lbound() : -1; }
+    int ubound() const { return m_slot ? m_slot->ubound() : -1; }
+    std::vector<int> loadedIndexes() const { return m_slot ? m_slot->loadedIndexes() : std::vector<int>{}; }
+    // Load(i): a hidden copy of the array's template (an index already loaded stays as it is).
+    T& load(int index) const;
+    // Removes a loaded element (never the template).
+    void unload(int index) const;
+
+    ElementHost* host() const { return m_host; }
+    const ElementSlot* slot() const { return m_slot; }
+
+private:
+    [[noreturn]] void missing(int index) const;
+    ElementHost* m_host = nullptr;
+    const ElementSlot* m_slot = nullptr;
+};
+
 // Holds every element of one window in creation order (the order that the file writer,
-// the appliers and the printer walk) and answers lookups by name and index.
+// the appliers and the printer walk) and answers lookups by name and index. Names match
+// case-insensitively; a lookup by name allocates nothing.
 class ElementHost {
 public:
     ElementHost();
@@ -111,9 +207,36 @@ public:
         return static_cast<T*>(adopt(std::make_unique<T>(std::forward<Args>(args)...), name, index, true, container));
     }
 
-    Element* find(const QString& name, int index = 0) const;
+    // ---- Binding (throws ElementBindError) --------------------------------------------------
+    // The element array (or single element) of that name; every element of it must be a T.
+    template <class T = Element>
+    ElementArray<T> array(const QString& name) const
+    {
+        const ElementSlot* s = bindSlot(name);
+        for (int i : s->loadedIndexes())
+            checkKind<T>(*s->at(i));
+        return ElementArray<T>(const_cast<ElementHost*>(this), s);
+    }
+    // One element, which must be a T.
+    template <class T = Element>
+    T& element(const QString& name, int index = 0) const
+    {
+        Element* e = bindSlot(name)->at(index);
+        if (!e)
+            throw ElementBindError((describe(name, index) + QStringLiteral(" is not an element of this window")).toStdString());
+        return checkKind<T>(*e);
+    }
+
+    // ---- Lookups by name ---------------------------------------------------------------------
+    Element* find(const QString& name, int index = 0) const
+    {
+        const ElementSlot* s = slot(name);
+        return s ? s->at(index) : nullptr;
+    }
     template <class T>
     T* get(const QString& name, int index = 0) const { return dynamic_cast<T*>(find(name, index)); }
+    // Every element of that name; nullptr when the window has none.
+    const ElementSlot* slot(const QString& name) const;
 
     // Element arrays.
     // Creates element i as a hidden copy of the array's template; an index that is
@@ -139,6 +262,9 @@ public:
     QWidget* windowWidget() const { return m_window; }
     void setWindowWidget(QWidget* w);
 
+    // The highest index an element array may load.
+    static constexpr int kMaxIndex = 32767;
+
 protected:
     Element* adopt(std::unique_ptr<Element> e, const QString& name, int index, bool inArray, Element* container);
     // Lets hosts that own widgets attach an option control's widget to its container.
@@ -146,11 +272,80 @@ protected:
 
 private:
     friend class Element;
-    static QString key(const QString& name);
+    template <class U>
+    friend class ElementArray;
+    struct NameHash {
+        std::size_t operator()(QStringView s) const noexcept;
+    };
+    struct NameEqual {
+        bool operator()(QStringView a, QStringView b) const noexcept
+        {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+    };
+    const ElementSlot* bindSlot(const QString& name) const;
+    ElementSlot* mutableSlot(const QString& name) const { return const_cast<ElementSlot*>(slot(name)); }
+    // The slot of the name, made empty when the window has no element of it yet.
+    ElementSlot& slotFor(const QString& name);
+    Element* loadInto(ElementSlot& s, int index);
+    void unloadFrom(ElementSlot& s, int index);
+    static QString describe(QStringView name, int index);
+    template <class T>
+    static T& checkKind(Element& e)
+    {
+        if (auto* t = dynamic_cast<T*>(&e))
+            return *t;
+        throw ElementBindError((describe(e.name(), e.index()) + QStringLiteral(" is a ") + e.typeName() +
+                                QStringLiteral(", not the kind asked for"))
+                                   .toStdString());
+    }
+
     std::vector<std::unique_ptr<Element>> m_owned;
     std::vector<Element*> m_order;
-    std::map<QString, std::map<int, Element*>> m_byName;  // key(name) -> index -> element
+    // Slots live as long as the host (an unloaded element leaves its slot in place), so
+    // bound arrays stay valid.
+    std::unordered_map<QStringView, std::unique_ptr<ElementSlot>, NameHash, NameEqual> m_slots;
     QWidget* m_window = nullptr;
 };
+
+template <class T>
+ElementArray<T>::ElementArray(ElementHost* host, const QString& name)
+    : m_host(host), m_slot(host ? &host->slotFor(name) : nullptr)
+{
+}
+
+template <class T>
+const QString& ElementArray<T>::name() const
+{
+    static const QString none;
+    return m_slot ? m_slot->name() : none;
+}
+
+template <class T>
+T& ElementArray<T>::load(int index) const
+{
+    if (!m_slot)
+        missing(index);
+    Element* e = m_host->loadInto(*const_cast<ElementSlot*>(m_slot), index);
+    if (!e)
+        missing(index);
+    return static_cast<T&>(*e);
+}
+
+template <class T>
+void ElementArray<T>::unload(int index) const
+{
+    if (m_slot)
+        m_host->unloadFrom(*const_cast<ElementSlot*>(m_slot), index);
+}
+
+// Raises error 9 (subscript out of range) for element `index` of the array `name`.
+[[noreturn]] void RaiseMissingElement(QStringView name, int index);
+
+template <class T>
+void ElementArray<T>::missing(int index) const
+{
+    RaiseMissingElement(m_slot ? QStringView(m_slot->name()) : QStringView(u"(unbound)"), index);
+}
 
 }  // namespace tv

@@ -30,7 +30,7 @@ QStringList GetEnumeratedFonts()
         names << family;
     }
     // The families worksheets ask for by name are offered wherever their stand-ins are installed.
-    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})
         if (!names.contains(family, Qt::CaseInsensitive) && isFontInstalled(family))
             names << family;
     return names;

@@ -168,12 +168,12 @@ bool BindPicture(Element& element, const QString& name)
     PictureRef picture = FindPicture(name);
     if (!holder || !picture)
         return false;
-    element.setTag(SetTagValueText(element.tag(), kPictureTagKey, name));
+    element.setTagValue(kPictureTagKey, name);
     holder->setVectorPicture(std::move(picture));
     return true;
 }
 
-QString BoundPictureName(const Element& element) { return GetTagValueText(element.tag(), kPictureTagKey); }
+QString BoundPictureName(const Element& element) { return element.tagValue(kPictureTagKey); }
 
 int BindPicturesByTag(ElementHost& host)
 {

@@ -446,7 +446,7 @@ void FractionForm::SizeWholes(int i, const QStringList& wholeArrays, const Label
 FractionForm::Chain FractionForm::ChainStart(int i) const
 {
     const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    return {number->left() + number->width() / 2 + 9, number->top() + number->height()};
+    return {number->left() + number->width() / 2 + 9, number->top() + number->height(), {}};
 }
 
 void FractionForm::Chain::term(const Term& t)

@@ -72,20 +72,20 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     : NumerationForm(type, percentValues(), parent)
 {
     // "Number Range": the family's range boxes.
-    if (Frame* range = host().get<Frame>(QStringLiteral("fraNumbers"))) {
-        range->setCaption(QStringLiteral("Number Range"));
-        for (int k = 0; k < 2; ++k) {
-            txtRange(k)->setToolTipText(k == 0 ? QStringLiteral("Low number range.") : QStringLiteral("High number range."));
-            txtRange(k)->setMaxLength(12);
-        }
+    fraNumbers = &BindOne<Frame>(u"fraNumbers");
+    fraNumbers->setCaption(QStringLiteral("Number Range"));
+    for (int k = 0; k < 2; ++k) {
+        txtRange(k)->setToolTipText(k == 0 ? QStringLiteral("Low number range.") : QStringLiteral("High number range."));
+        txtRange(k)->setMaxLength(12);
     }
-    Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2675, 600);
-    AddCheckBoxGroup(kDecimals, 0, decimals,
+    fraDecimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2675, 600);
+    AddCheckBoxGroup(kDecimals, 0, fraDecimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4")},
                      QStringLiteral("Number of decimal places."), 0);
-    AddGenerateCheckBox(kCurrency, 0, fraTab(0), QStringLiteral("Currency  $"),
-                        QStringLiteral("Changes to currency format."), 120, 1860, 2400, 300);
+    chkDecimals = Bind<CheckBox>(kDecimals);
+    chkCurrency = AddGenerateCheckBox(kCurrency, 0, fraTab(0), QStringLiteral("Currency  $"),
+                                      QStringLiteral("Changes to currency format."), 120, 1860, 2400, 300);
 
     Frame* percent = AddFrame(QStringLiteral("fraPercent"), fraTab(0), QStringLiteral("Percent"), 60, 2220, 2675, 2900);
     AddOptionGroup(kMode, percent, {QStringLiteral("Range"), QStringLiteral("Select"), QStringLiteral("Easy with No Remainders")},
@@ -93,9 +93,10 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
                     QStringLiteral("Enables the selection of preset percents."),
                     QStringLiteral("Generate questions with no remainders.")},
                    0);
+    optPercent = Bind<OptionButton>(kMode);
     // Range: its boxes under the first button; Select: the presets under the second; the
     // third button last.
-    host().get<OptionButton>(kMode, 0)->move(120, 280, 2400, 280);
+    optPercent[0].move(120, 280, 2400, 280);
     for (int k = 0; k < 2; ++k) {
         // lblLowHigh(1) "Low" stands before txtPercentRange(0), lblLowHigh(0) "High" before
         // txtPercentRange(1).
@@ -110,17 +111,19 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
         box->onKeyPress = [](TextBox&, int& key) { tv::DigitsOnly(key); };
         SelectOnFocus(box, 12);
     }
-    host().get<OptionButton>(kMode, 1)->move(120, 1020, 2400, 280);
+    lblLowHigh = Bind<Label>(kLowHigh);
+    txtPercentRange = Bind<TextBox>(kPercentRange);
+    optPercent[1].move(120, 1020, 2400, 280);
     QStringList presets;
     for (int value : kPresetValues)
         presets << QString::number(value);
     AddCheckBoxGroup(kPresets, 0, percent, presets, QStringLiteral("Percent"), 1, 5);
+    chkPercent = Bind<CheckBox>(kPresets);
     for (int k = 0; k < 10; ++k)
-        host().get<CheckBox>(kPresets, k)->move(360 + (k % 5) * 460, 1360 + (k / 5) * 330, 460, 300);
-    host().get<OptionButton>(kMode, 2)->move(120, 2100, 2450, 280);
+        chkPercent[k].move(360 + (k % 5) * 460, 1360 + (k / 5) * 330, 460, 300);
+    optPercent[2].move(120, 2100, 2450, 280);
     for (int k = 0; k < 3; ++k) {
-        auto* option = host().get<OptionButton>(kMode, k);
-        option->onClick = [this](OptionButton&) {
+        optPercent[k].onClick = [this](OptionButton&) {
             ApplyPercentMode();
             if (!App().IsLoading)
                 runStep("Generate", [&] { Generate(); });
@@ -128,14 +131,14 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     }
     ApplyPercentMode();
 
-    AddHiddenValuesFrame(host(), fraTab(1), 2220,
-                         {QStringLiteral("Hidden values are replaced by lines."),
-                          QStringLiteral("Hidden values are replaced by boxes."),
-                          QStringLiteral("Hidden values are replaced by blanks.")},
-                         [this] {
-                             if (!App().IsLoading)
-                                 runStep("FinalLayout", [&] { FinalLayout(); });
-                         });
+    hiddenValues = AddHiddenValuesFrame(host(), fraTab(1), 2220,
+                                        {QStringLiteral("Hidden values are replaced by lines."),
+                                         QStringLiteral("Hidden values are replaced by boxes."),
+                                         QStringLiteral("Hidden values are replaced by blanks.")},
+                                        [this] {
+                                            if (!App().IsLoading)
+                                                runStep("FinalLayout", [&] { FinalLayout(); });
+                                        });
 
     AddQuestionLabel(kFirst, QStringLiteral("0"));
     AddQuestionLabel(kOperand, QStringLiteral("of"));
@@ -151,6 +154,23 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     AddPageLine(QStringLiteral("linAnswerBank"), 1)->setVisible(false);
     if (TextBox* change = txtChange())
         change->setText(QStringLiteral("7777777"));
+
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(kFirst);
+    lblOperand = Bind<Label>(kOperand);
+    lblSecondNum = Bind<Label>(kSecond);
+    lblEqualSign = Bind<Label>(kEquals);
+    lblAnswer = Bind<Label>(kAnswer);
+    ALine = Bind<Line>(kLine);
+    shpHide = Bind<Shape>(kBox);
+}
+
+int frmPercentNumbers::PercentMode() const
+{
+    for (int k = 2; k > 0; --k)
+        if (optPercent[k].value())
+            return k;
+    return 0;
 }
 
 void frmPercentNumbers::ApplyPercentMode()
@@ -162,30 +182,29 @@ void frmPercentNumbers::ApplyPercentMode()
         for (Element* child : host().childrenOf(e))
             child->setEnabled(on);
     };
-    const bool range = IsSelected(kMode, 0), select = IsSelected(kMode, 1), easy = IsSelected(kMode, 2);
+    const int mode = PercentMode();
     for (int k = 0; k < 10; ++k)
-        enable(host().find(kPresets, k), select);
+        enable(&chkPercent[k], mode == 1);
     for (int k = 0; k < 2; ++k) {
-        enable(host().find(kLowHigh, k), range);
-        enable(host().find(kPercentRange, k), range);
+        enable(&lblLowHigh[k], mode == 0);
+        enable(&txtPercentRange[k], mode == 0);
     }
-    enable(host().find(QStringLiteral("fraNumbers")), !easy);
-    enable(host().find(QStringLiteral("fraDecimals")), !easy);
+    enable(fraNumbers, mode != 2);
+    enable(fraDecimals, mode != 2);
     // "Currency  $" applies in every mode.
-    enable(host().find(kCurrency, 0), true);
+    enable(chkCurrency, true);
 }
 
 void frmPercentNumbers::LoadControls()
 {
-    if (Element* box = host().find(kBox, 1))
-        SetTagValue(*box, QStringLiteral("Print"), QStringLiteral("Rectangle"));
+    shpHide[1].setTagValue(u"Print", QStringLiteral("Rectangle"));
     NumerationForm::LoadControls();
 }
 
 void frmPercentNumbers::LoadWorksheetSettings()
 {
-    if (auto* list = host().get<ComboBox>(QStringLiteral("cboHideValues"), 0))
-        list->setListIndex(0);
+    if (hiddenValues.list)
+        hiddenValues.list->setListIndex(0);
 }
 
 void frmPercentNumbers::ValidateRanges()
@@ -197,13 +216,13 @@ void frmPercentNumbers::ValidateRanges()
 double frmPercentNumbers::Decimals() const
 {
     static const double scales[] = {1, 0.1, 0.01, 0.001, 0.0001};
-    const int k = DrawCheckedIndex(0, 4, [this](int i) { return IsChecked(kDecimals, i); }, 0);
+    const int k = DrawCheckedIndex(0, 4, [this](int i) { return chkDecimals[i].value() == vbChecked; }, 0);
     return scales[k];
 }
 
 int frmPercentNumbers::SelectedPercent() const
 {
-    const int k = DrawCheckedIndex(0, 9, [this](int i) { return IsChecked(kPresets, i); }, 1);
+    const int k = DrawCheckedIndex(0, 9, [this](int i) { return chkPercent[i].value() == vbChecked; }, 1);
     return kPresetValues[k];
 }
 
@@ -217,12 +236,11 @@ void frmPercentNumbers::NewQuestions()
     RangeDefaultsIfNotNumeric(kPercentRange, {QStringLiteral("100"), QStringLiteral("1000")});
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<double> percents(size, 0.0), numbers(size, 0.0);
-    GetNumbersBelowMaximum(bound(host().get<TextBox>(kPercentRange, 0)), bound(host().get<TextBox>(kPercentRange, 1)),
-                           percents, static_cast<qint16>(n));
+    GetNumbersBelowMaximum(bound(&txtPercentRange[0]), bound(&txtPercentRange[1]), percents, static_cast<qint16>(n));
     GetNumbersBelowMaximum(bound(txtRange(0)), bound(txtRange(1)), numbers, static_cast<qint16>(n));
 
-    const bool currency = IsChecked(kCurrency);
-    const int mode = IsSelected(kMode, 2) ? 2 : IsSelected(kMode, 1) ? 1 : 0;
+    const bool currency = chkCurrency->value() == vbChecked;
+    const int mode = PercentMode();
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
         Decimal percent, number;
@@ -237,8 +255,8 @@ void frmPercentNumbers::NewQuestions()
             const double scale = currency ? 0.01 : Decimals();
             number = Decimal(static_cast<long long>(numbers[q])) * Decimal::fromDouble(scale);
         }
-        host().get<Label>(kFirst, i)->setCaption(FormatExact(percent) + QStringLiteral("%"));
-        host().get<Label>(kSecond, i)->setCaption(currency ? CurrencyText(number) : FormatExact(number));
+        lblFirstNum[i].setCaption(FormatExact(percent) + QStringLiteral("%"));
+        lblSecondNum[i].setCaption(currency ? CurrencyText(number) : FormatExact(number));
     }
 }
 
@@ -260,12 +278,12 @@ QString frmPercentNumbers::AnswerText(const QString& percent, const QString& num
 
 void frmPercentNumbers::ComputeAnswers()
 {
-    const bool currency = IsChecked(kCurrency);
+    const bool currency = chkCurrency->value() == vbChecked;
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        Label* first = host().get<Label>(kFirst, i);
-        const QString percent = QString(first->caption()).remove(QLatin1Char('%'));
-        host().get<Label>(kAnswer, i)->setCaption(AnswerText(percent, host().get<Label>(kSecond, i)->caption(), currency));
-        first->setCaption(percent + QStringLiteral("%"));
+        Label& first = lblFirstNum[i];
+        const QString percent = QString(first.caption()).remove(QLatin1Char('%'));
+        lblAnswer[i].setCaption(AnswerText(percent, lblSecondNum[i].caption(), currency));
+        first.setCaption(percent + QStringLiteral("%"));
     }
 }
 
@@ -275,7 +293,7 @@ void frmPercentNumbers::PageLabelClicked(Label* label)
         return;
     if (label->index() < 1 || label->index() > WS().Page().intQuestions)
         return;
-    ShowChangeBox(label, label->name() == kFirst ? 4 : 6);
+    ShowChangeBox(label, label->name() == lblFirstNum.name() ? 4 : 6);
 }
 
 // ---- Answers ------------------------------------------------------------------------------
@@ -289,10 +307,11 @@ void frmPercentNumbers::Answers()
 void frmPercentNumbers::ClearAnswersExtra()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        const Label* answer = host().get<Label>(kAnswer, i);
-        const QString hidden = answer ? GetTagValue(answer, QStringLiteral("Hidden")) : QString();
-        const QString& name = hidden == QLatin1String("1") ? kFirst : hidden == QLatin1String("2") ? kSecond : kAnswer;
-        if (Element* e = host().find(name, i))
+        const Label* answer = lblAnswer.at(i);
+        const QString hidden = answer ? answer->tagValue(u"Hidden") : QString();
+        const ElementArray<Label>& term =
+            hidden == QLatin1String("1") ? lblFirstNum : hidden == QLatin1String("2") ? lblSecondNum : lblAnswer;
+        if (Label* e = term.at(i))
             e->setVisible(false);
     }
 }
@@ -310,29 +329,29 @@ void frmPercentNumbers::FinalLayout()
 
 void frmPercentNumbers::PlaceQuestion(int i)
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    const double top = number->top();
-    double x = number->left() + number->width() / 2 + 9;
-    for (const QString& name : {kFirst, kOperand, kSecond, kEquals, kAnswer}) {
-        Label* l = host().get<Label>(name, i);
-        l->move(x, top);
-        x = l->left() + l->width() + 3;
+    const Label& number = lblNumber[i];
+    const double top = number.top();
+    double x = number.left() + number.width() / 2 + 9;
+    for (const ElementArray<Label>* term : {&lblFirstNum, &lblOperand, &lblSecondNum, &lblEqualSign, &lblAnswer}) {
+        Label& l = (*term)[i];
+        l.move(x, top);
+        x = l.left() + l.width() + 3;
     }
-    const Label* equals = host().get<Label>(kEquals, i);
-    const Label* answer = host().get<Label>(kAnswer, i);
+    const Label& equals = lblEqualSign[i];
+    const Label& answer = lblAnswer[i];
     const clsPage& page = WS().Page();
-    const double y = answer->top() + answer->height();
-    host().get<Line>(kLine, i)->setPoints(equals->left() + equals->width() + 2, y,
-                                          number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 9, y);
-    host().find(kOperand, i)->setVisible(true);
-    host().find(kEquals, i)->setVisible(true);
+    const double y = answer.top() + answer.height();
+    ALine[i].setPoints(equals.left() + equals.width() + 2, y,
+                       number.left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 9, y);
+    lblOperand[i].setVisible(true);
+    lblEqualSign[i].setVisible(true);
 }
 
 void frmPercentNumbers::QuestionsPlaced()
 {
     const HiddenValueArrays arrays{kFirst, kSecond, kAnswer, kOperand, kLine, kBox};
     SetupHiddenValues(host(), arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
-                      WS().Font().lngColor, HiddenValueMode(host()), HiddenValueMarker(host()), false, m_drawHidden);
+                      WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false, m_drawHidden);
     m_drawHidden = false;
 }
 

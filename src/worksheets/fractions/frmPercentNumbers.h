@@ -6,9 +6,16 @@
 // the chosen decimal places or is an amount of money. A is P × N / 100 worked out exactly.
 // P and N are edited in place; every answer follows.
 
+#include "app/HiddenValues.h"
 #include "worksheets/NumerationForm.h"
 
 namespace tv {
+
+class CheckBox;
+class Frame;
+class OptionButton;
+class Shape;
+class TextBox;
 
 class frmPercentNumbers : public NumerationForm {
 public:
@@ -40,7 +47,21 @@ private:
     // Enables the controls that the selected percent mode uses.
     void ApplyPercentMode();
     int SelectedPercent() const;
+    // 0 range, 1 preset percents, 2 easy pairs.
+    int PercentMode() const;
     bool m_drawHidden = true;
+
+    Frame* fraNumbers = nullptr;
+    Frame* fraDecimals = nullptr;
+    ElementArray<CheckBox> chkDecimals, chkPercent;
+    CheckBox* chkCurrency = nullptr;
+    ElementArray<OptionButton> optPercent;
+    ElementArray<Label> lblLowHigh;
+    ElementArray<TextBox> txtPercentRange;
+    HiddenValueControls hiddenValues;
+    ElementArray<Label> lblNumber, lblFirstNum, lblOperand, lblSecondNum, lblEqualSign, lblAnswer;
+    ElementArray<Line> ALine;
+    ElementArray<Shape> shpHide;
 };
 
 }  // namespace tv

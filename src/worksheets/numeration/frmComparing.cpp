@@ -1,10 +1,176 @@
 #include "worksheets/numeration/frmComparing.h"
 
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/ProcessScratch.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/PanelImage.h"
+#include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
+
 namespace tv {
 
-frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmComparing::Questions() { ShowNotAvailableNotice(); }
+const QString kDecimals = QStringLiteral("chkDecimals");
+const QString kFirst = QStringLiteral("lblFirstNum");
+const QString kLast = QStringLiteral("lblLastNum");
+const QString kAnswer = QStringLiteral("lblAnswer");
+const QString kLine = QStringLiteral("ALine");
+
+NumerationForm::WindowValues comparingValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("20");
+    v.maxQuestions = 40;
+    v.questionArrays = {kFirst, kLine, kLast, kAnswer};
+    v.shownArrays = {kFirst, kLine, kLast};
+    v.rangeLow = QStringLiteral("10");
+    v.rangeHigh = QStringLiteral("100");
+    v.hourglassInGenerate = true;
+    // The line between the numbers is where the sign goes: it is always drawn.
+    v.answerLineOption = false;
+    v.layoutHidesAnswerLines = false;
+    v.editableArrays = {kFirst, kLast};
+    v.editorMaxLength = 6;
+    v.commitRule = NumerationForm::CommitRule::Numeric;
+    v.editorKeys = NumerationForm::EditorKeys::Any;
+    v.answersHideEditor = true;
+    v.fitArrays = {QStringLiteral("lblNumber"), kFirst, kLine, kLast, kAnswer};
+    v.sizedArrays = {kFirst, kLast, kAnswer};
+    return v;
+}
+
+}  // namespace
+
+frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
+    : NumerationForm(type, comparingValues(), parent)
+{
+    // The count box takes a minus sign too; the count then comes out as 1.
+    txtQuestions()->onKeyPress = [](TextBox&, int& k) { DigitsAndMinus(k); };
+    // The range boxes take any key, six characters, and select nothing on focus; the
+    // per-row box takes one digit.
+    for (int k = 0; k < 2; ++k) {
+        txtRange(k)->onKeyPress = nullptr;
+        txtRange(k)->onGotFocus = nullptr;
+        txtRange(k)->setMaxLength(6);
+    }
+    txtQuestionsPerRow()->setMaxLength(1);
+    txtQuestionsPerRow()->onGotFocus = nullptr;
+    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
+        for (int k = 0; k < 2; ++k)
+            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), 16 + k, range, pictures::PosNeg,
+                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
+    }
+    Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
+    AddCheckBoxGroup(kDecimals, 0, decimals,
+                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                      QStringLiteral("4"), QStringLiteral("5")},
+                     QStringLiteral("Number of decimal places."), 0);
+
+    AddQuestionLabel(kFirst, QStringLiteral("0"));
+    AddQuestionLine(kLine);
+    AddQuestionLabel(kLast, QStringLiteral("0"));
+    AddQuestionLabel(kAnswer, QStringLiteral("="));
+}
+
+QString frmComparing::NumberPatternFor(int decimals)
+{
+    static const QString patterns[] = {QStringLiteral("###,##0"), QStringLiteral("##,##0.0"),
+                                       QStringLiteral("#,##0.00"), QStringLiteral("##0.000"),
+                                       QStringLiteral("#0.0000"),  QStringLiteral("#0.00000")};
+    return patterns[std::clamp(decimals, 0, 5)];
+}
+
+QString frmComparing::ComparisonSign(const QString& first, const QString& last)
+{
+    const std::optional<Decimal> a = ShownValue(first);
+    const std::optional<Decimal> b = ShownValue(last);
+    if (!a || !b)
+        return QString();
+    if (*a > *b)
+        return QStringLiteral(">");
+    if (*a < *b)
+        return QStringLiteral("<");
+    return QStringLiteral("=");
+}
+
+// ---- Generator ----------------------------------------------------------------------------
+
+void frmComparing::ValidateRanges()
+{
+    // A blank or "-" box becomes 1; other texts that are no number get the generator's
+    // fall-backs.
+    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
+}
+
+double frmComparing::Decimals()
+{
+    m_decimals = DrawCheckedBox(kDecimals, 6);
+    return Power(10, -m_decimals);
+}
+
+void frmComparing::NewQuestions()
+{
+    ReadRangeLimits(QStringLiteral("100"), QStringLiteral("1000"));
+    const double low = Int(CDbl(txtRange(0)->text()));
+    const double high = Int(CDbl(txtRange(1)->text()));
+    // A side's text: the drawn whole number moved by its decimal step, written exactly.
+    auto side = [&](bool unique) {
+        const double drawn = GetRandomNumber(low, high, unique);
+        Decimals();
+        return Format(Shifted(drawn, m_decimals), NumberPatternFor(m_decimals));
+    };
+    processScratch().lstReserved.clear();
+    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+        host().get<Label>(kFirst, i)->setCaption(side(true));
+        host().get<Label>(kLast, i)->setCaption(side(false));
+    }
+    processScratch().lstReserved.clear();
+}
+
+// ---- Answers ------------------------------------------------------------------------------
+
+void frmComparing::Answers()
+{
+    runStep("Answers", [&] {
+        for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+            Label* sign = host().get<Label>(kAnswer, i);
+            const Line* line = host().get<Line>(kLine, i);
+            sign->setCaption(ComparisonSign(host().get<Label>(kFirst, i)->caption(),
+                                            host().get<Label>(kLast, i)->caption()));
+            // The sign stands centred over its line.
+            sign->setLeft((line->x1() + line->x2()) / 2 - sign->width() / 2);
+        }
+    });
+    NumerationForm::Answers();
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+int frmComparing::DefaultQuestionsPerRow() { return WS().Page().intQuestions > 25 ? 3 : 2; }
+
+void frmComparing::PlaceQuestion(int i)
+{
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    Label* first = host().get<Label>(kFirst, i);
+    Label* last = host().get<Label>(kLast, i);
+    Label* sign = host().get<Label>(kAnswer, i);
+    Line* line = host().get<Line>(kLine, i);
+    first->move(number->left() + number->width() / 2 + 9 + 1.4 * SpacerWidth(), number->top());
+    const double x1 = first->left() + first->width() + 2;
+    const double y = first->top() + first->height() - 1;
+    line->setPoints(x1, y, x1 + 10, y);
+    last->move(x1 + 10 + 2, number->top());
+    // A new layout empties the signs until Answers writes them again.
+    sign->setCaption(QString());
+    sign->move(x1 + 5 - std::max(sign->width(), 6.0) / 2, number->top() - 1);
+}
 
 }  // namespace tv

@@ -1,10 +1,154 @@
 #include "worksheets/numeration/frmRomanNumerals.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/MathGeneral.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmRomanNumerals::Questions() { ShowNotAvailableNotice(); }
+const QString kActivity = QStringLiteral("chkActivity");
+const QString kType = QStringLiteral("Type");
+const QString kArabic = QStringLiteral("Arabic");
+const QString kRoman = QStringLiteral("Roman");
+
+NumerationForm::WindowValues romanValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("20");
+    v.maxQuestions = 40;
+    v.questionArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer"),
+                        QStringLiteral("ALine")};
+    v.shownArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign")};
+    v.defaultPerRow = 2;
+    v.rangeLow = QStringLiteral("10");
+    v.rangeHigh = QStringLiteral("100");
+    v.rangeTakesMinus = false;
+    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"),
+                   QStringLiteral("lblAnswer"), QStringLiteral("ALine")};
+    v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
+    return v;
+}
+
+}  // namespace
+
+frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* parent)
+    : NumerationForm(type, romanValues(), parent)
+{
+    // A value above 4000 typed into a range box becomes 4000 at once.
+    for (int k = 0; k < 2; ++k) {
+        txtRange(k)->onChange = [](TextBox& box) {
+            if (IsNumeric(box.text()) && CDbl(box.text()) > kLargest)
+                box.setText(QString::number(kLargest));
+        };
+    }
+    Frame* activities =
+        AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
+    AddCheckBoxGroup(kActivity, 0, activities, {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")},
+                     QString(), 0, 1);
+    host().get<CheckBox>(kActivity, 0)->setToolTipText(QStringLiteral("Arabic numerals to roman numerals."));
+    host().get<CheckBox>(kActivity, 1)->setToolTipText(QStringLiteral("Roman numerals to arabic numerals."));
+    // The group keeps one box checked also while the window loads; only the new worksheet
+    // waits until loading has ended.
+    for (int k = 0; k < 2; ++k) {
+        host().get<CheckBox>(kActivity, k)->onClick = [this](CheckBox& clicked) {
+            if (!IsChecked(kActivity, 0) && !IsChecked(kActivity, 1)) {
+                clicked.setValue(vbChecked);
+                return;
+            }
+            if (!App().IsLoading)
+                runStep("Generate", [&] { Generate(); });
+        };
+    }
+
+    AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
+    AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
+    AddQuestionLine(QStringLiteral("ALine"));
+}
+
+Label* frmRomanNumerals::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
+Label* frmRomanNumerals::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
+Label* frmRomanNumerals::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
+Line* frmRomanNumerals::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
+
+// ---- Generator ----------------------------------------------------------------------------
+
+void frmRomanNumerals::ValidateRanges()
+{
+    // Blank or below 1 becomes 1, above 4000 becomes 4000.
+    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 1, kLargest, 0);
+}
+
+void frmRomanNumerals::NewQuestions()
+{
+    ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
+    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 1.0, double(kLargest));
+    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 1.0, double(kLargest));
+    if (low > high)
+        std::swap(low, high);
+    const int n = WS().Page().intQuestions;
+    std::vector<double> numbers(std::size_t(std::max(n, 0)) + 1, 0.0);
+    GetNumbers(low, high, numbers, qint16(n));
+    const bool toRoman = IsChecked(kActivity, 0);
+    const bool toArabic = IsChecked(kActivity, 1);
+    if (toRoman && toArabic)
+        rng().reseedFromClock();
+    for (int i = 1; i <= n; ++i) {
+        const double x = numbers[std::size_t(i)];
+        bool roman = toArabic && !toRoman;
+        if (toRoman && toArabic)
+            roman = Int(2 * double(rng().next())) == 1;
+        Label* first = lblFirstNum(i);
+        first->setCaption(roman ? IntegerToRoman(qint32(x)) : Format(x, u"###,##0"));
+        SetTagValue(*first, kType, roman ? kRoman : kArabic);
+    }
+}
+
+// ---- Answers ------------------------------------------------------------------------------
+
+QString frmRomanNumerals::ConvertedAnswer(const QString& shown, const QString& type)
+{
+    const QString text = shown.trimmed();
+    if (type.compare(kRoman, Qt::CaseInsensitive) == 0) {
+        const qint32 value = RomanToInteger(text);
+        if (value < 1 || value > kLargest || IntegerToRoman(value) != text.toUpper())
+            return QString();
+        return QString::number(value);
+    }
+    const std::optional<Decimal> value = ShownValue(text);
+    if (!value || !value->isInteger() || *value < Decimal(1) || *value > Decimal(kLargest))
+        return QString();
+    return IntegerToRoman(qint32(value->toInt64()));
+}
+
+void frmRomanNumerals::ComputeAnswers()
+{
+    for (int i = 1; i <= WS().Page().intQuestions; ++i)
+        lblAnswer(i)->setCaption(ConvertedAnswer(lblFirstNum(i)->caption(), GetTagValue(lblFirstNum(i), kType)));
+}
+
+void frmRomanNumerals::Answers()
+{
+    runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+    NumerationForm::Answers();
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+void frmRomanNumerals::PlaceQuestion(int i)
+{
+    PlaceEquation(i, lblFirstNum(i), lblEqualSign(i), lblAnswer(i), ALine(i));
+}
 
 }  // namespace tv

@@ -65,10 +65,10 @@ int operatorsIn(const QString& text)
 TemplateEditor::TemplateEditor(TemplateKind kind, QWidget* parent) : FileEditorDialog(parent), m_kind(kind)
 {
     build();
-    const bool wasLoading = App().IsLoading;
-    App().IsLoading = true;
-    LoadTemplateFile(TemplateOptionPath(m_kind));
-    App().IsLoading = wasLoading;
+    {
+        const LoadingGuard loading;
+        LoadTemplateFile(TemplateOptionPath(m_kind));
+    }
     blnChanged = false;
     intOperatorCount = 0;
 }
@@ -146,7 +146,7 @@ void TemplateEditor::build()
     m_input->setBeepOnDroppedKey(false);
     m_input->move(120, 4700, 3600, 330);
     m_input->onKeyPress = [this](TextBox& box, int& keyAscii) {
-        if (keyAscii == vbKeyReturn) {
+        if (keyAscii == Qt::Key_Return) {
             keyAscii = 0;
             if (!isMinimized())
                 AddTemplate();

@@ -69,7 +69,7 @@ TemplateKey ClassifyTemplateKey(TemplateKind kind, int keyAscii)
 {
     const bool ops = kind == TemplateKind::Operations;
     switch (keyAscii) {
-    case 8: case ' ': case '(': case ')': case '^': case 'd': case 'e': case 'n':
+    case Qt::Key_Backspace: case ' ': case '(': case ')': case '^': case 'd': case 'e': case 'n':
         return TemplateKey::Accepted;
     case '=':
         return ops ? TemplateKey::Accepted : TemplateKey::Refused;

@@ -97,11 +97,7 @@ std::pair<int, int> frmAddSubRegroup::SubtractionPair(int minuend, const std::ar
 frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* parent)
     : ArithmeticForm(type, kMaxQuestions, parent)
 {
-    AddOperationTabs({QStringLiteral(" + "), QStringLiteral(" ") + App().MinusSign + QStringLiteral("  ")});
     struct Tab {
-        const char* countCaption;
-        const char* countDefault;
-        const char* countTip;
         const char* range;
         const char* lowTip;
         const char* highTip;
@@ -112,19 +108,18 @@ frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* paren
         QStringList tips;
     };
     const Tab tabs[] = {
-        {"Addition Questions:", "20", "Number of addition questions.", "txtRangeA", "Low number range.",
+        {"txtRangeA", "Low number range.",
          "High number range.", "chkRegroupA", "Regroup from", 0,
          {QStringLiteral("1s"), QStringLiteral("10s"), QStringLiteral("100s"), QStringLiteral("1000s")},
          {QStringLiteral("Regroup from ones."), QStringLiteral("Regroup from tens."),
           QStringLiteral("Regroup from hundreds."), QStringLiteral("Regroup from thousands.")}},
-        {"Subtraction Questions:", "0", "Number of subtraction questions.", "txtRangeS", "Low Range", "High Range",
+        {"txtRangeS", "Low Range", "High Range",
          "chkRegroupS", "Borrow from", 0, {QStringLiteral("10s"), QStringLiteral("100s"), QStringLiteral("1000s")}, {}},
     };
-    for (int k = 0; k < 2; ++k) {
+    AddOperationTabs({QStringLiteral(" + "), QStringLiteral(" ") + App().MinusSign + QStringLiteral("  ")},
+                     [&](int k, Frame& tab) {
         const Tab& t = tabs[k];
-        AddCountBox(k, QString::fromLatin1(t.countCaption), QString::fromLatin1(t.countTip),
-                    QString::fromLatin1(t.countDefault));
-        Element* frame = host().find(QStringLiteral("frTab"), k);
+        Frame* frame = &tab;
         auto* range = host().addAt<Frame>(QStringLiteral("fraRange"), k, frame);
         range->setCaption(QStringLiteral("Range"));
         range->move(60, 750, 2500, 1100);
@@ -163,7 +158,12 @@ frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* paren
         if (k == 1)
             addChecks(QStringLiteral("chkZeros"), QStringLiteral("Zeros in"), 1,
                       {QStringLiteral("1s"), QStringLiteral("10s"), QStringLiteral("100s")}, {}, 2800);
-    }
+    });
+    txtRangeA = Bind<TextBox>(u"txtRangeA");
+    txtRangeS = Bind<TextBox>(u"txtRangeS");
+    chkRegroupA = Bind<CheckBox>(u"chkRegroupA");
+    chkRegroupS = Bind<CheckBox>(u"chkRegroupS");
+    chkZeros = Bind<CheckBox>(u"chkZeros");
 
     AddHiddenValueOptions(120);
     AddQuestionsPerRowOption();
@@ -174,8 +174,7 @@ frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* paren
         b->setMaxLength(1);
     }
     AddNumberingOptions();
-    if (Frame* f = host().get<Frame>(QStringLiteral("fraNumbering")))
-        f->move(120, 2350, 2500, 1200);
+    BindOne<Frame>(u"fraNumbering").move(120, 2350, 2500, 1200);
     AddOrientation(3700);
     AddQuestionMix(4750);
     AddQuestionElements();
@@ -191,24 +190,23 @@ QStringList frmAddSubRegroup::questionArrays() const
 
 void frmAddSubRegroup::ValidateRanges()
 {
-    for (const char* name : {"txtRangeA", "txtRangeS"}) {
-        const QString array = QString::fromLatin1(name);
-        ValidateTextBoxRange(host(), array, 2, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(array, {QStringLiteral("10"), QStringLiteral("100")});
+    for (const ElementArray<TextBox>* range : {&txtRangeA, &txtRangeS}) {
+        ValidateTextBoxRange(host(), range->name(), 2, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(range->name(), {QStringLiteral("10"), QStringLiteral("100")});
         // The digit rules work on numbers of at most four places, low to high.
         double bounds[2];
         for (int e = 0; e < 2; ++e) {
-            auto* box = host().get<TextBox>(array, e);
-            bounds[e] = std::clamp(RoundHalfEven(CDbl(box->text())), 0.0, 9999.0);
-            if (bounds[e] != CDbl(box->text()))
-                box->setText(NumberText(bounds[e]));
+            TextBox& box = (*range)[e];
+            bounds[e] = std::clamp(RoundHalfEven(CDbl(box.text())), 0.0, 9999.0);
+            if (bounds[e] != CDbl(box.text()))
+                box.setText(NumberText(bounds[e]));
         }
         if (bounds[0] > bounds[1]) {
-            auto* low = host().get<TextBox>(array, 0);
-            auto* high = host().get<TextBox>(array, 1);
-            const QString t = low->text();
-            low->setText(high->text());
-            high->setText(t);
+            TextBox& low = (*range)[0];
+            TextBox& high = (*range)[1];
+            const QString t = low.text();
+            low.setText(high.text());
+            high.setText(t);
         }
     }
 }
@@ -222,27 +220,26 @@ void frmAddSubRegroup::Questions()
     const int nS = CountOf(1);
     const std::vector<int> kinds = AssignKinds({nA, nS}, Grouped());
 
-    auto box = [this](const char* name, int e) { return host().get<TextBox>(QString::fromLatin1(name), e)->text(); };
     std::vector<double> tops(static_cast<std::size_t>(nA) + 1, 0);
     std::vector<double> minuends(static_cast<std::size_t>(nS) + 1, 0);
-    GetNumbers(Bound(box("txtRangeA", 0)), Bound(box("txtRangeA", 1)), tops, static_cast<qint16>(nA));
-    GetNumbers(Bound(box("txtRangeS", 0)), Bound(box("txtRangeS", 1)), minuends, static_cast<qint16>(nS));
+    GetNumbers(Bound(txtRangeA[0].text()), Bound(txtRangeA[1].text()), tops, static_cast<qint16>(nA));
+    GetNumbers(Bound(txtRangeS[0].text()), Bound(txtRangeS[1].text()), minuends, static_cast<qint16>(nS));
 
     // The greatest digit of each place: the high bound's first digit at its own place.
     std::array<int, 5> maxDigits{9, 9, 9, 9, 9};
-    const QString high = box("txtRangeA", 1);
+    const QString high = txtRangeA[1].text();
     if (high.size() >= 1 && high.size() <= 4 && high.at(0).isDigit())
         maxDigits[static_cast<std::size_t>(high.size())] = high.at(0).digitValue();
 
     std::array<bool, 4> regroup{};
     for (int p = 0; p < 4; ++p)
-        regroup[static_cast<std::size_t>(p)] = IsChecked(QStringLiteral("chkRegroupA"), p);
+        regroup[static_cast<std::size_t>(p)] = chkRegroupA[p].value() == vbChecked;
     std::array<bool, 3> borrow{};
     for (int p = 0; p < 3; ++p)
-        borrow[static_cast<std::size_t>(p)] = IsChecked(QStringLiteral("chkRegroupS"), p);
+        borrow[static_cast<std::size_t>(p)] = chkRegroupS[p].value() == vbChecked;
     std::array<bool, 4> zeros{};
     for (int p = 1; p <= 3; ++p)
-        zeros[static_cast<std::size_t>(p)] = IsChecked(QStringLiteral("chkZeros"), p);
+        zeros[static_cast<std::size_t>(p)] = chkZeros[p].value() == vbChecked;
 
     int a = 0;
     int s = 0;

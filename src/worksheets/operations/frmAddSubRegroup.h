@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "worksheets/operations/frmBasicOps.h"
+#include "worksheets/operations/ArithmeticForm.h"
 
 namespace tv {
 
@@ -34,6 +34,10 @@ protected:
     int operationCount() const override { return 2; }
     void ValidateRanges() override;
     void Questions() override;
+
+private:
+    ElementArray<TextBox> txtRangeA, txtRangeS;
+    ElementArray<CheckBox> chkRegroupA, chkRegroupS, chkZeros;
 };
 
 }  // namespace tv

@@ -80,26 +80,46 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
             AddPageLabel(name, 1, QStringLiteral("0000"));
     }
     AddPageLine(QStringLiteral("linAnswerBank"), 1);
-    AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
+    lblSpacer = AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
     host().addAt<PageTextBox>(QStringLiteral("txtHdrFtr"), 0, picWorksheet())->setVisible(false);
     AddChangeEditor();
+
+    for (const QString& name : questionArrays())
+        questionElements.push_back(Bind<>(name));
+    for (const QString& name : addendSlots())
+        addends.push_back(Bind<Label>(name));
+    for (const QString& name : kSigns)
+        signs.push_back(Bind<Label>(name));
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    lblEqualSign = Bind<Label>(u"lblEqualSign");
+    linLine = Bind<Line>(u"linLine");
+    ALine = Bind<Line>(u"ALine");
+    linAnswerBank = Bind<Line>(u"linAnswerBank");
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    chkAddends = Bind<CheckBox>(u"chkAddends");
+    chkCurrency = &BindOne<CheckBox>(u"chkCurrency");
+    chkAnswerBank = &BindOne<CheckBox>(u"chkAnswerBank");
+    optLayout = Bind<OptionButton>(u"optLayout");
 }
+
+bool frmAddition::horizontal() const { return optLayout[1].value(); }
 
 void frmAddition::LoadControls()
 {
-    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
-    LoadArrays(questionArrays(), kMaxQuestions);
+    lblAnswer[1].setTagValue(u"AnswerColor", QStringLiteral("True"));
+    LoadArrays(questionElements, kMaxQuestions);
 }
 
 void frmAddition::ClearControls()
 {
-    ShowArrays(questionArrays(), kMaxQuestions, false);
-    host().find(QStringLiteral("linAnswerBank"), 1)->setVisible(false);
+    ShowArrays(questionElements, kMaxQuestions, false);
+    linAnswerBank[1].setVisible(false);
 }
 
 int frmAddition::AddendCount(int i) const
 {
-    const int k = GetTagValue(host().find(QStringLiteral("lblNumber"), i), QStringLiteral("Addends")).toInt();
+    const int k = lblNumber[i].tagValue(u"Addends").toInt();
     return std::clamp(k, 2, 6);
 }
 
@@ -108,8 +128,8 @@ std::vector<Label*> frmAddition::ShownAddends(int i) const
     const int k = AddendCount(i);
     std::vector<Label*> shown;
     for (int j = 0; j < k - 1; ++j)
-        shown.push_back(host().get<Label>(addendSlots()[j], i));
-    shown.push_back(host().get<Label>(QStringLiteral("lblLastNum"), i));
+        shown.push_back(&addends[static_cast<std::size_t>(j)][i]);
+    shown.push_back(&addends.back()[i]);
     return shown;
 }
 
@@ -117,7 +137,7 @@ void frmAddition::ReadRangeLimits() { WorksheetForm::ReadRangeLimits(QStringLite
 
 int frmAddition::PickAddendCount()
 {
-    return DrawCheckedIndex(2, 6, [this](int k) { return IsChecked(QStringLiteral("chkAddends"), k); }, 2);
+    return DrawCheckedIndex(2, 6, [this](int k) { return chkAddends[k].value() == vbChecked; }, 2);
 }
 
 void frmAddition::Questions()
@@ -132,12 +152,11 @@ void frmAddition::Questions()
         list.assign(static_cast<std::size_t>(n) + 1, 0);
         GetNumbers(low, high, list, static_cast<qint16>(n));
     }
-    const bool currency = IsChecked(QStringLiteral("chkCurrency"));
+    const bool currency = chkCurrency->value() == vbChecked;
     const bool across = horizontal();
-    const std::vector<int> places = CheckStates(QStringLiteral("chkDecimals"), 7);
+    const std::vector<int> places = CheckStates(chkDecimals.name(), 7);
     for (int i = 1; i <= n; ++i) {
-        SetTagValue(host().find(QStringLiteral("lblNumber"), i), QStringLiteral("Addends"),
-                    QString::number(PickAddendCount()));
+        lblNumber[i].setTagValue(u"Addends", QString::number(PickAddendCount()));
         // A vertical question keeps one number of decimals so that its column aligns; the
         // currency symbol stands only on its top addend.
         const double questionPlace = currency || across ? 1 : GetRandomPlaceValue(places);
@@ -148,7 +167,7 @@ void frmAddition::Questions()
                 text = across || j == 0 ? FormatDecimalNumber(value, 0, 1) : FormatDecimalNumber(value, 0.01);
             else
                 text = FormatDecimalNumber(value, across ? GetRandomPlaceValue(places) : questionPlace);
-            host().get<Label>(addendSlots()[j], i)->setCaption(text);
+            addends[static_cast<std::size_t>(j)][i].setCaption(text);
         }
     }
     ComputeAnswers();
@@ -158,7 +177,7 @@ void frmAddition::ComputeAnswers()
 {
     if (PictureBox* p = picChange())
         p->setVisible(false);
-    const bool currency = IsChecked(QStringLiteral("chkCurrency"));
+    const bool currency = chkCurrency->value() == vbChecked;
     const bool across = horizontal();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         // A caption that is no number (a damaged file) leaves that answer as it was.
@@ -180,7 +199,7 @@ void frmAddition::ComputeAnswers()
                     return;
                 text = Format(sum, NumberPattern(d));
             }
-            host().get<Label>(QStringLiteral("lblAnswer"), i)->setCaption(text);
+            lblAnswer[i].setCaption(text);
         });
     }
 }
@@ -195,13 +214,14 @@ int frmAddition::DefaultQuestionsPerRow()
 
 void frmAddition::PageLabelClicked(Label* label)
 {
-    if (label && addendSlots().contains(label->name()))
+    if (label && std::any_of(addends.begin(), addends.end(),
+                             [label](const ElementArray<Label>& a) { return a.at(label->index()) == label; }))
         ShowChangeBox(label, 6);
 }
 
 void frmAddition::FinalLayout()
 {
-    SetQuestionAreaHeight(IsChecked(QStringLiteral("chkAnswerBank")));
+    SetQuestionAreaHeight(chkAnswerBank->value() == vbChecked);
     const int n = WS().Page().intQuestions;
     // Tall questions (many addends) or long ones (money, many decimals) that would run into
     // each other or out of the question area take rows spaced by their height, then more
@@ -211,11 +231,11 @@ void frmAddition::FinalLayout()
     // The parts of one question (the answer bank stands below the question area).
     QStringList parts = questionArrays();
     parts.removeAll(QStringLiteral("lblAnswerBank"));
-    LayoutToFit(parts, sized, {QStringLiteral("lblSpacer")}, !horizontal() && !ManualQuestionsPerRow(), [&] {
+    LayoutToFit(parts, sized, {lblSpacer->name()}, !horizontal() && !ManualQuestionsPerRow(), [&] {
         ArrangeQuestionGrid();
-        const double u = host().get<Label>(QStringLiteral("lblSpacer"))->width();
+        const double u = lblSpacer->width();
         const double xs = WS().Font().sngSize == 12 ? 2 : 0;
-        const double numberWidth = host().get<Label>(QStringLiteral("lblNumber"), 1)->width();
+        const double numberWidth = lblNumber[1].width();
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
                 if (horizontal())
@@ -232,18 +252,18 @@ void frmAddition::FinalLayout()
 // answer and its line.
 void frmAddition::layoutHorizontal(int i, double u, double xs)
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    const std::vector<Label*> addends = ShownAddends(i);
-    const int k = static_cast<int>(addends.size());
+    const Label* number = &lblNumber[i];
+    const std::vector<Label*> shown = ShownAddends(i);
+    const int k = static_cast<int>(shown.size());
     std::vector<Label*> row;
     for (int j = 0; j < k; ++j) {
-        row.push_back(addends[static_cast<std::size_t>(j)]);
+        row.push_back(shown[static_cast<std::size_t>(j)]);
         if (j < k - 1)
-            row.push_back(host().get<Label>(kSigns[j], i));
+            row.push_back(&signs[static_cast<std::size_t>(j)][i]);
     }
-    row.push_back(host().get<Label>(QStringLiteral("lblEqualSign"), i));
+    row.push_back(&lblEqualSign[i]);
 
-    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+    Label* answer = &lblAnswer[i];
     // Even places hold addends, odd places signs and the final "=".
     auto gapBefore = [&](std::size_t e) { return k < 6 ? u / 2 : e % 2 == 0 ? u : u + xs; };
     // A long row (six long addends) that would pass the question area's right edge closes
@@ -273,50 +293,50 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     const Label* equals = row.back();
     answer->setAlignment(Alignment::Left);
     answer->move(equals->left() + equals->width() + 3, number->top());
-    auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
+    Line* aline = &ALine[i];
     const double y = answer->top() + answer->height() - 1;
     const double end = answer->left() + answer->width() + squeeze * (lineLength - answer->width());
     aline->setPoints(answer->left(), y, end, y);
-    aline->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
+    aline->setVisible(chkAnswerLine()->value() == vbChecked);
 }
 
 // The addends stacked and right-aligned on one edge, the sign left of the last one, the
 // sum rule under them and the answer under the rule on the same edge.
 void frmAddition::layoutVertical(int i, double numberWidth)
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    const std::vector<Label*> addends = ShownAddends(i);
-    auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
+    const Label* number = &lblNumber[i];
+    const std::vector<Label*> shown = ShownAddends(i);
+    Label* sign = &signs.front()[i];
     double widest = 0;
-    for (const Label* a : addends)
+    for (const Label* a : shown)
         widest = std::max(widest, a->width());
     const double w = RoundHalfEven(widest);
 
     sign->setLeft(number->left() + 2 * numberWidth);
     const double right = sign->left() + sign->width() + w + 2;
-    double top = number->top() + (addends.size() == 2 ? 1 : 0);
-    for (std::size_t j = 0; j < addends.size(); ++j) {
+    double top = number->top() + (shown.size() == 2 ? 1 : 0);
+    for (std::size_t j = 0; j < shown.size(); ++j) {
         if (j > 0)
-            top = addends[j - 1]->top() + addends[j - 1]->height() - 1.5;
-        addends[j]->move(right - addends[j]->width(), top);
-        addends[j]->setVisible(true);
+            top = shown[j - 1]->top() + shown[j - 1]->height() - 1.5;
+        shown[j]->move(right - shown[j]->width(), top);
+        shown[j]->setVisible(true);
     }
-    const Label* last = addends.back();
+    const Label* last = shown.back();
     sign->setTop(last->top());
     sign->setVisible(true);
 
-    auto* rule = host().get<Line>(QStringLiteral("linLine"), i);
+    Line* rule = &linLine[i];
     const double ruleY = last->top() + last->height() - 0.75;
     rule->setPoints(sign->left(), ruleY, last->left() + last->width(), ruleY);
     rule->setVisible(true);
 
-    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
+    Label* answer = &lblAnswer[i];
     answer->setAlignment(Alignment::Right);
     answer->move(right - answer->width(), last->top() + last->height());
-    auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
+    Line* aline = &ALine[i];
     const double y = answer->top() + answer->height() - 1;
     aline->setPoints(rule->x1() - 2, y, rule->x2() + 2, y);
-    aline->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
+    aline->setVisible(chkAnswerLine()->value() == vbChecked);
 }
 
 }  // namespace tv

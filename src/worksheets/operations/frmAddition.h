@@ -43,9 +43,21 @@ protected:
     void PageLabelClicked(Label* label) override;
 
 private:
-    bool horizontal() const { return IsSelected(QStringLiteral("optLayout"), 1); }
+    bool horizontal() const;
     void layoutHorizontal(int i, double u, double xs);
     void layoutVertical(int i, double numberWidth);
+
+    // The window's elements.
+    std::vector<ElementArray<>> questionElements;  // questionArrays() order
+    std::vector<ElementArray<Label>> addends;       // addendSlots() order
+    std::vector<ElementArray<Label>> signs;         // lblOperand, lblOperand2 .. lblOperand5
+    ElementArray<Label> lblNumber, lblAnswer, lblEqualSign;
+    ElementArray<Line> linLine, ALine, linAnswerBank;
+    Label* lblSpacer = nullptr;
+    ElementArray<CheckBox> chkDecimals, chkAddends;
+    CheckBox* chkCurrency = nullptr;
+    CheckBox* chkAnswerBank = nullptr;
+    ElementArray<OptionButton> optLayout;
 };
 
 }  // namespace tv

@@ -82,13 +82,6 @@ int placeDecimals(double p)
     return 0;
 }
 
-// Restores IsSyncingControls when it goes out of scope.
-struct SyncingControls {
-    bool previous = App().IsSyncingControls;
-    SyncingControls() { App().IsSyncingControls = true; }
-    ~SyncingControls() { App().IsSyncingControls = previous; }
-};
-
 }  // namespace
 
 Decimal RoundHalfUp(const Decimal& value, int decimals)
@@ -119,15 +112,20 @@ QString AdvancedAnswerText(const QString& operation, const QString& first, const
         }
         if (operation != kDivision)
             return QString();
+        // A divisor edited to 0 leaves the question without an answer.
         if (remainders == WholeNumberRemainders) {
             const Decimal dividend = a->roundHalfEven(0);
             const Decimal divisor = b->roundHalfEven(0);
-            const Decimal q = dividend.isZero() || divisor.isZero() ? Decimal(0) : (dividend / divisor).truncate();
-            // Remainder with the dividend's sign; by a divisor of 0 the whole dividend remains.
-            const Decimal m = divisor.isZero() ? dividend : dividend - divisor * q;
+            if (divisor.isZero())
+                return QString();
+            const Decimal q = dividend.isZero() ? Decimal(0) : (dividend / divisor).truncate();
+            // Remainder with the dividend's sign.
+            const Decimal m = dividend - divisor * q;
             return ownDecimalsForm(q) + QStringLiteral(" r") + plainForm(m);
         }
-        if (a->isZero() || b->isZero())
+        if (b->isZero())
+            return QString();
+        if (a->isZero())
             return QStringLiteral("0");
         const int places = std::max(decimalsOf(*a) + decimalsOf(*b), 3);
         const Decimal q = *a / *b;
@@ -153,8 +151,10 @@ QString CurrencyAnswerText(const QString& operation, const QString& first, const
             r = *a - *b;
         else if (operation == kMultiplication)
             r = *a * *b;
+        else if (operation == kDivision && b->isZero())
+            return QString();  // a divisor edited to 0 leaves the question without an answer
         else if (operation == kDivision)
-            r = a->isZero() || b->isZero() ? Decimal(0) : *a / *b;
+            r = a->isZero() ? Decimal(0) : *a / *b;
         else
             return QString();
         return CurrencyText(r);
@@ -194,6 +194,7 @@ frmAdvancedOps::frmAdvancedOps(const WorksheetTypeInfo& type, bool currency, QWi
     BuildOptionsTab();
     AddQuestionElements();
     AddPageLine(QStringLiteral("linAnswerBank"), 1);
+    linAnswerBank = Bind<Line>(u"linAnswerBank");
     AddChangeEditor();
 }
 
@@ -208,28 +209,23 @@ Frame* frmAdvancedOps::AddIndexedFrame(const QString& name, int index, Element* 
 
 void frmAdvancedOps::BuildSettingsTab()
 {
-    AddOperationTabs({QStringLiteral(" + "), QStringLiteral(" ") + App().MinusSign + QStringLiteral("  "),
-                      QStringLiteral(" \u00D7 "), QStringLiteral(" \u00F7  ")});
+    // The operands and the rounding boxes of each operation, in the order of the tabs.
     struct Tab {
-        const char* countCaption;
-        const char* countDefault;
-        const char* countTip;
         const char* operands[2];
         const char* round;
     };
-    const Tab tabs[] = {
-        {"Addition Questions:", "20", "Number of addition questions.", {"1st Addend", "2nd Addend"}, "chkRoundA"},
-        {"Subtraction Questions:", "0", "Number of subtraction questions.", {"Minuend", "Subtrahend"}, "chkRoundS"},
-        {"Multiplication Questions:", "0", "Number of multiplication questions.", {"1st Factor", "2nd Factor"},
-         "chkRoundM"},
-        {"Division Questions:", "0", "Number of division questions.", {"Divisor", "Dividend"}, "chkRoundD"},
+    static const Tab tabs[] = {
+        {{"1st Addend", "2nd Addend"}, "chkRoundA"},
+        {{"Minuend", "Subtrahend"}, "chkRoundS"},
+        {{"1st Factor", "2nd Factor"}, "chkRoundM"},
+        {{"Divisor", "Dividend"}, "chkRoundD"},
     };
     const int frameHeight = m_currency ? 1300 : 2250;
-    for (int k = 0; k < 4; ++k) {
+    AddOperationTabs({QStringLiteral(" + "), QStringLiteral(" ") + App().MinusSign + QStringLiteral("  "),
+                      QStringLiteral(" \u00D7 "), QStringLiteral(" \u00F7  ")},
+                     [&](int k, Frame& frame) {
         const Tab& t = tabs[k];
-        AddCountBox(k, QString::fromLatin1(t.countCaption), QString::fromLatin1(t.countTip),
-                    QString::fromLatin1(t.countDefault));
-        Element* tab = host().find(operationFrameName(), k);
+        Frame* tab = &frame;
         for (int r = 0; r < 2; ++r) {
             const int p = 2 * k + r;
             Frame* operand = AddIndexedFrame(QStringLiteral("fraOperand"), p, tab, QString::fromLatin1(t.operands[r]),
@@ -246,41 +242,44 @@ void frmAdvancedOps::BuildSettingsTab()
                 QStringList captions;
                 for (int d = 0; d < boxes; ++d)
                     captions << QString::number(d);
-                Frame* decimals = AddIndexedFrame(QStringLiteral("fraDecimals"), p, operand, QStringLiteral("Decimals"),
-                                                  60, top, 2400, boxes > 4 ? 880 : 600);
-                AddCheckGroup(decimalGroups()[p], 0, decimals, captions, QStringLiteral("Number of decimal places."), 0,
+                Frame* places = AddIndexedFrame(QStringLiteral("fraDecimals"), p, operand, QStringLiteral("Decimals"),
+                                                60, top, 2400, boxes > 4 ? 880 : 600);
+                AddCheckGroup(decimalGroups()[p], 0, places, captions, QStringLiteral("Number of decimal places."), 0,
                               boxes > 4 ? 3 : 4);
                 top += boxes > 4 ? 940 : 660;
             }
             AddGenerateCheckBox(QString::fromLatin1(t.round), r, operand, QStringLiteral("Round to Highest Value"),
                                 QStringLiteral("Rounds to highest value in each number."), 60, top, 2500, 300);
         }
-    }
+    });
+    for (const Tab& t : tabs)
+        rounds.push_back(Bind<CheckBox>(QString::fromLatin1(t.round)));
+    for (const QString& name : frmBasicOps::rangeNames())
+        ranges.push_back(Bind<TextBox>(name));
     if (m_currency)
         return;
+    for (const QString& name : decimalGroups())
+        decimals.push_back(Bind<CheckBox>(name));
     // The division groups are also set by the remainder mode: their clicks then do nothing.
     for (int p : {6, 7}) {
         const QString name = decimalGroups()[p];
         for (int d = 0; d < decimalBoxes(p); ++d) {
-            host().get<CheckBox>(name, d)->onClick = [this, name](CheckBox& clicked) {
+            decimals[static_cast<std::size_t>(p)][d].onClick = [this, name](CheckBox& clicked) {
                 if (!App().IsSyncingControls)
                     CheckGroupClicked(clicked, name);
             };
         }
     }
     const int further = 760 + 2 * (frameHeight + 80);
-    auto* noNegatives = AddGenerateCheckBox(QStringLiteral("chkNoNegatives"), 0, host().find(operationFrameName(), 1),
+    chkNoNegatives = AddGenerateCheckBox(QStringLiteral("chkNoNegatives"), 0, &operationFrames[1],
                                             QStringLiteral("No Negative Differences"),
                                             QStringLiteral("No negative differences."), 60, further, 2560, 300);
     {
-        // Designed checked: no click.
-        const bool loading = App().IsLoading;
-        App().IsLoading = true;
-        noNegatives->setValue(vbChecked);
-        App().IsLoading = loading;
+        const LoadingGuard loading;  // designed checked: no click
+        chkNoNegatives->setValue(vbChecked);
     }
-    auto* remainders =
-        host().addAt<ComboBox>(QStringLiteral("cboRemainders"), 0, host().find(operationFrameName(), 3), vbComboDropdownList);
+    auto* remainders = host().addAt<ComboBox>(QStringLiteral("cboRemainders"), 0, &operationFrames[3], vbComboDropdownList);
+    cboRemainders = remainders;
     for (const char* item : {"Decimal Remainders", "Whole Number Remainders", "No Remainders"})
         remainders->addItem(QString::fromLatin1(item));
     remainders->setToolTipText(QStringLiteral("Remainder options."));
@@ -298,6 +297,7 @@ void frmAdvancedOps::BuildOptionsTab()
     if (!m_currency) {
         AddPanelCaption(fraTab(1), QStringLiteral("Round Answers:"), 120, top, 2400);
         auto* round = host().addAt<ComboBox>(QStringLiteral("cboRoundDecimals"), 0, fraTab(1), vbComboDropdownList);
+        cboRoundDecimals = round;
         for (const char* item : {"Do Not Round", "1 Decimal Place", "2 Decimal Places", "3 Decimal Places",
                                  "4 Decimal Places", "5 Decimal Places", "6 Decimal Places"})
             round->addItem(QString::fromLatin1(item));
@@ -311,7 +311,7 @@ void frmAdvancedOps::BuildOptionsTab()
         };
         top += 780;
     }
-    AddGenerateCheckBox(QStringLiteral("chkAnswerBank"), 0, fraTab(1), QStringLiteral("Answer Bank"),
+    chkAnswerBank = AddGenerateCheckBox(QStringLiteral("chkAnswerBank"), 0, fraTab(1), QStringLiteral("Answer Bank"),
                         QStringLiteral("Displays answer bank at bottom of page."), 120, top, 2400, 300);
     AddQuestionsPerRowOption(QStringLiteral("4"));
     chkQuestionsPerRow()->move(120, top + 380, 2000, 300);
@@ -323,7 +323,7 @@ void frmAdvancedOps::BuildOptionsTab()
             ShowAnswerLines(c.value() == vbChecked);
     };
     AddNumberingOptions();
-    host().get<Frame>(QStringLiteral("fraNumbering"))->move(120, top + 1160, 2400, 1200);
+    BindOne<Frame>(u"fraNumbering").move(120, top + 1160, 2400, 1200);
     AddOrientation(top + 2440);
     AddQuestionMix(top + 3420);
 }
@@ -338,14 +338,12 @@ QStringList frmAdvancedOps::questionArrays() const
 
 int frmAdvancedOps::Remainders() const
 {
-    const auto* cbo = host().get<ComboBox>(QStringLiteral("cboRemainders"), 0);
-    return cbo ? std::clamp(cbo->listIndex(), 0, 2) : DecimalRemainders;
+    return cboRemainders ? std::clamp(cboRemainders->listIndex(), 0, 2) : DecimalRemainders;
 }
 
 int frmAdvancedOps::RoundDecimals() const
 {
-    const auto* cbo = host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0);
-    return cbo ? std::clamp(cbo->listIndex(), 0, 6) : 0;
+    return cboRoundDecimals ? std::clamp(cboRoundDecimals->listIndex(), 0, 6) : 0;
 }
 
 QString frmAdvancedOps::AnswerText(const QString& operation, const QString& first, const QString& second) const
@@ -365,29 +363,28 @@ int frmAdvancedOps::DefaultQuestionsPerRow()
 
 void frmAdvancedOps::LoadControls()
 {
-    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    lblAnswer[1].setTagValue(u"AnswerColor", QStringLiteral("True"));
     // The plain type's bank keeps its own font; the money bank follows the worksheet font.
     if (!m_currency)
-        SetTagValue(host().find(QStringLiteral("lblAnswerBank"), 1), QStringLiteral("Group"), QStringLiteral("HdrFtr"));
+        lblAnswerBank[1].setTagValue(u"Group", QStringLiteral("HdrFtr"));
     ArithmeticForm::LoadControls();
 }
 
 void frmAdvancedOps::ClearControls()
 {
     ArithmeticForm::ClearControls();
-    if (Element* rule = host().find(QStringLiteral("linAnswerBank"), 1))
-        rule->setVisible(false);
+    linAnswerBank[1].setVisible(false);
     runStep("ApplyLineSettings", [&] { ApplyLineSettings(*this); });
 }
 
 void frmAdvancedOps::LoadWorksheetSettings()
 {
     ArithmeticForm::LoadWorksheetSettings();
-    if (auto* cbo = host().get<ComboBox>(QStringLiteral("cboRemainders"), 0))
-        cbo->setListIndex(DecimalRemainders);
+    if (cboRemainders)
+        cboRemainders->setListIndex(DecimalRemainders);
     SyncRemainderBoxes();
-    if (auto* cbo = host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0))
-        cbo->setListIndex(0);
+    if (cboRoundDecimals)
+        cboRoundDecimals->setListIndex(0);
 }
 
 void frmAdvancedOps::SyncRemainderBoxes()
@@ -395,15 +392,13 @@ void frmAdvancedOps::SyncRemainderBoxes()
     if (m_currency)
         return;
     const bool locked = Remainders() != DecimalRemainders;
-    SyncingControls syncing;
+    const SyncingControlsGuard syncing;
     for (int p : {6, 7}) {
         for (int d = 0; d < decimalBoxes(p); ++d) {
-            auto* box = host().get<CheckBox>(decimalGroups()[p], d);
-            if (!box)
-                continue;
+            CheckBox& box = decimals[static_cast<std::size_t>(p)][d];
             if (locked)
-                box->setValue(d == 0 ? vbChecked : vbUnchecked);
-            box->setEnabled(!locked);
+                box.setValue(d == 0 ? vbChecked : vbUnchecked);
+            box.setEnabled(!locked);
         }
     }
 }
@@ -412,13 +407,13 @@ void frmAdvancedOps::ValidateRanges() { ValidateRangePairs(frmBasicOps::rangeNam
 
 void frmAdvancedOps::Answers()
 {
-    runStep("Answers", [&] { ShowArrays({QStringLiteral("lblAnswer")}, WS().Page().intQuestions, true); });
+    runStep("Answers", [&] { ShowArrays({lblAnswer}, WS().Page().intQuestions, true); });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
 }
 
 void frmAdvancedOps::ClearAnswers()
 {
-    runStep("ClearAnswers", [&] { ShowArrays({QStringLiteral("lblAnswer")}, WS().Page().intQuestions, false); });
+    runStep("ClearAnswers", [&] { ShowArrays({lblAnswer}, WS().Page().intQuestions, false); });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 
@@ -432,32 +427,31 @@ void frmAdvancedOps::Questions()
     const std::vector<int> kinds = AssignKinds(counts, Grouped());
     const int n = std::min<int>(static_cast<int>(kinds.size()) - 1, WS().Page().intQuestions);
 
-    auto text = [this](const QString& name, int e) { return host().get<TextBox>(name, e)->text(); };
+    auto text = [this](int pair, int e) { return ranges[static_cast<std::size_t>(pair)][e].text(); };
+    const bool noNegatives = m_currency || (chkNoNegatives && chkNoNegatives->value() == vbChecked);
     std::vector<std::vector<qint16>> firsts(4), seconds(4);
     for (int k = 0; k < 4; ++k) {
         firsts[k].assign(static_cast<std::size_t>(counts[k]) + 1, 0);
         seconds[k].assign(static_cast<std::size_t>(counts[k]) + 1, 0);
-        const QString& r1 = frmBasicOps::rangeNames()[2 * k];
-        const QString& r2 = frmBasicOps::rangeNames()[2 * k + 1];
-        const bool below = k == 1 && (m_currency || IsChecked(QStringLiteral("chkNoNegatives")));
+        const int r1 = 2 * k, r2 = 2 * k + 1;
+        const bool below = k == 1 && noNegatives;
         GetTwoNumbers(Bound(text(r1, 0)), Bound(text(r1, 1)), Bound(text(r2, 0)), Bound(text(r2, 1)), firsts[k],
                       seconds[k], static_cast<qint16>(counts[k]), false, 0, below, false, 0, false);
     }
-    static const char* rounds[] = {"chkRoundA", "chkRoundS", "chkRoundM", "chkRoundD"};
     std::vector<int> taken(4, 0);
     for (int i = 1; i <= n; ++i) {
         const int k = kinds[static_cast<std::size_t>(i)] - 1;
         const int q = ++taken[static_cast<std::size_t>(k)];
         long long a = firsts[k][static_cast<std::size_t>(q)];
         long long b = seconds[k][static_cast<std::size_t>(q)];
-        const QString round = QString::fromLatin1(rounds[k]);
-        if (IsChecked(round, 0))
+        const ElementArray<CheckBox>& round = rounds[static_cast<std::size_t>(k)];
+        if (round[0].value() == vbChecked)
             a = static_cast<long long>(RoundToLeadingPlace(QVariant(static_cast<double>(a))).toDouble());
-        if (IsChecked(round, 1))
+        if (round[1].value() == vbChecked)
             b = static_cast<long long>(RoundToLeadingPlace(QVariant(static_cast<double>(b))).toDouble());
         // Rounding one side alone may lift the subtrahend over the minuend; the pair is
         // then taken the other way round so that no difference is negative.
-        if (k + 1 == OpSubtraction && b > a && (m_currency || IsChecked(QStringLiteral("chkNoNegatives"))))
+        if (k + 1 == OpSubtraction && b > a && noNegatives)
             std::swap(a, b);
         if (k + 1 == OpDivision) {
             b = b == 0 ? 2 : b;  // dividend
@@ -473,10 +467,8 @@ void frmAdvancedOps::Questions()
 
 void frmAdvancedOps::WriteOperands(int i, int kind, long long first, long long second)
 {
-    auto* firstLabel = host().get<Label>(QStringLiteral("lblFirstNum"), i);
-    auto* lastLabel = host().get<Label>(QStringLiteral("lblLastNum"), i);
-    if (!firstLabel || !lastLabel)
-        return;
+    Label& firstLabel = lblFirstNum[i];
+    Label& lastLabel = lblLastNum[i];
     const bool vertical = Vertical();
     auto draw = [this](int group) {
         return placeDecimals(GetRandomPlaceValue(CheckStates(decimalGroups()[group], 7)));
@@ -485,7 +477,7 @@ void frmAdvancedOps::WriteOperands(int i, int kind, long long first, long long s
     QString top, bottom;
     if (kind == OpAddition || kind == OpSubtraction) {
         const int d1 = draw(g);
-        const bool ownSecond = kind == OpAddition || !IsChecked(QStringLiteral("chkNoNegatives"));
+        const bool ownSecond = kind == OpAddition || !(chkNoNegatives && chkNoNegatives->value() == vbChecked);
         if (vertical) {
             // A column lines its numbers up on the first number's places.
             top = fixedForm(scaled(first, d1), d1);
@@ -519,8 +511,8 @@ void frmAdvancedOps::WriteOperands(int i, int kind, long long first, long long s
             bottom = fixedForm(divisor, dd);
         }
     }
-    firstLabel->setCaption(top);
-    lastLabel->setCaption(bottom);
+    firstLabel.setCaption(top);
+    lastLabel.setCaption(bottom);
     WriteOperation(i, kind);
 }
 
@@ -537,39 +529,34 @@ void frmAdvancedOps::WriteCurrencyOperands(int i, int kind, long long first, lon
         top = CurrencyText(scaled(second, 2));
         bottom = ownDecimalsForm(Decimal(first));
     }
-    auto* firstLabel = host().get<Label>(QStringLiteral("lblFirstNum"), i);
-    auto* lastLabel = host().get<Label>(QStringLiteral("lblLastNum"), i);
-    if (!firstLabel || !lastLabel)
-        return;
-    firstLabel->setCaption(top);
-    lastLabel->setCaption(bottom);
+    lblFirstNum[i].setCaption(top);
+    lblLastNum[i].setCaption(bottom);
     WriteOperation(i, kind);
 }
 
 void frmAdvancedOps::FinalLayout()
 {
-    const bool bank = IsChecked(QStringLiteral("chkAnswerBank"));
+    const bool bank = chkAnswerBank->value() == vbChecked;
     runStep("FinalLayout", [&] { SetQuestionAreaHeight(bank); });
     if (!bank) {
-        ShowArrays({QStringLiteral("lblAnswerBank")}, kMaxQuestions, false);
-        if (Element* rule = host().find(QStringLiteral("linAnswerBank"), 1))
-            rule->setVisible(false);
+        ShowArrays({lblAnswerBank}, kMaxQuestions, false);
+        linAnswerBank[1].setVisible(false);
     }
     LayoutArithmetic(true);
 }
 
-void frmAdvancedOps::MarkAnswerPlaces(int, bool) { ShowAnswerLines(IsChecked(QStringLiteral("chkAnswerLine"))); }
+void frmAdvancedOps::MarkAnswerPlaces(int, bool) { ShowAnswerLines(chkAnswerLine()->value() == vbChecked); }
 
 void frmAdvancedOps::ShowAnswerLines(bool on)
 {
     const bool vertical = Vertical();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        Line* line = host().get<Line>(QStringLiteral("ALine"), i);
-        const Element* sign = host().find(QStringLiteral("lblOperand"), i);
+        Line* line = ALine.at(i);
+        const Element* sign = lblOperand.at(i);
         if (!line)
             continue;
         // A long division has no answer line.
-        const bool division = sign && GetTagValue(*sign, QStringLiteral("Operation")) == kDivision;
+        const bool division = sign && sign->tagValue(u"Operation") == kDivision;
         line->setVisible(on && !(vertical && division));
     }
 }

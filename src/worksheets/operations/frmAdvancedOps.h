@@ -31,15 +31,15 @@ Decimal RoundHalfUp(const Decimal& value, int decimals);
 // answer as it is). Sums keep the first operand's decimals and differences the second
 // operand's in the vertical form; otherwise an answer shows its own decimals. A division
 // with whole-number remainders reads "14 r2" (dividend = divisor x quotient + remainder;
-// a divisor of 0 gives the quotient 0 and the dividend as remainder); the other modes give
-// the quotient to the operands' decimals together, at least 3, half to even, ungrouped
-// (0 when an operand is 0). Empty when an operand is no number or the operation unknown.
+// a divisor of 0 gives no answer); the other modes give the quotient to the operands'
+// decimals together, at least 3, half to even, ungrouped (0 when the dividend is 0).
+// Empty when an operand is no number, the operation unknown, or a divisor 0.
 QString AdvancedAnswerText(const QString& operation, const QString& first, const QString& second, bool vertical,
                            int roundDecimals, int remainders);
 
-// The money answer: the exact sum, difference, product or quotient (0 when an operand is
-// 0) in the user's currency form. Empty when an operand is no number or the operation
-// unknown.
+// The money answer: the exact sum, difference, product or quotient (0 when the dividend
+// is 0) in the user's currency form. Empty when an operand is no number, the operation
+// unknown, or a divisor 0.
 QString CurrencyAnswerText(const QString& operation, const QString& first, const QString& second);
 
 class frmAdvancedOps : public ArithmeticForm {
@@ -97,6 +97,15 @@ private:
     void BuildOptionsTab();
 
     const bool m_currency;
+    // The window's own controls.
+    std::vector<ElementArray<TextBox>> ranges;      // frmBasicOps::rangeNames() order
+    std::vector<ElementArray<CheckBox>> rounds;     // chkRoundA, chkRoundS, chkRoundM, chkRoundD
+    std::vector<ElementArray<CheckBox>> decimals;   // decimalGroups() order (not the money type)
+    CheckBox* chkNoNegatives = nullptr;             // not the money type
+    ComboBox* cboRemainders = nullptr;              // not the money type
+    ComboBox* cboRoundDecimals = nullptr;           // not the money type
+    CheckBox* chkAnswerBank = nullptr;
+    ElementArray<Line> linAnswerBank;
 };
 
 }  // namespace tv

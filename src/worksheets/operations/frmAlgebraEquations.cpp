@@ -27,12 +27,16 @@ frmAlgebraEquations::frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget*
                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("k"), QStringLiteral("g"), QStringLiteral("m"),
                    QStringLiteral("s"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")},
                   QStringLiteral("Variable Letter"), 6, 3);
-    const bool wasLoading = App().IsLoading;
-    App().IsLoading = true;  // the designed state, not a user's click
-    for (int i : {7, 8})
-        host().get<CheckBox>(QStringLiteral("chkVariable"), i)->setValue(vbChecked);
-    App().IsLoading = wasLoading;
+    chkVariable = Bind<CheckBox>(u"chkVariable");
+    optVariableSide = Bind<OptionButton>(u"optVariableSide");
+    {
+        const LoadingGuard loading;  // the designed state, not a user's click
+        for (int i : {7, 8})
+            chkVariable[i].setValue(vbChecked);
+    }
     AddPageLabel(QStringLiteral("lblSolution"), 1, QStringLiteral("0"));
+    lblSolution = Bind<Label>(u"lblSolution");
+    rowElements.push_back(lblSolution);
 }
 
 QStringList frmAlgebraEquations::rowArrays() const
@@ -54,8 +58,8 @@ void frmAlgebraEquations::Questions()
     const int n = WS().Page().intQuestions;
     QStringList letters;
     for (int i = 0; i <= 8; ++i)
-        if (IsChecked(QStringLiteral("chkVariable"), i))
-            letters << host().get<CheckBox>(QStringLiteral("chkVariable"), i)->caption();
+        if (chkVariable[i].value() == vbChecked)
+            letters << chkVariable[i].caption();
     if (letters.isEmpty())
         letters << QStringLiteral("x");
     const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
@@ -64,15 +68,14 @@ void frmAlgebraEquations::Questions()
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
-            Element* number = host().find(QStringLiteral("lblNumber"), k);
+            Label& number = lblNumber[k];
             const QString letter = letters[PickIndex(letters.size())];
-            SetTagValue(number, QStringLiteral("VARIABLELETTER"), letter);
+            number.setTagValue(u"VARIABLELETTER", letter);
             const QString tmpl = templates[PickIndex(templates.size())];
             QString value;
             const Built b = BuildTokens(tmpl, decimals, letter, &value);
             // A template without a letter has no answer to give.
-            host().get<Label>(QStringLiteral("lblAnswer"), k)->setCaption(value.isEmpty() ? QString()
-                                                                                       : letter + " = " + value);
+            lblAnswer[k].setCaption(value.isEmpty() ? QString() : letter + " = " + value);
             FillTokenLabels(k, b.shown, b.cut, next);
 
             QString solution = QStringLiteral("Invalid");
@@ -87,25 +90,25 @@ void frmAlgebraEquations::Questions()
                 } catch (const VbError&) {
                 }
             }
-            host().get<Label>(QStringLiteral("lblSolution"), k)->setCaption(solution);
+            lblSolution[k].setCaption(solution);
             QString side = QStringLiteral("0");
-            if (IsSelected(QStringLiteral("optVariableSide"), 1))
+            if (optVariableSide[1].value())
                 side = QStringLiteral("1");
-            else if (IsSelected(QStringLiteral("optVariableSide"), 2))
+            else if (optVariableSide[2].value())
                 side = QString::number(static_cast<int>(Int(2 * rng().next())));
-            SetTagValue(number, QStringLiteral("VARIABLESIDE"), side);
+            number.setTagValue(u"VARIABLESIDE", side);
         });
     }
 }
 
 double frmAlgebraEquations::LayoutLine(int l, double scale)
 {
-    auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
-    const QString side = GetTagValue(number, QStringLiteral("VARIABLESIDE"));
-    const QString letter = GetTagValue(number, QStringLiteral("VARIABLELETTER"));
-    auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
-    auto* solution = host().get<Label>(QStringLiteral("lblSolution"), l);
-    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+    const Label* number = &lblNumber[l];
+    const QString side = number->tagValue(u"VARIABLESIDE");
+    const QString letter = number->tagValue(u"VARIABLELETTER");
+    Label* eql = &lblEql[l];
+    Label* solution = &lblSolution[l];
+    Label* answer = &lblAnswer[l];
     const double size = WS().Font().sngSize * scale;
     const double top = number->top();
     const double start = number->left() + number->width() / 2 + 9;
@@ -131,6 +134,6 @@ double frmAlgebraEquations::LayoutLine(int l, double scale)
     return answer->left() + answer->width();
 }
 
-double frmAlgebraEquations::answerLineStart(int l) const { return host().find(QStringLiteral("lblAnswer"), l)->left(); }
+double frmAlgebraEquations::answerLineStart(int l) const { return lblAnswer[l].left(); }
 
 }  // namespace tv

@@ -25,6 +25,11 @@ protected:
     void PageLabelClicked(Label*) override {}
     double LayoutLine(int l, double scale) override;
     double answerLineStart(int l) const override;
+
+private:
+    ElementArray<CheckBox> chkVariable;
+    ElementArray<OptionButton> optVariableSide;
+    ElementArray<Label> lblSolution;
 };
 
 }  // namespace tv

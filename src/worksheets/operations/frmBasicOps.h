@@ -1,148 +1,14 @@
 #pragma once
-// The one-step arithmetic worksheets: the shared window of two-operand questions with a
-// count box per operation (ArithmeticForm), and the "Basic Facts and Operations" window.
-//
-// The captions are the record of the questions: lblFirstNum(i), lblLastNum(i) and the
-// Operation tag of lblOperand(i) ("Addition", "Subtraction", "Multiplication",
-// "Division") give the answer, so an operand changed in the in-place editor changes it.
-// The answer label's Hidden tag names the term the pupil fills in ("0" the answer, "1"
-// the first operand, "2" the second).
+// The "Basic Facts and Operations" window: counts, ranges and basic-fact presets of the four
+// operations on the operation tabs, the sum and difference limits, and the layouts and
+// hidden values of the arithmetic window.
 
 #include <QStringList>
 #include <vector>
 
-#include "app/WorksheetForm.h"
-
-class QLabel;
+#include "worksheets/operations/ArithmeticForm.h"
 
 namespace tv {
-
-class ComboBox;
-class TabControl;
-
-// Operation kinds of the generators.
-enum OperationKind : int { OpAddition = 1, OpSubtraction = 2, OpMultiplication = 3, OpDivision = 4 };
-
-// The answer of one question from its operand captions and Operation tag, formatted
-// "###,##0"; a division that does not come out even shows two decimals. Empty when an
-// operand caption is no number or the operation is unknown; `ok` says whether it was
-// computed. `wholePattern` is the pattern of whole results (an uneven quotient adds ".00").
-QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr,
-                             const QString& wholePattern = QStringLiteral("###,##0"));
-
-// The per-row table of the arithmetic types: by the question count and the orientation.
-int ArithmeticQuestionsPerRow(int n, bool vertical);
-
-class ArithmeticForm : public WorksheetForm {
-public:
-    ArithmeticForm(const WorksheetTypeInfo& type, int maxQuestions, QWidget* parent);
-
-    int maxQuestions() const override { return m_max; }
-    // The count of operation box k (0 based) and the sum of all count boxes.
-    int CountOf(int k) const;
-    int TotalCount() const;
-
-    void Generate() override;
-    void Answers() override;
-    void ClearAnswers() override;
-    void ComputeAnswers() override;
-
-    // The operation kind of each question 1..total (index 0 unused): "Random" draws a kind
-    // with questions left for every question, "Grouped" takes them in kind order.
-    static std::vector<int> AssignKinds(const std::vector<int>& counts, bool grouped);
-
-protected:
-    void LoadSavedWorksheet() override;
-    void ReadQuestionCount() override;
-    bool answersHideChangeBox() const override { return false; }
-    // The term hidden in each question is hidden while the questions are fitted; Answers
-    // shows it.
-    QStringList fitAnswerArrays() const override
-    {
-        if (!hasHiddenValues())
-            return answerArrays();
-        return {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"), QStringLiteral("lblAnswer")};
-    }
-    int DefaultQuestionsPerRow() override;
-    void PageLabelClicked(Label* label) override;
-
-    // The page arrays of one question, in the order LoadControls creates them.
-    virtual QStringList questionArrays() const = 0;
-    // The last steps of the open path, after the controls and the picture are restored:
-    // the layout, then the hidden terms put away.
-    virtual void RestoreLayout();
-    // The labels that receive the answers.
-    virtual QString answerArray() const { return QStringLiteral("lblAnswer"); }
-    // The answer caption of a question of a known operation (empty when it cannot be
-    // computed).
-    virtual QString AnswerText(const QString& operation, const QString& first, const QString& second) const
-    {
-        return ArithmeticAnswerText(operation, first, second);
-    }
-    // Maximum length of the in-place editor.
-    virtual int changeBoxLength() const { return 6; }
-    // The number of operation count boxes.
-    virtual int operationCount() const = 0;
-    // The page array whose tag carries each question's Operation.
-    virtual QString operationTagArray() const { return QStringLiteral("lblOperand"); }
-    // The pattern of the operand captions WriteQuestion writes.
-    virtual QString numberPattern() const { return QStringLiteral("###,##0"); }
-    // The last step of LayoutArithmetic before the page is shown: the hidden values, unless
-    // the type has none or a file is being opened (its tags and visibility stand as saved).
-    virtual void MarkAnswerPlaces(int n, bool vertical);
-    // The name of the frame array on the operation tabs.
-    virtual QString operationFrameName() const { return QStringLiteral("frTab"); }
-    // Whether the layout keeps the questions apart and inside the question area (rows
-    // spaced by their heights, then smaller print sizes; LayoutToFit).
-    virtual bool keepsQuestionsApart() const { return false; }
-    // Whether the layout decides and hides a term of each question (Hidden Values).
-    virtual bool hasHiddenValues() const { return true; }
-
-    // ---- Building ----------------------------------------------------------------------
-    // The inner tab control SSTab1 on the Settings tab with frames frTab(0..n-1) (the
-    // type's operationFrameName()).
-    TabControl* AddOperationTabs(const QStringList& captions);
-    // Count box txtNumQuestions(k) with its caption on the frame of tab k.
-    TextBox* AddCountBox(int k, const QString& caption, const QString& tip, const QString& designed);
-    // A captioned low/high range pair name(0), name(1) at `top` of the container; with
-    // allowMinus the boxes take one leading "-" (RangeKeyFilter), else digits only.
-    void AddRangePair(const QString& name, Element* container, int top, const QString& caption, const QString& low,
-                      const QString& high, const QString& lowTip, const QString& highTip, bool allowMinus = false);
-    // Range pairs names[p](0..1) before generating: a blank or lone "-" box becomes "1", a
-    // text that is still no number the designed text defaults[2p + e], and a bound beyond
-    // the 16-bit range the generators draw in is cut to it.
-    void ValidateRangePairs(const QStringList& names, const QStringList& defaults);
-    // A box text brought into the 16-bit range the generators draw in.
-    static void ClampTo16Bit(TextBox* box);
-    // "Distribution of Operations" (optQuestionMix) and "Orientation" (optOrientation).
-    void AddQuestionMix(int top);
-    void AddOrientation(int top);
-    // "Hidden Values": cboHideValues(0) and optLineBox(0..2); changes lay the page out again.
-    void AddHiddenValueOptions(int top);
-    // The designed element 1 of each page array (labels, lines and the hide box).
-    void AddQuestionElements();
-
-    void LoadControls() override;
-    void ClearControls() override;
-    void LoadWorksheetSettings() override;
-
-    // ---- Layout ------------------------------------------------------------------------
-    bool Vertical() const;
-    bool Grouped() const;
-    // Questions per row, the number labels on the question grid, every question placed
-    // (across, stacked, or as a long division) and, unless a file is being opened, the
-    // hidden values; then the page is shown.
-    void LayoutArithmetic(bool divisionStyles);
-    // Writes question i: operands formatted by numberPattern(), sign and Operation tag.
-    void WriteQuestion(int i, int kind, double first, double second);
-    // The sign of question i and its Operation tag alone.
-    void WriteOperation(int i, int kind);
-
-    const int m_max;
-    // Set while a layout places its questions again: the hidden terms drawn on the first
-    // placing stand.
-    bool m_keepHiddenChoices = false;
-};
 
 class frmBasicOps : public ArithmeticForm {
 public:
@@ -169,6 +35,15 @@ protected:
     int operationCount() const override { return 4; }
     void ValidateRanges() override;
     void Questions() override;
+
+    // The operation tabs' own controls.
+    ElementArray<CheckBox> chkBasicFacts;
+    CheckBox* chkLimitSums = nullptr;
+    CheckBox* chkLimitDifferences = nullptr;
+    TextBox* txtSumLimit = nullptr;
+    TextBox* txtDiffLimit = nullptr;
+    // The range pairs of rangeNames(), in its order.
+    std::vector<ElementArray<TextBox>> ranges;
 };
 
 }  // namespace tv

@@ -21,9 +21,9 @@ frmBasicOpsMatching::frmBasicOpsMatching(const WorksheetTypeInfo& type, QWidget*
     : frmBasicOps(type, kMaxQuestions, parent)
 {
     // The scratch list of the shuffle (empty between layouts).
-    auto* list = host().add<ListBox>(QStringLiteral("List1"), fraTab(0));
-    list->move(120, 6800, 600, 300);
-    list->setVisible(false);
+    List1 = host().add<ListBox>(QStringLiteral("List1"), fraTab(0));
+    List1->move(120, 6800, 600, 300);
+    List1->setVisible(false);
 
     auto* fra = host().add<Frame>(QStringLiteral("fraMatching"), fraTab(1));
     fra->setCaption(QStringLiteral("Matching Options"));
@@ -38,9 +38,10 @@ frmBasicOpsMatching::frmBasicOpsMatching(const WorksheetTypeInfo& type, QWidget*
         opt->setToolTipText(tips[i]);
         opt->move(120, 280 + i * 300, 2200, 280);
     }
-    host().get<OptionButton>(QStringLiteral("optAnswers"), 2)->setValue(true);
+    optAnswers = Bind<OptionButton>(u"optAnswers");
+    optAnswers[2].setValue(true);
     for (int i = 0; i < 3; ++i) {
-        host().get<OptionButton>(QStringLiteral("optAnswers"), i)->onClick = [this](OptionButton&) {
+        optAnswers[i].onClick = [this](OptionButton&) {
             if (App().IsLoading)
                 return;
             ClearAnswers();
@@ -63,20 +64,20 @@ QStringList frmBasicOpsMatching::questionArrays() const
 
 void frmBasicOpsMatching::LoadControls()
 {
-    SetTagValue(host().find(QStringLiteral("imgDot1"), 1), QStringLiteral("Print"), QStringLiteral("True"));
-    SetTagValue(host().find(QStringLiteral("imgDot2"), 1), QStringLiteral("Print"), QStringLiteral("True"));
-    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
-    if (auto* values = host().get<Label>(QStringLiteral("lblFourthNum"), 1))
-        values->setAlignment(Alignment::Right);
-    LoadArrays(questionArrays(), kMaxQuestions);
+    imgDot1[1].setTagValue(u"Print", QStringLiteral("True"));
+    imgDot2[1].setTagValue(u"Print", QStringLiteral("True"));
+    lblAnswer[1].setTagValue(u"AnswerColor", QStringLiteral("True"));
+    lblFourthNum[1].setAlignment(Alignment::Right);
+    LoadArrays(questionElements, kMaxQuestions);
 }
 
 void frmBasicOpsMatching::ClearControls()
 {
-    ShowArrays(questionArrays(), kMaxQuestions, false);
+    ShowArrays(questionElements, kMaxQuestions, false);
+    const ElementArray<> tagged[] = {lblNumber, lblOperand, lblAnswer, linHoriz};
     for (int i = 1; i <= kMaxQuestions; ++i) {
-        for (const char* name : {"lblNumber", "lblOperand", "lblAnswer", "linHoriz"}) {
-            if (Element* e = host().find(QString::fromLatin1(name), i))
+        for (const ElementArray<>& array : tagged) {
+            if (Element* e = array.at(i))
                 e->setTag(QString());
         }
     }
@@ -109,22 +110,21 @@ void frmBasicOpsMatching::FinalLayout()
     // One question a row.
     runStep("ArrangeQuestionGrid", [&] { ArrangeQuestionGrid(); });
     const Long answerColor = GetAnswerColor(App().OptionSettings.AnswerColor);
-    const double widest = GetMaxWidth(host(), QStringLiteral("lblFourthNum"), n);
+    const double widest = GetMaxWidth(host(), lblFourthNum.name(), n);
     const double R = page.sngWrkSpcRight;
     const double L = page.sngWrkSpcLeft;
     const double W = page.sngWrkSpcWidth;
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
-            auto label = [&](const char* name) { return host().get<Label>(QString::fromLatin1(name), i); };
-            const Label* number = label("lblNumber");
-            Label* first = label("lblFirstNum");
-            Label* sign = label("lblOperand");
-            Label* second = label("lblLastNum");
-            Label* equals = label("lblEqualSign");
-            Label* value = label("lblFourthNum");
-            Label* letter = label("lblThirdNum");
-            auto* aline = host().get<Line>(QStringLiteral("ALine"), i);
-            auto* underline = host().get<Line>(QStringLiteral("linLine"), i);
+            const Label* number = &lblNumber[i];
+            Label* first = &lblFirstNum[i];
+            Label* sign = &lblOperand[i];
+            Label* second = &lblLastNum[i];
+            Label* equals = &lblEqualSign[i];
+            Label* value = &lblFourthNum[i];
+            Label* letter = &lblThirdNum[i];
+            Line* aline = &ALine[i];
+            Line* underline = &linLine[i];
             const double y = number->top();
             first->move(number->left() + number->width() / 2 + 9, y);
             sign->move(rightOf(first) + 3, sign->caption() == QLatin1String(":") ? y - 0.75 : y);
@@ -148,10 +148,10 @@ void frmBasicOpsMatching::FinalLayout()
     runStep("FinalLayout", [&] { ShuffleAnswers(answerColor); });
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
-            const Line* aline = host().get<Line>(QStringLiteral("ALine"), i);
-            const Line* underline = host().get<Line>(QStringLiteral("linLine"), i);
-            auto* dot1 = host().get<Image>(QStringLiteral("imgDot1"), i);
-            auto* dot2 = host().get<Image>(QStringLiteral("imgDot2"), i);
+            const Line* aline = &ALine[i];
+            const Line* underline = &linLine[i];
+            Image* dot1 = &imgDot1[i];
+            Image* dot2 = &imgDot2[i];
             dot1->move(aline->x2(), aline->y1() - dot1->height() / 2);
             dot2->move(underline->x1() - dot2->width(), underline->y1() - dot2->height() / 2);
             dot1->setVisible(true);
@@ -165,12 +165,12 @@ void frmBasicOpsMatching::FinalLayout()
 void frmBasicOpsMatching::ShuffleAnswers(Long answerColor)
 {
     const int n = WS().Page().intQuestions;
-    auto* list = host().get<ListBox>(QStringLiteral("List1"));
+    ListBox* list = List1;
     list->clear();
     QStringList answers;
     for (int i = 1; i <= n; ++i) {
         list->addItem(QString::number(i));
-        answers << host().get<Label>(QStringLiteral("lblFourthNum"), i)->caption();
+        answers << lblFourthNum[i].caption();
     }
     for (int i = 1; i <= n; ++i) {
         // Every row left is equally likely.
@@ -178,20 +178,20 @@ void frmBasicOpsMatching::ShuffleAnswers(Long answerColor)
         const int k = std::min(c - 1, static_cast<int>(std::floor(c * static_cast<double>(rng().next()))));
         const int m = list->list(k).toInt();
         list->removeItem(k);
-        host().get<Label>(QStringLiteral("lblFourthNum"), m)->setCaption(answers[i - 1]);
-        auto* key = host().get<Label>(QStringLiteral("lblAnswer"), i);
-        const Line* aline = host().get<Line>(QStringLiteral("ALine"), i);
-        const Line* row = host().get<Line>(QStringLiteral("linLine"), m);
-        key->setCaption(host().get<Label>(QStringLiteral("lblThirdNum"), m)->caption());
-        key->move(aline->x2() - key->width() - 3, host().get<Label>(QStringLiteral("lblNumber"), i)->top());
-        key->setForeColor(answerColor);
-        host().get<Line>(QStringLiteral("linHoriz"), i)->setPoints(aline->x2(), aline->y1(), row->x1(), row->y1());
+        lblFourthNum[m].setCaption(answers[i - 1]);
+        Label& key = lblAnswer[i];
+        const Line& aline = ALine[i];
+        const Line& row = linLine[m];
+        key.setCaption(lblThirdNum[m].caption());
+        key.move(aline.x2() - key.width() - 3, lblNumber[i].top());
+        key.setForeColor(answerColor);
+        linHoriz[i].setPoints(aline.x2(), aline.y1(), row.x1(), row.y1());
     }
     // The value labels are right-aligned: each keeps its right edge at the work-space right.
     const double R = WS().Page().sngWrkSpcRight;
     for (int m = 1; m <= n; ++m) {
-        auto* value = host().get<Label>(QStringLiteral("lblFourthNum"), m);
-        value->setLeft(R - value->width());
+        Label& value = lblFourthNum[m];
+        value.setLeft(R - value.width());
     }
     list->clear();
 }
@@ -199,20 +199,20 @@ void frmBasicOpsMatching::ShuffleAnswers(Long answerColor)
 void frmBasicOpsMatching::ApplyMatchingStyle()
 {
     const int n = WS().Page().intQuestions;
-    const bool letters = !IsSelected(QStringLiteral("optAnswers"), 1);
-    const bool lines = !IsSelected(QStringLiteral("optAnswers"), 0);
+    const bool letters = !optAnswers[1].value();
+    const bool lines = !optAnswers[0].value();
     for (int i = 1; i <= n; ++i) {
-        Element* key = host().find(QStringLiteral("lblAnswer"), i);
-        Element* line = host().find(QStringLiteral("linHoriz"), i);
-        Element* letter = host().find(QStringLiteral("lblThirdNum"), i);
+        Element* key = lblAnswer.at(i);
+        Element* line = linHoriz.at(i);
+        Element* letter = lblThirdNum.at(i);
         if (!key || !line || !letter)
             continue;
         key->setTag(QString());
         line->setTag(QString());
         if (letters)
-            SetTagValue(*key, QStringLiteral("Status"), QStringLiteral("On"));
+            key->setTagValue(u"Status", QStringLiteral("On"));
         if (lines)
-            SetTagValue(*line, QStringLiteral("Status"), QStringLiteral("On"));
+            line->setTagValue(u"Status", QStringLiteral("On"));
         letter->setVisible(letters);
     }
 }
@@ -220,9 +220,8 @@ void frmBasicOpsMatching::ApplyMatchingStyle()
 void frmBasicOpsMatching::Answers()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        for (const char* name : {"linHoriz", "lblAnswer"}) {
-            if (Element* e = host().find(QString::fromLatin1(name), i);
-                e && GetTagValue(*e, QStringLiteral("Status")) == QLatin1String("On"))
+        for (Element* e : {static_cast<Element*>(linHoriz.at(i)), static_cast<Element*>(lblAnswer.at(i))}) {
+            if (e && e->tagValue(u"Status") == QLatin1String("On"))
                 e->setVisible(true);
         }
     }
@@ -231,7 +230,7 @@ void frmBasicOpsMatching::Answers()
 
 void frmBasicOpsMatching::ClearAnswers()
 {
-    ShowArrays({QStringLiteral("linHoriz"), QStringLiteral("lblAnswer")}, WS().Page().intQuestions, false);
+    ShowArrays({linHoriz, lblAnswer}, WS().Page().intQuestions, false);
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 

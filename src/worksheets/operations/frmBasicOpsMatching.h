@@ -9,6 +9,8 @@
 
 namespace tv {
 
+class ListBox;
+
 class frmBasicOpsMatching : public frmBasicOps {
 public:
     static constexpr int kMaxQuestions = 30;
@@ -23,7 +25,7 @@ public:
 
 protected:
     QStringList questionArrays() const override;
-    QString answerArray() const override { return QStringLiteral("lblFourthNum"); }
+    const ElementArray<Label>& answerLabels() const override { return lblFourthNum; }
     int changeBoxLength() const override { return 3; }
     int DefaultQuestionsPerRow() override { return 1; }
     int GetQuestionsPerRow() override { return 1; }
@@ -35,6 +37,9 @@ protected:
 private:
     // The right column shuffled: row m gets the answer of the question drawn for it.
     void ShuffleAnswers(Long answerColor);
+
+    ElementArray<OptionButton> optAnswers;
+    ListBox* List1 = nullptr;  // scratch list of the shuffle
 };
 
 }  // namespace tv

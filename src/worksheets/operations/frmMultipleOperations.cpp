@@ -42,6 +42,7 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
                                                                   : QStringLiteral("Equation Templates"),
                            60, 1180, 2600, 2260);
     auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, list);
+    m_fg = grid;
     grid->setCols(3);
     grid->setFixedRows(0);
     grid->setFixedCols(0);
@@ -81,6 +82,7 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
         Frame* round = AddFrame(QStringLiteral("fraRound"), fraTab(1), QStringLiteral("Round Answer:"), 120, 2250,
                                 2400, 700);
         auto* cbo = host().addAt<ComboBox>(QStringLiteral("cboRoundDecimals"), 0, round);
+        cboRoundDecimals = cbo;
         cbo->setStyle(vbComboDropdownList);
         for (const char* item : {"Do Not Round", "1 Decimal Place", "2 Decimal Places", "3 Decimal Places",
                                  "4 Decimal Places", "5 Decimal Places", "6 Decimal Places"})
@@ -109,6 +111,15 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
     }
     AddPageLabel(QStringLiteral("lbl1"), 1, QStringLiteral("0"));
     AddChangeEditor();
+
+    for (const QString& name : rowArrays())
+        rowElements.push_back(Bind<>(name));
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    lblEql = Bind<Label>(u"lblEql");
+    linAns = Bind<Line>(u"linAns");
+    lbl1 = Bind<Label>(u"lbl1");
+    chkExponents = Bind<CheckBox>(u"chkExponents");
 }
 
 QStringList frmMultipleOperations::rowArrays() const
@@ -117,20 +128,20 @@ QStringList frmMultipleOperations::rowArrays() const
             QStringLiteral("linAns")};
 }
 
-ListGrid* frmMultipleOperations::fg() const { return host().get<ListGrid>(QStringLiteral("fg"), 0); }
+ListGrid* frmMultipleOperations::fg() const { return m_fg; }
 
 void frmMultipleOperations::LoadControls()
 {
-    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
-    LoadArrays(rowArrays(), kMaxQuestions);
-    LoadArrays({QStringLiteral("lbl1")}, kMaxTokenLabels);
+    lblAnswer[1].setTagValue(u"AnswerColor", QStringLiteral("True"));
+    LoadArrays(rowElements, kMaxQuestions);
+    LoadArrays({lbl1}, kMaxTokenLabels);
 }
 
 void frmMultipleOperations::ClearControls()
 {
-    ShowArrays(rowArrays(), kMaxQuestions, false);
+    ShowArrays(rowElements, kMaxQuestions, false);
     for (int i = 1; i <= kMaxTokenLabels; ++i)
-        if (Element* e = host().find(QStringLiteral("lbl1"), i)) {
+        if (Element* e = lbl1.at(i)) {
             e->setVisible(false);
             e->setTag(QString());
         }
@@ -138,24 +149,17 @@ void frmMultipleOperations::ClearControls()
 
 void frmMultipleOperations::LoadWorksheetSettings()
 {
-    if (auto* cbo = host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0))
-        cbo->setListIndex(0);
+    if (cboRoundDecimals)
+        cboRoundDecimals->setListIndex(0);
     LoadTemplates();
     if (fg()->rows() > 0)
         fg()->setCellChecked(0, 1, flexChecked);
 }
 
-void frmMultipleOperations::LoadSavedWorksheet()
-{
-    m_openingFile = true;
-    WorksheetForm::LoadSavedWorksheet();
-    m_openingFile = false;
-}
-
 // Opening a file reloads the template list just before the saved check marks go back.
 void frmMultipleOperations::PreLayoutHook()
 {
-    if (m_openingFile)
+    if (App().IsOpeningFile)
         LoadTemplates();
 }
 
@@ -202,7 +206,7 @@ void frmMultipleOperations::cmdTemplates_Click()
 QString frmMultipleOperations::DrawExponent()
 {
     return QString::number(
-        DrawCheckedIndex(1, 4, [this](int k) { return IsChecked(QStringLiteral("chkExponents"), k); }, 2));
+        DrawCheckedIndex(1, 4, [this](int k) { return chkExponents[k].value() == vbChecked; }, 2));
 }
 
 frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& tmpl, const std::vector<int>& decimals,
@@ -286,7 +290,7 @@ int frmMultipleOperations::FillTokenLabels(int k, const QStringList& shown, bool
             cut = true;
             break;
         }
-        auto* label = host().get<Label>(QStringLiteral("lbl1"), next++);
+        Label* label = &lbl1[next++];
         ++placed;
         if (token == u"^") {
             label->setCaption(QString());
@@ -298,9 +302,9 @@ int frmMultipleOperations::FillTokenLabels(int k, const QStringList& shown, bool
             exponentNext = false;
         }
     }
-    Element* number = host().find(QStringLiteral("lblNumber"), k);
-    SetTagValue(number, countKey(), QString::number(placed));
-    SetTagValue(number, kCut, cut ? QStringLiteral("True") : QStringLiteral("False"));
+    Label& number = lblNumber[k];
+    number.setTagValue(countKey(), QString::number(placed));
+    number.setTagValue(kCut, cut ? QStringLiteral("True") : QStringLiteral("False"));
     return placed;
 }
 
@@ -309,7 +313,7 @@ QStringList frmMultipleOperations::StartQuestions()
     ClearAnswers();
     rng().reseedFromClock();
     for (int k = 1; k <= kMaxQuestions; ++k)
-        SetTagValue(host().find(QStringLiteral("lblNumber"), k), countKey(), QStringLiteral("0"));
+        lblNumber[k].setTagValue(countKey(), QStringLiteral("0"));
     return CheckedTemplates();
 }
 
@@ -338,11 +342,11 @@ std::vector<Label*> frmMultipleOperations::TokenLabels(int j) const
 {
     int start = 1;
     for (int i = 1; i < j; ++i)
-        start += std::max(0, GetTagValue(host().find(QStringLiteral("lblNumber"), i), countKey()).toInt());
-    const int count = std::max(0, GetTagValue(host().find(QStringLiteral("lblNumber"), j), countKey()).toInt());
+        start += std::max(0, lblNumber[i].tagValue(countKey()).toInt());
+    const int count = std::max(0, lblNumber[j].tagValue(countKey()).toInt());
     std::vector<Label*> labels;
     for (int i = start; i < start + count && i <= kMaxTokenLabels; ++i)
-        labels.push_back(host().get<Label>(QStringLiteral("lbl1"), i));
+        labels.push_back(lbl1.at(i));
     return labels;
 }
 
@@ -367,11 +371,11 @@ QString frmMultipleOperations::ExpressionOf(int j) const
 
 void frmMultipleOperations::ComputeAnswers()
 {
-    const int k = host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0)->listIndex();
+    const int k = cboRoundDecimals ? cboRoundDecimals->listIndex() : 0;
     for (int j = 1; j <= WS().Page().intQuestions; ++j) {
-        auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), j);
+        Label* answer = &lblAnswer[j];
         QString result = kInvalidExpression;
-        if (GetTagValue(host().find(QStringLiteral("lblNumber"), j), kCut) != u"True") {
+        if (lblNumber[j].tagValue(kCut) != u"True") {
             try {
                 clsEquation eq;
                 eq.setEquation(ExpressionOf(j));
@@ -431,7 +435,7 @@ double frmMultipleOperations::PlaceTokens(int l, double left, const QString& let
 {
     const std::vector<Label*> labels = TokenLabels(l);
     const double size = WS().Font().sngSize * scale;
-    const double top = host().find(QStringLiteral("lblNumber"), l)->top();
+    const double top = lblNumber[l].top();
     double right = left;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         Label* cur = labels[i];
@@ -451,9 +455,9 @@ double frmMultipleOperations::PlaceTokens(int l, double left, const QString& let
 
 double frmMultipleOperations::LayoutLine(int l, double scale)
 {
-    auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
-    auto* eql = host().get<Label>(QStringLiteral("lblEql"), l);
-    auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+    Label* number = &lblNumber[l];
+    Label* eql = &lblEql[l];
+    Label* answer = &lblAnswer[l];
     const double top = number->top();
     const double right = PlaceTokens(l, number->left() + number->width() / 2 + 9, QString(), scale);
     eql->setCaption(QStringLiteral("="));
@@ -479,8 +483,8 @@ void frmMultipleOperations::FinalLayout()
     const auto& page = WS().Page();
     for (int l = 1; l <= page.intQuestions; ++l) {
         runStep("FinalLayout", [&] {
-            auto* number = host().get<Label>(QStringLiteral("lblNumber"), l);
-            if (GetTagValue(number, countKey()).toInt() <= 0)
+            const Label* number = &lblNumber[l];
+            if (number->tagValue(countKey()).toInt() <= 0)
                 return;  // a template that gave no token
             // A line wider than its column is laid out again in a smaller size, so that
             // nothing runs into the next column or off the page.
@@ -494,11 +498,11 @@ void frmMultipleOperations::FinalLayout()
                 scale = std::max(0.4, 0.99 * scale * (end - start) / (right - start));
                 right = LayoutLine(l, scale);
             }
-            auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), l);
+            const Label* answer = &lblAnswer[l];
             const double y = answer->top() + answer->height();
-            auto* line = host().get<Line>(QStringLiteral("linAns"), l);
+            Line* line = &linAns[l];
             line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
-            line->setVisible(IsChecked(QStringLiteral("chkAnswerLine")));
+            line->setVisible(chkAnswerLine()->value() == vbChecked);
         });
     }
     picWorksheet()->setVisible(true);
@@ -506,13 +510,13 @@ void frmMultipleOperations::FinalLayout()
 
 double frmMultipleOperations::answerLineStart(int l) const
 {
-    const Label* eql = host().get<Label>(QStringLiteral("lblEql"), l);
-    return eql->left() + eql->width() + 3;
+    const Label& eql = lblEql[l];
+    return eql.left() + eql.width() + 3;
 }
 
 void frmMultipleOperations::PageLabelClicked(Label* label)
 {
-    if (label && label->name() == u"lbl1" && IsNumeric(label->caption()))
+    if (label && label == lbl1.at(label->index()) && IsNumeric(label->caption()))
         ShowChangeBox(label, 3);
 }
 

@@ -15,6 +15,7 @@
 
 namespace tv {
 
+class ComboBox;
 class ListGrid;
 
 class frmMultipleOperations : public WorksheetForm {
@@ -48,7 +49,6 @@ protected:
     void LoadControls() override;
     void ClearControls() override;
     void LoadWorksheetSettings() override;
-    void LoadSavedWorksheet() override;
     void PreLayoutHook() override;
     void Questions() override;
     int DefaultQuestionsPerRow() override { return 2; }
@@ -93,7 +93,13 @@ protected:
     virtual double answerLineStart(int l) const;
 
     TemplateKind m_kind;
-    bool m_openingFile = false;
+    // The window's elements.
+    std::vector<ElementArray<>> rowElements;  // rowArrays() order
+    ElementArray<Label> lblNumber, lblAnswer, lblEql, lbl1;
+    ElementArray<Line> linAns;
+    ElementArray<CheckBox> chkExponents;
+    ComboBox* cboRoundDecimals = nullptr;  // the operations window only
+    ListGrid* m_fg = nullptr;
 };
 
 }  // namespace tv

@@ -36,6 +36,7 @@ frmNumberProblems::frmNumberProblems(const WorksheetTypeInfo& type, QWidget* par
                              twipsToPixels(260, caption));
     }
     auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, fraTab(0));
+    m_fg = grid;
     grid->move(60, 1480, 2600, 3600);
     grid->setToolTipText(QStringLiteral("Select problem templates."));
     grid->setCols(3);
@@ -61,9 +62,13 @@ frmNumberProblems::frmNumberProblems(const WorksheetTypeInfo& type, QWidget* par
     AddPageLabel(QStringLiteral("lblQuestion"), 1, QStringLiteral("Question"));
     AddPageLabel(QStringLiteral("lblAnswer"), 1, QStringLiteral("0"));
     AddPageLine(QStringLiteral("ALine"), 1);
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblQuestion = Bind<Label>(u"lblQuestion");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
 
-ListGrid* frmNumberProblems::templateGrid() const { return host().get<ListGrid>(QStringLiteral("fg"), 0); }
+ListGrid* frmNumberProblems::templateGrid() const { return m_fg; }
 
 void frmNumberProblems::FillTemplateGrid()
 {
@@ -108,19 +113,19 @@ ProblemRange frmNumberProblems::ReadProblemRange() const
 
 void frmNumberProblems::LoadControls()
 {
-    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), kAnswerColor, kTrue);
-    LoadArrays(questionArrays(), kLoadedQuestions);
+    lblAnswer[1].setTagValue(kAnswerColor, kTrue);
+    LoadArrays({lblNumber, lblQuestion, lblAnswer, ALine}, kLoadedQuestions);
 }
 
 void frmNumberProblems::ClearControls()
 {
-    ShowArrays(questionArrays(), kLoadedQuestions, false);
+    ShowArrays({lblNumber, lblQuestion, lblAnswer, ALine}, kLoadedQuestions, false);
     for (int i = 1; i <= kLoadedQuestions; ++i) {
-        if (Element* q = host().find(QStringLiteral("lblQuestion"), i))
+        if (Element* q = lblQuestion.at(i))
             q->setTag(QString());
-        if (Element* a = host().find(QStringLiteral("lblAnswer"), i)) {
+        if (Element* a = lblAnswer.at(i)) {
             a->setTag(QString());
-            SetTagValue(a, kAnswerColor, kTrue);
+            a->setTagValue(kAnswerColor, kTrue);
         }
     }
 }
@@ -145,8 +150,8 @@ void frmNumberProblems::Questions()
     std::size_t next = 0;
     for (int j = 1; j <= n; ++j) {
         const ProblemText problem = MakeNumberProblem(ids[next], range);
-        host().get<Label>(QStringLiteral("lblQuestion"), j)->setCaption(problem.question);
-        host().get<Label>(QStringLiteral("lblAnswer"), j)->setCaption(problem.answer);
+        lblQuestion[j].setCaption(problem.question);
+        lblAnswer[j].setCaption(problem.answer);
         next = (next + 1) % ids.size();
     }
 }
@@ -165,22 +170,22 @@ void frmNumberProblems::FinalLayout()
     ClearAnswers();
     const int n = page.intQuestions;
     for (int i = 1; i <= kLoadedQuestions; ++i) {
-        for (const char* name : {"lblQuestion", "lblAnswer"})
-            host().get<Label>(QString::fromLatin1(name), i)->setWordWrap(false);
+        lblQuestion[i].setWordWrap(false);
+        lblAnswer[i].setWordWrap(false);
     }
     const double areaRight = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
     // Rows take the height of their wrapped question; a page of many long problems that
     // still runs past the question area is laid out in a smaller print size.
-    const QStringList sized{QStringLiteral("lblQuestion"), QStringLiteral("lblAnswer")};
+    const QStringList sized{lblQuestion.name(), lblAnswer.name()};
     LayoutToFit(questionArrays(), sized, {}, false, [&] {
         ArrangeQuestionGrid();
-        const double w = std::max(GetMaxWidth(host(), QStringLiteral("lblAnswer"), n), 36.0);
+        const double w = std::max(GetMaxWidth(host(), lblAnswer.name(), n), 36.0);
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
-                const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-                auto* answer = host().get<Label>(QStringLiteral("lblAnswer"), i);
-                auto* line = host().get<Line>(QStringLiteral("ALine"), i);
-                auto* question = host().get<Label>(QStringLiteral("lblQuestion"), i);
+                const Label* number = &lblNumber[i];
+                Label* answer = &lblAnswer[i];
+                Line* line = &ALine[i];
+                Label* question = &lblQuestion[i];
                 const double y = number->top();
                 answer->move(number->left() + number->width() / 2 + 9, y);
                 const double lineY = answer->top() + answer->height();
@@ -208,8 +213,8 @@ void frmNumberProblems::Answers()
 void frmNumberProblems::AnswersExtra()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        if (host().get<Label>(QStringLiteral("lblAnswer"), i)->height() > 15)
-            host().get<Line>(QStringLiteral("ALine"), i)->setVisible(false);
+        if (lblAnswer[i].height() > 15)
+            ALine[i].setVisible(false);
     }
 }
 

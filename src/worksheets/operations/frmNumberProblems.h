@@ -43,6 +43,10 @@ protected:
 
 private:
     void FillTemplateGrid();
+
+    ListGrid* m_fg = nullptr;
+    ElementArray<Label> lblNumber, lblQuestion, lblAnswer;
+    ElementArray<Line> ALine;
 };
 
 }  // namespace tv

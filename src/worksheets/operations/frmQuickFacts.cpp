@@ -17,9 +17,6 @@ namespace {
 constexpr int kMaxQuestions = 100;
 constexpr int kHighestValue = 20;
 
-const QString kFirstRow = QStringLiteral("chkFirstNum");
-const QString kSecondRow = QStringLiteral("chkSecondNum");
-
 const QStringList& repeatLists()
 {
     static const QStringList names = {QStringLiteral("lstAddition"), QStringLiteral("lstSubtraction"),
@@ -67,19 +64,20 @@ frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : A
                   QString(), 0);
     const QString opTips[] = {QStringLiteral("Addition"), QStringLiteral("Subtraction"),
                               QStringLiteral("Multiplication"), QStringLiteral("Division")};
+    chkOperations = Bind<CheckBox>(u"chkOperations");
     for (int k = 0; k < 4; ++k) {
-        CheckBox* box = host().get<CheckBox>(QStringLiteral("chkOperations"), k);
-        box->setToolTipText(opTips[k]);
-        box->move(120 + k * 620, 200, 600, 300);
+        chkOperations[k].setToolTipText(opTips[k]);
+        chkOperations[k].move(120 + k * 620, 200, 600, 300);
     }
-    BuildValueRow(kFirstRow, QStringLiteral("First Value"), 760, 1, 10,
-                  QStringLiteral("Sets the first value in each question."), QStringLiteral("Top"),
-                  QStringLiteral("Clears all number selections for first value."));
-    BuildValueRow(kSecondRow, QStringLiteral("Second Value"), 3360, 1, 5,
-                  QStringLiteral("Sets the second value in each question."), QStringLiteral("Bottom"),
-                  QStringLiteral("Clears all number selections for second value."));
+    chkFirstNum = BuildValueRow(QStringLiteral("chkFirstNum"), QStringLiteral("First Value"), 760, 1, 10,
+                                QStringLiteral("Sets the first value in each question."), QStringLiteral("Top"),
+                                QStringLiteral("Clears all number selections for first value."));
+    chkSecondNum = BuildValueRow(QStringLiteral("chkSecondNum"), QStringLiteral("Second Value"), 3360, 1, 5,
+                                 QStringLiteral("Sets the second value in each question."), QStringLiteral("Bottom"),
+                                 QStringLiteral("Clears all number selections for second value."));
     AddPanelCaption(fraTab(0), QStringLiteral("Limit Sums:"), 120, 6020, 1100);
     auto* limit = host().addAt<ComboBox>(QStringLiteral("cboLimitSums"), 0, fraTab(0), vbComboDropdownList);
+    cboLimitSums = limit;
     limit->setToolTipText(QStringLiteral("Limit sums."));
     limit->move(1250, 5980, 1400, 315);
     limit->onClick = [this](ComboBox&) {
@@ -90,6 +88,7 @@ frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : A
         auto* list = host().add<ListBox>(name, fraTab(0));
         list->move(0, 0, 100, 100);
         list->setVisible(false);
+        repeatListBoxes.push_back(list);
     }
 
     // ---- Options ----
@@ -99,6 +98,7 @@ frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : A
                             120, 560, 2500, 900),
                    {QStringLiteral("Random"), QStringLiteral("By Row")},
                    {QStringLiteral("Random operation distribution."), QStringLiteral("Operations grouped by row.")}, 0);
+    optQuestionMix = Bind<OptionButton>(u"optQuestionMix");
     AddOrientation(1560);
     AddAnswerLineOption();
     if (CheckBox* line = chkAnswerLine()) {
@@ -109,31 +109,31 @@ frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : A
         };
     }
     AddNumberingOptions();
-    if (Frame* f = host().get<Frame>(QStringLiteral("fraNumbering")))
-        f->move(120, 3000, 2500, 1200);
+    BindOne<Frame>(u"fraNumbering").move(120, 3000, 2500, 1200);
 
     AddQuestionElements();
     AddChangeEditor();
 }
 
-void frmQuickFacts::BuildValueRow(const QString& rowName, const QString& caption, int top, int firstChecked,
-                                  int lastChecked, const QString& tip, const QString& buttonPrefix,
-                                  const QString& clearTip)
+ElementArray<CheckBox> frmQuickFacts::BuildValueRow(const QString& rowName, const QString& caption, int top,
+                                                   int firstChecked, int lastChecked, const QString& tip,
+                                                   const QString& buttonPrefix, const QString& clearTip)
 {
     Frame* frame = AddFrame(QStringLiteral("fra") + rowName.mid(3), fraTab(0), caption, 60, top, 2640, 2500);
     QStringList captions;
     for (int v = 0; v <= kHighestValue; ++v)
         captions << QString::number(v);
     AddCheckGroup(rowName, 0, frame, captions, tip, -1, 4);
+    const ElementArray<CheckBox> row = Bind<CheckBox>(rowName);
     IsSettingValues = true;
     for (int v = 0; v <= kHighestValue; ++v) {
-        auto* box = host().get<CheckBox>(rowName, v);
+        CheckBox& box = row[v];
         // The row buttons set many boxes at once and generate once themselves.
-        box->onClick = [this, rowName](CheckBox& clicked) {
+        box.onClick = [this, rowName](CheckBox& clicked) {
             if (!IsSettingValues)
                 CheckGroupClicked(clicked, rowName);
         };
-        box->setValue(v >= firstChecked && v <= lastChecked ? vbChecked : vbUnchecked);
+        box.setValue(v >= firstChecked && v <= lastChecked ? vbChecked : vbUnchecked);
     }
     IsSettingValues = false;
     struct Button {
@@ -144,11 +144,11 @@ void frmQuickFacts::BuildValueRow(const QString& rowName, const QString& caption
     };
     const Button buttons[] = {
         {QStringLiteral("cmdAll") + buttonPrefix + QStringLiteral("Num"), "1 - 10", tip,
-         [this, rowName] { SetRowValues(rowName, 1, 10); }},
+         [this, row] { SetRowValues(row, 1, 10); }},
         {QStringLiteral("cmdAll") + buttonPrefix + QStringLiteral("NumC"), "11 - 20", tip,
-         [this, rowName] { SetRowValues(rowName, 11, 20); }},
+         [this, row] { SetRowValues(row, 11, 20); }},
         {QStringLiteral("cmdNone") + buttonPrefix + QStringLiteral("Num"), "Clear", clearTip,
-         [this, rowName] { ClearRow(rowName); }},
+         [this, row] { ClearRow(row); }},
     };
     for (int b = 0; b < 3; ++b) {
         auto* cmd = host().add<CommandButton>(buttons[b].name, frame);
@@ -157,33 +157,34 @@ void frmQuickFacts::BuildValueRow(const QString& rowName, const QString& caption
         cmd->move(120 + b * 820, 2100, 760, 300);
         cmd->onClick = [action = buttons[b].action](CommandButton&) { action(); };
     }
+    return row;
 }
 
-void frmQuickFacts::SetRowValues(const QString& rowName, int from, int to)
+void frmQuickFacts::SetRowValues(const ElementArray<CheckBox>& row, int from, int to)
 {
     IsSettingValues = true;
     for (int v = from; v <= to; ++v)
-        host().get<CheckBox>(rowName, v)->setValue(vbChecked);
+        row[v].setValue(vbChecked);
     IsSettingValues = false;
     runStep("Generate", [&] { Generate(); });
 }
 
-void frmQuickFacts::ClearRow(const QString& rowName)
+void frmQuickFacts::ClearRow(const ElementArray<CheckBox>& row)
 {
     IsSettingValues = true;
     for (int v = 1; v <= kHighestValue; ++v)
-        host().get<CheckBox>(rowName, v)->setValue(vbUnchecked);
-    if (CheckedValues(rowName).empty())
-        host().get<CheckBox>(rowName, 0)->setValue(vbChecked);
+        row[v].setValue(vbUnchecked);
+    if (CheckedValues(row).empty())
+        row[0].setValue(vbChecked);
     runStep("Generate", [&] { Generate(); });
     IsSettingValues = false;
 }
 
-std::vector<int> frmQuickFacts::CheckedValues(const QString& rowName) const
+std::vector<int> frmQuickFacts::CheckedValues(const ElementArray<CheckBox>& row) const
 {
     std::vector<int> values;
     for (int v = 0; v <= kHighestValue; ++v) {
-        if (IsChecked(rowName, v))
+        if (const CheckBox* box = row.at(v); box && box->value() == vbChecked)
             values.push_back(v);
     }
     return values;
@@ -191,7 +192,7 @@ std::vector<int> frmQuickFacts::CheckedValues(const QString& rowName) const
 
 int frmQuickFacts::SumLimit() const
 {
-    const auto* box = host().get<ComboBox>(QStringLiteral("cboLimitSums"), 0);
+    const ComboBox* box = cboLimitSums;
     if (!box || box->listIndex() < 1)
         return 0;
     // "Up to 12": the number from the seventh character on.
@@ -203,12 +204,12 @@ QString frmQuickFacts::MissingSelection() const
 {
     bool anyOperation = false;
     for (int k = 0; k < 4; ++k)
-        anyOperation = anyOperation || IsChecked(QStringLiteral("chkOperations"), k);
+        anyOperation = anyOperation || chkOperations[k].value() == vbChecked;
     if (!anyOperation)
         return QStringLiteral("No questions were made: check at least one operation.");
-    if (CheckedValues(kFirstRow).empty())
+    if (CheckedValues(chkFirstNum).empty())
         return QStringLiteral("No questions were made: check at least one number under First Value.");
-    if (CheckedValues(kSecondRow).empty())
+    if (CheckedValues(chkSecondNum).empty())
         return QStringLiteral("No questions were made: check at least one number under Second Value.");
     return QString();
 }
@@ -221,20 +222,15 @@ void frmQuickFacts::ReadQuestionCount()
         WS().Page().intQuestions = static_cast<Integer>(std::clamp(Val(q->text()), 1.0, double(kMaxQuestions)));
 }
 
-void frmQuickFacts::Generate()
+bool frmQuickFacts::ReadyToGenerate()
 {
     // Boxes restored from a file may leave a row empty: the page keeps what it has.
     const QString missing = MissingSelection();
     if (!missing.isEmpty()) {
         MsgBox(missing, vbInformation);
-        return;
+        return false;
     }
-    runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
-    runStep("ValidateRanges", [&] { ValidateRanges(); });
-    runStep("Generate", [&] { picWorksheet()->setVisible(false); });
-    runStep("ClearControls", [&] { ClearControls(); });
-    runStep("Questions", [&] { Questions(); });
-    runStep("FinalLayout", [&] { FinalLayout(); });
+    return ArithmeticForm::ReadyToGenerate();
 }
 
 int frmQuickFacts::QuickFactsQuestionsPerRow(int n, bool vertical)
@@ -390,18 +386,16 @@ void frmQuickFacts::Questions()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     std::array<bool, 4> checked{};
     for (int k = 0; k < 4; ++k)
-        checked[static_cast<std::size_t>(k)] = IsChecked(QStringLiteral("chkOperations"), k);
+        checked[static_cast<std::size_t>(k)] = chkOperations[k].value() == vbChecked;
     const std::vector<int> kinds = AssignOperations(n, checked, Grouped(), GetQuestionsPerRow());
 
-    const std::vector<int> first = CheckedValues(kFirstRow);
-    const std::vector<int> second = CheckedValues(kSecondRow);
+    const std::vector<int> first = CheckedValues(chkFirstNum);
+    const std::vector<int> second = CheckedValues(chkSecondNum);
     // The repeat lists of this generation. The hidden list boxes that files record stay
     // empty: files keep only their item counts, so filled ones would not open as saved.
     std::array<QSet<QString>, 4> used;
-    for (const QString& name : repeatLists()) {
-        if (auto* list = host().get<ListBox>(name))
-            list->clear();
-    }
+    for (ListBox* list : repeatListBoxes)
+        list->clear();
     for (int j = 1; j <= n; ++j) {
         const int kind = kinds[static_cast<std::size_t>(j)];
         const auto k = static_cast<std::size_t>(kind - 1);
@@ -425,15 +419,13 @@ QStringList frmQuickFacts::questionArrays() const
 
 void frmQuickFacts::LoadControls()
 {
-    SetTagValue(host().find(QStringLiteral("lblAnswer"), 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    lblAnswer[1].setTagValue(u"AnswerColor", QStringLiteral("True"));
     ArithmeticForm::LoadControls();
 }
 
 void frmQuickFacts::LoadWorksheetSettings()
 {
-    auto* limit = host().get<ComboBox>(QStringLiteral("cboLimitSums"), 0);
-    if (!limit)
-        return;
+    ComboBox* limit = cboLimitSums;
     limit->clear();
     limit->addItem(QStringLiteral("No Limit"));
     for (int l = 5; l <= kHighestValue; ++l)
@@ -448,11 +440,11 @@ void frmQuickFacts::FinalLayout() { LayoutArithmetic(true); }
 void frmQuickFacts::MarkAnswerPlaces(int n, bool vertical)
 {
     // Answer lines as the check box says, except under a long division, which has none.
-    const bool lines = IsChecked(QStringLiteral("chkAnswerLine"));
+    const bool lines = chkAnswerLine()->value() == vbChecked;
     for (int i = 1; i <= n; ++i) {
-        const auto* sign = host().get<Label>(QStringLiteral("lblOperand"), i);
+        const Label* sign = lblOperand.at(i);
         const bool longDivision = vertical && sign && sign->caption() == App().DivisionSign;
-        if (Element* line = host().find(QStringLiteral("ALine"), i))
+        if (Element* line = ALine.at(i))
             line->setVisible(lines && !longDivision);
     }
 }

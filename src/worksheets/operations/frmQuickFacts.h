@@ -13,20 +13,21 @@
 #include <functional>
 #include <vector>
 
-#include "worksheets/operations/frmBasicOps.h"
+#include "worksheets/operations/ArithmeticForm.h"
 
 namespace tv {
+
+class ListBox;
 
 class frmQuickFacts : public ArithmeticForm {
 public:
     explicit frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
-    void Generate() override;
     void ClearAnswers() override;
     void FinalLayout() override;
 
-    // The checked values of a value row ("chkFirstNum" or "chkSecondNum"), ascending.
-    std::vector<int> CheckedValues(const QString& rowName) const;
+    // The checked values of a value row (chkFirstNum or chkSecondNum), ascending.
+    std::vector<int> CheckedValues(const ElementArray<CheckBox>& row) const;
     // The sum limit chosen in cboLimitSums (0: no limit).
     int SumLimit() const;
     // Why no question can be made with the current boxes (empty when they can).
@@ -44,6 +45,7 @@ public:
     bool IsSettingValues = false;
 
 protected:
+    bool ReadyToGenerate() override;
     void ReadQuestionCount() override;
     void Questions() override;
     void LoadControls() override;
@@ -53,7 +55,7 @@ protected:
     QStringList questionArrays() const override;
     int changeBoxLength() const override { return 3; }
     int operationCount() const override { return 0; }
-    QString operationTagArray() const override { return QStringLiteral("lblFirstNum"); }
+    const ElementArray<Label>& operationTags() const override { return lblFirstNum; }
     QString numberPattern() const override { return QStringLiteral("0"); }
     QString AnswerText(const QString& operation, const QString& first, const QString& second) const override
     {
@@ -75,10 +77,19 @@ private:
     // every fact of the rule has been used, the last draw.
     static std::pair<int, int> DrawFact(const FactRule& rule, QSet<QString>& used);
 
-    void BuildValueRow(const QString& rowName, const QString& caption, int top, int firstChecked, int lastChecked,
-                       const QString& tip, const QString& buttonPrefix, const QString& clearTip);
-    void SetRowValues(const QString& rowName, int from, int to);
-    void ClearRow(const QString& rowName);
+    ElementArray<CheckBox> BuildValueRow(const QString& rowName, const QString& caption, int top, int firstChecked,
+                                         int lastChecked, const QString& tip, const QString& buttonPrefix,
+                                         const QString& clearTip);
+    void SetRowValues(const ElementArray<CheckBox>& row, int from, int to);
+    void ClearRow(const ElementArray<CheckBox>& row);
+
+public:
+    // The window's own controls.
+    ElementArray<CheckBox> chkOperations, chkFirstNum, chkSecondNum;
+    ComboBox* cboLimitSums = nullptr;
+
+private:
+    std::vector<ListBox*> repeatListBoxes;  // lstAddition .. lstDivision, kept empty
 };
 
 }  // namespace tv

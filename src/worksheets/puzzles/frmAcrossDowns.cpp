@@ -1,5 +1,7 @@
 #include "worksheets/puzzles/frmAcrossDowns.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QPainter>
 
@@ -224,7 +226,7 @@ void frmAcrossDowns::FinalLayout()
                 box->setWidth(c);
                 box->setHeight(c);
             }
-    for (int n = 1; n <= kPuzzles; ++n) {
+    const auto place = [&](int n) {
         runStep("FinalLayout", [&] {
             Puzzle& pz = puzzle(n);
             const double x = (n == 1) ? page.sngLMargin + 6
@@ -256,10 +258,26 @@ void frmAcrossDowns::FinalLayout()
                     edge->setVisible(true);
             }
             pz.number->setCaption(QString::number(n));
-            pz.number->move(x - pz.number->width() - 3, y - 1.5);
+            // Its right edge 3 left of the grid; a number wider than the room left of a
+            // left-hand grid starts at the work space's edge instead of in the margin.
+            pz.number->move(std::max<double>(x - pz.number->width() - 3, page.sngWrkSpcLeft), y - 1.5);
             pz.number->setVisible(true);
         });
-    }
+    };
+    // Numbers too wide for their cells (four-figure sums) are set smaller, the same size
+    // in every puzzle; the answers count too, shown or not.
+    QStringList cellArrays;
+    for (int n = 1; n <= kPuzzles; ++n)
+        cellArrays << letters(n);
+    FitBySize(ArrayLabels(cellArrays), [&] {
+        for (int n = 1; n <= kPuzzles; ++n)
+            place(n);
+        for (int n = 1; n <= kPuzzles; ++n)
+            for (int i = 1; i <= kCells; ++i)
+                if (const Label* text = puzzle(n).cell[at(i)]; text && !text->caption().isEmpty() && text->width() > c - 1.5)
+                    return false;
+        return true;
+    });
     picWorksheet()->setVisible(true);
 }
 

@@ -237,9 +237,11 @@ void frmSecretTrail::DrawGrids()
         tr.endLine->setPoints(a->x1(), b->y2(), b->x2(), b->y2());
         tr.endLine->setVisible(true);
 
-        // The start marker, its right edge 1.5 left of the grid, at the start row.
+        // The start marker, its right edge 1.5 left of the grid, at the start row; a marker
+        // wider than the room left of a left-hand grid starts at the question area's edge
+        // instead of in the page margin.
         Label* marker = tr.marker;
-        marker->setLeft(tr.v[1]->x1() - marker->width() - 1.5);
+        marker->setLeft(std::max<double>(tr.v[1]->x1() - marker->width() - 1.5, page.sngWrkSpcLeft));
         if (n == 4) {
             const int r = trails::StartRow(4, t);
             const double y = tr.h[static_cast<std::size_t>(r)]->y1();

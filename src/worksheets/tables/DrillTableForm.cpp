@@ -14,7 +14,7 @@ namespace {
 const char* const kAnswerArrays[] = {"lblSecondNum", "lblThirdNum", "lblFourthNum", "lblFifthNum"};
 constexpr double kSignSize = 12;  // canvas size of the corner signs (print size 24)
 
-ElementArray arrayOf(const ElementHost& host, const QString& name)
+ElementArray<> arrayOf(const ElementHost& host, const QString& name)
 {
     return ElementArray{const_cast<ElementHost*>(&host), name};
 }

@@ -26,7 +26,7 @@ namespace {
 // The number boxes' filter: digits and Backspace, optionally the minus sign.
 void digitsOnly(TextBox&, int& k)
 {
-    if (!((k >= '0' && k <= '9') || k == vbKeyBack))
+    if (!((k >= '0' && k <= '9') || k == Qt::Key_Backspace))
         k = 0;
 }
 

@@ -226,7 +226,7 @@ TEST(GridEdit, InPlaceEditKeepsItsLengthAndKeyFilterForTypedAndPastedKeys)
         if (k == '+' || k == '-' || k == '*') {
             if (++operators > 3)
                 k = 0;
-        } else if (!(k == 'n' || k == vbKeyBack)) {
+        } else if (!(k == 'n' || k == Qt::Key_Backspace)) {
             k = 0;
         }
     };

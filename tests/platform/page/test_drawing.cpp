@@ -17,7 +17,7 @@ struct GridPage {
     PictureBox* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
 
     template <class T>
-    ElementArray array(const QString& name, int count, int first = 1)
+    ElementArray<> array(const QString& name, int count, int first = 1)
     {
         host.addAt<T>(name, first, page);
         for (int i = first + 1; i <= count; ++i)
@@ -26,7 +26,7 @@ struct GridPage {
     }
 };
 
-const Line& lineAt(const ElementArray& a, int i)
+const Line& lineAt(const ElementArray<>& a, int i)
 {
     return dynamic_cast<const Line&>(a[i]);
 }

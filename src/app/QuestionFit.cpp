@@ -1,0 +1,165 @@
+#include "app/QuestionFit.h"
+
+#include <algorithm>
+
+namespace tv {
+
+void FitBox::add(double left, double top, double right, double bottom)
+{
+    if (!any) {
+        *this = of(left, top, right, bottom);
+        return;
+    }
+    l = std::min(l, left), t = std::min(t, top), r = std::max(r, right), b = std::max(b, bottom);
+}
+
+void FitBox::add(const FitBox& other)
+{
+    if (other.any)
+        add(other.l, other.t, other.r, other.b);
+}
+
+bool FitBox::overlaps(const FitBox& o, double slack) const
+{
+    return any && o.any && l < o.r - slack && o.l < r - slack && t < o.b - slack && o.t < b - slack;
+}
+
+bool CircleMeets(const FitCircle& c, const FitBox& box, double clearance)
+{
+    if (!c.any || !box.any)
+        return false;
+    const double dx = c.x - std::clamp(c.x, box.l, box.r);
+    const double dy = c.y - std::clamp(c.y, box.t, box.b);
+    const double reach = c.r + clearance;
+    return dx * dx + dy * dy < reach * reach;
+}
+
+FitBox FitQuestion::box() const
+{
+    FitBox out;
+    for (const FitBox& p : parts)
+        out.add(p);
+    return out;
+}
+
+FitBox FitQuestion::boxWithCircle() const
+{
+    FitBox out = box();
+    if (out.any)
+        out.add(circle.box());
+    return out;
+}
+
+bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles)
+{
+    const double left = area.left() - kFitSlack, top = area.top() - kFitSlack;
+    const double right = area.right() + kFitSlack, bottom = area.bottom() + kFitSlack;
+    std::vector<FitBox> boxes;
+    boxes.reserve(questions.size());
+    for (const FitQuestion& q : questions) {
+        const FitBox box = q.box();
+        if (box.any && (box.l < left || box.t < top || box.r > right || box.b > bottom))
+            return false;
+        boxes.push_back(box);
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        const FitBox& p = boxes[a];
+        if (!p.any)
+            continue;
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            if (p.overlaps(boxes[b], kFitSlack))
+                return false;
+        }
+        if (!circles)
+            continue;
+        // A question's parts keep clear of every other question's number circle, by the
+        // room rows keep between them.
+        for (std::size_t c = 0; c < questions.size(); ++c) {
+            const FitCircle& ring = questions[c].circle;
+            if (c == a || !CircleMeets(ring, p, kFitRowGap))
+                continue;
+            for (const FitBox& part : questions[a].parts) {
+                if (CircleMeets(ring, part, kFitRowGap))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// How far row r's questions reach above (<= 0) and below (>= 0) its number top.
+struct RowReach {
+    double above = 0, below = 0;
+};
+
+std::vector<RowReach> rowReaches(const std::vector<FitQuestion>& questions, const std::vector<double>& rowTops,
+                                 int perRow)
+{
+    std::vector<RowReach> reach(rowTops.size());
+    for (std::size_t q = 0; q < questions.size(); ++q) {
+        const std::size_t r = q / static_cast<std::size_t>(perRow);
+        if (r >= rowTops.size())
+            break;
+        const FitBox box = questions[q].boxWithCircle();
+        if (!box.any)
+            continue;
+        reach[r].above = std::min(reach[r].above, box.t - rowTops[r]);
+        reach[r].below = std::max(reach[r].below, box.b - rowTops[r]);
+    }
+    return reach;
+}
+
+}  // namespace
+
+std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const std::vector<double>& rowTops,
+                              int perRow, double areaTop, double areaBottom)
+{
+    const std::size_t rows = rowTops.size();
+    std::vector<double> shifts(rows, 0.0);
+    if (perRow < 1 || rows < 2 || questions.empty())
+        return shifts;
+    const std::vector<RowReach> reach = rowReaches(questions, rowTops, perRow);
+    // Rows packed, then the room left over shared out after each row. A first row whose
+    // questions reach above its numbers (a fraction's numerator) comes down far enough to
+    // keep them inside the question area.
+    const double firstTop = std::max(rowTops[0], areaTop - reach[0].above);
+    double packedBottom = firstTop + reach[0].below;
+    for (std::size_t r = 1; r < rows; ++r)
+        packedBottom += reach[r].below - reach[r].above;
+    const double spare = areaBottom - packedBottom;
+    double gap = spare / static_cast<double>(rows);
+    if (gap < kFitRowGap)
+        gap = std::max(kFitRowGap, spare / static_cast<double>(rows - 1));
+    double y = firstTop;
+    shifts[0] = firstTop - rowTops[0];
+    for (std::size_t r = 1; r < rows; ++r) {
+        y += reach[r - 1].below + gap - reach[r].above;
+        shifts[r] = y - rowTops[r];
+    }
+    return shifts;
+}
+
+double FitScale(const std::vector<FitQuestion>& questions, int perRow, const QRectF& area)
+{
+    if (perRow < 1 || questions.empty())
+        return 1;
+    // Each row's height and width as the questions stand.
+    double height = 0, widest = 0;
+    for (std::size_t first = 0; first < questions.size(); first += static_cast<std::size_t>(perRow)) {
+        FitBox row;
+        for (std::size_t q = first; q < std::min(questions.size(), first + static_cast<std::size_t>(perRow)); ++q)
+            row.add(questions[q].boxWithCircle());
+        if (!row.any)
+            continue;
+        height += row.b - row.t + kFitRowGap;
+        widest = std::max(widest, row.r - row.l);
+    }
+    double scale = height > 0 ? area.height() / height : 1;
+    if (widest > 0)
+        scale = std::min(scale, area.width() / widest);
+    return scale;
+}
+
+}  // namespace tv

@@ -1,0 +1,70 @@
+#pragma once
+// The geometry of keeping a page's questions apart, as pure functions over boxes and
+// circles (page units). A question is the boxes of its parts (the labels and lines that
+// show, or may show once Answers runs) and the circle drawn around its number, if any.
+// The worksheet window gathers these from its elements, asks the functions below, and
+// moves its elements by what they answer.
+
+#include <QRectF>
+#include <vector>
+
+namespace tv {
+
+// A box grown by what is added to it; empty until the first addition.
+struct FitBox {
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0;
+
+    static FitBox of(double left, double top, double right, double bottom) { return {true, left, top, right, bottom}; }
+    void add(double left, double top, double right, double bottom);
+    void add(const FitBox& other);
+    QRectF rect() const { return any ? QRectF(l, t, r - l, b - t) : QRectF(); }
+    // True when the two boxes overlap by more than `slack` both ways.
+    bool overlaps(const FitBox& other, double slack) const;
+};
+
+// The circle around a question's number.
+struct FitCircle {
+    bool any = false;
+    double x = 0, y = 0, r = 0;
+    FitBox box() const { return any ? FitBox::of(x - r, y - r, x + r, y + r) : FitBox{}; }
+};
+
+// True when the box comes nearer to the circle than `clearance`.
+bool CircleMeets(const FitCircle& circle, const FitBox& box, double clearance);
+
+struct FitQuestion {
+    std::vector<FitBox> parts;
+    FitCircle circle;
+    // The box around the parts (without the circle).
+    FitBox box() const;
+    // The box around the parts and the circle.
+    FitBox boxWithCircle() const;
+};
+
+// The room a question needs clear of every other question's number circle (a figure
+// touching a ring reads as part of it), and the least gap between two rows.
+inline constexpr double kFitRowGap = 0.75;
+// What the comparisons forgive (rounding of positions).
+inline constexpr double kFitSlack = 0.01;
+
+// True when every question's parts stand inside the area, no question's box runs into
+// another's, and, with `circles`, no part of a question comes within kFitRowGap of another
+// question's number circle (its own circle may stand beside it).
+bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles);
+
+// Rows spaced by their real heights. Question q (0 based) stands in row q / perRow, whose
+// number labels stand at rowTops[row]. Each row takes its tallest question (circles
+// included) and an equal share of what is left down to areaBottom, at least kFitRowGap;
+// returns how far each row moves down. The first row stays, unless its questions reach
+// above areaTop: then it comes down until they are inside.
+std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const std::vector<double>& rowTops,
+                              int perRow, double areaTop, double areaBottom);
+
+// How much the questions must shrink to fit the area, from one placing of them: the
+// smaller of the area's height over the rows packed one under the other (each row its
+// tallest question) and the area's width over the widest row. 1 or more when they fit as
+// they stand; a guide for the first size to try, not a promise.
+double FitScale(const std::vector<FitQuestion>& questions, int perRow, const QRectF& area);
+
+}  // namespace tv

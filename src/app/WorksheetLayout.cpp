@@ -1,0 +1,391 @@
+// The page steps of the worksheet window: page labels and lines, element arrays loaded and
+// shown, the question area and grid, and keeping the questions apart (the geometry itself
+// is in QuestionFit.h).
+
+#include "app/WorksheetForm.h"
+
+#include <algorithm>
+
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/QuestionFit.h"
+#include "app/Utilities.h"
+#include "platform/page/Fonts.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+Label* WorksheetForm::AddPageLabel(const QString& name, int index, const QString& caption)
+{
+    Label* l = index > 0 ? m_host.addAt<Label>(name, index, m_page) : m_host.add<Label>(name, m_page);
+    l->setAutoSize(true);
+    l->setCaption(caption);
+    l->setVisible(false);
+    return l;
+}
+
+Line* WorksheetForm::AddPageLine(const QString& name, int index)
+{
+    Line* l = index > 0 ? m_host.addAt<Line>(name, index, m_page) : m_host.add<Line>(name, m_page);
+    l->setVisible(false);
+    return l;
+}
+
+void WorksheetForm::LoadArrays(const QStringList& names, int maximum)
+{
+    // Array by array within each index, as the files list them.
+    for (int i = 2; i <= maximum; ++i) {
+        for (const auto& n : names)
+            m_host.load(n, i);
+    }
+}
+
+void WorksheetForm::ShowArrays(const QStringList& names, int count, bool show)
+{
+    for (int i = 1; i <= count; ++i) {
+        for (const auto& n : names) {
+            if (Element* e = m_host.find(n, i))
+                e->setVisible(show);
+        }
+    }
+}
+
+void WorksheetForm::LoadArrays(const std::vector<ElementArray<>>& arrays, int maximum)
+{
+    for (int i = 2; i <= maximum; ++i) {
+        for (const ElementArray<>& a : arrays)
+            a.load(i);
+    }
+}
+
+void WorksheetForm::ShowArrays(const std::vector<ElementArray<>>& arrays, int count, bool show)
+{
+    for (int i = 1; i <= count; ++i) {
+        for (const ElementArray<>& a : arrays) {
+            if (Element* e = a.at(i))
+                e->setVisible(show);
+        }
+    }
+}
+
+void WorksheetForm::ShowNotAvailableNotice()
+{
+    auto& page = WS().Page();
+    auto* note = m_host.get<Label>(QStringLiteral("lblNotAvailable"));
+    if (!note) {
+        note = m_host.add<Label>(QStringLiteral("lblNotAvailable"), m_page);
+        note->setWordWrap(true);
+        note->setAutoSize(true);
+    }
+    PageFont f = note->font();
+    f.name = QStringLiteral("Arial");
+    f.size = 8.25;
+    note->setFont(f);
+    note->setWidth(page.sngWrkSpcWidth > 0 ? page.sngWrkSpcWidth : 270);
+    note->setCaption(m_type.title + QStringLiteral(": the questions of this worksheet are not available yet."));
+    note->move(page.sngWrkSpcLeft > 0 ? page.sngWrkSpcLeft : 18, page.sngWrkSpcTop > 0 ? page.sngWrkSpcTop : 18);
+    note->setVisible(true);
+}
+
+
+// ---- Layout steps the types share ---------------------------------------------------------
+
+void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answerArray)
+{
+    auto& page = WS().Page();
+    if (answerBank) {
+        SetupAnswerBank(m_host, page, answerArray, page.intQuestions);
+        if (auto* rule = m_host.get<Line>(QStringLiteral("linAnswerBank"), 1))
+            page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - page.sngWrkSpcTop);
+    } else {
+        page.sngWrkSpcHeight = page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24;
+    }
+}
+
+void WorksheetForm::ArrangeQuestionGrid()
+{
+    auto& page = WS().Page();
+    page.intQuestionsPerRow = static_cast<Integer>(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
+    m_page->cls();
+    ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
+                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
+                           page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
+}
+
+
+void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag)
+{
+    if (label->width() > room) {
+        label->setWordWrap(true);
+        label->setWidth(room);
+        label->setTagValue(u"WrapText", QStringLiteral("True"));
+    } else if (!fitsTag.isEmpty() || !label->tagValue(u"WrapText").isEmpty()) {
+        label->setTagValue(u"WrapText", fitsTag);
+    }
+}
+
+std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
+{
+    std::vector<Label*> labels;
+    for (const QString& name : arrays) {
+        const ElementArray<Label> array = m_host.array<Label>(name);
+        for (int i : array.loadedIndexes())
+            labels.push_back(array.at(i));
+    }
+    return labels;
+}
+
+bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::function<bool()>& fits)
+{
+    for (double size : FittingFontSizes(WS().Font().sngSize)) {
+        for (Label* l : labels)
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+        if (fits())
+            return true;
+    }
+    return false;
+}
+
+
+// ---- Keeping questions apart ---------------------------------------------------------------
+
+namespace {
+
+// The circle drawn around a question's number label, when the label shows one.
+FitCircle numberCircle(const Element* number)
+{
+    if (!number || !number->visible() || number->tagValue(u"Draw") != QLatin1String("Circle"))
+        return {};
+    const double r = number->tagValue(u"Radius").toDouble();
+    if (!(r > 0))
+        return {};
+    return {true, number->left() + number->width() / 2, number->top() + number->height() / 2, r};
+}
+
+// What an element covers on the page. A number drawn as a circle spans the circle across:
+// its figures lie inside the ring, while the box of a wide number such as 100 is a little
+// wider (the grid sets the ring, not the box, against the area's left edge). Up and down
+// it keeps its box: the grid stands the numbers at the area's top with their rings
+// reaching a little above it, and the ring is kept clear of the other questions apart.
+FitBox elementBox(const Element* e, const Element* number)
+{
+    const double top = e->top(), bottom = e->top() + e->height();
+    const FitCircle circle = e == number ? numberCircle(e) : FitCircle{};
+    if (circle.any)
+        return FitBox::of(circle.x - circle.r, top, circle.x + circle.r, bottom);
+    return FitBox::of(e->left(), top, e->left() + e->width(), bottom);
+}
+
+// A question as the fitting sees it now: the parts that show (or may show, the answers)
+// and its number's circle.
+FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, const Element* number)
+{
+    FitQuestion q;
+    q.parts.reserve(parts.size());
+    for (const auto& [e, answer] : parts) {
+        if (e->visible() || answer)
+            q.parts.push_back(elementBox(e, number));
+    }
+    q.circle = numberCircle(number);
+    return q;
+}
+
+}  // namespace
+
+WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
+{
+    const QStringList answers = fitAnswerArrays();
+    std::vector<std::pair<ElementArray<>, bool>> bound;
+    for (const QString& name : arrays)
+        bound.emplace_back(m_host.array(name), answers.contains(name));
+    const ElementArray<> numbers(const_cast<ElementHost*>(&m_host), m_host.slot(QStringLiteral("lblNumber")));
+    const int n = const_cast<WorksheetForm*>(this)->WS().Page().intQuestions;
+    QuestionParts parts(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) {
+        QuestionElements& q = parts[static_cast<std::size_t>(i - 1)];
+        for (const auto& [array, answer] : bound)
+            if (Element* e = array.at(i))
+                q.parts.emplace_back(e, answer);
+        q.number = numbers.at(i);
+    }
+    return parts;
+}
+
+QRectF WorksheetForm::questionArea() const
+{
+    const clsPage& page = const_cast<WorksheetForm*>(this)->WS().Page();
+    return QRectF(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
+}
+
+QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
+{
+    const QuestionParts parts = questionParts(arrays);
+    if (i < 1 || i > static_cast<int>(parts.size()))
+        return QRectF();
+    const QuestionElements& q = parts[static_cast<std::size_t>(i - 1)];
+    return fitQuestion(q.parts, q.number).boxWithCircle().rect();
+}
+
+bool WorksheetForm::QuestionsFit(const QStringList& arrays) const { return partsFit(questionParts(arrays), true); }
+
+bool WorksheetForm::partsFit(const QuestionParts& parts, bool circles) const
+{
+    std::vector<FitQuestion> questions;
+    questions.reserve(parts.size());
+    for (const QuestionElements& q : parts)
+        questions.push_back(fitQuestion(q.parts, q.number));
+    return tv::QuestionsFit(questions, questionArea(), circles);
+}
+
+double WorksheetForm::partsScale(const QuestionParts& parts, int perRow) const
+{
+    std::vector<FitQuestion> questions;
+    questions.reserve(parts.size());
+    for (const QuestionElements& q : parts)
+        questions.push_back(fitQuestion(q.parts, q.number));
+    return FitScale(questions, perRow, questionArea());
+}
+
+void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays) { spaceRows(questionParts(arrays)); }
+
+void WorksheetForm::spaceRows(const QuestionParts& parts)
+{
+    auto& page = WS().Page();
+    const int n = std::min(static_cast<int>(page.intQuestions), static_cast<int>(parts.size()));
+    const int perRow = page.intQuestionsPerRow;
+    const int rows = page.intRowsPerPage;
+    if (perRow < 1 || rows < 2 || n < 1)
+        return;
+    // Each row stands at its first question's number.
+    std::vector<double> rowTops(static_cast<std::size_t>(rows), 0);
+    for (int r = 0; r < rows; ++r) {
+        const std::size_t first = static_cast<std::size_t>(r * perRow);
+        if (first >= parts.size() || !parts[first].number)
+            return;
+        rowTops[static_cast<std::size_t>(r)] = parts[first].number->top();
+    }
+    std::vector<FitQuestion> questions;
+    questions.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        questions.push_back(fitQuestion(parts[static_cast<std::size_t>(i)].parts, parts[static_cast<std::size_t>(i)].number));
+    const std::vector<double> shifts = RowShifts(questions, rowTops, perRow, page.sngWrkSpcTop,
+                                                 page.sngWrkSpcTop + page.sngWrkSpcHeight);
+    for (int i = 0; i < n; ++i) {
+        const double dy = shifts[static_cast<std::size_t>(i / perRow)];
+        if (dy == 0)
+            continue;
+        for (const auto& [e, answer] : parts[static_cast<std::size_t>(i)].parts) {
+            if (auto* line = dynamic_cast<Line*>(e))
+                line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
+            else
+                e->setTop(e->top() + dy);
+        }
+    }
+    m_page->cls();
+    SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
+                         WS().Font().lngColor);
+}
+
+bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays,
+                                const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
+{
+    const int n = WS().Page().intQuestions;
+    const double full = WS().Font().sngSize;
+    const std::vector<double> sizes = FittingFontSizes(full);
+    std::vector<Label*> sized = ArrayLabels(sizedArrays);
+    for (const QString& name : sizedLabels)
+        sized.push_back(&m_host.element<Label>(name));
+    auto setSize = [&](double size) {
+        for (Label* l : sized)
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+    };
+    m_perRowOverride = 0;
+    const int base = GetQuestionsPerRow();
+    const int most = std::min(n, 9);
+    // The question elements are looked up once the questions are first placed.
+    QuestionParts parts;
+    bool looked = false;
+    bool circles = true;
+    auto attempt = [&](int perRow) {
+        m_perRowOverride = perRow == base ? 0 : perRow;
+        place();
+        if (!looked) {
+            parts = questionParts(arrays);
+            looked = true;
+        }
+        if (partsFit(parts, circles))
+            return true;
+        spaceRows(parts);
+        return partsFit(parts, circles);
+    };
+    // The shrink that the first placing at the full size asks for (below 0 until then).
+    double scale = -1;
+    // At one print size: the questions per row from the first, and wider rows with `widen`.
+    auto fitsAt = [&](std::size_t k) {
+        setSize(sizes[k]);
+        bool ok = attempt(base);
+        if (k == 0 && !ok && scale < 0)
+            scale = partsScale(parts, base);
+        for (int q = base + 1; widen && !ok && q <= most; ++q)
+            ok = attempt(q);
+        return ok;
+    };
+    // The largest print size that fits. The full size is tried first; when it does not fit,
+    // the shrink its placing asks for (FitScale) is where the search starts, and it goes up
+    // while the sizes fit, or down until one does. Placing the whole page once per size
+    // from the top was most of the cost of a crowded page.
+    std::size_t start = 0;
+    auto search = [&]() {
+        if (fitsAt(0))
+            return true;
+        if (start == 0) {
+            start = 1;
+            while (scale < 1 && start + 1 < sizes.size() && sizes[start] > full * scale + 1e-6)
+                ++start;
+        }
+        if (start >= sizes.size())
+            return false;
+        if (!fitsAt(start)) {
+            for (std::size_t k = start + 1; k < sizes.size(); ++k)
+                if (fitsAt(k))
+                    return true;
+            return false;
+        }
+        std::size_t best = start;
+        bool placedBest = true;
+        for (std::size_t k = start; k-- > 1;) {
+            if (!fitsAt(k)) {
+                placedBest = false;
+                break;
+            }
+            best = k;
+        }
+        if (!placedBest)
+            fitsAt(best);
+        return true;
+    };
+    bool fits = false;
+    // Kept clear of the other questions' number circles first; when no layout does, the
+    // first that keeps the questions themselves apart.
+    for (int pass = 0; pass < 2 && !fits; ++pass) {
+        circles = pass == 0;
+        fits = search();
+        // Last, the number per row nearest the first one: fewer (too wide a row), then more.
+        if (!fits)
+            setSize(sizes.back());
+        for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
+            fits = attempt(q);
+        for (int q = base + 1; !widen && !fits && q <= most; ++q)
+            fits = attempt(q);
+    }
+    if (!fits)
+        attempt(base);
+    m_perRowOverride = 0;
+    return fits;
+}
+
+
+}  // namespace tv

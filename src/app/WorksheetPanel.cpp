@@ -1,0 +1,246 @@
+// The option-panel builders of the worksheet window: the count, range, per-row, answer-line
+// and numbering options, the in-place editor, frames, check-box and option-button groups,
+// and reading their states.
+
+#include "app/WorksheetForm.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/PageCanvas.h"
+#include "platform/page/PageElements.h"
+
+namespace tv {
+
+// ---- Building helpers ---------------------------------------------------------------------
+
+TextBox* WorksheetForm::AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection)
+{
+    m_maxQuestions = maximum;
+    auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestions"), 0, m_panel);
+    m_txtQuestions = box;
+    box->move(285, 105, 405, 285);
+    box->setText(designedText);
+    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    box->onChange = [this](TextBox& b) { questionsChanged(b); };
+    box->onGotFocus = [focusSelection](TextBox& b) {
+        b.setSelStart(0);
+        b.setSelLength(focusSelection);
+    };
+    return box;
+}
+
+void WorksheetForm::AddRangeBoxes(const QString& low, const QString& high, bool allowMinus)
+{
+    auto* fra = m_host.add<Frame>(QStringLiteral("fraNumbers"), fraTab(0));
+    fra->setCaption(QStringLiteral("Range"));
+    fra->move(60, 120, 2600, 1000);
+    const QString tips[] = {QStringLiteral("Low number range."), QStringLiteral("High number range.")};
+    const QString captions[] = {QStringLiteral("Low:"), QStringLiteral("High:")};
+    m_rangeDefaults = {low, high};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = m_host.addAt<TextBox>(QStringLiteral("txtRange"), i, fra);
+        box->move(800, 260 + i * 360, 1200, 300);
+        box->setText(i == 0 ? low : high);
+        box->setToolTipText(tips[i]);
+        if (fra->childArea()) {
+            auto* caption = new QLabel(captions[i], fra->childArea());
+            caption->setGeometry(twipsToPixels(120, caption), twipsToPixels(260 + i * 360, caption),
+                                 twipsToPixels(640, caption), twipsToPixels(300, caption));
+        }
+        if (allowMinus)
+            box->onKeyPress = [](TextBox& b, int& k) { RangeKeyFilter(b, k); };
+        else
+            box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+        box->onGotFocus = [](TextBox& b) {
+            b.setSelStart(0);
+            b.setSelLength(12);
+        };
+    }
+    m_txtRange = Bind<TextBox>(u"txtRange");
+}
+
+void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
+{
+    auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
+    m_chkQuestionsPerRow = chk;
+    chk->setCaption(QStringLiteral("Questions Per Row:"));
+    chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
+    chk->move(120, 120, 2080, 300);
+    auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
+    m_txtQuestionsPerRow = box;
+    box->setText(designedText);
+    box->setEnabled(false);
+    box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
+    box->move(2220, 120, 420, 300);
+    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    chk->onClick = [this](CheckBox& c) {
+        if (TextBox* b = txtQuestionsPerRow())
+            b->setEnabled(c.value() == vbChecked);
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+}
+
+void WorksheetForm::AddAnswerLineOption()
+{
+    auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkAnswerLine"), 0, fraTab(1));
+    m_chkAnswerLine = chk;
+    chk->setCaption(QStringLiteral("Answer Line"));
+    chk->setToolTipText(QStringLiteral("Draws an answer line for each question."));
+    chk->move(120, 480, 1900, 300);
+    chk->setValue(vbChecked);
+    // Acts at once, also while the window loads (it draws nothing new, it only shows or
+    // hides the lines already placed).
+    chk->onClick = [this](CheckBox& c) {
+        runStep("chkAnswerLine", [&] {
+            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+        });
+    };
+}
+
+void WorksheetForm::AddNumberingOptions()
+{
+    auto* fra = m_host.add<Frame>(QStringLiteral("fraNumbering"), fraTab(1));
+    fra->setCaption(QStringLiteral("Numbering"));
+    fra->setToolTipText(QStringLiteral("Question numbering format."));
+    fra->move(120, 900, 2400, 1200);
+    const QString captions[] = {QStringLiteral("No Numbering"), QStringLiteral("By Row"), QStringLiteral("By Column")};
+    for (int i = 0; i < 3; ++i) {
+        auto* opt = m_host.addAt<OptionButton>(QStringLiteral("optNumbering"), i, fra);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(QStringLiteral("Question numbering format."));
+        opt->move(120, 260 + i * 300, 2100, 280);
+    }
+    m_optNumbering = Bind<OptionButton>(u"optNumbering");
+    optNumbering(1)->setValue(true);
+    for (int i = 0; i < 3; ++i) {
+        optNumbering(i)->onClick = [this](OptionButton& o) {
+            if (App().IsSyncingControls)
+                return;
+            WS().Page().intNumbering = static_cast<Integer>(o.index());
+            runStep("FinalLayout", [&] { FinalLayout(); });
+        };
+    }
+}
+
+void WorksheetForm::AddChangeEditor()
+{
+    // A small box on the page (page units) with the text box and the check-mark button
+    // inside it (twips, 20 to the page unit).
+    auto* pic = m_host.add<PictureBox>(QStringLiteral("picChange"), m_page);
+    m_picChange = pic;
+    pic->setBorderStyle(BorderStyle::FixedSingle);
+    pic->move(0, 0, 60, 15);
+    pic->setVisible(false);
+    QWidget* area = m_canvas->widgetFor(pic);
+    auto* txt = m_host.add<TextBox>(QStringLiteral("txtChange"), pic);
+    txt->setText(QStringLiteral("7777777"));
+    m_txtChange = txt;
+    auto* cmd = m_host.add<CommandButton>(QStringLiteral("cmdChange"), pic);
+    m_cmdChange = cmd;
+    cmd->setCaption(QStringLiteral("\u2713"));
+    for (OptionControl* c : {static_cast<OptionControl*>(txt), static_cast<OptionControl*>(cmd)}) {
+        if (area && c->widget())
+            c->widget()->setParent(area);
+    }
+    txt->move(0, 0, 900, 300);
+    cmd->move(900, 0, 300, 300);
+    txt->setVisible(true);
+    cmd->setVisible(true);
+    cmd->onClick = [this](CommandButton&) { runStep("cmdChange", [&] { CommitChange(); }); };
+}
+
+
+// ---- Option controls the types share -----------------------------------------------------
+
+Frame* WorksheetForm::AddFrame(const QString& name, Element* container, const QString& caption, int left, int top,
+                               int width, int height)
+{
+    auto* fra = m_host.add<Frame>(name, container);
+    fra->setCaption(caption);
+    fra->move(left, top, width, height);
+    return fra;
+}
+
+CheckBox* WorksheetForm::AddGenerateCheckBox(const QString& name, int index, Element* container,
+                                             const QString& caption, const QString& tip, int left, int top,
+                                             int width, int height)
+{
+    auto* chk = m_host.addAt<CheckBox>(name, index, container);
+    chk->setCaption(caption);
+    chk->setToolTipText(tip);
+    chk->move(left, top, width, height);
+    chk->onClick = [this](CheckBox&) {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    return chk;
+}
+
+void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
+                                  const QString& tip, int checkedIndex, int perLine)
+{
+    const int count = static_cast<int>(captions.size());
+    const int across = perLine > 0 ? perLine : std::max(count, 1);
+    const int step = static_cast<int>((frame->width() - 240) / across);
+    for (int k = 0; k < count; ++k) {
+        auto* chk = m_host.addAt<CheckBox>(name, first + k, frame);
+        chk->setCaption(captions[k]);
+        chk->setToolTipText(tip);
+        chk->move(120 + (k % across) * step, 260 + (k / across) * 300, step, 280);
+        if (first + k == checkedIndex)
+            chk->setValue(vbChecked);
+    }
+    for (int k = 0; k < count; ++k) {
+        m_host.get<CheckBox>(name, first + k)->onClick = [this, name](CheckBox& clicked) {
+            CheckGroupClicked(clicked, name);
+        };
+    }
+}
+
+void WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions,
+                                   const QStringList& tips, int selected)
+{
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* opt = m_host.addAt<OptionButton>(name, i, frame);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(tips.value(i));
+        opt->move(120, 260 + i * 300, static_cast<int>(frame->width()) - 240, 280);
+        opt->setValue(i == selected);
+        opt->onClick = [this](OptionButton&) {
+            if (!App().IsLoading)
+                runStep("Generate", [&] { Generate(); });
+        };
+    }
+}
+
+bool WorksheetForm::IsChecked(const QString& name, int index) const
+{
+    auto* chk = m_host.get<CheckBox>(name, index);
+    return chk && chk->value() == vbChecked;
+}
+
+bool WorksheetForm::IsSelected(const QString& name, int index) const
+{
+    auto* opt = m_host.get<OptionButton>(name, index);
+    return opt && opt->value();
+}
+
+std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) const
+{
+    std::vector<int> states(static_cast<std::size_t>(std::max(count, 0)), 0);
+    for (int i = 0; i < count; ++i)
+        states[static_cast<std::size_t>(i)] = IsChecked(name, i) ? 1 : 0;
+    return states;
+}
+
+void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)
+{
+    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {lowFallback, highFallback});
+}
+
+
+}  // namespace tv

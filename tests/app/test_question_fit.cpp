@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "app/QuestionFit.h"
+
+using namespace tv;
+
+namespace {
+
+// A question of one part, with or without a number circle.
+FitQuestion question(double l, double t, double r, double b, FitCircle circle = {})
+{
+    FitQuestion q;
+    q.parts.push_back(FitBox::of(l, t, r, b));
+    q.circle = circle;
+    return q;
+}
+
+const QRectF kArea(0, 0, 100, 100);
+
+}  // namespace
+
+TEST(QuestionFit, QuestionsApartAndInsideTheArea)
+{
+    struct Case {
+        const char* what;
+        std::vector<FitQuestion> questions;
+        bool circles;
+        bool fits;
+    };
+    const FitCircle ring{true, 50, 50, 3};
+    const Case cases[] = {
+        {"two apart", {question(0, 0, 40, 20), question(50, 0, 90, 20)}, true, true},
+        {"touching edges", {question(0, 0, 50, 20), question(50, 0, 90, 20)}, true, true},
+        {"within the slack", {question(0, 0, 50.005, 20), question(50, 0, 90, 20)}, true, true},
+        {"overlapping", {question(0, 0, 51, 20), question(50, 0, 90, 20)}, true, false},
+        {"past the right edge", {question(60, 0, 100.5, 20)}, true, false},
+        {"above the top", {question(0, -1, 40, 20)}, true, false},
+        {"past the bottom", {question(0, 90, 40, 101)}, true, false},
+        {"an empty question is no obstacle", {FitQuestion{}, question(0, 0, 100, 100)}, true, true},
+        {"a part near another's circle", {question(0, 0, 47, 20), question(60, 40, 90, 60, ring)}, true, true},
+        {"a part within the gap of another's circle", {question(0, 40, 46.5, 60), question(60, 40, 90, 60, ring)},
+         true, false},
+        {"the same, circles not counted", {question(0, 40, 46.5, 60), question(60, 40, 90, 60, ring)}, false, true},
+        {"a question's own circle", {question(40, 40, 60, 60, ring)}, true, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuestionsFit(c.questions, kArea, c.circles), c.fits) << c.what;
+}
+
+TEST(QuestionFit, APartOnlyCountsWhereItIsNearTheCircle)
+{
+    // The question's box reaches the circle, but its parts pass on either side of it.
+    const FitCircle ring{true, 50, 50, 3};
+    FitQuestion spread;
+    spread.parts = {FitBox::of(0, 40, 40, 45), FitBox::of(0, 55, 40, 60), FitBox::of(40, 20, 60, 30)};
+    EXPECT_TRUE(QuestionsFit({spread, question(70, 45, 90, 55, ring)}, kArea, true));
+    spread.parts.push_back(FitBox::of(40, 49, 46.5, 51));
+    EXPECT_FALSE(QuestionsFit({spread, question(70, 45, 90, 55, ring)}, kArea, true));
+}
+
+TEST(QuestionFit, CircleMeetsByTheNearestPointOfTheBox)
+{
+    const FitCircle ring{true, 10, 10, 2};
+    struct Case {
+        FitBox box;
+        double clearance;
+        bool meets;
+    };
+    const Case cases[] = {
+        {FitBox::of(11.9, 9, 20, 11), 0, true},     // inside the ring
+        {FitBox::of(12.1, 9, 20, 11), 0, false},   // just outside
+        {FitBox::of(12.1, 9, 20, 11), 0.75, true},  // but within the clearance
+        {FitBox::of(11.5, 11.5, 20, 20), 0, false},  // the corner, 2.12 from the centre
+        {FitBox::of(11.4, 11.4, 20, 20), 0, true},   // the corner, 1.98 from the centre
+        {FitBox{}, 10, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(CircleMeets(ring, cases[i].box, cases[i].clearance), cases[i].meets) << i;
+    EXPECT_FALSE(CircleMeets(FitCircle{}, FitBox::of(0, 0, 100, 100), 1));
+}
+
+TEST(QuestionFit, RowsTakeTheirHeightAndShareWhatIsLeft)
+{
+    // Two per row; the rows' numbers stand at 0, 20 and 40. Row 0 reaches 30 down, the
+    // others 10: packed they end at 30 + 10 + 10 = 50 of 80, leaving 30, 10 after each row.
+    std::vector<FitQuestion> questions = {question(0, 0, 10, 30), question(20, 0, 30, 5),
+                                          question(0, 20, 10, 30), question(20, 20, 30, 30),
+                                          question(0, 40, 10, 50)};
+    const std::vector<double> shifts = RowShifts(questions, {0, 20, 40}, 2, 0, 80);
+    ASSERT_EQ(shifts.size(), 3u);
+    EXPECT_DOUBLE_EQ(shifts[0], 0);
+    EXPECT_DOUBLE_EQ(shifts[1], 30 + 10 - 20);
+    EXPECT_DOUBLE_EQ(shifts[2], 30 + 10 + 10 + 10 - 40);
+
+    // Too little room: the rows keep the least gap, even past the bottom.
+    const std::vector<double> tight = RowShifts(questions, {0, 20, 40}, 2, 0, 40);
+    EXPECT_DOUBLE_EQ(tight[1], 30 + kFitRowGap - 20);
+    EXPECT_DOUBLE_EQ(tight[2], 30 + kFitRowGap + 10 + kFitRowGap - 40);
+
+    // A question reaching above its number (a ring) takes that room from the row above.
+    questions[2] = question(0, 18, 10, 30);
+    EXPECT_DOUBLE_EQ(RowShifts(questions, {0, 20, 40}, 2, 0, 40)[1], 30 + kFitRowGap + 2 - 20);
+
+    // A first row reaching above the area's top (a numerator over its number) comes down
+    // inside it, and the rows below follow.
+    questions[0] = question(0, -4, 10, 30);
+    const std::vector<double> first = RowShifts(questions, {0, 20, 40}, 2, 0, 80);
+    EXPECT_DOUBLE_EQ(first[0], 4);
+    EXPECT_GT(first[1], shifts[1]);
+
+    // One row, or none per row: nothing moves.
+    EXPECT_EQ(RowShifts(questions, {0}, 5, 0, 80), std::vector<double>{0});
+    EXPECT_EQ(RowShifts(questions, {0, 20}, 0, 0, 80), (std::vector<double>{0, 0}));
+}
+
+TEST(QuestionFit, ScaleEstimatesTheShrinkThatFits)
+{
+    // Two rows of 30 high (each with the row gap) in an area 40 high: about two thirds.
+    const std::vector<FitQuestion> tall = {question(0, 0, 40, 30), question(50, 0, 90, 30), question(0, 40, 40, 70)};
+    EXPECT_NEAR(FitScale(tall, 2, QRectF(0, 0, 100, 40)), 40 / (2 * (30 + kFitRowGap)), 1e-9);
+    // A row wider than the area: the width decides.
+    EXPECT_NEAR(FitScale({question(0, 0, 200, 10)}, 1, kArea), 0.5, 1e-9);
+    // Questions that fit give 1 or more.
+    EXPECT_GE(FitScale({question(0, 0, 10, 10)}, 1, kArea), 1.0);
+}
