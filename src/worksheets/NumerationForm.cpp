@@ -10,8 +10,10 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/VbError.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/PanelImage.h"
 #include "worksheets/PanelParts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -23,6 +25,15 @@ NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues value
     Label* spacer = AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
     spacer->setVisible(false);
     AddQuestionLabel(QStringLiteral("lblNumber"), QStringLiteral("1."));
+}
+
+void NumerationForm::AddRangeSignPictures(int first)
+{
+    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
+        for (int k = 0; k < 2; ++k)
+            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), first + k, range, pictures::PosNeg,
+                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
+    }
 }
 
 void NumerationForm::buildPanel()

@@ -125,6 +125,10 @@ public:
     void setStepTrace(QStringList* trace) { m_trace = trace; }
 
 protected:
+    // The plus-minus pictures beside the two range boxes of a type whose range takes
+    // negative numbers, as panel pictures "imgPosNeg" first and first + 1.
+    void AddRangeSignPictures(int first = 0);
+
     // ---- The type's hooks ---------------------------------------------------------------
     // The generator proper: writes the captions and tags of questions 1..n.
     virtual void NewQuestions() = 0;

@@ -34,6 +34,7 @@
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/window_fixture.h"
+#include "worksheets/money/ShoppingLists.h"
 #include "worksheets/operations/TemplateFiles.h"
 
 namespace tv::test {
@@ -350,6 +351,15 @@ inline int PuzzleQuestions(WorksheetForm& f, const Element& e)
     return QuestionByIndex(f, e);
 }
 
+// Shopping: the price box across the top of the page (its cells Shape1, rules linVertical
+// and linHorizontal and item labels lblItem) serves every problem, like an answer bank.
+inline int PriceBoxQuestions(WorksheetForm& f, const Element& e)
+{
+    static const QStringList box = {QStringLiteral("Shape1"), QStringLiteral("linVertical"),
+                                    QStringLiteral("linHorizontal"), QStringLiteral("lblItem")};
+    return box.contains(e.name()) ? 0 : QuestionByIndex(f, e);
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -361,6 +371,7 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmTables"), CellQuestions},
         {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
         {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
+        {QStringLiteral("frmMoneyShopping"), PriceBoxQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
@@ -392,6 +403,9 @@ public:
         setProgramFolder(QStringLiteral(TV_SOURCE_DIR "/assets"));
         for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations})
             TemplateOptionPath(kind) = DefaultTemplatePath(kind);
+        // ... and the item and name lists, as the program finds them at start-up.
+        App().OptionSettings.ListItemsPath = DefaultItemListPath();
+        App().OptionSettings.ListNamesPath = DefaultNameListPath();
         const WorksheetTypeInfo* type = Catalogue::findByClass(className);
         if (type)
             m_form.reset(ProgramCatalogue().create(*type));

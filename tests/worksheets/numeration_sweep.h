@@ -1,7 +1,7 @@
 #pragma once
-// What the seeded sweeps of the numeration windows share: the page count of a sweep case
-// (the test-volume setting where there is one) and the names of the cases of an option
-// set on each paper in a point-decimal and a comma-decimal locale.
+// What the seeded sweeps of the numeration windows share: their count and range boxes,
+// and the names of the cases of an option set on each paper in a point-decimal and a
+// comma-decimal locale.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,23 @@
 
 #include "lib/runtime/NumberLocale.h"
 
-#if __has_include("support/sweep.h")
 #include "support/sweep.h"
-#else
-namespace tv::test {
-inline int Sweep(int full) { return full; }
-}  // namespace tv::test
-#endif
 
 namespace tv::test {
+
+// The "Range" boxes of a numeration window, and its count box too.
+template <class Window>
+void SetRange(Window& w, const char* low, const char* high)
+{
+    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(low));
+    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(high));
+}
+template <class Window>
+void SetCountAndRange(Window& w, int count, const char* low, const char* high)
+{
+    w.box(QStringLiteral("txtQuestions"))->setText(QString::number(count));
+    SetRange(w, low, high);
+}
 
 // A sweep case: option set, paper, comma-decimal locale.
 using SweepCase = std::tuple<int, int, bool>;

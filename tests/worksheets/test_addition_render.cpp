@@ -10,9 +10,7 @@ using namespace tv::test;
 
 TEST(AdditionRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     struct Case {
         const char* file;
         int paper;
@@ -44,9 +42,7 @@ TEST(AdditionRender, PagesToPictures)
 
 TEST(AdditionRender, OptionPanelToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     AdditionWindow w;
     w->resize(w->sizeHint());
     w->show();

@@ -174,9 +174,7 @@ TEST_P(ComparingSweep, SignsAgreeWithTheShownNumbers)
     SeededRandom seed(4100 + 10 * setIndex + paper + (comma ? 500 : 0));
     ComparingWindow w("frmComparing", paper);
     setDecimals(w, set.decimals);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     std::set<QString> signsSeen;
     const int pages = Sweep(170);
@@ -214,17 +212,13 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, ComparingSweep, SweepCase
 
 TEST(ComparingNumbersRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"comparing_defaults_letter", int(Letter), 0},
                                            std::tuple{"comparing_decimals_a4", int(A4), 1}}) {
         SeededRandom seed(6);
         ComparingWindow w("frmComparing", paper);
         setDecimals(w, kOptionSets[set].decimals);
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(kOptionSets[set].low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(kOptionSets[set].high));
+        SetCountAndRange(w, 40, kOptionSets[set].low, kOptionSets[set].high);
         w->Generate();
         w->Answers();
         w.savePage(dir, QString::fromLatin1(file));

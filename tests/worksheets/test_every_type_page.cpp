@@ -245,9 +245,6 @@ QStringList pageFaults(WorksheetForm& form, const Sheet& sheet)
 const std::map<std::string, const char*>& KnownFaults()
 {
     static const std::map<std::string, const char*> faults = {
-        {"frmBasicOpsMatching",
-         "the last row's dots and answer rules reach below the question area (4 points on Letter, 2 on A4)"},
-        {"frmMoneyShopping", "a \"0\" of the first problem stands 6 points above the question area"},
     };
     return faults;
 }
@@ -319,6 +316,43 @@ TEST(EveryTypePageRender, AnswerKeysToPictures)
                                                                          widest ? QStringLiteral("widest") : QStringLiteral("default"));
                 printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
             }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// Expanded Notation's longest answers: twelve-figure numbers in words, thirty of them two to a
+// row, wrap within their questions and keep apart and inside the question area.
+TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
+{
+    std::uint64_t seed = 40;
+    for (const PaperSheet& paper : Papers()) {
+        for (int activity : {0, 1}) {
+            SCOPED_TRACE(std::string(paper.name) + (activity ? ", words to standard" : ", standard to words"));
+            TypeWindow w(QStringLiteral("frmExpandedNotation"), paper.code, ++seed);
+            ASSERT_TRUE(w.form());
+            {
+                App().IsLoading = true;
+                option(*w.form(), n("optActivity"), activity);
+                range(*w.form(), n("txtRange"), n("100000000000"), n("999999999999"));
+                check(*w.form(), n("chkQuestionsPerRow"), 0);
+                text(*w.form(), n("txtQuestionsPerRow"), 0, n("2"));
+                TypeWindow::setMaximumCount(*w.form());
+                App().IsLoading = false;
+            }
+            w.form()->Generate();
+            w.form()->Answers();
+            if (renderDirSet())
+                printPdfs(*w.form(), QStringLiteral("%1/expanded_words_%2_%3_sheet.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity),
+                          QStringLiteral("%1/expanded_words_%2_%3_key.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity));
+            const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

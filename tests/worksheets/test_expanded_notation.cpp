@@ -372,9 +372,7 @@ TEST_P(ExpandedSweep, EveryFormReadsBackToTheSameNumber)
     SeededRandom seed(2000 + 10 * setIndex + paper + (comma ? 500 : 0));
     ExpandedWindow w("frmExpandedNotation", paper);
     choose(w, set.activity, set.conjunction);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("30"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 30, set.low, set.high);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     const int pages = Sweep(170);
     for (int page = 0; page < pages; ++page) {
@@ -404,9 +402,7 @@ INSTANTIATE_TEST_SUITE_P(EveryActivityPaperAndLocale, ExpandedSweep, SweepCases(
 // written only when TV_RENDER_DIR names a folder.
 TEST(ExpandedNotationRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     const struct {
         const char* file;
         int paper, activity, count;

@@ -132,9 +132,7 @@ TEST(Exponents, AnswersForChosenBasesAndExponents)
         SeededRandom seed(32);
         ExponentsWindow w("frmExponents");
         setExponents(w, {c.exponent});
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("3"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(c.low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(c.high));
+        SetCountAndRange(w, 3, c.low, c.high);
         w->Generate();
         w->Answers();
         for (int i = 1; i <= 3; ++i) {
@@ -186,9 +184,7 @@ TEST_P(ExponentsSweep, AnswersAreExactPowers)
     SeededRandom seed(4000 + 10 * setIndex + paper + (comma ? 500 : 0));
     ExponentsWindow w("frmExponents", paper);
     setExponents(w, set.exponents);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
     const int pages = Sweep(170);
     for (int page = 0; page < pages; ++page) {
         SCOPED_TRACE(page);
@@ -212,9 +208,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, ExponentsSweep, SweepCase
 // written only when TV_RENDER_DIR names a folder.
 TEST(ExponentsRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"exponents_defaults_letter", int(Letter), 0},
                                            std::tuple{"exponents_mixed_a4", int(A4), 1},
                                            std::tuple{"exponents_negative_letter", int(Letter), 2}}) {
@@ -222,9 +216,7 @@ TEST(ExponentsRender, PagesToPictures)
         SeededRandom seed(7);
         ExponentsWindow w("frmExponents", paper);
         setExponents(w, s.exponents);
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(s.low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(s.high));
+        SetCountAndRange(w, 40, s.low, s.high);
         w->Generate();
         w->Answers();
         w.savePage(dir, QString::fromLatin1(file));

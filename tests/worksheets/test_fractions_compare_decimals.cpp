@@ -393,9 +393,7 @@ namespace {
 // when TV_RENDER_DIR names a folder.
 TEST(FractionsCompareDecimalsRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (int paper : {int(Letter), int(A4)}) {
         const QString suffix = paper == Letter ? "_letter" : "_a4";
         {

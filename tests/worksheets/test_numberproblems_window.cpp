@@ -361,9 +361,7 @@ TEST(NumberProblemsWindow, SavedSheetComesBackAndItsCountIsHeld)
 // TV_RENDER_DIR names a folder.
 TEST(NumberProblemsWindow, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     const struct {
         const char* file;
         int paper;

@@ -35,9 +35,7 @@ void savePanels(const QByteArray& dir, const char* type)
 
 TEST(NumerationRender, OptionPanelsToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     savePanels<frmPlaceValue>(dir, "frmPlaceValue");
     savePanels<frmExpandedNotation>(dir, "frmExpandedNotation");
     savePanels<frmRounding>(dir, "frmRounding");

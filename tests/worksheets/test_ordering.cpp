@@ -74,9 +74,7 @@ void setOptions(OrderingWindow& w, const OptionSet& set)
     w.get<OptionButton>(QStringLiteral("optOrderingOptions"), set.matched ? 1 : 0)->setValue(true);
     w.get<OptionButton>(QStringLiteral("optOrder"), set.greatestFirst ? 1 : 0)->setValue(true);
     App().IsLoading = false;
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("12"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 12, set.low, set.high);
 }
 
 QStringList captions(const OrderingWindow& w, const QStringList& arrays, int i)
@@ -216,9 +214,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, OrderingSweep, SweepCases
 
 TEST(OrderingNumbersRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"ordering_mixed_letter", int(Letter), 1},
                                            std::tuple{"ordering_matched_a4", int(A4), 3}}) {
         SeededRandom seed(6);

@@ -319,9 +319,7 @@ TEST_P(PlaceValueSweep, AnswersAndUnderlinesAgreeWithTheShownNumbers)
     SeededRandom seed(1000 + 10 * setIndex + paper + (comma ? 500 : 0));
     PlaceValueWindow w("frmPlaceValue", paper);
     setDecimals(w, set.decimals);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
     const int pages = Sweep(170);
     for (int page = 0; page < pages; ++page) {
         SCOPED_TRACE(page);

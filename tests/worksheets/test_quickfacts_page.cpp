@@ -137,9 +137,7 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
 
 TEST(QuickFactsPage, OptionPanelToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     QuickWindow w("frmQuickFacts");
     w->resize(w->sizeHint());
     w->show();

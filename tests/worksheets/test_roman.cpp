@@ -56,9 +56,7 @@ void setOptions(RomanWindow& w, const OptionSet& set)
     w.check(QStringLiteral("chkActivity"), 0)->setValue(set.toRoman ? vbChecked : vbUnchecked);
     w.check(QStringLiteral("chkActivity"), 1)->setValue(set.toArabic ? vbChecked : vbUnchecked);
     App().IsLoading = false;
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
 }
 
 class RomanSweep : public ::testing::TestWithParam<SweepCase> {};
@@ -182,9 +180,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, RomanSweep, SweepCases(in
 
 TEST(RomanNumeralsRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"roman_both_letter", int(Letter), 2},
                                            std::tuple{"roman_to_arabic_a4", int(A4), 1}}) {
         SeededRandom seed(6);

@@ -181,9 +181,7 @@ TEST(Roots, NoDecimalsDrawsPerfectPowers)
         SeededRandom seed(42);
         RootsWindow w("frmRoots");
         setOptions(w, {c.degree}, true, 0);
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(c.low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(c.high));
+        SetCountAndRange(w, 40, c.low, c.high);
         std::set<long long> seen;
         for (int page = 0; page < 5; ++page) {
             w->Generate();
@@ -264,9 +262,7 @@ TEST_P(RootsSweep, RootsAreRight)
     SeededRandom seed(5000 + 10 * setIndex + paper + (comma ? 500 : 0));
     RootsWindow w("frmRoots", paper);
     setOptions(w, set.degrees, set.perfect, set.decimals);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
     const int pages = Sweep(170);
     for (int page = 0; page < pages; ++page) {
         SCOPED_TRACE(page);
@@ -295,9 +291,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, RootsSweep, SweepCases(in
 // written only when TV_RENDER_DIR names a folder.
 TEST(RootsRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"roots_defaults_letter", int(Letter), 0},
                                            std::tuple{"roots_every_a4", int(A4), 1},
                                            std::tuple{"roots_nodecimals_letter", int(Letter), 3}}) {
@@ -305,9 +299,7 @@ TEST(RootsRender, PagesToPictures)
         SeededRandom seed(8);
         RootsWindow w("frmRoots", paper);
         setOptions(w, s.degrees, s.perfect, s.decimals);
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(s.low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(s.high));
+        SetCountAndRange(w, 40, s.low, s.high);
         w->Generate();
         w->Answers();
         w.savePage(dir, QString::fromLatin1(file));

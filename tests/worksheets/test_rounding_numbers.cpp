@@ -360,9 +360,7 @@ TEST_P(RoundingSweep, AnswersAgreeWithTheShownNumbers)
     SeededRandom seed(3000 + 10 * setIndex + paper + (comma ? 500 : 0));
     RoundingWindow w("frmRounding", paper);
     setOptions(w, set.decimals, set.currency, set.place, set.bankers);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     const int keep = 3 - set.place;
     const int pages = Sweep(170);
@@ -398,9 +396,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, RoundingSweep, SweepCases
 // written only when TV_RENDER_DIR names a folder.
 TEST(RoundingNumbersRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"rounding_defaults_letter", int(Letter), 0},
                                            std::tuple{"rounding_decimals_a4", int(A4), 1},
                                            std::tuple{"rounding_currency_letter", int(Letter), 6},
@@ -409,9 +405,7 @@ TEST(RoundingNumbersRender, PagesToPictures)
         SeededRandom seed(6);
         RoundingWindow w("frmRounding", paper);
         setOptions(w, s.decimals, s.currency, s.place, s.bankers);
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(s.low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(s.high));
+        SetCountAndRange(w, 40, s.low, s.high);
         w->Generate();
         w->Answers();
         w.savePage(dir, QString::fromLatin1(file));

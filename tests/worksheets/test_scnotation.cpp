@@ -214,9 +214,7 @@ TEST_P(ScNotationSweep, NotationAndNumberAgree)
     SeededRandom seed(6000 + 10 * setIndex + paper + (comma ? 500 : 0));
     ScWindow w("frmScNotation", paper);
     setOptions(w, set.activity, set.decimals);
-    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-    w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(set.low));
-    w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(set.high));
+    SetCountAndRange(w, 40, set.low, set.high);
     const int pages = Sweep(170);
     for (int page = 0; page < pages; ++page) {
         SCOPED_TRACE(page);
@@ -244,9 +242,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, ScNotationSweep, SweepCas
 // written only when TV_RENDER_DIR names a folder.
 TEST(ScNotationRender, PagesToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     for (const auto& [file, paper, set] : {std::tuple{"scnotation_defaults_letter", int(Letter), 0},
                                            std::tuple{"scnotation_tonotation_a4", int(A4), 1},
                                            std::tuple{"scnotation_large_letter", int(Letter), 3}}) {
@@ -254,9 +250,7 @@ TEST(ScNotationRender, PagesToPictures)
         SeededRandom seed(9);
         ScWindow w("frmScNotation", paper);
         setOptions(w, s.activity, s.decimals);
-        w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("40"));
-        w.box(QStringLiteral("txtRange"), 0)->setText(QString::fromLatin1(s.low));
-        w.box(QStringLiteral("txtRange"), 1)->setText(QString::fromLatin1(s.high));
+        SetCountAndRange(w, 40, s.low, s.high);
         w->Generate();
         w->Answers();
         w.savePage(dir, QString::fromLatin1(file));

@@ -74,9 +74,7 @@ TEST(TemplatePrint, EquationsBothSidesOnTheSheetAnswersOnTheKey)
 
 TEST(TemplatePrint, EditorAndPanelToPictures)
 {
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    TV_RENDER_DIR_OR_SKIP(dir);
     EquationsWindow w({"n*v+n", "v^e-n", "n*(v+n)"});
     w->resize(w->sizeHint());
     w->show();

@@ -18,6 +18,13 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
+// The folder TV_RENDER_DIR names, as `dir`, for a case that writes pictures to look at
+// (make pictures); without one the case is skipped.
+#define TV_RENDER_DIR_OR_SKIP(dir)                      \
+    const QByteArray dir = qgetenv("TV_RENDER_DIR"); \
+    if (dir.isEmpty())                                  \
+    GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures"
+
 namespace tv::test {
 
 // Papers by their Page Setup numbers.

@@ -10,9 +10,7 @@
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
-#include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -42,7 +40,7 @@ NumerationForm::WindowValues comparingValues()
     v.commitRule = NumerationForm::CommitRule::Numeric;
     v.editorKeys = NumerationForm::EditorKeys::Any;
     v.answersHideEditor = true;
-    v.fitArrays = {QStringLiteral("lblNumber"), kFirst, kLine, kLast, kAnswer};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {kFirst, kLast, kAnswer};
     return v;
 }
@@ -63,11 +61,7 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     }
     txtQuestionsPerRow()->setMaxLength(1);
     txtQuestionsPerRow()->onGotFocus = nullptr;
-    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
-        for (int k = 0; k < 2; ++k)
-            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), 16 + k, range, pictures::PosNeg,
-                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
-    }
+    AddRangeSignPictures(16);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
     AddCheckBoxGroup(kDecimals, 0, decimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

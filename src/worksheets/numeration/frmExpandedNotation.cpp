@@ -33,7 +33,7 @@ NumerationForm::WindowValues expandedNotationValues()
     v.rangeHigh = QStringLiteral("1000");
     // The generator leaves the answers alone; the layout hides them (FinalLayout).
     v.questionsClearAnswers = false;
-    v.fitArrays = {QStringLiteral("lblNumber"), kQuestion, kAnswer, QStringLiteral("ALine")};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {kQuestion, kAnswer};
     return v;
 }

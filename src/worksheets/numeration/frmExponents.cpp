@@ -35,9 +35,7 @@ NumerationForm::WindowValues exponentsValues()
     v.defaultPerRow = 2;
     v.rangeLow = QStringLiteral("1");
     v.rangeHigh = QStringLiteral("10");
-    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblExp"),
-                   QStringLiteral("lblEql"),    QStringLiteral("lblAnswer"),   QStringLiteral("ALine"),
-                   QStringLiteral("lblNum1"),   QStringLiteral("lin1"),        QStringLiteral("lblDen1")};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEql"), QStringLiteral("lblAnswer")};
     return v;
 }

@@ -10,9 +10,7 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
-#include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -87,11 +85,7 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
         txtRange(k)->setMaxLength(7);
     txtQuestionsPerRow()->setMaxLength(1);
     txtQuestionsPerRow()->onGotFocus = nullptr;
-    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
-        for (int k = 0; k < 2; ++k)
-            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), 16 + k, range, pictures::PosNeg,
-                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
-    }
+    AddRangeSignPictures(16);
     Frame* order = AddFrame(QStringLiteral("Frame1"), fraTab(0), QStringLiteral("Order"), 60, 1200, 2600, 900);
     AddOptionGroup(kOrder, order, {QStringLiteral("Least to Greatest"), QStringLiteral("Greatest to Least")},
                    {QStringLiteral("Orders the numbers from least to greatest."),

@@ -34,8 +34,7 @@ NumerationForm::WindowValues placeValueValues()
     v.rangeHigh = QStringLiteral("1000");
     v.rangeChangeKeepsOne = true;
     v.hourglassInGenerate = true;
-    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"),
-                   QStringLiteral("lblAnswer"), QStringLiteral("ALine"), QStringLiteral("linLine")};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
     return v;
 }

@@ -34,8 +34,7 @@ NumerationForm::WindowValues romanValues()
     v.rangeLow = QStringLiteral("10");
     v.rangeHigh = QStringLiteral("100");
     v.rangeTakesMinus = false;
-    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"),
-                   QStringLiteral("lblAnswer"), QStringLiteral("ALine")};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
     return v;
 }

@@ -42,9 +42,7 @@ NumerationForm::WindowValues rootsValues()
     v.defaultPerRow = 2;
     v.rangeLow = QStringLiteral("1");
     v.rangeHigh = QStringLiteral("1000");
-    v.fitArrays = QStringList{QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblRoot"),
-                              QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer"), QStringLiteral("ALine")} +
-                  radicalArrays();
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
     return v;
 }

@@ -10,9 +10,7 @@
 #include "lib/Rounding.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
-#include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/Pictures.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -44,8 +42,7 @@ NumerationForm::WindowValues roundingValues()
     v.commitRule = NumerationForm::CommitRule::Numeric;
     v.editorKeys = NumerationForm::EditorKeys::Any;
     v.answersHideEditor = true;
-    v.fitArrays = {QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"),
-                   QStringLiteral("lblAnswer"), QStringLiteral("ALine")};
+    v.fitArrays = QStringList{QStringLiteral("lblNumber")} + v.questionArrays;
     v.sizedArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblEqualSign"), QStringLiteral("lblAnswer")};
     return v;
 }
@@ -55,12 +52,7 @@ NumerationForm::WindowValues roundingValues()
 frmRounding::frmRounding(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, roundingValues(), parent)
 {
-    // The plus-minus mark beside each range box: these boxes take negative numbers.
-    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
-        for (int k = 0; k < 2; ++k)
-            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), k, range, pictures::PosNeg,
-                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
-    }
+    AddRangeSignPictures();
 
     AddPanelText(fraTab(0), QStringLiteral("Round to Nearest:"), 120, 1200, 2400, 260);
     auto* places = host().addAt<ComboBox>(kPlaceList, 0, fraTab(0), vbComboDropdownList);

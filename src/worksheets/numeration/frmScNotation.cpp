@@ -10,9 +10,7 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
-#include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/Pictures.h"
 
 namespace tv {
 
@@ -48,11 +46,7 @@ NumerationForm::WindowValues scNotationValues()
 frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, scNotationValues(), parent)
 {
-    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
-        for (int k = 0; k < 2; ++k)
-            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), k, range, pictures::PosNeg,
-                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
-    }
+    AddRangeSignPictures();
     Frame* activities = AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
     AddOptionGroup(kActivities, activities, {QStringLiteral("Notation to Number"), QStringLiteral("Number to Notation")},
                    {QStringLiteral("Scientific notation to standard number."),

@@ -107,8 +107,22 @@ void frmBasicOpsMatching::FinalLayout()
     auto& page = WS().Page();
     const int n = page.intQuestions;
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
-    // One question a row.
-    runStep("ArrangeQuestionGrid", [&] { ArrangeQuestionGrid(); });
+    // One question a row. A row's figures, its rule and the dots on the rule reach below
+    // the row's top by `ink`; when that is more than the row pitch (a crowded page), the
+    // rows close up so that the last row's ink still ends inside the question area.
+    runStep("ArrangeQuestionGrid", [&] {
+        const Single height = page.sngWrkSpcHeight;
+        const int rows = std::max(n, 1);
+        double ink = 0;
+        if (const Label* figures = host().get<Label>(QStringLiteral("lblFirstNum"), 1)) {
+            const Image* dot = host().get<Image>(QStringLiteral("imgDot1"), 1);
+            ink = std::max(figures->height(), figures->height() - 0.75 + (dot ? dot->height() / 2 : 0));
+        }
+        if (rows > 1 && ink > height / rows)
+            page.sngWrkSpcHeight = static_cast<Single>(std::max(0.0, (height - ink) * rows / (rows - 1)));
+        ArrangeQuestionGrid();
+        page.sngWrkSpcHeight = height;
+    });
     const Long answerColor = GetAnswerColor(App().OptionSettings.AnswerColor);
     const double widest = GetMaxWidth(host(), lblFourthNum.name(), n);
     const double R = page.sngWrkSpcRight;
