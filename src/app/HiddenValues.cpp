@@ -1,9 +1,13 @@
 #include "app/HiddenValues.h"
 
+#include <QWidget>
+
 #include "app/Utilities.h"
 #include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tv {
@@ -98,6 +102,43 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
                 line->setVisible(false);
         }
     }
+}
+
+HiddenValueControls AddHiddenValuesFrame(ElementHost& host, Element* tab, int top, const QStringList& markTips,
+                                         const std::function<void()>& relayout)
+{
+    auto* fra = host.add<Frame>(QStringLiteral("fraHiddenValues"), tab);
+    fra->setCaption(QStringLiteral("Hidden Values"));
+    fra->move(120, top, 2500, 1600);
+    HiddenValueControls controls;
+    controls.list = host.addAt<ComboBox>(QStringLiteral("cboHideValues"), 0, fra, vbComboDropdownList);
+    for (const char* item : {"Answer", "1st Value", "2nd Value", "Random"})
+        controls.list->addItem(QString::fromLatin1(item));
+    controls.list->setToolTipText(QStringLiteral("Select value to be hidden."));
+    controls.list->move(120, 280, 2200, 315);
+    controls.list->onClick = [relayout](ComboBox&) { relayout(); };
+    const QString captions[] = {QStringLiteral("Lines"), QStringLiteral("Boxes"), QStringLiteral("Blank")};
+    for (int i = 0; i < 3; ++i) {
+        auto* opt = host.addAt<OptionButton>(QStringLiteral("optLineBox"), i, fra);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(markTips.value(i));
+        opt->move(120, 300 + (i + 1) * 300, 2200, 280);
+    }
+    controls.marks = host.array<OptionButton>(QStringLiteral("optLineBox"));
+    controls.marks[0].setValue(true);
+    for (int i = 0; i < 3; ++i)
+        controls.marks[i].onClick = [relayout](OptionButton&) { relayout(); };
+    return controls;
+}
+
+int HiddenValueControls::mode() const { return list ? std::clamp(list->listIndex(), 0, 3) : HideAnswer; }
+
+int HiddenValueControls::marker() const
+{
+    for (int m = 0; m < 3; ++m)
+        if (const OptionButton* opt = marks.at(m); opt && opt->value())
+            return m;
+    return MarkerLine;
 }
 
 }  // namespace tv

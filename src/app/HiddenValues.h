@@ -6,12 +6,16 @@
 // an answer line, a box, or nothing.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 #include "app/WorksheetSettings.h"
+#include "platform/page/Element.h"
 
 namespace tv {
 
-class ElementHost;
+class ComboBox;
+class OptionButton;
 
 // The element arrays of the calling worksheet type (each indexed 1..n).
 struct HiddenValueArrays {
@@ -31,5 +35,22 @@ enum HideMarker : int { MarkerLine = 0, MarkerBox = 1, MarkerBlank = 2 };
 // chosen before (the answers' "Hidden" tags) stand and are only marked again.
 void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
                        Long questionColor, int mode, int marker, bool vertical, bool draw = true);
+
+// The controls of the "Hidden Values" frame, bound when the frame is made.
+struct HiddenValueControls {
+    ComboBox* list = nullptr;          // cboHideValues(0)
+    ElementArray<OptionButton> marks;  // optLineBox(0..2)
+    // The term to hide (HideMode; HideAnswer without a list) and the mark (HideMarker).
+    int mode() const;
+    int marker() const;
+};
+
+// The "Hidden Values" frame of the missing-term types in `tab` (twips): the list
+// cboHideValues(0) ("Answer", "1st Value", "2nd Value", "Random") and the marks
+// optLineBox(0..2) ("Lines", "Boxes", "Blank", tooltips as given, "Lines" selected); a
+// change calls `relayout` (the caller lays the same questions out again unless the window
+// is loading).
+HiddenValueControls AddHiddenValuesFrame(ElementHost& host, Element* tab, int top, const QStringList& markTips,
+                                         const std::function<void()>& relayout);
 
 }  // namespace tv

@@ -11,25 +11,11 @@
 #include "lib/runtime/VbError.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PanelImage.h"
+#include "worksheets/PanelParts.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
 
 namespace tv {
-
-namespace {
-
-// Selects the first characters of a box when it takes the focus.
-void selectOnFocus(TextBox* box, int characters)
-{
-    if (!box)
-        return;
-    box->onGotFocus = [characters](TextBox& b) {
-        b.setSelStart(0);
-        b.setSelLength(characters);
-    };
-}
-
-}  // namespace
 
 NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues values, QWidget* parent)
     : WorksheetForm(type, parent), m_values(std::move(values))
@@ -70,7 +56,7 @@ void NumerationForm::buildPanel()
     }
 
     AddQuestionsPerRowOption();
-    selectOnFocus(txtQuestionsPerRow(), 12);
+    SelectOnFocus(txtQuestionsPerRow(), 12);
 
     if (v.answerLineOption) {
         AddAnswerLineOption();

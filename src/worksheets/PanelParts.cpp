@@ -20,4 +20,14 @@ QLabel* AddPanelText(Element* container, const QString& text, int left, int top,
     return label;
 }
 
+void SelectOnFocus(TextBox* box, int characters)
+{
+    if (!box)
+        return;
+    box->onGotFocus = [characters](TextBox& b) {
+        b.setSelStart(0);
+        b.setSelLength(characters);
+    };
+}
+
 }  // namespace tv

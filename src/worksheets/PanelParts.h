@@ -12,10 +12,14 @@ class QLabel;
 namespace tv {
 
 class Element;
+class TextBox;
 
 // A caption on the option panel inside a frame or tab (twips); word-wrapped when `wrap`.
 QLabel* AddPanelText(Element* container, const QString& text, int left, int top, int width, int height,
                      bool wrap = false);
+
+// Selects the first characters of a box when it takes the focus.
+void SelectOnFocus(TextBox* box, int characters);
 
 // The Options tab's note of the types that have no further options.
 inline const QString kNoOptionsText =

@@ -134,7 +134,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmTableDrillsAM>(catalogue, "frmTableDrillsAM", Built);
     add<frmCircleDrills>(catalogue, "frmCircleDrills", Built);
     add<frmHundredTable>(catalogue, "frmHundredTable", Built);
-    add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Placeholder);
+    add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Built);
     add<frmPercentConversions>(catalogue, "frmPercentConversions", Placeholder);
     add<frmTime1>(catalogue, "frmTime1", Placeholder);
     add<frmTime2>(catalogue, "frmTime2", Placeholder);

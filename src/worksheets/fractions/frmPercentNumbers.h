@@ -1,16 +1,67 @@
 #pragma once
-// The "Percent of Numbers" worksheet window.
+// The "Percent of Numbers" worksheet window: questions "P% of N = A" on one line, with one
+// term hidden (the answer, the percent, the number, or one of them at random per question)
+// and marked by a line, a box or nothing, through the shared hidden-values routine. P comes
+// from a range, from preset percents, or from "easy" pairs whose answers are whole; N has
+// the chosen decimal places or is an amount of money. A is P × N / 100 worked out exactly.
+// P and N are edited in place; every answer follows.
 
-#include "app/WorksheetForm.h"
+#include "app/HiddenValues.h"
+#include "worksheets/NumerationForm.h"
 
 namespace tv {
 
-class frmPercentNumbers : public WorksheetForm {
+class CheckBox;
+class Frame;
+class OptionButton;
+class Shape;
+class TextBox;
+
+class frmPercentNumbers : public NumerationForm {
 public:
     explicit frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    // The scale of one number N: 1, 0.1, 0.01, 0.001 or 0.0001, drawn among the checked
+    // decimal places.
+    double Decimals() const;
+    // The answer text of "percent% of number" (captions as shown: a "%" and the locale's
+    // digit groups or currency sign may stand in them); empty when either is no number.
+    static QString AnswerText(const QString& percent, const QString& number, bool currency);
+
+    void Answers() override;
+    void FinalLayout() override;
+
 protected:
-    void Questions() override;
+    void LoadControls() override;
+    void LoadWorksheetSettings() override;
+    void ValidateRanges() override;
+    void NewQuestions() override;
+    void ComputeAnswers() override;
+    void PlaceQuestion(int i) override;
+    void QuestionsPlaced() override;
+    void ClearAnswersExtra() override;
+    QStringList fitAnswerArrays() const override;
+    void PageLabelClicked(Label* label) override;
+
+private:
+    // Enables the controls that the selected percent mode uses.
+    void ApplyPercentMode();
+    int SelectedPercent() const;
+    // 0 range, 1 preset percents, 2 easy pairs.
+    int PercentMode() const;
+    bool m_drawHidden = true;
+
+    Frame* fraNumbers = nullptr;
+    Frame* fraDecimals = nullptr;
+    ElementArray<CheckBox> chkDecimals, chkPercent;
+    CheckBox* chkCurrency = nullptr;
+    ElementArray<OptionButton> optPercent;
+    ElementArray<Label> lblLowHigh;
+    ElementArray<TextBox> txtPercentRange;
+    HiddenValueControls hiddenValues;
+    ElementArray<Label> lblNumber, lblFirstNum, lblOperand, lblSecondNum, lblEqualSign, lblAnswer;
+    ElementArray<Line> ALine;
+    ElementArray<Shape> shpHide;
 };
 
 }  // namespace tv

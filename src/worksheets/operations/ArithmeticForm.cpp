@@ -335,35 +335,17 @@ void ArithmeticForm::AddOrientation(int top)
 
 void ArithmeticForm::AddHiddenValueOptions(int top)
 {
-    Frame* fra = AddFrame(QStringLiteral("fraHiddenValues"), fraTab(1), QStringLiteral("Hidden Values"), 120, top, 2500, 1600);
-    auto* cbo = host().addAt<ComboBox>(QStringLiteral("cboHideValues"), 0, fra, vbComboDropdownList);
-    cboHideValues = cbo;
-    for (const char* item : {"Answer", "1st Value", "2nd Value", "Random"})
-        cbo->addItem(QString::fromLatin1(item));
-    cbo->setToolTipText(QStringLiteral("Select value to be hidden."));
-    cbo->move(120, 280, 2200, 315);
-    cbo->onClick = [this](ComboBox&) {
-        if (!App().IsLoading)
-            runStep("FinalLayout", [&] { FinalLayout(); });
-    };
-    const QString captions[] = {QStringLiteral("Lines"), QStringLiteral("Boxes"), QStringLiteral("Blank")};
-    const QString tips[] = {QStringLiteral("Replace hidden values with lines."),
-                            QStringLiteral("Replace hidden values with boxes."),
-                            QStringLiteral("Replace hidden values with blanks.")};
-    for (int i = 0; i < 3; ++i) {
-        auto* opt = host().addAt<OptionButton>(QStringLiteral("optLineBox"), i, fra);
-        opt->setCaption(captions[i]);
-        opt->setToolTipText(tips[i]);
-        opt->move(120, 300 + (i + 1) * 300, 2200, 280);
-    }
-    optLineBox = Bind<OptionButton>(u"optLineBox");
-    optLineBox[0].setValue(true);
-    for (int i = 0; i < 3; ++i) {
-        optLineBox[i].onClick = [this](OptionButton&) {
-            if (!App().IsLoading)
-                runStep("FinalLayout", [&] { FinalLayout(); });
-        };
-    }
+    const HiddenValueControls controls =
+        AddHiddenValuesFrame(host(), fraTab(1), top,
+                             {QStringLiteral("Replace hidden values with lines."),
+                              QStringLiteral("Replace hidden values with boxes."),
+                              QStringLiteral("Replace hidden values with blanks.")},
+                             [this] {
+                                 if (!App().IsLoading)
+                                     runStep("FinalLayout", [&] { FinalLayout(); });
+                             });
+    cboHideValues = controls.list;
+    optLineBox = controls.marks;
 }
 
 namespace {
@@ -566,16 +548,11 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
 {
     if (App().IsOpeningFile || !hasHiddenValues())
         return;
-    const int mode = cboHideValues ? std::clamp(cboHideValues->listIndex(), 0, 3) : 0;
-    int marker = MarkerLine;
-    for (int m = 0; m < 3; ++m) {
-        if (const OptionButton* opt = optLineBox.at(m); opt && opt->value())
-            marker = m;
-    }
+    const HiddenValueControls controls{cboHideValues, optLineBox};
     const HiddenValueArrays arrays{lblFirstNum.name(),     lblLastNum.name(), lblAnswer.name(),
                                    operationTags().name(), ALine.name(),      shpHide.name()};
-    SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor, mode,
-                      marker, vertical, !m_keepHiddenChoices);
+    SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
+                      controls.mode(), controls.marker(), vertical, !m_keepHiddenChoices);
     // The hidden values are the answers, now hidden: the answer-key mark goes with them.
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
