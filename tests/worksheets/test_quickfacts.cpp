@@ -8,6 +8,9 @@
 #include <map>
 #include <set>
 
+#include "app/Utilities.h"
+#include "app/WorksheetFileMapping.h"
+#include "app/WorksheetFiles.h"
 #include "support/sweep.h"
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmQuickFacts.h"
@@ -423,4 +426,41 @@ TEST(QuickFactsWindow, CountsAreKeptToTheQuestionElements)
     EXPECT_EQ(w.get<TextBox>("txtQuestions", 0)->text(), "1");
     w->Generate();
     EXPECT_EQ(w.n(), 1);
+}
+
+// "By Row" on a crowded page (100 vertical questions with straight division bars): each row
+// of the count the page is laid out with holds one operation, and the page opened from its
+// file keeps that count and its rows.
+TEST(QuickFactsLayout, ByRowRowsHoldOneOperationAtTheCountThePageUses)
+{
+    auto rowsMixed = [](frmQuickFacts& f) {
+        const int perRow = f.WS().Page().intQuestionsPerRow;
+        std::string mixed;
+        for (int i = 2; i <= f.WS().Page().intQuestions; ++i)
+            if ((i - 1) % perRow != 0 && GetTagValue(f.host().get<Label>("lblFirstNum", i), "Operation") !=
+                                             GetTagValue(f.host().get<Label>("lblFirstNum", i - 1), "Operation"))
+                mixed += " " + std::to_string(i);
+        return mixed;
+    };
+    for (int seed : {1, 2, 3}) {
+        QuickWindow w(kClass, std::uint64_t(seed));
+        App().OptionSettings.VertDivisionStyle = 1;
+        setOps(w, {0, 1, 2, 3});
+        w.select("optQuestionMix", 1);
+        w.setText("txtQuestions", 0, "100");
+        w->Generate();
+        const int perRow = w->WS().Page().intQuestionsPerRow;
+        EXPECT_EQ(rowsMixed(*w.form), "") << "seed " << seed << ", " << perRow << " per row";
+        EXPECT_EQ(w->WS().Page().intRowsPerPage, GetRowCount(100, perRow));
+
+        const WorksheetFileRecord record = BuildWorksheetRecord(w->host(), w->WS());
+        Exposed<frmQuickFacts> opened(*Catalogue::findByClass(QString::fromLatin1(kClass)));
+        App().IsOpeningFile = true;
+        SetOpenedWorksheetRecord(record);
+        opened.Form_Load();
+        App().IsOpeningFile = false;
+        EXPECT_EQ(opened.WS().Page().intQuestionsPerRow, perRow) << "seed " << seed;
+        EXPECT_EQ(rowsMixed(opened), "") << "seed " << seed;
+        EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+    }
 }
