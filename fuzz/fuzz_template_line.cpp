@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "lib/Win1252.h"
-#include "worksheets/operations/TemplateFiles.h"
+#include "lib/TemplateText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -9,15 +9,12 @@
 #include <QStringList>
 
 #include "lib/FileDisk.h"
+#include "lib/TemplateText.h"
 
 namespace tv {
 
 enum class TemplateKind { Operations, Equations };
 
-// The templates of a file's text.
-QStringList ParseTemplateText(const QString& text);
-// The file text of a list: the templates joined by carriage returns.
-QString TemplateFileText(const QStringList& templates);
 // Reads a template file; a missing, unreadable or oversized file gives an empty list, and
 // *read (when given) says which (its bytes are not kept).
 QStringList ReadTemplateFile(const QString& path, FileReadResult* read = nullptr);
