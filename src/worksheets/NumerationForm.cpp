@@ -55,8 +55,10 @@ void NumerationForm::buildPanel()
         }
     }
 
-    AddQuestionsPerRowOption();
-    SelectOnFocus(txtQuestionsPerRow(), 12);
+    if (v.layoutOptions) {
+        AddQuestionsPerRowOption();
+        SelectOnFocus(txtQuestionsPerRow(), 12);
+    }
 
     if (v.answerLineOption) {
         AddAnswerLineOption();
@@ -70,7 +72,8 @@ void NumerationForm::buildPanel()
             });
         };
     }
-    AddNumberingOptions();
+    if (v.layoutOptions)
+        AddNumberingOptions();
 
     if (!v.editableArrays.isEmpty()) {
         AddChangeEditor();

@@ -76,6 +76,9 @@ public:
         bool layoutHidesAnswerLines = true;
         // The "Answer Line" check box (types without answer lines have none).
         bool answerLineOption = true;
+        // "Questions Per Row:" and the "Numbering" frame (a type that sets its questions out
+        // in a table of its own has neither).
+        bool layoutOptions = true;
         // The in-place editor: none when editableArrays is empty.
         QStringList editableArrays;
         int editorMaxLength = 0;
