@@ -161,6 +161,16 @@ int NumerationForm::DrawCheckedBox(const QString& name, int count) const
     return DrawCheckedIndex(0, count - 1, [&](int k) { return checked[std::size_t(k)] == vbChecked; }, 0);
 }
 
+void NumerationForm::FollowQuestionFont()
+{
+    if (auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"))) {
+        PageFont font = spacer->font();
+        font.name = WS().Font().strName;
+        font.size = WS().Font().sngSize;
+        spacer->setFont(font);
+    }
+}
+
 double NumerationForm::SpacerWidth() const
 {
     const auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"));
@@ -268,16 +278,7 @@ void NumerationForm::layOutQuestions()
 
 void NumerationForm::FinalLayout()
 {
-    // The unit across follows the question font on every path (the open path applies no
-    // fonts, and the spacer, in no array, does not travel in files).
-    runStep("FinalLayout", [&] {
-        if (auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"))) {
-            PageFont font = spacer->font();
-            font.name = WS().Font().strName;
-            font.size = WS().Font().sngSize;
-            spacer->setFont(font);
-        }
-    });
+    runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("FinalLayout", [&] {
         if (!m_values.fitArrays.isEmpty() && !m_values.sizedArrays.isEmpty())
             LayoutToFit(m_values.fitArrays, m_values.sizedArrays, {}, false, [this] { layOutQuestions(); });

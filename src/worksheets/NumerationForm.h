@@ -186,6 +186,11 @@ protected:
     // foreign file), without generating.
     void KeepGroupsChecked();
 
+    // The spacer takes the question font: the unit across follows it on every path (the
+    // open path applies no fonts, and the spacer, in no array, does not travel in files).
+    // FinalLayout does it first; a type with a layout of its own calls it.
+    void FollowQuestionFont();
+
     // Runs one step of a load path under its name.
     void step(const char* name, const std::function<void()>& fn);
 

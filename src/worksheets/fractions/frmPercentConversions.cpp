@@ -327,6 +327,7 @@ void frmPercentConversions::FinalLayout()
     clsPage& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxRows);
     const double left = page.sngWrkSpcLeft;
+    runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("FinalLayout", [&] {
         DrawGrid(page.sngWrkSpcWidth - 9, page.sngWrkSpcHeight, left + 9, page.sngWrkSpcTop, n + 1, 4, linVertical,
                  linHorizontal, Shape1);
