@@ -55,8 +55,10 @@ void NumerationForm::buildPanel()
         }
     }
 
-    AddQuestionsPerRowOption();
-    SelectOnFocus(txtQuestionsPerRow(), 12);
+    if (v.layoutOptions) {
+        AddQuestionsPerRowOption();
+        SelectOnFocus(txtQuestionsPerRow(), 12);
+    }
 
     if (v.answerLineOption) {
         AddAnswerLineOption();
@@ -70,7 +72,8 @@ void NumerationForm::buildPanel()
             });
         };
     }
-    AddNumberingOptions();
+    if (v.layoutOptions)
+        AddNumberingOptions();
 
     if (!v.editableArrays.isEmpty()) {
         AddChangeEditor();
@@ -156,6 +159,16 @@ int NumerationForm::DrawCheckedBox(const QString& name, int count) const
 {
     const std::vector<int> checked = CheckStates(name, count);
     return DrawCheckedIndex(0, count - 1, [&](int k) { return checked[std::size_t(k)] == vbChecked; }, 0);
+}
+
+void NumerationForm::FollowQuestionFont()
+{
+    if (auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"))) {
+        PageFont font = spacer->font();
+        font.name = WS().Font().strName;
+        font.size = WS().Font().sngSize;
+        spacer->setFont(font);
+    }
 }
 
 double NumerationForm::SpacerWidth() const
@@ -265,16 +278,7 @@ void NumerationForm::layOutQuestions()
 
 void NumerationForm::FinalLayout()
 {
-    // The unit across follows the question font on every path (the open path applies no
-    // fonts, and the spacer, in no array, does not travel in files).
-    runStep("FinalLayout", [&] {
-        if (auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"))) {
-            PageFont font = spacer->font();
-            font.name = WS().Font().strName;
-            font.size = WS().Font().sngSize;
-            spacer->setFont(font);
-        }
-    });
+    runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("FinalLayout", [&] {
         if (!m_values.fitArrays.isEmpty() && !m_values.sizedArrays.isEmpty())
             LayoutToFit(m_values.fitArrays, m_values.sizedArrays, {}, false, [this] { layOutQuestions(); });

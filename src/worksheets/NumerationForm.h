@@ -76,6 +76,9 @@ public:
         bool layoutHidesAnswerLines = true;
         // The "Answer Line" check box (types without answer lines have none).
         bool answerLineOption = true;
+        // "Questions Per Row:" and the "Numbering" frame (a type that sets its questions out
+        // in a table of its own has neither).
+        bool layoutOptions = true;
         // The in-place editor: none when editableArrays is empty.
         QStringList editableArrays;
         int editorMaxLength = 0;
@@ -182,6 +185,11 @@ protected:
     // Checks the first box of every check-box group that has none checked (a damaged or
     // foreign file), without generating.
     void KeepGroupsChecked();
+
+    // The spacer takes the question font: the unit across follows it on every path (the
+    // open path applies no fonts, and the spacer, in no array, does not travel in files).
+    // FinalLayout does it first; a type with a layout of its own calls it.
+    void FollowQuestionFont();
 
     // Runs one step of a load path under its name.
     void step(const char* name, const std::function<void()>& fn);

@@ -135,7 +135,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmCircleDrills>(catalogue, "frmCircleDrills", Built);
     add<frmHundredTable>(catalogue, "frmHundredTable", Built);
     add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Built);
-    add<frmPercentConversions>(catalogue, "frmPercentConversions", Placeholder);
+    add<frmPercentConversions>(catalogue, "frmPercentConversions", Built);
     add<frmTime1>(catalogue, "frmTime1", Placeholder);
     add<frmTime2>(catalogue, "frmTime2", Placeholder);
     add<frmMoneyCoinCount>(catalogue, "frmMoneyCoinCount", Built);

@@ -254,6 +254,8 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              }
              option(f, n("optSquareSize"), 1);
          }},
+        // Percent Conversions: twelve-figure percents, every cell given in full in the key.
+        {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
     };
     return table;
 }
@@ -360,6 +362,15 @@ inline int PriceBoxQuestions(WorksheetForm& f, const Element& e)
     return box.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
+// Percent Conversions: the table's rules, cells and column heads are the page's own; each
+// row's cells belong to the row their index names.
+inline int ConversionTableQuestions(WorksheetForm& f, const Element& e)
+{
+    static const QStringList table = {QStringLiteral("Shape1"), QStringLiteral("linVertical"),
+                                      QStringLiteral("linHorizontal"), QStringLiteral("lblHeader")};
+    return table.contains(e.name()) ? 0 : QuestionByIndex(f, e);
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -372,6 +383,7 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
         {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
         {QStringLiteral("frmMoneyShopping"), PriceBoxQuestions},
+        {QStringLiteral("frmPercentConversions"), ConversionTableQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
