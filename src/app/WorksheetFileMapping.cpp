@@ -407,4 +407,26 @@ void RestorePageElements(const WorksheetFileRecord& record, ElementHost& host, c
     }
 }
 
+void KeepPagePositionsInFileUnits(ElementHost& host, const Element* page)
+{
+    if (!page)
+        return;
+    for (Element* e : host.elements()) {
+        if (!e->inArray() || e->container() != page)
+            continue;
+        if (auto* l = dynamic_cast<Line*>(e)) {
+            const double x1 = wholeUnits(l->x1()), y1 = wholeUnits(l->y1());
+            const double x2 = wholeUnits(l->x2()), y2 = wholeUnits(l->y2());
+            if (x1 != l->x1() || y1 != l->y1() || x2 != l->x2() || y2 != l->y2())
+                l->setPoints(x1, y1, x2, y2);
+        } else if (isOneOf(e->typeName(), {"Label", "TextBox", "Image", "PictureBox", "Shape"})) {
+            const double left = wholeUnits(e->left()), top = wholeUnits(e->top());
+            if (left != e->left())
+                e->setLeft(left);
+            if (top != e->top())
+                e->setTop(top);
+        }
+    }
+}
+
 }  // namespace tv

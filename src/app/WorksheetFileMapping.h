@@ -54,4 +54,11 @@ void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host,
 // take (a negative or non-finite size, a font size of 0) is skipped.
 void RestorePageElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page);
 
+// Takes the positions of the page elements a file restores (their left and top, a line's
+// end points) to the whole units the file holds them in. A layout that places elements from
+// the positions of others (a caption over the first square of its row, say) calls it before
+// it reads them: an opened page, laid out again from the positions its file brought back,
+// then comes out as the page that was saved.
+void KeepPagePositionsInFileUnits(ElementHost& host, const Element* page);
+
 }  // namespace tv

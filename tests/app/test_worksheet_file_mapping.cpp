@@ -330,6 +330,68 @@ TEST(AppWorksheetFileMapping, PageElementsOfArraysDirectlyOnThePageAreRestored)
     EXPECT_EQ(fresh->caption(), QStringLiteral("set-up"));  // no record: keeps its set-up
 }
 
+// A page laid out in two steps: the first places a line from the settings, the second (the
+// final layout, which an opened page runs again on the positions its file brought back)
+// places a caption from that line. The opened page comes back as it was saved only when the
+// second step starts from positions as the file holds them.
+TEST(AppWorksheetFileMapping, ALayoutFromRestoredPositionsGivesTheSavedPage)
+{
+    const auto build = [](MiniWindow& w) {
+        w.host.addAt<Line>(QStringLiteral("linEdge"), 1, w.page);
+        w.host.addAt<Label>(QStringLiteral("lblCaption"), 1, w.page);
+    };
+    const auto finalLayout = [](MiniWindow& w) {
+        KeepPagePositionsInFileUnits(w.host, w.page);
+        const auto* line = w.host.get<Line>(QStringLiteral("linEdge"), 1);
+        w.host.find(QStringLiteral("lblCaption"), 1)->move(line->x1() + 0.4, line->y1() - 12.3, 40.25, 12.3);
+    };
+    MiniWindow saved;
+    build(saved);
+    saved.host.get<Line>(QStringLiteral("linEdge"), 1)->setPoints(62.7, 199.6, 310.35, 199.6);
+    finalLayout(saved);
+    clsWorkSheetSettings ws;
+    const auto read = readWorksheetFileRecord(writeWorksheetFileRecord(BuildWorksheetRecord(saved.host, ws)));
+    ASSERT_TRUE(read.ok());
+
+    MiniWindow opened;
+    build(opened);
+    RestorePageElements(read.record, opened.host, opened.page);
+    finalLayout(opened);
+    for (const char* name : {"linEdge", "lblCaption"}) {
+        const Element* a = saved.host.find(QString::fromLatin1(name), 1);
+        const Element* b = opened.host.find(QString::fromLatin1(name), 1);
+        EXPECT_TRUE(ElementToRecord(*a) == ElementToRecord(*b)) << name;
+        EXPECT_EQ(a->left(), b->left()) << name;
+        EXPECT_EQ(a->top(), b->top()) << name;
+    }
+
+    // Positions are taken to whole units as the file writes them, halves to the even
+    // neighbour; sizes, elements of no array and elements off the page keep their values.
+    const struct { double set, kept; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {199.6, 200}, {187.3, 187}, {-0.4, 0},
+    };
+    MiniWindow w;
+    auto* label = w.host.addAt<Label>(QStringLiteral("lblProbe"), 1, w.page);
+    auto* rule = w.host.addAt<Line>(QStringLiteral("linProbe"), 1, w.page);
+    auto* single = w.host.add<Shape>(QStringLiteral("shpSingle"), w.page);
+    auto* holder = w.host.addAt<PictureBox>(QStringLiteral("picHolder"), 1, w.page);
+    auto* inner = w.host.addAt<Image>(QStringLiteral("imgInner"), 1, holder);
+    for (const auto& c : cases) {
+        for (Element* e : {static_cast<Element*>(label), static_cast<Element*>(single), static_cast<Element*>(inner)})
+            e->move(c.set, c.set, 10.25, 10.25);
+        rule->setPoints(c.set, c.set + 1, c.set + 2, c.set);
+        KeepPagePositionsInFileUnits(w.host, w.page);
+        EXPECT_EQ(label->left(), c.kept) << c.set;
+        EXPECT_EQ(label->top(), c.kept) << c.set;
+        EXPECT_EQ(label->width(), 10.25);
+        EXPECT_EQ(rule->x1(), c.kept) << c.set;
+        EXPECT_EQ(rule->y2(), c.kept) << c.set;
+        EXPECT_EQ(rule->x2(), double(ElementToRecord(*rule).x2)) << c.set;
+        EXPECT_EQ(single->left(), c.set);
+        EXPECT_EQ(inner->top(), c.set);
+    }
+}
+
 TEST(AppWorksheetFileMapping, DamagedPageValuesAreSkipped)
 {
     MiniWindow w;
