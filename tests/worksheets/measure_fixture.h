@@ -82,25 +82,6 @@ struct MeasureWindow : FormWindow<Form> {
     {
         this->template get<OptionButton>(QString::fromLatin1(name), index)->click();
     }
-    // The window saved to a worksheet file and the file opened in a new window of its type,
-    // through the program's writer, reader and open path.
-    std::unique_ptr<Form> saveAndOpen() const
-    {
-        const QString path = this->store.filePath(QStringLiteral("saved.tvw"));
-        QString error;
-        EXPECT_TRUE(WriteWorksheetFile(*form, path, &error)) << error.toStdString();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
-        EXPECT_EQ(read.error, WorksheetFileError::None);
-        SetOpenedWorksheetRecord(read.record);
-        App().IsOpeningFile = true;
-        auto opened = std::make_unique<Form>(form->typeInfo());
-        opened->Form_Load();
-        App().IsOpeningFile = false;
-        opened->Form_Activate();
-        return opened;
-    }
     // The options of a sweep, set while the window loads: count, range, direction, every
     // node of the tree checked; then the decimal boxes.
     void setSweepOptions(int count, const char* low, const char* high, int direction, const std::vector<int>& decimals) const

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <tuple>
 
 #include "window_fixture.h"
 
+#include "app/AppState.h"
 #include "lib/runtime/NumberLocale.h"
 
 #include "support/sweep.h"
@@ -28,6 +30,19 @@ void SetCountAndRange(Window& w, int count, const char* low, const char* high)
 {
     w.box(QStringLiteral("txtQuestions"))->setText(QString::number(count));
     SetRange(w, low, high);
+}
+
+// Checks exactly the "Decimals" boxes of 0..last that `checked` names, without a generation
+// for each: the boxes to check go first, so that one always stays checked.
+template <class Window>
+void SetDecimals(Window& w, const std::set<int>& checked, int last)
+{
+    const LoadingGuard loading;
+    for (int k : checked)
+        w.check(QStringLiteral("chkDecimals"), k)->setValue(vbChecked);
+    for (int k = 0; k <= last; ++k)
+        if (!checked.count(k))
+            w.check(QStringLiteral("chkDecimals"), k)->setValue(vbUnchecked);
 }
 
 // A sweep case: option set, paper, comma-decimal locale.

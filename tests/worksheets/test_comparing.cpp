@@ -52,14 +52,6 @@ QString fixedText(const Exact& x, QChar group, QChar point)
     return out;
 }
 
-void setDecimals(ComparingWindow& w, const std::set<int>& checked)
-{
-    App().IsLoading = true;
-    for (int k = 0; k <= 5; ++k)
-        w.check(QStringLiteral("chkDecimals"), k)->setValue(checked.count(k) ? vbChecked : vbUnchecked);
-    App().IsLoading = false;
-}
-
 struct OptionSet {
     const char* name;
     std::set<int> decimals;
@@ -173,7 +165,7 @@ TEST_P(ComparingSweep, SignsAgreeWithTheShownNumbers)
     ScopedNumberLocale locale(loc);
     SeededRandom seed(4100 + 10 * setIndex + paper + (comma ? 500 : 0));
     ComparingWindow w("frmComparing", paper);
-    setDecimals(w, set.decimals);
+    SetDecimals(w, set.decimals, 5);
     SetCountAndRange(w, 40, set.low, set.high);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     std::set<QString> signsSeen;
@@ -217,7 +209,7 @@ TEST(ComparingNumbersRender, PagesToPictures)
                                            std::tuple{"comparing_decimals_a4", int(A4), 1}}) {
         SeededRandom seed(6);
         ComparingWindow w("frmComparing", paper);
-        setDecimals(w, kOptionSets[set].decimals);
+        SetDecimals(w, kOptionSets[set].decimals, 5);
         SetCountAndRange(w, 40, kOptionSets[set].low, kOptionSets[set].high);
         w->Generate();
         w->Answers();

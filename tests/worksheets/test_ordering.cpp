@@ -68,9 +68,8 @@ const OptionSet kOptionSets[] = {
 
 void setOptions(OrderingWindow& w, const OptionSet& set)
 {
+    SetDecimals(w, set.decimals, 5);
     App().IsLoading = true;
-    for (int k = 0; k <= 5; ++k)
-        w.check(QStringLiteral("chkDecimals"), k)->setValue(set.decimals.count(k) ? vbChecked : vbUnchecked);
     w.get<OptionButton>(QStringLiteral("optOrderingOptions"), set.matched ? 1 : 0)->setValue(true);
     w.get<OptionButton>(QStringLiteral("optOrder"), set.greatestFirst ? 1 : 0)->setValue(true);
     App().IsLoading = false;

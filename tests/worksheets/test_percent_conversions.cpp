@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <numeric>
 #include <set>
 
@@ -344,19 +343,7 @@ TEST(PercentConversions, FileKeepsTheGivenCells)
     ConversionWindow w("frmPercentConversions");
     w.box("txtQuestions")->setText("30");
     w->Generate();
-    const QString path = w.store.filePath("saved.tvw");
-    QString error;
-    ASSERT_TRUE(WriteWorksheetFile(*w, path, &error)) << error.toStdString();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
-    ASSERT_EQ(read.error, WorksheetFileError::None);
-    SetOpenedWorksheetRecord(read.record);
-    App().IsOpeningFile = true;
-    auto opened = std::make_unique<frmPercentConversions>(w->typeInfo());
-    opened->Form_Load();
-    App().IsOpeningFile = false;
-    opened->Form_Activate();
+    const auto opened = w.saveAndOpen();
     EXPECT_EQ(opened->WS().Page().intQuestions, 30);
     for (int i = 1; i <= 30; ++i) {
         for (const char* name : {"lblPercent", "lblDecimal", "lblNumerator", "linLine", "lblDenominator", "lblRatio"}) {

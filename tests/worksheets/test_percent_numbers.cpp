@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <set>
 
 #include "layout_check.h"
@@ -364,19 +363,7 @@ TEST(PercentNumbers, RandomHidingAndTheFile)
     EXPECT_NE(choices(*w), before) << "50 questions drawn again";
 
     const QString saved = choices(*w);
-    const QString path = w.store.filePath("saved.tvw");
-    QString error;
-    ASSERT_TRUE(WriteWorksheetFile(*w, path, &error)) << error.toStdString();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
-    ASSERT_EQ(read.error, WorksheetFileError::None);
-    SetOpenedWorksheetRecord(read.record);
-    App().IsOpeningFile = true;
-    auto opened = std::make_unique<frmPercentNumbers>(w->typeInfo());
-    opened->Form_Load();
-    App().IsOpeningFile = false;
-    opened->Form_Activate();
+    const auto opened = w.saveAndOpen();
     EXPECT_EQ(choices(*opened), saved);
     const QString names[] = {"lblAnswer", "lblFirstNum", "lblSecondNum"};
     for (int i = 1; i <= 50; ++i) {

@@ -96,17 +96,6 @@ QString grouped(const QString& digits, const NumberLocale& loc)
     return out;
 }
 
-void setDecimals(PlaceValueWindow& w, const std::set<int>& checked)
-{
-    App().IsLoading = true;  // set the boxes without a generation for each
-    for (int k : checked)
-        w.check(QStringLiteral("chkDecimals"), k)->setValue(vbChecked);
-    for (int k = 0; k <= 4; ++k)
-        if (!checked.count(k))
-            w.check(QStringLiteral("chkDecimals"), k)->setValue(vbUnchecked);
-    App().IsLoading = false;
-}
-
 struct OptionSet {
     const char* name;
     std::set<int> decimals;
@@ -261,7 +250,7 @@ TEST(PlaceValue, FourDecimalsAloneGiveSmallNumbersWithTheDecimalsTheyNeed)
 {
     SeededRandom seed(11);
     PlaceValueWindow w("frmPlaceValue");
-    setDecimals(w, {4});
+    SetDecimals(w, {4}, 4);
     std::set<int> decimalsSeen;
     for (int page = 0; page < 20; ++page) {
         w->Generate();
@@ -318,7 +307,7 @@ TEST_P(PlaceValueSweep, AnswersAndUnderlinesAgreeWithTheShownNumbers)
     ScopedNumberLocale locale(loc);
     SeededRandom seed(1000 + 10 * setIndex + paper + (comma ? 500 : 0));
     PlaceValueWindow w("frmPlaceValue", paper);
-    setDecimals(w, set.decimals);
+    SetDecimals(w, set.decimals, 4);
     SetCountAndRange(w, 40, set.low, set.high);
     const int pages = Sweep(170);
     for (int page = 0; page < pages; ++page) {

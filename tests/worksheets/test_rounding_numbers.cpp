@@ -140,9 +140,8 @@ QString writeDigits(Digits d, const NumberLocale& loc, int fixed = -1)
 
 void setOptions(RoundingWindow& w, const std::set<int>& decimals, bool currency, int place, bool bankers)
 {
+    SetDecimals(w, decimals, 4);
     App().IsLoading = true;  // set the options without a generation for each
-    for (int k = 0; k <= 4; ++k)
-        w.check(QStringLiteral("chkDecimals"), k)->setValue(decimals.count(k) ? vbChecked : vbUnchecked);
     w.check(QStringLiteral("chkCurrency"))->setValue(currency ? vbChecked : vbUnchecked);
     w.get<ComboBox>(QStringLiteral("cboRoundToNearest"))->setListIndex(place);
     w.get<OptionButton>(QStringLiteral("optRoundingRule"), bankers ? 1 : 0)->setValue(true);

@@ -98,9 +98,8 @@ void setOptions(ScWindow& w, int activity, const std::set<int>& decimals)
 {
     App().IsLoading = true;  // set the options without a generation for each
     w.get<OptionButton>(QStringLiteral("optActivities"), activity)->setValue(true);
-    for (int k = 0; k <= 6; ++k)
-        w.check(QStringLiteral("chkDecimals"), k)->setValue(decimals.count(k) ? vbChecked : vbUnchecked);
     App().IsLoading = false;
+    SetDecimals(w, decimals, 6);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // store, on a chosen paper turned either way, with the page painted to a picture for
 // looking at it as a teacher would.
 
+#include <gtest/gtest.h>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -12,6 +14,8 @@
 #include "app/AppState.h"
 #include "app/Catalogue.h"
 #include "app/Settings.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
 #include "lib/runtime/Random.h"
 #include "platform/page/PagePainter.h"
@@ -115,6 +119,26 @@ struct FormWindow {
     Line* line(const QString& name, int index) const { return get<Line>(name, index); }
     CheckBox* check(const QString& name, int index = 0) const { return get<CheckBox>(name, index); }
     TextBox* box(const QString& name, int index = 0) const { return get<TextBox>(name, index); }
+
+    // The window saved to a worksheet file and the file opened in a new window of its type,
+    // through the program's writer, reader and open path.
+    std::unique_ptr<Form> saveAndOpen() const
+    {
+        const QString path = store.filePath(QStringLiteral("saved.tvw"));
+        QString error;
+        EXPECT_TRUE(WriteWorksheetFile(*form, path, &error)) << error.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
+        EXPECT_EQ(read.error, WorksheetFileError::None);
+        SetOpenedWorksheetRecord(read.record);
+        App().IsOpeningFile = true;
+        auto opened = std::make_unique<Form>(form->typeInfo());
+        opened->Form_Load();
+        App().IsOpeningFile = false;
+        opened->Form_Activate();
+        return opened;
+    }
 
     // The page painted into dir/file.png (see savePagePicture).
     void savePage(const QByteArray& dir, const QString& file) const { savePagePicture(*form, dir, file); }
