@@ -6,9 +6,7 @@
 
 namespace tv {
 
-namespace {
-// 10^n exactly, also for negative n (0.01 for -2).
-Decimal powerOfTen(int n)
+Decimal PowerOfTen(int n)
 {
     if (n < -28 || n > 28)
         RaiseVbError(vbErrOverflow);
@@ -18,10 +16,12 @@ Decimal powerOfTen(int n)
     return n < 0 ? Decimal(1) / p : p;
 }
 
+namespace {
+
 double roundHalfUp(const QVariant& value, int n)
 {
     const double t = CDbl(value) * std::pow(10.0, n) + 0.5;
-    return (Decimal::fromDouble(t).floor() / powerOfTen(n)).toDouble();
+    return (Decimal::fromDouble(t).floor() / PowerOfTen(n)).toDouble();
 }
 }  // namespace
 
@@ -66,13 +66,13 @@ double RoundBankers(double value, int n)
 
 Decimal RoundExtExact(const Decimal& value, int n)
 {
-    const Decimal p = powerOfTen(n);
+    const Decimal p = PowerOfTen(n);
     return (value * p + Decimal(5) / Decimal(10)).floor() / p;
 }
 
 Decimal RoundBankersExact(const Decimal& value, int n)
 {
-    const Decimal p = powerOfTen(n);
+    const Decimal p = PowerOfTen(n);
     const Decimal w = (value * p).floor();
     const Decimal low = w / p;
     const Decimal remainder = value - low;

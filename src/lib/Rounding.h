@@ -9,6 +9,9 @@
 
 namespace tv {
 
+// 10^n exactly, also for negative n (0.01 for -2); error 6 beyond 10^28 or 10^-28.
+Decimal PowerOfTen(int n);
+
 // b x (a / b rounded to a whole number, a half to the even one): 25 by 10 gives 20,
 // 35 gives 40, 27 by 5 gives 25. b = 0 (or any failure) gives 0.
 double RoundToMultiple(double a, double b);

@@ -8,6 +8,7 @@
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/RandomNumbers.h"
+#include "lib/Rounding.h"
 #include "lib/runtime/VbError.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PanelImage.h"
@@ -149,10 +150,7 @@ std::optional<Decimal> NumerationForm::ShownValue(const QString& text)
 
 Decimal NumerationForm::Shifted(double whole, int decimals)
 {
-    Decimal value = Decimal::fromDouble(whole);
-    for (int k = 0; k < decimals; ++k)
-        value /= Decimal(10);
-    return value;
+    return Decimal::fromDouble(whole) / PowerOfTen(decimals);
 }
 
 int NumerationForm::DrawCheckedBox(const QString& name, int count) const

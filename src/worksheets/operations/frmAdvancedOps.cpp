@@ -45,14 +45,6 @@ int decimalsOf(const Decimal& x)
     return dot < 0 ? 0 : static_cast<int>(text.size() - dot - 1);
 }
 
-Decimal powerOfTen(int k)
-{
-    Decimal p(1);
-    for (int i = 0; i < k; ++i)
-        p *= Decimal(10);
-    return p;
-}
-
 // v x 10^-k exactly.
 Decimal scaled(long long v, int k)
 {
@@ -86,7 +78,7 @@ int placeDecimals(double p)
 
 Decimal RoundHalfUp(const Decimal& value, int decimals)
 {
-    const Decimal unit = powerOfTen(std::max(decimals, 0));
+    const Decimal unit = PowerOfTen(std::max(decimals, 0));
     return (value * unit + Decimal::fromParts(false, 5, 1)).floor() / unit;
 }
 
