@@ -180,3 +180,108 @@ TEST_F(BuiltTypes, HelpPageOfEveryBuiltTypeDescribesItsOwnOptions)
     EXPECT_GE(built, 10);
 }
 
+
+namespace {
+
+// The width a caption needs on its control: the text, and for check boxes and option
+// buttons the indicator and its spacing as the style draws them.
+int neededWidth(const QWidget& w, const QString& text)
+{
+    const QFontMetrics fm(w.font());
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    int width = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        width = std::max(width, fm.horizontalAdvance(line));
+    if (auto* b = qobject_cast<const QAbstractButton*>(&w); b && !qobject_cast<const QPushButton*>(b)) {
+        // The indicator, then the text after the style's spacing.
+        const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+        const QStyle* style = b->style();
+        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
+        const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        return indicator + (width > 0 ? spacing + width : 0);
+    }
+    return width;
+}
+
+// A caption the panel shows, with the rectangle it is drawn in (panel coordinates).
+struct Caption {
+    QString text;
+    QRect rect;
+    int needed;
+    const QWidget* widget;
+};
+
+std::vector<Caption> panelCaptions(QWidget* panel)
+{
+    std::vector<Caption> out;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(panel))
+            continue;
+        const QRect rect(w->mapTo(panel, QPoint(0, 0)), w->size());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
+                continue;
+            if (l->wordWrap()) {
+                // A wrapped caption needs its height, not its width.
+                if (l->heightForWidth(l->contentsRect().width()) > l->contentsRect().height() + 1)
+                    out.push_back({l->text(), rect, l->contentsRect().width() + 1, w});
+                continue;
+            }
+            out.push_back({l->text(), rect, neededWidth(*l, l->text()), w});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (!b->text().isEmpty() && !qobject_cast<QToolButton*>(b))
+                out.push_back({b->text(), rect, neededWidth(*b, b->text()), w});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every caption of every built type's option panel is shown whole: no caption is wider than
+// its control, and no caption runs under another control of the panel.
+TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
+{
+    int built = 0;
+    for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        auto form = builtWindow(type);
+        if (!form)
+            continue;
+        ++built;
+        SCOPED_TRACE(type.title.toStdString());
+        QWidget* panel = form->picControlPanel()->widget();
+        panel->ensurePolished();
+        for (QWidget* w : panel->findChildren<QWidget*>())
+            w->ensurePolished();
+        const std::vector<Caption> captions = panelCaptions(panel);
+        if (qEnvironmentVariableIsSet("TV_RENDER_DIR"))  // to look at the panels while mending them
+            panel->grab().save(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + QStringLiteral("/panel_") + type.title.left(20) + QStringLiteral(".png"));
+        for (const Caption& c : captions) {
+            EXPECT_LE(c.needed, c.rect.width())
+                << "\"" << c.text.toStdString() << "\" needs " << c.needed << " pixels, its control has " << c.rect.width();
+            // The drawn text: a label's or a button's own rectangle, as far as its text reaches.
+            QRect drawn = c.rect;
+            drawn.setWidth(std::min(c.rect.width(), c.needed));
+            for (QWidget* other : panel->findChildren<QWidget*>()) {
+                if (other == c.widget || !other->isVisibleTo(panel) || other->isAncestorOf(c.widget) ||
+                    c.widget->isAncestorOf(other))
+                    continue;
+                const bool control = qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other) ||
+                                     qobject_cast<QAbstractButton*>(other) || qobject_cast<QAbstractScrollArea*>(other);
+                if (!control || other->parentWidget() != c.widget->parentWidget())
+                    continue;
+                // What the other control draws: a check box or option button only its
+                // indicator and caption, the rest of its rectangle is empty.
+                QRect rect(other->mapTo(panel, QPoint(0, 0)), other->size());
+                if (auto* b = qobject_cast<QAbstractButton*>(other); b && !qobject_cast<QPushButton*>(b))
+                    rect.setWidth(std::min(rect.width(), neededWidth(*b, b->text())));
+                EXPECT_FALSE(drawn.intersects(rect))
+                    << "\"" << c.text.toStdString() << "\" runs under a " << other->metaObject()->className();
+            }
+        }
+    }
+    EXPECT_GE(built, 10);
+}
