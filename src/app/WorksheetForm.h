@@ -243,8 +243,8 @@ protected:
     TextBox* AddQuestionCountBox(const QString& designedText, int maximum, int focusSelection = 9);
     // Range boxes txtRange(0) and txtRange(1) in a "Range" frame on the Settings tab.
     void AddRangeBoxes(const QString& low, const QString& high, bool allowMinus = true);
-    // "Questions Per Row:" check box and its box on the Options tab.
-    void AddQuestionsPerRowOption(const QString& designedText = QStringLiteral("2"));
+    // "Questions Per Row:" check box and its box on the Options tab, `top` twips down it.
+    void AddQuestionsPerRowOption(const QString& designedText = QStringLiteral("2"), int top = 120);
     // "Answer Line" check box on the Options tab (checked).
     void AddAnswerLineOption();
     // "Numbering" frame with optNumbering(0..2) on the Options tab ("By Row" selected).
@@ -278,9 +278,10 @@ protected:
     void AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions, const QString& tip,
                        int checkedIndex, int perLine = 0);
     // Option buttons name(0), name(1), ... one under the other in the frame; selecting one
-    // generates (not while the window loads).
-    void AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions, const QStringList& tips,
-                        int selected);
+    // generates (not while the window loads). A caption wider than the frame wraps onto a
+    // taller button; the frame grows by the height that takes, which is returned (twips).
+    int AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions, const QStringList& tips,
+                       int selected);
     // State of check box name(index) and option button name(index); false when missing.
     bool IsChecked(const QString& name, int index = 0) const;
     bool IsSelected(const QString& name, int index) const;

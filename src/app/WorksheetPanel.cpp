@@ -62,19 +62,19 @@ void WorksheetForm::AddRangeBoxes(const QString& low, const QString& high, bool 
     m_txtRange = Bind<TextBox>(u"txtRange");
 }
 
-void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText)
+void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText, int top)
 {
     auto* chk = m_host.addAt<CheckBox>(QStringLiteral("chkQuestionsPerRow"), 0, fraTab(1));
     m_chkQuestionsPerRow = chk;
     chk->setCaption(QStringLiteral("Questions Per Row:"));
     chk->setToolTipText(QStringLiteral("Uses manual setting for number of questions per row."));
-    chk->move(120, 120, 2080, 300);
+    chk->move(120, top, 2080, 300);
     auto* box = m_host.addAt<TextBox>(QStringLiteral("txtQuestionsPerRow"), 0, fraTab(1));
     m_txtQuestionsPerRow = box;
     box->setText(designedText);
     box->setEnabled(false);
     box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
-    box->move(2220, 120, 420, 300);
+    box->move(2220, top, 420, 300);
     box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())
@@ -201,20 +201,24 @@ void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, 
     }
 }
 
-void WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions,
-                                   const QStringList& tips, int selected)
+int WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions,
+                                  const QStringList& tips, int selected)
 {
+    int extra = 0;
     for (int i = 0; i < captions.size(); ++i) {
         auto* opt = m_host.addAt<OptionButton>(name, i, frame);
         opt->setCaption(captions[i]);
         opt->setToolTipText(tips.value(i));
-        opt->move(120, 260 + i * 300, static_cast<int>(frame->width()) - 240, 280);
+        opt->move(120, 260 + i * 300 + extra, static_cast<int>(frame->width()) - 240, 280);
+        extra += FitCaptionHeight(*opt, 280);
         opt->setValue(i == selected);
         opt->onClick = [this](OptionButton&) {
             if (!App().IsLoading)
                 runStep("Generate", [&] { Generate(); });
         };
     }
+    frame->setHeight(frame->height() + extra);
+    return extra;
 }
 
 bool WorksheetForm::IsChecked(const QString& name, int index) const

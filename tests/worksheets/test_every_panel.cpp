@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTextDocumentFragment>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -206,6 +208,45 @@ int neededWidth(const QWidget& w, const QString& text)
     return width;
 }
 
+// A glyph's side bearing may run a pixel or two past the advance the metrics give.
+constexpr int kBearingSlack = 2;
+
+// Whether a caption says something: a caption of only spaces or a full stop stands under a
+// sign picture and draws nothing worth keeping whole.
+bool hasLetterOrDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// Whether a check box's or option button's caption, too long for one line, wraps at word
+// breaks into the height of its control: every word fits across beside the indicator and
+// the lines fit down.
+bool wrapsWhole(const QAbstractButton& b)
+{
+    if (qobject_cast<const QPushButton*>(&b))
+        return false;
+    const int across = b.width() - (neededWidth(b, QString()) +
+                                     b.style()->pixelMetric(qobject_cast<const QRadioButton*>(&b)
+                                                                ? QStyle::PM_RadioButtonLabelSpacing
+                                                                : QStyle::PM_CheckBoxLabelSpacing,
+                                                            nullptr, &b));
+    const QFontMetrics fm(b.font());
+    int lines = 1;
+    int line = 0;
+    for (const QString& word : b.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int w = fm.horizontalAdvance(word);
+        if (w - kBearingSlack > across)
+            return false;
+        if (line > 0 && line + fm.horizontalAdvance(QLatin1Char(' ')) + w - kBearingSlack > across) {
+            ++lines;
+            line = w;
+        } else {
+            line += (line > 0 ? fm.horizontalAdvance(QLatin1Char(' ')) : 0) + w;
+        }
+    }
+    return lines * fm.lineSpacing() <= b.height();
+}
+
 // A caption the panel shows, with the rectangle it is drawn in (panel coordinates).
 struct Caption {
     QString text;
@@ -222,27 +263,83 @@ std::vector<Caption> panelCaptions(QWidget* panel)
             continue;
         const QRect rect(w->mapTo(panel, QPoint(0, 0)), w->size());
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text().isEmpty() || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
+            if (!hasLetterOrDigit(l->text()) || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
                 continue;
             if (l->wordWrap()) {
-                // A wrapped caption needs its height, not its width.
+                // A wrapped caption needs its height, not its width: one that runs out of
+                // height is reported as too wide for its control, slack or not.
                 if (l->heightForWidth(l->contentsRect().width()) > l->contentsRect().height() + 1)
-                    out.push_back({l->text(), rect, l->contentsRect().width() + 1, w});
+                    out.push_back({l->text(), rect, rect.width() + kBearingSlack + 1, w});
                 continue;
             }
             out.push_back({l->text(), rect, neededWidth(*l, l->text()), w});
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (!b->text().isEmpty() && !qobject_cast<QToolButton*>(b))
-                out.push_back({b->text(), rect, neededWidth(*b, b->text()), w});
+            if (!hasLetterOrDigit(b->text()) || qobject_cast<QToolButton*>(b))
+                continue;
+            int needed = neededWidth(*b, b->text());
+            if (needed - kBearingSlack > rect.width() && wrapsWhole(*b))
+                needed = rect.width();
+            out.push_back({b->text(), rect, needed, w});
         }
     }
     return out;
 }
 
+// What is wrong with the captions the panel shows now: a caption wider than its control, or
+// one that runs under another control of its parent.
+void addCaptionFaults(QWidget* panel, std::set<std::string>& faults)
+{
+    for (const Caption& c : panelCaptions(panel)) {
+        if (c.needed - kBearingSlack > c.rect.width())
+            faults.insert("\"" + c.text.toStdString() + "\" needs " + std::to_string(c.needed) +
+                          " pixels, its control has " + std::to_string(c.rect.width()));
+        // The drawn text: a label's or a button's own rectangle, as far as its text reaches.
+        QRect drawn = c.rect;
+        drawn.setWidth(std::min(c.rect.width(), c.needed - kBearingSlack));
+        for (QWidget* other : c.widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == c.widget || !other->isVisibleTo(panel))
+                continue;
+            const bool control = qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other) ||
+                                 qobject_cast<QAbstractButton*>(other) || qobject_cast<QAbstractScrollArea*>(other);
+            if (!control)
+                continue;
+            // What the other control draws: a check box or option button only its
+            // indicator and caption, the rest of its rectangle is empty.
+            QRect rect(other->mapTo(panel, QPoint(0, 0)), other->size());
+            if (auto* b = qobject_cast<QAbstractButton*>(other); b && !qobject_cast<QPushButton*>(b))
+                rect.setWidth(std::min(rect.width(), neededWidth(*b, b->text())));
+            if (drawn.intersects(rect))
+                faults.insert("\"" + c.text.toStdString() + "\" runs under a " + other->metaObject()->className() +
+                              (qobject_cast<QAbstractButton*>(other)
+                                   ? " \"" + qobject_cast<QAbstractButton*>(other)->text().toStdString() + "\""
+                                   : std::string()));
+        }
+    }
+}
+
+// Calls `look` with each tab of the panel's tab rows shown in turn (a tab row inside a tab
+// when that tab is first shown), and comes back to the tabs shown before.
+void visitEveryTab(QWidget* panel, std::set<const QTabBar*>& visited, const std::function<void()>& look)
+{
+    look();
+    for (QTabBar* bar : panel->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(panel) || !visited.insert(bar).second)
+            continue;
+        const int shown = bar->currentIndex();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (i == shown)
+                continue;
+            bar->setCurrentIndex(i);
+            visitEveryTab(panel, visited, look);
+        }
+        bar->setCurrentIndex(shown);
+    }
+}
+
 }  // namespace
 
-// Every caption of every built type's option panel is shown whole: no caption is wider than
-// its control, and no caption runs under another control of the panel.
+// Every caption of every built type's option panel, on every tab, is shown whole: no caption
+// is wider than its control, and no caption runs under another control of the panel.
 TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
 {
     int built = 0;
@@ -256,32 +353,18 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
         panel->ensurePolished();
         for (QWidget* w : panel->findChildren<QWidget*>())
             w->ensurePolished();
-        const std::vector<Caption> captions = panelCaptions(panel);
-        if (qEnvironmentVariableIsSet("TV_RENDER_DIR"))  // to look at the panels while mending them
-            panel->grab().save(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + QStringLiteral("/panel_") + type.title.left(20) + QStringLiteral(".png"));
-        for (const Caption& c : captions) {
-            EXPECT_LE(c.needed, c.rect.width())
-                << "\"" << c.text.toStdString() << "\" needs " << c.needed << " pixels, its control has " << c.rect.width();
-            // The drawn text: a label's or a button's own rectangle, as far as its text reaches.
-            QRect drawn = c.rect;
-            drawn.setWidth(std::min(c.rect.width(), c.needed));
-            for (QWidget* other : panel->findChildren<QWidget*>()) {
-                if (other == c.widget || !other->isVisibleTo(panel) || other->isAncestorOf(c.widget) ||
-                    c.widget->isAncestorOf(other))
-                    continue;
-                const bool control = qobject_cast<QLineEdit*>(other) || qobject_cast<QComboBox*>(other) ||
-                                     qobject_cast<QAbstractButton*>(other) || qobject_cast<QAbstractScrollArea*>(other);
-                if (!control || other->parentWidget() != c.widget->parentWidget())
-                    continue;
-                // What the other control draws: a check box or option button only its
-                // indicator and caption, the rest of its rectangle is empty.
-                QRect rect(other->mapTo(panel, QPoint(0, 0)), other->size());
-                if (auto* b = qobject_cast<QAbstractButton*>(other); b && !qobject_cast<QPushButton*>(b))
-                    rect.setWidth(std::min(rect.width(), neededWidth(*b, b->text())));
-                EXPECT_FALSE(drawn.intersects(rect))
-                    << "\"" << c.text.toStdString() << "\" runs under a " << other->metaObject()->className();
-            }
-        }
+        std::set<std::string> faults;
+        std::set<const QTabBar*> visited;
+        int view = 0;
+        const QString dir = qEnvironmentVariable("TV_RENDER_DIR");  // to look at the panels while mending them
+        visitEveryTab(panel, visited, [&] {
+            addCaptionFaults(panel, faults);
+            if (!dir.isEmpty())
+                panel->grab().save(dir + QStringLiteral("/panel_") + type.key + QLatin1Char('_') +
+                                   QString::number(view++) + QStringLiteral(".png"));
+        });
+        for (const std::string& f : faults)
+            ADD_FAILURE() << f;
     }
     EXPECT_GE(built, 10);
 }

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include "platform/controls/FilteredLineEdit.h"
@@ -127,9 +129,73 @@ void TextBox::setBeepOnDroppedKey(bool b) { m_edit->beepOnDrop = b; }
 void TextBox::typeText(const QString& t) { m_edit->typeText(t); }
 void TextBox::paste() { m_edit->filteredPaste(); }
 
+// ---------------------------------------------------------------- Check boxes and option buttons
+
+namespace {
+// A check box or option button whose caption wraps at word breaks when it is wider than
+// the control and the control is tall enough for more lines; the indicator stays centred
+// on the control's height.
+template <class Button, QStyle::ControlElement kControl, QStyle::SubElement kContents>
+class WrappingButton : public Button {
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QRect contents = this->style()->subElementRect(kContents, &option, this);
+        if (option.text.isEmpty() || option.fontMetrics.horizontalAdvance(option.text) <= contents.width()) {
+            Button::paintEvent(event);
+            return;
+        }
+        const QString text = option.text;
+        option.text.clear();
+        QStylePainter painter(this);
+        painter.drawControl(kControl, option);
+        painter.drawItemText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                             option.palette, this->isEnabled(), text, QPalette::WindowText);
+    }
+};
+
+class WrappingCheckBox : public WrappingButton<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents> {};
+
+class OptionRadio : public WrappingButton<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents> {
+protected:
+    // A click always selects; the element clears the rest of its group.
+    void nextCheckState() override { setChecked(true); }
+};
+}  // namespace
+
+int CaptionLines(const OptionControl& control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control.widget());
+    if (!button || button->text().isEmpty())
+        return 1;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QRect contents =
+        button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option,
+                                        button);
+    const QRect needed = button->fontMetrics().boundingRect(QRect(0, 0, std::max(contents.width(), 1), 100000),
+                                                            Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+    return std::max(1, (needed.height() + button->fontMetrics().lineSpacing() - 1) / button->fontMetrics().lineSpacing());
+}
+
+int FitCaptionHeight(OptionControl& control, int lineHeight)
+{
+    const int lines = CaptionLines(control);
+    const int more = lines > 1 ? static_cast<int>(pixelsToTwips((lines - 1) * control.widget()->fontMetrics().lineSpacing(),
+                                                                 control.widget()))
+                               : 0;
+    control.setHeight(lineHeight + more);
+    return more;
+}
+
 // ---------------------------------------------------------------- CheckBox
 
-CheckBox::CheckBox() : OptionControl(new QCheckBox), m_box(static_cast<QCheckBox*>(widget()))
+CheckBox::CheckBox() : OptionControl(new WrappingCheckBox), m_box(static_cast<QCheckBox*>(widget()))
 {
     QObject::connect(m_box, &QCheckBox::clicked, m_box, [this] { click(); });
 }
@@ -174,14 +240,6 @@ QString CheckBox::caption() const { return m_box->text(); }
 void CheckBox::setCaption(const QString& c) { m_box->setText(c); }
 
 // ---------------------------------------------------------------- OptionButton
-
-namespace {
-class OptionRadio : public QRadioButton {
-protected:
-    // A click always selects; the element clears the rest of its group.
-    void nextCheckState() override { setChecked(true); }
-};
-}  // namespace
 
 OptionButton::OptionButton() : OptionControl(new OptionRadio), m_button(static_cast<QRadioButton*>(widget()))
 {

@@ -113,6 +113,13 @@ private:
     bool m_value = false;
 };
 
+// The lines a check box's or option button's caption takes at the control's width (it
+// wraps at word breaks when the control is tall enough).
+int CaptionLines(const OptionControl& control);
+// Makes a check box or option button of one line's height `lineHeight` (twips) tall enough
+// for the lines its caption takes; returns the height it added (twips).
+int FitCaptionHeight(OptionControl& control, int lineHeight);
+
 // Combo box styles.
 enum ComboStyle : int { vbComboDropdown = 0, vbComboDropdownList = 2 };
 

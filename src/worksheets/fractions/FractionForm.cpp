@@ -195,8 +195,8 @@ int FractionForm::AddActivities(const QStringList& captions, const QStringList& 
     const int height = 260 + static_cast<int>(captions.size()) * 300 + 100;
     Frame* frame = AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, top, 2675,
                             height);
-    AddOptionGroup(kActivities, frame, captions, tips, 0);
-    return top + height + 60;
+    const int wrapped = AddOptionGroup(kActivities, frame, captions, tips, 0);
+    return top + height + wrapped + 60;
 }
 
 int FractionForm::AddDistribution(int top)

@@ -56,7 +56,7 @@ frmFractionsCompare::frmFractionsCompare(const WorksheetTypeInfo& type, QWidget*
     Frame* options = AddFrame(QStringLiteral("fraFractionOptions"), fraTab(0), QStringLiteral("Fraction Options"), 60,
                               120, 2675, 280 + 3 * 300 + 100);
     for (int k = 0; k < 3; ++k)
-        AddGenerateCheckBox(kOptions, k, options, captions[k], tips[k], 120, 280 + k * 300, 2400, 300);
+        AddGenerateCheckBox(kOptions, k, options, captions[k], tips[k], 120, 280 + k * 300, 2500, 300);
     AddDenominatorPanel(29, 120 + 280 + 3 * 300 + 100 + 60);
 
     AddQuestionLabel(QStringLiteral("lblWholeNum1"), QStringLiteral("0"));

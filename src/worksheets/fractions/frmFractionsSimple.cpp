@@ -41,13 +41,13 @@ frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* p
 {
     Frame* kinds = AddFrame(QStringLiteral("fraFractions"), fraTab(0), QStringLiteral("Fractions"), 60, 120, 2675,
                             260 + 4 * 300 + 100);
-    AddOptionGroup(QStringLiteral("optImproperFractions"), kinds,
+    const int wrapped = AddOptionGroup(QStringLiteral("optImproperFractions"), kinds,
                    {QStringLiteral("Proper Fractions"), QStringLiteral("Improper Fractions"),
                     QStringLiteral("Improper Fractions with No Remainders"), QStringLiteral("Mixed")},
                    {QStringLiteral("Simplify proper fractions."), QStringLiteral("Simplify improper fractions."),
                     QStringLiteral("Simplify improper fractions with no remainders."), QStringLiteral("Mixed activities.")},
                    0);
-    AddDenominatorPanel(29, 120 + 260 + 4 * 300 + 100 + 60);
+    AddDenominatorPanel(29, 120 + 260 + 4 * 300 + 100 + wrapped + 60);
 
     AddTermElements(1, false);
     AddTermElements(2, false);

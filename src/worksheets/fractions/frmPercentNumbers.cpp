@@ -1,5 +1,6 @@
 #include "worksheets/fractions/frmPercentNumbers.h"
 
+#include <QLabel>
 #include <algorithm>
 
 #include "app/AppState.h"
@@ -87,7 +88,7 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     chkCurrency = AddGenerateCheckBox(kCurrency, 0, fraTab(0), QStringLiteral("Currency  $"),
                                       QStringLiteral("Changes to currency format."), 120, 1860, 2400, 300);
 
-    Frame* percent = AddFrame(QStringLiteral("fraPercent"), fraTab(0), QStringLiteral("Percent"), 60, 2220, 2675, 2900);
+    Frame* percent = AddFrame(QStringLiteral("fraPercent"), fraTab(0), QStringLiteral("Percent"), 60, 2220, 2675, 3100);
     AddOptionGroup(kMode, percent, {QStringLiteral("Range"), QStringLiteral("Select"), QStringLiteral("Easy with No Remainders")},
                    {QStringLiteral("Enables entering a customized percent."),
                     QStringLiteral("Enables the selection of preset percents."),
@@ -103,6 +104,7 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
         auto* caption = host().addAt<Label>(kLowHigh, 1 - k, percent);
         caption->setCaption(k == 0 ? QStringLiteral("Low") : QStringLiteral("High"));
         caption->move(360 + k * 1200, 640, 500, 280);
+        lowHighCaptions[k] = AddPanelCaption(percent, caption->caption(), 360 + k * 1200, 640, 500, 260);
         auto* box = host().addAt<TextBox>(kPercentRange, k, percent);
         box->setText(k == 0 ? QStringLiteral("10") : QStringLiteral("20"));
         box->setToolTipText(k == 0 ? QStringLiteral("Low number range.") : QStringLiteral("High number range."));
@@ -119,9 +121,11 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
         presets << QString::number(value);
     AddCheckBoxGroup(kPresets, 0, percent, presets, QStringLiteral("Percent"), 1, 5);
     chkPercent = Bind<CheckBox>(kPresets);
+    // Three presets a row: "150" needs more than a fifth of the frame.
     for (int k = 0; k < 10; ++k)
-        chkPercent[k].move(360 + (k % 5) * 460, 1360 + (k / 5) * 330, 460, 300);
-    optPercent[2].move(120, 2100, 2450, 280);
+        chkPercent[k].move(360 + (k % 3) * 740, 1340 + (k / 3) * 300, 740, 280);
+    optPercent[2].move(120, 2580, 2435, 280);
+    percent->setHeight(percent->height() + FitCaptionHeight(optPercent[2], 280));
     for (int k = 0; k < 3; ++k) {
         optPercent[k].onClick = [this](OptionButton&) {
             ApplyPercentMode();
@@ -187,6 +191,8 @@ void frmPercentNumbers::ApplyPercentMode()
         enable(&chkPercent[k], mode == 1);
     for (int k = 0; k < 2; ++k) {
         enable(&lblLowHigh[k], mode == 0);
+        if (lowHighCaptions[k])
+            lowHighCaptions[k]->setEnabled(mode == 0);
         enable(&txtPercentRange[k], mode == 0);
     }
     enable(fraNumbers, mode != 2);

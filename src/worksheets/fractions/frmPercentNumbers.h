@@ -7,6 +7,8 @@
 // P and N are edited in place; every answer follows.
 
 #include "app/HiddenValues.h"
+
+class QLabel;
 #include "worksheets/NumerationForm.h"
 
 namespace tv {
@@ -57,6 +59,9 @@ private:
     CheckBox* chkCurrency = nullptr;
     ElementArray<OptionButton> optPercent;
     ElementArray<Label> lblLowHigh;
+    // What the teacher reads of lblLowHigh(1) and lblLowHigh(0): their captions on the
+    // panel, enabled with them.
+    QLabel* lowHighCaptions[2] = {nullptr, nullptr};
     ElementArray<TextBox> txtPercentRange;
     HiddenValueControls hiddenValues;
     ElementArray<Label> lblNumber, lblFirstNum, lblOperand, lblSecondNum, lblEqualSign, lblAnswer;

@@ -111,13 +111,13 @@ frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* paren
                    {QStringLiteral("Perimeter"), QStringLiteral("Area"), QStringLiteral("Perimeter and Area")},
                    {QStringLiteral("Perimeter only."), QStringLiteral("Area only."), QStringLiteral("Perimeter and Area.")},
                    0);
-    Frame* units = AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2600, 2350);
+    Frame* units = AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2675, 2350);
     const char* unitCaptions[8] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mi"};
     for (int k = 0; k < 8; ++k) {
         CheckBox* box = AddGenerateCheckBox(
             QStringLiteral("chkUnits"), k, units, QString::fromLatin1(unitCaptions[k]),
-            k < 4 ? QStringLiteral("Sets metric units.") : QStringLiteral("Sets US/Imperial units."), 120 + (k % 4) * 600,
-            260 + (k / 4) * 300, 580, 280);
+            k < 4 ? QStringLiteral("Sets metric units.") : QStringLiteral("Sets US/Imperial units."), 90 + (k % 4) * 640,
+            260 + (k / 4) * 300, 640, 280);
         if (k == 0) {
             // The designed check is no click.
             const auto click = std::exchange(box->onClick, nullptr);

@@ -70,7 +70,10 @@ frmMoneyCoinCount::frmMoneyCoinCount(const WorksheetTypeInfo& type, QWidget* par
         auto* opt = host().addAt<OptionButton>(kCurrency, c.index, fraTab(0));
         opt->setCaption(c.code);
         opt->setToolTipText(c.tip);
-        opt->move(120 + (c.index % 3) * 880, 1800 + (c.index / 3) * 330, 860, 300);
+        // The last button, alone on its row, reaches across it ("Generic" is longer than a
+        // column).
+        const bool last = c.index + 1 == static_cast<int>(CoinCatalogue().size());
+        opt->move(120 + (c.index % 3) * 880, 1800 + (c.index / 3) * 330, last ? 2400 : 860, 300);
         opt->setValue(c.index == 0);
         opt->onClick = [this](OptionButton&) { currencyClicked(); };
 

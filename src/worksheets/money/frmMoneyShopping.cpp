@@ -85,10 +85,10 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     // One click on the check-box column toggles the template; the texts are not edited.
     grid->onStartEdit = [](ListGrid&, int, int col, bool& cancel) { cancel = col != 1; };
 
-    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1400, 300);
+    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1460, 300);
     auto* round = host().addAt<ComboBox>(QStringLiteral("cboRound"), 0, fraTab(0));
     round->setStyle(vbComboDropdownList);
-    round->move(1500, 4100, 1000, 300);
+    round->move(1540, 4100, 1000, 300);
     round->setToolTipText(QStringLiteral("Round prices to."));
     round->onClick = [this](ComboBox&) {
         if (!App().IsLoading)

@@ -58,13 +58,15 @@ frmMoneyWords::frmMoneyWords(const WorksheetTypeInfo& type, QWidget* parent) : W
         CheckBox* chk = AddGenerateCheckBox(QStringLiteral("chkConjunction"), i, fraTab(1),
                                             QStringLiteral("Use \"and\" between %1.").arg(joiners[i]),
                                             QStringLiteral("Use the conjunction \"and\" between %1.").arg(joiners[i]),
-                                            120, 120 + i * 420, 2600, 400);
+                                            120, 120 + i * 580, 2600, 300);
+        // Two lines: the caption wraps.
+        FitCaptionHeight(*chk, 300);
         auto click = std::move(chk->onClick);
         chk->setValue(vbChecked);
         chk->onClick = std::move(click);
     }
     AddAnswerLineOption();
-    host().get<CheckBox>(QStringLiteral("chkAnswerLine"), 0)->move(120, 960, 1900, 300);
+    host().get<CheckBox>(QStringLiteral("chkAnswerLine"), 0)->move(120, 1300, 1900, 300);
 
     // Element 1 of every question array, designed on the page.
     AddPageLabel(kNumber, 1, QStringLiteral("1."));

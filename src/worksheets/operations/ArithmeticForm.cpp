@@ -295,12 +295,12 @@ TabControl* ArithmeticForm::AddOperationTabs(const QStringList& captions,
 
 void ArithmeticForm::AddRangePair(const QString& name, Element* container, int top, const QString& caption,
                                   const QString& low, const QString& high, const QString& lowTip,
-                                  const QString& highTip, bool allowMinus)
+                                  const QString& highTip, bool allowMinus, int boxLeft, int boxWidth)
 {
-    AddPanelCaption(container, caption, 120, top + 30, 1050);
+    AddPanelCaption(container, caption, 120, top + 30, boxLeft - 130);
     for (int e = 0; e < 2; ++e) {
         auto* box = host().addAt<TextBox>(name, e, container);
-        box->move(1180 + e * 650, top, 580, 300);
+        box->move(boxLeft + e * (boxWidth + 70), top, boxWidth, 300);
         box->setText(e == 0 ? low : high);
         box->setToolTipText(e == 0 ? lowTip : highTip);
         if (allowMinus)

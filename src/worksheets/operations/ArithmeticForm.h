@@ -120,10 +120,12 @@ protected:
     // OperationTabs()[k], then what `fillTab` adds to the tab: the tabs of the four
     // operations.
     TabControl* AddOperationTabs(const QStringList& captions, const std::function<void(int k, Frame& tab)>& fillTab);
-    // A captioned low/high range pair name(0), name(1) at `top` of the container; with
-    // allowMinus the boxes take one leading "-" (RangeKeyFilter), else digits only.
+    // A captioned low/high range pair name(0), name(1) at `top` of the container, the boxes
+    // `boxWidth` wide from `boxLeft` and the caption before them; with allowMinus the boxes
+    // take one leading "-" (RangeKeyFilter), else digits only.
     void AddRangePair(const QString& name, Element* container, int top, const QString& caption, const QString& low,
-                      const QString& high, const QString& lowTip, const QString& highTip, bool allowMinus = false);
+                      const QString& high, const QString& lowTip, const QString& highTip, bool allowMinus = false,
+                      int boxLeft = 1180, int boxWidth = 580);
     // Range pairs names[p](0..1) before generating: a blank or lone "-" box becomes "1", a
     // text that is still no number the designed text defaults[2p + e], and a bound beyond
     // the 16-bit range the generators draw in is cut to it.

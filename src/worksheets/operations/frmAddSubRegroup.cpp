@@ -140,13 +140,14 @@ frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* paren
                              const QStringList& tips, int top) {
             auto* fra = host().add<Frame>(QStringLiteral("fra") + name, frame);
             fra->setCaption(caption);
-            fra->move(60, top, 2500, 650);
-            const int step = 2260 / static_cast<int>(captions.size());
+            // Two boxes a row: "1000s" needs more than a quarter of the frame.
+            const int rows = (static_cast<int>(captions.size()) + 1) / 2;
+            fra->move(60, top, 2500, 370 + rows * 300);
             for (int c = 0; c < captions.size(); ++c) {
                 auto* chk = host().addAt<CheckBox>(name, first + c, fra);
                 chk->setCaption(captions[c]);
                 chk->setToolTipText(tips.value(c));
-                chk->move(120 + c * step, 280, step, 280);
+                chk->move(120 + (c % 2) * 1130, 280 + (c / 2) * 300, 1130, 280);
                 chk->onClick = [this](CheckBox&) {
                     if (!App().IsLoading)
                         runStep("Generate", [&] { Generate(); });
@@ -157,7 +158,7 @@ frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* paren
                   2000);
         if (k == 1)
             addChecks(QStringLiteral("chkZeros"), QStringLiteral("Zeros in"), 1,
-                      {QStringLiteral("1s"), QStringLiteral("10s"), QStringLiteral("100s")}, {}, 2800);
+                      {QStringLiteral("1s"), QStringLiteral("10s"), QStringLiteral("100s")}, {}, 3100);
     });
     txtRangeA = Bind<TextBox>(u"txtRangeA");
     txtRangeS = Bind<TextBox>(u"txtRangeS");
@@ -166,13 +167,9 @@ frmAddSubRegroup::frmAddSubRegroup(const WorksheetTypeInfo& type, QWidget* paren
     chkZeros = Bind<CheckBox>(u"chkZeros");
 
     AddHiddenValueOptions(120);
-    AddQuestionsPerRowOption();
-    if (CheckBox* c = chkQuestionsPerRow())
-        c->move(120, 1900, 1900, 300);
-    if (TextBox* b = txtQuestionsPerRow()) {
-        b->move(2060, 1900, 420, 300);
+    AddQuestionsPerRowOption(QStringLiteral("2"), 1900);
+    if (TextBox* b = txtQuestionsPerRow())
         b->setMaxLength(1);
-    }
     AddNumberingOptions();
     BindOne<Frame>(u"fraNumbering").move(120, 2350, 2500, 1200);
     AddOrientation(3700);

@@ -222,8 +222,9 @@ void frmAdvancedOps::BuildSettingsTab()
             const int p = 2 * k + r;
             Frame* operand = AddIndexedFrame(QStringLiteral("fraOperand"), p, tab, QString::fromLatin1(t.operands[r]),
                                              30, 760 + r * (frameHeight + 80), 2580, frameHeight);
-            AddPanelCaption(operand, QStringLiteral("Low"), 1180, 230, 580);
-            AddPanelCaption(operand, QStringLiteral("High"), 1830, 230, 580);
+            // Over the range boxes, clear of their tops.
+            AddPanelCaption(operand, QStringLiteral("Low"), 1180, 220, 580, 250);
+            AddPanelCaption(operand, QStringLiteral("High"), 1830, 220, 580, 250);
             AddRangePair(frmBasicOps::rangeNames()[p], operand, 480, QStringLiteral("Range"),
                          rangeDefaults(m_currency)[2 * p], rangeDefaults(m_currency)[2 * p + 1],
                          QStringLiteral("Low number range."), QStringLiteral("High number range."), true);
@@ -305,9 +306,7 @@ void frmAdvancedOps::BuildOptionsTab()
     }
     chkAnswerBank = AddGenerateCheckBox(QStringLiteral("chkAnswerBank"), 0, fraTab(1), QStringLiteral("Answer Bank"),
                         QStringLiteral("Displays answer bank at bottom of page."), 120, top, 2400, 300);
-    AddQuestionsPerRowOption(QStringLiteral("4"));
-    chkQuestionsPerRow()->move(120, top + 380, 2000, 300);
-    txtQuestionsPerRow()->move(2140, top + 380, 420, 300);
+    AddQuestionsPerRowOption(QStringLiteral("4"), top + 380);
     AddAnswerLineOption();
     chkAnswerLine()->move(120, top + 760, 2400, 300);
     chkAnswerLine()->onClick = [this](CheckBox& c) {

@@ -38,11 +38,7 @@ frmBasicOps::frmBasicOps(const WorksheetTypeInfo& type, QWidget* parent) : frmBa
     AddOrientation(1100);
     AddNumberingOptions();
     BindOne<Frame>(u"fraNumbering").move(120, 2080, 2500, 1200);
-    AddQuestionsPerRowOption();
-    if (CheckBox* c = chkQuestionsPerRow())
-        c->move(120, 3400, 1900, 300);
-    if (TextBox* b = txtQuestionsPerRow())
-        b->move(2060, 3400, 420, 300);
+    AddQuestionsPerRowOption(QStringLiteral("2"), 3400);
     AddHiddenValueOptions(3850);
     AddQuestionElements();
     AddChangeEditor();
@@ -74,13 +70,15 @@ void frmBasicOps::BuildOperationTabs()
                          auto* range = host().addAt<Frame>(QStringLiteral("fraRange"), k, &frame);
                          range->setCaption(QStringLiteral("Range"));
                          range->move(60, 1150, 2500, 1350);
-                         AddPanelCaption(range, QStringLiteral("Low"), 1300, 240, 500);
-                         AddPanelCaption(range, QStringLiteral("High"), 1950, 240, 500);
+                         // The boxes stand right enough for "2nd Addend:" before them.
+                         AddPanelCaption(range, QStringLiteral("Low"), 1380, 240, 500);
+                         AddPanelCaption(range, QStringLiteral("High"), 2000, 240, 450);
                          for (int r = 0; r < 2; ++r) {
                              const int p = 2 * k + r;
                              AddRangePair(rangeNames()[p], range, 560 + r * 400, QString::fromLatin1(operands[k][r]),
                                           rangeDefaults()[2 * p], rangeDefaults()[2 * p + 1],
-                                          QStringLiteral("Low number range."), QStringLiteral("High number range."));
+                                          QStringLiteral("Low number range."), QStringLiteral("High number range."),
+                                          false, 1260, 550);
                          }
                      });
     chkBasicFacts = Bind<CheckBox>(u"chkBasicFacts");
@@ -103,12 +101,12 @@ void frmBasicOps::BuildOperationTabs()
         auto* chk = host().addAt<CheckBox>(QString::fromLatin1(l.check), 0, frame);
         chk->setCaption(QString::fromLatin1(l.caption));
         chk->setToolTipText(QString::fromLatin1(l.tip));
-        chk->move(120, 2700, 1800, 300);
+        chk->move(120, 2700, 1900, 300);
         auto* box = host().addAt<TextBox>(QString::fromLatin1(l.box), 0, frame);
         box->setText(QStringLiteral("10"));
         box->setToolTipText(QString::fromLatin1(l.boxTip));
         box->setEnabled(false);
-        box->move(1950, 2700, 500, 300);
+        box->move(2040, 2700, 420, 300);
         box->onKeyPress = [](TextBox&, int& key) { DigitsOnly(key); };
         chk->onClick = [this, box](CheckBox& c) {
             box->setEnabled(c.value() == vbChecked);
