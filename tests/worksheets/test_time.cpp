@@ -13,6 +13,7 @@
 #include "support/sweep.h"
 #include "window_fixture.h"
 #include "worksheets/measurement/frmTime1.h"
+#include "worksheets/measurement/frmTime2.h"
 
 using namespace tv;
 using namespace tv::test;
@@ -314,6 +315,224 @@ TEST(TellingTimeRender, PagesToPictures)
         w.savePage(dir, QStringLiteral("time1_24h_mixed_key"));
         printPdfs(*w, QString::fromLocal8Bit(dir) + QStringLiteral("/time1_sheet.pdf"),
                   QString::fromLocal8Bit(dir) + QStringLiteral("/time1_key.pdf"));
+    }
+}
+
+}  // namespace
+
+// ---- Time Passages --------------------------------------------------------------------------
+
+namespace {
+
+using Time2Window = FormWindow<frmTime2>;
+
+TEST(TimePassagesTexts, SentencesKeepTheirBlanks)
+{
+    EXPECT_EQ(frmTime2::Sentence(2, 15, false), "What time will it be in 2 hr 15 min ?");
+    EXPECT_EQ(frmTime2::Sentence(2, 30, true), "What time was it 2 hr 30 min ago?");
+    EXPECT_EQ(frmTime2::Sentence(0, 45, false), "What time will it be in 45 min ?");
+    EXPECT_EQ(frmTime2::Sentence(3, 0, true), "What time was it 3 hr ago?");
+}
+
+// A sentence read back: hours, minutes and whether it goes back in time.
+bool readSentence(const QString& text, int& hours, int& minutes, bool& backwards)
+{
+    static const QRegularExpression forward(QStringLiteral("^What time will it be in (?:(\\d+) hr )?(?:(\\d+) min )?\\?$"));
+    static const QRegularExpression back(QStringLiteral("^What time was it (?:(\\d+) hr )?(?:(\\d+) min )?ago\\?$"));
+    QRegularExpressionMatch m = forward.match(text);
+    backwards = !m.hasMatch();
+    if (backwards)
+        m = back.match(text);
+    if (!m.hasMatch())
+        return false;
+    hours = m.captured(1).toInt();
+    minutes = m.captured(2).toInt();
+    return m.capturedLength(1) > 0 || m.capturedLength(2) > 0;
+}
+
+// The time a pair of hands shows, read from their directions (h 1..12, m 0..59).
+void readHands(const Line* hour, const Line* minute, int& h, int& m)
+{
+    m = int(std::lround(clockwiseOf(minute) / 6)) % 60;
+    const int k = int(std::lround((clockwiseOf(hour) - m * 0.5) / 30));
+    h = ((k % 12) + 12) % 12;
+    if (h == 0)
+        h = 12;
+}
+
+struct Time2Options {
+    const char* name;
+    int increment;
+    int activity;
+    const char *low, *high;
+    int count;
+};
+
+const Time2Options kTime2Sets[] = {
+    {"OneMinuteForward", 0, 0, "1", "6", 6},
+    {"FiveMinutesBack", 1, 1, "0", "23", 10},
+    {"TenMinutesMixedZeroOrOneHour", 2, 2, "0", "1", 10},
+    {"FifteenMinutesMixedEqualBounds", 3, 2, "2", "2", 8},
+    {"ThirtyMinutesBack", 4, 1, "0", "3", 10},
+    {"SixtyMinutesMixed", 5, 2, "0", "4", 10},
+    {"LowAboveHighMixed", 0, 2, "9", "3", 10},
+    {"OneMinuteWideMixed", 0, 2, "0", "23", 9},
+};
+
+class TimePassagesSweep : public ::testing::TestWithParam<Time2Options> {};
+
+void setTime2Options(frmTime2& f, const Time2Options& o)
+{
+    App().IsLoading = true;
+    f.txtQuestions()->setText(QString::number(o.count));
+    select(f, "optIncrements", o.increment);
+    select(f, "optActivity", o.activity);
+    f.txtRange(0)->setText(QString::fromLatin1(o.low));
+    f.txtRange(1)->setText(QString::fromLatin1(o.high));
+    for (int k = 0; k < 3; ++k)
+        f.host().get<CheckBox>(QStringLiteral("chkClockFace"), k)->setValue(vbChecked);
+    App().IsLoading = false;
+}
+
+void checkTime2Page(Time2Window& w, const Time2Options& o)
+{
+    static const int steps[6] = {1, 5, 10, 15, 30, 60};
+    const int step = steps[o.increment];
+    const int n = w->WS().Page().intQuestions;
+    ASSERT_EQ(n, o.count);
+    ASSERT_EQ(w->txtRange(0)->text(), QString::fromLatin1(o.low));
+    ASSERT_EQ(w->txtRange(1)->text(), QString::fromLatin1(o.high));
+    const int lowest = std::min(QString::fromLatin1(o.low).toInt(), QString::fromLatin1(o.high).toInt());
+    const int highest = std::max(QString::fromLatin1(o.low).toInt(), QString::fromLatin1(o.high).toInt());
+    const auto& page = w->WS().Page();
+    const double rowStep = page.sngWrkSpcHeight / page.intRowsPerPage;
+    std::set<QString> starts;
+    std::set<int> spanHours;
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(QStringLiteral("question %1 of %2: %3").arg(i).arg(n).arg(w.label("lblQuestion", i)->caption()).toStdString());
+        const Image* startClock = w.get<Image>("imgClock1", i);
+        const Image* endClock = w.get<Image>("imgClock2", i);
+        int h = 0, m = 0;
+        readHands(w.line("linHour1", i), w.line("linMinute1", i), h, m);
+        ASSERT_TRUE(handsShow(startClock, w.line("linHour1", i), w.line("linMinute1", i), h, m));
+        EXPECT_EQ(m % step, 0);
+        if (step == 30)
+            EXPECT_EQ(m, 30);
+        starts.insert(QStringLiteral("%1:%2").arg(h).arg(m));
+        int hours = 0, minutes = 0;
+        bool backwards = false;
+        ASSERT_TRUE(readSentence(w.label("lblQuestion", i)->caption(), hours, minutes, backwards));
+        if (o.activity == 0)
+            EXPECT_FALSE(backwards);
+        if (o.activity == 1)
+            EXPECT_TRUE(backwards);
+        // The span: whole hours of the range (a span of 0 hours has minutes, or is 1 hour
+        // with 60 Minutes), minutes by the increment.
+        if (step == 60 && lowest == 0 && hours == 1 && minutes == 0)
+            ;
+        else {
+            EXPECT_GE(hours, lowest);
+            EXPECT_LE(hours, highest);
+        }
+        EXPECT_EQ(minutes % step, 0);
+        EXPECT_LT(minutes, 60);
+        EXPECT_TRUE(hours > 0 || minutes > 0);
+        spanHours.insert(hours);
+        // The end time on a 12-hour dial.
+        const int start = (h % 12) * 60 + m;
+        const int span = hours * 60 + minutes;
+        const int end = (((backwards ? start - span : start + span) % 720) + 720) % 720;
+        EXPECT_TRUE(handsShow(endClock, w.line("linHour2", i), w.line("linMinute2", i), end / 60, end % 60));
+        EXPECT_TRUE(w.line("linHour1", i)->visible() && w.line("linMinute1", i)->visible());
+        EXPECT_FALSE(w.line("linHour2", i)->visible() || w.line("linMinute2", i)->visible());
+        EXPECT_EQ(w.line("linHour1", i)->tagValue(u"PrintWidth"), n <= 9 ? "12" : "8");
+        EXPECT_EQ(w.line("linMinute2", i)->tagValue(u"PrintWidth"), n <= 9 ? "7" : "5");
+        EXPECT_EQ(startClock->tagValue(u"Picture"), endClock->tagValue(u"Picture"));
+        // The sentence inside its cell, clear of the clocks of the row below.
+        const Shape* cell = w.get<Shape>("Shape1", i);
+        const Label* q = w.label("lblQuestion", i);
+        EXPECT_GE(q->left(), cell->left() + 9 - 1e-6);
+        EXPECT_LE(q->left() + q->width(), cell->left() + cell->width() - 9 + 1e-6);
+        EXPECT_GE(q->top(), startClock->top() + startClock->height());
+        EXPECT_LE(q->top() + q->height(), cell->top() + rowStep + 6);
+        EXPECT_TRUE(within(boxOf(endClock), boxOf(cell)));
+    }
+    const int startTexts = 12 * (step >= 30 ? 1 : 60 / step);
+    if (startTexts >= 2 * n)
+        EXPECT_EQ(int(starts.size()), n) << "start times repeat";
+    if (highest - lowest + 1 >= 2 * n)
+        EXPECT_EQ(int(spanHours.size()), n) << "span hours repeat";
+    w->Answers();
+    for (int i = 1; i <= n; ++i)
+        EXPECT_TRUE(w.line("linHour2", i)->visible() && w.line("linMinute2", i)->visible());
+    w->ClearAnswers();
+}
+
+TEST_P(TimePassagesSweep, EndTimesAreTheSpansFromTheStartTimes)
+{
+    const Time2Options& o = GetParam();
+    const int papers[3] = {Letter, A4, Legal};
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        Time2Window w("frmTime2", papers[p], false, 7200 + p);
+        setTime2Options(*w, o);
+        for (int page = p; page < Sweep(1000); page += 3) {
+            SCOPED_TRACE(page);
+            w->Generate();
+            checkTime2Page(w, o);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionSets, TimePassagesSweep, ::testing::ValuesIn(kTime2Sets),
+                         [](const ::testing::TestParamInfo<Time2Options>& info) { return std::string(info.param.name); });
+
+TEST(TimePassagesWindow, RangeBoxesKeepToTheirLimits)
+{
+    Time2Window w("frmTime2");
+    const struct {
+        int box;
+        const char *typed, *kept;
+    } cases[] = {{0, "30", "23"}, {1, "0", "1"}, {0, "0", "0"}, {1, "", "1"}, {0, "12", "12"}, {1, "24", "23"}};
+    for (const auto& c : cases) {
+        w->txtRange(c.box)->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->txtRange(c.box)->text(), QString::fromLatin1(c.kept)) << c.box << " " << c.typed;
+    }
+    w->txtQuestions()->setText(QStringLiteral("11"));
+    EXPECT_EQ(w->txtQuestions()->text(), QStringLiteral("10"));
+}
+
+TEST(TimePassagesWindow, SavedAndOpenedBothClocksKeepTheirTimes)
+{
+    Time2Window w("frmTime2", A4);
+    setTime2Options(*w, kTime2Sets[7]);
+    w->Generate();
+    const auto opened = w.saveAndOpen();
+    for (int i = 1; i <= 9; ++i) {
+        for (const char* suffix : {"1", "2"}) {
+            const QString hour = QStringLiteral("linHour") + QLatin1String(suffix);
+            const QString minute = QStringLiteral("linMinute") + QLatin1String(suffix);
+            int h = 0, m = 0;
+            readHands(w.line(hour, i), w.line(minute, i), h, m);
+            EXPECT_TRUE(handsShow(opened->host().get<Image>(QStringLiteral("imgClock") + QLatin1String(suffix), i),
+                                  opened->host().get<Line>(hour, i), opened->host().get<Line>(minute, i), h, m));
+        }
+        EXPECT_FALSE(opened->host().get<Line>(QStringLiteral("linHour2"), i)->visible());
+        EXPECT_EQ(opened->host().get<Label>(QStringLiteral("lblQuestion"), i)->caption(), w.label("lblQuestion", i)->caption());
+    }
+}
+
+TEST(TimePassagesRender, PagesToPictures)
+{
+    TV_RENDER_DIR_OR_SKIP(dir);
+    for (int count : {6, 10}) {
+        Time2Window w("frmTime2");
+        setTime2Options(*w, {"", 0, 2, "0", "23", count});
+        w->Generate();
+        w->Answers();
+        w.savePage(dir, QStringLiteral("time2_%1_key").arg(count));
     }
 }
 
