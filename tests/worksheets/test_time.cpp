@@ -273,6 +273,28 @@ TEST(TellingTimeWindow, TheLastCheckedFaceStaysAndNumberingKeepsTheTimes)
     EXPECT_EQ(w->txtQuestions()->text(), QStringLiteral("16"));
 }
 
+// A page set-up change and a header change lay out new times, on the new paper.
+TEST(TellingTimeWindow, ReloadAndAdjustDrawNewTimesThatStillAgree)
+{
+    Time1Window w("frmTime1");
+    const Time1Options o{"", 0, true, true, 2, 16, 7};
+    setTime1Options(*w, o);
+    w->Generate();
+    QStringList before;
+    for (int i = 1; i <= 16; ++i)
+        before << w.label("lblDigital", i)->caption();
+    App().PrintSettings.PaperHeight = 504;  // Legal
+    w->ReloadWorksheet();
+    checkTime1Page(w, o);
+    QStringList after;
+    for (int i = 1; i <= 16; ++i)
+        after << w.label("lblDigital", i)->caption();
+    EXPECT_NE(before, after);
+    w->AdjustLayout();
+    checkTime1Page(w, o);
+    EXPECT_TRUE(w->picWorksheet()->visible());
+}
+
 TEST(TellingTimeWindow, SavedAndOpenedTheHandsStillPointAtTheirTimes)
 {
     for (int paper : {Letter, A4}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
@@ -23,6 +24,22 @@ constexpr int kSteps[6] = {1, 5, 10, 15, 30, 60};
 }  // namespace
 
 ClockForm::ClockForm(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+
+void ClockForm::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    runStep("Generate", [&] { Generate(); });
+}
+
+void ClockForm::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("LayoutClockCells", [&] { PreLayoutHook(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
 
 void ClockForm::AddIncrementOptions(Element* container, int left, int top)
 {

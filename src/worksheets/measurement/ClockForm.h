@@ -26,6 +26,10 @@ public:
     // holds none.
     static bool HandsTime(const Line& hourHand, int& hour, int& minute);
 
+    // A header or footer change draws new times, and so does a page set-up change.
+    void AdjustLayout() override;
+    void ReloadWorksheet() override;
+
 protected:
     ClockForm(const WorksheetTypeInfo& type, QWidget* parent);
 

@@ -5,7 +5,6 @@
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
-#include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/Random.h"
@@ -238,22 +237,6 @@ void frmTime1::ClearAnswersExtra()
         if (mark->tagValue(u"Answer") == kTrue)
             mark->setVisible(false);
     }
-}
-
-void frmTime1::AdjustLayout()
-{
-    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
-    runStep("Generate", [&] { Generate(); });
-}
-
-void frmTime1::ReloadWorksheet()
-{
-    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
-    runStep("SetupForm", [&] { SetupForm(*this); });
-    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
-    runStep("LayoutClockCells", [&] { PreLayoutHook(); });
-    runStep("Questions", [&] { Questions(); });
-    runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
 void frmTime1::FinalLayout()

@@ -33,8 +33,6 @@ public:
     explicit frmTime1(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
     void FinalLayout() override;
-    void AdjustLayout() override;
-    void ReloadWorksheet() override;
 
 protected:
     void LoadControls() override;

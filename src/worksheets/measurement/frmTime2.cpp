@@ -4,7 +4,6 @@
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
-#include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/ClockTime.h"
@@ -231,22 +230,6 @@ void frmTime2::GenerateElapsedTimes()
         lblQuestion[i].setCaption(Sentence(hours, minutes, backwards));
         lblQuestion[i].setVisible(true);
     }
-}
-
-void frmTime2::AdjustLayout()
-{
-    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
-    runStep("Generate", [&] { Generate(); });
-}
-
-void frmTime2::ReloadWorksheet()
-{
-    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
-    runStep("SetupForm", [&] { SetupForm(*this); });
-    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
-    runStep("LayoutClockCells", [&] { PreLayoutHook(); });
-    runStep("Questions", [&] { Questions(); });
-    runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
 void frmTime2::FinalLayout()

@@ -25,8 +25,6 @@ public:
     explicit frmTime2(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
     void FinalLayout() override;
-    void AdjustLayout() override;
-    void ReloadWorksheet() override;
 
 protected:
     void LoadControls() override;
