@@ -136,8 +136,8 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
                 EXPECT_NEAR(v.y1(), r.top(), 1e-3);
                 EXPECT_NEAR(v.y2(), r.bottom(), 1e-3);
                 EXPECT_EQ(GetTagValue(&v, "PrintWidth"), QString::number(widthOf(true, k))) << "vertical " << k;
-                if (!s.dots)
-                    ink.push_back(QRectF(X(k), r.top(), 0, r.height()).adjusted(-halfInk(widthOf(true, k)), -halfInk(widthOf(true, k)), halfInk(widthOf(true, k)), halfInk(widthOf(true, k))));
+                // Labels stand clear of the lines in the dot style too.
+                ink.push_back(QRectF(X(k), r.top(), 0, r.height()).adjusted(-halfInk(widthOf(true, k)), -halfInk(widthOf(true, k)), halfInk(widthOf(true, k)), halfInk(widthOf(true, k))));
             }
             if (k <= R + 1) {
                 EXPECT_NEAR(h.y1(), Y(k), 1e-3);
@@ -145,8 +145,7 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
                 EXPECT_NEAR(h.x1(), r.left(), 1e-3);
                 EXPECT_NEAR(h.x2(), r.right(), 1e-3);
                 EXPECT_EQ(GetTagValue(&h, "PrintWidth"), QString::number(widthOf(false, k))) << "horizontal " << k;
-                if (!s.dots)
-                    ink.push_back(QRectF(r.left(), Y(k), r.width(), 0).adjusted(-halfInk(widthOf(false, k)), -halfInk(widthOf(false, k)), halfInk(widthOf(false, k)), halfInk(widthOf(false, k))));
+                ink.push_back(QRectF(r.left(), Y(k), r.width(), 0).adjusted(-halfInk(widthOf(false, k)), -halfInk(widthOf(false, k)), halfInk(widthOf(false, k)), halfInk(widthOf(false, k))));
             }
             EXPECT_EQ(v.visible(), !s.dots && k <= C + 1) << "vertical " << k;
             EXPECT_EQ(h.visible(), !s.dots && k <= R + 1) << "horizontal " << k;
@@ -516,6 +515,17 @@ TEST(GraphPaperRender, PagesToPictures)
             withWindow(s, paper, [&](GraphPaperForm&, auto& w) {
                 w.savePage(dir, QString::fromLatin1(s.name) + (paper == A4 ? "_A4" : "_Letter"));
             });
+    // The option panel, its two tabs and the Y Options frame.
+    FormWindow<frmGraphPaper> w("frmGraphPaper");
+    w->resize(w->sizeHint());
+    w->show();
+    for (int tab = 0; tab < 2; ++tab) {
+        w->tabControls()->setTab(tab);
+        w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/gp_panel_%1.png").arg(tab));
+    }
+    w->tabControls()->setTab(0);
+    w.template get<OptionButton>("optXOptions", 1)->click();
+    w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/gp_panel_y.png"));
 }
 
 }  // namespace

@@ -588,13 +588,13 @@ std::vector<Label*> GraphPaperForm::shownLabels() const
 
 std::vector<QRectF> GraphPaperForm::inkObstacles() const
 {
+    // The grid's lines count in the dot style too, so that labels stand as they do with
+    // lines: each in its own row or column.
     std::vector<QRectF> ink;
     for (const Grid& g : m_grids) {
-        for (const ElementArray<Line>* lines : {&g.horizontal, &g.vertical}) {
-            for (int i : lines->loadedIndexes()) {
+        for (const auto& [lines, count] : {std::pair{&g.horizontal, mintHorizontalLines + 1}, std::pair{&g.vertical, mintVerticalLines + 1}}) {
+            for (int i = 1; i <= count; ++i) {
                 const Line& l = (*lines)[i];
-                if (!l.visible())
-                    continue;
                 const double h = InkHalfWidth(l);
                 ink.push_back(QRectF(QPointF(l.x1(), l.y1()), QPointF(l.x2(), l.y2())).normalized().adjusted(-h, -h, h, h));
             }
