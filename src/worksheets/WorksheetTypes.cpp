@@ -105,7 +105,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmPerimeterArea>(catalogue, "frmPerimeterArea", Built);
     add<frmMetricMeasure>(catalogue, "frmMetricMeasure", Built);
     add<frmUSMeasure>(catalogue, "frmUSMeasure", Built);
-    add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Placeholder);
+    add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Built);
     add<frmCounting>(catalogue, "frmCounting", Placeholder);
     add<frmComparing>(catalogue, "frmComparing", Built);
     add<frmOrdering>(catalogue, "frmOrdering", Built);

@@ -178,6 +178,13 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int k = 0; k <= 5; ++k)
                  check(f, n("chkDecimals"), k, k == 0 || k == 5);
          }},
+        // Three four-figure numbers and two blanks in every question.
+        {n("frmBeforeAfter"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("1000"), n("9999"));
+             for (int k = 0; k < 4; ++k)
+                 check(f, n("chkActivity"), k, k == 2);
+         }},
         // The longest numerals: every value up to 4000 shown as a numeral.
         {n("frmRomanNumerals"),
          [](WorksheetForm& f) {
