@@ -110,11 +110,17 @@ void NumberLineForm::buildGrid()
     Frame* grid = AddFrame(QStringLiteral("fraLineSettings"), fraTab(0), QStringLiteral("Line Settings"), 60, 600, 2680,
                            kGridTop + kLines * kRowHeight + 120);
     const char* heads[] = {"Units", "Start", nullptr};
-    const int columns[] = {480, 1140, 2000};
+    // Each head reaches to the next one; the last, which may be longer than its column
+    // ("Increment"), ends at the frame's edge.
+    const int columns[] = {480, 1140, 1700};
+    const int widths[] = {640, 540, 940};
     for (int c = 0; c < 3; ++c) {
         const QString head = heads[c] ? QString::fromLatin1(heads[c]) : o.stepCaption;
-        if (QLabel* caption = AddPanelText(grid, head, columns[c], 260, 700, 260))
+        if (QLabel* caption = AddPanelText(grid, head, columns[c], 260, widths[c], 260)) {
             caption->setObjectName(QStringLiteral("Label1_%1").arg(c));
+            if (c == 2)
+                caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        }
     }
     struct Column {
         const QString& name;
