@@ -148,7 +148,8 @@ void checkPage(AnglesWindow& w, const AngleOptions& o, std::set<int>* seen)
         EXPECT_GE(vertex.x() - length, cell->left() - 1e-6);
         EXPECT_LE(vertex.x() + length, cell->left() + cell->width() + 1e-6);
         EXPECT_GE(vertex.y() - length, cell->top() - 1e-6);
-        EXPECT_LE(vertex.y() + length, answer->top() + 1e-6);
+        const bool clearOfAnswer = vertex.x() - length > answer->left() + answer->width();
+        EXPECT_LE(vertex.y() + length, (clearOfAnswer ? w.line("ALine", i)->y1() : answer->top()) + 1e-6);
         EXPECT_LE(answer->left() + answer->width(), cell->left() + cell->width() + 1e-6);
     }
     w->ClearAnswers();
@@ -265,7 +266,8 @@ TEST(AnglesWindow, SavedAndOpenedTheAnglesAreDrawnAgainFromTheirTags)
 TEST(AnglesRender, PagesToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
-    for (const AngleOptions& o : {kSets[2], kSets[4]}) {
+    const AngleOptions oneARow{"OneARow", 2, false, 12, 1};
+    for (const AngleOptions& o : {kSets[2], kSets[4], oneARow}) {
         AnglesWindow w("frmAngles");
         setOptions(*w, o);
         w->Generate();
