@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/PageSetup.h"
 #include "page_output.h"
 #include "support/sweep.h"
 #include "window_fixture.h"
@@ -242,6 +243,26 @@ TEST(AnglesWindow, QuestionsPerRowAndNumbering)
         after << w.line("linCenter", i)->tag();
     EXPECT_NE(before, after);
     EXPECT_EQ(w->WS().Page().intNumbering, 2);
+}
+
+// A font change from the main window lays the page out again: the same angles, drawn
+// again, the answers moved with their new size.
+TEST(AnglesWindow, AFontChangeKeepsTheAngles)
+{
+    AnglesWindow w("frmAngles");
+    QStringList before;
+    for (int i = 1; i <= 12; ++i)
+        before << w.line("linCenter", i)->tagValue(u"Base") + "/" + w.line("linCenter", i)->tagValue(u"Sweep");
+    const double answerTop = w.label("lblAnswer", 1)->top();
+    w->WS().Font().sngSize = 12;
+    ApplyFontSettings(*w);
+    w->FinalLayout();
+    QStringList after;
+    for (int i = 1; i <= 12; ++i)
+        after << w.line("linCenter", i)->tagValue(u"Base") + "/" + w.line("linCenter", i)->tagValue(u"Sweep");
+    EXPECT_EQ(before, after);
+    EXPECT_LT(w.label("lblAnswer", 1)->top(), answerTop);
+    EXPECT_EQ(figuresOf(w->picWorksheet()).size(), 12u);
 }
 
 TEST(AnglesWindow, SavedAndOpenedTheAnglesAreDrawnAgainFromTheirTags)
