@@ -97,8 +97,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFractionsMixedOps>(catalogue, "frmFractionsMixedOps", Built);
     add<frmAngles>(catalogue, "frmAngles", Built);
     add<frmPolygons>(catalogue, "frmPolygons", Placeholder);
-    add<frmGraphPaper>(catalogue, "frmGraphPaper", Placeholder);
-    add<frmGraphPaper4>(catalogue, "frmGraphPaper4", Placeholder);
+    add<frmGraphPaper>(catalogue, "frmGraphPaper", Built);
+    add<frmGraphPaper4>(catalogue, "frmGraphPaper4", Built);
     add<frmCircles>(catalogue, "frmCircles", Placeholder);
     add<frmMeasuringLines>(catalogue, "frmMeasuringLines", Built);
     add<frmMeasuringShapes>(catalogue, "frmMeasuringShapes", Built);
