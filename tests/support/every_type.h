@@ -185,6 +185,15 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int k = 0; k < 4; ++k)
                  check(f, n("chkActivity"), k, k == 2);
          }},
+        // Five-figure numbers in every square: from 9999 up by 999.
+        {n("frmCounting"),
+         [](WorksheetForm& f) {
+             for (int k = 0; k < 10; ++k) {
+                 text(f, n("txtCountBy"), k, n("999"));
+                 text(f, n("txtFrom"), k, n("9999"));
+                 option(f, n("optUp"), k);
+             }
+         }},
         // The longest numerals: every value up to 4000 shown as a numeral.
         {n("frmRomanNumerals"),
          [](WorksheetForm& f) {
@@ -378,6 +387,16 @@ inline int ConversionTableQuestions(WorksheetForm& f, const Element& e)
     return table.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
+// Counting Patterns: row r is its caption lblCountBy(r) and its ten cells 10(r-1)+1 to 10r
+// (the labels lblLetter1, squares shpSquare and edges linSquare1T/B/L/R).
+inline int CountingRowQuestions(WorksheetForm& f, const Element& e)
+{
+    for (const char* family : {"lblLetter1", "shpSquare", "linSquare1"})
+        if (e.name().startsWith(QLatin1String(family)))
+            return e.inArray() ? (std::max(e.index(), 1) - 1) / 10 + 1 : 0;
+    return QuestionByIndex(f, e);
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -391,6 +410,7 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
         {QStringLiteral("frmMoneyShopping"), PriceBoxQuestions},
         {QStringLiteral("frmPercentConversions"), ConversionTableQuestions},
+        {QStringLiteral("frmCounting"), CountingRowQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
