@@ -113,8 +113,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFactors>(catalogue, "frmFactors", Placeholder);
     add<frmPrimeNumbers>(catalogue, "frmPrimeNumbers", Placeholder);
     add<frmMultiples>(catalogue, "frmMultiples", Placeholder);
-    add<frmNumberLines>(catalogue, "frmNumberLines", Placeholder);
-    add<frmFractionLines>(catalogue, "frmFractionLines", Placeholder);
+    add<frmNumberLines>(catalogue, "frmNumberLines", Built);
+    add<frmFractionLines>(catalogue, "frmFractionLines", Built);
     add<frmPlaceValue>(catalogue, "frmPlaceValue", Built);
     add<frmRounding>(catalogue, "frmRounding", Built);
     add<frmRomanNumerals>(catalogue, "frmRomanNumerals", Built);
