@@ -453,3 +453,46 @@ TEST(CountingPatternsRender, PagesToPictures)
     printPdfs(*w, QString::fromLocal8Bit(dir) + QStringLiteral("/counting_sheet.pdf"),
               QString::fromLocal8Bit(dir) + QStringLiteral("/counting_key.pdf"));
 }
+
+// Turned sideways the page has less height for its ten rows: the squares get lower and the
+// captions smaller, so that no caption covers the row above and every number stays in its
+// square. Upright pages keep squares 15 high.
+TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
+{
+    for (const int paper : {int(Letter), int(A4), int(Legal)}) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::to_string(paper) + (landscape ? " landscape" : " portrait"));
+            CountingWindow w("frmCounting", paper, landscape);
+            for (int k = 0; k < 10; ++k)
+                SetRow(w, k, QStringLiteral("999"), QStringLiteral("9999"), true);
+            w->Generate();
+            w->Answers();
+            ASSERT_TRUE(RowsAgree(w, 10, NumberLocale::english(), true));
+            for (int r = 1; r <= 10; ++r) {
+                const Line* top = w.line(QStringLiteral("linSquare1T"), 10 * (r - 1) + 1);
+                const Line* bottom = w.line(QStringLiteral("linSquare1B"), 10 * (r - 1) + 1);
+                const Label* caption = w.label(kCaption, r);
+                EXPECT_LE(caption->top() + caption->height(), top->y1() + 1e-9);
+                if (!landscape)
+                    EXPECT_NEAR(bottom->y1() - top->y1(), 15, 1.0);
+                if (r > 1)
+                    EXPECT_GE(caption->top(), w.line(QStringLiteral("linSquare1B"), 10 * (r - 2) + 1)->y1()) << r;
+                for (int c = 1; c <= 10; ++c) {
+                    const Label* l = cellOf(w, r, c);
+                    EXPECT_TRUE(l->top() >= top->y1() - 1e-9 && l->top() + l->height() <= bottom->y1() + 1e-9) << r << " " << c;
+                }
+            }
+            EXPECT_LE(w.line(QStringLiteral("linSquare1B"), 100)->y1(), w->WS().Page().sngWrkSpcTop + w->WS().Page().sngWrkSpcHeight);
+        }
+    }
+}
+
+TEST(CountingPatternsRender, LandscapeToPicture)
+{
+    TV_RENDER_DIR_OR_SKIP(dir);
+    SeededRandom seed(7);
+    CountingWindow w("frmCounting", Letter, true);
+    w.get<CommandButton>(QStringLiteral("cmdAutoGenerate"))->click();
+    w->Answers();
+    w.savePage(dir, QStringLiteral("counting_landscape_letter"));
+}

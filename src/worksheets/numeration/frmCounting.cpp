@@ -15,7 +15,9 @@
 #include "platform/controls/PageCanvas.h"
 #include "platform/controls/PanelImage.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/Pictures.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -37,6 +39,12 @@ const QString kAnswerColor = QStringLiteral("AnswerColor");
 constexpr double kIndent = 12;
 constexpr double kSquareHeight = 15;
 constexpr double kBelowNumber = 1.5;
+// Captions are set this much smaller than the worksheet's font; rows too close for a
+// caption and a square of full height keep this room between a row's squares and the next
+// row's caption, with squares no lower than this.
+constexpr double kCaptionSmaller = 1.5;
+constexpr double kRowClearance = 0.5;
+constexpr double kLowestSquare = 8;
 // The caption editor's box: this much wider than its caption; an emptied caption stays
 // this wide, light grey, so that it can still be clicked.
 constexpr double kEditorExtra = 9;
@@ -415,6 +423,24 @@ void frmCounting::LayoutSquares()
     if (rows < 1)
         return;
     const double rowHeight = page.sngWrkSpcHeight / rows;
+    // Each row holds its caption over its squares. Where the rows stand too close for both
+    // (a page turned sideways), the squares get lower and then the captions smaller, so that
+    // no caption covers the squares of the row above.
+    PageFont font = lblCountBy[1].font();
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize - kCaptionSmaller);
+    double captionHeight = 0;
+    for (double size : sizes) {
+        font.size = size;
+        m_captionSize = size;
+        captionHeight = measureText(QStringLiteral("Count by"), font).height;
+        if (rowHeight - captionHeight - kRowClearance >= kLowestSquare)
+            break;
+    }
+    // The last row's squares end inside the work space too (a whole unit short of its foot,
+    // as the page's positions are kept in whole units).
+    const double lastRoom = page.sngWrkSpcHeight - 5 - (rows - 1) * rowHeight - kBelowNumber - 1;
+    m_squareHeight =
+        std::clamp(std::min(rowHeight - captionHeight - kRowClearance, lastRoom), kLowestSquare, kSquareHeight);
     // The last square ends at the work space's right edge, taken to the whole unit the
     // page's positions keep, so that it never reaches past the edge.
     const double width = (Int(page.sngWrkSpcLeft + page.sngWrkSpcWidth) - page.sngWrkSpcLeft - kIndent) / kColumns;
@@ -426,16 +452,17 @@ void frmCounting::LayoutSquares()
             const int i = kColumns * (r - 1) + c;
             Shape& square = shpSquare[i];
             square.setWidth(width);
-            square.setHeight(kSquareHeight);
+            square.setHeight(m_squareHeight);
             square.move(c == 1 ? page.sngWrkSpcLeft + kIndent : shpSquare[i - 1].left() + width, number.top() + kBelowNumber);
             const double l = square.left(), t = square.top();
             Label& text = lblLetter1[i];
-            text.move(l + width / 2 - text.width() / 2, t + kSquareHeight / 2 - text.height() / 2);
+            const double h = m_squareHeight;
+            text.move(l + width / 2 - text.width() / 2, t + h / 2 - text.height() / 2);
             text.setVisible(true);
             linSquare1T[i].setPoints(l, t, l + width, t);
-            linSquare1B[i].setPoints(l, t + kSquareHeight, l + width, t + kSquareHeight);
-            linSquare1L[i].setPoints(l, t, l, t + kSquareHeight);
-            linSquare1R[i].setPoints(l + width, t, l + width, t + kSquareHeight);
+            linSquare1B[i].setPoints(l, t + h, l + width, t + h);
+            linSquare1L[i].setPoints(l, t, l, t + h);
+            linSquare1R[i].setPoints(l + width, t, l + width, t + h);
             for (Line* edge : {&linSquare1T[i], &linSquare1B[i], &linSquare1L[i], &linSquare1R[i]})
                 edge->setVisible(true);
         }
@@ -473,7 +500,7 @@ void frmCounting::FinalLayout()
                 const double t = linSquare1T[i].y1(), b = linSquare1B[i].y1();
                 Label& text = lblLetter1[i];
                 text.move(l + (r - l) / 2 - text.width() / 2, t + (b - t) / 2 - text.height() / 2);
-                fit = fit && text.width() <= r - l - 1.5;
+                fit = fit && text.width() <= r - l - 1.5 && text.height() <= b - t;
             }
             return fit;
         };
@@ -482,7 +509,7 @@ void frmCounting::FinalLayout()
     runStep("FinalLayout", [&] {
         for (int r = 1; r <= rows; ++r) {
             Label& caption = lblCountBy[r];
-            caption.setFontSize(WS().Font().sngSize - 1.5);
+            caption.setFontSize(m_captionSize);
             const Line& top = linSquare1T[kColumns * (r - 1) + 1];
             caption.move(top.x1(), top.y1() - caption.height());
             caption.setVisible(true);

@@ -72,6 +72,9 @@ private:
     void EditorChanged();
 
     bool m_answersShown = false;
+    // What the last placing of the squares chose: the captions' size and the squares' height.
+    double m_captionSize = 6.75;
+    double m_squareHeight = 15;
     ElementArray<Label> lblNumber, lblCountBy, lblLetter1;
     ElementArray<Shape> shpSquare;
     ElementArray<Line> linSquare1T, linSquare1B, linSquare1L, linSquare1R;
