@@ -106,7 +106,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmMetricMeasure>(catalogue, "frmMetricMeasure", Built);
     add<frmUSMeasure>(catalogue, "frmUSMeasure", Built);
     add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Built);
-    add<frmCounting>(catalogue, "frmCounting", Placeholder);
+    add<frmCounting>(catalogue, "frmCounting", Built);
     add<frmComparing>(catalogue, "frmComparing", Built);
     add<frmOrdering>(catalogue, "frmOrdering", Built);
     add<frmExpandedNotation>(catalogue, "frmExpandedNotation", Built);
