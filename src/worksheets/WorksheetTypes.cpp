@@ -96,10 +96,10 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFractionsWholeDiv>(catalogue, "frmFractionsWholeDiv", Built);
     add<frmFractionsMixedOps>(catalogue, "frmFractionsMixedOps", Built);
     add<frmAngles>(catalogue, "frmAngles", Built);
-    add<frmPolygons>(catalogue, "frmPolygons", Placeholder);
+    add<frmPolygons>(catalogue, "frmPolygons", Built);
     add<frmGraphPaper>(catalogue, "frmGraphPaper", Built);
     add<frmGraphPaper4>(catalogue, "frmGraphPaper4", Built);
-    add<frmCircles>(catalogue, "frmCircles", Placeholder);
+    add<frmCircles>(catalogue, "frmCircles", Built);
     add<frmMeasuringLines>(catalogue, "frmMeasuringLines", Built);
     add<frmMeasuringShapes>(catalogue, "frmMeasuringShapes", Built);
     add<frmPerimeterArea>(catalogue, "frmPerimeterArea", Built);

@@ -255,6 +255,15 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              option(f, n("optNumbers"), 2);
              check(f, n("chkDecimals"), 0);
          }},
+        // Polygons: every answer with its sides and vertices.
+        {n("frmPolygons"), [](WorksheetForm& f) { option(f, n("optActivity"), 1); }},
+        // Circles: both answers of large lengths with decimals and a unit.
+        {n("frmCircles"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 2);
+             option(f, n("optNumbers"), 2);
+             check(f, n("chkDecimals"), 0);
+         }},
         // Across-Downs: three-figure numbers added, so the sums take four figures.
         {n("frmAcrossDowns"),
          [](WorksheetForm& f) {
