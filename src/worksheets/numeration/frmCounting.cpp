@@ -136,9 +136,9 @@ frmCounting::frmCounting(const WorksheetTypeInfo& type, QWidget* parent)
 void frmCounting::BuildPanel()
 {
     Frame* tab = fraTab(0);
-    AddPanelText(tab, QStringLiteral("Count by"), 380, 120, 700, 260);
+    AddPanelText(tab, QStringLiteral("Count by"), 270, 120, 790, 260);
     AddPanelText(tab, QStringLiteral("From"), 1060, 120, 600, 260);
-    AddPanelText(tab, QStringLiteral("Down"), 1960, 120, 420, 260);
+    AddPanelText(tab, QStringLiteral("Down"), 1890, 120, 490, 260);
     AddPanelText(tab, QStringLiteral("Up"), 2380, 120, 300, 260);
     for (int k = 0; k < kRows; ++k) {
         const int top = 420 + k * 380;
