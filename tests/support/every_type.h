@@ -256,6 +256,18 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
          }},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
+        // The answer tables: pairs of the largest numbers, the longest lists.
+        {n("frmFactors"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 1);
+             range(f, n("txtRange"), n("1000"), n("9999"));
+         }},
+        {n("frmMultiples"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 1);
+             range(f, n("txtRange"), n("100"), n("999"));
+         }},
+        {n("frmPrimeNumbers"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000"), n("999999")); }},
     };
     return table;
 }
@@ -362,9 +374,10 @@ inline int PriceBoxQuestions(WorksheetForm& f, const Element& e)
     return box.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
-// Percent Conversions: the table's rules, cells and column heads are the page's own; each
+// Pages of one ruled table, a row a question (Percent Conversions, Factors, Multiples, Prime
+// Factors and Numbers): the table's rules, cells and column heads are the page's own; each
 // row's cells belong to the row their index names.
-inline int ConversionTableQuestions(WorksheetForm& f, const Element& e)
+inline int TableRowQuestions(WorksheetForm& f, const Element& e)
 {
     static const QStringList table = {QStringLiteral("Shape1"), QStringLiteral("linVertical"),
                                       QStringLiteral("linHorizontal"), QStringLiteral("lblHeader")};
@@ -383,7 +396,10 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
         {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
         {QStringLiteral("frmMoneyShopping"), PriceBoxQuestions},
-        {QStringLiteral("frmPercentConversions"), ConversionTableQuestions},
+        {QStringLiteral("frmPercentConversions"), TableRowQuestions},
+        {QStringLiteral("frmFactors"), TableRowQuestions},
+        {QStringLiteral("frmMultiples"), TableRowQuestions},
+        {QStringLiteral("frmPrimeNumbers"), TableRowQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);

@@ -1,10 +1,70 @@
 #include "worksheets/numeration/frmPrimeNumbers.h"
 
+#include <vector>
+
+#include "app/AppState.h"
+#include "lib/MathGeneral.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmPrimeNumbers::frmPrimeNumbers(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmPrimeNumbers::Questions() { ShowNotAvailableNotice(); }
+NumerationForm::WindowValues primeValues()
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = 30;
+    v.rangeLow = QStringLiteral("10");
+    v.rangeHigh = QStringLiteral("100");
+    v.adjustGenerates = true;
+    v.answerLineOption = false;
+    v.layoutOptions = false;
+    v.editableArrays = {QStringLiteral("lblFirstNum")};
+    v.editorMaxLength = 6;
+    v.commitRule = NumerationForm::CommitRule::Plain;
+    return v;
+}
+
+AnswerTableForm::TableValues primeTable()
+{
+    AnswerTableForm::TableValues t;
+    t.elements = 32;
+    t.pairs = false;
+    t.headers = {QStringLiteral("#"), QStringLiteral("PRIME FACTORS"), QStringLiteral("PRIME?")};
+    t.thirdColumn = 36;
+    t.largest = 999999;
+    t.rangeLength = 6;
+    return t;
+}
+
+}  // namespace
+
+frmPrimeNumbers::frmPrimeNumbers(const WorksheetTypeInfo& type, QWidget* parent)
+    : AnswerTableForm(type, primeValues(), primeTable(), parent)
+{
+}
+
+QString frmPrimeNumbers::FactorisationText(qint64 x)
+{
+    std::vector<qint32> factors;
+    PrimeFactors(static_cast<qint32>(x), factors);
+    QStringList parts;
+    for (qint32 f : factors)
+        if (f != 0)
+            parts << QString::number(f);
+    return parts.join(QLatin1Char(' ') + App().TimesSign + QLatin1Char(' '));
+}
+
+void frmPrimeNumbers::ComputeRow(int i)
+{
+    Label& number = lblFirstNum[i];
+    const std::optional<qint64> x = RowNumber(number);
+    lblAnswer[i].setCaption(x ? FactorisationText(*x) : QString());
+    lblAnswer2[i].setCaption(x ? (IsNumberPrime(static_cast<qint32>(*x)) ? QStringLiteral("True") : QStringLiteral("False"))
+                               : QString());
+    if (x)
+        number.setCaption(Grouped(*x));
+}
 
 }  // namespace tv
