@@ -33,6 +33,27 @@ constexpr double kFirstColumn = 24;
 constexpr double kShrinkStep = 0.85;
 constexpr double kSmallestSize = 0.5;
 
+// The family's window values of a table page: no answer lines, per-row or numbering
+// options; the numbers of the first column (and the second numbers of pairs) edited in
+// place, an empty entry only closing the editor.
+NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = t.maxQuestions;
+    v.rangeLow = t.rangeLow;
+    v.rangeHigh = t.rangeHigh;
+    v.adjustGenerates = t.adjustGenerates;
+    v.answerLineOption = false;
+    v.layoutOptions = false;
+    v.editableArrays = {QStringLiteral("lblFirstNum")};
+    if (t.pairs)
+        v.editableArrays << QStringLiteral("lblSecondNum");
+    v.editorMaxLength = t.editorLength;
+    v.commitRule = NumerationForm::CommitRule::Plain;
+    return v;
+}
+
 }  // namespace
 
 void AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
@@ -82,9 +103,8 @@ void AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Eleme
     }
 }
 
-AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, WindowValues values, TableValues table,
-                                 QWidget* parent)
-    : NumerationForm(type, std::move(values), parent), m_table(std::move(table))
+AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, TableValues table, QWidget* parent)
+    : NumerationForm(type, windowValues(table), parent), m_table(std::move(table))
 {
     for (int i = 0; i < 2; ++i)
         txtRange(i)->setMaxLength(m_table.rangeLength);
@@ -156,12 +176,20 @@ QStringList AnswerTableForm::answerArrays() const
 
 // ---- Numbers and answers ------------------------------------------------------------------
 
+qint64 AnswerTableForm::largest() const
+{
+    qint64 most = 1;
+    for (int k = 0; k < m_table.editorLength; ++k)
+        most *= 10;
+    return most - 1;
+}
+
 QString AnswerTableForm::Grouped(qint64 x) { return FormatDecimalNumber(QVariant(static_cast<double>(x))); }
 
 std::optional<qint64> AnswerTableForm::RowNumber(const Label& label) const
 {
     const std::optional<Decimal> value = ShownValue(label.caption());
-    if (!value || !value->isInteger() || value->isNegative() || *value > Decimal(static_cast<long long>(m_table.largest)))
+    if (!value || !value->isInteger() || value->isNegative() || *value > Decimal(static_cast<long long>(largest())))
         return std::nullopt;
     return value->toInt64();
 }
@@ -171,9 +199,9 @@ void AnswerTableForm::NewQuestions()
     const int n = std::min<int>(WS().Page().intQuestions, maxQuestions());
     // Bounds as the boxes give them, kept to the numbers a row takes; a low above the high
     // is drawn as the random source's formula takes it.
-    const double largest = static_cast<double>(m_table.largest);
-    const double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, largest);
-    const double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, largest);
+    const double most = static_cast<double>(largest());
+    const double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, most);
+    const double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, most);
     processScratch().lstReserved.clear();
     const bool pairs = PairActivity();
     for (int i = 1; i <= n; ++i) {
@@ -218,12 +246,12 @@ void AnswerTableForm::LoadControls()
         if (Element* answer = host().find(name, 1))
             SetTagValue(*answer, QStringLiteral("AnswerColor"), QStringLiteral("True"));
     }
-    LoadArrays(rowArrays(), m_table.elements);
-    LoadArrays({QStringLiteral("Shape1")}, 3 * m_table.elements);
+    LoadArrays(rowArrays(), elements());
+    LoadArrays({QStringLiteral("Shape1")}, 3 * elements());
     LoadArrays({QStringLiteral("lblHeader")}, 4);
 }
 
-void AnswerTableForm::ClearControls() { ShowArrays(rowArrays(), m_table.elements, false); }
+void AnswerTableForm::ClearControls() { ShowArrays(rowArrays(), elements(), false); }
 
 void AnswerTableForm::Answers()
 {
@@ -238,7 +266,7 @@ void AnswerTableForm::ClearAnswersExtra()
     QStringList all{QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")};
     if (m_table.pairs)
         all << QStringLiteral("lblAnswer3");
-    ShowArrays(all, m_table.elements, false);
+    ShowArrays(all, elements(), false);
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -253,7 +281,7 @@ void AnswerTableForm::DrawTable()
     if (third > 0)
         widths.push_back(third);
     // Rules of another count or activity go; the table's own are shown again.
-    ShowArrays({QStringLiteral("linVertical"), QStringLiteral("linHorizontal")}, m_table.elements, false);
+    ShowArrays({QStringLiteral("linVertical"), QStringLiteral("linHorizontal")}, elements(), false);
     DrawGridColumns(width, page.sngWrkSpcHeight, page.sngWrkSpcLeft + kNumberStrip, page.sngWrkSpcTop, rowCount(),
                     Columns(), widths, linVertical, linHorizontal, Shape1);
 }
@@ -314,7 +342,7 @@ void AnswerTableForm::FinalLayout()
     runStep("FinalLayout", [&] {
         if (m_table.pairs && !PairActivity())
             ShowArrays({QStringLiteral("lblSecondNum"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")},
-                       m_table.elements, false);
+                       elements(), false);
     });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }

@@ -13,7 +13,7 @@
 // through the print sizes, then smaller in proportion) and a list is wrapped inside its
 // cell, so that no text leaves its row.
 //
-// A type states its window values, its table values and its answers: ComputeRow(i) writes
+// A type states its table values and its answers: ComputeRow(i) writes
 // row i's answers from the numbers it shows. A number edited in place recomputes its own
 // row only.
 
@@ -31,9 +31,16 @@ class Shape;
 class AnswerTableForm : public NumerationForm {
 public:
     struct TableValues {
-        // Elements of each row array (two more than the most questions: the rules of a
-        // table of the most rows); three cells to a row.
-        int elements = 32;
+        // The most questions (the count box's designed text is "10").
+        int maxQuestions = 30;
+        // The "Range" boxes' designed texts and how many characters they take.
+        QString rangeLow, rangeHigh;
+        int rangeLength = 4;
+        // Characters the in-place editor takes: a row takes the numbers of as many digits
+        // (a number beyond them, or no whole number, gives the row no answers).
+        int editorLength = 4;
+        // A changed header or footer brings new numbers.
+        bool adjustGenerates = false;
         // The type has the activity of pairs (optActivity(1)): two numbers a row, their two
         // lists and the third column with what they have in common. Without it the third
         // column always shows lblAnswer2.
@@ -44,14 +51,9 @@ public:
         QStringList headers;
         // Width of the third column (the first is always 24 wide; the list takes the rest).
         double thirdColumn = 24;
-        // The largest number a row takes (what the editor's digits allow): a number beyond
-        // it, or no whole number, gives the row no answers.
-        qint64 largest = 9999;
-        // Characters the range boxes take.
-        int rangeLength = 4;
     };
 
-    AnswerTableForm(const WorksheetTypeInfo& type, WindowValues values, TableValues table, QWidget* parent = nullptr);
+    AnswerTableForm(const WorksheetTypeInfo& type, TableValues table, QWidget* parent = nullptr);
 
     void Answers() override;
     void FinalLayout() override;
@@ -106,6 +108,11 @@ private:
     QStringList rowArrays() const;
     // The table's rows: the questions and the header row.
     int rowCount();
+    // Elements of each row array: two more than the most questions, the rules of a table
+    // of the most rows (three cells to a row).
+    int elements() const { return m_table.maxQuestions + 2; }
+    // The largest number a row takes.
+    qint64 largest() const;
 
     // How a cell's labels stand in it.
     enum class CellAlign { Centred, Left };

@@ -12,29 +12,15 @@ namespace {
 
 const QString kInclude = QStringLiteral("chkInclude1AndNumber");
 
-NumerationForm::WindowValues factorsValues()
-{
-    NumerationForm::WindowValues v;
-    v.designedCount = QStringLiteral("10");
-    v.maxQuestions = 30;
-    v.rangeLow = QStringLiteral("10");
-    v.rangeHigh = QStringLiteral("100");
-    v.answerLineOption = false;
-    v.layoutOptions = false;
-    v.editableArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSecondNum")};
-    v.editorMaxLength = 4;
-    v.commitRule = NumerationForm::CommitRule::Plain;
-    return v;
-}
-
 AnswerTableForm::TableValues factorsTable()
 {
     AnswerTableForm::TableValues t;
-    t.elements = 32;
+    t.maxQuestions = 30;
+    t.rangeLow = QStringLiteral("10");
+    t.rangeHigh = QStringLiteral("100");
     t.activities = {QStringLiteral("Factors"), QStringLiteral("Greatest Common Factor")};
     t.activityTips = {QStringLiteral("Find the Factors"), QStringLiteral("Find the Greatest Common Factor")};
     t.headers = {QStringLiteral("#"), QStringLiteral("FACTORS"), QStringLiteral("GCF")};
-    t.largest = 9999;
     t.rangeLength = 4;
     return t;
 }
@@ -42,7 +28,7 @@ AnswerTableForm::TableValues factorsTable()
 }  // namespace
 
 frmFactors::frmFactors(const WorksheetTypeInfo& type, QWidget* parent)
-    : AnswerTableForm(type, factorsValues(), factorsTable(), parent)
+    : AnswerTableForm(type, factorsTable(), parent)
 {
     CheckBox* include = AddGenerateCheckBox(kInclude, 0, fraTab(0), QStringLiteral("Include 1 and Original Number"),
                                             QStringLiteral("Include 1 and original number as factors."), 120, 2200,

@@ -7,29 +7,15 @@ namespace tv {
 
 namespace {
 
-NumerationForm::WindowValues multiplesValues()
-{
-    NumerationForm::WindowValues v;
-    v.designedCount = QStringLiteral("10");
-    v.maxQuestions = 20;
-    v.rangeLow = QStringLiteral("2");
-    v.rangeHigh = QStringLiteral("20");
-    v.answerLineOption = false;
-    v.layoutOptions = false;
-    v.editableArrays = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSecondNum")};
-    v.editorMaxLength = 4;
-    v.commitRule = NumerationForm::CommitRule::Plain;
-    return v;
-}
-
 AnswerTableForm::TableValues multiplesTable()
 {
     AnswerTableForm::TableValues t;
-    t.elements = 22;
+    t.maxQuestions = 20;
+    t.rangeLow = QStringLiteral("2");
+    t.rangeHigh = QStringLiteral("20");
     t.activities = {QStringLiteral("Multiples"), QStringLiteral("Lowest Common Multiple")};
     t.activityTips = {QStringLiteral("Find multiples."), QStringLiteral("Find lowest common multiple.")};
     t.headers = {QStringLiteral("#"), QStringLiteral("MULTIPLES"), QStringLiteral("LCM")};
-    t.largest = 9999;
     t.rangeLength = 3;
     return t;
 }
@@ -37,7 +23,7 @@ AnswerTableForm::TableValues multiplesTable()
 }  // namespace
 
 frmMultiples::frmMultiples(const WorksheetTypeInfo& type, QWidget* parent)
-    : AnswerTableForm(type, multiplesValues(), multiplesTable(), parent)
+    : AnswerTableForm(type, multiplesTable(), parent)
 {
     // Any key goes into the count box; a text that is no number counts as 1.
     txtQuestions()->onKeyPress = nullptr;

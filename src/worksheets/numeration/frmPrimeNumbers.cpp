@@ -10,30 +10,17 @@ namespace tv {
 
 namespace {
 
-NumerationForm::WindowValues primeValues()
-{
-    NumerationForm::WindowValues v;
-    v.designedCount = QStringLiteral("10");
-    v.maxQuestions = 30;
-    v.rangeLow = QStringLiteral("10");
-    v.rangeHigh = QStringLiteral("100");
-    v.adjustGenerates = true;
-    v.answerLineOption = false;
-    v.layoutOptions = false;
-    v.editableArrays = {QStringLiteral("lblFirstNum")};
-    v.editorMaxLength = 6;
-    v.commitRule = NumerationForm::CommitRule::Plain;
-    return v;
-}
-
 AnswerTableForm::TableValues primeTable()
 {
     AnswerTableForm::TableValues t;
-    t.elements = 32;
+    t.maxQuestions = 30;
+    t.rangeLow = QStringLiteral("10");
+    t.rangeHigh = QStringLiteral("100");
+    t.editorLength = 6;
+    t.adjustGenerates = true;
     t.pairs = false;
     t.headers = {QStringLiteral("#"), QStringLiteral("PRIME FACTORS"), QStringLiteral("PRIME?")};
     t.thirdColumn = 36;
-    t.largest = 999999;
     t.rangeLength = 6;
     return t;
 }
@@ -41,7 +28,7 @@ AnswerTableForm::TableValues primeTable()
 }  // namespace
 
 frmPrimeNumbers::frmPrimeNumbers(const WorksheetTypeInfo& type, QWidget* parent)
-    : AnswerTableForm(type, primeValues(), primeTable(), parent)
+    : AnswerTableForm(type, primeTable(), parent)
 {
 }
 
