@@ -4,6 +4,7 @@
 //   EveryType/BareLabels/<type>   the bare cost beside it: the same page labels, with the exact
 //                                 captions Generate gave them, measured again on bare
 //                                 auto-sized labels and painted (fonts loaded in both);
+//   EveryType/Paint/<type>        the whole generated page painted as the screen shows it;
 //   EveryType/Save/<type>         the window's record made and written to a file, no disk sync;
 //   EveryType/SaveSynced/<type>   the program's whole-file write of those bytes, disk sync included;
 //   EveryType/Open/<type>         that file opened into a new window;
@@ -111,6 +112,23 @@ void bareLabels(benchmark::State& state, const QString& className)
         paintPageElements(painter, host, page, scale, true);
     }
     state.counters["labels"] = double(pages.front().size());
+}
+
+void paint(benchmark::State& state, const QString& className)
+{
+    Sheet sheet(className);
+    const PictureBox* page = sheet.form().picWorksheet();
+    const double scale = 96.0 / 72.0;
+    QImage img(int(page->width() * scale) + 1, int(page->height() * scale) + 1, QImage::Format_ARGB32_Premultiplied);
+    std::size_t elements = 0;
+    for (const Element* e : sheet.form().host().elements())
+        elements += e->container() == page && e->visible() ? 1 : 0;
+    for (auto _ : state) {
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        paintPageElements(painter, sheet.form().host(), page, scale, true);
+    }
+    state.counters["elements"] = double(elements);
 }
 
 // The files benchmarks run with a main window, as the program opens files into one.
@@ -238,7 +256,7 @@ private:
 void RegisterEveryTypeBenchmarks()
 {
     using Fn = void (*)(benchmark::State&, const QString&);
-    const std::pair<const char*, Fn> kinds[] = {{"Generate", generate}, {"BareLabels", bareLabels}, {"Save", save},
+    const std::pair<const char*, Fn> kinds[] = {{"Generate", generate}, {"BareLabels", bareLabels}, {"Paint", paint}, {"Save", save},
                                                 {"SaveSynced", saveSynced}, {"Open", open}, {"Pdf", pdf}};
     for (const auto& [kind, fn] : kinds)
         for (const std::string& type : BuiltTypeClasses())

@@ -105,7 +105,7 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmPerimeterArea>(catalogue, "frmPerimeterArea", Built);
     add<frmMetricMeasure>(catalogue, "frmMetricMeasure", Built);
     add<frmUSMeasure>(catalogue, "frmUSMeasure", Built);
-    add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Placeholder);
+    add<frmBeforeAfter>(catalogue, "frmBeforeAfter", Built);
     add<frmCounting>(catalogue, "frmCounting", Placeholder);
     add<frmComparing>(catalogue, "frmComparing", Built);
     add<frmOrdering>(catalogue, "frmOrdering", Built);
@@ -113,8 +113,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFactors>(catalogue, "frmFactors", Built);
     add<frmPrimeNumbers>(catalogue, "frmPrimeNumbers", Built);
     add<frmMultiples>(catalogue, "frmMultiples", Built);
-    add<frmNumberLines>(catalogue, "frmNumberLines", Placeholder);
-    add<frmFractionLines>(catalogue, "frmFractionLines", Placeholder);
+    add<frmNumberLines>(catalogue, "frmNumberLines", Built);
+    add<frmFractionLines>(catalogue, "frmFractionLines", Built);
     add<frmPlaceValue>(catalogue, "frmPlaceValue", Built);
     add<frmRounding>(catalogue, "frmRounding", Built);
     add<frmRomanNumerals>(catalogue, "frmRomanNumerals", Built);

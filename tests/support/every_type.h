@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -178,6 +179,13 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int k = 0; k <= 5; ++k)
                  check(f, n("chkDecimals"), k, k == 0 || k == 5);
          }},
+        // Three four-figure numbers and two blanks in every question.
+        {n("frmBeforeAfter"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("1000"), n("9999"));
+             for (int k = 0; k < 4; ++k)
+                 check(f, n("chkActivity"), k, k == 2);
+         }},
         // The longest numerals: every value up to 4000 shown as a numeral.
         {n("frmRomanNumerals"),
          [](WorksheetForm& f) {
@@ -253,6 +261,19 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
                  lastOnly(f, QStringLiteral("chkDecimals%1").arg(t));
              }
              option(f, n("optSquareSize"), 1);
+         }},
+        // Number lines: every line at the most units and ticks, with the longest numbers.
+        {n("frmNumberLines"),
+         [](WorksheetForm& f) {
+             for (int k = 1; k <= 10; ++k)
+                 text(f, n("txtUnits"), k, n("20")), text(f, n("txtStartAt"), k, n("9999")),
+                     text(f, n("txtIncrement"), k, n("99"));
+         }},
+        {n("frmFractionLines"),
+         [](WorksheetForm& f) {
+             for (int k = 1; k <= 10; ++k)
+                 text(f, n("txtUnits"), k, n("10")), text(f, n("txtStartAt"), k, n("-99")),
+                     text(f, n("txtFraction"), k, n("12"));
          }},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
@@ -384,6 +405,23 @@ inline int TableRowQuestions(WorksheetForm& f, const Element& e)
     return table.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
+// Number and fraction lines: the ticks linVertical and their numbers lblLineUnit are
+// numbered across all lines; each belongs to the line it stands on, the nearest one.
+inline int LineQuestions(WorksheetForm& f, const Element& e)
+{
+    if (e.name() != QLatin1String("linVertical") && e.name() != QLatin1String("lblLineUnit"))
+        return QuestionByIndex(f, e);
+    const auto* tick = dynamic_cast<const Line*>(&e);
+    const double y = tick ? (tick->y1() + tick->y2()) / 2 : e.top();
+    int nearest = 0;
+    double best = 1e18;
+    for (int k = 1; const auto* line = f.host().get<Line>(QStringLiteral("linHorizontal"), k); ++k) {
+        if (line->visible() && std::abs(line->y1() - y) < best)
+            best = std::abs(line->y1() - y), nearest = k;
+    }
+    return nearest;
+}
+
 inline int QuestionOf(WorksheetForm& form, const Element& e)
 {
     static const std::map<QString, QuestionRule> rules = {
@@ -400,6 +438,8 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmFactors"), TableRowQuestions},
         {QStringLiteral("frmMultiples"), TableRowQuestions},
         {QStringLiteral("frmPrimeNumbers"), TableRowQuestions},
+        {QStringLiteral("frmNumberLines"), LineQuestions},
+        {QStringLiteral("frmFractionLines"), LineQuestions},
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
