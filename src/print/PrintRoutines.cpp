@@ -178,30 +178,14 @@ struct Walk {
             step(90, [&] { angle(l); });
     }
 
+    // The angle figure as the page canvas draws it, at twice the page's scale.
     void angle(const Line& l)
     {
-        const int x = CInt(X(l.x1()));
-        const int y = CInt(2 * l.y1());
-        const int length = CInt(QVariant(GetTagValue(l, QStringLiteral("Length")))) * 2;
+        const double length = 2 * CDbl(QVariant(GetTagValue(l, QStringLiteral("Length"))));
         const double base = CDbl(QVariant(GetTagValue(l, QStringLiteral("Base"))));
         const double sweep = CDbl(QVariant(GetTagValue(l, QStringLiteral("Sweep"))));
         step(91, [&] { s.setPenWidth(printWidth(l)); });
-        step(92, [&] {
-            const LineSurface rays = LineSurfaceOf(s);
-            DrawLineAtAngle(rays, static_cast<qint16>(x), static_cast<qint16>(y), base, static_cast<qint16>(length));
-            DrawLineAtAngle(rays, static_cast<qint16>(x), static_cast<qint16>(y), base + sweep,
-                            static_cast<qint16>(length));
-        });
-        step(93, [&] {
-            const QPointF vertex = s.toDevice(QPointF(x, y));
-            clsCGDIArc arc;
-            arc.Left = CLng(vertex.x() - length);
-            arc.Top = CLng(vertex.y() - length);
-            arc.Right = CLng(vertex.x() + length);
-            arc.Bottom = CLng(vertex.y() + length);
-            arc.BorderWidth = 2;
-            arc.DrawArcByAngleSweep(s, base - 90, sweep);
-        });
+        step(92, [&] { DrawAngleFigure(s, X(l.x1()), 2 * l.y1(), length, base, sweep); });
     }
 
     // An image's picture stretched into the rectangle: a drawing as vectors, else pixels.

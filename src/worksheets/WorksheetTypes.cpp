@@ -95,10 +95,10 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmFractionsWholeNum>(catalogue, "frmFractionsWholeNum", Built);
     add<frmFractionsWholeDiv>(catalogue, "frmFractionsWholeDiv", Built);
     add<frmFractionsMixedOps>(catalogue, "frmFractionsMixedOps", Built);
-    add<frmAngles>(catalogue, "frmAngles", Placeholder);
+    add<frmAngles>(catalogue, "frmAngles", Built);
     add<frmPolygons>(catalogue, "frmPolygons", Placeholder);
-    add<frmGraphPaper>(catalogue, "frmGraphPaper", Placeholder);
-    add<frmGraphPaper4>(catalogue, "frmGraphPaper4", Placeholder);
+    add<frmGraphPaper>(catalogue, "frmGraphPaper", Built);
+    add<frmGraphPaper4>(catalogue, "frmGraphPaper4", Built);
     add<frmCircles>(catalogue, "frmCircles", Placeholder);
     add<frmMeasuringLines>(catalogue, "frmMeasuringLines", Built);
     add<frmMeasuringShapes>(catalogue, "frmMeasuringShapes", Built);
@@ -136,8 +136,8 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmHundredTable>(catalogue, "frmHundredTable", Built);
     add<frmPercentNumbers>(catalogue, "frmPercentNumbers", Built);
     add<frmPercentConversions>(catalogue, "frmPercentConversions", Built);
-    add<frmTime1>(catalogue, "frmTime1", Placeholder);
-    add<frmTime2>(catalogue, "frmTime2", Placeholder);
+    add<frmTime1>(catalogue, "frmTime1", Built);
+    add<frmTime2>(catalogue, "frmTime2", Built);
     add<frmMoneyCoinCount>(catalogue, "frmMoneyCoinCount", Built);
     add<frmMoneyWords>(catalogue, "frmMoneyWords", Built);
     add<frmMoneyShopping>(catalogue, "frmMoneyShopping", Built);

@@ -139,9 +139,9 @@ TEST(PrintRender, PageElementsPrintAtTwiceTheirPlaceShiftedByTheUnprintableMargi
         // Angle: vertex (102, 400), rays of 20 at 0 (down) and 90 (right), black.
         {PrintOp::Kind::Line, seg(102, 400, 102, 420), pen5, {}, 0, 0},
         {PrintOp::Kind::Line, seg(102, 400, 122, 400 + std::cos(3.14159265358979 / 2) * 20), pen5, {}, 0, 0},
-        // Its arc: box of +-20 device pixels around the vertex at 300 dpi, pen 2, from the
-        // first ray (270 degrees) over the sweep.
-        {PrintOp::Kind::Arc, QRectF(405 * 0.24, 1647 * 0.24, 40 * 0.24, 40 * 0.24), pen2, {}, 0, 0, 90, 270},
+        // Its arc: radius 0.4 of the ray length around the vertex, as on the page, with the
+        // rays' pen, from the first ray (270 degrees) over the sweep.
+        {PrintOp::Kind::Arc, QRectF(102 - 8, 400 - 8, 16, 16), pen5, {}, 0, 0, 90, 270},
         // Rectangle shape (PrintWidth item after the Print item): its four edges with pen 8.
         {PrintOp::Kind::Line, seg(2, 500, 182, 500), pen8, {}, 0, 0x00008000},
         {PrintOp::Kind::Line, seg(2, 500, 2, 580), pen8, {}, 0, 0x00008000},

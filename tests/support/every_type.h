@@ -262,6 +262,19 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              }
              option(f, n("optSquareSize"), 1);
          }},
+        // Graph papers: a coordinate plane at the most rows and columns, its labels inside the cells.
+        {n("frmGraphPaper"),
+         [](WorksheetForm& f) {
+             option(f, n("optCoordinates"), 2);
+             text(f, n("txtLines"), 0, n("40"));
+             text(f, n("txtLines"), 1, n("40"));
+         }},
+        {n("frmGraphPaper4"),
+         [](WorksheetForm& f) {
+             option(f, n("optCoordinates"), 2);
+             text(f, n("txtLines"), 0, n("25"));
+             text(f, n("txtLines"), 1, n("25"));
+         }},
         // Number lines: every line at the most units and ticks, with the longest numbers.
         {n("frmNumberLines"),
          [](WorksheetForm& f) {
@@ -405,6 +418,37 @@ inline int TableRowQuestions(WorksheetForm& f, const Element& e)
     return table.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
+// Graph papers: each grid is a question (Graph Paper by 4: quadrant n is question n, its
+// lines linHQuad<n> and linVQuad<n> and dots imgDot<n>), and each axis label shown is one of
+// its own after them, numbered in the page's order.
+inline int GraphPaperQuestions(WorksheetForm& f, const Element& e)
+{
+    static const QStringList labelFamilies = {QStringLiteral("lblYCoord"), QStringLiteral("lblXCoord"),
+                                              QStringLiteral("lblHQuad"), QStringLiteral("lblVQuad")};
+    auto isLabel = [](const Element& x) {
+        return std::any_of(labelFamilies.begin(), labelFamilies.end(),
+                           [&](const QString& family) { return x.name().startsWith(family); });
+    };
+    const bool quadrants = f.typeInfo().className == QLatin1String("frmGraphPaper4");
+    if (!isLabel(e)) {
+        if (e.name() == QLatin1String("LineHorizontal") || e.name() == QLatin1String("LineVertical") ||
+            e.name() == QLatin1String("imgDot"))
+            return 1;
+        for (const char* family : {"linHQuad", "linVQuad", "imgDot"})
+            if (quadrants && e.name().startsWith(QLatin1String(family)))
+                return e.name().mid(int(std::strlen(family))).toInt();
+        return QuestionByIndex(f, e);
+    }
+    int rank = quadrants ? 4 : 1;
+    for (const Element* x : f.host().elements()) {
+        if (x->visible() && x->container() == e.container() && isLabel(*x))
+            ++rank;
+        if (x == &e)
+            return rank;
+    }
+    return 0;
+}
+
 // Number and fraction lines: the ticks linVertical and their numbers lblLineUnit are
 // numbered across all lines; each belongs to the line it stands on, the nearest one.
 inline int LineQuestions(WorksheetForm& f, const Element& e)
@@ -438,6 +482,8 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmFactors"), TableRowQuestions},
         {QStringLiteral("frmMultiples"), TableRowQuestions},
         {QStringLiteral("frmPrimeNumbers"), TableRowQuestions},
+        {QStringLiteral("frmGraphPaper"), GraphPaperQuestions},
+        {QStringLiteral("frmGraphPaper4"), GraphPaperQuestions},
         {QStringLiteral("frmNumberLines"), LineQuestions},
         {QStringLiteral("frmFractionLines"), LineQuestions},
     };

@@ -6,6 +6,7 @@
 #include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tv {
@@ -231,9 +232,11 @@ void SetClockHands(int hours, int minutes, const Image& clock, Line& hourHand, L
     const double cy = rounded(clock.top() + clock.height() / 2);
     const double hourLength = rounded(clock.width() / 2 - 0.23 * clock.width());
     const double minuteLength = rounded(clock.width() / 2 - 0.14 * clock.width());
+    // The tips stay where the time puts them: a tip rounded to a whole unit turns a short
+    // hand by degrees, enough to read a neighbouring minute.
     auto place = [&](Line& hand, double length, double clockwiseDeg) {
         const double a = (270.0 + clockwiseDeg) * kPi15 / 180.0;
-        hand.setPoints(cx, cy, rounded(cx + length * std::cos(a)), rounded(cy + length * std::sin(a)));
+        hand.setPoints(cx, cy, cx + length * std::cos(a), cy + length * std::sin(a));
     };
     place(hourHand, hourLength, hours * 30.0 + minutes * 0.5);
     place(minuteHand, minuteLength, minutes * 6.0);
@@ -244,6 +247,22 @@ std::function<void(double, double, double, double, qint32)> LineSurfaceOf(Graphi
     return [&surface](double x1, double y1, double x2, double y2, qint32 color) {
         surface.drawLine(x1, y1, x2, y2, color);
     };
+}
+
+void DrawAngleFigure(GraphicsSurface& surface, double x, double y, double length, double base, double sweep)
+{
+    const LineSurface rays = LineSurfaceOf(surface);
+    const auto whole = [](double v) { return static_cast<qint16>(std::clamp(RoundHalfEven(v), -32768.0, 32767.0)); };
+    DrawLineAtAngle(rays, whole(x), whole(y), base, whole(length));
+    DrawLineAtAngle(rays, whole(x), whole(y), base + sweep, whole(length));
+    // The rays point at `base` measured from straight down towards the right; the arc
+    // counts from 3 o'clock counter-clockwise, a quarter turn on.
+    const double r = kAngleArcShare * RoundHalfEven(length);
+    const QPointF vertex(RoundHalfEven(x), RoundHalfEven(y));
+    double start = std::fmod(base - 90, 360.0);
+    if (start < 0)
+        start += 360;
+    surface.drawArc(QRectF(vertex.x() - r, vertex.y() - r, 2 * r, 2 * r), start, sweep, kVbBlack);
 }
 
 // ---- The arc drawer -------------------------------------------------------------------------

@@ -103,11 +103,22 @@ BracketGeometry DivisionBracketGeometry(double fontSize);
 void DrawDivisionBracket(GraphicsSurface& surface, const Line& bar, double fontSize, int scale, VbColor color,
                          double xOffset);
 
-// Places the hour and minute hands over the clock picture for h:m.
+// Places the hour and minute hands over the clock picture for h:m: both start at the
+// picture's centre (whole units); the tips are exact, not rounded, so each hand points
+// at its time.
 void SetClockHands(int hours, int minutes, const Image& clock, Line& hourHand, Line& minuteHand);
 
 // The line routines of the general mathematics library (DrawLineAtAngle) on a surface.
 std::function<void(double, double, double, double, qint32)> LineSurfaceOf(GraphicsSurface& surface);
+
+// The arc of an angle figure has this share of the ray length as its radius.
+inline constexpr double kAngleArcShare = 0.4;
+// An angle figure, the same on the page canvas and on paper: from the vertex (x, y), two
+// rays of `length` (surface units, vertex and length taken to whole units) at `base` and at
+// base + sweep (DrawLineAtAngle's directions: 0 down, 90 right), and between them the arc
+// of radius kAngleArcShare x length counter-clockwise from the first ray, with the
+// surface's current pen.
+void DrawAngleFigure(GraphicsSurface& surface, double x, double y, double length, double base, double sweep);
 
 // ---- The arc drawer -------------------------------------------------------------------------
 

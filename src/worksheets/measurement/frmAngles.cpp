@@ -1,10 +1,263 @@
 #include "worksheets/measurement/frmAngles.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppState.h"
+#include "app/Layout.h"
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "app/WorksheetFileMapping.h"
+#include "lib/runtime/Random.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/Drawing.h"
+#include "platform/page/PageElements.h"
+
 namespace tv {
 
-frmAngles::frmAngles(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmAngles::Questions() { ShowNotAvailableNotice(); }
+const QString kNumber = QStringLiteral("lblNumber");
+const QString kAnswer = QStringLiteral("lblAnswer");
+const QString kTrue = QStringLiteral("True");
+// The masculine ordinal (code 186 of Windows-1252) that the answers write as degree mark.
+const QChar kDegreeMark(0x00BA);
+
+int drawBelow(int n) { return static_cast<int>(rng().between(0, n - 1)); }
+
+}  // namespace
+
+QString frmAngles::AngleClass(int degrees)
+{
+    if (degrees < 90)
+        return QStringLiteral("Acute");
+    if (degrees == 90)
+        return QStringLiteral("Right");
+    if (degrees < 180)
+        return QStringLiteral("Obtuse");
+    if (degrees == 180)
+        return QStringLiteral("Straight");
+    return QStringLiteral("Reflex");
+}
+
+QString frmAngles::AnswerText(int activity, int degrees, const QString& angleClass)
+{
+    const QString measure = QString::number(degrees) + kDegreeMark;
+    switch (activity) {
+    case 1:
+        return measure;
+    case 2:
+        return measure + QLatin1Char(' ') + angleClass;
+    default:
+        return angleClass;
+    }
+}
+
+frmAngles::frmAngles(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
+{
+    AddQuestionCountBox(QStringLiteral("12"), kMaxQuestions, 2)
+        ->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
+
+    // ---- Settings ----
+    AddOptionGroup(QStringLiteral("optActivities"),
+                   AddFrame(QStringLiteral("fraActivity"), fraTab(0), QStringLiteral("Activity"), 60, 120, 2600, 1200),
+                   {QStringLiteral("Classify Angles"), QStringLiteral("Measure Angles"), QStringLiteral("Measure and Classify")},
+                   {QStringLiteral("Classify the angles."), QStringLiteral("Classify and measure the angles."),
+                    QStringLiteral("Measure and classifty the angles.")},
+                   0);
+    AddGenerateCheckBox(QStringLiteral("chkInsideAngles"), 0, fraTab(0), QStringLiteral("Inside Angles Only"),
+                        QStringLiteral("Generates inside angles only."), 120, 1420, 2400, 300);
+
+    // ---- Options ----
+    AddQuestionsPerRowOption();
+    AddNumberingOptions();
+    // A change of numbering draws new angles.
+    for (int k = 0; k < 3; ++k) {
+        optNumbering(k)->onClick = [this](OptionButton& o) {
+            if (App().IsLoading || App().IsSyncingControls)
+                return;
+            WS().Page().intNumbering = static_cast<Integer>(o.index());
+            runStep("Generate", [&] { Generate(); });
+        };
+    }
+
+    // ---- Page ----
+    for (const char* name : {"Shape2", "Shape1"})
+        host().addAt<Shape>(QString::fromLatin1(name), 1, picWorksheet())->setVisible(false);
+    Shape2 = Bind<Shape>(u"Shape2");
+    Shape1 = Bind<Shape>(u"Shape1");
+    AddPageLine(QStringLiteral("linCenter"), 1);
+    linCenter = Bind<Line>(u"linCenter");
+    AddPageLabel(kNumber, 1, QStringLiteral("1."));
+    lblNumber = Bind<Label>(kNumber);
+    AddPageLabel(kAnswer, 1, QString());
+    lblAnswer = Bind<Label>(kAnswer);
+    AddPageLine(QStringLiteral("ALine"), 1);
+    ALine = Bind<Line>(u"ALine");
+}
+
+int frmAngles::Activity() const
+{
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(QStringLiteral("optActivities"), k))
+            return k;
+    return 0;
+}
+
+int frmAngles::DefaultQuestionsPerRow()
+{
+    const int n = WS().Page().intQuestions;
+    return n <= 2 ? 1 : n <= 6 ? 2 : n <= 11 ? 3 : 4;
+}
+
+void frmAngles::LoadControls()
+{
+    lblAnswer[1].setTagValue(u"AnswerColor", kTrue);
+    LoadArrays({lblNumber, lblAnswer, linCenter, ALine, Shape1, Shape2}, kMaxQuestions);
+}
+
+void frmAngles::ClearControls() { ShowArrays({lblNumber, lblAnswer, linCenter, ALine, Shape1, Shape2}, kMaxQuestions, false); }
+
+void frmAngles::PreLayoutHook()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const int perRow = std::max(1, GetQuestionsPerRow());
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
+    page.intRowsPerPage = static_cast<Integer>(std::max(1, GetRowCount(n, perRow)));
+    std::vector<Shape*> squares{nullptr}, cells{nullptr};
+    for (int i = 1; i <= n; ++i) {
+        squares.push_back(&Shape1[i]);
+        cells.push_back(&Shape2[i]);
+    }
+    LayoutShapeGrid(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight, n, perRow,
+                    page.intRowsPerPage, squares, cells);
+}
+
+void frmAngles::Questions()
+{
+    ClearAnswers();
+    rng().reseedFromClock();
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    const bool inside = IsChecked(QStringLiteral("chkInsideAngles"));
+    bool rightPlaced = false, straightPlaced = false;
+    for (int i = 1; i <= n; ++i) {
+        runStep("Questions", [&] {
+            const int base = drawBelow(4) * 90;
+            const int k = drawBelow(12);
+            int angle = 0;
+            if (k == 0 && !rightPlaced) {
+                angle = 90;
+                rightPlaced = true;
+            } else if (k == 1 && !straightPlaced) {
+                angle = 180;
+                straightPlaced = true;
+            } else {
+                // Never 0 degrees: two rays on one another are no angle to measure.
+                angle = inside ? drawBelow(179) + 1 : drawBelow(359) + 1;
+            }
+            lblNumber[i].setTagValue(u"Angle", QString::number(angle));
+            lblNumber[i].setTagValue(u"TypeAngle", AngleClass(angle));
+            Line& center = linCenter[i];
+            center.setTagValue(u"GraphicsPrint", kTrue);
+            center.setTagValue(u"Angle", kTrue);
+            center.setTagValue(u"Base", QString::number(base));
+            center.setTagValue(u"Sweep", QString::number(angle));
+            center.setVisible(true);
+        });
+    }
+}
+
+void frmAngles::WriteAnswers()
+{
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    const int activity = Activity();
+    for (int i = 1; i <= n; ++i)
+        lblAnswer[i].setCaption(AnswerText(activity, lblNumber[i].tagValue(u"Angle").toInt(),
+                                           lblNumber[i].tagValue(u"TypeAngle")));
+}
+
+void frmAngles::AnswersExtra() { WriteAnswers(); }
+
+void frmAngles::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    runStep("Generate", [&] { Generate(); });
+}
+
+void frmAngles::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    runStep("LayoutAngleCells", [&] { PreLayoutHook(); });
+    runStep("Questions", [&] { Questions(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void frmAngles::FinalLayout()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
+    const auto numbers = [&] {
+        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, page.intNumbering,
+                             WS().Font().lngColor);
+    };
+    runStep("SetupQuestionNumbers", numbers);
+    runStep("FinalLayout", [&] { WriteAnswers(); });
+    // Each answer on its line at the cell's bottom, after the number; answers wider than
+    // their cell are set smaller.
+    runStep("FinalLayout", [&] {
+        FitBySize(ArrayLabels({kAnswer}), [&] {
+            bool fits = true;
+            for (int i = 1; i <= n; ++i) {
+                // The line a unit above the cell's bottom, and never below the question area
+                // (the cells stand on whole units, a little lower than the grid made them).
+                const Shape& cell = Shape2[i];
+                const double bottom = std::min<double>(cell.top() + cell.height(), page.sngWrkSpcTop + page.sngWrkSpcHeight) - 1;
+                Label& answer = lblAnswer[i];
+                Label& number = lblNumber[i];
+                number.move(cell.left() + 1.5, bottom - answer.height());
+                const double start = number.left() + number.width() + 6;
+                answer.move(start, bottom - answer.height());
+                ALine[i].setPoints(start, bottom, cell.left() + cell.width() - 6, bottom);
+                ALine[i].setVisible(true);
+                fits = fits && answer.left() + answer.width() <= cell.left() + cell.width() - 3;
+            }
+            return fits;
+        });
+    });
+    // The figure in its square, kept above the answer: the vertex at the square's centre,
+    // the rays half its side long.
+    for (int i = 1; i <= n; ++i) {
+        runStep("FinalLayout", [&] {
+            const Shape& square = Shape1[i];
+            const double side = std::min(square.width(), lblAnswer[i].top() - 1.5 - square.top());
+            const double x = std::round(square.left() + square.width() / 2);
+            const double y = std::round(square.top() + side / 2);
+            linCenter[i].setPoints(x, y, x, y);
+            linCenter[i].setTagValue(u"Length", QString::number(std::max(0.0, std::floor(side / 2))));
+        });
+    }
+    runStep("FinalLayout", [&] { picWorksheet()->cls(); });
+    runStep("SetupQuestionNumbers", numbers);
+    runStep("DrawAngles", [&] { DrawAngles(); });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+void frmAngles::DrawAngles()
+{
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    CanvasSurface canvas(*picWorksheet());
+    for (int i = 1; i <= n; ++i) {
+        const Line& center = linCenter[i];
+        if (!center.visible() || center.tagValue(u"Angle") != kTrue)
+            continue;
+        DrawAngleFigure(canvas, center.x1(), center.y1(), center.tagValue(u"Length").toDouble(),
+                        center.tagValue(u"Base").toDouble(), center.tagValue(u"Sweep").toDouble());
+    }
+}
 
 }  // namespace tv

@@ -2,9 +2,20 @@
 
 namespace tv {
 
-frmGraphPaper::frmGraphPaper(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+frmGraphPaper::frmGraphPaper(const WorksheetTypeInfo& type, QWidget* parent)
+    : GraphPaperForm(type,
+                     Style{kMaxLines, QStringLiteral("1"), false, true, true,
+                           {{QStringLiteral("LineHorizontal"), QStringLiteral("LineVertical"), QStringLiteral("imgDot"),
+                             QStringLiteral("lblYCoord"), QStringLiteral("lblXCoord"), QStringLiteral("lblYCoordMirror"),
+                             QStringLiteral("lblXCoordMirror")}}},
+                     parent)
+{
+}
 
-// The questions of this type are not built yet: the page says so.
-void frmGraphPaper::Questions() { ShowNotAvailableNotice(); }
+QRectF frmGraphPaper::GridRegion(int)
+{
+    const auto& page = WS().Page();
+    return QRectF(page.sngWrkSpcLeft + 9, page.sngWrkSpcTop + 9, page.sngWrkSpcWidth - 18, page.sngWrkSpcHeight - 18);
+}
 
 }  // namespace tv

@@ -1,16 +1,18 @@
 #pragma once
-// The "Graph Paper" worksheet window.
+// The "Graph Paper" worksheet window (worksheet key "GraphPaper"): one grid of 1 to 40 rows
+// and columns over the question area, with the labels of the graph-paper frame.
 
-#include "app/WorksheetForm.h"
+#include "worksheets/measurement/GraphPaperForm.h"
 
 namespace tv {
 
-class frmGraphPaper : public WorksheetForm {
+class frmGraphPaper : public GraphPaperForm {
 public:
+    static constexpr int kMaxLines = 40;
     explicit frmGraphPaper(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
-protected:
-    void Questions() override;
+    // A quarter inch inside the question area on every side.
+    QRectF GridRegion(int g) override;
 };
 
 }  // namespace tv

@@ -1,16 +1,53 @@
 #pragma once
-// The "Time Passages" worksheet window.
+// The "Time Passages" worksheet window (worksheet key "Time2"): elapsed time. Each question
+// shows a start time on a clock and asks for the time a span of hours and minutes later
+// or earlier; the pupil draws it on the empty second clock, whose hands are the answer.
 
-#include "app/WorksheetForm.h"
+#include <QString>
+
+#include "worksheets/measurement/ClockForm.h"
 
 namespace tv {
 
-class frmTime2 : public WorksheetForm {
+class Image;
+class Label;
+class Line;
+class Shape;
+
+class frmTime2 : public ClockForm {
 public:
+    static constexpr int kMaxQuestions = 10;
+    static constexpr int kElements = 16;
+
+    // The question of a span of h hours and m minutes, forwards or backwards.
+    static QString Sentence(int hours, int minutes, bool backwards);
+
     explicit frmTime2(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    void FinalLayout() override;
+
 protected:
+    void LoadControls() override;
+    void ClearControls() override;
+    void PreLayoutHook() override;
     void Questions() override;
+    QStringList answerArrays() const override;
+
+private:
+    void RangeChanged(TextBox& box);
+    // Both clocks of every cell as squares of `side` near the cell's top, side by side.
+    void PlaceClocks(double side);
+    double ClockSide() const;
+    void GenerateStartTimes();
+    void GenerateElapsedTimes();
+
+    // The start time of each question of the set (1-based).
+    std::vector<int> m_startHour, m_startMinute;
+
+    ElementArray<Shape> Shape1;
+    ElementArray<Image> imgClock1, imgClock2;
+    ElementArray<Line> linHour1, linMinute1, linHour2, linMinute2, linAnswer;
+    ElementArray<Label> lblQuestion, lblNumber;
 };
 
 }  // namespace tv

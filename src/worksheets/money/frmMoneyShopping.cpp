@@ -13,6 +13,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/money/ShoppingListEditors.h"
 #include "worksheets/money/ShoppingLists.h"
 #include "worksheets/money/ShoppingProblems.h"
 
@@ -52,7 +53,7 @@ QLabel* panelText(Element* container, const QString& text, int left, int top, in
 TextBox* rateBox(ElementHost& host, Element* tab, const QString& name, const QString& text, const QString& tip, int top)
 {
     auto* box = host.addAt<TextBox>(name, 0, tab);
-    box->move(1500, top, 500, 300);
+    box->move(1600, top, 500, 300);
     box->setText(text);
     box->setMaxLength(2);
     box->setToolTipText(tip);
@@ -85,10 +86,10 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     // One click on the check-box column toggles the template; the texts are not edited.
     grid->onStartEdit = [](ListGrid&, int, int col, bool& cancel) { cancel = col != 1; };
 
-    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1400, 300);
+    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1520, 300);
     auto* round = host().addAt<ComboBox>(QStringLiteral("cboRound"), 0, fraTab(0));
     round->setStyle(vbComboDropdownList);
-    round->move(1500, 4100, 1000, 300);
+    round->move(1600, 4100, 1000, 300);
     round->setToolTipText(QStringLiteral("Round prices to."));
     round->onClick = [this](ComboBox&) {
         if (!App().IsLoading)
@@ -98,6 +99,24 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     rateBox(host(), fraTab(0), QStringLiteral("txtTax"), QStringLiteral("5"), QStringLiteral("Tax rate."), 4500);
     panelText(fraTab(0), QStringLiteral("Discount %:"), 60, 4950, 1400, 300);
     rateBox(host(), fraTab(0), QStringLiteral("txtDiscount"), QStringLiteral("20"), QStringLiteral("Discount."), 4900);
+    // The list editors; their saved lists take effect at the next generation.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        ShoppingList list;
+    } editors[] = {{"cmdItems", "Edit Item List", "Edit item list.", ShoppingList::Items},
+                   {"cmdNames", "Edit Name List", "Edit name list.", ShoppingList::Names}};
+    int top = 5400;
+    for (const auto& e : editors) {
+        auto* cmd = host().add<CommandButton>(QString::fromLatin1(e.name), fraTab(0));
+        cmd->setCaption(QString::fromLatin1(e.caption));
+        cmd->setToolTipText(QString::fromLatin1(e.tip));
+        cmd->move(60, top, 2000, 375);
+        const ShoppingList list = e.list;
+        cmd->onClick = [this, list](CommandButton&) { ShowShoppingListEditor(list, this); };
+        top += 450;
+    }
 
     // Options tab.
     if (QLabel* note = panelText(fraTab(1),

@@ -158,29 +158,59 @@ TEST(DrawingBracket, ArcSitsLeftOfTheBarStartAtEveryScale)
     EXPECT_NEAR(56 - r * std::sin(a), 50, 1e-9);
 }
 
-TEST(DrawingClock, HandsPointAtTheTime)
+TEST(DrawingClock, HandsPointExactlyAtTheTime)
 {
     ElementHost host;
     auto* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
     auto* clock = host.add<Image>(QStringLiteral("imgClock"), page);
-    clock->move(10, 20, 100, 100);
     auto* hour = host.add<Line>(QStringLiteral("linHour"), page);
     auto* minute = host.add<Line>(QStringLiteral("linMinute"), page);
+    // Directions clockwise from 12, read back from the line ends.
+    auto clockwise = [](const Line* l) {
+        const double a = std::atan2(l->x2() - l->x1(), -(l->y2() - l->y1())) * 180 / M_PI;
+        return a < 0 ? a + 360 : a;
+    };
     const struct {
+        double left, top, side;
         int h, m;
-        QPointF hourEnd, minuteEnd;
+        double hourDeg, minuteDeg;
     } cases[] = {
-        {3, 0, {87, 70}, {60, 34}},
-        {6, 0, {60, 97}, {60, 34}},
-        {12, 30, {67, 44}, {60, 106}},  // hour hand half way to 1
-        {9, 45, {35, 60}, {24, 70}},
+        {10, 20, 100, 3, 0, 90, 0},
+        {10, 20, 100, 12, 30, 15, 180},  // hour hand half way to 1
+        {10, 20, 100, 9, 45, 292.5, 270},
+        {10.4, 20.6, 33.3, 4, 37, 138.5, 222},  // a small clock off whole units
+        {7, 7, 9, 11, 60, 0, 0},               // minute 60: on 12, the hour hand on 12
     };
     for (const auto& c : cases) {
+        clock->move(c.left, c.top, c.side, c.side);
         SetClockHands(c.h, c.m, *clock, *hour, *minute);
-        EXPECT_EQ(QPointF(hour->x1(), hour->y1()), QPointF(60, 70));
-        EXPECT_EQ(QPointF(hour->x2(), hour->y2()), c.hourEnd) << c.h << ":" << c.m;
-        EXPECT_EQ(QPointF(minute->x2(), minute->y2()), c.minuteEnd) << c.h << ":" << c.m;
+        const QPointF centre(std::nearbyint(c.left + c.side / 2), std::nearbyint(c.top + c.side / 2));
+        EXPECT_EQ(QPointF(hour->x1(), hour->y1()), centre);
+        EXPECT_EQ(QPointF(minute->x1(), minute->y1()), centre);
+        EXPECT_NEAR(std::fmod(clockwise(hour) + 360 - c.hourDeg + 180, 360) - 180, 0, 1e-6) << c.h << ":" << c.m;
+        EXPECT_NEAR(std::fmod(clockwise(minute) + 360 - c.minuteDeg + 180, 360) - 180, 0, 1e-6) << c.h << ":" << c.m;
+        EXPECT_NEAR(std::hypot(hour->x2() - hour->x1(), hour->y2() - hour->y1()), std::nearbyint(0.27 * c.side), 1e-9);
+        EXPECT_NEAR(std::hypot(minute->x2() - minute->x1(), minute->y2() - minute->y1()), std::nearbyint(0.36 * c.side), 1e-9);
     }
+}
+
+TEST(DrawingAngle, RaysAndArcOfTheFigure)
+{
+    ElementHost host;
+    auto* page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    CanvasSurface canvas(*page);
+    // 90 degrees at base 270: one ray to the left, one straight down; the arc of 0.4 of the
+    // ray length from the first ray counter-clockwise.
+    DrawAngleFigure(canvas, 50, 60, 20, 270, 90);
+    ASSERT_EQ(page->graphics().size(), 3u);
+    const auto& g = page->graphics();
+    EXPECT_NEAR(g[0].p2.x(), 30, 1e-9);
+    EXPECT_NEAR(g[0].p2.y(), 60, 1e-9);
+    EXPECT_NEAR(g[1].p2.x(), 50, 1e-9);
+    EXPECT_NEAR(g[1].p2.y(), 80, 1e-9);
+    EXPECT_EQ(g[2].box, QRectF(42, 52, 16, 16));
+    EXPECT_NEAR(g[2].startAngle, 180, 1e-9);
+    EXPECT_NEAR(g[2].sweepAngle, 90, 1e-9);
 }
 
 TEST(DrawingArc, AngleSweepOnTheCanvasIsInScreenPixels)

@@ -1,0 +1,680 @@
+#include "worksheets/measurement/GraphPaperForm.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/PanelImage.h"
+#include "platform/page/Drawing.h"
+#include "platform/page/Fonts.h"
+#include "platform/page/PageElements.h"
+#include "platform/page/Pictures.h"
+#include "platform/page/TextMetrics.h"
+#include "worksheets/PanelParts.h"
+
+namespace tv {
+
+namespace {
+
+// The dot at each crossing of the "Dots" style: one screen pixel square, black.
+const QString kDotPicture = QStringLiteral("GraphDot");
+const PictureRegistration dotPicture(kDotPicture, QSizeF(0.75, 0.75), [](QPainter& p, const QRectF& r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawRect(r);
+});
+
+constexpr double kDotSide = 0.75;
+// Printer dots per page unit: 300 per inch, 36 page units per inch.
+constexpr double kDotsPerUnit = 300.0 / 36.0;
+// Labels keep this far inside the paper's edge.
+constexpr double kPaperInset = 9;
+// The smallest label sizes, below the print size "8": 7 and 6 points.
+constexpr double kSevenPoint = 3.5;
+constexpr double kSixPoint = 3.0;
+// Neighbouring labels keep at least this much apart.
+constexpr double kLabelSpacing = 0.5;
+// The gap between an "XY" label and the line it stands beside: the usual one, and the
+// narrow one a dense plane takes at the smallest size.
+constexpr double kAxisGap = 1;
+constexpr double kNarrowAxisGap = 0.25;
+
+bool meet(const QRectF& a, const QRectF& b)
+{
+    const double slack = 1e-6;
+    return a.left() < b.right() - slack && b.left() < a.right() - slack && a.top() < b.bottom() - slack &&
+           b.top() < a.bottom() - slack;
+}
+
+bool inside(const QRectF& box, const QRectF& room)
+{
+    const double slack = 1e-6;
+    return box.left() >= room.left() - slack && box.top() >= room.top() - slack &&
+           box.right() <= room.right() + slack && box.bottom() <= room.bottom() + slack;
+}
+
+// The ink of a label's glyphs on the page (fonts are measured at a hundred times their
+// size): what must stand clear, narrower and lower than the label's box.
+QRectF inkOf(const Label& l)
+{
+    const QRectF glyphs = QFontMetricsF(measuringFont(l.font()), measuringDevice()).tightBoundingRect(l.caption());
+    return QRectF(l.left() + glyphs.left() / kMeasureScale, l.top() + fontAscent(l.font()) + glyphs.top() / kMeasureScale,
+                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+}
+
+}  // namespace
+
+// ---- Shared helpers -------------------------------------------------------------------------
+
+QString GraphPaperForm::AxisLetter(int position)
+{
+    QString text;
+    for (int n = position; n > 0; n = (n - 1) / 26)
+        text.prepend(QChar(u'A' + (n - 1) % 26));
+    return text;
+}
+
+double GraphPaperForm::InkHalfWidth(const Line& line)
+{
+    bool ok = false;
+    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
+    return (ok && dots >= 0 ? dots : 5.0) / kDotsPerUnit / 2;
+}
+
+std::vector<double> GraphPaperForm::LabelSizes(double worksheetSize)
+{
+    std::vector<double> sizes = FittingFontSizes(worksheetSize);
+    for (double s : {kSevenPoint, kSixPoint})
+        if (s < sizes.back() - 1e-6)
+            sizes.push_back(s);
+    return sizes;
+}
+
+float GraphPaperForm::BoxNumber(const QString& text, float fallback)
+{
+    if (!IsNumeric(text))
+        return fallback;
+    const double v = CDbl(text);
+    return std::isfinite(v) && std::abs(v) < 1e30 ? static_cast<float>(v) : fallback;
+}
+
+// ---- The window -----------------------------------------------------------------------------
+
+GraphPaperForm::GraphPaperForm(const WorksheetTypeInfo& type, Style style, QWidget* parent)
+    : WorksheetForm(type, parent), m_style(std::move(style))
+{
+    buildPanel();
+    for (const GridNames& names : m_style.grids) {
+        AddPageLine(names.horizontal, 1);
+        AddPageLine(names.vertical, 1);
+        auto* dot = host().addAt<Image>(names.dots, 1, picWorksheet());
+        dot->setStretch(true);
+        BindPicture(*dot, kDotPicture);
+        dot->move(0, 0, kDotSide, kDotSide);
+        dot->setVisible(false);
+        for (const QString& label : {names.yLabels, names.xLabels, names.yMirror, names.xMirror})
+            AddPageLabel(label, 1, label == names.yLabels ? QStringLiteral("0") : QString());
+        Grid g;
+        g.horizontal = Bind<Line>(names.horizontal);
+        g.vertical = Bind<Line>(names.vertical);
+        g.dots = Bind<Image>(names.dots);
+        g.yLabels = Bind<Label>(names.yLabels);
+        g.xLabels = Bind<Label>(names.xLabels);
+        g.yMirror = Bind<Label>(names.yMirror);
+        g.xMirror = Bind<Label>(names.xMirror);
+        m_grids.push_back(g);
+    }
+}
+
+void GraphPaperForm::buildPanel()
+{
+    auto regenerate = [this] {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    const QString linesCaptions[2] = {QStringLiteral("Rows:"), QStringLiteral("Columns:")};
+    const QString linesTips[2] = {QStringLiteral("Number of Rows"), QStringLiteral("Number of Columns")};
+    for (int i = 0; i < 2; ++i) {
+        AddPanelText(fraTab(0), linesCaptions[i], 120, 150 + i * 360, 900, 300);
+        auto* box = host().addAt<TextBox>(QStringLiteral("txtLines"), i, fraTab(0));
+        box->move(1050, 120 + i * 360, 500, 300);
+        box->setMaxLength(2);
+        box->setText(QStringLiteral("10"));
+        box->setToolTipText(linesTips[i]);
+        box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+        SelectOnFocus(box, 12);
+        box->onChange = [this](TextBox& b) {
+            const bool number = IsNumeric(b.text());
+            const double v = number ? CDbl(b.text()) : 0;
+            QString fixed;
+            if (!number)
+                fixed = m_style.blankLines;
+            else if (v < 1)
+                fixed = QStringLiteral("1");
+            else if (v > m_style.maxLines)
+                fixed = QString::number(m_style.maxLines);
+            if (fixed.isEmpty() || fixed == b.text())
+                return;
+            if (m_style.beepOnLines)
+                Beep();
+            b.setText(fixed);
+        };
+    }
+
+    Frame* coords = AddFrame(QStringLiteral("fraCoordinates"), fraTab(0), QStringLiteral("Coordinates"), 105, 840,
+                             2600, 1440);
+    const QStringList captions{QStringLiteral("Line"), QStringLiteral("Bar"), QStringLiteral("XY"), QStringLiteral("None")};
+    const QStringList tips{QStringLiteral("Line Coordinates"), QStringLiteral("Bar Coordinates"),
+                           QStringLiteral("XY Coordinates"), QStringLiteral("No Coordinates")};
+    for (int i = 0; i < 4; ++i) {
+        auto* opt = host().addAt<OptionButton>(QStringLiteral("optCoordinates"), i, coords);
+        opt->setCaption(captions[i]);
+        opt->setToolTipText(tips[i]);
+        opt->move(120, 250 + i * 290, 2300, 280);
+        opt->setValue(i == CoordNone);
+        opt->onClick = [regenerate](OptionButton&) { regenerate(); };
+    }
+    AddGenerateCheckBox(QStringLiteral("chkMirrorCoordinates"), 0, fraTab(0), QStringLiteral("Mirror Coordinates"),
+                        QStringLiteral("Mirrors Line and Bar Coordinates"), 120, 2330, 2500, 280);
+    const QString axisCaptions[2] = {QStringLiteral("X Options"), QStringLiteral("Y Options")};
+    const QString axisTips[2] = {QStringLiteral("X Coordinate Options"), QStringLiteral("Y Coordinate Options")};
+    for (int i = 0; i < 2; ++i) {
+        auto* opt = host().addAt<OptionButton>(QStringLiteral("optXOptions"), i, fraTab(0));
+        opt->setCaption(axisCaptions[i]);
+        opt->setToolTipText(axisTips[i]);
+        opt->move(120 + i * 1300, 2640, 1250, 280);
+        opt->setValue(i == 0);
+        opt->onClick = [this](OptionButton& o) {
+            runStep("optXOptions", [&] {
+                for (int k = 0; k < 2; ++k)
+                    host().element<Frame>(QStringLiteral("fraPanel"), k).setVisible(k == o.index());
+            });
+        };
+    }
+    for (int axis = 0; axis < 2; ++axis)
+        buildAxisPanel(axis);
+
+    Frame* style = AddFrame(QStringLiteral("fraGraphStyle"), fraTab(1), QStringLiteral("Graph Style"), 120, 120, 2500,
+                            1300);
+    AddGenerateCheckBox(QStringLiteral("chkXY"), 0, style, QStringLiteral("XY Lines"),
+                        QStringLiteral("Shows XY coordinate lines."), 120, 260, 2200, 280);
+    const QString styleCaptions[2] = {QStringLiteral("Solid"), QStringLiteral("Dots")};
+    const QString styleTips[2] = {QStringLiteral("Shows graphs as lines."), QStringLiteral("Shows graphs as dots.")};
+    for (int i = 0; i < 2; ++i) {
+        auto* opt = host().addAt<OptionButton>(QStringLiteral("optDotsLines"), i, style);
+        opt->setCaption(styleCaptions[i]);
+        opt->setToolTipText(styleTips[i]);
+        opt->move(120, 620 + i * 300, 2200, 280);
+        opt->setValue(i == 0);
+        opt->onClick = [regenerate](OptionButton&) { regenerate(); };
+    }
+}
+
+void GraphPaperForm::buildAxisPanel(int axis)
+{
+    const QString a = axis == 0 ? QStringLiteral("X") : QStringLiteral("Y");
+    auto regenerate = [this] {
+        if (!App().IsLoading)
+            runStep("Generate", [&] { Generate(); });
+    };
+    auto* panel = host().addAt<Frame>(QStringLiteral("fraPanel"), axis, fraTab(0));
+    panel->setCaption(a + QStringLiteral(" Options"));
+    panel->move(105, 2940, 2700, 2100);
+    panel->setVisible(axis == 0);
+
+    // Option buttons that share a container are one group: each pair has a box of its own.
+    struct Pair {
+        const char* name;
+        const char* captions[2];
+        const char* tips[2];
+    };
+    const Pair pairs[2] = {
+        {"optNumbersLetters", {"Numbers", "Letters"}, {" coordinates are numbers.", " coordinates are letters."}},
+        {"optAscendDescend", {"Ascend", "Descend"}, {" coordinates are ascending.", " coordinates are descending."}},
+    };
+    for (int p = 0; p < 2; ++p) {
+        const QString suffix = QString::fromLatin1(pairs[p].name).mid(3);
+        auto* group = host().addAt<ControlPanelBox>(QStringLiteral("pic") + suffix, axis, panel);
+        group->move(60, 220 + p * 340, 2560, 320);
+        for (int i = 0; i < 2; ++i) {
+            auto* opt = host().addAt<OptionButton>(QStringLiteral("opt") + a + suffix, i, group);
+            opt->setCaption(QString::fromLatin1(pairs[p].captions[i]));
+            opt->setToolTipText(a + QString::fromLatin1(pairs[p].tips[i]));
+            opt->move(60 + i * 1280, 20, 1200, 280);
+            opt->setValue(i == 0);
+            opt->onClick = [regenerate](OptionButton&) { regenerate(); };
+        }
+    }
+
+    // A number box with its caption to the left; at most three characters.
+    auto addBox = [&](const QString& name, const QString& caption, int top, const QString& designed, const QString& tip) {
+        AddPanelText(panel, caption, 120, top + 30, 1100, 300);
+        auto* box = host().addAt<TextBox>(name + a, 0, panel);
+        box->move(1250, top, 600, 300);
+        box->setMaxLength(3);
+        box->setText(designed);
+        box->setToolTipText(a + tip);
+        SelectOnFocus(box, 12);
+        return box;
+    };
+    auto* start = addBox(QStringLiteral("txtStartAt"), QStringLiteral("Start At:"), 960, QStringLiteral("0"),
+                         QStringLiteral(" coordinates start at entered number."));
+    start->onKeyPress = [](TextBox&, int& k) { DigitsAndMinus(k); };
+    if (m_style.startAtChange) {
+        start->onChange = [](TextBox& b) {
+            if (!IsNumeric(b.text()))
+                b.setText(QStringLiteral("0"));
+        };
+    }
+    AddPanelPicture(host(), QStringLiteral("imgPosNeg") + a, 0, panel, pictures::PosNeg, QString(), 1920, 990);
+    auto* step = addBox(QStringLiteral("txtIncrement"), QStringLiteral("Increment:"), 1340, QStringLiteral("1"),
+                        QStringLiteral(" coordinates are incremented by entered number."));
+    step->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    step->onChange = [](TextBox& b) {
+        if (!IsNumeric(b.text()) || CDbl(b.text()) < 1)
+            b.setText(QStringLiteral("1"));
+    };
+
+    auto* show = AddGenerateCheckBox(QStringLiteral("chk") + a + QStringLiteral("Show"), 0, panel,
+                                     QStringLiteral("Show ") + a, QStringLiteral("Turn ") + a +
+                                     QStringLiteral(" Coordinates Off or On"), 120, 1720, 2200, 280);
+    show->setValue(vbChecked);
+}
+
+GraphPaperForm::Coordinates GraphPaperForm::coordinates() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (IsSelected(QStringLiteral("optCoordinates"), i))
+            return static_cast<Coordinates>(i);
+    return CoordNone;
+}
+
+// ---- Steps ----------------------------------------------------------------------------------
+
+void GraphPaperForm::LoadControls()
+{
+    const int lines = m_style.maxLines + 1;
+    for (const Grid& g : m_grids) {
+        LoadArrays({g.horizontal, g.vertical, g.yLabels, g.xLabels, g.yMirror, g.xMirror}, lines);
+        // Every dot carries the print mark of the first.
+        SetTagValue(g.dots.at(1), QStringLiteral("Print"), QStringLiteral("True"));
+        LoadArrays({g.dots}, lines * lines);
+    }
+}
+
+void GraphPaperForm::ClearControls()
+{
+    const int lines = m_style.maxLines + 1;
+    const auto& ws = WS().Lines();
+    for (const Grid& g : m_grids) {
+        for (int i = 1; i <= lines; ++i) {
+            for (Line* l : {g.horizontal.at(i), g.vertical.at(i)}) {
+                if (!l)
+                    continue;
+                l->setVisible(false);
+                l->setBorderWidth(ws.intBorderWidth);
+                // The lines keep the worksheet's printed width.
+                l->setTag(QString());
+                SetTagValue(*l, QStringLiteral("PrintWidth"), QString::number(ws.intPrintWidth));
+            }
+            for (const ElementArray<Label>* labels : {&g.yLabels, &g.xLabels, &g.yMirror, &g.xMirror}) {
+                if (Label* l = labels->at(i)) {
+                    l->setVisible(false);
+                    if (m_style.clearCaptions)
+                        l->setCaption(QString());
+                }
+            }
+        }
+        for (int i = 1; i <= lines * lines; ++i)
+            if (Image* d = g.dots.at(i))
+                d->setVisible(false);
+    }
+}
+
+void GraphPaperForm::LoadWorksheetSettings()
+{
+    for (int k = 0; k < 2; ++k) {
+        auto& panel = host().element<Frame>(QStringLiteral("fraPanel"), k);
+        panel.move(105, 2940, 2700, 2100);
+        panel.setVisible(k == 0);
+    }
+}
+
+void GraphPaperForm::ValidateRanges()
+{
+    ValidateTextBoxRange(*this, QStringLiteral("txtLines"), 2, 0, 0, 0);
+    for (const char* name : {"txtStartAtX", "txtStartAtY", "txtIncrementX", "txtIncrementY"})
+        ValidateTextBoxRange(*this, QString::fromLatin1(name), 1, 0, 0, 0);
+}
+
+void GraphPaperForm::Questions() { DrawGraph(); }
+
+int GraphPaperForm::linesBox(int i) const
+{
+    const QString text = host().element<TextBox>(QStringLiteral("txtLines"), i).text();
+    return IsNumeric(text) ? std::clamp(static_cast<int>(std::lround(CDbl(text))), 1, m_style.maxLines) : 1;
+}
+
+void GraphPaperForm::RestoreLayout()
+{
+    // The page comes back from the file as it was saved; the grid's counts come back from
+    // the restored Rows and Columns boxes, so that a later layout labels that grid.
+    runStep("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
+    runStep("RestoreLayout", [&] {
+        mintHorizontalLines = linesBox(0);
+        mintVerticalLines = linesBox(1);
+    });
+    runStep("ClearAnswers", [&] { ClearAnswers(); });
+    runStep("RestoreLayout", [&] { host().element<OptionButton>(QStringLiteral("optXOptions"), 0).setValue(true); });
+}
+
+void GraphPaperForm::Answers()
+{
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+void GraphPaperForm::ClearAnswers()
+{
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
+}
+
+void GraphPaperForm::AdjustLayout()
+{
+    runStep("AdjustLayout", [&] { picWorksheet()->setVisible(false); });
+    Generate();
+}
+
+void GraphPaperForm::ReloadWorksheet()
+{
+    runStep("ReloadWorksheet", [&] { picWorksheet()->setVisible(false); });
+    runStep("SetupForm", [&] { SetupForm(*this); });
+    runStep("SetupHdrFtr", [&] { SetupHdrFtr(*this); });
+    // A grid smaller than the last leaves none of the larger one's lines behind.
+    runStep("ClearControls", [&] { ClearControls(); });
+    runStep("DrawGraph", [&] { DrawGraph(); });
+    runStep("FinalLayout", [&] { FinalLayout(); });
+}
+
+void GraphPaperForm::DrawGraph()
+{
+    const int rows = linesBox(0);
+    const int columns = linesBox(1);
+    mintHorizontalLines = rows;
+    mintVerticalLines = columns;
+    const bool dots = IsSelected(QStringLiteral("optDotsLines"), 1);
+    for (int g = 0; g < gridCount(); ++g) {
+        const Grid& grid = m_grids[static_cast<std::size_t>(g)];
+        const QRectF r = GridRegion(g);
+        DrawGrid(r.width(), r.height(), r.left(), r.top(), rows, columns, grid.vertical, grid.horizontal);
+        if (!dots)
+            continue;
+        // A dot at every crossing, in rows from the top.
+        const double dx = r.width() / columns;
+        const double dy = r.height() / rows;
+        Image& first = grid.dots[1];
+        first.move(grid.vertical[1].x1(), grid.horizontal[1].y1());
+        const int across = columns + 1;
+        for (int i = 2; i <= across * (rows + 1); ++i) {
+            Image& dot = grid.dots[i];
+            const Image& from = i <= across ? grid.dots[i - 1] : grid.dots[i - across];
+            if (i <= across)
+                dot.move(from.left() + dx, first.top());
+            else
+                dot.move(from.left(), from.top() + dy);
+        }
+        for (int i = 1; i <= across * (rows + 1); ++i)
+            grid.dots[i].setVisible(true);
+        for (int i = 1; i <= columns + 1; ++i)
+            grid.vertical[i].setVisible(false);
+        for (int i = 1; i <= rows + 1; ++i)
+            grid.horizontal[i].setVisible(false);
+    }
+}
+
+void GraphPaperForm::FinalLayout()
+{
+    runStep("FinalLayout", [&] { ThickenAxes(); });
+    runStep("LabelAxes", [&] { LabelAxes(); });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+void GraphPaperForm::ThickenAxes()
+{
+    const int rows = mintHorizontalLines;
+    const int columns = mintVerticalLines;
+    if (rows < 1 || columns < 1)
+        return;
+    if (!IsChecked(QStringLiteral("chkXY")) && coordinates() != CoordXY)
+        return;
+    const QString width = QString::number(WS().Lines().intBorderWidth + 10);
+    for (const Grid& g : m_grids) {
+        for (Line* axis : {&g.vertical[columns / 2 + 1], &g.horizontal[rows / 2 + 1]}) {
+            axis->setBorderWidth(2);
+            SetTagValue(*axis, QStringLiteral("PrintWidth"), width);
+        }
+    }
+}
+
+void GraphPaperForm::hideAllLabels()
+{
+    for (const Grid& g : m_grids)
+        for (const ElementArray<Label>* labels : {&g.yLabels, &g.xLabels, &g.yMirror, &g.xMirror})
+            for (int i : labels->loadedIndexes())
+                (*labels)[i].setVisible(false);
+}
+
+void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y,
+                                  std::vector<QString>& x) const
+{
+    y.assign(static_cast<std::size_t>(nY + 2), QString());
+    x.assign(static_cast<std::size_t>(nX + 2), QString());
+    auto box = [this](const char* name) { return host().element<TextBox>(QString::fromLatin1(name), 0).text(); };
+    const float startY = BoxNumber(box("txtStartAtY"), 0);
+    const float startX = BoxNumber(box("txtStartAtX"), 0);
+    const float stepY = BoxNumber(box("txtIncrementY"), 1);
+    const float stepX = BoxNumber(box("txtIncrementX"), 1);
+    if (mode == CoordXY) {
+        const int rows = mintHorizontalLines;
+        const int columns = mintVerticalLines;
+        double c = RoundHalfEven((rows / 2) * static_cast<double>(stepY));
+        for (int k = 1; k <= rows; ++k) {
+            y[static_cast<std::size_t>(k)] = QString::number(static_cast<long long>(c));
+            c = RoundHalfEven(c - stepY);
+        }
+        double d = RoundHalfEven((1 - columns / 2) * static_cast<double>(stepX));
+        for (int k = 2; k <= columns + 1; ++k) {
+            x[static_cast<std::size_t>(k)] = QString::number(static_cast<long long>(d));
+            d = RoundHalfEven(d + stepX);
+        }
+        return;
+    }
+    // Along each axis the numbering starts at its Start At and goes up by its Increment:
+    // Y from the bottom when ascending (from the top when descending), X from the left
+    // when ascending (from the right when descending).
+    auto fill = [](std::vector<QString>& out, int n, bool letters, bool fromFirst, float start, float step) {
+        float v = start;
+        for (int j = 1; j <= n; ++j) {
+            const int k = fromFirst ? j : n - j + 1;
+            out[static_cast<std::size_t>(k)] = letters ? AxisLetter(j) : NumberText(v);
+            v += step;
+        }
+    };
+    fill(y, nY, IsSelected(QStringLiteral("optYNumbersLetters"), 1), IsSelected(QStringLiteral("optYAscendDescend"), 1),
+         startY, stepY);
+    fill(x, nX, IsSelected(QStringLiteral("optXNumbersLetters"), 1), !IsSelected(QStringLiteral("optXAscendDescend"), 1),
+         startX, stepX);
+}
+
+void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
+                                 const std::vector<QString>& xCaptions)
+{
+    const int rows = mintHorizontalLines;
+    const int columns = mintVerticalLines;
+    const bool showX = IsChecked(QStringLiteral("chkXShow"));
+    const bool showY = IsChecked(QStringLiteral("chkYShow"));
+    const bool mirror = mode != CoordXY && IsChecked(QStringLiteral("chkMirrorCoordinates"));
+    auto set = [size](Label& l, const QString& caption, bool show) {
+        l.setFontSize(size);
+        l.setCaption(caption);
+        l.setVisible(show);
+    };
+    for (const Grid& g : m_grids) {
+        auto x = [&](int k) { return g.vertical[k].x1(); };
+        auto y = [&](int k) { return g.horizontal[k].y1(); };
+        if (mode == CoordXY) {
+            const Line& vAxis = g.vertical[columns / 2 + 1];
+            const Line& hAxis = g.horizontal[rows / 2 + 1];
+            for (int k = 1; k <= rows; ++k) {
+                Label& l = g.yLabels[k];
+                set(l, yCaptions[static_cast<std::size_t>(k)], showY);
+                l.move(vAxis.x1() - InkHalfWidth(vAxis) - gap - l.width(), y(k) + InkHalfWidth(g.horizontal[k]));
+            }
+            for (int k = 2; k <= columns + 1; ++k) {
+                Label& l = g.xLabels[k];
+                set(l, xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1);
+                l.move(x(k) - InkHalfWidth(g.vertical[k]) - gap - l.width(), hAxis.y2() + InkHalfWidth(hAxis));
+            }
+            continue;
+        }
+        const bool bar = mode == CoordBar;
+        const int nY = bar ? rows : rows + 1;
+        const int nX = bar ? columns : columns + 1;
+        const Line& left = g.vertical[1];
+        const Line& right = g.vertical[columns + 1];
+        const Line& top = g.horizontal[1];
+        const Line& bottom = g.horizontal[rows + 1];
+        for (int k = 1; k <= nY; ++k) {
+            Label& l = g.yLabels[k];
+            set(l, yCaptions[static_cast<std::size_t>(k)], showY);
+            const double middle = bar ? y(k) + (y(k + 1) - y(k)) / 2 : y(k);
+            l.move(g.horizontal[k].x1() - InkHalfWidth(left) - 3 - l.width(), middle - l.height() / 2);
+            if (mirror) {
+                Label& m = g.yMirror[k];
+                set(m, l.caption(), showY);
+                m.move(right.x1() + InkHalfWidth(right) + 3, l.top());
+            }
+        }
+        for (int k = 1; k <= nX; ++k) {
+            Label& l = g.xLabels[k];
+            set(l, xCaptions[static_cast<std::size_t>(k)], showX);
+            const double middle = bar ? x(k) + (x(k + 1) - x(k)) / 2 : x(k);
+            l.move(middle - l.width() / 2, g.vertical[k].y2() + InkHalfWidth(bottom) + 3);
+            if (mirror) {
+                Label& m = g.xMirror[k];
+                set(m, l.caption(), showX);
+                m.move(l.left(), top.y1() - InkHalfWidth(top) - 1.5 - m.height());
+            }
+        }
+    }
+}
+
+std::vector<Label*> GraphPaperForm::shownLabels() const
+{
+    std::vector<Label*> shown;
+    for (const Grid& g : m_grids)
+        for (const ElementArray<Label>* labels : {&g.yLabels, &g.xLabels, &g.yMirror, &g.xMirror})
+            for (int i : labels->loadedIndexes())
+                if (Label& l = (*labels)[i]; l.visible() && !l.caption().isEmpty())
+                    shown.push_back(&l);
+    return shown;
+}
+
+std::vector<QRectF> GraphPaperForm::inkObstacles() const
+{
+    // The grid's lines count in the dot style too, so that labels stand as they do with
+    // lines: each in its own row or column.
+    std::vector<QRectF> ink;
+    for (const Grid& g : m_grids) {
+        for (const auto& [lines, count] : {std::pair{&g.horizontal, mintHorizontalLines + 1}, std::pair{&g.vertical, mintVerticalLines + 1}}) {
+            for (int i = 1; i <= count; ++i) {
+                const Line& l = (*lines)[i];
+                const double h = InkHalfWidth(l);
+                ink.push_back(QRectF(QPointF(l.x1(), l.y1()), QPointF(l.x2(), l.y2())).normalized().adjusted(-h, -h, h, h));
+            }
+        }
+        for (int i : g.dots.loadedIndexes())
+            if (const Image& d = g.dots[i]; d.visible())
+                ink.push_back(QRectF(d.left(), d.top(), d.width(), d.height()));
+    }
+    return ink;
+}
+
+void GraphPaperForm::LabelAxes()
+{
+    hideAllLabels();
+    const Coordinates mode = coordinates();
+    const int rows = mintHorizontalLines;
+    const int columns = mintVerticalLines;
+    if (mode == CoordNone || rows < 1 || columns < 1)
+        return;
+    const int nY = mode == CoordLine ? rows + 1 : rows;
+    const int nX = mode == CoordLine ? columns + 1 : mode == CoordBar ? columns : columns + 1;
+    std::vector<QString> yCaptions, xCaptions;
+    axisCaptions(mode, nY, nX, yCaptions, xCaptions);
+
+    const auto& page = WS().Page();
+    const double paperLeft = kPaperInset;
+    const double paperRight = page.sngPaperWidth - kPaperInset;
+    const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
+    const QRectF room = area.intersected(QRectF(paperLeft, area.top(), paperRight - paperLeft, area.height()));
+    const std::vector<QRectF> ink = inkObstacles();
+
+    // The largest size at which every label stands clear of the ink, of the other labels
+    // and inside the question area; a dense coordinate plane may then take the narrow gap
+    // beside its lines at the smallest size.
+    auto clearOf = [&](const QRectF& b, const QRectF& within, const std::vector<QRectF>& others) {
+        const QRectF spaced = b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2);
+        return inside(b, within) && std::none_of(ink.begin(), ink.end(), [&](const QRectF& i) { return meet(b, i); }) &&
+               std::none_of(others.begin(), others.end(), [&](const QRectF& o) { return meet(spaced, o); });
+    };
+    auto allFit = [&] {
+        std::vector<QRectF> boxes;
+        for (const Label* l : shownLabels()) {
+            const QRectF b = inkOf(*l);
+            if (!clearOf(b, room, boxes))
+                return false;
+            boxes.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
+        }
+        return true;
+    };
+    const std::vector<double> sizes = LabelSizes(WS().Font().sngSize);
+    for (double size : sizes) {
+        placeLabels(mode, size, kAxisGap, yCaptions, xCaptions);
+        if (allFit())
+            return;
+    }
+    if (mode == CoordXY) {
+        placeLabels(mode, sizes.back(), kNarrowAxisGap, yCaptions, xCaptions);
+        if (allFit())
+            return;
+    }
+    // No size lets every label stand clear: at the smallest, a label that still cannot
+    // (inside a quarter inch of the paper's edge) is left out. A coordinate plane keeps
+    // the numbers nearer 0 than the first one left out, on both axes alike.
+    const QRectF paperRoom(paperLeft, area.top(), paperRight - paperLeft, area.height());
+    std::vector<QRectF> kept;
+    long long limit = std::numeric_limits<long long>::max();
+    for (Label* l : shownLabels()) {
+        const QRectF b = inkOf(*l);
+        if (clearOf(b, paperRoom, kept)) {
+            kept.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
+            continue;
+        }
+        l->setVisible(false);
+        if (mode == CoordXY)
+            limit = std::min(limit, std::abs(l->caption().toLongLong()));
+    }
+    if (mode == CoordXY)
+        for (Label* l : shownLabels())
+            if (std::abs(l->caption().toLongLong()) >= limit)
+                l->setVisible(false);
+}
+
+}  // namespace tv

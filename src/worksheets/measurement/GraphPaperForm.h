@@ -1,0 +1,116 @@
+#pragma once
+// The frame of the graph-paper worksheets: grids of ruled lines or of dots, each filling its
+// own rectangle of the question area, with axis labels on request ("Line": numbers or letters
+// at the lines, "Bar": in the middle of the rows and columns, "XY": a centred coordinate
+// plane with signed whole numbers along two thick axes), labels repeated on the far sides
+// ("Mirror Coordinates") and thickened axes ("XY Lines"). Graph Paper draws one grid over
+// the question area, Graph Paper by 4 four quadrants; both share the option panel and every
+// drawing and labelling step here. There are no questions, answers or random draws.
+//
+// Labels are sized to keep clear of the lines' printed ink, of each other and inside the
+// question area: one size for the whole sheet, the largest of LabelSizes() at which every
+// label fits. When none does, the smallest size stays and a label that still cannot stand
+// clear (inside a quarter inch of the paper's edge) is left out.
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "app/WorksheetForm.h"
+
+namespace tv {
+
+class CheckBox;
+class Image;
+class Label;
+class Line;
+class OptionButton;
+class TextBox;
+
+class GraphPaperForm : public WorksheetForm {
+public:
+    // The element arrays of one grid, by name.
+    struct GridNames {
+        QString horizontal, vertical, dots, yLabels, xLabels, yMirror, xMirror;
+    };
+    // What differs between the two windows.
+    struct Style {
+        int maxLines;              // rows and columns at most
+        QString blankLines;        // a Rows or Columns box that is blank or no number becomes this
+        bool beepOnLines;          // the Rows and Columns corrections beep
+        bool startAtChange;        // a Start At box that is no number becomes "0" as it is typed
+        bool clearCaptions;        // a new drawing empties the labels' captions
+        std::vector<GridNames> grids;
+    };
+    enum Coordinates { CoordLine = 0, CoordBar = 1, CoordXY = 2, CoordNone = 3 };
+
+    void Answers() override;
+    void ClearAnswers() override;
+    void AdjustLayout() override;
+    void FinalLayout() override;
+    void ReloadWorksheet() override;
+
+    // Rows and columns of the grids last drawn (or restored from a file).
+    int rows() const { return mintHorizontalLines; }
+    int columns() const { return mintVerticalLines; }
+    int maxLines() const { return m_style.maxLines; }
+    int gridCount() const { return static_cast<int>(m_grids.size()); }
+    // The rectangle grid g (0-based) fills in the current question area.
+    virtual QRectF GridRegion(int g) = 0;
+
+    // The letter of an axis position: 1 to 26 "A" to "Z", then "AA", "AB", ... (never
+    // repeated along an axis).
+    static QString AxisLetter(int position);
+    // Half the printed width of a line, in page units (its PrintWidth tag in printer dots at
+    // 300 per inch, 5 when it has none).
+    static double InkHalfWidth(const Line& line);
+    // The label sizes tried, largest first: the worksheet size, each smaller print size down
+    // to "8", then 7 and 6 points.
+    static std::vector<double> LabelSizes(double worksheetSize);
+    // The number a Start At or Increment box stands for: a text that is no number reads as
+    // `fallback`.
+    static float BoxNumber(const QString& text, float fallback);
+
+protected:
+    GraphPaperForm(const WorksheetTypeInfo& type, Style style, QWidget* parent);
+
+    void LoadControls() override;
+    void ClearControls() override;
+    void LoadWorksheetSettings() override;
+    void Questions() override;  // draws the grids
+    void ValidateRanges() override;
+    void RestoreLayout() override;
+    QStringList answerArrays() const override { return {}; }
+
+private:
+    struct Grid {
+        ElementArray<Line> horizontal, vertical;
+        ElementArray<Image> dots;
+        ElementArray<Label> yLabels, xLabels, yMirror, xMirror;
+    };
+    void buildPanel();
+    void buildAxisPanel(int axis);
+    Coordinates coordinates() const;
+    // The Rows (0) or Columns (1) box as a count the grid can take.
+    int linesBox(int i) const;
+    void DrawGraph();
+    void ThickenAxes();
+    void LabelAxes();
+    // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused).
+    void axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y, std::vector<QString>& x) const;
+    // Places every label to be shown at the given size (visible as the options say), "XY"
+    // labels `gap` beside the ink of their lines.
+    void placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
+                     const std::vector<QString>& xCaptions);
+    std::vector<Label*> shownLabels() const;
+    std::vector<QRectF> inkObstacles() const;
+    void hideAllLabels();
+
+    Style m_style;
+    std::vector<Grid> m_grids;
+    int mintHorizontalLines = 0;
+    int mintVerticalLines = 0;
+};
+
+}  // namespace tv

@@ -1,0 +1,532 @@
+// Graph Paper and Graph Paper by 4: the grids, dots, thick axes and labels where the layout
+// rules put them (computed here from the question area), the label size that keeps every
+// label clear of the printed lines and of each other, the box corrections, reloading, and
+// the page that comes back from a worksheet file.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+
+#include "app/AppState.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "platform/page/TextMetrics.h"
+#include "support/beep_counter.h"
+#include "worksheets/measurement/frmGraphPaper.h"
+#include "worksheets/measurement/frmGraphPaper4.h"
+#include "worksheets/window_fixture.h"
+
+namespace tv::test {
+namespace {
+
+enum Mode { Line_ = 0, Bar = 1, XY = 2, None = 3 };
+
+struct Settings {
+    const char* name;
+    bool four;  // Graph Paper by 4
+    Mode mode;
+    int rows, columns;
+    bool dots = false;
+    bool letters = false;   // both axes
+    bool descend = false;   // both axes
+    int startX = 0, startY = 0, stepX = 1, stepY = 1;
+    bool mirror = false;
+    bool showX = true, showY = true;
+    bool xyLines = false;
+};
+
+// Letters of an axis: A..Z, then AA, AB, ... (bijective base 26).
+QString letters(int n)
+{
+    return n <= 26 ? QString(QChar(u'A' + n - 1)) : letters((n - 1) / 26) + QChar(u'A' + (n - 1) % 26);
+}
+
+// The names of the element arrays of grid g (0-based).
+struct Names {
+    QString h, v, dots, y, x, yMirror, xMirror;
+};
+Names namesOf(bool four, int g)
+{
+    if (!four)
+        return {"LineHorizontal", "LineVertical", "imgDot", "lblYCoord", "lblXCoord", "lblYCoordMirror", "lblXCoordMirror"};
+    const QString n = QString::number(g + 1);
+    return {"linHQuad" + n, "linVQuad" + n, "imgDot" + n, "lblHQuad" + n, "lblVQuad" + n, "lblHQuad" + n + "Mirror",
+            "lblVQuad" + n + "Mirror"};
+}
+
+// The grid rectangles: a quarter inch inside the question area, or the four quadrants.
+std::vector<QRectF> regionsOf(WorksheetForm& f, bool four)
+{
+    const auto& p = f.WS().Page();
+    if (!four)
+        return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9, p.sngWrkSpcWidth - 18, p.sngWrkSpcHeight - 18)};
+    const double w = p.sngWrkSpcWidth / 2 - 27, h = p.sngWrkSpcHeight / 2 - 27;
+    const double cw = p.sngWrkSpcLeft + p.sngWrkSpcWidth / 2, ch = p.sngWrkSpcTop + p.sngWrkSpcHeight / 2;
+    return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9, w, h), QRectF(cw + 13.5, p.sngWrkSpcTop + 9, w, h),
+            QRectF(p.sngWrkSpcLeft + 9, ch + 13.5, w, h), QRectF(cw + 13.5, ch + 13.5, w, h)};
+}
+
+void apply(WorksheetForm& f, const Settings& s)
+{
+    const LoadingGuard loading;
+    auto& host = f.host();
+    host.element<OptionButton>("optCoordinates", s.mode).setValue(true);
+    host.element<TextBox>("txtLines", 0).setText(QString::number(s.rows));
+    host.element<TextBox>("txtLines", 1).setText(QString::number(s.columns));
+    host.element<OptionButton>("optDotsLines", s.dots ? 1 : 0).setValue(true);
+    host.element<CheckBox>("chkMirrorCoordinates").setValue(s.mirror ? vbChecked : vbUnchecked);
+    host.element<CheckBox>("chkXY").setValue(s.xyLines ? vbChecked : vbUnchecked);
+    for (const char* a : {"X", "Y"}) {
+        const QString axis = QString::fromLatin1(a);
+        host.element<OptionButton>("opt" + axis + "NumbersLetters", s.letters ? 1 : 0).setValue(true);
+        host.element<OptionButton>("opt" + axis + "AscendDescend", s.descend ? 1 : 0).setValue(true);
+        const bool x = axis == "X";
+        host.element<TextBox>("txtStartAt" + axis).setText(QString::number(x ? s.startX : s.startY));
+        host.element<TextBox>("txtIncrement" + axis).setText(QString::number(x ? s.stepX : s.stepY));
+        host.element<CheckBox>("chk" + axis + "Show").setValue((x ? s.showX : s.showY) ? vbChecked : vbUnchecked);
+    }
+}
+
+// Half a line's printed width in page units: printer dots at 300 per inch, 36 units per inch.
+double halfInk(int dots) { return dots * 36.0 / 300.0 / 2; }
+
+struct Expected {
+    QString caption;
+    double left, top;  // with the label's own width and height
+};
+
+// What the page must show, checked element by element; `hiddenAllowed` counts the labels
+// left out for want of room (only at the smallest size).
+void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
+{
+    const int R = s.rows, C = s.columns;
+    const int maxLines = (s.four ? 25 : 40) + 1;
+    const auto& lines = f.WS().Lines();
+    const bool axes = s.mode == XY || s.xyLines;
+    const auto& page = f.WS().Page();
+    const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
+    const std::vector<QRectF> regions = regionsOf(f, s.four);
+    std::vector<QRectF> ink;
+    std::vector<std::pair<QRectF, QString>> labelBoxes;
+    std::set<double> sizes;
+    int hidden = 0;
+    long long smallestLeftOut = std::numeric_limits<long long>::max(), largestShown = 0;
+    for (std::size_t g = 0; g < regions.size(); ++g) {
+        SCOPED_TRACE("grid " + std::to_string(g + 1));
+        const Names n = namesOf(s.four, int(g));
+        const QRectF r = regions[g];
+        const double cw = r.width() / C, rh = r.height() / R;
+        auto X = [&](int k) { return r.left() + (k - 1) * cw; };
+        auto Y = [&](int k) { return r.top() + (k - 1) * rh; };
+        auto widthOf = [&](bool vertical, int k) {
+            const bool axis = axes && k == (vertical ? C : R) / 2 + 1;
+            return axis ? lines.intBorderWidth + 10 : lines.intPrintWidth;
+        };
+        for (int k = 1; k <= maxLines; ++k) {
+            const Line& v = f.host().element<Line>(n.v, k);
+            const Line& h = f.host().element<Line>(n.h, k);
+            if (k <= C + 1) {
+                EXPECT_NEAR(v.x1(), X(k), 1e-3);
+                EXPECT_NEAR(v.x2(), X(k), 1e-3);
+                EXPECT_NEAR(v.y1(), r.top(), 1e-3);
+                EXPECT_NEAR(v.y2(), r.bottom(), 1e-3);
+                EXPECT_EQ(GetTagValue(&v, "PrintWidth"), QString::number(widthOf(true, k))) << "vertical " << k;
+                // Labels stand clear of the lines in the dot style too.
+                ink.push_back(QRectF(X(k), r.top(), 0, r.height()).adjusted(-halfInk(widthOf(true, k)), -halfInk(widthOf(true, k)), halfInk(widthOf(true, k)), halfInk(widthOf(true, k))));
+            }
+            if (k <= R + 1) {
+                EXPECT_NEAR(h.y1(), Y(k), 1e-3);
+                EXPECT_NEAR(h.y2(), Y(k), 1e-3);
+                EXPECT_NEAR(h.x1(), r.left(), 1e-3);
+                EXPECT_NEAR(h.x2(), r.right(), 1e-3);
+                EXPECT_EQ(GetTagValue(&h, "PrintWidth"), QString::number(widthOf(false, k))) << "horizontal " << k;
+                ink.push_back(QRectF(r.left(), Y(k), r.width(), 0).adjusted(-halfInk(widthOf(false, k)), -halfInk(widthOf(false, k)), halfInk(widthOf(false, k)), halfInk(widthOf(false, k))));
+            }
+            EXPECT_EQ(v.visible(), !s.dots && k <= C + 1) << "vertical " << k;
+            EXPECT_EQ(h.visible(), !s.dots && k <= R + 1) << "horizontal " << k;
+            if (axes && !s.dots && (k == C / 2 + 1))
+                EXPECT_EQ(v.borderWidth(), 2);
+        }
+        for (int i = 1; i <= maxLines * maxLines; ++i) {
+            const Image& d = f.host().element<Image>(n.dots, i);
+            const int row = (i - 1) / (C + 1), col = (i - 1) % (C + 1);
+            const bool shown = s.dots && i <= (C + 1) * (R + 1);
+            ASSERT_EQ(d.visible(), shown) << "dot " << i;
+            if (!shown)
+                continue;
+            ASSERT_NEAR(d.left(), X(col + 1), 1e-3) << "dot " << i;
+            ASSERT_NEAR(d.top(), Y(row + 1), 1e-3) << "dot " << i;
+            ink.push_back(QRectF(d.left(), d.top(), d.width(), d.height()));
+        }
+
+        // The labels the options ask for.
+        std::map<std::pair<QString, int>, Expected> want;
+        auto place = [&](const QString& array, int k, const QString& caption, bool show,
+                         const std::function<std::pair<double, double>(double, double)>& at) {
+            if (!show)
+                return;
+            const Label& l = f.host().element<Label>(array, k);
+            const auto [left, top] = at(l.width(), l.height());
+            want[{array, k}] = {caption, left, top};
+        };
+        const double hpV1 = halfInk(widthOf(true, 1)), hpVC = halfInk(widthOf(true, C + 1));
+        const double hpH1 = halfInk(widthOf(false, 1)), hpHR = halfInk(widthOf(false, R + 1));
+        if (s.mode == XY) {
+            const int va = C / 2 + 1, ha = R / 2 + 1;
+            // The gap beside the lines: 1, or 0.25 for a dense plane at 6 points.
+            double gap = 1;
+            for (int k = 1; k <= R; ++k) {
+                const Label& l = f.host().element<Label>(n.y, k);
+                if (l.visible() && l.fontSize() == 3.0 &&
+                    std::abs(X(va) - halfInk(widthOf(true, va)) - l.width() - l.left() - 0.25) < 1e-3)
+                    gap = 0.25;
+            }
+            for (int k = 1; k <= R; ++k)
+                place(n.y, k, QString::number((R / 2 - (k - 1)) * s.stepY), s.showY, [&](double w, double) {
+                    return std::pair(X(va) - halfInk(widthOf(true, va)) - gap - w, Y(k) + halfInk(widthOf(false, k)));
+                });
+            for (int k = 2; k <= C + 1; ++k)
+                place(n.x, k, QString::number((k - 1 - C / 2) * s.stepX), s.showX && k != va, [&](double w, double) {
+                    return std::pair(X(k) - halfInk(widthOf(true, k)) - gap - w, Y(ha) + halfInk(widthOf(false, ha)));
+                });
+        } else if (s.mode != None) {
+            const bool bar = s.mode == Bar;
+            const int nY = bar ? R : R + 1, nX = bar ? C : C + 1;
+            for (int k = 1; k <= nY; ++k) {
+                // Ascending Y counts up from the bottom label, descending from the top one.
+                const int j = s.descend ? k : nY - k + 1;
+                const QString caption = s.letters ? letters(j) : QString::number(s.startY + (j - 1) * s.stepY);
+                const double middle = bar ? Y(k) + rh / 2 : Y(k);
+                auto at = [&](double w, double h) { return std::pair(r.left() - hpV1 - 3 - w, middle - h / 2); };
+                place(n.y, k, caption, s.showY, at);
+                place(n.yMirror, k, caption, s.showY && s.mirror, [&](double, double h) {
+                    return std::pair(r.right() + hpVC + 3, middle - f.host().element<Label>(n.y, k).height() / 2 + 0 * h);
+                });
+            }
+            for (int k = 1; k <= nX; ++k) {
+                // Ascending X counts up from the left, descending from the right.
+                const int j = s.descend ? nX - k + 1 : k;
+                const QString caption = s.letters ? letters(j) : QString::number(s.startX + (j - 1) * s.stepX);
+                const double middle = bar ? X(k) + cw / 2 : X(k);
+                place(n.x, k, caption, s.showX, [&](double w, double) { return std::pair(middle - w / 2, r.bottom() + hpHR + 3); });
+                place(n.xMirror, k, caption, s.showX && s.mirror, [&](double w, double h) {
+                    return std::pair(middle - f.host().element<Label>(n.x, k).width() / 2 + 0 * w, r.top() - hpH1 - 1.5 - h);
+                });
+            }
+        }
+        for (const QString& array : {n.y, n.x, n.yMirror, n.xMirror}) {
+            for (int k = 1; k <= maxLines; ++k) {
+                const Label& l = f.host().element<Label>(array, k);
+                const auto it = want.find({array, k});
+                if (it == want.end()) {
+                    EXPECT_FALSE(l.visible()) << array.toStdString() << k;
+                    continue;
+                }
+                if (!l.visible()) {
+                    ++hidden;
+                    smallestLeftOut = std::min(smallestLeftOut, std::abs(it->second.caption.toLongLong()));
+                    continue;
+                }
+                largestShown = std::max(largestShown, std::abs(it->second.caption.toLongLong()));
+                EXPECT_EQ(l.caption(), it->second.caption) << array.toStdString() << k;
+                EXPECT_NEAR(l.left(), it->second.left, 1e-3) << array.toStdString() << k;
+                EXPECT_NEAR(l.top(), it->second.top, 1e-3) << array.toStdString() << k;
+                sizes.insert(l.fontSize());
+                // The glyphs' ink, measured at a hundred times the size from the baseline.
+                const QRectF glyphs = QFontMetricsF(measuringFont(l.font()), measuringDevice()).tightBoundingRect(l.caption());
+                labelBoxes.push_back({QRectF(l.left() + glyphs.left() / 100, l.top() + fontAscent(l.font()) + glyphs.top() / 100,
+                                             glyphs.width() / 100, glyphs.height() / 100),
+                                      array + QString::number(k)});
+            }
+        }
+    }
+    // One size for every label, from the worksheet's size down to 6 points; labels left
+    // out only at the smallest.
+    EXPECT_LE(sizes.size(), 1u);
+    const double worksheetSize = f.WS().Font().sngSize;
+    const std::set<double> ladder = {12.75, 12.0, 11.25, 9.75, 9.0, 8.25, 6.75, 6.0, 5.25, 4.5, 3.75, 3.5, 3.0};
+    for (double size : sizes) {
+        EXPECT_TRUE(ladder.count(size) && size <= worksheetSize + 1e-9) << size;
+        if (hidden > 0)
+            EXPECT_EQ(size, 3.0);
+    }
+    // A coordinate plane left without some labels keeps those nearer 0 on both axes.
+    if (s.mode == XY && hidden > 0)
+        EXPECT_LT(largestShown, smallestLeftOut);
+    // Every label clear of the printed lines and dots and of the other labels, and inside
+    // the question area (a label standing only because of the smallest size may reach a
+    // quarter inch from the paper's edge).
+    const QRectF room = hidden > 0 ? QRectF(9, area.top(), page.sngPaperWidth - 18, area.height()) : area;
+    auto meet = [](const QRectF& a, const QRectF& b) {
+        return a.left() < b.right() - 1e-6 && b.left() < a.right() - 1e-6 && a.top() < b.bottom() - 1e-6 &&
+               b.top() < a.bottom() - 1e-6;
+    };
+    for (std::size_t a = 0; a < labelBoxes.size(); ++a) {
+        const auto& [box, who] = labelBoxes[a];
+        EXPECT_TRUE(box.left() >= room.left() - 1e-6 && box.right() <= room.right() + 1e-6 &&
+                    box.top() >= room.top() - 1e-6 && box.bottom() <= room.bottom() + 1e-6)
+            << who.toStdString() << " outside";
+        for (const QRectF& i : ink)
+            ASSERT_FALSE(meet(box, i)) << who.toStdString() << " on the grid's ink";
+        for (std::size_t b = a + 1; b < labelBoxes.size(); ++b)
+            ASSERT_FALSE(meet(box, labelBoxes[b].first)) << who.toStdString() << " meets " << labelBoxes[b].second.toStdString();
+    }
+    if (hiddenOut)
+        *hiddenOut = hidden;
+}
+
+// A window of the settings' type on a paper, the settings applied and generated.
+template <class Body>
+void withWindow(const Settings& s, int paper, Body&& body)
+{
+    if (s.four) {
+        FormWindow<frmGraphPaper4> w("frmGraphPaper4", paper);
+        apply(*w, s);
+        w->Generate();
+        body(*w, w);
+    } else {
+        FormWindow<frmGraphPaper> w("frmGraphPaper", paper);
+        apply(*w, s);
+        w->Generate();
+        body(*w, w);
+    }
+}
+
+const Settings kCases[] = {
+    {"default lines", false, None, 10, 10},
+    {"XY 10 x 10", false, XY, 10, 10},
+    {"XY 1 x 1", false, XY, 1, 1},
+    {"XY 9 columns, step 3", false, XY, 10, 9, false, false, false, 0, 0, 3, 3},
+    {"XY dense", false, XY, 40, 40},
+    {"dots with XY lines and Line labels", false, Line_, 12, 8, true, false, false, 0, 0, 1, 1, false, true, true, true},
+    {"XY dots", false, XY, 14, 14, true},
+    {"letters past 26", false, Line_, 30, 35, false, true},
+    {"letters, bar, descending", false, Bar, 5, 5, false, true, true},
+    {"mirrored bar", false, Bar, 6, 9, false, false, false, 5, 7, 2, 3, true},
+    {"mirrored lines, dense", false, Line_, 40, 40, false, false, false, 0, 0, 1, 1, true},
+    {"descending from -3 by 3", false, Line_, 10, 10, false, false, true, -3, -3, 3, 3},
+    {"X hidden, mirrored", false, Line_, 10, 10, false, false, false, 0, 0, 1, 1, true, false, true},
+    {"mirror ignored in XY", false, XY, 8, 8, false, false, false, 0, 0, 1, 1, true},
+    {"four: default", true, None, 10, 10},
+    {"four: mirrored lines", true, Line_, 8, 6, false, false, false, 0, 0, 1, 1, true},
+    {"four: XY 25 x 25", true, XY, 25, 25},
+    {"four: XY 10 x 10 dots", true, XY, 10, 10, true},
+    {"four: letters 25, descending bar", true, Bar, 25, 25, false, true, true, 0, 0, 1, 1, true},
+    {"four: lines 25 x 25 mirrored", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true},
+};
+
+class GraphPaperPages : public ::testing::TestWithParam<int> {};
+
+TEST_P(GraphPaperPages, LinesDotsAndLabelsStandWhereTheRulesPutThem)
+{
+    const Settings& s = kCases[GetParam()];
+    for (int paper : {Letter, A4, Legal}) {
+        SCOPED_TRACE(std::string(s.name) + ", paper " + std::to_string(paper));
+        withWindow(s, paper, [&](GraphPaperForm& f, auto&) {
+            EXPECT_EQ(f.rows(), s.rows);
+            EXPECT_EQ(f.columns(), s.columns);
+            checkPage(f, s);
+            EXPECT_TRUE(f.failedSteps().isEmpty()) << f.failedSteps().join(", ").toStdString();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GraphPaperPages, ::testing::Range(0, int(std::size(kCases))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             QString name = QString::fromLatin1(kCases[info.param].name);
+                             name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+                             return name.toStdString();
+                         });
+
+// Sparse grids keep the worksheet's own size; the dense coordinate plane on A4 cannot fit
+// every label even at 6 points and leaves the widest out rather than print them on lines.
+TEST(GraphPaperLabels, SizeFollowsTheRoomTheGridLeaves)
+{
+    withWindow({"XY", false, XY, 10, 10}, Letter, [](GraphPaperForm& f, auto&) {
+        EXPECT_EQ(f.host().element<Label>("lblYCoord", 1).fontSize(), f.WS().Font().sngSize);
+    });
+    withWindow({"XY", true, XY, 25, 25}, A4, [](GraphPaperForm& f, auto&) {
+        const Settings s{"XY", true, XY, 25, 25};
+        int hidden = 0;
+        checkPage(f, s, &hidden);
+        EXPECT_GT(hidden, 0);
+        EXPECT_EQ(f.host().element<Label>("lblHQuad1", 13).caption(), "0");
+        EXPECT_TRUE(f.host().element<Label>("lblHQuad1", 13).visible());
+    });
+}
+
+// Letters never repeat along an axis, however many labels it has.
+TEST(GraphPaperLabels, LettersAreUniqueAlongEachAxis)
+{
+    EXPECT_EQ(GraphPaperForm::AxisLetter(1), "A");
+    EXPECT_EQ(GraphPaperForm::AxisLetter(26), "Z");
+    EXPECT_EQ(GraphPaperForm::AxisLetter(27), "AA");
+    EXPECT_EQ(GraphPaperForm::AxisLetter(41), "AO");
+    withWindow({"letters", false, Line_, 40, 40, false, true}, Letter, [](GraphPaperForm& f, auto&) {
+        for (const char* array : {"lblYCoord", "lblXCoord"}) {
+            std::set<QString> seen;
+            for (int k = 1; k <= 41; ++k)
+                EXPECT_TRUE(seen.insert(f.host().element<Label>(array, k).caption()).second) << array << k;
+        }
+    });
+}
+
+// The boxes correct what is typed: Graph Paper keeps Rows and Columns in 1..40 and reads a
+// blank as 1; Graph Paper by 4 keeps them in 1..25, reads a blank as 25 and beeps.
+TEST(GraphPaperBoxes, CorrectionsAsTyped)
+{
+    {
+        FormWindow<frmGraphPaper> w("frmGraphPaper");
+        BeepCounter beeps;
+        TextBox* rows = w.box("txtLines", 0);
+        for (auto [typed, kept] : {std::pair{"0", "1"}, {"55", "40"}, {"", "1"}, {"17", "17"}}) {
+            rows->setText(QString::fromLatin1(typed));
+            EXPECT_EQ(rows->text(), QString::fromLatin1(kept)) << typed;
+        }
+        w.box("txtIncrementX")->setText("");
+        EXPECT_EQ(w.box("txtIncrementX")->text(), "1");
+        w.box("txtIncrementY")->setText("0");
+        EXPECT_EQ(w.box("txtIncrementY")->text(), "1");
+        w.box("txtStartAtX")->setText("-");
+        EXPECT_EQ(w.box("txtStartAtX")->text(), "0");
+        w.box("txtStartAtY")->setText("-12");
+        EXPECT_EQ(w.box("txtStartAtY")->text(), "-12");
+        EXPECT_EQ(beeps.beeps, 0);
+        EXPECT_EQ(w.box("txtLines", 1)->maxLength(), 2);
+        EXPECT_EQ(w.box("txtStartAtX")->maxLength(), 3);
+    }
+    {
+        FormWindow<frmGraphPaper4> w("frmGraphPaper4");
+        TextBox* rows = w.box("txtLines", 0);
+        for (auto [typed, kept] : {std::pair{"30", "25"}, {"", "25"}, {"0", "1"}}) {
+            BeepCounter beeps;
+            rows->setText(QString::fromLatin1(typed));
+            EXPECT_EQ(rows->text(), QString::fromLatin1(kept)) << typed;
+            EXPECT_EQ(beeps.beeps, 1) << typed;
+        }
+        // Start At has no correction as typed: Generate makes a blank or lone "-" 1, and a
+        // text that is still no number counts as 0.
+        const Settings s{"line", true, Line_, 4, 4};
+        apply(*w, s);
+        w.box("txtStartAtY")->setText("");
+        w.box("txtStartAtX")->setText("1-2");
+        w->Generate();
+        EXPECT_EQ(w.box("txtStartAtY")->text(), "1");
+        EXPECT_EQ(w.label("lblHQuad3", 5)->caption(), "1");
+        EXPECT_EQ(w.label("lblHQuad3", 1)->caption(), "5");
+        EXPECT_EQ(w.box("txtStartAtX")->text(), "1-2");
+        EXPECT_EQ(w.label("lblVQuad2", 1)->caption(), "0");
+        EXPECT_EQ(w.label("lblVQuad2", 5)->caption(), "4");
+    }
+}
+
+// Default options: the new sheet is a 10 x 10 solid grid with no labels, and option clicks
+// draw again at once (the text boxes wait for Generate).
+TEST(GraphPaperWindow, NewSheetAndClicks)
+{
+    FormWindow<frmGraphPaper> w("frmGraphPaper");
+    checkPage(*w, {"default", false, None, 10, 10});
+    w.box("txtLines", 0)->setText("20");
+    EXPECT_FALSE(w.line("LineHorizontal", 12)->visible());
+    w.get<OptionButton>("optCoordinates", 0)->click();
+    EXPECT_TRUE(w.line("LineHorizontal", 21)->visible());
+    checkPage(*w, {"line", false, Line_, 20, 10});
+    w.get<OptionButton>("optXOptions", 1)->click();
+    EXPECT_FALSE(w.get<Frame>("fraPanel", 0)->visible());
+    EXPECT_TRUE(w.get<Frame>("fraPanel", 1)->visible());
+    w->Answers();
+    ASSERT_TRUE(w->imgAnswerKey1());
+    EXPECT_TRUE(w->imgAnswerKey1()->visible() || (w->imgAnswerKey2() && w->imgAnswerKey2()->visible()));
+    w->ClearAnswers();
+    EXPECT_FALSE(w->imgAnswerKey1()->visible());
+}
+
+// A page set-up change draws the grid from the boxes as they stand and leaves nothing of a
+// larger grid behind; a font change labels the last drawing again, clear of the lines.
+TEST(GraphPaperWindow, ReloadAndFontChangeKeepThePageWhole)
+{
+    const Settings big{"big", false, Line_, 20, 20, false, false, false, 0, 0, 1, 1, true};
+    withWindow(big, Letter, [&](GraphPaperForm& f, auto& w) {
+        w.box("txtLines", 0)->setText("5");
+        w.box("txtLines", 1)->setText("6");
+        f.ReloadWorksheet();
+        checkPage(f, {"small", false, Line_, 5, 6, false, false, false, 0, 0, 1, 1, true});
+        f.WS().Font().sngSize = 12.75f;
+        ApplyFontSettings(f);
+        f.FinalLayout();
+        checkPage(f, {"small", false, Line_, 5, 6, false, false, false, 0, 0, 1, 1, true});
+    });
+}
+
+// A saved sheet opens as it was, and knows its grid: a later layout labels the same grid.
+TEST(GraphPaperWindow, OpenedFileKeepsItsGrid)
+{
+    for (bool four : {false, true}) {
+        const Settings s{"xy", four, XY, 12, 14, true, false, false, 0, 0, 1, 2};
+        withWindow(s, Letter, [&](GraphPaperForm& f, auto& w) {
+            auto file = w.saveAndOpen();
+            GraphPaperForm* opened = file.get();
+            EXPECT_EQ(opened->rows(), 12);
+            EXPECT_EQ(opened->columns(), 14);
+            const Names n = namesOf(four, 0);
+            for (const QString& array : {n.y, n.x, n.dots}) {
+                for (int k = 1; k <= 15 * 13; ++k) {
+                    const Element* a = f.host().find(array, k);
+                    const Element* b = opened->host().find(array, k);
+                    if (!a)
+                        break;
+                    ASSERT_TRUE(b);
+                    EXPECT_EQ(a->visible(), b->visible()) << array.toStdString() << k;
+                    EXPECT_NEAR(a->left(), b->left(), 0.5) << array.toStdString() << k;
+                    EXPECT_NEAR(a->top(), b->top(), 0.5) << array.toStdString() << k;
+                }
+            }
+            opened->FinalLayout();
+            EXPECT_EQ(opened->host().element<Label>(n.y, 1).caption(), "12");
+            EXPECT_TRUE(opened->host().element<Label>(n.y, 12).visible());
+            EXPECT_FALSE(opened->host().element<Label>(n.y, 13).visible());
+            EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(", ").toStdString();
+        });
+    }
+}
+
+// Pages to look at: sparse, dense and coordinate-plane grids of both types.
+TEST(GraphPaperRender, PagesToPictures)
+{
+    TV_RENDER_DIR_OR_SKIP(dir);
+    const Settings pages[] = {
+        {"gp_sparse_line_mirror", false, Line_, 6, 8, false, false, false, 0, 0, 1, 1, true},
+        {"gp_dense_line_letters", false, Line_, 40, 40, false, true, false, 0, 0, 1, 1, true},
+        {"gp_xy_10", false, XY, 10, 10},
+        {"gp_xy_40_dots", false, XY, 40, 40, true},
+        {"gp_bar_desc", false, Bar, 8, 12, false, false, true, 10, 10, 5, 5},
+        {"gp4_line_mirror", true, Line_, 8, 6, false, false, false, 0, 0, 1, 1, true},
+        {"gp4_xy_25", true, XY, 25, 25},
+        {"gp4_xy_10_dots", true, XY, 10, 10, true},
+        {"gp4_line_25_mirror", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true},
+    };
+    for (const Settings& s : pages)
+        for (int paper : {Letter, A4})
+            withWindow(s, paper, [&](GraphPaperForm&, auto& w) {
+                w.savePage(dir, QString::fromLatin1(s.name) + (paper == A4 ? "_A4" : "_Letter"));
+            });
+    // The option panel, its two tabs and the Y Options frame.
+    FormWindow<frmGraphPaper> w("frmGraphPaper");
+    w->resize(w->sizeHint());
+    w->show();
+    for (int tab = 0; tab < 2; ++tab) {
+        w->tabControls()->setTab(tab);
+        w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/gp_panel_%1.png").arg(tab));
+    }
+    w->tabControls()->setTab(0);
+    w.template get<OptionButton>("optXOptions", 1)->click();
+    w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/gp_panel_y.png"));
+}
+
+}  // namespace
+}  // namespace tv::test
