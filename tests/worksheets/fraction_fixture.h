@@ -17,13 +17,7 @@
 #include "app/Utilities.h"
 #include "platform/page/PageElements.h"
 
-#if __has_include("support/sweep.h")
 #include "support/sweep.h"
-#else
-namespace tv::test {
-inline int Sweep(int full) { return full; }
-}  // namespace tv::test
-#endif
 
 namespace tv::test {
 

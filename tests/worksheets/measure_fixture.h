@@ -12,12 +12,13 @@
 #include "app/WorksheetFiles.h"
 
 #include "platform/controls/TreeView.h"
+#include "support/sweep.h"
 #include "window_fixture.h"
 
 namespace tv::test {
 
 // Pages each seeded sweep draws for one set of options.
-inline int sweepPages() { return 1000; }
+inline int sweepPages() { return Sweep(1000); }
 
 // The number marks of a sweep: United States settings, or a comma-decimal locale in force
 // for the sweep's lifetime. Page texts are turned back into "1,234.5" for comparing.

@@ -18,6 +18,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "page_output.h"
 #include "platform/page/Pictures.h"
+#include "support/sweep.h"
 #include "tables_fixture.h"
 #include "worksheets/money/CoinCatalogue.h"
 #include "worksheets/money/CoinPictures.h"
@@ -188,7 +189,7 @@ void sweep(int currency, OptionSet o, std::uint64_t seed, int pages)
     setOptions(w, currency, o);
     std::map<int, int> sides;
     std::map<int, int> codes;
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < Sweep(pages); ++page) {
         w->Generate();
         ASSERT_NO_FATAL_FAILURE(expectPage(w, currency, o, &sides));
         for (const auto& q : coinsShown(w))
@@ -500,7 +501,36 @@ TEST(CountingCoins, PrintsTheCoinsAsDrawingsAndTheAnswersOnTheKey)
     EXPECT_TRUE(printsText(key, w.label("lblQuestion", 1)));
 }
 
-TEST(CountingCoinsRender, EveryCurrency)
+// In a PDF the coins are vector drawings: a page of coins of every currency adds no
+// image to the file beyond what a page of texts alone holds (the header's own picture).
+TEST(CountingCoins, CoinsPrintAsVectorsInAPdf)
+{
+    QTemporaryDir dir;
+    auto images = [&](const QString& name) {
+        return runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), dir.filePath(name)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size();
+    };
+    Window bare("frmPlaceValue");  // a page of texts and lines only, with the same header
+    printPdfs(*bare.form, dir.filePath("bare_sheet.pdf"), dir.filePath("bare_key.pdf"));
+    const auto withoutCoins = images("bare_sheet.pdf"), keyWithoutCoins = images("bare_key.pdf");
+    ASSERT_GE(withoutCoins, 2);  // the listing's two heading lines
+    for (int c = 0; c < kCurrencyCount; ++c) {
+        Window w("frmMoneyCoinCount", 90 + c);
+        setOptions(w, c, {all(8), all(int(kCoins[c].coins.size())), 2, true, 12});
+        w->Generate();
+        int coins = 0;
+        for (int j = 1; j <= 120; ++j)
+            coins += w.shown("imgCoin", j);
+        ASSERT_GT(coins, 0);
+        const QString sheet = QStringLiteral("coins_%1.pdf").arg(c), key = QStringLiteral("key_%1.pdf").arg(c);
+        printPdfs(*w.form, dir.filePath(sheet), dir.filePath(key));
+        EXPECT_EQ(images(sheet), withoutCoins) << "currency " << c;
+        EXPECT_EQ(images(key), keyWithoutCoins) << "currency " << c;
+    }
+}
+
+TEST(CountingCoinsRender, EveryCurrencyToPictures)
 {
     if (!renderDirSet())
         GTEST_SKIP() << "TV_RENDER_DIR not set";

@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, FractionOpsSweep,
                          });
 
 // Pages and option panels painted for looking at them (TV_RENDER_DIR).
-TEST(FractionsMixedOps, RenderForLooking)
+TEST(FractionsMixedOps, PagesToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
     if (dir.isEmpty())

@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, EquivalentSweep,
                                             ::testing::Values(int(Letter), int(A4), int(Legal))));
 
 // Pages painted for looking at them (TV_RENDER_DIR).
-TEST(FractionsSimple, RenderForLooking)
+TEST(FractionsSimple, PagesToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
     if (dir.isEmpty())

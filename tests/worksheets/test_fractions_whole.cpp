@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, WholeSweep,
                          });
 
 // Pages painted for looking at them (TV_RENDER_DIR).
-TEST(FractionsWholeNumbers, RenderForLooking)
+TEST(FractionsWholeNumbers, PagesToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
     if (dir.isEmpty())

@@ -17,6 +17,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "page_output.h"
 #include "platform/controls/ListGrid.h"
+#include "support/sweep.h"
 #include "tables_fixture.h"
 #include "worksheets/money/ShoppingLists.h"
 #include "worksheets/money/ShoppingProblems.h"
@@ -198,7 +199,7 @@ void sweep(const std::set<int>& ids, const QString& tax, const QString& discount
     w.box("txtDiscount")->setText(discount);
     w.box("txtQuestions")->setText(QString::number(questions));
     std::map<int, int> seen;
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < Sweep(pages); ++page) {
         if (page == 0)
             w->Generate();
         else

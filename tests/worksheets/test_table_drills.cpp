@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/Catalogue.h"
+#include "support/sweep.h"
 #include "tables_fixture.h"
 #include "worksheets/tables/frmTableDrills.h"
 #include "worksheets/tables/frmTableDrillsAM.h"
@@ -98,7 +99,7 @@ void sweepTableDrills(long long low, long long high, std::uint64_t seed, int pag
     }
     const auto [lo, hi] = reach(low, high);
     const QString signs[] = {"+", App().MinusSign, App().TimesSign, App().DivisionSign};
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < Sweep(pages); ++page) {
         w->Generate();
         for (int d = 1; d <= 4; ++d) {
             const int op = d - 1;
@@ -186,6 +187,24 @@ TEST(TableDrills, NewWindowIsFourAdditionDrillsFromOneToTen)
     EXPECT_EQ(Catalogue::findByKey("TableDrills")->className, "frmTableDrills");
     EXPECT_EQ(Catalogue::findByKey("Table Drills")->className, "frmTableDrills");
     EXPECT_EQ(w->WS().General().strWSName, "TableDrills");
+}
+
+// Choosing a drill's tab enables that drill's options and only those, in both types.
+TEST(TableDrills, ADrillTabEnablesOnlyItsOwnOptions)
+{
+    auto check = [](auto& w) {
+        auto* tabs = w.template get<TabControl>("SSTab1");
+        ASSERT_NE(tabs, nullptr);
+        for (int k : {2, 0, 3, 1}) {
+            tabs->setTab(k);
+            for (int f = 0; f < 4; ++f)
+                EXPECT_EQ(w.template get<Frame>("fraTb", f)->enabled(), f == k) << "tab " << k << ", frame " << f;
+        }
+    };
+    Drills drills("frmTableDrills");
+    check(drills);
+    DrillsAM addMult("frmTableDrillsAM");
+    check(addMult);
 }
 
 // Each range set over many seeded pages, every operation on every page.
@@ -333,7 +352,7 @@ void sweepAddMult(const QStringList& ranges, std::uint64_t seed, int pages)
     App().IsLoading = false;
     const long long rowLow = ranges[0].toLongLong(), rowHigh = ranges[1].toLongLong();
     const long long colLow = ranges[2].toLongLong(), colHigh = ranges[3].toLongLong();
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < Sweep(pages); ++page) {
         w->Generate();
         w->Answers();
         for (int d = 1; d <= 4; ++d) {
