@@ -187,7 +187,7 @@ bool ListFileEditor::writeTo(const QString& path)
     m_fg->finishEdit();
     const FileWriteResult written = writeRows(path);
     if (!written.ok) {
-        QString text = QStringLiteral("The list could not be saved to ") + QDir::toNativeSeparators(path) + u'.';
+        QString text = QStringLiteral("The %1 could not be saved to %2.").arg(m_setup.what, QDir::toNativeSeparators(path));
         if (!written.systemReason.isEmpty())
             text += u' ' + written.systemReason;
         MsgBox(text, vbExclamation);

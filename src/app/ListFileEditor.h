@@ -37,6 +37,7 @@ struct ListFileSetup {
     QString helpTopic;
     QStringList headers;           // header texts of columns 1..n
     std::vector<int> widthPercent;  // column widths, column 0 first, in percent of the grid
+    QString what = QStringLiteral("list");  // what the file holds, for messages
 };
 
 class ListFileEditor : public FileEditorDialog {

@@ -186,6 +186,15 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int k = 0; k < 4; ++k)
                  check(f, n("chkActivity"), k, k == 2);
          }},
+        // Five-figure numbers in every square: from 9999 up by 999.
+        {n("frmCounting"),
+         [](WorksheetForm& f) {
+             for (int k = 0; k < 10; ++k) {
+                 text(f, n("txtCountBy"), k, n("999"));
+                 text(f, n("txtFrom"), k, n("9999"));
+                 option(f, n("optUp"), k);
+             }
+         }},
         // The longest numerals: every value up to 4000 shown as a numeral.
         {n("frmRomanNumerals"),
          [](WorksheetForm& f) {
@@ -243,6 +252,15 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              option(f, n("optActivity"), 2);
              for (int k = 0; k < 3; ++k)
                  check(f, n("chkShapes"), k);
+             option(f, n("optNumbers"), 2);
+             check(f, n("chkDecimals"), 0);
+         }},
+        // Polygons: every answer with its sides and vertices.
+        {n("frmPolygons"), [](WorksheetForm& f) { option(f, n("optActivity"), 1); }},
+        // Circles: both answers of large lengths with decimals and a unit.
+        {n("frmCircles"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 2);
              option(f, n("optNumbers"), 2);
              check(f, n("chkDecimals"), 0);
          }},
@@ -408,14 +426,24 @@ inline int PriceBoxQuestions(WorksheetForm& f, const Element& e)
     return box.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
-// Pages of one ruled table, a row a question (Percent Conversions, Factors, Multiples, Prime
-// Factors and Numbers): the table's rules, cells and column heads are the page's own; each
-// row's cells belong to the row their index names.
-inline int TableRowQuestions(WorksheetForm& f, const Element& e)
+// Percent Conversions, and the answer tables of Factors, Multiples and Prime Factors and
+// Numbers: the table's rules, cells and column heads are the page's own; each row's cells
+// belong to the row their index names.
+inline int ConversionTableQuestions(WorksheetForm& f, const Element& e)
 {
     static const QStringList table = {QStringLiteral("Shape1"), QStringLiteral("linVertical"),
                                       QStringLiteral("linHorizontal"), QStringLiteral("lblHeader")};
     return table.contains(e.name()) ? 0 : QuestionByIndex(f, e);
+}
+
+// Counting Patterns: row r is its caption lblCountBy(r) and its ten cells 10(r-1)+1 to 10r
+// (the labels lblLetter1, squares shpSquare and edges linSquare1T/B/L/R).
+inline int CountingRowQuestions(WorksheetForm& f, const Element& e)
+{
+    for (const char* family : {"lblLetter1", "shpSquare", "linSquare1"})
+        if (e.name().startsWith(QLatin1String(family)))
+            return e.inArray() ? (std::max(e.index(), 1) - 1) / 10 + 1 : 0;
+    return QuestionByIndex(f, e);
 }
 
 // Graph papers: each grid is a question (Graph Paper by 4: quadrant n is question n, its
@@ -478,10 +506,11 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmPerimeterArea"), FigureEdgeQuestions},
         {QStringLiteral("frmAcrossDowns"), PuzzleQuestions},
         {QStringLiteral("frmMoneyShopping"), PriceBoxQuestions},
-        {QStringLiteral("frmPercentConversions"), TableRowQuestions},
-        {QStringLiteral("frmFactors"), TableRowQuestions},
-        {QStringLiteral("frmMultiples"), TableRowQuestions},
-        {QStringLiteral("frmPrimeNumbers"), TableRowQuestions},
+        {QStringLiteral("frmPercentConversions"), ConversionTableQuestions},
+        {QStringLiteral("frmCounting"), CountingRowQuestions},
+        {QStringLiteral("frmFactors"), ConversionTableQuestions},
+        {QStringLiteral("frmMultiples"), ConversionTableQuestions},
+        {QStringLiteral("frmPrimeNumbers"), ConversionTableQuestions},
         {QStringLiteral("frmGraphPaper"), GraphPaperQuestions},
         {QStringLiteral("frmGraphPaper4"), GraphPaperQuestions},
         {QStringLiteral("frmNumberLines"), LineQuestions},

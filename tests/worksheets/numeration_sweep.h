@@ -32,17 +32,24 @@ void SetCountAndRange(Window& w, int count, const char* low, const char* high)
     SetRange(w, low, high);
 }
 
-// Checks exactly the "Decimals" boxes of 0..last that `checked` names, without a generation
-// for each: the boxes to check go first, so that one always stays checked.
+// Checks exactly the boxes of the group name(0..last) that `checked` names, without a
+// generation for each: the boxes to check go first, so that one always stays checked.
 template <class Window>
-void SetDecimals(Window& w, const std::set<int>& checked, int last)
+void SetChecks(Window& w, const QString& name, const std::set<int>& checked, int last)
 {
     const LoadingGuard loading;
     for (int k : checked)
-        w.check(QStringLiteral("chkDecimals"), k)->setValue(vbChecked);
+        w.check(name, k)->setValue(vbChecked);
     for (int k = 0; k <= last; ++k)
         if (!checked.count(k))
-            w.check(QStringLiteral("chkDecimals"), k)->setValue(vbUnchecked);
+            w.check(name, k)->setValue(vbUnchecked);
+}
+
+// The "Decimals" boxes of 0..last likewise.
+template <class Window>
+void SetDecimals(Window& w, const std::set<int>& checked, int last)
+{
+    SetChecks(w, QStringLiteral("chkDecimals"), checked, last);
 }
 
 // A sweep case: option set, paper, comma-decimal locale.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/PageSetup.h"
 #include "page_output.h"
 #include "support/sweep.h"
 #include "window_fixture.h"
@@ -148,7 +149,8 @@ void checkPage(AnglesWindow& w, const AngleOptions& o, std::set<int>* seen)
         EXPECT_GE(vertex.x() - length, cell->left() - 1e-6);
         EXPECT_LE(vertex.x() + length, cell->left() + cell->width() + 1e-6);
         EXPECT_GE(vertex.y() - length, cell->top() - 1e-6);
-        EXPECT_LE(vertex.y() + length, answer->top() + 1e-6);
+        const bool clearOfAnswer = vertex.x() - length > answer->left() + answer->width();
+        EXPECT_LE(vertex.y() + length, (clearOfAnswer ? w.line("ALine", i)->y1() : answer->top()) + 1e-6);
         EXPECT_LE(answer->left() + answer->width(), cell->left() + cell->width() + 1e-6);
     }
     w->ClearAnswers();
@@ -243,6 +245,26 @@ TEST(AnglesWindow, QuestionsPerRowAndNumbering)
     EXPECT_EQ(w->WS().Page().intNumbering, 2);
 }
 
+// A font change from the main window lays the page out again: the same angles, drawn
+// again, the answers moved with their new size.
+TEST(AnglesWindow, AFontChangeKeepsTheAngles)
+{
+    AnglesWindow w("frmAngles");
+    QStringList before;
+    for (int i = 1; i <= 12; ++i)
+        before << w.line("linCenter", i)->tagValue(u"Base") + "/" + w.line("linCenter", i)->tagValue(u"Sweep");
+    const double answerTop = w.label("lblAnswer", 1)->top();
+    w->WS().Font().sngSize = 12;
+    ApplyFontSettings(*w);
+    w->FinalLayout();
+    QStringList after;
+    for (int i = 1; i <= 12; ++i)
+        after << w.line("linCenter", i)->tagValue(u"Base") + "/" + w.line("linCenter", i)->tagValue(u"Sweep");
+    EXPECT_EQ(before, after);
+    EXPECT_LT(w.label("lblAnswer", 1)->top(), answerTop);
+    EXPECT_EQ(figuresOf(w->picWorksheet()).size(), 12u);
+}
+
 TEST(AnglesWindow, SavedAndOpenedTheAnglesAreDrawnAgainFromTheirTags)
 {
     AnglesWindow w("frmAngles", Legal);
@@ -265,7 +287,8 @@ TEST(AnglesWindow, SavedAndOpenedTheAnglesAreDrawnAgainFromTheirTags)
 TEST(AnglesRender, PagesToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
-    for (const AngleOptions& o : {kSets[2], kSets[4]}) {
+    const AngleOptions oneARow{"OneARow", 2, false, 12, 1};
+    for (const AngleOptions& o : {kSets[2], kSets[4], oneARow}) {
         AnglesWindow w("frmAngles");
         setOptions(*w, o);
         w->Generate();

@@ -46,22 +46,7 @@ std::optional<long long> readGrouped(QString text, const NumberLocale& loc)
 }
 
 // Checks exactly the activities `kinds` names (0 Before ... 3 Between) without generating.
-void SetActivities(BeforeAfterWindow& w, const std::set<int>& kinds)
-{
-    const LoadingGuard loading;
-    for (int k : kinds)
-        w.check(kActivity, k)->setValue(vbChecked);
-    for (int k = 0; k < 4; ++k)
-        if (!kinds.count(k))
-            w.check(kActivity, k)->setValue(vbUnchecked);
-}
-
-struct Question {
-    QString kind;
-    QString texts[3];
-    bool visible[3];
-    long long base;  // the first number of the question
-};
+void SetActivities(BeforeAfterWindow& w, const std::set<int>& kinds) { SetChecks(w, kActivity, kinds, 3); }
 
 const char* const kKinds[] = {"Before", "After", "BeforeAfter", "Between"};
 

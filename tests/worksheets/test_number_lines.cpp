@@ -1,7 +1,7 @@
 // Number Lines and Fraction Lines: every line, tick and number of a table of settings (the
 // defaults, the box limits, negative starts, 20 units, 12 parts, blank and out-of-range
 // boxes) where the lines' geometry puts them, computed here on its own, on Letter, A4 and
-// Legal; seeded pages of random settings; the option panel's boxes and buttons; a layout
+// Legal (and Letter turned across); seeded pages of random settings; the option panel's boxes and buttons; a layout
 // after the boxes were edited; the page set up again; files; the printed ticks in the PDF.
 
 #include <gtest/gtest.h>
@@ -172,6 +172,22 @@ void checkPage(Window& w, const Kind& kind, const std::vector<Values>& lines, bo
             right = label->left() + label->width();
         }
     }
+    // Each line's numbers stay clear of the next line: its ticks and the ring of its number.
+    if (numbers) {
+        int first = 1;
+        for (int k = 1; k < n; ++k) {
+            const int count = lines[std::size_t(k - 1)].units + 1;
+            const double next = T + 6 + k * H / n;
+            const Label* ring = w.label("lblNumber", k + 1);
+            const double ringTop = ring->top() + ring->height() / 2 - 3;
+            for (int i = first; i < first + count; ++i) {
+                const Label* label = w.label("lblLineUnit", i);
+                ASSERT_LT(label->top() + label->height(), std::min(ringTop, next - (kind.fractions ? 3.75 : 2.25)))
+                    << "number " << i;
+            }
+            first += count;
+        }
+    }
     for (int i = t + 1; w.line("linVertical", i); ++i)
         ASSERT_FALSE(w.line("linVertical", i)->visible()) << "tick " << i;
     for (int k = n + 1; k <= 10; ++k)
@@ -244,10 +260,11 @@ std::vector<Values> linesOf(const Setting& s)
 template <class Form>
 void checkSettings(const Kind& kind, const std::vector<Setting>& settings)
 {
-    for (int paper : {int(Letter), int(A4), int(Legal)}) {
+    const std::pair<int, bool> sheets[] = {{Letter, false}, {A4, false}, {Legal, false}, {Letter, true}};
+    for (const auto& [paper, landscape] : sheets) {
         for (const Setting& setting : settings) {
-            SCOPED_TRACE(std::string(setting.name) + " on paper " + std::to_string(paper));
-            FormWindow<Form> w(kind.className, paper);
+            SCOPED_TRACE(std::string(setting.name) + " on paper " + std::to_string(paper) + (landscape ? " across" : ""));
+            FormWindow<Form> w(kind.className, paper, landscape);
             setOptions(w, kind, setting.count, setting.rows, setting.numbers);
             w->Generate();
             checkPage(w, kind, linesOf(setting), setting.numbers);
@@ -615,5 +632,7 @@ TEST(NumberLinesRender, PagesToPictures)
             w->Generate();
             w.savePage(dir, QStringLiteral("%1_%2_mixed").arg(kind->className).arg(paper));
         }
+        FormWindow<Form> across(kind->className, Letter, true);
+        across.savePage(dir, QStringLiteral("%1_across_default").arg(kind->className));
         });
 }

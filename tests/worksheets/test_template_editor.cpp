@@ -130,7 +130,7 @@ TEST(TemplateEditor, LoadAddSaveRoundTrip)
     ed.txtInput()->typeText("   ");
     ed.AddTemplate();  // blank: nothing happens
     EXPECT_EQ(ed.fg()->rows(), 4);
-    EXPECT_TRUE(ed.SaveTemplates());
+    EXPECT_TRUE(ed.SaveList());
     EXPECT_FALSE(ed.changed());
     EXPECT_EQ(fx.read(fx.path()), QByteArray("n+n\rn*(n-n)\r n^e+d "));
     EXPECT_EQ(fx.dialogs, 0);
@@ -176,25 +176,25 @@ TEST(TemplateEditor, RowsDeleteAndInsert)
 {
     EditorFixture fx("n+n\rn-n\rn*n");
     frmMultOpTemplates ed;
-    ed.DeleteSelectedRows();
+    ed.DeleteRows();
     EXPECT_TRUE(fx.messages.contains("No rows have been selected for deletion."));
     EXPECT_EQ(ed.fg()->rows(), 4);
     EXPECT_FALSE(ed.changed());
 
-    ed.InsertRow();  // nothing selected: a blank row at the end, the header stays
+    ed.InsertRow();  // nothing selected: a blank row at the top, the header stays
     EXPECT_EQ(ed.fg()->textMatrix(0, 1), "Operation Templates");
-    EXPECT_EQ(ed.templates(), QStringList({"n+n", "n-n", "n*n", ""}));
-    ed.fg()->select(2);
+    EXPECT_EQ(ed.templates(), QStringList({"", "n+n", "n-n", "n*n"}));
+    ed.fg()->select(3);
     ed.InsertRow();
-    EXPECT_EQ(ed.templates(), QStringList({"n+n", "", "n-n", "n*n", ""}));
+    EXPECT_EQ(ed.templates(), QStringList({"", "n+n", "", "n-n", "n*n"}));
     EXPECT_EQ(ed.fg()->textMatrix(5, 0), "5");
-    ed.fg()->select(1);
-    ed.fg()->setIsSelected(3, true);
-    ed.DeleteSelectedRows();
-    EXPECT_EQ(ed.templates(), QStringList({"", "n*n", ""}));
+    ed.fg()->select(2);
+    ed.fg()->setIsSelected(4, true);
+    ed.DeleteRows();
+    EXPECT_EQ(ed.templates(), QStringList({"", "", "n*n"}));
     EXPECT_EQ(ed.fg()->textMatrix(3, 0), "3");
     // Blank rows are dropped when the file is read again.
-    ASSERT_TRUE(ed.SaveTemplates());
+    ASSERT_TRUE(ed.SaveList());
     EXPECT_EQ(ReadTemplateFile(fx.path()), QStringList({"n*n"}));
 }
 
@@ -221,19 +221,19 @@ TEST(TemplateEditor, DefaultCopyGoesThroughSaveAsAndEditsAreNeverDroppedSilently
 
         // A save that fails is reported and the edits stay unsaved.
         fx.dialogAnswer = fx.dir.filePath("no/such/folder/t.txt");
-        EXPECT_FALSE(ed.SaveTemplatesAs());
+        EXPECT_FALSE(ed.SaveListAs());
         EXPECT_TRUE(ed.changed());
         EXPECT_TRUE(fx.messages.last().startsWith("The templates could not be saved"));
 
         // Saving elsewhere moves the option; the next Save writes there without a dialog.
         const QString other = fx.dir.filePath("other.txt");
         fx.dialogAnswer = other;
-        EXPECT_TRUE(ed.SaveTemplates());
+        EXPECT_TRUE(ed.SaveList());
         EXPECT_EQ(TemplateOptionPath(TemplateKind::Operations), other);
         ed.txtInput()->typeText("n/n");
         ed.AddTemplate();
         const int before = fx.dialogs;
-        EXPECT_TRUE(ed.SaveTemplates());
+        EXPECT_TRUE(ed.SaveList());
         EXPECT_EQ(fx.dialogs, before);
         EXPECT_EQ(ReadTemplateFile(other), QStringList({"n+n", "n*n", "n/n"}));
 
@@ -242,13 +242,13 @@ TEST(TemplateEditor, DefaultCopyGoesThroughSaveAsAndEditsAreNeverDroppedSilently
         ed.AddTemplate();
         fx.answer = vbCancel;
         const int dialogsBefore = fx.dialogs;
-        ed.OpenTemplateFile();
+        ed.OpenList();
         EXPECT_EQ(fx.dialogs, dialogsBefore);
         EXPECT_EQ(ed.templates().size(), 4);
         // No discards them and opens the chosen file.
         fx.answer = vbNo;
         fx.dialogAnswer = def;
-        ed.OpenTemplateFile();
+        ed.OpenList();
         EXPECT_EQ(ed.templates(), QStringList({"n+n"}));
         EXPECT_FALSE(ed.changed());
         EXPECT_EQ(TemplateOptionPath(TemplateKind::Operations), def);

@@ -338,6 +338,14 @@ TEST(TellingTimeRender, PagesToPictures)
         printPdfs(*w, QString::fromLocal8Bit(dir) + QStringLiteral("/time1_sheet.pdf"),
                   QString::fromLocal8Bit(dir) + QStringLiteral("/time1_key.pdf"));
     }
+    // One clock, and three on the 24 hour clock without a colon.
+    for (const Time1Options& o : {Time1Options{"one", 0, false, true, 0, 1, 4}, Time1Options{"three", 5, true, false, 1, 3, 2}}) {
+        Time1Window w("frmTime1", Legal);
+        setTime1Options(*w, o);
+        w->Generate();
+        w->Answers();
+        w.savePage(dir, QStringLiteral("time1_%1_legal_key").arg(QString::fromLatin1(o.name)));
+    }
 }
 
 }  // namespace
@@ -549,7 +557,7 @@ TEST(TimePassagesWindow, SavedAndOpenedBothClocksKeepTheirTimes)
 TEST(TimePassagesRender, PagesToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
-    for (int count : {6, 10}) {
+    for (int count : {1, 6, 10}) {
         Time2Window w("frmTime2");
         setTime2Options(*w, {"", 0, 2, "0", "23", count});
         w->Generate();

@@ -428,6 +428,27 @@ ListBox::ListBox() : ItemListControl(new QListWidget), m_list(static_cast<QListW
     QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list, [this] {
         raiseEvent("DblClick", onDblClick, *this);
     });
+    // The user's tick of an entry's box (code that sets a check blocks the signal).
+    QObject::connect(m_list, &QListWidget::itemChanged, m_list, [this] {
+        if (m_style == vbListBoxCheckbox)
+            raiseEvent("Click", onClick, *this);
+    });
+}
+
+void ListBox::setStyle(int s)
+{
+    m_style = s == vbListBoxCheckbox ? vbListBoxCheckbox : vbListBoxStandard;
+    const QSignalBlocker block(m_list);
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem* it = m_list->item(i);
+        if (m_style == vbListBoxCheckbox) {
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+        } else {
+            it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+            it->setData(Qt::CheckStateRole, QVariant());
+        }
+    }
 }
 
 std::unique_ptr<Element> ListBox::cloneForLoad() const
@@ -435,7 +456,11 @@ std::unique_ptr<Element> ListBox::cloneForLoad() const
     auto c = std::make_unique<ListBox>();
     copyControlTo(*c);
     c->setMultiSelect(m_multi);
+    c->setStyle(m_style);
     copyItems(*this, *c);
+    for (int i = 0; i < listCount(); ++i)
+        if (m_style == vbListBoxCheckbox && selected(i))
+            c->m_list->item(i)->setCheckState(Qt::Checked);
     c->onClick = onClick;
     c->onDblClick = onDblClick;
     return c;
@@ -456,6 +481,11 @@ int ListBox::addItem(const QString& text, int index)
     const int at = insertPosition(text, index);
     const QSignalBlocker block(m_list);
     m_list->insertItem(at, text);
+    if (m_style == vbListBoxCheckbox) {
+        QListWidgetItem* it = m_list->item(at);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
     m_newIndex = at;
     return at;
 }
@@ -497,14 +527,24 @@ void ListBox::setListIndex(int i)
 bool ListBox::selected(int index) const
 {
     const QListWidgetItem* it = m_list->item(index);
+    if (it && m_style == vbListBoxCheckbox)
+        return it->checkState() == Qt::Checked;
     return it && it->isSelected();
 }
 
 void ListBox::setSelected(int index, bool s)
 {
     QListWidgetItem* it = m_list->item(index);
-    if (!it || it->isSelected() == s)
+    if (!it || selected(index) == s)
         return;
+    if (m_style == vbListBoxCheckbox) {
+        {
+            const QSignalBlocker block(m_list);
+            it->setCheckState(s ? Qt::Checked : Qt::Unchecked);
+        }
+        raiseEvent("Click", onClick, *this);
+        return;
+    }
     {
         const QSignalBlocker block(m_list);
         if (m_multi == vbMultiSelectNone) {
@@ -519,7 +559,15 @@ void ListBox::setSelected(int index, bool s)
     raiseEvent("Click", onClick, *this);
 }
 
-int ListBox::selCount() const { return static_cast<int>(m_list->selectedItems().size()); }
+int ListBox::selCount() const
+{
+    if (m_style != vbListBoxCheckbox)
+        return static_cast<int>(m_list->selectedItems().size());
+    int n = 0;
+    for (int i = 0; i < listCount(); ++i)
+        n += selected(i) ? 1 : 0;
+    return n;
+}
 QString ListBox::text() const { return list(listIndex()); }
 
 void ListBox::clickItem(int i)
@@ -527,6 +575,16 @@ void ListBox::clickItem(int i)
     QListWidgetItem* it = m_list->item(i);
     if (!it)
         return;
+    if (m_style == vbListBoxCheckbox) {
+        // A click on the entry's box ticks or clears it.
+        {
+            const QSignalBlocker block(m_list);
+            m_list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+            it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+        raiseEvent("Click", onClick, *this);
+        return;
+    }
     {
         const QSignalBlocker block(m_list);
         if (m_multi == vbMultiSelectNone)

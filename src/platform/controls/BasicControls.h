@@ -178,6 +178,8 @@ private:
 
 // List box selection modes.
 enum MultiSelect : int { vbMultiSelectNone = 0, vbMultiSelectSimple = 1, vbMultiSelectExtended = 2 };
+// List box styles: plain entries, or a check box before every entry.
+enum ListBoxStyle : int { vbListBoxStandard = 0, vbListBoxCheckbox = 1 };
 
 class ListBox : public ItemListControl {
 public:
@@ -187,6 +189,10 @@ public:
 
     int multiSelect() const { return m_multi; }
     void setMultiSelect(int m);
+    // With the check-box style an entry is selected while its box is checked: selected()
+    // and setSelected() read and set the check, and the user's tick raises Click.
+    int style() const { return m_style; }
+    void setStyle(int s);
 
     int addItem(const QString& text, int index = -1);
     void removeItem(int index);
@@ -210,6 +216,7 @@ private:
     QAbstractItemModel* itemModel() const override;
     QListWidget* m_list;
     int m_multi = vbMultiSelectNone;
+    int m_style = vbListBoxStandard;
 };
 
 class CommandButton : public OptionControl {

@@ -229,12 +229,16 @@ void frmAngles::FinalLayout()
             return fits;
         });
     });
-    // The figure in its square, kept above the answer: the vertex at the square's centre,
-    // the rays half its side long.
+    // The figure in its square, kept above the answer (above its line where the square
+    // stands clear of the answer's text, as in a wide cell): the vertex at the square's
+    // centre, the rays half its side long.
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
             const Shape& square = Shape1[i];
-            const double side = std::min(square.width(), lblAnswer[i].top() - 1.5 - square.top());
+            const Label& answer = lblAnswer[i];
+            const bool clear = square.left() > answer.left() + answer.width() + 3;
+            const double floor = clear ? ALine[i].y1() - 1.5 : answer.top() - 1.5;
+            const double side = std::min(square.width(), floor - square.top());
             const double x = std::round(square.left() + square.width() / 2);
             const double y = std::round(square.top() + side / 2);
             linCenter[i].setPoints(x, y, x, y);

@@ -14,6 +14,7 @@
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/measurement/FigureUnits.h"
 
 namespace tv {
 
@@ -111,36 +112,8 @@ frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* paren
                    {QStringLiteral("Perimeter"), QStringLiteral("Area"), QStringLiteral("Perimeter and Area")},
                    {QStringLiteral("Perimeter only."), QStringLiteral("Area only."), QStringLiteral("Perimeter and Area.")},
                    0);
-    Frame* units = AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2600, 2350);
-    const char* unitCaptions[8] = {"mm", "cm", "m", "km", "in", "ft", "yd", "mi"};
-    for (int k = 0; k < 8; ++k) {
-        CheckBox* box = AddGenerateCheckBox(
-            QStringLiteral("chkUnits"), k, units, QString::fromLatin1(unitCaptions[k]),
-            k < 4 ? QStringLiteral("Sets metric units.") : QStringLiteral("Sets US/Imperial units."), 120 + (k % 4) * 600,
-            260 + (k / 4) * 300, 580, 280);
-        if (k == 0) {
-            // The designed check is no click.
-            const auto click = std::exchange(box->onClick, nullptr);
-            box->setValue(vbChecked);
-            box->onClick = click;
-        }
-    }
-    AddPanelCaption(units, QStringLiteral("Size"), 120, 900, 1000, 260);
-    const char* sizes[3] = {"Small", "Medium", "Large"};
-    const char* sizeTips[3] = {"Small unit numbers.", "Medium unit numbers.", "Large unit numbers."};
-    for (int k = 0; k < 3; ++k) {
-        auto* opt = host().addAt<OptionButton>(QStringLiteral("optNumbers"), k, units);
-        opt->setCaption(QString::fromLatin1(sizes[k]));
-        opt->setToolTipText(QString::fromLatin1(sizeTips[k]));
-        opt->move(120, 1160 + k * 300, 2000, 280);
-        opt->setValue(k == 0);
-        opt->onClick = [this](OptionButton&) {
-            if (!App().IsLoading)
-                runStep("Generate", [&] { Generate(); });
-        };
-    }
-    AddGenerateCheckBox(QStringLiteral("chkDecimals"), 0, units, QStringLiteral("Decimals"),
-                        QStringLiteral("Generates decimal numbers."), 120, 2060, 2000, 280);
+    AddFigureUnitsFrame(*this,
+                        AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2600, 2350));
     Frame* shapes = AddFrame(QStringLiteral("fraShapes"), fraTab(0), QStringLiteral("Shapes"), 60, 3870, 2600, 1200);
     AddCheckGroup(QStringLiteral("chkShapes"), 0, shapes,
                   {QStringLiteral("Rectangles"), QStringLiteral("Triangles"), QStringLiteral("L Shapes")}, QString(), 0, 1);
@@ -277,23 +250,10 @@ void frmPerimeterArea::Questions()
 
 QString frmPerimeterArea::GetUnitText()
 {
-    static const char* const units[8] = {" mm", " cm", " m", " km", " in", " ft", " yd", " mi"};
-    const auto checked = [this](int k) { return IsChecked(QStringLiteral("chkUnits"), k); };
-    bool any = false;
-    for (int k = 0; k < 8; ++k)
-        any = any || checked(k);
-    if (!any)
-        return QString();
-    return QString::fromLatin1(units[DrawCheckedIndex(0, 7, checked, 0)]);
+    return DrawFigureUnitText([this](int k) { return IsChecked(QStringLiteral("chkUnits"), k); });
 }
 
-int frmPerimeterArea::DecimalPlaces()
-{
-    if (!IsChecked(QStringLiteral("chkDecimals"), 0))
-        return 0;
-    const int d = static_cast<int>(std::floor(3 * rnd() + 1));
-    return d <= 2 ? 1 : 2;
-}
+int frmPerimeterArea::DecimalPlaces() { return DrawFigureDecimalPlaces(IsChecked(QStringLiteral("chkDecimals"), 0)); }
 
 void frmPerimeterArea::WriteSides(int figure, const std::vector<double>& numbers, int places, const QString& unit)
 {

@@ -291,6 +291,7 @@ bool NumberLineForm::placeLines()
     const double a = x1 - x0;
 
     bool apart = true;
+    double below = 0;  // how far the numbers reach below their line
     int t = 0, s = 0;
     for (int k = 1; k <= n; ++k) {
         const LineValues& v = lines[std::size_t(k - 1)];
@@ -313,10 +314,17 @@ bool NumberLineForm::placeLines()
                 if (j > 0 && label.left() < previousRight + kLabelGap)
                     apart = false;
                 previousRight = label.left() + label.width();
+                below = std::max(below, half + label.height());
             }
         }
     }
     m_tickCount = t;
+    // Each line's numbers stay above the next line's ticks and the ring of its number, and
+    // the last line's inside the question area (a page turned across has little height).
+    if (n >= 2 && H / n < below + kAboveLine + kLabelGap)
+        apart = false;
+    if (n >= 1 && 6 + (n - 1) * H / n + below > H)
+        apart = false;
     return apart;
 }
 

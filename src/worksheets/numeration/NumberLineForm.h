@@ -24,8 +24,9 @@
 // and below the line (whole-unit ticks of fraction lines 3.75); each number label hangs
 // from its tick's lower end, centred on it; the line's number left at L, top y - 5. Where
 // the first or last number of any line would reach out of the question area, all lines
-// start or end that much further in. Numbers that would run into each other take smaller
-// print sizes, down to "8", until they keep apart.
+// start or end that much further in. Numbers that would run into each other, into the next
+// line or out of the bottom of the question area take smaller print sizes, down to "8",
+// until they keep apart.
 
 #include <vector>
 
@@ -85,8 +86,11 @@ public:
     static long long LargestStart(int maxLength);
     static long long SmallestStart(int maxLength);
 
-    // The least room between two numbers of a line.
+    // The least room between two numbers of a line, and between a line's numbers and what
+    // stands above the next line.
     static constexpr double kLabelGap = 1.0;
+    // How far above its line a line's ticks and the ring of its number reach.
+    static constexpr double kAboveLine = 6.0;
 
 protected:
     void NewQuestions() override {}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -217,6 +219,38 @@ TEST(ControlsItems, ComboAndListBoxesKeepTextsDataAndSortedPlaces)
     cbo->choose(1);
     cbo->setList(1, "Courier");
     EXPECT_EQ(cbo->text(), "Courier");
+}
+
+// A list with a check box per entry: an entry is selected while it is checked, checks are
+// independent of the current entry, each change raises Click, and a loaded copy keeps them.
+TEST(ControlsItems, CheckBoxListKeepsItsChecks)
+{
+    ElementHost host;
+    auto* list = host.addAt<ListBox>("lstShapes", 0, nullptr);
+    list->setStyle(vbListBoxCheckbox);
+    for (const char* t : {"Square", "Rhombus", "Kite"})
+        list->addItem(t);
+    int clicks = 0;
+    list->onClick = [&](ListBox&) { ++clicks; };
+    list->setSelected(0, true);
+    list->setSelected(2, true);
+    list->setSelected(2, true);  // no change, no click
+    EXPECT_EQ(clicks, 2);
+    list->clickItem(0);  // the user's click clears the check
+    list->clickItem(1);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_FALSE(list->selected(0));
+    EXPECT_TRUE(list->selected(1));
+    EXPECT_TRUE(list->selected(2));
+    EXPECT_EQ(list->selCount(), 2);
+    QListWidgetItem* item = static_cast<QListWidget*>(list->widget())->item(0);
+    item->setCheckState(Qt::Checked);  // ticked on the screen
+    EXPECT_TRUE(list->selected(0));
+    EXPECT_EQ(clicks, 5);
+    auto* copy = dynamic_cast<ListBox*>(host.load("lstShapes", 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->style(), int(vbListBoxCheckbox));
+    EXPECT_EQ(copy->selCount(), 3);
 }
 
 TEST(ControlsEvents, OptionButtonsGroupByContainer)

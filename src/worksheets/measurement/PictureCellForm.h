@@ -1,0 +1,45 @@
+#pragma once
+// The frame of the worksheets that show one picture per question in a grid of cells
+// (Polygons, Circles): the invisible cells Shape1(i) fill the question area row by row, each
+// with a square picture near its top, its circled number in its bottom left corner and
+// its answer line lblAnswer / linAnswer along its bottom from the number to 9 short of
+// its right edge.
+
+#include <QString>
+
+#include "app/WorksheetForm.h"
+
+namespace tv {
+
+class Image;
+class Shape;
+
+class PictureCellForm : public WorksheetForm {
+protected:
+    // Makes the question-count box ("12", kept to 1..maxQuestions) and element 1 of the cell
+    // arrays: Shape1, the picture array (a stretched image), lblNumber, lblAnswer and
+    // linAnswer, and binds them.
+    PictureCellForm(const WorksheetTypeInfo& type, int maxQuestions, const QString& pictureArray, QWidget* parent);
+
+    // Tags lblAnswer(1) for the answer colour and loads elements 2..count of the arrays.
+    void LoadCellArrays(int count);
+    // Hides elements 1..count of the arrays; the pictures lose their drawing and their tags.
+    void ClearCells(int count);
+    // Questions per row from GetQuestionsPerRow and the rows into WS.Page, the page's
+    // drawings cleared, cells 1..n over the question area, each picture a square of side
+    // (the cell's shorter side - 21) at 9 below the cell's top, centred across it, tagged to
+    // print and shown.
+    void LayoutCells(int n);
+    // The numbers, their circles, the answer lines and the answers of questions 1..n, from
+    // the cells as a worksheet file keeps them: an answer too long for its line is wrapped
+    // above it where the room under the picture allows, else set smaller.
+    void PlaceNumbersAndAnswers(int n);
+
+    ElementArray<Shape> Shape1;
+    ElementArray<Image> picture;
+    ElementArray<Label> lblNumber;
+    ElementArray<Label> lblAnswer;
+    ElementArray<Line> linAnswer;
+};
+
+}  // namespace tv
