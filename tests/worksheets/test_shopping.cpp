@@ -385,6 +385,17 @@ TEST(Shopping, NewWindowTemplatesMessagesAndTheAnswerKey)
         EXPECT_EQ(w.caption("lblQuestion", 1), before);
         EXPECT_TRUE(w.shown("lblQuestion", 1));
     }
+    // A list far too large to be one (sparse: it takes no disk space) is named with its
+    // reason, not called empty, and is not read.
+    writeFile(App().OptionSettings.ListNamesPath, "Kim|f");
+    {
+        QFile huge(App().OptionSettings.ListItemsPath);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(512) * 1024 * 1024));
+    }
+    w.messages.clear();
+    w->Generate();
+    EXPECT_EQ(w.messages, QStringList{DataFileReadMessage(App().OptionSettings.ListItemsPath, FileReadStatus::TooLarge)});
+    EXPECT_EQ(w.caption("lblQuestion", 1), before);
 }
 
 TEST(Shopping, LayoutKeepsLongProblemsApartOnEveryPaper)

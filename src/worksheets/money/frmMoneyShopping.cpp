@@ -210,8 +210,18 @@ void frmMoneyShopping::ClearControls() { ShowArrays(questionArrays(), kLoadedQue
 
 void frmMoneyShopping::Questions()
 {
-    const std::vector<ItemRow> items = ReadItemList(App().OptionSettings.ListItemsPath);
-    const std::vector<NameRow> names = ReadNameList(App().OptionSettings.ListNamesPath);
+    // A list that is missing counts as empty; one that is there but cannot be read (too
+    // large, no access) is named with its reason rather than called empty.
+    FileReadResult itemsRead, namesRead;
+    const std::vector<ItemRow> items = ReadItemList(App().OptionSettings.ListItemsPath, &itemsRead);
+    const std::vector<NameRow> names = ReadNameList(App().OptionSettings.ListNamesPath, &namesRead);
+    for (const auto& [path, read] : {std::pair{App().OptionSettings.ListItemsPath, &itemsRead},
+                                     std::pair{App().OptionSettings.ListNamesPath, &namesRead}}) {
+        if (read->status == FileReadStatus::TooLarge || read->status == FileReadStatus::Unreadable) {
+            MsgBox(DataFileReadMessage(path, read->status, read->systemReason), vbInformation);
+            return;
+        }
+    }
     if (items.empty()) {
         MsgBox(QStringLiteral("There are no items in the item list. Please add some items."), vbInformation);
         return;
