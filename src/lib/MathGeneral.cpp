@@ -131,18 +131,38 @@ qint32 GetRandomInt(qint32 low, qint32 high)
 qint32 GetGCF(qint32 a, qint32 b)
 {
     return guarded("GetGCF", qint32(0), [&] {
-        const qint32 absA = checkedAbs(a);
-        const qint32 absB = checkedAbs(b);
-        if (absB == 0)
-            RaiseVbError(vbErrDivisionByZero);
-        qint32 g = absB;
-        qint32 c = absA % absB;
+        // Euclid on the absolute values; a zero on either side gives the other number, so
+        // that no order of the arguments divides by zero.
+        qint32 g = checkedAbs(a);
+        qint32 c = checkedAbs(b);
         while (c > 0) {
             const qint32 next = g % c;
             g = c;
             c = next;
         }
         return g;
+    });
+}
+
+qint64 GetLCM(qint64 a, qint64 b)
+{
+    return guarded("GetLCM", qint64(0), [&] {
+        if (a == 0 || b == 0)
+            return qint64(0);
+        qint64 g = a < 0 ? -a : a;
+        qint64 c = b < 0 ? -b : b;
+        const qint64 absA = g, absB = c;
+        while (c > 0) {
+            const qint64 next = g % c;
+            g = c;
+            c = next;
+        }
+        // |a| / gcd * |b|: the product itself never forms, so only a multiple past 64 bits
+        // overflows.
+        qint64 lcm = 0;
+        if (__builtin_mul_overflow(absA / g, absB, &lcm))
+            RaiseVbError(vbErrOverflow);
+        return lcm;
     });
 }
 
@@ -187,7 +207,8 @@ bool IsNumberPrime(qint32 n)
             return true;
         if (a % 2 == 0)
             return false;
-        for (qint32 d = 3; d <= a / 2; d += 2)
+        // A composite number has a divisor no larger than its square root.
+        for (qint64 d = 3; d * d <= a; d += 2)
             if (a % d == 0)
                 return false;
         return true;
@@ -208,7 +229,8 @@ void PrimeFactors(qint32 n, std::vector<qint32>& factors)
                 a /= 2;
                 factors.push_back(2);
             }
-            for (qint32 b = 3; static_cast<qint64>(b) * 2 <= a; b += 2) {
+            // What is left once no factor up to its square root divides it is a prime.
+            for (qint32 b = 3; qint64(b) * b <= a; b += 2) {
                 while (a % b == 0) {
                     a /= b;
                     factors.push_back(b);

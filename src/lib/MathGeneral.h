@@ -38,8 +38,12 @@ qint16 ScalePercent(double part, double whole);
 double Subtract(double a, double b);
 // Reseeds from the clock, then a uniform whole number from low to high.
 qint32 GetRandomInt(qint32 low, qint32 high);
-// Greatest common factor of |a| and |b|; b = 0 shows the error box and gives 0.
+// Greatest common factor of |a| and |b|: a zero on either side gives the other's absolute
+// value (two zeros give 0).
 qint32 GetGCF(qint32 a, qint32 b);
+// Lowest common multiple |a·b| / gcd(a, b); 0 when either is 0. A multiple beyond 64 bits
+// shows the error box and gives 0.
+qint64 GetLCM(qint64 a, qint64 b);
 // Nearest value at n decimals, an exact half going down (2.5 gives 2, -2.5 gives -3).
 double RoundDown(double value, qint16 n);
 
@@ -50,9 +54,10 @@ QVariant MinOfTwo(const QVariant& a, const QVariant& b);
 QVariant MaxOfThree(const QVariant& a, const QVariant& b, const QVariant& c);
 QVariant MinOfThree(const QVariant& a, const QVariant& b, const QVariant& c);
 
-// Prime test on |n|: trial division by odd numbers up to Int(n / 2).
+// Prime test on |n|: trial division by odd numbers up to its square root.
 bool IsNumberPrime(qint32 n);
-// Prime factors of n, ascending with multiplicity. A composite n gives 0 at index 0 and
+// Prime factors of n, ascending with multiplicity (trial division up to the square root of
+// what is left). A composite n gives 0 at index 0 and
 // the factors from index 1 (12 gives 0, 2, 2, 3); a prime, and any n below 3, is stored
 // alone at index 0 (7 gives 7, 1 gives 1, 0 gives 0).
 void PrimeFactors(qint32 n, std::vector<qint32>& factors);

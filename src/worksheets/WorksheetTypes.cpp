@@ -110,9 +110,9 @@ void RegisterWorksheetTypes(Catalogue& catalogue)
     add<frmComparing>(catalogue, "frmComparing", Built);
     add<frmOrdering>(catalogue, "frmOrdering", Built);
     add<frmExpandedNotation>(catalogue, "frmExpandedNotation", Built);
-    add<frmFactors>(catalogue, "frmFactors", Placeholder);
-    add<frmPrimeNumbers>(catalogue, "frmPrimeNumbers", Placeholder);
-    add<frmMultiples>(catalogue, "frmMultiples", Placeholder);
+    add<frmFactors>(catalogue, "frmFactors", Built);
+    add<frmPrimeNumbers>(catalogue, "frmPrimeNumbers", Built);
+    add<frmMultiples>(catalogue, "frmMultiples", Built);
     add<frmNumberLines>(catalogue, "frmNumberLines", Built);
     add<frmFractionLines>(catalogue, "frmFractionLines", Built);
     add<frmPlaceValue>(catalogue, "frmPlaceValue", Built);

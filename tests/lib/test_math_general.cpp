@@ -73,13 +73,27 @@ TEST_F(MathGeneralTest, NumberTheory)
 {
     EXPECT_EQ(GetGCF(12, 18), 6);
     EXPECT_EQ(GetGCF(-12, 18), 6);
+    // A zero on either side gives the other number, with no message.
     EXPECT_EQ(GetGCF(0, 7), 7);
-    EXPECT_TRUE(g_boxes.isEmpty());
-    EXPECT_EQ(GetGCF(7, 0), 0);
-    EXPECT_EQ(g_boxes, QStringList{"GetGCF|Error: 11. Division by zero"});
-    for (int a = 1; a < 200; a += 3)
-        for (int b = 1; b < 200; b += 7)
+    EXPECT_EQ(GetGCF(12, 0), 12);
+    EXPECT_EQ(GetGCF(-12, 0), 12);
+    EXPECT_EQ(GetGCF(0, 0), 0);
+    for (int a = 0; a < 200; a += 3)
+        for (int b = 0; b < 200; b += 7)
             ASSERT_EQ(GetGCF(a, b), std::gcd(a, b));
+    // The lowest common multiple is exact past any count of multiples: 46 and 58 give 1334.
+    EXPECT_EQ(GetLCM(4, 6), 12);
+    EXPECT_EQ(GetLCM(46, 58), 1334);
+    EXPECT_EQ(GetLCM(-4, 6), 12);
+    EXPECT_EQ(GetLCM(0, 7), 0);
+    EXPECT_EQ(GetLCM(7, 0), 0);
+    EXPECT_EQ(GetLCM(9999, 9998), 9999LL * 9998);
+    for (qint64 a = 1; a < 300; a += 7)
+        for (qint64 b = 1; b < 300; b += 11)
+            ASSERT_EQ(GetLCM(a, b), std::lcm(a, b));
+    EXPECT_TRUE(g_boxes.isEmpty());
+    EXPECT_EQ(GetLCM(4000000000000000000LL, 3), 0);
+    EXPECT_EQ(g_boxes, QStringList{"GetLCM|Error: 6. Overflow"});
 
     struct PrimeCase {
         qint32 n;
@@ -90,7 +104,8 @@ TEST_F(MathGeneralTest, NumberTheory)
         {0, false, {0}},      {1, false, {1}},         {2, true, {2}},       {3, true, {3}},
         {9, false, {0, 3, 3}}, {12, false, {0, 2, 2, 3}}, {14, false, {0, 2, 7}}, {7, true, {7}},
         {-7, true, {-7}},     {97, true, {97}},        {360, false, {0, 2, 2, 2, 3, 3, 5}},
-        {999983, true, {999983}},
+        {999983, true, {999983}},     {999999, false, {0, 3, 3, 3, 7, 11, 13, 37}},
+        {2147483647, true, {2147483647}}, {2147117569, false, {0, 46337, 46337}},
     };
     for (const PrimeCase& c : cases) {
         EXPECT_EQ(IsNumberPrime(c.n), c.prime) << c.n;

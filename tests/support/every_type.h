@@ -308,6 +308,18 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
          }},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
+        // The answer tables: pairs of the largest numbers, the longest lists.
+        {n("frmFactors"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 1);
+             range(f, n("txtRange"), n("1000"), n("9999"));
+         }},
+        {n("frmMultiples"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 1);
+             range(f, n("txtRange"), n("100"), n("999"));
+         }},
+        {n("frmPrimeNumbers"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000"), n("999999")); }},
     };
     return table;
 }
@@ -414,8 +426,9 @@ inline int PriceBoxQuestions(WorksheetForm& f, const Element& e)
     return box.contains(e.name()) ? 0 : QuestionByIndex(f, e);
 }
 
-// Percent Conversions: the table's rules, cells and column heads are the page's own; each
-// row's cells belong to the row their index names.
+// Percent Conversions, and the answer tables of Factors, Multiples and Prime Factors and
+// Numbers: the table's rules, cells and column heads are the page's own; each row's cells
+// belong to the row their index names.
 inline int ConversionTableQuestions(WorksheetForm& f, const Element& e)
 {
     static const QStringList table = {QStringLiteral("Shape1"), QStringLiteral("linVertical"),
@@ -495,6 +508,9 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
         {QStringLiteral("frmMoneyShopping"), PriceBoxQuestions},
         {QStringLiteral("frmPercentConversions"), ConversionTableQuestions},
         {QStringLiteral("frmCounting"), CountingRowQuestions},
+        {QStringLiteral("frmFactors"), ConversionTableQuestions},
+        {QStringLiteral("frmMultiples"), ConversionTableQuestions},
+        {QStringLiteral("frmPrimeNumbers"), ConversionTableQuestions},
         {QStringLiteral("frmGraphPaper"), GraphPaperQuestions},
         {QStringLiteral("frmGraphPaper4"), GraphPaperQuestions},
         {QStringLiteral("frmNumberLines"), LineQuestions},

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
@@ -21,6 +22,7 @@
 #include "platform/page/PagePainter.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/WorksheetTypes.h"
 
 // The folder TV_RENDER_DIR names, as `dir`, for a case that writes pictures to look at
 // (make pictures); without one the case is skipped.
@@ -80,6 +82,27 @@ struct WindowRandom {
     std::optional<SeededRandom> m_seeded;
 };
 
+// A window of the type: made directly, or, for a frame that several types share, by the
+// type's own factory as the program binds it.
+template <class Form>
+std::unique_ptr<Form> MakeWindow(const WorksheetTypeInfo& type)
+{
+    if constexpr (std::is_abstract_v<Form>) {
+        static const Catalogue catalogue = [] {
+            Catalogue c;
+            RegisterWorksheetTypes(c);
+            return c;
+        }();
+        std::unique_ptr<WorksheetForm> made(catalogue.create(type));
+        auto* form = dynamic_cast<Form*>(made.get());
+        if (form)
+            made.release();
+        return std::unique_ptr<Form>(form);
+    } else {
+        return std::make_unique<Form>(type);
+    }
+}
+
 template <class Form>
 struct FormWindow {
     WindowRandom random;
@@ -99,7 +122,7 @@ struct FormWindow {
         ps.PaperHeight = paper == Legal ? 504 : paper == A4 ? 421.2f : 396;
         if (landscape)
             std::swap(ps.PaperWidth, ps.PaperHeight);
-        form = std::make_unique<Form>(*Catalogue::findByClass(QString::fromLatin1(className)));
+        form = MakeWindow<Form>(*Catalogue::findByClass(QString::fromLatin1(className)));
         form->Form_Load();
         form->Form_Activate();
     }
@@ -133,7 +156,7 @@ struct FormWindow {
         EXPECT_EQ(read.error, WorksheetFileError::None);
         SetOpenedWorksheetRecord(read.record);
         App().IsOpeningFile = true;
-        auto opened = std::make_unique<Form>(form->typeInfo());
+        auto opened = MakeWindow<Form>(form->typeInfo());
         opened->Form_Load();
         App().IsOpeningFile = false;
         opened->Form_Activate();

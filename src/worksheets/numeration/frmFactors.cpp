@@ -1,10 +1,73 @@
 #include "worksheets/numeration/frmFactors.h"
 
+#include <vector>
+
+#include "app/AppState.h"
+#include "lib/MathGeneral.h"
+#include "platform/controls/Controls.h"
+
 namespace tv {
 
-frmFactors::frmFactors(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
+namespace {
 
-// The questions of this type are not built yet: the page says so.
-void frmFactors::Questions() { ShowNotAvailableNotice(); }
+const QString kInclude = QStringLiteral("chkInclude1AndNumber");
+
+AnswerTableForm::TableValues factorsTable()
+{
+    AnswerTableForm::TableValues t;
+    t.maxQuestions = 30;
+    t.rangeLow = QStringLiteral("10");
+    t.rangeHigh = QStringLiteral("100");
+    t.activities = {QStringLiteral("Factors"), QStringLiteral("Greatest Common Factor")};
+    t.activityTips = {QStringLiteral("Find the Factors"), QStringLiteral("Find the Greatest Common Factor")};
+    t.headers = {QStringLiteral("#"), QStringLiteral("FACTORS"), QStringLiteral("GCF")};
+    t.rangeLength = 4;
+    return t;
+}
+
+}  // namespace
+
+frmFactors::frmFactors(const WorksheetTypeInfo& type, QWidget* parent)
+    : AnswerTableForm(type, factorsTable(), parent)
+{
+    CheckBox* include = AddGenerateCheckBox(kInclude, 0, fraTab(0), QStringLiteral("Include 1 and Original Number"),
+                                            QStringLiteral("Include 1 and original number as factors."), 120, 2200,
+                                            2500, 300);
+    const LoadingGuard designing;  // the designed state, no page yet
+    include->setValue(vbChecked);
+}
+
+QString frmFactors::FactorList(qint64 x, bool withEnds)
+{
+    if (x < 1)
+        return QString();
+    // Divisors up to the square root, each with its partner above it.
+    std::vector<qint64> low, high;
+    for (qint64 d = 1; d * d <= x; ++d) {
+        if (x % d != 0)
+            continue;
+        low.push_back(d);
+        if (d != x / d)
+            high.push_back(x / d);
+    }
+    QStringList parts;
+    auto add = [&](qint64 d) {
+        if (withEnds || (d != 1 && d != x))
+            parts << QString::number(d);
+    };
+    for (qint64 d : low)
+        add(d);
+    for (auto it = high.rbegin(); it != high.rend(); ++it)
+        add(*it);
+    return parts.join(QStringLiteral(", "));
+}
+
+void frmFactors::ComputeRow(int i)
+{
+    const bool withEnds = IsChecked(kInclude);
+    ComputePairRow(
+        i, true, [withEnds](qint64 x) { return FactorList(x, withEnds); },
+        [](qint64 a, qint64 b) { return QString::number(GetGCF(static_cast<qint32>(a), static_cast<qint32>(b))); });
+}
 
 }  // namespace tv

@@ -1,0 +1,350 @@
+#include "worksheets/AnswerTableForm.h"
+
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/Numbering.h"
+#include "app/PageSetup.h"
+#include "app/Utilities.h"
+#include "lib/NumberFormat.h"
+#include "lib/ProcessScratch.h"
+#include "lib/RandomNumbers.h"
+#include "lib/runtime/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/page/Drawing.h"
+#include "platform/page/Fonts.h"
+#include "platform/page/PageElements.h"
+#include "worksheets/PanelParts.h"
+#include "worksheets/tables/TableLayout.h"
+
+namespace tv {
+
+namespace {
+
+// The size of the column heads.
+constexpr double kHeaderSize = 6.75;
+// A list starts this far in from its cell's left side.
+constexpr double kListInset = 3;
+// The question numbers' strip left of the table, and the first column's width.
+constexpr double kNumberStrip = 9;
+constexpr double kFirstColumn = 24;
+// Below the smallest print size a text still too big shrinks by this factor at a time,
+// down to this size at the least.
+constexpr double kShrinkStep = 0.85;
+constexpr double kSmallestSize = 0.5;
+
+// The family's window values of a table page: no answer lines, per-row or numbering
+// options; the numbers of the first column (and the second numbers of pairs) edited in
+// place, an empty entry only closing the editor.
+NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
+{
+    NumerationForm::WindowValues v;
+    v.designedCount = QStringLiteral("10");
+    v.maxQuestions = t.maxQuestions;
+    v.rangeLow = t.rangeLow;
+    v.rangeHigh = t.rangeHigh;
+    v.adjustGenerates = t.adjustGenerates;
+    v.answerLineOption = false;
+    v.layoutOptions = false;
+    v.editableArrays = {QStringLiteral("lblFirstNum")};
+    if (t.pairs)
+        v.editableArrays << QStringLiteral("lblSecondNum");
+    v.editorMaxLength = t.editorLength;
+    v.commitRule = NumerationForm::CommitRule::Plain;
+    return v;
+}
+
+}  // namespace
+
+void AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+                                  double start, double gap)
+{
+    if (labels.empty())
+        return;
+    const double left = align == CellAlign::Left ? kListInset : kTableCellPad;
+    const double roomAcross = std::max(cell.width() - left - kTableCellPad, 1.0);
+    const double roomDown = std::max(cell.height() - 2 * gap, 0.0);
+    auto setSize = [&](double size) {
+        double total = 0, widest = 0;
+        for (Label* l : labels) {
+            l->setWordWrap(false);
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+            if (wrap) {
+                WrapWithin(l, roomAcross, QString());
+                for (const TextLine& line : l->lines())
+                    widest = std::max(widest, line.width);
+            } else {
+                widest = std::max(widest, l->width());
+            }
+            total += l->height();
+        }
+        return total <= roomDown && widest <= roomAcross;
+    };
+    bool fits = false;
+    double size = start;
+    for (double s : FittingFontSizes(start)) {
+        size = s;
+        if ((fits = setSize(s)))
+            break;
+    }
+    while (!fits && size * kShrinkStep >= kSmallestSize) {
+        size *= kShrinkStep;
+        fits = setSize(size);
+    }
+    double total = 0;
+    for (const Label* l : labels)
+        total += l->height();
+    double y = cell.top() + cell.height() / 2 - total / 2;
+    for (Label* l : labels) {
+        const double x = align == CellAlign::Left ? cell.left() + left : cell.left() + cell.width() / 2 - l->width() / 2;
+        l->move(x, y);
+        y += l->height();
+    }
+}
+
+AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, TableValues table, QWidget* parent)
+    : NumerationForm(type, windowValues(table), parent), m_table(std::move(table))
+{
+    for (int i = 0; i < 2; ++i)
+        txtRange(i)->setMaxLength(m_table.rangeLength);
+    txtQuestions()->setMaxLength(3);
+    if (m_table.pairs) {
+        Frame* activities =
+            AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
+        AddOptionGroup(QStringLiteral("optActivity"), activities, m_table.activities, m_table.activityTips, 0);
+        optActivity = Bind<OptionButton>(u"optActivity");
+    }
+    AddPanelText(fraTab(1), kNoOptionsText, 120, 240, 2500, 800, true);
+
+    AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
+    if (m_table.pairs)
+        AddQuestionLabel(QStringLiteral("lblSecondNum"), QStringLiteral("0"));
+    AddQuestionLabel(QStringLiteral("lblAnswer"), QString());
+    AddQuestionLabel(QStringLiteral("lblAnswer2"), QString());
+    if (m_table.pairs)
+        AddQuestionLabel(QStringLiteral("lblAnswer3"), QString());
+    AddQuestionLine(QStringLiteral("linVertical"));
+    AddQuestionLine(QStringLiteral("linHorizontal"));
+    host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
+    AddPageLabel(QStringLiteral("lblHeader"), 1, m_table.headers.value(0))->setVisible(true);
+
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    lblAnswer2 = Bind<Label>(u"lblAnswer2");
+    if (m_table.pairs) {
+        lblSecondNum = Bind<Label>(u"lblSecondNum");
+        lblAnswer3 = Bind<Label>(u"lblAnswer3");
+    }
+    linVertical = Bind<Line>(u"linVertical");
+    linHorizontal = Bind<Line>(u"linHorizontal");
+    Shape1 = Bind<Shape>(u"Shape1");
+    lblHeader = Bind<Label>(u"lblHeader");
+}
+
+bool AnswerTableForm::PairActivity() const
+{
+    return m_table.pairs && optActivity.at(1) && optActivity[1].value();
+}
+
+int AnswerTableForm::Columns() const { return m_table.pairs && !PairActivity() ? 2 : 3; }
+
+int AnswerTableForm::rowCount() { return std::clamp<int>(WS().Page().intQuestions, 0, maxQuestions()) + 1; }
+
+const Shape& AnswerTableForm::Cell(int r, int c) const { return Shape1[(r - 1) * Columns() + c]; }
+
+QStringList AnswerTableForm::rowArrays() const
+{
+    QStringList arrays{QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum")};
+    if (m_table.pairs)
+        arrays << QStringLiteral("lblSecondNum");
+    arrays << QStringLiteral("lblAnswer") << QStringLiteral("lblAnswer2");
+    if (m_table.pairs)
+        arrays << QStringLiteral("lblAnswer3");
+    return arrays << QStringLiteral("linVertical") << QStringLiteral("linHorizontal");
+}
+
+QStringList AnswerTableForm::answerArrays() const
+{
+    if (m_table.pairs && !PairActivity())
+        return {QStringLiteral("lblAnswer")};
+    if (m_table.pairs)
+        return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")};
+    return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")};
+}
+
+// ---- Numbers and answers ------------------------------------------------------------------
+
+qint64 AnswerTableForm::largest() const
+{
+    qint64 most = 1;
+    for (int k = 0; k < m_table.editorLength; ++k)
+        most *= 10;
+    return most - 1;
+}
+
+QString AnswerTableForm::Grouped(qint64 x) { return FormatDecimalNumber(QVariant(static_cast<double>(x))); }
+
+std::optional<qint64> AnswerTableForm::RowNumber(const Label& label) const
+{
+    const std::optional<Decimal> value = ShownValue(label.caption());
+    if (!value || !value->isInteger() || value->isNegative() || *value > Decimal(static_cast<long long>(largest())))
+        return std::nullopt;
+    return value->toInt64();
+}
+
+void AnswerTableForm::NewQuestions()
+{
+    const int n = std::min<int>(WS().Page().intQuestions, maxQuestions());
+    // Bounds as the boxes give them, kept to the numbers a row takes; a low above the high
+    // is drawn as the random source's formula takes it.
+    const double most = static_cast<double>(largest());
+    const double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, most);
+    const double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, most);
+    processScratch().lstReserved.clear();
+    const bool pairs = PairActivity();
+    for (int i = 1; i <= n; ++i) {
+        lblFirstNum[i].setCaption(Grouped(static_cast<qint64>(GetRandomNumber(low, high, true))));
+        if (pairs)
+            lblSecondNum[i].setCaption(Grouped(static_cast<qint64>(GetRandomNumber(low, high, true))));
+    }
+}
+
+void AnswerTableForm::ComputeAnswers()
+{
+    for (int i = 1; i <= std::min<int>(WS().Page().intQuestions, maxQuestions()); ++i)
+        runStep("ComputeRow", [&] { ComputeRow(i); });
+}
+
+void AnswerTableForm::ComputePairRow(int i, bool regroup, const std::function<QString(qint64)>& list,
+                                     const std::function<QString(qint64, qint64)>& common)
+{
+    auto numberOf = [&](Label& label) {
+        const std::optional<qint64> x = RowNumber(label);
+        if (x && regroup)
+            label.setCaption(Grouped(*x));
+        return x;
+    };
+    const std::optional<qint64> x = numberOf(lblFirstNum[i]);
+    lblAnswer[i].setCaption(x ? list(*x) : QString());
+    if (!PairActivity()) {
+        lblAnswer2[i].setCaption(QString());
+        lblAnswer3[i].setCaption(QString());
+        return;
+    }
+    const std::optional<qint64> y = numberOf(lblSecondNum[i]);
+    lblAnswer2[i].setCaption(y ? list(*y) : QString());
+    lblAnswer3[i].setCaption(x && y ? common(*x, *y) : QString());
+}
+
+// ---- Paths --------------------------------------------------------------------------------
+
+void AnswerTableForm::LoadControls()
+{
+    for (const QString& name : {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")}) {
+        if (Element* answer = host().find(name, 1))
+            SetTagValue(*answer, QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    }
+    LoadArrays(rowArrays(), elements());
+    LoadArrays({QStringLiteral("Shape1")}, 3 * elements());
+    LoadArrays({QStringLiteral("lblHeader")}, 4);
+}
+
+void AnswerTableForm::ClearControls() { ShowArrays(rowArrays(), elements(), false); }
+
+void AnswerTableForm::Answers()
+{
+    const int n = std::min<int>(WS().Page().intQuestions, maxQuestions());
+    runStep("Answers", [&] { ShowArrays(answerArrays(), n, true); });
+    runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
+}
+
+// Every answer of every row goes, whatever the activity showed.
+void AnswerTableForm::ClearAnswersExtra()
+{
+    QStringList all{QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")};
+    if (m_table.pairs)
+        all << QStringLiteral("lblAnswer3");
+    ShowArrays(all, elements(), false);
+}
+
+// ---- Layout -------------------------------------------------------------------------------
+
+void AnswerTableForm::DrawTable()
+{
+    clsPage& page = WS().Page();
+    page.intQuestionsPerRow = 1;
+    const double width = page.sngWrkSpcWidth - kNumberStrip;
+    const double third = Columns() == 3 ? m_table.thirdColumn : 0;
+    std::vector<double> widths{kFirstColumn, width - kFirstColumn - third};
+    if (third > 0)
+        widths.push_back(third);
+    // Rules of another count or activity go; the table's own are shown again.
+    ShowArrays({QStringLiteral("linVertical"), QStringLiteral("linHorizontal")}, elements(), false);
+    DrawGridColumns(width, page.sngWrkSpcHeight, page.sngWrkSpcLeft + kNumberStrip, page.sngWrkSpcTop, rowCount(),
+                    Columns(), widths, linVertical, linHorizontal, Shape1);
+}
+
+std::array<std::vector<Label*>, 3> AnswerTableForm::RowCells(int i) const
+{
+    if (!m_table.pairs)
+        return {{{&lblFirstNum[i]}, {&lblAnswer[i]}, {&lblAnswer2[i]}}};
+    if (!PairActivity())
+        return {{{&lblFirstNum[i]}, {&lblAnswer[i]}, {}}};
+    return {{{&lblFirstNum[i], &lblSecondNum[i]}, {&lblAnswer[i], &lblAnswer2[i]}, {&lblAnswer3[i]}}};
+}
+
+void AnswerTableForm::FinalLayout()
+{
+    const clsPage& page = WS().Page();
+    const int n = rowCount() - 1;
+    const int columns = Columns();
+    runStep("FinalLayout", [&] { FollowQuestionFont(); });
+    runStep("DrawTable", [&] { DrawTable(); });
+    // Room kept between a text and the rules above and below it.
+    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + 0.25;
+    runStep("FinalLayout", [&] {
+        for (int c = 1; c <= 4; ++c) {
+            Label& head = lblHeader[c];
+            head.setCaption(m_table.headers.value(c - 1));
+            head.setVisible(c <= columns);
+            if (c <= columns)
+                PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap);
+        }
+        AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
+    });
+    // The numbers, styled first so that each is centred on its row at its own size; the
+    // circles drawn round them once they stand.
+    runStep("SetupQuestionNumbers", [&] {
+        SetupQuestionNumbers(host(), nullptr, lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        for (int i = 1; i <= n; ++i) {
+            Label& number = lblNumber[i];
+            const Shape& cell = Cell(i + 1, 1);
+            number.move(page.sngWrkSpcLeft + 3 - number.width() / 2,
+                        cell.top() + cell.height() / 2 - number.height() / 2 + 0.75);
+        }
+        picWorksheet()->cls();
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+    });
+    runStep("FinalLayout", [&] {
+        const double size = WS().Font().sngSize;
+        for (int i = 1; i <= n; ++i) {
+            const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+            for (int c = 1; c <= columns; ++c)
+                PlaceInCell(cells[c - 1], Cell(i + 1, c), c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size,
+                            gap);
+            for (Label* number : cells[0])
+                number->setVisible(true);
+        }
+    });
+    // The other activity's numbers and answers never show.
+    runStep("FinalLayout", [&] {
+        if (m_table.pairs && !PairActivity())
+            ShowArrays({QStringLiteral("lblSecondNum"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")},
+                       elements(), false);
+    });
+    runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+}  // namespace tv
