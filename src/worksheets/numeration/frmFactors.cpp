@@ -33,6 +33,7 @@ frmFactors::frmFactors(const WorksheetTypeInfo& type, QWidget* parent)
     CheckBox* include = AddGenerateCheckBox(kInclude, 0, fraTab(0), QStringLiteral("Include 1 and Original Number"),
                                             QStringLiteral("Include 1 and original number as factors."), 120, 2200,
                                             2500, 300);
+    FitCaptionHeight(*include, 300);  // the caption takes two lines at the panel's width
     const LoadingGuard designing;  // the designed state, no page yet
     include->setValue(vbChecked);
 }
