@@ -117,7 +117,8 @@ TEST_P(MeasuringLinesSweep, EveryLineIsItsAnswersLength)
     w.get<ComboBox>("cboNearest", 0)->setListIndex(item);
     App().IsLoading = false;
     std::set<int> seen;
-    for (int page = 0; page < sweepPages(); ++page) {
+    // Past the sweep's own pages only until every length has turned up, never past the full count.
+    for (int page = 0; page < sweepPages() || (int(seen.size()) < kSteps[item].codes && page < 1000); ++page) {
         w->Generate();
         w->Answers();
         ASSERT_EQ(w.n(), 15);
