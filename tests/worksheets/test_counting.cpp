@@ -487,7 +487,7 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
     }
 }
 
-TEST(CountingPatternsRender, LandscapeToPicture)
+TEST(CountingPatternsRender, LandscapeToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
     SeededRandom seed(7);
