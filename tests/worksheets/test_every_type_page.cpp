@@ -293,7 +293,7 @@ namespace {
 
 // The answer keys the page check looks at, as PDF files to look at as a teacher would: every
 // built type, or those named in TV_RENDER_TYPES (comma-separated window classes), at its
-// default and widest options on Letter and A4.
+// default and widest options on Letter, A4 and Legal.
 TEST(EveryTypePageRender, AnswerKeysToPictures)
 {
     if (!renderDirSet())
@@ -305,8 +305,6 @@ TEST(EveryTypePageRender, AnswerKeysToPictures)
         if (!named.isEmpty() && !named.contains(className))
             continue;
         for (const PaperSheet& paper : Papers()) {
-            if (paper.code == 5)
-                continue;
             for (bool widest : {false, true}) {
                 TypeWindow w(className, paper.code);
                 ASSERT_TRUE(w.form());
