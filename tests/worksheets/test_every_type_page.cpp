@@ -293,7 +293,7 @@ namespace {
 
 // The answer keys the page check looks at, as PDF files to look at as a teacher would: every
 // built type, or those named in TV_RENDER_TYPES (comma-separated window classes), at its
-// default and widest options on Letter and A4.
+// default and widest options on Letter, A4 and Legal.
 TEST(EveryTypePageRender, AnswerKeysToPictures)
 {
     if (!renderDirSet())
