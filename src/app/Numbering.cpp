@@ -7,7 +7,9 @@
 #include "lib/Shuffle.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tv {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr double kNumberSize = 3.75;
 constexpr double kCircleRadius = 3;
+// Room between a number's figures and its ring, each side.
+constexpr double kCircleMargin = 0.5;
 constexpr int kBankColumns = 5;
 
 // Captions in reading order (by row) or running down the columns.
@@ -58,11 +62,11 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numb
             auto* l = host.get<Label>(numberArray, i);
             if (!l)
                 continue;
+            const int r = NumberCircleRadius(*l);
             if (canvas)
-                canvas->drawCircle(l->left() + l->width() / 2, l->top() + l->height() / 2, kCircleRadius,
-                                   questionColor);
+                canvas->drawCircle(l->left() + l->width() / 2, l->top() + l->height() / 2, r, questionColor);
             SetTagValue(*l, QStringLiteral("Draw"), QStringLiteral("Circle"));
-            SetTagValue(*l, QStringLiteral("Radius"), QStringLiteral("3"));
+            SetTagValue(*l, QStringLiteral("Radius"), QString::number(r));
         }
     }
     // Selecting the option from code must not lay the page out again.
@@ -72,6 +76,12 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numb
 }
 
 }  // namespace
+
+int NumberCircleRadius(const Label& number)
+{
+    const double half = textWidth(number.caption(), number.font()) / 2 + kCircleMargin;
+    return static_cast<int>(std::max(kCircleRadius, std::ceil(half - 1e-9)));
+}
 
 void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
                           int mode, Long questionColor)

@@ -106,6 +106,27 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
     EXPECT_EQ(p.number(2)->caption(), QStringLiteral("5"));
 }
 
+TEST(PageNumbering, RingsGrowToHoldThreeFigures)
+{
+    NumberedPage p(120);
+    ArrangeQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 120, 4, NumberingByRow, 18, 100, 270, 240,
+                           30, 0);
+    ASSERT_EQ(p.canvas->graphics().size(), 120u);
+    for (int i = 1; i <= 120; ++i) {
+        const Label* l = p.number(i);
+        bool whole = false;
+        const int r = GetTagValue(*l, QStringLiteral("Radius")).toInt(&whole);
+        ASSERT_TRUE(whole) << i;
+        // One and two figures keep the designed ring; three need a wider one.
+        EXPECT_EQ(r, i < 100 ? 3 : 4) << i;
+        // The figures stand inside the ring, on screen as in print.
+        EXPECT_LT(l->width() / 2, r) << i;
+        const DrawnGraphic& g = p.canvas->graphics()[std::size_t(i - 1)];
+        EXPECT_DOUBLE_EQ(g.box.width(), 2 * r) << i;
+        EXPECT_NEAR(g.box.center().x(), l->left() + l->width() / 2, 1e-9) << i;
+    }
+}
+
 // A page with answer labels 1..n captioned "100", "101", ... and the answer bank arrays.
 struct BankPage : PageFixture {
     explicit BankPage(int n)
