@@ -9,7 +9,6 @@
 #include "platform/page/PageElements.h"
 #include "platform/page/TextMetrics.h"
 
-#include <cmath>
 #include <vector>
 
 namespace tv {
@@ -18,8 +17,10 @@ namespace {
 
 constexpr double kNumberSize = 3.75;
 constexpr double kCircleRadius = 3;
-// Room between a number's figures and its ring, each side.
-constexpr double kCircleMargin = 0.5;
+// Room between a number's figures and its ring, each side, and the least size the figures
+// are set in to keep it.
+constexpr double kCircleMargin = 0.25;
+constexpr double kSmallestNumberSize = 2.5;
 constexpr int kBankColumns = 5;
 
 // Captions in reading order (by row) or running down the columns.
@@ -45,11 +46,16 @@ void styleAndCaption(ElementHost& host, const QString& numberArray, int n, int p
         auto* l = host.get<Label>(numberArray, i);
         if (!l)
             continue;
+        const QString text = QString::number(caption[static_cast<std::size_t>(i)]);
         PageFont f = l->font();
         f.size = kNumberSize;
         f.bold = true;
+        // A number of three figures is set a little smaller, so that it stands inside the
+        // ring like the others (the ring keeps its size, and the rows their room).
+        while (f.size > kSmallestNumberSize && textWidth(text, f) / 2 + kCircleMargin > kCircleRadius)
+            f.size -= 0.25;
         l->setFont(f);
-        l->setCaption(QString::number(caption[static_cast<std::size_t>(i)]));
+        l->setCaption(text);
         l->setVisible(mode != NumberingNone);
     }
 }
@@ -62,11 +68,11 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numb
             auto* l = host.get<Label>(numberArray, i);
             if (!l)
                 continue;
-            const int r = NumberCircleRadius(*l);
             if (canvas)
-                canvas->drawCircle(l->left() + l->width() / 2, l->top() + l->height() / 2, r, questionColor);
+                canvas->drawCircle(l->left() + l->width() / 2, l->top() + l->height() / 2, kCircleRadius,
+                                   questionColor);
             SetTagValue(*l, QStringLiteral("Draw"), QStringLiteral("Circle"));
-            SetTagValue(*l, QStringLiteral("Radius"), QString::number(r));
+            SetTagValue(*l, QStringLiteral("Radius"), QStringLiteral("3"));
         }
     }
     // Selecting the option from code must not lay the page out again.
@@ -76,12 +82,6 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numb
 }
 
 }  // namespace
-
-int NumberCircleRadius(const Label& number)
-{
-    const double half = textWidth(number.caption(), number.font()) / 2 + kCircleMargin;
-    return static_cast<int>(std::max(kCircleRadius, std::ceil(half - 1e-9)));
-}
 
 void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
                           int mode, Long questionColor)

@@ -10,23 +10,18 @@
 namespace tv {
 
 class ElementHost;
-class Label;
 class PictureBox;
 
 // Numbering modes of WS.Page.intNumbering.
 enum NumberingMode : int { NumberingNone = 0, NumberingByRow = 1, NumberingByColumn = 2 };
 
-// The radius of the ring around a number label: 3, or as much more as its caption needs to
-// stand inside the ring with a little room (three figures take 4). A whole number, so that
-// the Radius tag reads the same in every language.
-int NumberCircleRadius(const Label& number);
-
 // Captions, circles and the numbering option for number labels 1..n whose positions the
-// caller has set: size 3.75 bold; by row label i shows i; by column the count runs down
-// each column; with no numbering the labels are hidden and no circle is drawn. Each circle
-// (NumberCircleRadius, question colour) is drawn on the canvas and the label tagged
-// Draw = "Circle", Radius = the radius. The window's optNumbering(mode) is selected without
-// raising its handler.
+// caller has set: size 3.75 bold (a caption too wide for the ring, such as 100, a quarter
+// point smaller at a time until it stands inside); by row label i shows i; by column the
+// count runs down each column; with no numbering the labels are hidden and no circle is
+// drawn. Each circle
+// (radius 3, question colour) is drawn on the canvas and the label tagged Draw = "Circle",
+// Radius = "3". The window's optNumbering(mode) is selected without raising its handler.
 void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
                           int mode, Long questionColor);
 

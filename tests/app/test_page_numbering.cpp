@@ -106,7 +106,7 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
     EXPECT_EQ(p.number(2)->caption(), QStringLiteral("5"));
 }
 
-TEST(PageNumbering, RingsGrowToHoldThreeFigures)
+TEST(PageNumbering, ThreeFiguresStandInsideTheRing)
 {
     NumberedPage p(120);
     ArrangeQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 120, 4, NumberingByRow, 18, 100, 270, 240,
@@ -114,16 +114,18 @@ TEST(PageNumbering, RingsGrowToHoldThreeFigures)
     ASSERT_EQ(p.canvas->graphics().size(), 120u);
     for (int i = 1; i <= 120; ++i) {
         const Label* l = p.number(i);
-        bool whole = false;
-        const int r = GetTagValue(*l, QStringLiteral("Radius")).toInt(&whole);
-        ASSERT_TRUE(whole) << i;
-        // One and two figures keep the designed ring; three need a wider one.
-        EXPECT_EQ(r, i < 100 ? 3 : 4) << i;
-        // The figures stand inside the ring, on screen as in print.
-        EXPECT_LT(l->width() / 2, r) << i;
-        const DrawnGraphic& g = p.canvas->graphics()[std::size_t(i - 1)];
-        EXPECT_DOUBLE_EQ(g.box.width(), 2 * r) << i;
-        EXPECT_NEAR(g.box.center().x(), l->left() + l->width() / 2, 1e-9) << i;
+        // Every ring keeps its size (older files say the same); one and two figures keep
+        // theirs, three are set smaller until they stand inside with a little room.
+        EXPECT_EQ(GetTagValue(*l, QStringLiteral("Radius")), QStringLiteral("3")) << i;
+        EXPECT_EQ(p.canvas->graphics()[std::size_t(i - 1)].box.width(), 6) << i;
+        EXPECT_TRUE(l->fontBold());
+        if (i < 100) {
+            EXPECT_DOUBLE_EQ(l->fontSize(), 3.75) << i;
+        } else {
+            EXPECT_LT(l->fontSize(), 3.75) << i;
+            EXPECT_GE(l->fontSize(), 3) << i;
+        }
+        EXPECT_LE(l->width() / 2 + 0.25, 3) << i;
     }
 }
 
