@@ -111,6 +111,7 @@ GraphPaperForm::GraphPaperForm(const WorksheetTypeInfo& type, Style style, QWidg
     : WorksheetForm(type, parent), m_style(std::move(style))
 {
     buildPanel();
+    bindPanel();
     for (const GridNames& names : m_style.grids) {
         AddPageLine(names.horizontal, 1);
         AddPageLine(names.vertical, 1);
@@ -194,7 +195,7 @@ void GraphPaperForm::buildPanel()
         opt->onClick = [this](OptionButton& o) {
             runStep("optXOptions", [&] {
                 for (int k = 0; k < 2; ++k)
-                    host().element<Frame>(QStringLiteral("fraPanel"), k).setVisible(k == o.index());
+                    fraPanel[k].setVisible(k == o.index());
             });
         };
     }
@@ -288,10 +289,30 @@ void GraphPaperForm::buildAxisPanel(int axis)
     show->setValue(vbChecked);
 }
 
+void GraphPaperForm::bindPanel()
+{
+    txtLines = Bind<TextBox>(u"txtLines");
+    optCoordinates = Bind<OptionButton>(u"optCoordinates");
+    chkMirrorCoordinates = Bind<CheckBox>(u"chkMirrorCoordinates");
+    optXOptions = Bind<OptionButton>(u"optXOptions");
+    fraPanel = Bind<Frame>(u"fraPanel");
+    chkXY = Bind<CheckBox>(u"chkXY");
+    optDotsLines = Bind<OptionButton>(u"optDotsLines");
+    for (int axis = 0; axis < 2; ++axis) {
+        const QString a = axis == 0 ? QStringLiteral("X") : QStringLiteral("Y");
+        AxisControls& c = m_axes[static_cast<std::size_t>(axis)];
+        c.numbersLetters = Bind<OptionButton>(QStringLiteral("opt%1NumbersLetters").arg(a));
+        c.ascendDescend = Bind<OptionButton>(QStringLiteral("opt%1AscendDescend").arg(a));
+        c.startAt = Bind<TextBox>(QStringLiteral("txtStartAt") + a);
+        c.increment = Bind<TextBox>(QStringLiteral("txtIncrement") + a);
+        c.show = Bind<CheckBox>(QStringLiteral("chk%1Show").arg(a));
+    }
+}
+
 GraphPaperForm::Coordinates GraphPaperForm::coordinates() const
 {
     for (int i = 0; i < 4; ++i)
-        if (IsSelected(QStringLiteral("optCoordinates"), i))
+        if (optCoordinates[i].value())
             return static_cast<Coordinates>(i);
     return CoordNone;
 }
@@ -341,7 +362,7 @@ void GraphPaperForm::ClearControls()
 void GraphPaperForm::LoadWorksheetSettings()
 {
     for (int k = 0; k < 2; ++k) {
-        auto& panel = host().element<Frame>(QStringLiteral("fraPanel"), k);
+        Frame& panel = fraPanel[k];
         panel.move(105, 2940, 2700, 2100);
         panel.setVisible(k == 0);
     }
@@ -349,16 +370,17 @@ void GraphPaperForm::LoadWorksheetSettings()
 
 void GraphPaperForm::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, QStringLiteral("txtLines"), 2, 0, 0, 0);
-    for (const char* name : {"txtStartAtX", "txtStartAtY", "txtIncrementX", "txtIncrementY"})
-        ValidateTextBoxRange(*this, QString::fromLatin1(name), 1, 0, 0, 0);
+    ValidateTextBoxRange(*this, txtLines.name(), 2, 0, 0, 0);
+    for (const ElementArray<TextBox>* box :
+         {&m_axes[0].startAt, &m_axes[1].startAt, &m_axes[0].increment, &m_axes[1].increment})
+        ValidateTextBoxRange(*this, box->name(), 1, 0, 0, 0);
 }
 
 void GraphPaperForm::Questions() { DrawGraph(); }
 
 int GraphPaperForm::linesBox(int i) const
 {
-    const QString text = host().element<TextBox>(QStringLiteral("txtLines"), i).text();
+    const QString text = txtLines[i].text();
     return IsNumeric(text) ? std::clamp(static_cast<int>(std::lround(CDbl(text))), 1, m_style.maxLines) : 1;
 }
 
@@ -372,7 +394,7 @@ void GraphPaperForm::RestoreLayout()
         mintVerticalLines = linesBox(1);
     });
     runStep("ClearAnswers", [&] { ClearAnswers(); });
-    runStep("RestoreLayout", [&] { host().element<OptionButton>(QStringLiteral("optXOptions"), 0).setValue(true); });
+    runStep("RestoreLayout", [&] { optXOptions[0].setValue(true); });
 }
 
 void GraphPaperForm::Answers()
@@ -408,7 +430,7 @@ void GraphPaperForm::DrawGraph()
     const int columns = linesBox(1);
     mintHorizontalLines = rows;
     mintVerticalLines = columns;
-    const bool dots = IsSelected(QStringLiteral("optDotsLines"), 1);
+    const bool dots = optDotsLines[1].value();
     for (int g = 0; g < gridCount(); ++g) {
         const Grid& grid = m_grids[static_cast<std::size_t>(g)];
         const QRectF r = GridRegion(g);
@@ -451,7 +473,7 @@ void GraphPaperForm::ThickenAxes()
     const int columns = mintVerticalLines;
     if (rows < 1 || columns < 1)
         return;
-    if (!IsChecked(QStringLiteral("chkXY")) && coordinates() != CoordXY)
+    if (chkXY[0].value() != vbChecked && coordinates() != CoordXY)
         return;
     const QString width = QString::number(WS().Lines().intBorderWidth + 10);
     for (const Grid& g : m_grids) {
@@ -475,11 +497,12 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
 {
     y.assign(static_cast<std::size_t>(nY + 2), QString());
     x.assign(static_cast<std::size_t>(nX + 2), QString());
-    auto box = [this](const char* name) { return host().element<TextBox>(QString::fromLatin1(name), 0).text(); };
-    const float startY = BoxNumber(box("txtStartAtY"), 0);
-    const float startX = BoxNumber(box("txtStartAtX"), 0);
-    const float stepY = BoxNumber(box("txtIncrementY"), 1);
-    const float stepX = BoxNumber(box("txtIncrementX"), 1);
+    const AxisControls& xAxis = m_axes[0];
+    const AxisControls& yAxis = m_axes[1];
+    const float startY = BoxNumber(yAxis.startAt[0].text(), 0);
+    const float startX = BoxNumber(xAxis.startAt[0].text(), 0);
+    const float stepY = BoxNumber(yAxis.increment[0].text(), 1);
+    const float stepX = BoxNumber(xAxis.increment[0].text(), 1);
     if (mode == CoordXY) {
         const int rows = mintHorizontalLines;
         const int columns = mintVerticalLines;
@@ -506,10 +529,8 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
             v += step;
         }
     };
-    fill(y, nY, IsSelected(QStringLiteral("optYNumbersLetters"), 1), IsSelected(QStringLiteral("optYAscendDescend"), 1),
-         startY, stepY);
-    fill(x, nX, IsSelected(QStringLiteral("optXNumbersLetters"), 1), !IsSelected(QStringLiteral("optXAscendDescend"), 1),
-         startX, stepX);
+    fill(y, nY, yAxis.numbersLetters[1].value(), yAxis.ascendDescend[1].value(), startY, stepY);
+    fill(x, nX, xAxis.numbersLetters[1].value(), !xAxis.ascendDescend[1].value(), startX, stepX);
 }
 
 void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
@@ -517,9 +538,9 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
 {
     const int rows = mintHorizontalLines;
     const int columns = mintVerticalLines;
-    const bool showX = IsChecked(QStringLiteral("chkXShow"));
-    const bool showY = IsChecked(QStringLiteral("chkYShow"));
-    const bool mirror = mode != CoordXY && IsChecked(QStringLiteral("chkMirrorCoordinates"));
+    const bool showX = m_axes[0].show[0].value() == vbChecked;
+    const bool showY = m_axes[1].show[0].value() == vbChecked;
+    const bool mirror = mode != CoordXY && chkMirrorCoordinates[0].value() == vbChecked;
     auto set = [size](Label& l, const QString& caption, bool show) {
         l.setFontSize(size);
         l.setCaption(caption);
