@@ -111,7 +111,6 @@ GraphPaperForm::GraphPaperForm(const WorksheetTypeInfo& type, Style style, QWidg
     : WorksheetForm(type, parent), m_style(std::move(style))
 {
     buildPanel();
-    bindPanel();
     for (const GridNames& names : m_style.grids) {
         AddPageLine(names.horizontal, 1);
         AddPageLine(names.vertical, 1);
@@ -168,6 +167,7 @@ void GraphPaperForm::buildPanel()
             b.setText(fixed);
         };
     }
+    txtLines = Bind<TextBox>(u"txtLines");
 
     Frame* coords = AddFrame(QStringLiteral("fraCoordinates"), fraTab(0), QStringLiteral("Coordinates"), 105, 840,
                              2600, 1440);
@@ -182,8 +182,10 @@ void GraphPaperForm::buildPanel()
         opt->setValue(i == CoordNone);
         opt->onClick = [regenerate](OptionButton&) { regenerate(); };
     }
+    optCoordinates = Bind<OptionButton>(u"optCoordinates");
     AddGenerateCheckBox(QStringLiteral("chkMirrorCoordinates"), 0, fraTab(0), QStringLiteral("Mirror Coordinates"),
                         QStringLiteral("Mirrors Line and Bar Coordinates"), 120, 2330, 2500, 280);
+    chkMirrorCoordinates = Bind<CheckBox>(u"chkMirrorCoordinates");
     const QString axisCaptions[2] = {QStringLiteral("X Options"), QStringLiteral("Y Options")};
     const QString axisTips[2] = {QStringLiteral("X Coordinate Options"), QStringLiteral("Y Coordinate Options")};
     for (int i = 0; i < 2; ++i) {
@@ -199,6 +201,7 @@ void GraphPaperForm::buildPanel()
             });
         };
     }
+    optXOptions = Bind<OptionButton>(u"optXOptions");
     for (int axis = 0; axis < 2; ++axis)
         buildAxisPanel(axis);
 
@@ -206,6 +209,7 @@ void GraphPaperForm::buildPanel()
                             1300);
     AddGenerateCheckBox(QStringLiteral("chkXY"), 0, style, QStringLiteral("XY Lines"),
                         QStringLiteral("Shows XY coordinate lines."), 120, 260, 2200, 280);
+    chkXY = Bind<CheckBox>(u"chkXY");
     const QString styleCaptions[2] = {QStringLiteral("Solid"), QStringLiteral("Dots")};
     const QString styleTips[2] = {QStringLiteral("Shows graphs as lines."), QStringLiteral("Shows graphs as dots.")};
     for (int i = 0; i < 2; ++i) {
@@ -216,6 +220,7 @@ void GraphPaperForm::buildPanel()
         opt->setValue(i == 0);
         opt->onClick = [regenerate](OptionButton&) { regenerate(); };
     }
+    optDotsLines = Bind<OptionButton>(u"optDotsLines");
 }
 
 void GraphPaperForm::buildAxisPanel(int axis)
@@ -229,6 +234,8 @@ void GraphPaperForm::buildAxisPanel(int axis)
     panel->setCaption(a + QStringLiteral(" Options"));
     panel->move(105, 2940, 2700, 2100);
     panel->setVisible(axis == 0);
+    fraPanel = Bind<Frame>(u"fraPanel");
+    AxisControls& controls = m_axes[static_cast<std::size_t>(axis)];
 
     // Option buttons that share a container are one group: each pair has a box of its own.
     struct Pair {
@@ -252,6 +259,7 @@ void GraphPaperForm::buildAxisPanel(int axis)
             opt->setValue(i == 0);
             opt->onClick = [regenerate](OptionButton&) { regenerate(); };
         }
+        (p == 0 ? controls.numbersLetters : controls.ascendDescend) = Bind<OptionButton>(QStringLiteral("opt") + a + suffix);
     }
 
     // A number box with its caption to the left; at most three characters.
@@ -282,31 +290,15 @@ void GraphPaperForm::buildAxisPanel(int axis)
         if (!IsNumeric(b.text()) || CDbl(b.text()) < 1)
             b.setText(QStringLiteral("1"));
     };
+    controls.startAt = Bind<TextBox>(QStringLiteral("txtStartAt") + a);
+    controls.increment = Bind<TextBox>(QStringLiteral("txtIncrement") + a);
 
     auto* show = AddGenerateCheckBox(QStringLiteral("chk") + a + QStringLiteral("Show"), 0, panel,
                                      QStringLiteral("Show ") + a, QStringLiteral("Turn ") + a +
                                      QStringLiteral(" Coordinates Off or On"), 120, 1720, 2200, 280);
+    controls.show = Bind<CheckBox>(QStringLiteral("chk") + a + QStringLiteral("Show"));
+    // Checking it generates the page while the panel is still being built.
     show->setValue(vbChecked);
-}
-
-void GraphPaperForm::bindPanel()
-{
-    txtLines = Bind<TextBox>(u"txtLines");
-    optCoordinates = Bind<OptionButton>(u"optCoordinates");
-    chkMirrorCoordinates = Bind<CheckBox>(u"chkMirrorCoordinates");
-    optXOptions = Bind<OptionButton>(u"optXOptions");
-    fraPanel = Bind<Frame>(u"fraPanel");
-    chkXY = Bind<CheckBox>(u"chkXY");
-    optDotsLines = Bind<OptionButton>(u"optDotsLines");
-    for (int axis = 0; axis < 2; ++axis) {
-        const QString a = axis == 0 ? QStringLiteral("X") : QStringLiteral("Y");
-        AxisControls& c = m_axes[static_cast<std::size_t>(axis)];
-        c.numbersLetters = Bind<OptionButton>(QStringLiteral("opt%1NumbersLetters").arg(a));
-        c.ascendDescend = Bind<OptionButton>(QStringLiteral("opt%1AscendDescend").arg(a));
-        c.startAt = Bind<TextBox>(QStringLiteral("txtStartAt") + a);
-        c.increment = Bind<TextBox>(QStringLiteral("txtIncrement") + a);
-        c.show = Bind<CheckBox>(QStringLiteral("chk%1Show").arg(a));
-    }
 }
 
 GraphPaperForm::Coordinates GraphPaperForm::coordinates() const
@@ -430,7 +422,10 @@ void GraphPaperForm::DrawGraph()
     const int columns = linesBox(1);
     mintHorizontalLines = rows;
     mintVerticalLines = columns;
-    const bool dots = optDotsLines[1].value();
+    // Null-tolerant: the page is generated once while the panel is being built, before the
+    // style options exist.
+    const OptionButton* dotsButton = optDotsLines.at(1);
+    const bool dots = dotsButton && dotsButton->value();
     for (int g = 0; g < gridCount(); ++g) {
         const Grid& grid = m_grids[static_cast<std::size_t>(g)];
         const QRectF r = GridRegion(g);
@@ -473,7 +468,8 @@ void GraphPaperForm::ThickenAxes()
     const int columns = mintVerticalLines;
     if (rows < 1 || columns < 1)
         return;
-    if (chkXY[0].value() != vbChecked && coordinates() != CoordXY)
+    const CheckBox* xyLines = chkXY.at(0);  // missing while the panel is being built
+    if (!(xyLines && xyLines->value() == vbChecked) && coordinates() != CoordXY)
         return;
     const QString width = QString::number(WS().Lines().intBorderWidth + 10);
     for (const Grid& g : m_grids) {

@@ -115,7 +115,6 @@ private:
         ElementArray<TextBox> startAt, increment;                  // txtStartAt<A>, txtIncrement<A>
         ElementArray<CheckBox> show;                               // chk<A>Show
     };
-    void bindPanel();
 
     ElementArray<TextBox> txtLines;
     ElementArray<OptionButton> optCoordinates, optXOptions, optDotsLines;

@@ -190,7 +190,7 @@ void frmAcrossDowns::ReadQuestionCount() { WS().Page().intQuestions = kPuzzles; 
 void frmAcrossDowns::ValidateRanges()
 {
     for (int n = 1; n <= kPuzzles; ++n) {
-        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, rangeBoxes(n), 2, 0, 0, 0); });
+        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, puzzle(n).range[0]->name(), 2, 0, 0, 0); });
         // Text that is no plain number of three digits (pasted, or from a file) becomes the
         // whole number within 0 to 999 that the puzzle is built from.
         for (TextBox* box : puzzle(n).range) {
@@ -280,8 +280,8 @@ void frmAcrossDowns::FinalLayout()
     // Numbers too wide for their cells (four-figure sums) are set smaller, the same size
     // in every puzzle; the answers count too, shown or not.
     QStringList cellArrays;
-    for (int n = 1; n <= kPuzzles; ++n)
-        cellArrays << letters(n);
+    for (const PuzzleArrays& a : m_puzzleArrays)
+        cellArrays << a.cells.name();
     FitBySize(ArrayLabels(cellArrays), [&] {
         for (int n = 1; n <= kPuzzles; ++n)
             place(n);

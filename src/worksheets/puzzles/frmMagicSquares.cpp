@@ -41,6 +41,7 @@ frmMagicSquares::frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent)
     BuildPage();
 
     txtStartNum = Bind<TextBox>(u"txtStartNum");
+    txtStep = Bind<TextBox>(u"txtStep");
     optSquareSize = Bind<OptionButton>(u"optSquareSize");
     txtMagicNumber = &BindOne<TextBox>(u"txtMagicNumber");
     for (int s = 1; s <= magic::kSquares; ++s) {
@@ -276,7 +277,7 @@ void frmMagicSquares::ValidateRanges()
 {
     // The boxes of squares 1 and 2 only; Questions repairs the others.
     runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStartNum.name(), 2, 0, 0, 0); });
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, QStringLiteral("txtStep"), 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStep.name(), 2, 0, 0, 0); });
 }
 
 void frmMagicSquares::Questions()

@@ -86,7 +86,7 @@ private:
 
     std::array<Square, magic::kSquares> m_squares;
     std::array<SquareArrays, magic::kSquares> m_squareArrays;
-    ElementArray<TextBox> txtStartNum;
+    ElementArray<TextBox> txtStartNum, txtStep;
     ElementArray<OptionButton> optSquareSize;
     TextBox* txtMagicNumber = nullptr;
     ElementArray<Label> lblMagicNumber, lblFifthNum, lblSixthNum;

@@ -342,7 +342,7 @@ void frmSecretTrail::FinalLayout()
 void frmSecretTrail::ValidateRanges()
 {
     for (int t = 1; t <= trails::kTrails; ++t)
-        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, rangeBoxes(t), 2, 0, 0, 0); });
+        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, trail(t).range[0]->name(), 2, 0, 0, 0); });
 }
 
 void frmSecretTrail::Questions()
@@ -362,7 +362,7 @@ void frmSecretTrail::FillTrailNumbers()
     const int n = GridSize();
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
-        RangeDefaultsIfNotNumeric(rangeBoxes(t), {QStringLiteral("10"), QStringLiteral("50")});
+        RangeDefaultsIfNotNumeric(tr.range[0]->name(), {QStringLiteral("10"), QStringLiteral("50")});
         const double low = CDbl(tr.range[0]->text());
         const double high = CDbl(tr.range[1]->text());
         trails::AllowedPlaces allowed{};
