@@ -4,8 +4,10 @@
 
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 #include <algorithm>
 
@@ -20,6 +22,14 @@ T* at(const std::vector<T*>& v, int i)
 }
 
 double rightOf(const Element* e) { return e->left() + e->width(); }
+
+// Width of a number text from its decimal separator on (0 without one).
+double fractionWidth(const Label& label)
+{
+    const QString& text = label.caption();
+    const qsizetype separator = text.lastIndexOf(NumberLocale::current().decimalSeparator);
+    return separator < 0 ? 0.0 : textWidth(text.mid(separator), label.font());
+}
 
 }  // namespace
 
@@ -122,11 +132,17 @@ void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, La
     dividend->setTop(barY + 0.75);
     divisor->setTop(barY + 0.75);
     dividend->setLeft(barStart + 0.8 * equals->width());
-    if (quotient->width() > dividend->width())
-        quotient->setLeft(dividend->left());
-    else
+    if (quotient->width() > dividend->width()) {
+        // A quotient with more places than the dividend (993 / 28 = 35.464) keeps its
+        // figures over the dividend's places: the two decimal separators (or the dividend's
+        // end) one above the other, the quotient's decimals running on to the right and the
+        // bar running on over them.
+        const double left = rightOf(dividend) - fractionWidth(*dividend) - (quotient->width() - fractionWidth(*quotient));
+        quotient->setLeft(std::max(left, dividend->left()));
+    } else {
         quotient->setLeft(rightOf(dividend) - quotient->width());
-    bar->setPoints(barStart, barY, rightOf(dividend) + 0.75, barY);
+    }
+    bar->setPoints(barStart, barY, std::max(rightOf(dividend), rightOf(quotient)) + 0.75, barY);
     dividend->setVisible(true);
     divisor->setVisible(true);
     bar->setVisible(true);
