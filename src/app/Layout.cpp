@@ -23,12 +23,16 @@ T* at(const std::vector<T*>& v, int i)
 
 double rightOf(const Element* e) { return e->left() + e->width(); }
 
-// Width of a number text from its decimal separator on (0 without one).
+// Width of a number text from the end of its whole part on: from its decimal separator,
+// or from the blank before a remainder ("35 r13"); 0 for a whole number.
 double fractionWidth(const Label& label)
 {
     const QString& text = label.caption();
-    const qsizetype separator = text.lastIndexOf(NumberLocale::current().decimalSeparator);
-    return separator < 0 ? 0.0 : textWidth(text.mid(separator), label.font());
+    qsizetype end = text.indexOf(NumberLocale::current().decimalSeparator);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (end < 0 || (blank >= 0 && blank < end))
+        end = blank;
+    return end < 0 ? 0.0 : textWidth(text.mid(end), label.font());
 }
 
 }  // namespace
@@ -133,10 +137,10 @@ void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, La
     divisor->setTop(barY + 0.75);
     dividend->setLeft(barStart + 0.8 * equals->width());
     if (quotient->width() > dividend->width()) {
-        // A quotient with more places than the dividend (993 / 28 = 35.464) keeps its
-        // figures over the dividend's places: the two decimal separators (or the dividend's
-        // end) one above the other, the quotient's decimals running on to the right and the
-        // bar running on over them.
+        // A quotient with more places than the dividend (993 / 28 = 35.464, or 35 r13)
+        // keeps its figures over the dividend's places: the ends of the two whole parts one
+        // above the other, the quotient's decimals or remainder running on to the right and
+        // the bar running on over them.
         const double left = rightOf(dividend) - fractionWidth(*dividend) - (quotient->width() - fractionWidth(*quotient));
         quotient->setLeft(std::max(left, dividend->left()));
     } else {

@@ -45,8 +45,9 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
 
 // Long division with the curved bracket: divisor at x, quotient above the bar, dividend
 // under the bar leaving room for the curve. A quotient no wider than the dividend ends
-// with it; a wider one keeps its decimal separator over the dividend's (or over the
-// dividend's end) and the bar runs on over it. Shows dividend, divisor and bar.
+// with it; a wider one ends its whole part where the dividend's whole part ends, its
+// decimals or remainder running on to the right under a longer bar. Shows dividend,
+// divisor and bar.
 void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,
                          Label* equals);
 

@@ -206,7 +206,7 @@ TEST(LayoutProblems, LongDivisionInBothStyles)
 }
 
 // A quotient with more places than its dividend keeps its whole part over the dividend's
-// places and the bar runs on over its decimals, in either decimal separator.
+// places and the bar runs on over its decimals or remainder, in either decimal separator.
 TEST(LayoutProblems, LongDivisionQuotientKeepsThePlaces)
 {
     struct Case {
@@ -220,6 +220,8 @@ TEST(LayoutProblems, LongDivisionQuotientKeepsThePlaces)
         {NumberLocale::english(), "993", "35.464", "35", "993"},
         {NumberLocale::german(), "993", "35,464", "35", "993"},
         {NumberLocale::english(), "9.6", "0.0375", "0", "9"},
+        {NumberLocale::english(), "993", "35 r13", "35", "993"},
+        {NumberLocale::german(), "1.993", "71,179", "71", "1.993"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quotient);
