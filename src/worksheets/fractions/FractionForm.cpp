@@ -22,6 +22,9 @@ const QString kActivities = QStringLiteral("optActivities");
 const QString kQuestionMix = QStringLiteral("optQuestionMix");
 const QString kFormat = QStringLiteral("Format");
 
+// How far an answer line reaches past an answer that runs beyond its cell's line.
+constexpr double kAnswerLineReach = 6;
+
 // The box grid of the panel: five columns filled row by row.
 constexpr int kColumns = 5;
 constexpr int kBoxLeft = 60;
@@ -569,7 +572,28 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     LayoutFractionAnswerLines(host(), shown ? 1 : 0, QStringLiteral("ALine"), QStringLiteral("lblEql"),
                               QStringLiteral("lblNumber"), page.sngWrkSpcWidth, page.intQuestionsPerRow,
                               page.intQuestions, vertical, QStringLiteral("lin4"));
+    if (vertical)
+        return;
+    // A long answer (a mixed number of large parts) may reach past the end of its cell's
+    // line: the line runs on under all of it. The line counts in the fitting whether it is
+    // shown or not, so such a question keeps the line's room clear of the next one's number.
+    const QStringList answers = fitAnswerArrays();
+    for (int i = 1; i <= page.intQuestions; ++i) {
+        Line* line = host().get<Line>(QStringLiteral("ALine"), i);
+        if (!line)
+            continue;
+        double right = line->x2();
+        for (const QString& name : values().questionArrays) {
+            const Element* e = name == QLatin1String("ALine") ? nullptr : host().find(name, i);
+            if (e && (e->visible() || answers.contains(name)))
+                right = std::max(right, e->left() + e->width() + kAnswerLineReach);
+        }
+        if (right > line->x2())
+            line->setPoints(line->x1(), line->y1(), right, line->y2());
+    }
 }
+
+QStringList FractionForm::fitAnswerArrays() const { return answerArrays() << QStringLiteral("ALine"); }
 
 // ---- The family's steps -------------------------------------------------------------------
 
