@@ -305,8 +305,6 @@ TEST(EveryTypePageRender, AnswerKeysToPictures)
         if (!named.isEmpty() && !named.contains(className))
             continue;
         for (const PaperSheet& paper : Papers()) {
-            if (paper.code == 5)
-                continue;
             for (bool widest : {false, true}) {
                 TypeWindow w(className, paper.code);
                 ASSERT_TRUE(w.form());
