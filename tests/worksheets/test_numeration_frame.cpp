@@ -93,19 +93,21 @@ protected:
     void NewQuestions() override
     {
         ++generations;
-        for (int i = 1; i <= WS().Page().intQuestions; ++i)
+        for (int i = 1; i <= WS().Page().intQuestions && number(i); ++i)
             number(i)->setCaption(QString::number(rng().between(10, 99)));
     }
     void ComputeAnswers() override
     {
         ++computeAll;
-        for (int i = 1; i <= WS().Page().intQuestions; ++i)
+        for (int i = 1; i <= WS().Page().intQuestions && answer(i); ++i)
             answer(i)->setCaption(NumberText(2 * Val(number(i)->caption())));
     }
     void ComputeRow(int i) override { computedRows << i; }
     void PlaceQuestion(int i) override
     {
         Label* n = host().get<Label>(QStringLiteral("lblNumber"), i);
+        if (!n || !number(i))
+            return;  // a window whose arrays were never loaded
         number(i)->move(n->left() + 2.5 * SpacerWidth(), n->top());
         answer(i)->move(number(i)->left() + number(i)->width() + 3, n->top());
     }
