@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <numeric>
@@ -90,6 +91,20 @@ void expectAnswer(const W& w, int k, int i, Q expected, bool groupedWhole = fals
     EXPECT_EQ(part(w, "lblDen", k, i)->visible(), fraction);
     EXPECT_EQ(w.line(QStringLiteral("lin") + QString::number(k), i)->visible(), fraction);
     EXPECT_EQ(part(w, "lblWhlNum", k, i)->visible(), ew != 0 || !fraction);
+}
+
+// A shown answer line of a question set out on one line runs at least 3 past the end of
+// the answer term k it underlines, however long the answer.
+template <class W>
+void expectAnswerOnItsLine(const W& w, int k, int i)
+{
+    const Line* line = w.line(QStringLiteral("ALine"), i);
+    if (!line || !line->visible())
+        return;
+    double right = std::max(line->x1(), line->x2()) - 3;
+    for (const char* array : {"lblWhlNum", "lblNum", "lblDen"})
+        if (const Label* l = part(w, array, k, i); l->visible())
+            EXPECT_LE(l->left() + l->width(), right) << "question " << i << " " << array;
 }
 
 inline int formatOf(const Element* number) { return GetTagValue(number, QStringLiteral("Format")).toInt(); }

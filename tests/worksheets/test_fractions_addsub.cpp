@@ -296,6 +296,8 @@ TEST_P(AddSubSweep, AnswersAreExactAndQuestionsStayApart)
         w->Generate();
         w->Answers();
         checkAddSubPage(w, set);
+        for (int i = 1; !set.vertical && i <= w->WS().Page().intQuestions; ++i)
+            expectAnswerOnItsLine(w, 3, i);
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
         if (HasFailure())
             return;

@@ -261,6 +261,7 @@ void sweep(W& w, const SweepSet& set, int pages, const std::function<void(int)>&
             const long long w1 = wholeOf(w.label("lblWhlNum1", i)->caption());
             const long long low = QString(set.low).toLongLong(), high = QString(set.high).toLongLong();
             EXPECT_TRUE(w1 >= low && (w1 < high || low == high)) << w1;
+            expectAnswerOnItsLine(w, 3, i);
         }
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
         if (::testing::Test::HasFailure())

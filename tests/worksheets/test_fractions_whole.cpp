@@ -260,6 +260,7 @@ void wholeSweep(W& w, const WholeSet& set, int pages)
                 const long long high = QString(set.high).toLongLong();
                 EXPECT_TRUE(whole >= QString(set.low).toLongLong() && whole < high) << whole;
             }
+            expectAnswerOnItsLine(w, 2, i);
         }
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
         if (::testing::Test::HasFailure())

@@ -19,6 +19,9 @@ namespace {
 
 const QString kFormat = QStringLiteral("Format");
 
+// How far an answer line reaches past an answer that runs beyond its cell's line.
+constexpr double kAnswerLineReach = 6;
+
 // The box grid of the panel: five columns filled row by row.
 constexpr int kColumns = 5;
 constexpr int kBoxLeft = 60;
@@ -586,7 +589,32 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     const clsPage& page = WS().Page();
     LayoutFractionAnswerLines(AnswerLinesChecked() ? 1 : 0, ALine, lblEql, lblNumber, page.sngWrkSpcWidth,
                               page.intQuestionsPerRow, page.intQuestions, vertical, lin4);
+    if (vertical)
+        return;
+    // A long answer (a mixed number of large parts) may reach past the end of its cell's
+    // line: the line runs on under all of it. The line counts in the fitting whether it is
+    // shown or not, so such a question keeps the line's room clear of the next one's number.
+    const QStringList answers = fitAnswerArrays();
+    // The question arrays follow lblNumber; the answer line itself does not count.
+    const std::vector<ElementArray<>>& arrays = valueArrays().questions;
+    for (int i = 1; i <= page.intQuestions; ++i) {
+        Line* line = ALine.at(i);
+        if (!line)
+            continue;
+        double right = line->x2();
+        for (std::size_t k = 1; k < arrays.size(); ++k) {
+            const ElementArray<>& array = arrays[k];
+            const Element* e = array.name().compare(QLatin1String("ALine"), Qt::CaseInsensitive) == 0 ? nullptr
+                                                                                                      : array.at(i);
+            if (e && (e->visible() || answers.contains(array.name())))
+                right = std::max(right, e->left() + e->width() + kAnswerLineReach);
+        }
+        if (right > line->x2())
+            line->setPoints(line->x1(), line->y1(), right, line->y2());
+    }
 }
+
+QStringList FractionForm::fitAnswerArrays() const { return answerArrays() << QStringLiteral("ALine"); }
 
 // ---- The family's steps -------------------------------------------------------------------
 

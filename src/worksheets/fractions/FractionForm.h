@@ -161,8 +161,12 @@ protected:
     Chain ChainStart(int i) const;
     // True when the label's caption reads a number other than 0.
     static bool NonZero(const Label* l);
-    // The family's answer lines for questions 1..n (horizontal, or under lin4).
+    // The family's answer lines for questions 1..n (horizontal, or under lin4); a
+    // horizontal line runs on under an answer that reaches past its cell's line.
     void PlaceAnswerLines(bool vertical);
+    // The answer arrays and the answer lines: a line has its room whether it is shown or
+    // not.
+    QStringList fitAnswerArrays() const override;
     // A numerator standing above the number's top would leave the question area on the
     // first row: the elements placed for question i move down together until those that
     // show (or show with the answers) start level with its number.

@@ -199,7 +199,8 @@ void frmFractionsDecimals::PlaceQuestion(int i)
 
 QStringList frmFractionsDecimals::fitAnswerArrays() const
 {
-    return {QStringLiteral("lblNum1"), QStringLiteral("lin1"), QStringLiteral("lblDen1"), kDecimal};
+    return {QStringLiteral("lblNum1"), QStringLiteral("lin1"), QStringLiteral("lblDen1"), kDecimal,
+            QStringLiteral("ALine")};
 }
 
 void frmFractionsDecimals::QuestionsPlaced() { PlaceAnswerLines(false); }
