@@ -13,8 +13,16 @@ using TestApplication = QApplication;
 #endif
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    // Temporary folders (settings stores, saved worksheets, printed files) go to the memory
+    // file system where the machine has one. The program syncs every settings write to the
+    // disk, hundreds of times in a window's life, and on a busy disk the tests would wait on
+    // those syncs far longer than they compute. TMPDIR set by the caller wins.
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && access("/dev/shm", W_OK | X_OK) == 0)
+        qputenv("TMPDIR", "/dev/shm");
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
