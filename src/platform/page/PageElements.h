@@ -85,7 +85,7 @@ protected:
 class Label : public TextElement {
 public:
     Label();
-    QString typeName() const override { return QStringLiteral("Label"); }
+    ElementKind kind() const override { return ElementKind::Label; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     const QString& caption() const { return m_caption; }
@@ -131,7 +131,7 @@ private:
 class PageTextBox : public TextElement {
 public:
     PageTextBox();
-    QString typeName() const override { return QStringLiteral("TextBox"); }
+    ElementKind kind() const override { return ElementKind::PageTextBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     const QString& text() const { return m_text; }
@@ -166,7 +166,7 @@ private:
 // own: those read the box around its end points, and setting them does nothing.
 class Line : public OutlinedElement {
 public:
-    QString typeName() const override { return QStringLiteral("Line"); }
+    ElementKind kind() const override { return ElementKind::Line; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     bool hasGeometry() const override { return false; }
@@ -197,7 +197,7 @@ private:
 // (squares and circles take the smaller side and sit in the middle of the box).
 class Shape : public OutlinedElement {
 public:
-    QString typeName() const override { return QStringLiteral("Shape"); }
+    ElementKind kind() const override { return ElementKind::Shape; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     ShapeKind shape() const { return m_shape; }
@@ -228,7 +228,7 @@ private:
 // A missing or undecodable file gives an empty picture (and the size stays).
 class Image : public PageElement, public PictureHolder {
 public:
-    QString typeName() const override { return QStringLiteral("Image"); }
+    ElementKind kind() const override { return ElementKind::Image; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     // The pixels of a picture file (null when the image shows a drawing or nothing).
@@ -276,7 +276,7 @@ struct DrawnGraphic {
 // an optional border and the list of graphics drawn on it by code.
 class PictureBox : public PageElement {
 public:
-    QString typeName() const override { return QStringLiteral("PictureBox"); }
+    ElementKind kind() const override { return ElementKind::PictureBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     VbColor backColor() const { return m_backColor; }
