@@ -15,6 +15,8 @@
 #include "worksheets/operations/frmAdvancedOps.h"
 #include "worksheets/operations/frmAdvancedOpsCurrency.h"
 
+namespace test_advancedops {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -748,3 +750,5 @@ TEST(AdvOpsFile, OpenedSheetKeepsItsQuestionsModesAndAnswers)
         EXPECT_EQ(opened.host().get<Label>("lblAnswer", i)->caption(), w.caption("lblAnswer", i)) << i;
     EXPECT_TRUE(opened.failedSteps().isEmpty()) << opened.failedSteps().join(",").toStdString();
 }
+
+}  // namespace test_advancedops

@@ -14,6 +14,8 @@
 #include "support/sweep.h"
 #include "worksheets/puzzles/frmPatterns.h"
 
+namespace test_numberpatterns {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -512,3 +514,5 @@ TEST(NumberPatternsWindow, RowsStayOnThePage)
         }
     }
 }
+
+}  // namespace test_numberpatterns

@@ -13,6 +13,8 @@
 #include "lib/runtime/Random.h"
 #include "worksheets/operations/NumberProblemTemplates.h"
 
+namespace test_numberproblems_templates {
+
 using namespace tv;
 using tv::test::Sweep;
 
@@ -604,3 +606,5 @@ TEST(NumberProblemTemplates, RangeNumbersAndWordRule)
         EXPECT_EQ(MakeNumberProblem(1039, {5, 5, false}).answer, "5, 6, 7");
     rng().setClockReseedEnabled(true);
 }
+
+}  // namespace test_numberproblems_templates

@@ -12,6 +12,8 @@
 #include "page_output.h"
 #include "worksheets/measurement/frmPerimeterArea.h"
 
+namespace test_perimeterarea {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -406,3 +408,5 @@ TEST(PerimeterAreaWindow, FullPagesFit)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_perimeterarea
