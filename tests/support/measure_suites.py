@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures where a sanitizer test run's time goes and rewrites sanitizer_costs.txt.
+"""Measures where a test run's time goes and rewrites sanitizer_costs.txt or plain_costs.txt.
 
     python3 tests/support/measure_suites.py build-asan [-j 2] [--write]
 
@@ -8,7 +8,8 @@ folder), JOBS at a time, and reports each case's wall and CPU seconds (user + sy
 case's process and its children), the slowest suites, and the totals. A case's suite is its
 name without the "/<i>of<n>" of a shard. With --write it stores each suite's CPU seconds,
 less one start of its program (measured by running the program with no case), in
-tests/support/sanitizer_costs.txt, which support/discover_suites.cmake reads to order and
+tests/support/sanitizer_costs.txt (a sanitizer build folder) or plain_costs.txt (a plain one with
+TV_CTEST_SUITES), which support/discover_suites.cmake reads to order and
 split the suites. Run it on otherwise idle cores (e.g. under taskset) for figures that mean
 something; the CPU seconds mean something on a busy machine too.
 """
@@ -22,7 +23,13 @@ import time
 from collections import defaultdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-COSTS = os.path.join(HERE, "sanitizer_costs.txt")
+
+
+def costs_file(build):
+    """The costs file of the build folder's kind: sanitizer or plain."""
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        sanitize = any(line.strip() == "TV_SANITIZE:BOOL=ON" for line in f)
+    return os.path.join(HERE, "sanitizer_costs.txt" if sanitize else "plain_costs.txt")
 
 
 def ctest_cases(build):
@@ -74,7 +81,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("build")
     ap.add_argument("-j", "--jobs", type=int, default=2)
-    ap.add_argument("--write", action="store_true", help="rewrite sanitizer_costs.txt")
+    ap.add_argument("--write", action="store_true", help="rewrite the costs file")
     args = ap.parse_args()
 
     cases = ctest_cases(args.build)
@@ -102,6 +109,7 @@ def main():
           f"jobs, CPU {cpu:.0f} s")
 
     if args.write:
+        costs = costs_file(args.build)
         starts = {}
         lines = []
         for name, (w, c, n, (program, env)) in sorted(suites.items()):
@@ -111,11 +119,11 @@ def main():
             if program not in starts:
                 starts[program] = start_cost(program, env)
             lines.append(f"{name} {max(0.0, c - n * starts[program]):.1f}\n")
-        with open(COSTS) as f:
+        with open(costs) as f:
             header = [line for line in f if line.startswith("#")]
-        with open(COSTS, "w") as f:
+        with open(costs, "w") as f:
             f.writelines(header + lines)
-        print(f"wrote {COSTS}")
+        print(f"wrote {costs}")
     return 1 if any(r[2] != 0 for r in results.values()) else 0
 
 
