@@ -79,9 +79,13 @@ protected:
 };
 
 // A caption on the page. With AutoSize on, the width and height follow the caption and
-// the font the moment either changes (layouts read them right after setting); with
+// the font whenever either changes (layouts read them right after setting); with
 // WordWrap on as well, the width stays and the height grows to the wrapped caption.
 // Without AutoSize the caption is wrapped to the label's width when painted.
+// An auto-sized label measures its caption when its size is next read, not at each
+// change: a layout that sets a font, a caption and a wrap in turn measures once, and a
+// size tried and given up unread costs nothing (the height of an unwrapped caption needs
+// no measuring at all). What is read is what measuring at every change would give.
 class Label : public TextElement {
 public:
     Label();
@@ -107,6 +111,8 @@ public:
     // only with WordWrap on (then the height follows), a height set from code never.
     void setWidth(double v) override;
     void setHeight(double v) override;
+    double width() const override;
+    double height() const override;
 
     // The caption as painted: the lines the label shows at its current width.
     std::vector<TextLine> lines() const;
@@ -117,8 +123,12 @@ protected:
     void fontChanged() override { fit(); }
 
 private:
-    void fit();  // applies AutoSize to the stored size (no notification)
+    void fit();  // applies AutoSize to the stored size, when next read (no notification)
+    void measure() const;  // measures what fit left waiting, now
     QString m_caption;
+    // What fit left to measure: the width (AutoSize without WordWrap) and the height.
+    mutable bool m_widthWaits = false;
+    mutable bool m_heightWaits = false;
     bool m_autoSize = false;
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;

@@ -48,6 +48,9 @@ struct MetricsEntry {
     // Paragraphs already wrapped in this font, by width (a label wrapped to its room is
     // wrapped to it again when its font changes, and again after the layout unwraps it).
     std::unordered_map<WrapKey, std::vector<TextLine>, WrapKeyHash> wraps = {};
+    // Ink boxes already measured in this font (layouts that keep figures clear of rules
+    // ask for them at every size they try).
+    std::unordered_map<QString, QRectF> inks = {};
 };
 
 // Width of one line in the big font, in page units; remembered per font and text.
@@ -85,23 +88,31 @@ MetricsEntry& entryFor(const PageFont& f)
     return *last;
 }
 
+// The length of the hard line break that starts at position i of a text: 2 for CR LF, 1
+// for a lone LF or CR, 0 where no break starts.
+int hardBreakAt(const QString& text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\n'))
+        return 1;
+    if (c != QLatin1Char('\r'))
+        return 0;
+    return i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? 2 : 1;
+}
+
 // Splits a text at its hard line breaks (CR LF, LF or CR).
 QStringList paragraphs(const QString& text)
 {
     QStringList out;
-    QString cur;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            out.push_back(cur);
-            cur.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            cur.push_back(c);
+        if (const int brk = hardBreakAt(text, i)) {
+            out.push_back(text.mid(start, i - start));
+            i += brk - 1;
+            start = i + 1;
         }
     }
-    out.push_back(cur);
+    out.push_back(text.mid(start));
     return out;
 }
 
@@ -235,6 +246,29 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
     ext.lines = static_cast<int>(lines.size());
     ext.height = ext.lines * lineHeight(font);
     return ext;
+}
+
+QRectF measuredInk(const QString& text, const PageFont& font)
+{
+    MetricsEntry& entry = entryFor(font);
+    auto it = entry.inks.find(text);
+    if (it != entry.inks.end())
+        return it->second;
+    if (entry.inks.size() > 4096)
+        entry.inks.clear();
+    return entry.inks.emplace(text, entry.metrics.tightBoundingRect(text)).first->second;
+}
+
+double unwrappedHeight(const QString& text, const PageFont& font)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const int brk = hardBreakAt(text, i)) {
+            ++lines;
+            i += brk - 1;
+        }
+    }
+    return lines * lineHeight(font);
 }
 
 }  // namespace tv

@@ -1,6 +1,5 @@
 #include "worksheets/measurement/GraphPaperForm.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -64,7 +63,7 @@ bool inside(const QRectF& box, const QRectF& room)
 // size): what must stand clear, narrower and lower than the label's box.
 QRectF inkOf(const Label& l)
 {
-    const QRectF glyphs = QFontMetricsF(measuringFont(l.font()), measuringDevice()).tightBoundingRect(l.caption());
+    const QRectF glyphs = measuredInk(l.caption(), l.font());
     return QRectF(l.left() + glyphs.left() / kMeasureScale, l.top() + fontAscent(l.font()) + glyphs.top() / kMeasureScale,
                   glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
 }
