@@ -320,6 +320,35 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              range(f, n("txtRange"), n("100"), n("999"));
          }},
         {n("frmPrimeNumbers"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000"), n("999999")); }},
+        // Twelve-figure numbers in place-value form, the longest of the written forms.
+        {n("frmExpandedNotation"),
+         [](WorksheetForm& f) {
+             option(f, n("optActivity"), 4);
+             range(f, n("txtRange"), n("100000000000"), n("999999999999"));
+         }},
+        // Three-figure bases to every exponent: fifteen-figure powers and their unit fractions.
+        {n("frmExponents"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("100"), n("999"));
+             for (int k = 1; k <= 10; ++k)
+                 check(f, n("chkExponents"), k);
+         }},
+        // Six-figure numbers under every root, the answers unrounded.
+        {n("frmRoots"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("100000"), n("999999"));
+             for (int k = 0; k <= 4; ++k)
+                 check(f, n("chkRoots"), k);
+         }},
+        // Six-figure currency amounts with four decimals.
+        {n("frmRounding"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("100000"), n("999999"));
+             lastOnly(f, n("chkDecimals"));
+             check(f, n("chkCurrency"), 0);
+         }},
+        // Nine-figure numbers of both signs written out in full.
+        {n("frmScNotation"), [](WorksheetForm& f) { range(f, n("txtRange"), n("-999999999"), n("999999999")); }},
     };
     return table;
 }
