@@ -10,7 +10,8 @@
 //   EveryType/Open/<type>         that file opened into a new window;
 //   EveryType/Pdf/<type>          the worksheet and its answer key printed to two PDF files.
 // At the end the ratio of Generate to BareLabels is printed for every type that ran both, by
-// CPU time (steadier than the wall clock on a shared machine).
+// CPU time (steadier than the wall clock on a shared machine), from the medians when the runs
+// are repeated (--benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -222,13 +223,18 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            // With repetitions the median stands for the type; a single run stands for itself.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
-            const std::string name = run.benchmark_name();
+            const std::string name = median ? run.run_name.str() : run.benchmark_name();
             for (const char* kind : {"Generate", "BareLabels"}) {
                 const std::string prefix = std::string("EveryType/") + kind + "/";
-                if (name.rfind(prefix, 0) == 0)
-                    m_times[name.substr(prefix.size())][kind] = run.GetAdjustedCPUTime();
+                if (name.rfind(prefix, 0) != 0)
+                    continue;
+                Time& t = m_times[name.substr(prefix.size())][kind];
+                if (median || !t.median)
+                    t = {run.GetAdjustedCPUTime(), median};
             }
         }
     }
@@ -237,18 +243,22 @@ public:
         ConsoleReporter::Finalize();
         bool any = false;
         for (const auto& [type, times] : m_times) {
-            if (times.count("Generate") == 0 || times.count("BareLabels") == 0 || times.at("BareLabels") <= 0)
+            if (times.count("Generate") == 0 || times.count("BareLabels") == 0 || times.at("BareLabels").ms <= 0)
                 continue;
             if (!any)
                 std::printf("\n%-26s %12s %12s %8s\n", "Generate / bare labels", "generate ms", "bare ms", "ratio");
             any = true;
-            std::printf("%-26s %12.3f %12.3f %8.2f\n", type.c_str(), times.at("Generate"), times.at("BareLabels"),
-                        times.at("Generate") / times.at("BareLabels"));
+            const double generate = times.at("Generate").ms, bare = times.at("BareLabels").ms;
+            std::printf("%-26s %12.3f %12.3f %8.2f\n", type.c_str(), generate, bare, generate / bare);
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> m_times;
+    struct Time {
+        double ms = 0;
+        bool median = false;
+    };
+    std::map<std::string, std::map<std::string, Time>> m_times;
 };
 
 }  // namespace

@@ -101,7 +101,8 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
     answer->setLeft(rightOf(equals) + g);
     if (answerLine && perRow != 0) {
         const double ly = answer->top() + answer->height() - 0.75;
-        answerLine->setPoints(answer->left(), ly, x + width / perRow - 18, ly);
+        // A long answer (many decimals, money) in a narrow cell keeps its whole line under it.
+        answerLine->setPoints(answer->left(), ly, std::max(x + width / perRow - 18, rightOf(answer)), ly);
     }
     first->setVisible(true);
     second->setVisible(true);

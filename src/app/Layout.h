@@ -38,7 +38,8 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
 
 // A problem written across: first, sign, second, equals and answer at top y, half an
 // equals width apart; the answer line ends 18 before the end of the question's cell
-// (x + width / perRow). Shows first, second, sign and equals.
+// (x + width / perRow), or at the answer's right edge when the answer reaches further.
+// Shows first, second, sign and equals.
 void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer,
                              Label* equals, Line* answerLine, int perRow, double width);
 

@@ -4,6 +4,9 @@
 #include "lib/runtime/Random.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_set>
 
 namespace tv {
 
@@ -35,21 +38,63 @@ double spreadBound(double maximum, int d)
     return j == 0 ? maximum : maximum / pow10(j);
 }
 
-bool listHoldsNumber(const QStringList& list, double value)
+// A list entry read as a number; worksheets may put their own texts in the lists, and an
+// entry that is no number matches nothing.
+std::optional<double> entryNumber(const QString& entry)
 {
-    for (const QString& entry : list) {
-        // Worksheets may put their own texts here; an entry that is no number never matches.
-        const std::optional<QByteArray> number = NormalizeNumberText(entry);
-        if (number && number->toDouble() == value)
-            return true;
+    const std::optional<QByteArray> number = NormalizeNumberText(entry);
+    if (!number)
+        return std::nullopt;
+    return number->toDouble();
+}
+
+// The numbers a scratch list holds, read once. The list is kept beside them as a shallow
+// copy: while the two still share their data nobody has changed the list (every change
+// detaches it), so the numbers stand; otherwise they are read again from the list. A list
+// that is never cleared between pages (a type may let it grow) is then not re-read on every
+// draw.
+struct HeldNumbers {
+    QStringList seen;
+    std::unordered_set<double> values;
+
+    void follow(const QStringList& list)
+    {
+        if (list.isSharedWith(seen))
+            return;
+        values.clear();
+        for (const QString& entry : list)
+            if (const std::optional<double> v = entryNumber(entry))
+                values.insert(*v);
+        seen = list;
     }
-    return false;
+    bool holds(const QStringList& list, double value)
+    {
+        follow(list);
+        return values.count(value) != 0;
+    }
+    // Appends the text of a fresh value, without copying the list to do so.
+    void append(QStringList& list, const QString& text)
+    {
+        follow(list);
+        seen = QStringList();  // the list's data is the list's own again: no copy on append
+        list.append(text);
+        if (const std::optional<double> v = entryNumber(text))
+            values.insert(*v);
+        seen = list;
+    }
+};
+
+HeldNumbers& heldNumbersOf(const QStringList& list)
+{
+    static std::map<const QStringList*, HeldNumbers> held;
+    return held[&list];
 }
 
 double getRandomNumberOn(QStringList& list, double minimum, double maximum, bool unique)
 {
     RandomSource& source = rng();
     source.reseedFromClock();
+    HeldNumbers& held = heldNumbersOf(list);
     const int d = static_cast<int>(NumberText(maximum).size() - NumberText(minimum).size());
     double value = 0;
     for (int t = 0; t < kNumberTries; ++t) {
@@ -64,8 +109,8 @@ double getRandomNumberOn(QStringList& list, double minimum, double maximum, bool
         value = intOf(minimum + draw() * (bound - minimum + 1));
         if (!unique)
             return value;
-        if (!listHoldsNumber(list, value)) {
-            list.append(NumberText(value));
+        if (!held.holds(list, value)) {
+            held.append(list, NumberText(value));
             return value;
         }
     }

@@ -56,11 +56,11 @@ NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
 
 }  // namespace
 
-void AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
                                   double start, double gap)
 {
     if (labels.empty())
-        return;
+        return start;
     const double left = align == CellAlign::Left ? kListInset : kTableCellPad;
     const double roomAcross = std::max(cell.width() - left - kTableCellPad, 1.0);
     const double roomDown = std::max(cell.height() - 2 * gap, 0.0);
@@ -101,6 +101,7 @@ void AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Eleme
         l->move(x, y);
         y += l->height();
     }
+    return size;
 }
 
 AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, TableValues table, QWidget* parent)
@@ -329,13 +330,24 @@ void AnswerTableForm::FinalLayout()
     });
     runStep("FinalLayout", [&] {
         const double size = WS().Font().sngSize;
+        // Each cell at the largest size that fits it; then the numbers and the single answers
+        // of the third column all take the smallest size of their column, so that a longer
+        // number does not stand smaller than its neighbours.
+        std::array<double, 3> columnSize{size, size, size};
         for (int i = 1; i <= n; ++i) {
             const std::array<std::vector<Label*>, 3> cells = RowCells(i);
             for (int c = 1; c <= columns; ++c)
-                PlaceInCell(cells[c - 1], Cell(i + 1, c), c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size,
-                            gap);
+                columnSize[c - 1] =
+                    std::min(columnSize[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c),
+                                                            c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap));
             for (Label* number : cells[0])
                 number->setVisible(true);
+        }
+        for (int i = 1; i <= n; ++i) {
+            const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+            for (int c : {1, 3})
+                if (c <= columns && columnSize[c - 1] < size)
+                    PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, columnSize[c - 1], gap);
         }
     });
     // The other activity's numbers and answers never show.

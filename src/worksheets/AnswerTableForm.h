@@ -121,7 +121,8 @@ private:
     // smaller print sizes, then smaller in proportion. A list (`wrap`) wider than its cell
     // at a size is wrapped inside the cell at word breaks; other texts keep one line. The
     // stack is centred down the cell; each label centred across it or set in from its left.
-    static void PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+    // Returns the size set.
+    static double PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
                             double start, double gap);
 
     TableValues m_table;

@@ -120,14 +120,26 @@ void NumerationForm::KeepGroupsChecked()
 
 void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine)
 {
-    const clsPage& page = WS().Page();
     const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    first->move(number->left() + 2.5 * SpacerWidth(), number->top());
+    // Measured from the centre of the number's circle, so that two-figure question numbers
+    // (wider labels) leave their questions in line with the others.
+    const Label* one = host().get<Label>(QStringLiteral("lblNumber"), 1);
+    first->move(number->left() + number->width() / 2 - one->width() / 2 + 2.5 * SpacerWidth(), number->top());
     equals->move(first->left() + first->width() + 3, number->top());
     answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
     const double y = answer->top() + answer->height() - 1;
-    answerLine->setPoints(equals->left() + equals->width() + 2, y,
-                          number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, y);
+    answerLine->setPoints(equals->left() + equals->width() + 2, y, AnswerLineEnd(i, answer->left() + answer->width(), 9),
+                          y);
+}
+
+double NumerationForm::AnswerLineEnd(int i, double answerRight, double inset) const
+{
+    // How far the line runs on past an answer wider than the cell.
+    constexpr double kPastAnswer = 3;
+    const clsPage& page = const_cast<NumerationForm*>(this)->WS().Page();
+    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const double cellEnd = number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - inset;
+    return std::max(cellEnd, answerRight + kPastAnswer);
 }
 
 void NumerationForm::SizeSuperscript(Label& superscript, const Label& text, double fraction)

@@ -170,10 +170,16 @@ protected:
     void AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
                           const QString& tip, int checkedIndex, int perLine = 0);
     // Question i laid out as "number = answer" beside its number label: the number 2.5
-    // spacer units right of the label, the equals sign and the answer 3 apart on its line
-    // (the answer centred on the number's height), and the answer line from 2 right of the
-    // equals sign to 9 short of the end of the question's cell, 1 above the answer's foot.
+    // spacer units right of a one-figure question number's label (every question's number
+    // starts there, whatever the width of its question number), the equals sign and the
+    // answer 3 apart on its line (the answer centred on the number's height), and the answer
+    // line from 2 right of the equals sign to 9 short of the end of the question's cell (see
+    // AnswerLineEnd), 1 above the answer's foot.
     void PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine);
+    // Where question i's answer line ends: `inset` short of the end of its cell, or, when the
+    // answer reaches further (its right edge at `answerRight`), a little past the answer, so
+    // that the line always runs under the whole answer.
+    double AnswerLineEnd(int i, double answerRight, double inset) const;
 
     // A check box of the type that generates anew when clicked (not while loading).
     using WorksheetForm::AddGenerateCheckBox;

@@ -154,6 +154,13 @@ TEST(LayoutProblems, HorizontalLineEndsBeforeTheCellEnd)
     EXPECT_NEAR(aline->y1(), 80 + answer->height() - 0.75, 1e-9);
     EXPECT_TRUE(equals->visible());
     EXPECT_FALSE(answer->visible());
+
+    // An answer that reaches past that point keeps its whole line under it.
+    answer->setCaption(QStringLiteral("0.43232885"));
+    LayoutHorizontalProblem(18, 80, first, second, sign, answer, equals, aline, 5, 270);
+    ASSERT_GT(p.right(answer), 18 + 54 - 18);
+    EXPECT_DOUBLE_EQ(aline->x1(), answer->left());
+    EXPECT_DOUBLE_EQ(aline->x2(), p.right(answer));
 }
 
 TEST(LayoutProblems, LongDivisionInBothStyles)

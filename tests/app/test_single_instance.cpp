@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <future>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +60,49 @@ QString tallyvale()
 {
     return QStringLiteral(TV_BUILD_DIR "/tallyvale");
 }
+
+// Tells when some process has opened a file and closed it again without writing, as the
+// program does when it opens a worksheet file; waits on the kernel's file events.
+class ReadWatch {
+public:
+    explicit ReadWatch(const QString& path) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_ok = inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE_NOWRITE) >= 0;
+    }
+    ~ReadWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+    // True once the file has been opened and closed since the watch began, within `ms`.
+    bool waitForRead(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        bool opened = false;
+        while (m_ok && t.elapsed() < ms) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, int(ms - t.elapsed())) <= 0)
+                continue;
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                opened = opened || (e->mask & IN_OPEN);
+                if (opened && (e->mask & IN_CLOSE_NOWRITE))
+                    return true;
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_fd;
+    bool m_ok = false;
+};
 
 bool waitFor(const std::function<bool()>& condition, int ms)
 {
@@ -263,16 +308,27 @@ TEST(AppSingleInstance, RunningProgramReceivesHandOvers)
     const QString socket = SingleInstance(folders.runtime()).socketPath();
     ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(socket); }, 15000));
 
+    // Real worksheet files: the running program opens each one it is handed (the second
+    // start only passes the path on and ends).
+    const QString a = folders.path("a.tvw"), b = folders.path("b.tvw");
+    for (const QString& copy : {a, b})
+        ASSERT_TRUE(QFile::copy(TV_TEST_DATA_DIR "/worksheets/current_all_kinds.tvw", copy));
+    ReadWatch readA(a), readB(b);
+    ASSERT_TRUE(readA.ok() && readB.ok());
+
     QProcess second;
     second.setProcessEnvironment(folders.environment());
-    second.start(tallyvale(), {"/home/t/a.tvw"});
+    second.start(tallyvale(), {a});
     ASSERT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(readA.waitForRead(15000)) << "the running program did not open the file handed to it";
     EXPECT_EQ(running.state(), QProcess::Running);
     // The running program still takes further files.
     SingleInstance third(folders.runtime());
     EXPECT_FALSE(third.claim());
-    EXPECT_TRUE(third.handOver("/home/t/b.tvw"));
+    EXPECT_TRUE(third.handOver(b));
+    EXPECT_TRUE(readB.waitForRead(15000)) << "the running program did not open the second file";
+    EXPECT_EQ(running.state(), QProcess::Running);
     running.terminate();
     if (!running.waitForFinished(5000)) {
         running.kill();

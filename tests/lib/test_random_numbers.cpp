@@ -193,6 +193,28 @@ TEST_F(RandomNumbersTest, GetNumbersSpreadAndTryCount)
     EXPECT_EQ(processScratch().lstReserved, QStringList{"5"});
 }
 
+TEST_F(RandomNumbersTest, UniqueDrawsSeeEveryChangeMadeToTheListBetweenThem)
+{
+    // Between draws the list is changed in every way a caller can: an entry edited in place,
+    // cleared and refilled to the same length, replaced, texts that are no numbers. Each
+    // draw avoids exactly what the list holds at that moment.
+    QStringList& list = processScratch().lstReserved;
+    list = QStringList{"1"};
+    EXPECT_EQ(GetRandomNumber(1, 2, true), 2);
+    EXPECT_EQ(list, QStringList({"1", "2"}));
+    list[1] = "x";
+    EXPECT_EQ(GetRandomNumber(1, 2, true), 2);
+    EXPECT_EQ(list, QStringList({"1", "x", "2"}));
+    list.clear();
+    list << "2" << "x" << "3";
+    EXPECT_EQ(GetRandomNumber(1, 3, true), 1);
+    list = QStringList{"2.0", "1.00"};
+    EXPECT_EQ(GetRandomNumber(1, 3, true), 3);
+    list.removeFirst();
+    EXPECT_EQ(GetRandomNumber(1, 2, true), 2);
+    EXPECT_EQ(list, QStringList({"1.00", "3", "2"}));
+}
+
 TEST_F(RandomNumbersTest, GetNumbersErrors)
 {
     processScratch().lstReserved = QStringList{"old"};

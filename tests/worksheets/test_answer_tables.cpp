@@ -256,6 +256,17 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
         EXPECT_GE(cy - 3, row.top - 1e-3);
         EXPECT_LE(cy + 3, row.top + row.height + 1e-3);
     }
+    // The numbers and the single answers of the third column stand in one size per column,
+    // however long a row's own texts.
+    for (const auto& [names, column] : cellLabels(set)) {
+        if (column == 2)
+            continue;
+        std::set<double> sizes;
+        for (int i = 1; i <= n; ++i)
+            for (const char* name : names)
+                sizes.insert(w.label(name, i)->fontSize());
+        EXPECT_EQ(sizes.size(), 1u) << "column " << column;
+    }
     // No number twice on a sheet while the range has plenty to spare.
     if (high - low + 1 >= 4 * static_cast<long long>(drawn.size()))
         EXPECT_EQ(std::set<long long>(drawn.begin(), drawn.end()).size(), drawn.size());

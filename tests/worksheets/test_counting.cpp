@@ -455,8 +455,8 @@ TEST(CountingPatternsRender, PagesToPictures)
 }
 
 // Turned sideways the page has less height for its ten rows: the squares get lower and the
-// captions smaller, so that no caption covers the row above and every number stays in its
-// square. Upright pages keep squares 15 high.
+// captions smaller, so that no caption covers the row above or touches its own squares and
+// every number stays in its square. Upright pages keep squares 15 high.
 TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
 {
     for (const int paper : {int(Letter), int(A4), int(Legal)}) {
@@ -472,7 +472,8 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
                 const Line* top = w.line(QStringLiteral("linSquare1T"), 10 * (r - 1) + 1);
                 const Line* bottom = w.line(QStringLiteral("linSquare1B"), 10 * (r - 1) + 1);
                 const Label* caption = w.label(kCaption, r);
-                EXPECT_LE(caption->top() + caption->height(), top->y1() + 1e-9);
+                // Clear of the squares' top, descenders and all, where the rows have room.
+                EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9);
                 if (!landscape)
                     EXPECT_NEAR(bottom->y1() - top->y1(), 15, 1.0);
                 if (r > 1)
@@ -487,7 +488,7 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
     }
 }
 
-TEST(CountingPatternsRender, LandscapeToPicture)
+TEST(CountingPatternsRender, LandscapeToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
     SeededRandom seed(7);

@@ -78,6 +78,20 @@ protected:
             return nullptr;
         return form;
     }
+    // Runs `check` on the window of every built type, opened as the program opens it.
+    void forEachBuiltWindow(const std::function<void(const WorksheetTypeInfo&, WorksheetForm&)>& check)
+    {
+        int built = 0;
+        for (const WorksheetTypeInfo& type : Catalogue::types()) {
+            auto form = builtWindow(type);
+            if (!form)
+                continue;
+            ++built;
+            SCOPED_TRACE(type.title.toStdString());
+            check(type, *form);
+        }
+        EXPECT_GE(built, 10);
+    }
     QTemporaryDir store;
     Catalogue catalogue;
     MsgBoxSink oldSink;
@@ -160,13 +174,7 @@ bool panelHas(const std::set<QString>& texts, const QString& name, bool hasCount
 
 TEST_F(BuiltTypes, HelpPageOfEveryBuiltTypeDescribesItsOwnOptions)
 {
-    int built = 0;
-    for (const WorksheetTypeInfo& type : Catalogue::types()) {
-        auto form = builtWindow(type);
-        if (!form)
-            continue;
-        ++built;
-        SCOPED_TRACE(type.title.toStdString());
+    forEachBuiltWindow([&](const WorksheetTypeInfo& type, WorksheetForm& form) {
         QFile file(QStringLiteral(TV_SOURCE_DIR "/assets/help/html/") + type.helpTopic);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << type.helpTopic.toStdString();
         const QString html = QString::fromUtf8(file.readAll());
@@ -174,12 +182,11 @@ TEST_F(BuiltTypes, HelpPageOfEveryBuiltTypeDescribesItsOwnOptions)
             << "the page says the worksheet is not available";
         const QStringList names = namedOptions(html);
         EXPECT_FALSE(names.isEmpty()) << "the page describes no options";
-        const std::set<QString> texts = panelTexts(*form);
+        const std::set<QString> texts = panelTexts(form);
         for (const QString& n : names)
-            EXPECT_TRUE(panelHas(texts, n, form->txtQuestions() != nullptr))
+            EXPECT_TRUE(panelHas(texts, n, form.txtQuestions() != nullptr))
                 << "the page names the option \"" << n.toStdString() << "\", which the panel does not have";
-    }
-    EXPECT_GE(built, 10);
+    });
 }
 
 
@@ -342,14 +349,8 @@ void visitEveryTab(QWidget* panel, std::set<const QTabBar*>& visited, const std:
 // is wider than its control, and no caption runs under another control of the panel.
 TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
 {
-    int built = 0;
-    for (const WorksheetTypeInfo& type : Catalogue::types()) {
-        auto form = builtWindow(type);
-        if (!form)
-            continue;
-        ++built;
-        SCOPED_TRACE(type.title.toStdString());
-        QWidget* panel = form->picControlPanel()->widget();
+    forEachBuiltWindow([&](const WorksheetTypeInfo& type, WorksheetForm& form) {
+        QWidget* panel = form.picControlPanel()->widget();
         panel->ensurePolished();
         for (QWidget* w : panel->findChildren<QWidget*>())
             w->ensurePolished();
@@ -365,6 +366,5 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
         });
         for (const std::string& f : faults)
             ADD_FAILURE() << f;
-    }
-    EXPECT_GE(built, 10);
+    });
 }

@@ -293,7 +293,7 @@ namespace {
 
 // The answer keys the page check looks at, as PDF files to look at as a teacher would: every
 // built type, or those named in TV_RENDER_TYPES (comma-separated window classes), at its
-// default and widest options on Letter and A4.
+// default and widest options on Letter, A4 and Legal.
 TEST(EveryTypePageRender, AnswerKeysToPictures)
 {
     if (!renderDirSet())
@@ -351,6 +351,56 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
             const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// The numeration types that ask "question = answer" on an answer line: with default and
+// widest options on every paper, each answer line runs under the whole of its answer (every
+// part of it shown in the answer colour), and the questions of one column start in line
+// whether their question numbers have one figure or two.
+TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
+{
+    const char* types[] = {"frmPlaceValue", "frmRomanNumerals", "frmRounding", "frmRoots", "frmExponents", "frmScNotation"};
+    for (const char* type : types) {
+        for (const PaperSheet& paper : Papers()) {
+            for (bool widest : {false, true}) {
+                SCOPED_TRACE(std::string(type) + " on " + paper.name + (widest ? ", widest" : ", default"));
+                TypeWindow w(QString::fromLatin1(type), paper.code);
+                ASSERT_TRUE(w.form());
+                w.generateAtMaximum(widest);
+                w.form()->Answers();
+                ElementHost& host = w.form()->host();
+                const int n = w.form()->WS().Page().intQuestions;
+                std::map<long, double> columnStarts;
+                for (int i = 1; i <= n; ++i) {
+                    const Line* line = host.get<Line>(QStringLiteral("ALine"), i);
+                    ASSERT_TRUE(line);
+                    double answerRight = 0;
+                    for (Element* e : host.elements()) {
+                        auto* label = dynamic_cast<Label*>(e);
+                        if (label && label->index() == i && label->visible() &&
+                            GetTagValue(label, QStringLiteral("AnswerColor")) == QStringLiteral("True"))
+                            answerRight = std::max(answerRight, label->left() + label->width());
+                    }
+                    EXPECT_GT(answerRight, 0) << "question " << i << " shows no answer";
+                    EXPECT_GE(line->x2() + 1e-6, answerRight) << "question " << i;
+                    const Label* number = host.get<Label>(QStringLiteral("lblNumber"), i);
+                    const Label* first = host.get<Label>(QStringLiteral("lblFirstNum"), i);
+                    const long column = std::lround(2 * (number->left() + number->width() / 2));
+                    if (type == std::string("frmRoots"))
+                        continue;  // the radical's index stands in front of its number
+                    auto [it, added] = columnStarts.emplace(column, first->left());
+                    if (!added)
+                        EXPECT_NEAR(first->left(), it->second, 0.01) << "question " << i;
+                }
+            }
         }
     }
 }

@@ -58,6 +58,31 @@ TEST(MatchUpLayout, LettersAndLinesPairEachQuestionWithItsAnswer)
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
 }
 
+// Long questions (six-figure dividends) move the column of dots right: every answer line
+// still holds the widest letter, and each answer letter stands clear of its "=".
+TEST(MatchUpLayout, LongQuestionsLeaveRoomForTheirLetters)
+{
+    MatchWindow w(kClass);
+    w.setCounts({0, 0, 0, 30});
+    for (const char* box : {"txtD1Range", "txtD2Range"}) {
+        w.setText(box, 0, "100");
+        w.setText(box, 1, "999");
+    }
+    w->Generate();
+    ASSERT_EQ(w.n(), 30);
+    const double x2 = w.get<Line>("ALine", 1)->x2();
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        const Label* equals = w.label("lblEqualSign", i);
+        const Label* key = w.label("lblAnswer", i);
+        const Line* line = w.get<Line>("ALine", i);
+        EXPECT_DOUBLE_EQ(line->x2(), x2);
+        EXPECT_GE(key->left(), equals->left() + equals->width() + 3 - 1e-9);
+        EXPECT_LE(key->left() + key->width(), line->x2());
+    }
+    EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+}
+
 TEST(MatchUpLayout, MatchingStylesDecideWhatAnswersShow)
 {
     MatchWindow w(kClass);

@@ -12,6 +12,7 @@
 #include "layout_check.h"
 #include "lib/runtime/NumberLocale.h"
 #include "page_output.h"
+#include "support/sweep.h"
 #include "tables_fixture.h"
 #include "worksheets/money/frmMoneyWords.h"
 
@@ -128,7 +129,7 @@ void sweep(const Options& o, std::uint64_t seed, int pages)
     const long long lo = std::min(o.low.toLongLong(), o.high.toLongLong());
     const long long hi = std::max(o.low.toLongLong(), o.high.toLongLong());
     w->Generate();
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < Sweep(pages); ++page) {
         // New amounts for the same page (its layout is checked on its own below).
         if (page > 0)
             w->Questions();

@@ -227,7 +227,7 @@ TEST(SecretTrailsWindow, RangeBoxes)
 }
 
 // The grids in their quadrants, the end boxes one cell below the last column, the markers
-// at the start rows and the captions under the grids, on each paper and size.
+// centred on the start rows and the captions under the grids, on each paper and size.
 TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
 {
     for (int paper : {Letter, A4, Legal}) {
@@ -268,8 +268,7 @@ TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
                 EXPECT_NEAR(marker->left(), std::max<double>(left - 1.5 - marker->width(), page.sngWrkSpcLeft), 1e-6);
                 EXPECT_LT(marker->left() + marker->width(), left);
                 const int row = (trails::StartCell(n, t) - 1) / n;
-                EXPECT_GE(centre(marker).y(), top + row * cell) << t;
-                EXPECT_LE(centre(marker).y(), top + (row + 1) * cell) << t;
+                EXPECT_NEAR(centre(marker).y(), top + (row + 0.5) * cell, 1e-6) << t;
                 const Label* caption = w.label(QStringLiteral("lblNumber"), t);
                 EXPECT_NEAR(caption->left(), left, 1e-9);
                 EXPECT_NEAR(caption->top(), top + height + 6, 1e-6);

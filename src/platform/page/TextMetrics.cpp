@@ -24,6 +24,19 @@ QString cacheKey(const PageFont& f)
            + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-');
 }
 
+// A paragraph wrapped to a width.
+struct WrapKey {
+    QString text;
+    double width;
+    bool operator==(const WrapKey& o) const { return width == o.width && text == o.text; }
+};
+struct WrapKeyHash {
+    std::size_t operator()(const WrapKey& k) const noexcept
+    {
+        return qHash(k.text) ^ (std::hash<double>{}(k.width) * 31);
+    }
+};
+
 // Font metrics of the big fonts, kept while the program runs (a page uses a handful of
 // fonts; the cache is emptied if it ever grows large).
 struct MetricsEntry {
@@ -32,6 +45,9 @@ struct MetricsEntry {
     // Widths of single lines already measured in this font (layouts measure the same
     // captions again and again while they try sizes and rows).
     std::unordered_map<QString, double> widths = {};
+    // Paragraphs already wrapped in this font, by width (a label wrapped to its room is
+    // wrapped to it again when its font changes, and again after the layout unwraps it).
+    std::unordered_map<WrapKey, std::vector<TextLine>, WrapKeyHash> wraps = {};
 };
 
 // Width of one line in the big font, in page units; remembered per font and text.
@@ -87,6 +103,42 @@ QStringList paragraphs(const QString& text)
     }
     out.push_back(cur);
     return out;
+}
+
+// The lines of one paragraph (no hard breaks) wrapped to a width; remembered per font,
+// text and width.
+const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+{
+    WrapKey key{para, wrapWidth};
+    auto it = entry.wraps.find(key);
+    if (it != entry.wraps.end())
+        return it->second;
+    if (entry.wraps.size() > 4096)
+        entry.wraps.clear();
+    std::vector<TextLine> out;
+    QTextLayout layout(para, entry.font, measuringDevice());
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(wrapWidth * kMeasureScale);
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString part = para.mid(line.textStart(), line.textLength());
+        const bool soft = i + 1 < layout.lineCount();
+        if (soft) {
+            while (!part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+        }
+        out.push_back({part, line.naturalTextWidth() / kMeasureScale});
+    }
+    return entry.wraps.emplace(std::move(key), std::move(out)).first->second;
 }
 
 }  // namespace
@@ -175,28 +227,8 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
             continue;
         }
-        QTextLayout layout(para, entry.font, measuringDevice());
-        QTextOption opt;
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opt);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(wrapWidth * kMeasureScale);
-        }
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            QString part = para.mid(line.textStart(), line.textLength());
-            const bool soft = i + 1 < layout.lineCount();
-            if (soft) {
-                while (!part.isEmpty() && part.back().isSpace())
-                    part.chop(1);
-            }
-            out.push_back({part, line.naturalTextWidth() / kMeasureScale});
-        }
+        const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
+        out.insert(out.end(), lines.begin(), lines.end());
     }
     return out;
 }

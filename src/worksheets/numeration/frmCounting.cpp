@@ -44,6 +44,8 @@ constexpr double kBelowNumber = 1.5;
 // row's caption, with squares no lower than this.
 constexpr double kCaptionSmaller = 1.5;
 constexpr double kRowClearance = 0.5;
+// A caption stands up to this far above its squares, so that its descenders keep off their top.
+constexpr double kCaptionGap = 1;
 constexpr double kLowestSquare = 8;
 // The caption editor's box: this much wider than its caption; an emptied caption stays
 // this wide, light grey, so that it can still be clicked.
@@ -433,20 +435,27 @@ void frmCounting::LayoutSquares()
         font.size = size;
         m_captionSize = size;
         captionHeight = measureText(QStringLiteral("Count by"), font).height;
-        if (rowHeight - captionHeight - kRowClearance >= kLowestSquare)
+        if (rowHeight - captionHeight - kCaptionGap - kRowClearance >= kLowestSquare)
             break;
     }
     // The last row's squares end inside the work space too (a whole unit short of its foot,
     // as the page's positions are kept in whole units).
     const double lastRoom = page.sngWrkSpcHeight - 5 - (rows - 1) * rowHeight - kBelowNumber - 1;
     m_squareHeight =
-        std::clamp(std::min(rowHeight - captionHeight - kRowClearance, lastRoom), kLowestSquare, kSquareHeight);
+        std::clamp(std::min(rowHeight - captionHeight - kCaptionGap - kRowClearance, lastRoom), kLowestSquare, kSquareHeight);
+    // The captions keep off their squares by what the rows have to spare (less a unit, as the
+    // rows stand at whole units), up to kCaptionGap; the rows stand a whole unit lower when
+    // the last one has room below it, so that the first caption keeps its gap inside the work
+    // space too.
+    m_captionGap = std::clamp(rowHeight - captionHeight - kRowClearance - m_squareHeight - 1, 0.0, kCaptionGap);
+    const double lower = lastRoom - m_squareHeight >= 1 ? 1 : 0;
+    m_firstCaptionGap = std::min(m_captionGap, lower);
     // The last square ends at the work space's right edge, taken to the whole unit the
     // page's positions keep, so that it never reaches past the edge.
     const double width = (Int(page.sngWrkSpcLeft + page.sngWrkSpcWidth) - page.sngWrkSpcLeft - kIndent) / kColumns;
     for (int r = 1; r <= rows; ++r) {
         Label& number = lblNumber[r];
-        number.move(page.sngWrkSpcLeft, r == 1 ? page.sngWrkSpcTop + 5 : lblNumber[r - 1].top() + rowHeight);
+        number.move(page.sngWrkSpcLeft, r == 1 ? page.sngWrkSpcTop + 5 + lower : lblNumber[r - 1].top() + rowHeight);
         number.setVisible(true);
         for (int c = 1; c <= kColumns; ++c) {
             const int i = kColumns * (r - 1) + c;
@@ -467,7 +476,8 @@ void frmCounting::LayoutSquares()
                 edge->setVisible(true);
         }
         Label& caption = lblCountBy[r];
-        caption.move(page.sngWrkSpcLeft + kIndent, number.top() - caption.height() + kBelowNumber);
+        caption.move(page.sngWrkSpcLeft + kIndent,
+                     number.top() - caption.height() - (r == 1 ? m_firstCaptionGap : m_captionGap) + kBelowNumber);
     }
 }
 
@@ -511,7 +521,7 @@ void frmCounting::FinalLayout()
             Label& caption = lblCountBy[r];
             caption.setFontSize(m_captionSize);
             const Line& top = linSquare1T[kColumns * (r - 1) + 1];
-            caption.move(top.x1(), top.y1() - caption.height());
+            caption.move(top.x1(), top.y1() - caption.height() - (r == 1 ? m_firstCaptionGap : m_captionGap));
             caption.setVisible(true);
         }
     });

@@ -162,7 +162,6 @@ void frmExponents::ClearAnswersExtra() { ShowArrays({QStringLiteral("lin1")}, WS
 
 void frmExponents::PlaceQuestion(int i)
 {
-    const clsPage& page = WS().Page();
     Label* number = lblNumber(i);
     Label* base = lblFirstNum(i);
     Label* exponent = lblExp(i);
@@ -186,8 +185,9 @@ void frmExponents::PlaceQuestion(int i)
     answer->move(x, number->top() + base->height() / 2 - answer->height() / 2);
     const Label* under = isFraction(i) ? lblDen1(i) : answer;
     const double lineY = under->top() + under->height();
-    ALine(i)->setPoints(x, lineY, number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 6,
-                        lineY);
+    const double answerRight = isFraction(i) ? std::max(lin1(i)->x2(), under->left() + under->width())
+                                             : answer->left() + answer->width();
+    ALine(i)->setPoints(x, lineY, AnswerLineEnd(i, answerRight, 6), lineY);
 }
 
 }  // namespace tv

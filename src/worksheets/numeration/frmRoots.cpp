@@ -170,7 +170,6 @@ void frmRoots::Answers()
 
 void frmRoots::PlaceQuestion(int i)
 {
-    const clsPage& page = WS().Page();
     Label* number = lblNumber(i);
     Label* radicand = lblFirstNum(i);
     Label* equals = lblEqualSign(i);
@@ -179,8 +178,8 @@ void frmRoots::PlaceQuestion(int i)
     equals->move(radicand->left() + radicand->width() + 3, number->top());
     answer->move(equals->left() + equals->width() + 3, number->top() + radicand->height() / 2 - answer->height() / 2);
     const double lineY = answer->top() + answer->height();
-    ALine(i)->setPoints(equals->left() + equals->width() + 2, lineY,
-                        number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 6, lineY);
+    ALine(i)->setPoints(equals->left() + equals->width() + 2, lineY, AnswerLineEnd(i, answer->left() + answer->width(), 6),
+                        lineY);
 
     // The radical sign: the bar over the number, the long stroke down to its foot, the short
     // stroke up to the left and the small tick at its top.

@@ -179,7 +179,6 @@ QStringList frmScNotation::fitAnswerArrays() const { return QStringList{QStringL
 
 void frmScNotation::PlaceQuestion(int i)
 {
-    const clsPage& page = WS().Page();
     Label* number = lblNumber(i);
     Label* first = label("lblFirstNum", i);
     Label* times = label("lblOp", i);
@@ -215,8 +214,7 @@ void frmScNotation::PlaceQuestion(int i)
         showNotation(i, true);
     }
     const double y = answer->top() + answer->height();
-    ALine(i)->setPoints(after(equals, asks ? 3 : 2), y,
-                        number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, y);
+    ALine(i)->setPoints(after(equals, asks ? 3 : 2), y, AnswerLineEnd(i, after(asks ? exponent : answer, 0), 9), y);
 }
 
 }  // namespace tv

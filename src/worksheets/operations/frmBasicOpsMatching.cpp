@@ -128,6 +128,30 @@ void frmBasicOpsMatching::FinalLayout()
     const double R = page.sngWrkSpcRight;
     const double L = page.sngWrkSpcLeft;
     const double W = page.sngWrkSpcWidth;
+    // The questions' dots stand in one column, at 0.3 of the question area or, where a long
+    // question reaches further, far enough right that every answer line still holds an
+    // answer letter clear of its "=".
+    double equalsRight = 0;
+    double letterWidth = 0;
+    for (int i = 1; i <= n; ++i) {
+        runStep("FinalLayout", [&] {
+            const Label* number = &lblNumber[i];
+            Label* first = &lblFirstNum[i];
+            Label* sign = &lblOperand[i];
+            Label* second = &lblLastNum[i];
+            Label* equals = &lblEqualSign[i];
+            Label* letter = &lblThirdNum[i];
+            const double y = number->top();
+            first->move(number->left() + number->width() / 2 + 9, y);
+            sign->move(rightOf(first) + 3, sign->caption() == QLatin1String(":") ? y - 0.75 : y);
+            second->move(rightOf(sign) + 3, y);
+            equals->move(rightOf(second) + 3, y);
+            letter->setCaption(GetLetter(i));
+            equalsRight = std::max(equalsRight, rightOf(equals));
+            letterWidth = std::max(letterWidth, letter->width());
+        });
+    }
+    const double dotX = std::max(L + 0.3 * W, equalsRight + 0.75 + 3 + letterWidth + 3);
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
             const Label* number = &lblNumber[i];
@@ -140,12 +164,8 @@ void frmBasicOpsMatching::FinalLayout()
             Line* aline = &ALine[i];
             Line* underline = &linLine[i];
             const double y = number->top();
-            first->move(number->left() + number->width() / 2 + 9, y);
-            sign->move(rightOf(first) + 3, sign->caption() == QLatin1String(":") ? y - 0.75 : y);
-            second->move(rightOf(sign) + 3, y);
-            equals->move(rightOf(second) + 3, y);
             const double lineY = first->top() + first->height() - 0.75;
-            aline->setPoints(rightOf(equals) + 0.75, lineY, L + 0.3 * W, lineY);
+            aline->setPoints(rightOf(equals) + 0.75, lineY, dotX, lineY);
             aline->setVisible(true);
             for (Label* l : {first, second, sign, equals})
                 l->setVisible(true);
@@ -154,7 +174,6 @@ void frmBasicOpsMatching::FinalLayout()
             value->setVisible(true);
             underline->setPoints(R - widest - 18, lineY, R, lineY);
             underline->setVisible(true);
-            letter->setCaption(GetLetter(i));
             letter->move(underline->x1() + 3, y);
             letter->setVisible(true);
         });

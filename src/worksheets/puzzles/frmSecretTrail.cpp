@@ -237,23 +237,16 @@ void frmSecretTrail::DrawGrids()
         tr.endLine->setPoints(a->x1(), b->y2(), b->x2(), b->y2());
         tr.endLine->setVisible(true);
 
-        // The start marker, its right edge 1.5 left of the grid, at the start row; a marker
-        // wider than the room left of a left-hand grid starts at the question area's edge
-        // instead of in the page margin.
+        // The start marker, its right edge 1.5 left of the grid, centred on the start row on
+        // every paper (a marker one text height below a row's top line drifts towards that
+        // line in the tall cells of Legal paper); a marker wider than the room left of a
+        // left-hand grid starts at the question area's edge instead of in the page margin.
         Label* marker = tr.marker;
         marker->setLeft(std::max<double>(tr.v[1]->x1() - marker->width() - 1.5, page.sngWrkSpcLeft));
-        if (n == 4) {
-            const int r = trails::StartRow(4, t);
-            const double y = tr.h[static_cast<std::size_t>(r)]->y1();
-            const double next = tr.h[static_cast<std::size_t>(r + 1)]->y1();
-            marker->setTop(y + (next - y) / 2 - marker->height() / 2);
-        } else if (t == 1 || t == 4) {
-            marker->setTop(tr.v[1]->y1() + (tr.v[1]->y2() - tr.v[1]->y1()) / 2 - marker->height() / 2);
-        } else if (t == 2) {
-            marker->setTop(tr.h[1]->y1() + marker->height());
-        } else {
-            marker->setTop(tr.h[3]->y1() + marker->height());
-        }
+        const int r = trails::StartRow(n, t);
+        const double y = tr.h[static_cast<std::size_t>(r)]->y1();
+        const double next = tr.h[static_cast<std::size_t>(r + 1)]->y1();
+        marker->setTop(y + (next - y) / 2 - marker->height() / 2);
         marker->setVisible(true);
 
         tr.caption->move(tr.v[1]->x1(), tr.h[static_cast<std::size_t>(n + 1)]->y1() + 6);

@@ -12,23 +12,36 @@ double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<con
 {
     const std::vector<double> sizes = FittingFontSizes(size);
     const std::size_t n = std::min(labels.size(), cells.size());
-    auto fits = [&] {
-        for (std::size_t k = 0; k < n; ++k) {
-            const Label* l = labels[k];
-            const Element* c = cells[k];
-            if (l && c && (l->width() > c->width() - 2 * pad + 1e-9 || l->height() > c->height() + 1e-9))
-                return false;
-        }
-        return true;
+    auto fits = [&](std::size_t k) {
+        const Label* l = labels[k];
+        const Element* c = cells[k];
+        return !(l && c && (l->width() > c->width() - 2 * pad + 1e-9 || l->height() > c->height() + 1e-9));
     };
-    for (double s : sizes) {
-        for (std::size_t k = 0; k < n; ++k) {
-            if (labels[k] && labels[k]->fontSize() != s)
-                labels[k]->setFontSize(s);
+    auto setSize = [&](std::size_t k, double s) {
+        if (labels[k] && labels[k]->fontSize() != s)
+            labels[k]->setFontSize(s);
+    };
+    // A label's size follows from its caption and font alone, so a size is given up at the
+    // first label that does not fit, without measuring the others in it; the label that
+    // failed is tried first at the next size, as it most likely fails again. The size that
+    // fits, or the smallest, ends on every label.
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i + 1 < sizes.size(); ++i) {
+        const double s = sizes[i];
+        bool all = true;
+        for (std::size_t j = 0; j < n && all; ++j) {
+            const std::size_t k = (failed + j) % n;
+            setSize(k, s);
+            if (!fits(k)) {
+                failed = k;
+                all = false;
+            }
         }
-        if (fits())
+        if (all)
             return s;
     }
+    for (std::size_t k = 0; k < n; ++k)
+        setSize(k, sizes.back());
     return sizes.back();
 }
 
