@@ -8,6 +8,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "print/Quotations.h"
 
 #include <QDate>
@@ -48,6 +49,65 @@ void setHorizontal(Line* l, double x1, double x2, double y)
 {
     if (l)
         l->setPoints(x1, y, x2, y);
+}
+
+// Where the header's columns and rules stand, by whether and where the picture shows.
+struct HeaderColumns {
+    bool picture = false;
+    double leftX = 0, rightX = 0, ruleFrom = 0, ruleTo = 0, wrapWidth = 0;
+};
+
+HeaderColumns headerColumns(WorksheetPage& page)
+{
+    const clsPage& pg = page.WS.Page();
+    const PictureBox* c = page.picImageContainer();
+    HeaderColumns h;
+    h.picture = shown(c);
+    if (!h.picture) {
+        h.leftX = pg.sngLMargin;
+        h.rightX = pg.sngLMargin + 120;
+        h.ruleFrom = pg.sngLMargin;
+        h.ruleTo = pg.sngPaperWidth - pg.sngRMargin;
+        h.wrapWidth = pg.sngWrkSpcWidth - 30;
+    } else if (!page.WS.HdrFtr().Picture().blnLeft) {
+        h.leftX = pg.sngWrkSpcLeft;
+        h.rightX = pg.sngWrkSpcLeft + (pg.sngWrkSpcWidth - c->width()) / 2;
+        h.ruleFrom = pg.sngWrkSpcLeft;
+        h.ruleTo = c->left() - 6;
+        h.wrapWidth = pg.sngWrkSpcWidth - c->width() - 15;
+    } else {
+        const double a = c->left() + c->width() + 6;
+        h.leftX = a;
+        h.rightX = a + (pg.sngPaperWidth - a - pg.sngRMargin) / 2;
+        h.ruleFrom = a;
+        h.ruleTo = pg.sngPaperWidth - pg.sngRMargin;
+        h.wrapWidth = pg.sngWrkSpcWidth - c->width() - 15;
+    }
+    return h;
+}
+
+// A title wider than the rule under it wraps to the rule's length (the rule as an answer
+// key draws it, short of the answer-key mark, when no picture shows); the printer wraps it
+// at the same words. A title that fits keeps its one line.
+void fitTitle(WorksheetPage& page, const HeaderColumns& h)
+{
+    Label* title = page.lblHdrFtr(4);
+    if (!title)
+        return;
+    double room = h.ruleTo - h.leftX;
+    if (!h.picture)
+        room -= kAnswerKeySize + kRuleBeforeKey;
+    room = std::max(room, 1.0);
+    const QString wrapTag = QStringLiteral("WrapText");
+    if (measureText(title->caption(), title->font()).width > room) {
+        title->setWordWrap(true);
+        title->setWidth(room);
+        SetTagValue(*title, wrapTag, QStringLiteral("True"));
+    } else {
+        title->setWordWrap(false);
+        if (!GetTagValue(*title, wrapTag).isEmpty())
+            SetTagValue(*title, wrapTag, QString());
+    }
 }
 
 }  // namespace
@@ -365,6 +425,8 @@ void SetupPicture(WorksheetPage& page)
     for (int i : {5, 6})
         if (Label* l = page.lblHdrFtr(i))
             l->setWidth(p.blnVisible ? 150 : 270);
+    // An opened page has its title as it was saved: wrapped again where it was wrapped.
+    fitTitle(page, headerColumns(page));
 }
 
 void SetupWorksheetHeader(WorksheetPage& page)
@@ -372,31 +434,11 @@ void SetupWorksheetHeader(WorksheetPage& page)
     clsPage& pg = page.WS.Page();
     const double t = pg.sngTMargin;
     PictureBox* c = page.picImageContainer();
-    const bool pictureShown = shown(c);
-    const bool pictureLeft = page.WS.HdrFtr().Picture().blnLeft;
-
-    // Columns and the span of the rules.
-    double leftX = 0, rightX = 0, ruleFrom = 0, ruleTo = 0, wrapWidth = 0;
-    if (!pictureShown) {
-        leftX = pg.sngLMargin;
-        rightX = pg.sngLMargin + 120;
-        ruleFrom = pg.sngLMargin;
-        ruleTo = pg.sngPaperWidth - pg.sngRMargin;
-        wrapWidth = pg.sngWrkSpcWidth - 30;
-    } else if (!pictureLeft) {
-        leftX = pg.sngWrkSpcLeft;
-        rightX = pg.sngWrkSpcLeft + (pg.sngWrkSpcWidth - c->width()) / 2;
-        ruleFrom = pg.sngWrkSpcLeft;
-        ruleTo = c->left() - 6;
-        wrapWidth = pg.sngWrkSpcWidth - c->width() - 15;
-    } else {
-        const double a = c->left() + c->width() + 6;
-        leftX = a;
-        rightX = a + (pg.sngPaperWidth - a - pg.sngRMargin) / 2;
-        ruleFrom = a;
-        ruleTo = pg.sngPaperWidth - pg.sngRMargin;
-        wrapWidth = pg.sngWrkSpcWidth - c->width() - 15;
-    }
+    const HeaderColumns columns = headerColumns(page);
+    const bool pictureShown = columns.picture;
+    const double leftX = columns.leftX, rightX = columns.rightX;
+    const double ruleFrom = columns.ruleFrom, ruleTo = columns.ruleTo, wrapWidth = columns.wrapWidth;
+    fitTitle(page, columns);
 
     Label* l[10];
     for (int i = 0; i <= 9; ++i)

@@ -6,9 +6,12 @@
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace tv {
 
@@ -25,6 +28,85 @@ void markValue(Label* value, Line* line, Shape* box, int marker)
         box->move(value->left() - 2.25, value->top(), value->width() + 4.5, value->height() - 0.75);
         box->setVisible(true);
     }
+}
+
+// Clear space between a box and the sign or equals sign beside it.
+constexpr double kBoxClearance = 1.5;
+
+// The figures a box must take: the hidden term, and at least three figures of its size.
+double boxFigures(const Label* value) { return std::max(value->width(), textWidth(QStringLiteral("000"), value->font())); }
+
+void moveRight(std::initializer_list<Label*> labels, double d)
+{
+    for (Label* l : labels)
+        if (l)
+            l->setLeft(l->left() + d);
+}
+
+// The terms of one problem and what marks them.
+struct Problem {
+    Label* first = nullptr;
+    Label* second = nullptr;
+    Label* answer = nullptr;
+    Label* sign = nullptr;
+    Label* equals = nullptr;
+    Line* rule = nullptr;
+    Line* answerLine = nullptr;
+    Shape* box = nullptr;
+};
+
+// A box over a term of a problem written across. `figures` is how wide the box's inside
+// is; `inset` how far it starts before the term. The terms after the box move right until
+// it clears the sign or equals sign that follows, and the term moves right (with those after
+// it) until the box clears the sign before it.
+void boxAcross(const Problem& p, Label* hidden, double figures, double inset)
+{
+    Label* before = hidden == p.second ? p.sign : hidden == p.answer ? p.equals : nullptr;
+    if (before && before->visible()) {
+        const double need = before->left() + before->width() + kBoxClearance - (hidden->left() - inset);
+        if (need > 0)
+            moveRight(hidden == p.second ? std::initializer_list<Label*>{p.second, p.equals, p.answer}
+                                         : std::initializer_list<Label*>{p.answer},
+                      need);
+    }
+    const double left = hidden->left() - inset;
+    const double width = figures + 2 * inset;
+    Label* after = hidden == p.first ? p.sign : hidden == p.second ? p.equals : nullptr;
+    if (after && after->visible()) {
+        const double need = left + width + kBoxClearance - after->left();
+        if (need > 0)
+            moveRight(hidden == p.first ? std::initializer_list<Label*>{p.sign, p.second, p.equals, p.answer}
+                                        : std::initializer_list<Label*>{p.equals, p.answer},
+                      need);
+    }
+    p.box->move(left, hidden->top(), width, hidden->height() - 0.75);
+    p.box->setVisible(true);
+}
+
+// A box over a term of a stacked problem: it ends `inset` past the column's right edge
+// and reaches left by its figures. When it would cross the sign beside the second value,
+// or reach further left than the sign's own column, the figures move right and the rule
+// and answer line are lengthened with them.
+void boxInColumn(const Problem& p, Label* hidden, double inset)
+{
+    const double width = boxFigures(hidden) + 2 * inset;
+    const double right = hidden->left() + hidden->width() + inset;
+    double limit = -std::numeric_limits<double>::infinity();
+    if (p.sign)
+        limit = hidden == p.second ? p.sign->left() + p.sign->width() + kBoxClearance : p.sign->left() - inset;
+    const double need = limit - (right - width);
+    if (need > 0) {
+        moveRight({p.first, p.second, p.answer}, need);
+        for (Line* l : {p.rule, p.answerLine})
+            if (l)
+                l->setPoints(l->x1(), l->y1(), l->x2() + need, l->y2());
+    }
+    const double boxRight = hidden->left() + hidden->width() + inset;
+    p.box->move(boxRight - width, hidden->top(), width, hidden->height() - 0.75);
+    p.box->setVisible(true);
+    // The rule under a boxed second value reaches as far as the box.
+    if (hidden == p.second && p.rule && p.rule->x2() < boxRight)
+        p.rule->setPoints(p.rule->x1(), p.rule->y1(), boxRight, p.rule->y2());
 }
 
 }  // namespace
@@ -72,6 +154,25 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
         const Element* op = host.find(arrays.operators, i);
         const bool division = op && GetTagValue(*op, QStringLiteral("Operation")) == QLatin1String("Division");
         const QString which = GetTagValue(*answer, QStringLiteral("Hidden"));
+
+        if (marker == MarkerBox && box && !(vertical && division)) {
+            const Problem p{first, second, answer, host.get<Label>(arrays.operators, i),
+                            arrays.equals.isEmpty() ? nullptr : host.get<Label>(arrays.equals, i),
+                            arrays.rules.isEmpty() ? nullptr : host.get<Line>(arrays.rules, i), line, box};
+            Label* hidden = which == QLatin1String("1") ? first : which == QLatin1String("2") ? second : answer;
+            if (!hidden)
+                continue;
+            hidden->setVisible(false);
+            hidden->setForeColor(hiddenColor);
+            const bool isAnswer = hidden == answer;
+            if (vertical)
+                boxInColumn(p, hidden, isAnswer ? 1.5 : 2.25);
+            else if (isAnswer)
+                boxAcross(p, hidden, std::max(widest, boxFigures(answer)), 1.5);
+            else
+                boxAcross(p, hidden, boxFigures(hidden), 2.25);
+            continue;
+        }
 
         if (which == QLatin1String("0")) {
             answer->setVisible(false);

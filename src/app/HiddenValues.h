@@ -25,6 +25,8 @@ struct HiddenValueArrays {
     QString operators;  // operator signs (carry the Operation tag)
     QString answerLines;
     QString hideBoxes;  // rectangle shapes
+    QString equals = {};  // equals signs of problems written across (none: nothing to keep clear)
+    QString rules = {};   // rules under stacked problems (none: no rule to lengthen)
 };
 
 enum HideMode : int { HideAnswer = 0, HideFirst = 1, HideSecond = 2, HideRandom = 3 };
@@ -32,7 +34,11 @@ enum HideMarker : int { MarkerLine = 0, MarkerBox = 1, MarkerBlank = 2 };
 
 // Decides, hides, colours and marks the hidden terms of questions 1..n. In random mode each
 // question draws its term from the program's random source; with `draw` false the terms
-// chosen before (the answers' "Hidden" tags) stand and are only marked again.
+// chosen before (the answers' "Hidden" tags) stand and are only marked again. A box has
+// room for three figures whatever the width of the term it hides, and keeps clear of the
+// sign and the equals sign beside it: the terms after it move right to make room (across),
+// or the figures of a stacked problem move right with the end of its rule (stacked; a long
+// division keeps its boxes as they are).
 void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
                        Long questionColor, int mode, int marker, bool vertical, bool draw = true);
 

@@ -8,6 +8,7 @@
 #include "platform/page/PageElements.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tv {
 
@@ -108,6 +109,28 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
     second->setVisible(true);
     sign->setVisible(true);
     equals->setVisible(true);
+}
+
+void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow)
+{
+    if (perRow < 1)
+        return;
+    for (int c = 0; c < perRow; ++c) {
+        double x = -std::numeric_limits<double>::infinity();
+        for (std::size_t k = std::size_t(c); k < questions.size(); k += std::size_t(perRow))
+            if (questions[k].equals)
+                x = std::max(x, questions[k].equals->left());
+        for (std::size_t k = std::size_t(c); k < questions.size(); k += std::size_t(perRow)) {
+            const HorizontalAnswer& q = questions[k];
+            if (!q.equals || !q.answer)
+                continue;
+            const double dx = x - q.equals->left();
+            q.equals->setLeft(x);
+            q.answer->setLeft(q.answer->left() + dx);
+            if (q.answerLine)
+                q.answerLine->setPoints(q.answer->left(), q.answerLine->y1(), q.answerLine->x2(), q.answerLine->y2());
+        }
+    }
 }
 
 void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,

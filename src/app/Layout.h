@@ -43,6 +43,16 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
 void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer,
                              Label* equals, Line* answerLine, int perRow, double width);
 
+// The equals signs of problems written across, questions[k] standing in column k % perRow,
+// brought to one x per column (the rightmost of the column), each answer and the start of
+// its answer line moved with its sign; the ends of the lines stay.
+struct HorizontalAnswer {
+    Label* equals = nullptr;
+    Label* answer = nullptr;
+    Line* answerLine = nullptr;
+};
+void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow);
+
 // Long division with the curved bracket: divisor at x, quotient above the bar, dividend
 // under the bar leaving room for the curve. Shows dividend, divisor and bar.
 void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,

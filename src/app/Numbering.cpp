@@ -7,6 +7,7 @@
 #include "lib/Shuffle.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr double kNumberSize = 3.75;
 constexpr double kCircleRadius = 3;
+// Room between a number's figures and its ring, each side, and the least size the figures
+// are set in to keep it.
+constexpr double kCircleMargin = 0.25;
+constexpr double kSmallestNumberSize = 2.5;
 constexpr int kBankColumns = 5;
 
 // Captions in reading order (by row) or running down the columns.
@@ -41,11 +46,16 @@ void styleAndCaption(ElementHost& host, const QString& numberArray, int n, int p
         auto* l = host.get<Label>(numberArray, i);
         if (!l)
             continue;
+        const QString text = QString::number(caption[static_cast<std::size_t>(i)]);
         PageFont f = l->font();
         f.size = kNumberSize;
         f.bold = true;
+        // A number of three figures is set a little smaller, so that it stands inside the
+        // ring like the others (the ring keeps its size, and the rows their room).
+        while (f.size > kSmallestNumberSize && textWidth(text, f) / 2 + kCircleMargin > kCircleRadius)
+            f.size -= 0.25;
         l->setFont(f);
-        l->setCaption(QString::number(caption[static_cast<std::size_t>(i)]));
+        l->setCaption(text);
         l->setVisible(mode != NumberingNone);
     }
 }

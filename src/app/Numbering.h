@@ -16,8 +16,10 @@ class PictureBox;
 enum NumberingMode : int { NumberingNone = 0, NumberingByRow = 1, NumberingByColumn = 2 };
 
 // Captions, circles and the numbering option for number labels 1..n whose positions the
-// caller has set: size 3.75 bold; by row label i shows i; by column the count runs down
-// each column; with no numbering the labels are hidden and no circle is drawn. Each circle
+// caller has set: size 3.75 bold (a caption too wide for the ring, such as 100, a quarter
+// point smaller at a time until it stands inside); by row label i shows i; by column the
+// count runs down each column; with no numbering the labels are hidden and no circle is
+// drawn. Each circle
 // (radius 3, question colour) is drawn on the canvas and the label tagged Draw = "Circle",
 // Radius = "3". The window's optNumbering(mode) is selected without raising its handler.
 void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,

@@ -9,6 +9,7 @@
 #include "app/Utilities.h"
 #include "page_fixture.h"
 #include "platform/controls/MessageBox.h"
+#include "platform/page/TextMetrics.h"
 #include "print/Quotations.h"
 
 using namespace tv;
@@ -180,6 +181,52 @@ TEST(HeaderFooterPage, HiddenFieldRowsLeaveOnlyTheirGaps)
     EXPECT_DOUBLE_EQ(f.label(4)->top(), 18 + 3);
     EXPECT_TRUE(f.rule(2)->visible());
     EXPECT_NEAR(f.rule(2)->y1(), f.label(4)->top() + f.label(4)->height(), 1e-9);
+}
+
+TEST(HeaderFooterPage, LongTitleWrapsWithinItsRule)
+{
+    const QString longTitle = QStringLiteral(
+        "Addition and Subtraction with Regrouping and Borrowing: Weekly Review for the Whole Class");
+    for (Picture where : {Picture::Hidden, Picture::Right, Picture::Left}) {
+        SCOPED_TRACE(int(where));
+        QTemporaryDir dir;
+        PageFixture f;
+        f.defaultHeader();
+        clsHeaderFooterPicture& pic = f.ws.HdrFtr().Picture();
+        pic.blnVisible = where != Picture::Hidden;
+        pic.blnLeft = where == Picture::Left;
+        pic.strPath = writePicture(dir, "p.png", 200, 100);
+        f.ws.HdrFtr().Labels(4).strCaption = longTitle;
+        SetupForm(f.page);
+        SetupHdrFtr(f.page);
+        ShowAnswerKeyImage(f.page, true);
+        Label* title = f.label(4);
+        const double oneLine = lineHeight(title->font());
+        // Within the rule under it, as the answer key draws the rule, on more than one line.
+        EXPECT_GE(title->left(), f.rule(2)->x1() - 1e-9);
+        EXPECT_LE(title->left() + title->width(), f.rule(2)->x2() + 1e-9);
+        for (const TextLine& line : title->lines())
+            EXPECT_LE(line.width, title->width() + 1e-9) << line.text.toStdString();
+        EXPECT_GT(title->height(), 1.5 * oneLine);
+        EXPECT_EQ(GetTagValue(*title, QStringLiteral("WrapText")), QStringLiteral("True"));
+        // The rows below make room for every line.
+        EXPECT_NEAR(f.rule(2)->y1(), title->top() + title->height(), 1e-9);
+        EXPECT_GE(f.label(5)->top(), title->top() + title->height());
+
+        // An opened page: the title comes back unwrapped from the file and is wrapped again.
+        const double width = title->width(), height = title->height();
+        title->setWordWrap(false);
+        SetupPicture(f.page);
+        EXPECT_DOUBLE_EQ(title->width(), width);
+        EXPECT_DOUBLE_EQ(title->height(), height);
+
+        // A short title goes back to its one line.
+        f.ws.HdrFtr().Labels(4).strCaption = QStringLiteral("Review");
+        SetupHdrFtr(f.page);
+        EXPECT_DOUBLE_EQ(title->height(), oneLine);
+        EXPECT_DOUBLE_EQ(title->width(), textWidth(QStringLiteral("Review"), title->font()));
+        EXPECT_TRUE(GetTagValue(*title, QStringLiteral("WrapText")).isEmpty());
+    }
 }
 
 TEST(HeaderFooterPage, PictureFitKeepsProportions)

@@ -106,6 +106,29 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
     EXPECT_EQ(p.number(2)->caption(), QStringLiteral("5"));
 }
 
+TEST(PageNumbering, ThreeFiguresStandInsideTheRing)
+{
+    NumberedPage p(120);
+    ArrangeQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 120, 4, NumberingByRow, 18, 100, 270, 240,
+                           30, 0);
+    ASSERT_EQ(p.canvas->graphics().size(), 120u);
+    for (int i = 1; i <= 120; ++i) {
+        const Label* l = p.number(i);
+        // Every ring keeps its size (older files say the same); one and two figures keep
+        // theirs, three are set smaller until they stand inside with a little room.
+        EXPECT_EQ(GetTagValue(*l, QStringLiteral("Radius")), QStringLiteral("3")) << i;
+        EXPECT_EQ(p.canvas->graphics()[std::size_t(i - 1)].box.width(), 6) << i;
+        EXPECT_TRUE(l->fontBold());
+        if (i < 100) {
+            EXPECT_DOUBLE_EQ(l->fontSize(), 3.75) << i;
+        } else {
+            EXPECT_LT(l->fontSize(), 3.75) << i;
+            EXPECT_GE(l->fontSize(), 3) << i;
+        }
+        EXPECT_LE(l->width() / 2 + 0.25, 3) << i;
+    }
+}
+
 // A page with answer labels 1..n captioned "100", "101", ... and the answer bank arrays.
 struct BankPage : PageFixture {
     explicit BankPage(int n)

@@ -117,6 +117,7 @@ struct Question {
     int labels = 0;       // visible labels with something to print
     std::vector<Ink> ink; // everything but the ring around the question's number
     std::vector<Ink> ring;
+    std::vector<Ink> figures; // the number's own text, which its ring must hold
 };
 
 bool printsText(const Element* e)
@@ -173,7 +174,11 @@ std::vector<Question> printQuestions(WorksheetForm& form, const Sheet& sheet, st
         if (q == 0)
             continue;
         for (const Ink& i : printOnly(page, onPage, sheet, [&](const Element* e) { return owner[e] == q && isNumber(e); }))
+        {
             (i.what.startsWith(QLatin1String("circle")) ? question.ring : question.ink).push_back(i);
+            if (i.what.startsWith(QLatin1String("text")))
+                question.figures.push_back(i);
+        }
     }
     return questions;
 }
@@ -213,9 +218,17 @@ QStringList pageFaults(WorksheetForm& form, const Sheet& sheet)
             if (!inside(i.path, area))
                 fault(QStringLiteral("%1: %2 %3 outside the question area %4").arg(who, i.what, describe(i.box), describe(area)));
         }
-        for (const Ink& i : q.ring)
+        for (const Ink& i : q.ring) {
             if (!inside(i.path, paper))
                 fault(QStringLiteral("%1: the number's ring %2 off the printable sheet").arg(who, describe(i.box)));
+            // The figures stand inside the ring's stroke: every corner of their outline.
+            const double pen = (i.box.width() - i.path.width()) / 2;
+            const double room = i.path.width() / 2 - pen;
+            for (const Ink& f : q.figures)
+                for (const QPointF& corner : {f.box.topLeft(), f.box.topRight(), f.box.bottomLeft(), f.box.bottomRight()})
+                    if (std::hypot(corner.x() - i.path.center().x(), corner.y() - i.path.center().y()) > room + 0.01)
+                        fault(QStringLiteral("%1: %2 %3 crosses its ring %4").arg(who, f.what, describe(f.box), describe(i.box)));
+        }
         if (texts < q.labels)
             fault(QStringLiteral("%1 shows %2 labels but prints %3 texts").arg(who).arg(q.labels).arg(texts));
     }

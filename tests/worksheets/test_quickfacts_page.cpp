@@ -135,6 +135,46 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
     }
 }
 
+// Across, questions of one and two figures share a column: their equals signs, answers and
+// answer lines start at one x per column, each still after its own second value.
+TEST(QuickFactsPage, HorizontalAnswersStartAtOneXPerColumn)
+{
+    for (int n : {30, 100}) {
+        SCOPED_TRACE(n);
+        QuickWindow w("frmQuickFacts");
+        for (int k = 0; k < 4; ++k)
+            w.setCheck("chkOperations", k, true);
+        for (int v = 1; v <= 20; ++v)
+            w.setCheck("chkFirstNum", v, true);
+        w.setText("txtQuestions", 0, QString::number(n));
+        w.select("optOrientation", 1);
+        w->Generate();
+        w->Answers();
+        const int perRow = w->WS().Page().intQuestionsPerRow;
+        ASSERT_GT(perRow, 1);
+        for (int c = 1; c <= perRow; ++c) {
+            const double x = w.label("lblEqualSign", c)->left();
+            const double start = w.get<Line>("ALine", c)->x1();
+            bool widthsDiffer = false;
+            for (int i = c; i <= w.n(); i += perRow) {
+                const Label* second = w.label("lblLastNum", i);
+                const Label* equals = w.label("lblEqualSign", i);
+                const Label* answer = w.label("lblAnswer", i);
+                const Line* line = w.get<Line>("ALine", i);
+                EXPECT_DOUBLE_EQ(equals->left(), x) << i;
+                EXPECT_DOUBLE_EQ(line->x1(), start) << i;
+                EXPECT_DOUBLE_EQ(answer->left(), start) << i;
+                EXPECT_GT(equals->left(), second->left() + second->width()) << i;
+                EXPECT_GT(line->x2(), line->x1()) << i;
+                widthsDiffer |= std::abs(second->left() + second->width() -
+                                         (w.label("lblLastNum", c)->left() + w.label("lblLastNum", c)->width())) > 0.1;
+            }
+            EXPECT_TRUE(widthsDiffer) << "column " << c << " has questions of one width only";
+        }
+        EXPECT_TRUE(QuestionsApartAndInside(*w.form, kQuestionArrays));
+    }
+}
+
 TEST(QuickFactsPage, OptionPanelToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);

@@ -2,8 +2,11 @@
 // of boxes, worked examples, the window's answers, ranges, distribution and messages.
 #include <gtest/gtest.h>
 
+#include "app/HiddenValues.h"
+#include "platform/page/TextMetrics.h"
 #include "support/sweep.h"
 #include "test_basicops_fixture.h"
+#include "window_fixture.h"
 
 using namespace tv;
 using namespace tv::test;
@@ -212,4 +215,71 @@ TEST(RegroupWindow, EditedOperandThatCannotBeReadGivesNoAnswer)
     w->ComputeAnswers();
     EXPECT_EQ(w.caption("lblAnswer", 2), "");
     EXPECT_FALSE(w.caption("lblAnswer", 3).isEmpty());
+}
+
+namespace {
+
+// The box over a hidden term: whether it comes within a point of a label beside it on the
+// same line (the sign, the equals sign), and whether it is at least as wide as three figures
+// in the value's own size with room on both sides.
+struct BoxFault {
+    bool crossesNeighbour = false;
+    bool tooNarrow = false;
+};
+
+BoxFault boxFault(const RegroupWindow& w, int i, const Label& hidden)
+{
+    BoxFault f;
+    const Shape* box = w.get<Shape>("shpHide", i);
+    const double l = box->left(), r = box->left() + box->width();
+    const double t = box->top(), b = box->top() + box->height();
+    for (const char* name : {"lblOperand", "lblEqualSign", "lblFirstNum", "lblLastNum", "lblAnswer"}) {
+        const Label* other = w.label(name, i);
+        if (other == &hidden || !other->visible())
+            continue;
+        const bool sameLine = other->top() < b && t < other->top() + other->height() - 0.75;
+        if (sameLine && other->left() < r + 1 && l - 1 < other->left() + other->width())
+            f.crossesNeighbour = true;
+    }
+    f.tooNarrow = box->width() < textWidth(QStringLiteral("888"), hidden.font()) + 1.5;
+    return f;
+}
+
+}  // namespace
+
+// Boxes over the hidden terms, at the most questions and at a default page, stacked and
+// across: each box keeps clear of the sign and the equals sign beside it and has room for a
+// three-figure answer, whatever the width of the term it hides.
+TEST(RegroupPage, HiddenTermBoxesClearTheSignAndHoldThreeFigures)
+{
+    const QByteArray dir = qgetenv("TV_RENDER_DIR");
+    for (int counts : {10, 50}) {
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            SCOPED_TRACE(QStringLiteral("%1 of each, %2").arg(counts).arg(orientation ? "across" : "stacked").toStdString());
+            RegroupWindow w(kClass, 91 + orientation);
+            w.setCounts({counts, counts});
+            w.setText("txtRangeA", 0, "1");
+            w.setText("txtRangeA", 1, "999");
+            w.setText("txtRangeS", 0, "1");
+            w.setText("txtRangeS", 1, "999");
+            w.select("optOrientation", orientation);
+            w.select("optLineBox", MarkerBox);
+            App().IsLoading = true;
+            w.get<ComboBox>("cboHideValues", 0)->setListIndex(HideRandom);
+            App().IsLoading = false;
+            w->Generate();
+            int boxes = 0;
+            for (int i = 1; i <= w.n(); ++i) {
+                const int which = GetTagValue(w.label("lblAnswer", i), "Hidden").toInt();
+                const Label* hidden = w.label(which == 0 ? "lblAnswer" : which == 1 ? "lblFirstNum" : "lblLastNum", i);
+                ASSERT_TRUE(w.get<Shape>("shpHide", i)->visible()) << i;
+                ++boxes;
+                const BoxFault f = boxFault(w, i, *hidden);
+                EXPECT_FALSE(f.crossesNeighbour) << "question " << i << " hides term " << which;
+                EXPECT_FALSE(f.tooNarrow) << "question " << i << " hides term " << which;
+            }
+            EXPECT_EQ(boxes, w.n());
+            savePagePicture(*w.form, dir, QStringLiteral("regroup_boxes_%1_%2").arg(counts).arg(orientation));
+        }
+    }
 }

@@ -355,7 +355,7 @@ void frmPercentNumbers::PlaceQuestion(int i)
 
 void frmPercentNumbers::QuestionsPlaced()
 {
-    const HiddenValueArrays arrays{kFirst, kSecond, kAnswer, kOperand, kLine, kBox};
+    const HiddenValueArrays arrays{kFirst, kSecond, kAnswer, kOperand, kLine, kBox, kEquals};
     SetupHiddenValues(host(), arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
                       WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false, m_drawHidden);
     m_drawHidden = false;

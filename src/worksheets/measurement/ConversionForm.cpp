@@ -13,30 +13,6 @@ namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kFirstNum = QStringLiteral("lblFirstNum");
-const QString kFirstUnit = QStringLiteral("lblFirstUnit");
-const QString kEqualSign = QStringLiteral("lblEqualSign");
-const QString kAnswerNum = QStringLiteral("lblAnswerNum");
-const QString kAnswerUnit = QStringLiteral("lblAnswerUnit");
-const QString kAnswerLine = QStringLiteral("ALine");
-const QString kNote = QStringLiteral("lblNoQuestions");
-
-// The question arrays, in the order their elements 2..50 are made.
-const QStringList& questionArrays()
-{
-    static const QStringList names{kNumber, kFirstNum, kFirstUnit, kAnswerNum, kAnswerUnit, kEqualSign, kAnswerLine};
-    return names;
-}
-
-// The labels set in a smaller size when a page of long numbers does not fit (the question
-// numbers keep theirs).
-const QStringList& sizedArrays()
-{
-    static const QStringList names{kFirstNum, kFirstUnit, kEqualSign, kAnswerNum, kAnswerUnit};
-    return names;
-}
-
 }  // namespace
 
 QString ConversionForm::NoQuestionsText()
@@ -94,36 +70,60 @@ ConversionForm::ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& s
     AddNumberingOptions();
 
     // ---- Page ----
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    AddPageLabel(kFirstNum, 1, QStringLiteral("0"));
-    AddPageLabel(kFirstUnit, 1, QStringLiteral("0"));
-    AddPageLabel(kEqualSign, 1, QStringLiteral("="));
-    AddPageLabel(kAnswerNum, 1, QStringLiteral("0"));
-    AddPageLabel(kAnswerUnit, 1, QStringLiteral("0"));
-    AddPageLine(kAnswerLine, 1);
-    Label* note = AddPageLabel(kNote, 0, NoQuestionsText());
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLabel(QStringLiteral("lblFirstNum"), 1, QStringLiteral("0"));
+    AddPageLabel(QStringLiteral("lblFirstUnit"), 1, QStringLiteral("0"));
+    AddPageLabel(QStringLiteral("lblEqualSign"), 1, QStringLiteral("="));
+    AddPageLabel(QStringLiteral("lblAnswerNum"), 1, QStringLiteral("0"));
+    AddPageLabel(QStringLiteral("lblAnswerUnit"), 1, QStringLiteral("0"));
+    AddPageLine(QStringLiteral("ALine"), 1);
+    Label* note = AddPageLabel(QStringLiteral("lblNoQuestions"), 0, NoQuestionsText());
     note->setWordWrap(true);
     AddChangeEditor();
+
+    optDirection = Bind<OptionButton>(u"optDirection");
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    m_number = Bind<Label>(u"lblNumber");
+    m_firstNum = Bind<Label>(u"lblFirstNum");
+    m_firstUnit = Bind<Label>(u"lblFirstUnit");
+    m_equalSign = Bind<Label>(u"lblEqualSign");
+    m_answerNum = Bind<Label>(u"lblAnswerNum");
+    m_answerUnit = Bind<Label>(u"lblAnswerUnit");
+    m_answerLine = Bind<Line>(u"ALine");
+    m_noQuestions = &BindOne<Label>(u"lblNoQuestions");
 }
 
-Label* ConversionForm::lblNumber(int i) const { return host().get<Label>(kNumber, i); }
-Label* ConversionForm::lblFirstNum(int i) const { return host().get<Label>(kFirstNum, i); }
-Label* ConversionForm::lblFirstUnit(int i) const { return host().get<Label>(kFirstUnit, i); }
-Label* ConversionForm::lblEqualSign(int i) const { return host().get<Label>(kEqualSign, i); }
-Label* ConversionForm::lblAnswerNum(int i) const { return host().get<Label>(kAnswerNum, i); }
-Label* ConversionForm::lblAnswerUnit(int i) const { return host().get<Label>(kAnswerUnit, i); }
-Line* ConversionForm::ALine(int i) const { return host().get<Line>(kAnswerLine, i); }
-Label* ConversionForm::lblNoQuestions() const { return host().get<Label>(kNote); }
+std::vector<ElementArray<>> ConversionForm::questionArrays() const
+{
+    return {m_number, m_firstNum, m_firstUnit, m_answerNum, m_answerUnit, m_equalSign, m_answerLine};
+}
+
+QStringList ConversionForm::questionArrayNames() const
+{
+    QStringList names;
+    for (const ElementArray<>& a : questionArrays())
+        names << a.name();
+    return names;
+}
+
+Label* ConversionForm::lblNumber(int i) const { return m_number.at(i); }
+Label* ConversionForm::lblFirstNum(int i) const { return m_firstNum.at(i); }
+Label* ConversionForm::lblFirstUnit(int i) const { return m_firstUnit.at(i); }
+Label* ConversionForm::lblEqualSign(int i) const { return m_equalSign.at(i); }
+Label* ConversionForm::lblAnswerNum(int i) const { return m_answerNum.at(i); }
+Label* ConversionForm::lblAnswerUnit(int i) const { return m_answerUnit.at(i); }
+Line* ConversionForm::ALine(int i) const { return m_answerLine.at(i); }
+Label* ConversionForm::lblNoQuestions() const { return m_noQuestions; }
 
 int ConversionForm::DirectionChoice() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optDirection"), k))
+        if (optDirection[k].value())
             return k;
     return 0;
 }
 
-std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(QStringLiteral("chkDecimals"), 6); }
+std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(chkDecimals.name(), 6); }
 
 void ConversionForm::LoadControls()
 {
@@ -185,7 +185,7 @@ void ConversionForm::AnswersExtra()
 
 void ConversionForm::PageLabelClicked(Label* label)
 {
-    if (label && label->name() == kFirstNum && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
+    if (label && label->name() == m_firstNum.name() && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
         ShowChangeBox(label, 6);
 }
 
@@ -242,7 +242,9 @@ void ConversionForm::FinalLayout()
         // size at which the questions keep apart with every answer line inside its column
         // (a line runs on past its column only when nothing else fits), with the questions
         // per row asked for, then with any number per row.
-        const std::vector<Label*> sized = ArrayLabels(sizedArrays());
+        // The question numbers keep their size.
+        const std::vector<Label*> sized = ArrayLabels(
+            {m_firstNum.name(), m_firstUnit.name(), m_equalSign.name(), m_answerNum.name(), m_answerUnit.name()});
         const int perRow = GetQuestionsPerRow();
         const auto fits = [&](bool ownPerRow) {
             // Lines that run out of their columns at this size stay so however the rows
@@ -252,7 +254,7 @@ void ConversionForm::FinalLayout()
                 if (!m_columnsFit)
                     return false;
             }
-            return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
+            return LayoutToFit(questionArrayNames(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
                    (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
         };
         if (!FitBySize(sized, [&] { return fits(true); }))

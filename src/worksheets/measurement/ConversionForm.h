@@ -18,8 +18,10 @@
 
 namespace tv {
 
+class CheckBox;
 class Label;
 class Line;
+class OptionButton;
 
 // One drawn question: the first number's text, the two unit texts and whether it converts
 // a smaller unit into a larger one.
@@ -79,7 +81,7 @@ protected:
     void Questions() override;
     void ComputeAnswers() override;
     void AnswersExtra() override;
-    QStringList answerArrays() const override { return {QStringLiteral("lblAnswerNum")}; }
+    QStringList answerArrays() const override { return {m_answerNum.name()}; }
     bool answersHideChangeBox() const override { return false; }
     int DefaultQuestionsPerRow() override { return 2; }
     void PageLabelClicked(Label* label) override;
@@ -88,6 +90,16 @@ private:
     // Places the questions on the grid of the current questions per row.
     void placeQuestions();
     void placeNote();
+    // The question arrays, in the order their elements 2..50 are made.
+    std::vector<ElementArray<>> questionArrays() const;
+    QStringList questionArrayNames() const;
+
+    ElementArray<OptionButton> optDirection;
+    ElementArray<CheckBox> chkDecimals;
+    // lblNumber, lblFirstNum, lblFirstUnit, lblEqualSign, lblAnswerNum, lblAnswerUnit, ALine
+    ElementArray<Label> m_number, m_firstNum, m_firstUnit, m_equalSign, m_answerNum, m_answerUnit;
+    ElementArray<Line> m_answerLine;
+    Label* m_noQuestions = nullptr;
     UnitTree m_units;
     bool m_answersChanged = false;
     bool m_columnsFit = true;  // every answer line of the last placing ended in its column

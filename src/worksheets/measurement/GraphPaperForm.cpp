@@ -162,6 +162,7 @@ void GraphPaperForm::buildPanel()
             b.setText(fixed);
         };
     }
+    txtLines = Bind<TextBox>(u"txtLines");
 
     Frame* coords = AddFrame(QStringLiteral("fraCoordinates"), fraTab(0), QStringLiteral("Coordinates"), 105, 840,
                              2600, 1440);
@@ -176,8 +177,10 @@ void GraphPaperForm::buildPanel()
         opt->setValue(i == CoordNone);
         opt->onClick = [regenerate](OptionButton&) { regenerate(); };
     }
+    optCoordinates = Bind<OptionButton>(u"optCoordinates");
     AddGenerateCheckBox(QStringLiteral("chkMirrorCoordinates"), 0, fraTab(0), QStringLiteral("Mirror Coordinates"),
                         QStringLiteral("Mirrors Line and Bar Coordinates"), 120, 2330, 2500, 280);
+    chkMirrorCoordinates = Bind<CheckBox>(u"chkMirrorCoordinates");
     const QString axisCaptions[2] = {QStringLiteral("X Options"), QStringLiteral("Y Options")};
     const QString axisTips[2] = {QStringLiteral("X Coordinate Options"), QStringLiteral("Y Coordinate Options")};
     for (int i = 0; i < 2; ++i) {
@@ -189,10 +192,11 @@ void GraphPaperForm::buildPanel()
         opt->onClick = [this](OptionButton& o) {
             runStep("optXOptions", [&] {
                 for (int k = 0; k < 2; ++k)
-                    host().element<Frame>(QStringLiteral("fraPanel"), k).setVisible(k == o.index());
+                    fraPanel[k].setVisible(k == o.index());
             });
         };
     }
+    optXOptions = Bind<OptionButton>(u"optXOptions");
     for (int axis = 0; axis < 2; ++axis)
         buildAxisPanel(axis);
 
@@ -200,6 +204,7 @@ void GraphPaperForm::buildPanel()
                             1300);
     AddGenerateCheckBox(QStringLiteral("chkXY"), 0, style, QStringLiteral("XY Lines"),
                         QStringLiteral("Shows XY coordinate lines."), 120, 260, 2200, 280);
+    chkXY = Bind<CheckBox>(u"chkXY");
     const QString styleCaptions[2] = {QStringLiteral("Solid"), QStringLiteral("Dots")};
     const QString styleTips[2] = {QStringLiteral("Shows graphs as lines."), QStringLiteral("Shows graphs as dots.")};
     for (int i = 0; i < 2; ++i) {
@@ -210,6 +215,7 @@ void GraphPaperForm::buildPanel()
         opt->setValue(i == 0);
         opt->onClick = [regenerate](OptionButton&) { regenerate(); };
     }
+    optDotsLines = Bind<OptionButton>(u"optDotsLines");
 }
 
 void GraphPaperForm::buildAxisPanel(int axis)
@@ -223,6 +229,8 @@ void GraphPaperForm::buildAxisPanel(int axis)
     panel->setCaption(a + QStringLiteral(" Options"));
     panel->move(105, 2940, 2700, 2100);
     panel->setVisible(axis == 0);
+    fraPanel = Bind<Frame>(u"fraPanel");
+    AxisControls& controls = m_axes[static_cast<std::size_t>(axis)];
 
     // Option buttons that share a container are one group: each pair has a box of its own.
     struct Pair {
@@ -246,6 +254,7 @@ void GraphPaperForm::buildAxisPanel(int axis)
             opt->setValue(i == 0);
             opt->onClick = [regenerate](OptionButton&) { regenerate(); };
         }
+        (p == 0 ? controls.numbersLetters : controls.ascendDescend) = Bind<OptionButton>(QStringLiteral("opt") + a + suffix);
     }
 
     // A number box with its caption to the left; at most three characters.
@@ -276,17 +285,21 @@ void GraphPaperForm::buildAxisPanel(int axis)
         if (!IsNumeric(b.text()) || CDbl(b.text()) < 1)
             b.setText(QStringLiteral("1"));
     };
+    controls.startAt = Bind<TextBox>(QStringLiteral("txtStartAt") + a);
+    controls.increment = Bind<TextBox>(QStringLiteral("txtIncrement") + a);
 
     auto* show = AddGenerateCheckBox(QStringLiteral("chk") + a + QStringLiteral("Show"), 0, panel,
                                      QStringLiteral("Show ") + a, QStringLiteral("Turn ") + a +
                                      QStringLiteral(" Coordinates Off or On"), 120, 1720, 2200, 280);
+    controls.show = Bind<CheckBox>(QStringLiteral("chk") + a + QStringLiteral("Show"));
+    // Checking it generates the page while the panel is still being built.
     show->setValue(vbChecked);
 }
 
 GraphPaperForm::Coordinates GraphPaperForm::coordinates() const
 {
     for (int i = 0; i < 4; ++i)
-        if (IsSelected(QStringLiteral("optCoordinates"), i))
+        if (optCoordinates[i].value())
             return static_cast<Coordinates>(i);
     return CoordNone;
 }
@@ -336,7 +349,7 @@ void GraphPaperForm::ClearControls()
 void GraphPaperForm::LoadWorksheetSettings()
 {
     for (int k = 0; k < 2; ++k) {
-        auto& panel = host().element<Frame>(QStringLiteral("fraPanel"), k);
+        Frame& panel = fraPanel[k];
         panel.move(105, 2940, 2700, 2100);
         panel.setVisible(k == 0);
     }
@@ -344,16 +357,17 @@ void GraphPaperForm::LoadWorksheetSettings()
 
 void GraphPaperForm::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, QStringLiteral("txtLines"), 2, 0, 0, 0);
-    for (const char* name : {"txtStartAtX", "txtStartAtY", "txtIncrementX", "txtIncrementY"})
-        ValidateTextBoxRange(*this, QString::fromLatin1(name), 1, 0, 0, 0);
+    ValidateTextBoxRange(*this, txtLines.name(), 2, 0, 0, 0);
+    for (const ElementArray<TextBox>* box :
+         {&m_axes[0].startAt, &m_axes[1].startAt, &m_axes[0].increment, &m_axes[1].increment})
+        ValidateTextBoxRange(*this, box->name(), 1, 0, 0, 0);
 }
 
 void GraphPaperForm::Questions() { DrawGraph(); }
 
 int GraphPaperForm::linesBox(int i) const
 {
-    const QString text = host().element<TextBox>(QStringLiteral("txtLines"), i).text();
+    const QString text = txtLines[i].text();
     return IsNumeric(text) ? std::clamp(static_cast<int>(std::lround(CDbl(text))), 1, m_style.maxLines) : 1;
 }
 
@@ -367,7 +381,7 @@ void GraphPaperForm::RestoreLayout()
         mintVerticalLines = linesBox(1);
     });
     runStep("ClearAnswers", [&] { ClearAnswers(); });
-    runStep("RestoreLayout", [&] { host().element<OptionButton>(QStringLiteral("optXOptions"), 0).setValue(true); });
+    runStep("RestoreLayout", [&] { optXOptions[0].setValue(true); });
 }
 
 void GraphPaperForm::Answers()
@@ -403,7 +417,10 @@ void GraphPaperForm::DrawGraph()
     const int columns = linesBox(1);
     mintHorizontalLines = rows;
     mintVerticalLines = columns;
-    const bool dots = IsSelected(QStringLiteral("optDotsLines"), 1);
+    // Null-tolerant: the page is generated once while the panel is being built, before the
+    // style options exist.
+    const OptionButton* dotsButton = optDotsLines.at(1);
+    const bool dots = dotsButton && dotsButton->value();
     for (int g = 0; g < gridCount(); ++g) {
         const Grid& grid = m_grids[static_cast<std::size_t>(g)];
         const QRectF r = GridRegion(g);
@@ -446,7 +463,8 @@ void GraphPaperForm::ThickenAxes()
     const int columns = mintVerticalLines;
     if (rows < 1 || columns < 1)
         return;
-    if (!IsChecked(QStringLiteral("chkXY")) && coordinates() != CoordXY)
+    const CheckBox* xyLines = chkXY.at(0);  // missing while the panel is being built
+    if (!(xyLines && xyLines->value() == vbChecked) && coordinates() != CoordXY)
         return;
     const QString width = QString::number(WS().Lines().intBorderWidth + 10);
     for (const Grid& g : m_grids) {
@@ -470,11 +488,12 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
 {
     y.assign(static_cast<std::size_t>(nY + 2), QString());
     x.assign(static_cast<std::size_t>(nX + 2), QString());
-    auto box = [this](const char* name) { return host().element<TextBox>(QString::fromLatin1(name), 0).text(); };
-    const float startY = BoxNumber(box("txtStartAtY"), 0);
-    const float startX = BoxNumber(box("txtStartAtX"), 0);
-    const float stepY = BoxNumber(box("txtIncrementY"), 1);
-    const float stepX = BoxNumber(box("txtIncrementX"), 1);
+    const AxisControls& xAxis = m_axes[0];
+    const AxisControls& yAxis = m_axes[1];
+    const float startY = BoxNumber(yAxis.startAt[0].text(), 0);
+    const float startX = BoxNumber(xAxis.startAt[0].text(), 0);
+    const float stepY = BoxNumber(yAxis.increment[0].text(), 1);
+    const float stepX = BoxNumber(xAxis.increment[0].text(), 1);
     if (mode == CoordXY) {
         const int rows = mintHorizontalLines;
         const int columns = mintVerticalLines;
@@ -501,10 +520,8 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
             v += step;
         }
     };
-    fill(y, nY, IsSelected(QStringLiteral("optYNumbersLetters"), 1), IsSelected(QStringLiteral("optYAscendDescend"), 1),
-         startY, stepY);
-    fill(x, nX, IsSelected(QStringLiteral("optXNumbersLetters"), 1), !IsSelected(QStringLiteral("optXAscendDescend"), 1),
-         startX, stepX);
+    fill(y, nY, yAxis.numbersLetters[1].value(), yAxis.ascendDescend[1].value(), startY, stepY);
+    fill(x, nX, xAxis.numbersLetters[1].value(), !xAxis.ascendDescend[1].value(), startX, stepX);
 }
 
 void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
@@ -512,9 +529,9 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
 {
     const int rows = mintHorizontalLines;
     const int columns = mintVerticalLines;
-    const bool showX = IsChecked(QStringLiteral("chkXShow"));
-    const bool showY = IsChecked(QStringLiteral("chkYShow"));
-    const bool mirror = mode != CoordXY && IsChecked(QStringLiteral("chkMirrorCoordinates"));
+    const bool showX = m_axes[0].show[0].value() == vbChecked;
+    const bool showY = m_axes[1].show[0].value() == vbChecked;
+    const bool mirror = mode != CoordXY && chkMirrorCoordinates[0].value() == vbChecked;
     auto set = [size](Label& l, const QString& caption, bool show) {
         l.setFontSize(size);
         l.setCaption(caption);

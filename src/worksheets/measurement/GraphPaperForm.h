@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -22,6 +23,7 @@
 namespace tv {
 
 class CheckBox;
+class Frame;
 class Image;
 class Label;
 class Line;
@@ -106,6 +108,19 @@ private:
     std::vector<Label*> shownLabels() const;
     std::vector<QRectF> inkObstacles() const;
     void hideAllLabels();
+
+    // The controls of one axis's panel fraPanel(axis) (X, then Y).
+    struct AxisControls {
+        ElementArray<OptionButton> numbersLetters, ascendDescend;  // opt<A>NumbersLetters, opt<A>AscendDescend
+        ElementArray<TextBox> startAt, increment;                  // txtStartAt<A>, txtIncrement<A>
+        ElementArray<CheckBox> show;                               // chk<A>Show
+    };
+
+    ElementArray<TextBox> txtLines;
+    ElementArray<OptionButton> optCoordinates, optXOptions, optDotsLines;
+    ElementArray<CheckBox> chkMirrorCoordinates, chkXY;
+    ElementArray<Frame> fraPanel;
+    std::array<AxisControls, 2> m_axes;
 
     Style m_style;
     std::vector<Grid> m_grids;

@@ -19,16 +19,6 @@ namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kLine = QStringLiteral("LineHorizontal");
-const QString kAnswer = QStringLiteral("lblAnswer");
-
-const QStringList& questionArrays()
-{
-    static const QStringList names{kNumber, kAnswer, kLine};
-    return names;
-}
-
 }  // namespace
 
 int frmMeasuringLines::MaxCode(int item)
@@ -84,33 +74,32 @@ frmMeasuringLines::frmMeasuringLines(const WorksheetTypeInfo& type, QWidget* par
                                        120, 120, 2500, 900))
         none->setWordWrap(true);
 
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    AddPageLine(kLine, 1);
-    AddPageLabel(kAnswer, 1, QString());
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLine(QStringLiteral("LineHorizontal"), 1);
+    AddPageLabel(QStringLiteral("lblAnswer"), 1, QString());
+
+    cboNearest = &BindOne<ComboBox>(u"cboNearest");
+    List1 = &BindOne<ListBox>(u"List1");
+    m_numbers = Bind<Label>(u"lblNumber");
+    m_lines = Bind<Line>(u"LineHorizontal");
+    m_answers = Bind<Label>(u"lblAnswer");
 }
 
-Label* frmMeasuringLines::lblNumber(int i) const { return host().get<Label>(kNumber, i); }
-Line* frmMeasuringLines::LineHorizontal(int i) const { return host().get<Line>(kLine, i); }
-Label* frmMeasuringLines::lblAnswer(int i) const { return host().get<Label>(kAnswer, i); }
+Label* frmMeasuringLines::lblNumber(int i) const { return m_numbers.at(i); }
+Line* frmMeasuringLines::LineHorizontal(int i) const { return m_lines.at(i); }
+Label* frmMeasuringLines::lblAnswer(int i) const { return m_answers.at(i); }
 
-int frmMeasuringLines::NearestItem() const
-{
-    const auto* box = host().get<ComboBox>(QStringLiteral("cboNearest"), 0);
-    return box ? std::clamp(box->listIndex(), 0, 7) : 0;
-}
+int frmMeasuringLines::NearestItem() const { return std::clamp(cboNearest->listIndex(), 0, 7); }
 
 void frmMeasuringLines::LoadControls()
 {
     SetTagValue(lblAnswer(1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
-    LoadArrays({kNumber, kAnswer, kLine}, kElements);
+    LoadArrays({m_numbers, m_answers, m_lines}, kElements);
 }
 
-void frmMeasuringLines::ClearControls() { ShowArrays(questionArrays(), kElements, false); }
+void frmMeasuringLines::ClearControls() { ShowArrays({m_numbers, m_answers, m_lines}, kElements, false); }
 
-void frmMeasuringLines::LoadWorksheetSettings()
-{
-    host().get<ComboBox>(QStringLiteral("cboNearest"), 0)->setListIndex(0);
-}
+void frmMeasuringLines::LoadWorksheetSettings() { cboNearest->setListIndex(0); }
 
 void frmMeasuringLines::LoadSavedWorksheet()
 {
@@ -157,7 +146,7 @@ void frmMeasuringLines::LayoutLineRows()
     // The numbers in their own small size from the start, so that every set of lines
     // stands at the same height beside them; each with its middle 3 in from the left, so
     // that its circle stays inside the question area.
-    SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+    SetupQuestionNumbers(host(), picWorksheet(), m_numbers.name(), n, 1, NumberingByRow, WS().Font().lngColor);
     for (int i = 1; i <= n; ++i) {
         Label* number = lblNumber(i);
         // On whole units, as worksheet files keep positions.
@@ -176,7 +165,7 @@ void frmMeasuringLines::GenerateLines()
 {
     // The codes drawn for this set; the hidden List1 that files record stays empty, since
     // files keep only its item count.
-    host().get<ListBox>(QStringLiteral("List1"))->clear();
+    List1->clear();
     QSet<int> codes;
     const int item = NearestItem();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
@@ -207,7 +196,7 @@ void frmMeasuringLines::FinalLayout()
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), picWorksheet(), m_numbers.name(), n, 1, NumberingByRow, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         for (int i = 1; i <= n; ++i) {

@@ -9,8 +9,10 @@
 
 namespace tv {
 
+class ComboBox;
 class Label;
 class Line;
+class ListBox;
 
 class frmMeasuringLines : public WorksheetForm {
 public:
@@ -47,6 +49,11 @@ protected:
 private:
     void LayoutLineRows();
     void GenerateLines();
+
+    ComboBox* cboNearest = nullptr;
+    ListBox* List1 = nullptr;
+    ElementArray<Label> m_numbers, m_answers;  // lblNumber, lblAnswer
+    ElementArray<Line> m_lines;                // LineHorizontal
 };
 
 }  // namespace tv

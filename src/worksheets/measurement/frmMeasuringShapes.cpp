@@ -20,21 +20,6 @@ namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kRectangle = QStringLiteral("shpRectangle");
-const QString kWidth = QStringLiteral("lblWidth");
-const QString kHeight = QStringLiteral("lblHeight");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kCell = QStringLiteral("Shape1");
-const QString kRoom = QStringLiteral("Shape2");
-
-// The arrays a question is made of, as the fitting and the page check see them.
-const QStringList& questionArrays()
-{
-    static const QStringList names{kNumber, kRectangle, kWidth, kHeight, kAnswer};
-    return names;
-}
-
 // A number of tenths as plain number text: 47 gives 4.7, 40 gives 4.
 QString tenths(long long k) { return CStr(QVariant::fromValue(Decimal(k) * Decimal::fromParts(false, 1, 1))); }
 
@@ -128,31 +113,37 @@ frmMeasuringShapes::frmMeasuringShapes(const WorksheetTypeInfo& type, QWidget* p
     };
     AddQuestionsPerRowOption();
 
-    for (const QString& name : {kCell, kRoom}) {
+    for (const QString& name : {QStringLiteral("Shape1"), QStringLiteral("Shape2")}) {
         auto* s = host().addAt<Shape>(name, 1, picWorksheet());
         s->setVisible(false);
     }
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    AddPageLabel(kWidth, 1, QString());
-    AddPageLabel(kHeight, 1, QString());
-    AddPageLabel(kAnswer, 1, QString());
-    auto* rect = host().addAt<Shape>(kRectangle, 1, picWorksheet());
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLabel(QStringLiteral("lblWidth"), 1, QString());
+    AddPageLabel(QStringLiteral("lblHeight"), 1, QString());
+    AddPageLabel(QStringLiteral("lblAnswer"), 1, QString());
+    auto* rect = host().addAt<Shape>(QStringLiteral("shpRectangle"), 1, picWorksheet());
     rect->setVisible(false);
+
+    chkActivity = Bind<CheckBox>(u"chkActivity");
+    cboNearest = &BindOne<ComboBox>(u"cboNearest");
+    m_cells = Bind<Shape>(u"Shape1");
+    m_rooms = Bind<Shape>(u"Shape2");
+    m_numbers = Bind<Label>(u"lblNumber");
+    m_widths = Bind<Label>(u"lblWidth");
+    m_heights = Bind<Label>(u"lblHeight");
+    m_answers = Bind<Label>(u"lblAnswer");
+    m_rectangles = Bind<Shape>(u"shpRectangle");
 }
 
-int frmMeasuringShapes::NearestItem() const
-{
-    const auto* box = host().get<ComboBox>(QStringLiteral("cboNearest"), 0);
-    return box ? std::clamp(box->listIndex(), 0, 7) : 0;
-}
+int frmMeasuringShapes::NearestItem() const { return std::clamp(cboNearest->listIndex(), 0, 7); }
 
-Shape* frmMeasuringShapes::shpRectangle(int i) const { return host().get<Shape>(kRectangle, i); }
-Label* frmMeasuringShapes::lblNumber(int i) const { return host().get<Label>(kNumber, i); }
-Label* frmMeasuringShapes::lblWidth(int i) const { return host().get<Label>(kWidth, i); }
-Label* frmMeasuringShapes::lblHeight(int i) const { return host().get<Label>(kHeight, i); }
-Label* frmMeasuringShapes::lblAnswer(int i) const { return host().get<Label>(kAnswer, i); }
+Shape* frmMeasuringShapes::shpRectangle(int i) const { return m_rectangles.at(i); }
+Label* frmMeasuringShapes::lblNumber(int i) const { return m_numbers.at(i); }
+Label* frmMeasuringShapes::lblWidth(int i) const { return m_widths.at(i); }
+Label* frmMeasuringShapes::lblHeight(int i) const { return m_heights.at(i); }
+Label* frmMeasuringShapes::lblAnswer(int i) const { return m_answers.at(i); }
 
-QStringList frmMeasuringShapes::answerArrays() const { return {kAnswer, kWidth, kHeight}; }
+QStringList frmMeasuringShapes::answerArrays() const { return {m_answers.name(), m_widths.name(), m_heights.name()}; }
 
 int frmMeasuringShapes::DefaultQuestionsPerRow()
 {
@@ -163,19 +154,19 @@ int frmMeasuringShapes::DefaultQuestionsPerRow()
 void frmMeasuringShapes::LoadControls()
 {
     SetTagValue(lblAnswer(1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
-    LoadArrays({kCell, kRoom, kNumber, kWidth, kHeight, kAnswer, kRectangle}, kElements);
+    LoadArrays({m_cells, m_rooms, m_numbers, m_widths, m_heights, m_answers, m_rectangles}, kElements);
 }
 
 void frmMeasuringShapes::ClearControls()
 {
     // A new set starts with its answers and the answer-key mark hidden.
     ClearAnswers();
-    ShowArrays(questionArrays(), kElements, false);
+    ShowArrays({m_numbers, m_rectangles, m_widths, m_heights, m_answers}, kElements, false);
 }
 
 void frmMeasuringShapes::LoadWorksheetSettings()
 {
-    host().get<ComboBox>(QStringLiteral("cboNearest"), 0)->setListIndex(0);
+    cboNearest->setListIndex(0);
 }
 
 void frmMeasuringShapes::PreLayoutHook() { LayoutQuestionCells(); }
@@ -209,15 +200,14 @@ void frmMeasuringShapes::LayoutQuestionCells()
     const double width = page.sngWrkSpcWidth / perRow;
     const double height = page.sngWrkSpcHeight / std::max<int>(page.intRowsPerPage, 1);
     for (int i = 1; i <= n; ++i) {
-        Shape* cell = host().get<Shape>(kCell, i);
+        Shape& cell = m_cells[i];
         if (i == 1)
-            cell->move(page.sngWrkSpcLeft - 6, page.sngWrkSpcTop, width, height);
+            cell.move(page.sngWrkSpcLeft - 6, page.sngWrkSpcTop, width, height);
         else if (i <= perRow)
-            cell->move(host().get<Shape>(kCell, i - 1)->left() + width, page.sngWrkSpcTop, width, height);
+            cell.move(m_cells[i - 1].left() + width, page.sngWrkSpcTop, width, height);
         else
-            cell->move(host().get<Shape>(kCell, i - perRow)->left(), host().get<Shape>(kCell, i - perRow)->top() + height,
-                       width, height);
-        host().get<Shape>(kRoom, i)->move(cell->left() + 6, cell->top() + 6, width - 12, height - 12);
+            cell.move(m_cells[i - perRow].left(), m_cells[i - perRow].top() + height, width, height);
+        m_rooms[i].move(cell.left() + 6, cell.top() + 6, width - 12, height - 12);
     }
 }
 
@@ -228,11 +218,11 @@ void frmMeasuringShapes::GenerateRectangles()
     const int item = NearestItem();
     const double d = Increments()[static_cast<std::size_t>(item)].units;
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
-    const bool perimeter = IsChecked(QStringLiteral("chkActivity"), 0);
-    const bool area = IsChecked(QStringLiteral("chkActivity"), 1);
+    const bool perimeter = chkActivity[0].value() == vbChecked;
+    const bool area = chkActivity[1].value() == vbChecked;
     for (int q = 1; q <= n; ++q) {
         runStep("GenerateRectangles", [&] {
-            const Shape* room = host().get<Shape>(kRoom, q);
+            const Shape* room = &m_rooms[q];
             Label* heightLabel = lblHeight(q);
             Label* widthLabel = lblWidth(q);
             // The rectangle's room leaves space for what stands around it: the circled
@@ -298,7 +288,7 @@ void frmMeasuringShapes::FinalLayout()
     const auto place = [&] {
         // The numbers in their small size first, so that each stands 3 units left of its
         // rectangle whatever size it had before; then their circles where they stand.
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, NumberingByRow,
+        SetupQuestionNumbers(host(), picWorksheet(), m_numbers.name(), n, page.intQuestionsPerRow, NumberingByRow,
                              WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             const Shape* rect = shpRectangle(i);
@@ -306,7 +296,7 @@ void frmMeasuringShapes::FinalLayout()
             number->move(rect->left() - number->width() - 3, rect->top() + 3);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, NumberingByRow,
+        SetupQuestionNumbers(host(), picWorksheet(), m_numbers.name(), n, page.intQuestionsPerRow, NumberingByRow,
                              WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             const Shape* rect = shpRectangle(i);
@@ -320,10 +310,10 @@ void frmMeasuringShapes::FinalLayout()
     // Labels set in a larger font than the rectangles were drawn for are set smaller, so
     // that each question keeps to its cell and each answer to its rectangle.
     runStep("FinalLayout", [&] {
-        FitBySize(ArrayLabels({kWidth, kHeight, kAnswer}), [&] {
+        FitBySize(ArrayLabels({m_widths.name(), m_heights.name(), m_answers.name()}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {
-                const Shape* cell = host().get<Shape>(kCell, i);
+                const Shape* cell = m_cells.at(i);
                 const Shape* rect = shpRectangle(i);
                 const Label* height = lblHeight(i);
                 const Label* width = lblWidth(i);

@@ -10,6 +10,8 @@
 
 namespace tv {
 
+class CheckBox;
+class ComboBox;
 class Label;
 class Shape;
 
@@ -58,6 +60,11 @@ private:
     // The answer inside its rectangle: on one line, or with the area under the perimeter
     // when one line is wider than the rectangle.
     void PlaceAnswer(int i);
+
+    ElementArray<CheckBox> chkActivity;
+    ComboBox* cboNearest = nullptr;
+    ElementArray<Shape> m_cells, m_rooms, m_rectangles;  // Shape1, Shape2, shpRectangle
+    ElementArray<Label> m_numbers, m_widths, m_heights, m_answers;  // lblNumber, lblWidth, lblHeight, lblAnswer
 };
 
 }  // namespace tv

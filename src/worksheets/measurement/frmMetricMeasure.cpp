@@ -158,22 +158,22 @@ frmMetricMeasure::frmMetricMeasure(const WorksheetTypeInfo& type, QWidget* paren
     Frame* format = AddFrame(QStringLiteral("Frame1"), fraTab(1), QStringLiteral("Symbol Format"), 120, 560, 2500, 900);
     AddOptionGroup(QStringLiteral("optSymbolFormat"), format, {QStringLiteral("Litre = l"), QStringLiteral("Litre = L")},
                    {}, 0);
+    optSymbolFormat = Bind<OptionButton>(u"optSymbolFormat");
     for (int k = 0; k < 2; ++k) {
-        host().get<OptionButton>(QStringLiteral("optSymbolFormat"), k)->onClick = [this](OptionButton&) {
+        optSymbolFormat[k].onClick = [this](OptionButton&) {
             if (App().IsLoading)
                 return;
             runStep("ApplySymbolFormat", [&] { ApplySymbolFormat(); });
             runStep("Generate", [&] { Generate(); });
         };
     }
-    if (auto* numbering = host().get<Frame>(QStringLiteral("fraNumbering")))
-        numbering->move(120, 1600, 2500, 1200);
+    BindOne<Frame>(u"fraNumbering").move(120, 1600, 2500, 1200);
     // Two labels of the page that nothing uses (worksheet files keep them).
     AddPageLabel(QStringLiteral("lblSecondNum"), 1, QString());
     AddPageLabel(QStringLiteral("lblThirdNum"), 1, QString());
 }
 
-int frmMetricMeasure::SymbolFormat() const { return IsSelected(QStringLiteral("optSymbolFormat"), 1) ? 1 : 0; }
+int frmMetricMeasure::SymbolFormat() const { return optSymbolFormat[1].value() ? 1 : 0; }
 
 void frmMetricMeasure::ApplySymbolFormat()
 {

@@ -61,6 +61,8 @@ protected:
 private:
     // Nodes 18..24 take the keys and texts of the chosen symbol format.
     void ApplySymbolFormat();
+
+    ElementArray<OptionButton> optSymbolFormat;
 };
 
 }  // namespace tv

@@ -24,27 +24,10 @@ namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kAnswerLine = QStringLiteral("ALine");
 const QString kSides[4] = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSecondNum"), QStringLiteral("lblThirdNum"),
                            QStringLiteral("lblFourthNum")};
-const QString kCell = QStringLiteral("Shape1");
-const QString kBox = QStringLiteral("Shape2");
 
 QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
-
-// Every array of a question, in the order their elements 2..15 are made.
-const QStringList& questionArrays()
-{
-    static const QStringList names = [] {
-        QStringList n{kNumber, kAnswer, kSides[0], kSides[1], kSides[2], kSides[3], kAnswerLine, kCell, kBox};
-        for (int k = 1; k <= 6; ++k)
-            n << edgeName(k);
-        return n;
-    }();
-    return names;
-}
 
 // How far a side number's ink keeps from the other numbers and from the figure's edges.
 constexpr double kNumberClearance = 0.75;
@@ -139,9 +122,10 @@ frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* paren
     Frame* shapes = AddFrame(QStringLiteral("fraShapes"), fraTab(0), QStringLiteral("Shapes"), 60, 3870, 2600, 1200);
     AddCheckGroup(QStringLiteral("chkShapes"), 0, shapes,
                   {QStringLiteral("Rectangles"), QStringLiteral("Triangles"), QStringLiteral("L Shapes")}, QString(), 0, 1);
+    chkShapes = Bind<CheckBox>(u"chkShapes");
     for (int k = 0; k < 3; ++k) {
-        CheckBox* box = host().get<CheckBox>(QStringLiteral("chkShapes"), k);
-        box->setToolTipText(box->caption());
+        CheckBox& box = chkShapes[k];
+        box.setToolTipText(box.caption());
     }
 
     // ---- Options ----
@@ -149,23 +133,46 @@ frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* paren
     AddNumberingOptions();
 
     // ---- Page ----
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    AddPageLabel(kAnswer, 1, QString());
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLabel(QStringLiteral("lblAnswer"), 1, QString());
     for (const QString& name : kSides)
         AddPageLabel(name, 1, QString());
-    AddPageLine(kAnswerLine, 1);
-    for (const QString& name : {kCell, kBox}) {
+    AddPageLine(QStringLiteral("ALine"), 1);
+    for (const QString& name : {QStringLiteral("Shape1"), QStringLiteral("Shape2")}) {
         auto* s = host().addAt<Shape>(name, 1, picWorksheet());
         s->setVisible(false);
     }
     for (int k = 1; k <= 6; ++k)
         AddPageLine(edgeName(k), 1);
+
+    optActivity = Bind<OptionButton>(u"optActivity");
+    optNumbers = Bind<OptionButton>(u"optNumbers");
+    chkUnits = Bind<CheckBox>(u"chkUnits");
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    for (std::size_t k = 0; k < m_sides.size(); ++k)
+        m_sides[k] = Bind<Label>(kSides[k]);
+    ALine = Bind<Line>(u"ALine");
+    Shape1 = Bind<Shape>(u"Shape1");
+    Shape2 = Bind<Shape>(u"Shape2");
+    for (std::size_t k = 0; k < m_edges.size(); ++k)
+        m_edges[k] = Bind<Line>(edgeName(static_cast<int>(k) + 1));
+}
+
+std::vector<ElementArray<>> frmPerimeterArea::questionArrays() const
+{
+    std::vector<ElementArray<>> arrays{lblNumber, lblAnswer};
+    arrays.insert(arrays.end(), m_sides.begin(), m_sides.end());
+    arrays.insert(arrays.end(), {ALine, Shape1, Shape2});
+    arrays.insert(arrays.end(), m_edges.begin(), m_edges.end());
+    return arrays;
 }
 
 int frmPerimeterArea::ActivityOption() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optActivity"), k))
+        if (optActivity[k].value())
             return k;
     return Perimeter;
 }
@@ -173,7 +180,7 @@ int frmPerimeterArea::ActivityOption() const
 int frmPerimeterArea::SizeOption() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optNumbers"), k))
+        if (optNumbers[k].value())
             return k;
     return Small;
 }
@@ -184,14 +191,14 @@ int frmPerimeterArea::DefaultQuestionsPerRow()
     return n <= 1 ? 1 : n <= 8 ? 2 : 3;
 }
 
-Label* frmPerimeterArea::side(int k) const { return host().get<Label>(kSides[k - 1], CurrentQuestion); }
-Line* frmPerimeterArea::edge(int k) const { return host().get<Line>(edgeName(k), CurrentQuestion); }
-Shape* frmPerimeterArea::cell() const { return host().get<Shape>(kCell, CurrentQuestion); }
-Shape* frmPerimeterArea::box() const { return host().get<Shape>(kBox, CurrentQuestion); }
+Label* frmPerimeterArea::side(int k) const { return m_sides[static_cast<std::size_t>(k - 1)].at(CurrentQuestion); }
+Line* frmPerimeterArea::edge(int k) const { return m_edges[static_cast<std::size_t>(k - 1)].at(CurrentQuestion); }
+Shape* frmPerimeterArea::cell() const { return Shape1.at(CurrentQuestion); }
+Shape* frmPerimeterArea::box() const { return Shape2.at(CurrentQuestion); }
 
 void frmPerimeterArea::LoadControls()
 {
-    SetTagValue(host().get<Label>(kAnswer, 1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
+    SetTagValue(lblAnswer.at(1), QStringLiteral("AnswerColor"), QStringLiteral("True"));
     LoadArrays(questionArrays(), kElements);
 }
 
@@ -199,8 +206,8 @@ void frmPerimeterArea::ClearControls()
 {
     ShowArrays(questionArrays(), kElements, false);
     for (int i = 1; i <= kElements; ++i)
-        for (const QString& name : kSides)
-            if (Label* l = host().get<Label>(name, i))
+        for (const ElementArray<Label>& sides : m_sides)
+            if (Label* l = sides.at(i))
                 l->setCaption(QString());
 }
 
@@ -240,16 +247,16 @@ void frmPerimeterArea::LayoutQuestionCells()
     // opened sheet stands exactly as it was saved.
     // The numbers in their own small size, each with its middle 3 in from its column's
     // left so that its circle stays inside the question area.
-    SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, perRow, page.intNumbering, WS().Font().lngColor);
+    SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, perRow, page.intNumbering, WS().Font().lngColor);
     const double top = std::ceil(page.sngWrkSpcTop - 1e-9);
     for (int i = 1; i <= n; ++i) {
-        Label* number = host().get<Label>(kNumber, i);
+        Label& number = lblNumber[i];
         const int column = (i - 1) % perRow, row = (i - 1) / perRow;
-        number->move(std::ceil(page.sngWrkSpcLeft + column * step + 3 - number->width() / 2 - 1e-9),
-                     std::round(top + row * rowHeight));
-        Shape* c = host().get<Shape>(kCell, i);
-        c->move(number->left(), number->top() + 15, step * 250.0 / 260.0, rowHeight - 18);
-        c->setVisible(false);
+        number.move(std::ceil(page.sngWrkSpcLeft + column * step + 3 - number.width() / 2 - 1e-9),
+                    std::round(top + row * rowHeight));
+        Shape& c = Shape1[i];
+        c.move(number.left(), number.top() + 15, step * 250.0 / 260.0, rowHeight - 18);
+        c.setVisible(false);
     }
 }
 
@@ -260,7 +267,7 @@ void frmPerimeterArea::Questions()
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     for (int q = 1; q <= n; ++q) {
         CurrentQuestion = q;
-        const int k = DrawCheckedIndex(0, 2, [this](int i) { return IsChecked(QStringLiteral("chkShapes"), i); }, 0);
+        const int k = DrawCheckedIndex(0, 2, [this](int i) { return chkShapes[i].value() == vbChecked; }, 0);
         if (k == 0)
             BuildRectangle();
         else if (k == 1)
@@ -272,10 +279,10 @@ void frmPerimeterArea::Questions()
 
 QString frmPerimeterArea::GetUnitText()
 {
-    return DrawFigureUnitText([this](int k) { return IsChecked(QStringLiteral("chkUnits"), k); });
+    return DrawFigureUnitText([this](int k) { return chkUnits[k].value() == vbChecked; });
 }
 
-int frmPerimeterArea::DecimalPlaces() { return DrawFigureDecimalPlaces(IsChecked(QStringLiteral("chkDecimals"), 0)); }
+int frmPerimeterArea::DecimalPlaces() { return DrawFigureDecimalPlaces(chkDecimals[0].value() == vbChecked); }
 
 void frmPerimeterArea::WriteSides(int figure, const std::vector<double>& numbers, int places, const QString& unit)
 {
@@ -289,9 +296,9 @@ void frmPerimeterArea::WriteSides(int figure, const std::vector<double>& numbers
         l->setVisible(true);
         texts << text;
     }
-    Label* answer = host().get<Label>(kAnswer, CurrentQuestion);
-    answer->setCaption(QString());
-    answer->setCaption(AnswerFor(ActivityOption(), figure, texts, !unit.isEmpty(), IsChecked(QStringLiteral("chkDecimals"), 0)));
+    Label& answer = lblAnswer[CurrentQuestion];
+    answer.setCaption(QString());
+    answer.setCaption(AnswerFor(ActivityOption(), figure, texts, !unit.isEmpty(), chkDecimals[0].value() == vbChecked));
 }
 
 QRectF frmPerimeterArea::FigureExtent() const
@@ -543,28 +550,28 @@ void frmPerimeterArea::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     const auto place = [&] {
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
-        const double numberWidth = n >= 1 ? host().get<Label>(kNumber, 1)->width() : 0;
+        const double numberWidth = n >= 1 ? lblNumber[1].width() : 0;
         for (int i = 1; i <= n; ++i) {
-            const Label* number = host().get<Label>(kNumber, i);
-            Label* answer = host().get<Label>(kAnswer, i);
-            answer->move(number->left() + number->width() / 2 + 9, number->top());
-            Line* line = host().get<Line>(kAnswerLine, i);
-            const double x = number->left() + 1.8 * numberWidth;
-            const double y = answer->top() + answer->height();
-            line->setPoints(x, y, x + 70, y);
-            line->setVisible(true);
+            const Label& number = lblNumber[i];
+            Label& answer = lblAnswer[i];
+            answer.move(number.left() + number.width() / 2 + 9, number.top());
+            Line& line = ALine[i];
+            const double x = number.left() + 1.8 * numberWidth;
+            const double y = answer.top() + answer.height();
+            line.setPoints(x, y, x + 70, y);
+            line.setVisible(true);
         }
     };
     // Answers too long for their figure's cell are set smaller.
     runStep("FinalLayout", [&] {
-        FitBySize(ArrayLabels({kAnswer}), [&] {
+        FitBySize(ArrayLabels({lblAnswer.name()}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {
-                const Label* answer = host().get<Label>(kAnswer, i);
-                const Shape* c = host().get<Shape>(kCell, i);
-                if (answer->left() + answer->width() > c->left() + c->width() + 0.01)
+                const Label& answer = lblAnswer[i];
+                const Shape& c = Shape1[i];
+                if (answer.left() + answer.width() > c.left() + c.width() + 0.01)
                     return false;
             }
             return true;

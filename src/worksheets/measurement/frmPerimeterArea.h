@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -14,8 +15,10 @@
 
 namespace tv {
 
+class CheckBox;
 class Label;
 class Line;
+class OptionButton;
 class Shape;
 
 class frmPerimeterArea : public WorksheetForm {
@@ -86,6 +89,16 @@ private:
     Line* edge(int k) const;      // linVQuad1 .. linVQuad6 of the current question
     Shape* cell() const;          // Shape1 of the current question
     Shape* box() const;           // Shape2 of the current question
+    // Every array of a question, in the order their elements 2..15 are made.
+    std::vector<ElementArray<>> questionArrays() const;
+
+    ElementArray<OptionButton> optActivity, optNumbers;
+    ElementArray<CheckBox> chkShapes, chkUnits, chkDecimals;
+    ElementArray<Label> lblNumber, lblAnswer;
+    std::array<ElementArray<Label>, 4> m_sides;  // lblFirstNum .. lblFourthNum
+    ElementArray<Line> ALine;
+    ElementArray<Shape> Shape1, Shape2;
+    std::array<ElementArray<Line>, 6> m_edges;   // linVQuad1 .. linVQuad6
 };
 
 }  // namespace tv

@@ -201,8 +201,8 @@ frmUSMeasure::frmUSMeasure(const WorksheetTypeInfo& type, QWidget* parent)
                    {QStringLiteral("Remainders are in standard format."), QStringLiteral("No remainders."),
                     QStringLiteral("Remainders are in decimal format.")},
                    0);
-    if (auto* numbering = host().get<Frame>(QStringLiteral("fraNumbering")))
-        numbering->move(120, 1900, 2500, 1200);
+    optRemainder = Bind<OptionButton>(u"optRemainder");
+    BindOne<Frame>(u"fraNumbering").move(120, 1900, 2500, 1200);
     // A list of the panel that nothing fills or reads (worksheet files keep it).
     auto* prefixes = host().add<ListBox>(QStringLiteral("lstPrefixes"), fraTab(1));
     prefixes->move(0, 0, 100, 100);
@@ -212,7 +212,7 @@ frmUSMeasure::frmUSMeasure(const WorksheetTypeInfo& type, QWidget* parent)
 int frmUSMeasure::RemainderOption() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optRemainder"), k))
+        if (optRemainder[k].value())
             return k;
     return Remainders;
 }

@@ -68,6 +68,9 @@ protected:
     std::vector<ConversionQuestion> DrawQuestions(int n) override;
     void WriteDirection(int i, bool smallToLarge) override;
     QString AnswerText(int i) override;
+
+private:
+    ElementArray<OptionButton> optRemainder;
 };
 
 }  // namespace tv

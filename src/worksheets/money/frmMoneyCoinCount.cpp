@@ -22,16 +22,6 @@ namespace tv {
 
 namespace {
 
-const QString kCounts = QStringLiteral("chkNumOfCoins");
-const QString kCurrency = QStringLiteral("optCurrency");
-const QString kCurrencyFrame = QStringLiteral("fraCurrency");
-const QString kSide = QStringLiteral("optCoinSide");
-const QString kFormat = QStringLiteral("optAnsFormat");
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kCell = QStringLiteral("Shape1");
-const QString kCoin = QStringLiteral("imgCoin");
-const QString kAnswer = QStringLiteral("lblQuestion");
-const QString kLine = QStringLiteral("linAnswer");
 const QString kCoinsTag = QStringLiteral("NUMOFCOINS");
 const QString kSlotTag = QStringLiteral("COINIMAGE");
 const QString kCent = QStringLiteral(u"\u00A2");
@@ -62,12 +52,13 @@ frmMoneyCoinCount::frmMoneyCoinCount(const WorksheetTypeInfo& type, QWidget* par
     QStringList countCaptions;
     for (int k = 0; k < kCountBoxes; ++k)
         countCaptions << QStringLiteral("%1 Coins").arg(k + 3);
-    AddCheckGroup(kCounts, 0, counts, countCaptions, QStringLiteral("Number of coins."), 0, 2);
+    AddCheckGroup(QStringLiteral("chkNumOfCoins"), 0, counts, countCaptions, QStringLiteral("Number of coins."), 0, 2);
+    chkNumOfCoins = Bind<CheckBox>(u"chkNumOfCoins");
     for (int k = 1; k < 3; ++k)
-        checkQuietly(host().get<CheckBox>(kCounts, k));
+        checkQuietly(chkNumOfCoins.at(k));
 
     for (const CurrencyCoins& c : CoinCatalogue()) {
-        auto* opt = host().addAt<OptionButton>(kCurrency, c.index, fraTab(0));
+        auto* opt = host().addAt<OptionButton>(QStringLiteral("optCurrency"), c.index, fraTab(0));
         opt->setCaption(c.code);
         opt->setToolTipText(c.tip);
         // The last button, alone on its row, reaches across it ("Generic" is longer than a
@@ -77,43 +68,60 @@ frmMoneyCoinCount::frmMoneyCoinCount(const WorksheetTypeInfo& type, QWidget* par
         opt->setValue(c.index == 0);
         opt->onClick = [this](OptionButton&) { currencyClicked(); };
 
-        Frame* frame = host().addAt<Frame>(kCurrencyFrame, c.index, fraTab(0));
+        Frame* frame = host().addAt<Frame>(QStringLiteral("fraCurrency"), c.index, fraTab(0));
         frame->setCaption(c.frameCaption);
         frame->move(105, 3000, 2600, 3000);
         QStringList captions;
         for (const CoinEntry& coin : c.coins)
             captions << coin.caption;
         AddCheckGroup(c.checkArray, 0, frame, captions, QStringLiteral("Coin value."), 0, 1);
+        m_coinChecks.resize(static_cast<std::size_t>(c.index) + 1);
+        const ElementArray<CheckBox>& checks = m_coinChecks[static_cast<std::size_t>(c.index)] = Bind<CheckBox>(c.checkArray);
         for (int k = 1; k < kCheckedAtStart; ++k)
-            checkQuietly(host().get<CheckBox>(c.checkArray, k));
+            checkQuietly(checks.at(k));
         frame->setVisible(c.index == 0);
         frame->setEnabled(c.index == 0);
     }
 
     // Options: the side of the coins and the form of the answers.
-    AddOptionGroup(kSide, AddFrame(QStringLiteral("Frame2"), fraTab(1), QStringLiteral("Coin Side"), 120, 120, 2500, 1260),
+    AddOptionGroup(QStringLiteral("optCoinSide"), AddFrame(QStringLiteral("Frame2"), fraTab(1), QStringLiteral("Coin Side"), 120, 120, 2500, 1260),
                    {QStringLiteral("Obverse"), QStringLiteral("Reverse"), QStringLiteral("Random")},
                    {QStringLiteral("Heads or front of coin."), QStringLiteral("Tails or back of coin."),
                     QStringLiteral("Random sides.")},
                    1);
-    AddOptionGroup(kFormat,
+    AddOptionGroup(QStringLiteral("optAnsFormat"),
                    AddFrame(QStringLiteral("Frame3"), fraTab(1), QStringLiteral("Answer Format"), 120, 1560, 2500, 960),
                    {QStringLiteral("$ Dollars"), QStringLiteral(u"\u00A2 Cents")},
                    {QStringLiteral("Value of coins in dollars."), QStringLiteral("Value of coins in cents.")}, 0);
+    optCurrency = Bind<OptionButton>(u"optCurrency");
+    fraCurrency = Bind<Frame>(u"fraCurrency");
+    optCoinSide = Bind<OptionButton>(u"optCoinSide");
+    optAnsFormat = Bind<OptionButton>(u"optAnsFormat");
     for (int i = 0; i < 2; ++i)
-        host().get<OptionButton>(kFormat, i)->onClick = [this](OptionButton&) {
+        optAnsFormat[i].onClick = [this](OptionButton&) {
             if (!App().IsLoading)
                 runStep("ConvertAnswers", [&] { ConvertAnswers(); });
         };
 
     // Element 1 of every page array.
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    host().addAt<Shape>(kCell, 1, picWorksheet())->setVisible(false);
-    auto* coin = host().addAt<Image>(kCoin, 1, picWorksheet());
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
+    auto* coin = host().addAt<Image>(QStringLiteral("imgCoin"), 1, picWorksheet());
     coin->setStretch(true);
     coin->setVisible(false);
-    AddPageLabel(kAnswer, 1, QStringLiteral("$0.00"));
-    AddPageLine(kLine, 1);
+    AddPageLabel(QStringLiteral("lblQuestion"), 1, QStringLiteral("$0.00"));
+    AddPageLine(QStringLiteral("linAnswer"), 1);
+
+    lblNumber = Bind<Label>(u"lblNumber");
+    Shape1 = Bind<Shape>(u"Shape1");
+    imgCoin = Bind<Image>(u"imgCoin");
+    lblQuestion = Bind<Label>(u"lblQuestion");
+    linAnswer = Bind<Line>(u"linAnswer");
+}
+
+const ElementArray<CheckBox>& frmMoneyCoinCount::coinChecks(const CurrencyCoins& currency) const
+{
+    return m_coinChecks.at(static_cast<std::size_t>(currency.index));
 }
 
 frmMoneyCoinCount::~frmMoneyCoinCount() { CoinPictureSets::releaseAll(); }
@@ -156,14 +164,14 @@ std::optional<long long> frmMoneyCoinCount::AnswerCents(const QString& text, boo
     }
 }
 
-bool frmMoneyCoinCount::dollars() const { return !IsSelected(kFormat, 1); }
+bool frmMoneyCoinCount::dollars() const { return !optAnsFormat[1].value(); }
 
 void frmMoneyCoinCount::ConvertAnswers()
 {
     const bool toDollars = dollars();
     const int q = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     for (int i = 1; i <= q; ++i) {
-        Label* answer = host().get<Label>(kAnswer, i);
+        Label* answer = lblQuestion.at(i);
         if (!answer)
             continue;
         // A dollar text is read as dollars, a cent text as cents; a text that is neither
@@ -179,7 +187,7 @@ void frmMoneyCoinCount::ConvertAnswers()
 int frmMoneyCoinCount::SelectedCurrency() const
 {
     for (int i = 0; i < kCurrencyCount; ++i)
-        if (IsSelected(kCurrency, i))
+        if (optCurrency[i].value())
             return i;
     return 0;
 }
@@ -189,7 +197,7 @@ void frmMoneyCoinCount::currencyClicked()
     // The frames follow the selection also while a file's options come back.
     const int selected = SelectedCurrency();
     for (int i = 0; i < kCurrencyCount; ++i) {
-        if (Frame* f = host().get<Frame>(kCurrencyFrame, i)) {
+        if (Frame* f = fraCurrency.at(i)) {
             const bool on = i == selected;
             f->setVisible(on);
             f->setEnabled(on);
@@ -201,41 +209,41 @@ void frmMoneyCoinCount::currencyClicked()
 
 void frmMoneyCoinCount::KeepGroupsChecked()
 {
-    auto keep = [&](const QString& array, int count, int checkedAtStart) {
+    auto keep = [&](const ElementArray<CheckBox>& boxes, int count, int checkedAtStart) {
         for (int k = 0; k < count; ++k)
-            if (IsChecked(array, k))
+            if (boxes[k].value() == vbChecked)
                 return;
         for (int k = 0; k < std::min(count, checkedAtStart); ++k)
-            checkQuietly(host().get<CheckBox>(array, k));
+            checkQuietly(boxes.at(k));
     };
-    keep(kCounts, kCountBoxes, 3);
+    keep(chkNumOfCoins, kCountBoxes, 3);
     for (const CurrencyCoins& c : CoinCatalogue())
-        keep(c.checkArray, c.count(), kCheckedAtStart);
+        keep(coinChecks(c), c.count(), kCheckedAtStart);
 }
 
 // ---- Elements ---------------------------------------------------------------------------
 
 void frmMoneyCoinCount::LoadControls()
 {
-    SetTagValue(host().find(kAnswer, 1), QStringLiteral("ANSWERCOLOR"), QStringLiteral("True"));
-    SetTagValue(host().find(kCoin, 1), QStringLiteral("PRINT"), QStringLiteral("True"));
-    LoadArrays({kCell, kNumber, kAnswer, kLine}, kMaxQuestions);
-    LoadArrays({kCoin}, kCoinImages);
+    SetTagValue(lblQuestion.at(1), QStringLiteral("ANSWERCOLOR"), QStringLiteral("True"));
+    SetTagValue(imgCoin.at(1), QStringLiteral("PRINT"), QStringLiteral("True"));
+    LoadArrays({Shape1, lblNumber, lblQuestion, linAnswer}, kMaxQuestions);
+    LoadArrays({imgCoin}, kCoinImages);
 }
 
 void frmMoneyCoinCount::ClearControls()
 {
-    ShowArrays({kNumber, kAnswer, kLine}, kMaxQuestions, false);
+    ShowArrays({lblNumber, lblQuestion, linAnswer}, kMaxQuestions, false);
     for (int i = 1; i <= kMaxQuestions; ++i)
-        if (Element* n = host().find(kNumber, i))
+        if (Label* n = lblNumber.at(i))
             n->setTag(QString());
-    ShowArrays({kCoin}, kCoinImages, false);
+    ShowArrays({imgCoin}, kCoinImages, false);
 }
 
 void frmMoneyCoinCount::LoadWorksheetSettings()
 {
     for (int i = 0; i < kCurrencyCount; ++i)
-        if (Frame* f = host().get<Frame>(kCurrencyFrame, i)) {
+        if (Frame* f = fraCurrency.at(i)) {
             f->move(105, 3000, 2700, 3000);
             f->setVisible(i == 0);
             f->setEnabled(i == 0);
@@ -252,8 +260,7 @@ void frmMoneyCoinCount::PreLayoutHook()
     const int q = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     const double h = page.intRowsPerPage > 0 ? page.sngWrkSpcHeight / page.intRowsPerPage : page.sngWrkSpcHeight;
     for (int i = 1; i <= q; ++i)
-        host().find(kCell, i)->move(page.sngWrkSpcLeft + 6, page.sngWrkSpcTop + (i - 1) * h, 0.83 * page.sngWrkSpcWidth,
-                                    h);
+        Shape1[i].move(page.sngWrkSpcLeft + 6, page.sngWrkSpcTop + (i - 1) * h, 0.83 * page.sngWrkSpcWidth, h);
 }
 
 void frmMoneyCoinCount::Questions()
@@ -261,11 +268,11 @@ void frmMoneyCoinCount::Questions()
     ClearAnswers();
     const int q = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     for (int i = 1; i <= q; ++i) {
-        const int k = DrawCheckedIndex(0, kCountBoxes - 1, [&](int j) { return IsChecked(kCounts, j); }, 0);
-        SetTagValue(host().find(kNumber, i), kCoinsTag, QString::number(k + 3));
+        const int k = DrawCheckedIndex(0, kCountBoxes - 1, [&](int j) { return chkNumOfCoins[j].value() == vbChecked; }, 0);
+        SetTagValue(lblNumber.at(i), kCoinsTag, QString::number(k + 3));
     }
     const CurrencyCoins& currency = *CurrencyAt(SelectedCurrency());
-    const double base = std::min(0.9 * host().find(kCell, 1)->height(), currency.largestDiameter);
+    const double base = std::min(0.9 * Shape1[1].height(), currency.largestDiameter);
     std::vector<Question> questions(static_cast<std::size_t>(q) + 1);
     runStep("DrawCoins", [&] { DrawCoins(currency, questions); });
     runStep("PlaceCoins", [&] { PlaceCoins(currency, questions, base); });
@@ -275,16 +282,16 @@ void frmMoneyCoinCount::DrawCoins(const CurrencyCoins& currency, std::vector<Que
 {
     rng().reseedFromClock();
     const bool inDollars = dollars();
+    const ElementArray<CheckBox>& coinBoxes = coinChecks(currency);
     for (std::size_t i = 1; i < questions.size(); ++i) {
         Question& question = questions[i];
-        const int n = std::clamp(GetTagValue(host().find(kNumber, static_cast<int>(i)), kCoinsTag).toInt(), 3, kMaxCoins);
+        const int n = std::clamp(GetTagValue(lblNumber.at(static_cast<int>(i)), kCoinsTag).toInt(), 3, kMaxCoins);
         for (int m = 0; m < n; ++m) {
-            const int k = DrawCheckedIndex(0, currency.count() - 1,
-                                           [&](int j) { return IsChecked(currency.checkArray, j); }, 0);
+            const int k = DrawCheckedIndex(0, currency.count() - 1, [&](int j) { return coinBoxes[j].value() == vbChecked; }, 0);
             question.codes.push_back(k + 1);
             question.cents += currency.coin(k + 1)->cents;
         }
-        host().get<Label>(kAnswer, static_cast<int>(i))->setCaption(AnswerText(question.cents, inDollars));
+        lblQuestion[static_cast<int>(i)].setCaption(AnswerText(question.cents, inDollars));
     }
 }
 
@@ -292,8 +299,7 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
 {
     // One factor for the whole page: the widest row, its gaps included, fits its cell, so
     // every coin stays inside its cell; the gaps keep their width.
-    const Element* first = host().find(kCell, 1);
-    const double room = first->width();
+    const double room = Shape1[1].width();
     double factor = 1;
     for (std::size_t i = 1; i < questions.size(); ++i) {
         double coins = 0;
@@ -305,16 +311,16 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
     }
     base *= factor;
 
-    const bool random = IsSelected(kSide, 2);
-    const bool obverse = IsSelected(kSide, 0);
+    const bool random = optCoinSide[2].value();
+    const bool obverse = optCoinSide[0].value();
     int j = 0;
     for (std::size_t k = 1; k < questions.size(); ++k) {
-        const Element* cell = host().find(kCell, static_cast<int>(k));
-        double left = cell->left() + kGap;
+        const Shape& cell = Shape1[static_cast<int>(k)];
+        double left = cell.left() + kGap;
         for (int c : questions[k].codes) {
             const bool heads = random ? rng().next() * 2 < 1 : obverse;
             const int slot = heads ? CurrencyCoins::obverseSlot(c) : CurrencyCoins::reverseSlot(c);
-            auto* image = host().get<Image>(kCoin, ++j);
+            Image* image = imgCoin.at(++j);
             if (!image)
                 continue;
             runStep("PlaceCoins", [&] {
@@ -322,7 +328,7 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
                 image->setVectorPicture(CoinPictureSets::picture(currency.index, slot));
             });
             const double d = base * currency.coin(c)->size;
-            image->move(left, cell->top() + cell->height() / 2 - d / 2, d, d);
+            image->move(left, cell.top() + cell.height() / 2 - d / 2, d, d);
             image->setVisible(true);
             left += d + kGap;
         }
@@ -338,23 +344,23 @@ void frmMoneyCoinCount::FinalLayout()
     const int q = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] {
         for (int i = 1; i <= q; ++i)
-            host().find(kNumber, i)->move(page.sngWrkSpcLeft, host().find(kCell, i)->top() + 3);
+            lblNumber[i].move(page.sngWrkSpcLeft, Shape1[i].top() + 3);
     });
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, q, std::max<int>(page.intQuestionsPerRow, 1),
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), q, std::max<int>(page.intQuestionsPerRow, 1),
                              page.intNumbering, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         for (int i = 1; i <= q; ++i) {
-            const Element* cell = host().find(kCell, i);
-            const Element* number = host().find(kNumber, i);
-            Element* answer = host().find(kAnswer, i);
-            answer->move(cell->left() + cell->width() + 3, number->top() + number->height());
-            auto* line = host().get<Line>(kLine, i);
-            const double y = answer->top() + answer->height();
-            line->setPoints(cell->left() + cell->width() + 3, y, page.sngWrkSpcRight, y);
-            line->setVisible(true);
+            const Shape& cell = Shape1[i];
+            const Label& number = lblNumber[i];
+            Label& answer = lblQuestion[i];
+            answer.move(cell.left() + cell.width() + 3, number.top() + number.height());
+            Line& line = linAnswer[i];
+            const double y = answer.top() + answer.height();
+            line.setPoints(cell.left() + cell.width() + 3, y, page.sngWrkSpcRight, y);
+            line.setVisible(true);
         }
     });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
@@ -402,7 +408,7 @@ void frmMoneyCoinCount::LoadCoinImages()
 {
     const int currency = SelectedCurrency();
     for (int j = 1; j <= kCoinImages; ++j) {
-        auto* image = host().get<Image>(kCoin, j);
+        Image* image = imgCoin.at(j);
         if (!image || !image->visible())
             continue;
         bool ok = false;

@@ -14,6 +14,13 @@
 namespace tv {
 
 struct CurrencyCoins;
+class CheckBox;
+class Frame;
+class Image;
+class Label;
+class Line;
+class OptionButton;
+class Shape;
 
 class frmMoneyCoinCount : public WorksheetForm {
 public:
@@ -48,7 +55,7 @@ protected:
     void PreLayoutHook() override;  // LayoutCoinCells
     void Questions() override;
     void LoadSavedWorksheet() override;
-    QStringList answerArrays() const override { return {QStringLiteral("lblQuestion")}; }
+    QStringList answerArrays() const override { return {lblQuestion.name()}; }
 
 private:
     struct Question {
@@ -64,6 +71,17 @@ private:
     // Converts every answer text to the chosen format.
     void ConvertAnswers();
     bool dollars() const;
+    // The coin check boxes of a currency.
+    const ElementArray<CheckBox>& coinChecks(const CurrencyCoins& currency) const;
+
+    ElementArray<CheckBox> chkNumOfCoins;
+    ElementArray<OptionButton> optCurrency, optCoinSide, optAnsFormat;
+    ElementArray<Frame> fraCurrency;
+    std::vector<ElementArray<CheckBox>> m_coinChecks;  // by currency index
+    ElementArray<Label> lblNumber, lblQuestion;
+    ElementArray<Shape> Shape1;
+    ElementArray<Image> imgCoin;
+    ElementArray<Line> linAnswer;
 };
 
 }  // namespace tv

@@ -21,14 +21,6 @@ namespace tv {
 
 namespace {
 
-const QString kItem = QStringLiteral("lblItem");
-const QString kCell = QStringLiteral("Shape1");
-const QString kVertical = QStringLiteral("linVertical");
-const QString kHorizontal = QStringLiteral("linHorizontal");
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kQuestion = QStringLiteral("lblQuestion");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kLine = QStringLiteral("ALine");
 const QString kTrue = QStringLiteral("True");
 // The caption a problem label has before anything was built.
 const QString kNoProblem = QStringLiteral("0");
@@ -36,8 +28,6 @@ const QStringList kRounding = {QStringLiteral(".01"), QStringLiteral(".05"), QSt
                                QStringLiteral(".25"), QStringLiteral(".50"), QStringLiteral("1.00")};
 constexpr int kRoundingCents[] = {1, 5, 10, 25, 50, 100};
 constexpr double kBoxHeight = 32;
-
-QStringList questionArrays() { return {kNumber, kQuestion, kAnswer, kLine}; }
 
 QLabel* panelText(Element* container, const QString& text, int left, int top, int width, int height)
 {
@@ -125,17 +115,37 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
         note->setWordWrap(true);
 
     // Element 1 of every page array.
-    AddPageLabel(kItem, 1, QStringLiteral("0"));
-    host().addAt<Shape>(kCell, 1, picWorksheet())->setVisible(false);
-    AddPageLine(kVertical, 1);
-    AddPageLine(kHorizontal, 1);
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    AddPageLabel(kQuestion, 1, kNoProblem);
-    AddPageLabel(kAnswer, 1, QStringLiteral("0"));
-    AddPageLine(kLine, 1);
+    AddPageLabel(QStringLiteral("lblItem"), 1, QStringLiteral("0"));
+    host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
+    AddPageLine(QStringLiteral("linVertical"), 1);
+    AddPageLine(QStringLiteral("linHorizontal"), 1);
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLabel(QStringLiteral("lblQuestion"), 1, kNoProblem);
+    AddPageLabel(QStringLiteral("lblAnswer"), 1, QStringLiteral("0"));
+    AddPageLine(QStringLiteral("ALine"), 1);
+
+    fg = &BindOne<ListGrid>(u"fg");
+    cboRound = &BindOne<ComboBox>(u"cboRound");
+    txtTax = &BindOne<TextBox>(u"txtTax");
+    txtDiscount = &BindOne<TextBox>(u"txtDiscount");
+    lblItem = Bind<Label>(u"lblItem");
+    Shape1 = Bind<Shape>(u"Shape1");
+    linVertical = Bind<Line>(u"linVertical");
+    linHorizontal = Bind<Line>(u"linHorizontal");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblQuestion = Bind<Label>(u"lblQuestion");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
 
-ListGrid* frmMoneyShopping::templateGrid() const { return host().get<ListGrid>(QStringLiteral("fg"), 0); }
+std::vector<ElementArray<>> frmMoneyShopping::questionArrays() const { return {lblNumber, lblQuestion, lblAnswer, ALine}; }
+
+QStringList frmMoneyShopping::questionArrayNames() const
+{
+    return {lblNumber.name(), lblQuestion.name(), lblAnswer.name(), ALine.name()};
+}
+
+ListGrid* frmMoneyShopping::templateGrid() const { return fg; }
 
 std::vector<int> frmMoneyShopping::CheckedTemplateIds() const
 {
@@ -149,7 +159,7 @@ std::vector<int> frmMoneyShopping::CheckedTemplateIds() const
 
 bool frmMoneyShopping::HasProblems()
 {
-    const Label* first = host().get<Label>(kQuestion, 1);
+    const Label* first = lblQuestion.at(1);
     return WS().Page().intQuestions > 0 && first && first->caption() != kNoProblem;
 }
 
@@ -175,17 +185,15 @@ void frmMoneyShopping::LoadFlexGrid()
 
 void frmMoneyShopping::LoadRoundList()
 {
-    auto* round = host().get<ComboBox>(QStringLiteral("cboRound"), 0);
-    if (round->listCount() == 0)
+    if (cboRound->listCount() == 0)
         for (const QString& step : kRounding)
-            round->addItem(step);
+            cboRound->addItem(step);
 }
 
 void frmMoneyShopping::LoadWorksheetSettings()
 {
     LoadRoundList();
-    auto* round = host().get<ComboBox>(QStringLiteral("cboRound"), 0);
-    round->setListIndex(0);
+    cboRound->setListIndex(0);
     LoadFlexGrid();
     templateGrid()->setCellChecked(0, 1, flexChecked);
     templateGrid()->setCellChecked(1, 1, flexChecked);
@@ -195,12 +203,9 @@ void frmMoneyShopping::LoadWorksheetSettings()
 
 void frmMoneyShopping::LoadControls()
 {
-    SetTagValue(host().find(kAnswer, 1), QStringLiteral("AnswerColor"), kTrue);
-    for (int i = 2; i <= 5; ++i) {
-        host().load(kHorizontal, i);
-        host().load(kVertical, i);
-    }
-    LoadArrays({kCell, kItem}, 8);
+    SetTagValue(lblAnswer.at(1), QStringLiteral("AnswerColor"), kTrue);
+    LoadArrays({linHorizontal, linVertical}, 5);
+    LoadArrays({Shape1, lblItem}, 8);
     LoadArrays(questionArrays(), kLoadedQuestions);
 }
 
@@ -230,7 +235,7 @@ void frmMoneyShopping::Questions()
         MsgBox(QStringLiteral("There are no names in the name list. Please add some names."), vbInformation);
         return;
     }
-    const int index = host().get<ComboBox>(QStringLiteral("cboRound"), 0)->listIndex();
+    const int index = cboRound->listIndex();
     const int step = index >= 0 && index < 6 ? kRoundingCents[index] : 0;
     const std::vector<PricedItem> box = DrawPriceBox(items, step);
     if (box.empty()) {
@@ -239,20 +244,18 @@ void frmMoneyShopping::Questions()
     }
     for (int j = 1; j <= 8; ++j) {
         const PricedItem& it = box[static_cast<std::size_t>(j - 1)];
-        host().get<Label>(kItem, j)->setCaption(it.singular + QStringLiteral(" = ") + it.priceText);
+        lblItem[j].setCaption(it.singular + QStringLiteral(" = ") + it.priceText);
     }
     std::vector<int> ids = CheckedTemplateIds();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     if (ids.empty()) {
         // No problems: the page shows the price box alone and Answers shows nothing.
         for (int j = 1; j <= kLoadedQuestions; ++j)
-            host().get<Label>(kQuestion, j)->setCaption(kNoProblem);
+            lblQuestion[j].setCaption(kNoProblem);
         return;
     }
     ShoppingRates rates;
-    for (auto [name, text] : {std::pair{QStringLiteral("txtTax"), &rates.tax},
-                              std::pair{QStringLiteral("txtDiscount"), &rates.discount}}) {
-        TextBox* box = host().get<TextBox>(name, 0);
+    for (auto [box, text] : {std::pair{txtTax, &rates.tax}, std::pair{txtDiscount, &rates.discount}}) {
         // A blank box (and one a damaged file left holding no number) becomes 5.
         if (box->text().trimmed().isEmpty() || !IsNumeric(box->text()))
             box->setText(QStringLiteral("5"));
@@ -262,8 +265,8 @@ void frmMoneyShopping::Questions()
     std::size_t next = 0;
     for (int j = 1; j <= n; ++j) {
         const ShoppingProblem p = BuildShoppingProblem(ids[next], box, names, rates);
-        host().get<Label>(kQuestion, j)->setCaption(p.question);
-        host().get<Label>(kAnswer, j)->setCaption(p.answer);
+        lblQuestion[j].setCaption(p.question);
+        lblAnswer[j].setCaption(p.answer);
         next = (next + 1) % ids.size();
     }
 }
@@ -284,11 +287,11 @@ void frmMoneyShopping::PreLayoutHook()
     page.intQuestionsPerRow = 1;
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, 1));
     DrawGrid(page.sngWrkSpcWidth, kBoxHeight, page.sngWrkSpcLeft, page.sngWrkSpcTop - 4.5, 4, 2,
-             ElementArray{&host(), kVertical}, ElementArray{&host(), kHorizontal}, ElementArray{&host(), kCell});
+             linVertical, linHorizontal, Shape1);
     for (int i = 2; i <= 4; ++i)
-        host().find(kHorizontal, i)->setVisible(false);
+        linHorizontal[i].setVisible(false);
     for (int i = 4; i <= 5; ++i)
-        host().find(kVertical, i)->setVisible(false);
+        linVertical[i].setVisible(false);
 }
 
 void frmMoneyShopping::FinalLayout()
@@ -299,11 +302,11 @@ void frmMoneyShopping::FinalLayout()
     picWorksheet()->cls();
     runStep("FinalLayout", [&] {
         for (int k = 1; k <= 8; ++k) {
-            auto* item = host().get<Label>(kItem, k);
-            item->setFontSize(6);
-            item->setVisible(true);
+            Label& item = lblItem[k];
+            item.setFontSize(6);
+            item.setVisible(true);
         }
-        AlignLabelsInCells(ElementArray{&host(), kItem}, ElementArray{&host(), kCell}, 8, 1, 1);
+        AlignLabelsInCells(lblItem, Shape1, 8, 1, 1);
     });
     if (!HasProblems()) {
         ShowArrays(questionArrays(), kLoadedQuestions, false);
@@ -313,30 +316,30 @@ void frmMoneyShopping::FinalLayout()
     // The problems stand below the price box: the question area starts 9 under it for the
     // time of the layout.
     const Single top = page.sngWrkSpcTop, height = page.sngWrkSpcHeight;
-    const double boxBottom = host().get<Line>(kHorizontal, 5)->y1();
+    const double boxBottom = linHorizontal[5].y1();
     page.sngWrkSpcTop = static_cast<Single>(boxBottom + 9);
     page.sngWrkSpcHeight = static_cast<Single>(top + height - page.sngWrkSpcTop);
     const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
-    LayoutToFit(questionArrays(), {kQuestion, kAnswer}, {}, false, [&] {
+    LayoutToFit(questionArrayNames(), {lblQuestion.name(), lblAnswer.name()}, {}, false, [&] {
         ArrangeQuestionGrid();
         for (int i = 1; i <= n; ++i)
-            for (const QString& name : {kQuestion, kAnswer})
-                host().get<Label>(name, i)->setWordWrap(false);
-        const double aw = std::max(GetMaxWidth(host(), kAnswer, n), 36.0);
+            for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
+                (*labels)[i].setWordWrap(false);
+        const double aw = std::max(GetMaxWidth(host(), lblAnswer.name(), n), 36.0);
         const double room = page.sngWrkSpcWidth - 9 - aw - 9;
         for (int k = 1; k <= n; ++k) {
             runStep("FinalLayout", [&] {
-                const Label* number = host().get<Label>(kNumber, k);
-                auto* answer = host().get<Label>(kAnswer, k);
-                auto* line = host().get<Line>(kLine, k);
-                auto* question = host().get<Label>(kQuestion, k);
-                answer->move(number->left() + number->width() / 2 + 9, number->top());
-                const double y = answer->top() + answer->height();
-                line->setPoints(answer->left(), y, answer->left() + aw, y);
-                question->move(line->x2() + 6, number->top());
-                WrapWithin(question, std::min(room, right - question->left()), QStringLiteral("False"));
-                question->setVisible(true);
-                line->setVisible(true);
+                const Label& number = lblNumber[k];
+                Label& answer = lblAnswer[k];
+                Line& line = ALine[k];
+                Label& question = lblQuestion[k];
+                answer.move(number.left() + number.width() / 2 + 9, number.top());
+                const double y = answer.top() + answer.height();
+                line.setPoints(answer.left(), y, answer.left() + aw, y);
+                question.move(line.x2() + 6, number.top());
+                WrapWithin(&question, std::min(room, right - question.left()), QStringLiteral("False"));
+                question.setVisible(true);
+                line.setVisible(true);
             });
         }
     });

@@ -11,7 +11,12 @@
 
 namespace tv {
 
+class ComboBox;
+class Label;
+class Line;
 class ListGrid;
+class Shape;
+class TextBox;
 
 class frmMoneyShopping : public WorksheetForm {
 public:
@@ -42,6 +47,17 @@ protected:
 private:
     void LoadFlexGrid();
     void LoadRoundList();
+    // The arrays of one problem row: number, problem, answer and its line.
+    std::vector<ElementArray<>> questionArrays() const;
+    QStringList questionArrayNames() const;
+
+    ListGrid* fg = nullptr;
+    ComboBox* cboRound = nullptr;
+    TextBox* txtTax = nullptr;
+    TextBox* txtDiscount = nullptr;
+    ElementArray<Label> lblItem, lblNumber, lblQuestion, lblAnswer;
+    ElementArray<Shape> Shape1;
+    ElementArray<Line> linVertical, linHorizontal, ALine;
 };
 
 }  // namespace tv

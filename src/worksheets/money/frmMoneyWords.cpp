@@ -18,13 +18,7 @@ namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kQuestion = QStringLiteral("lblQuestion");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kLine = QStringLiteral("ALine");
 const QString kTrue = QStringLiteral("True");
-
-QStringList questionArrays() { return {kNumber, kQuestion, kAnswer, kLine}; }
 
 }  // namespace
 
@@ -66,14 +60,24 @@ frmMoneyWords::frmMoneyWords(const WorksheetTypeInfo& type, QWidget* parent) : W
         chk->onClick = std::move(click);
     }
     AddAnswerLineOption();
-    host().get<CheckBox>(QStringLiteral("chkAnswerLine"), 0)->move(120, 1300, 1900, 300);
+    chkAnswerLine()->move(120, 1300, 1900, 300);
 
     // Element 1 of every question array, designed on the page.
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    AddPageLabel(kQuestion, 1, QStringLiteral("$0.00"));
-    AddPageLabel(kAnswer, 1, QStringLiteral("0"));
-    AddPageLine(kLine, 1);
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLabel(QStringLiteral("lblQuestion"), 1, QStringLiteral("$0.00"));
+    AddPageLabel(QStringLiteral("lblAnswer"), 1, QStringLiteral("0"));
+    AddPageLine(QStringLiteral("ALine"), 1);
+
+    optCurrencyType = Bind<OptionButton>(u"optCurrencyType");
+    optActivity = Bind<OptionButton>(u"optActivity");
+    chkConjunction = Bind<CheckBox>(u"chkConjunction");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblQuestion = Bind<Label>(u"lblQuestion");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
+
+std::vector<ElementArray<>> frmMoneyWords::questionArrays() const { return {lblNumber, lblQuestion, lblAnswer, ALine}; }
 
 // ---- Texts ------------------------------------------------------------------------------
 
@@ -103,18 +107,20 @@ QString frmMoneyWords::WordsText(long long cents, int currency, bool hundredsAnd
 int frmMoneyWords::currency() const
 {
     for (int i = 0; i < 3; ++i)
-        if (IsSelected(QStringLiteral("optCurrencyType"), i))
+        if (optCurrencyType[i].value())
             return i;
     return 0;
 }
 
-bool frmMoneyWords::standardToWords() const { return !IsSelected(QStringLiteral("optActivity"), 1); }
+bool frmMoneyWords::standardToWords() const { return !optActivity[1].value(); }
+
+bool frmMoneyWords::answerLine() const { return chkAnswerLine()->value() == vbChecked; }
 
 // ---- Elements ---------------------------------------------------------------------------
 
 void frmMoneyWords::LoadControls()
 {
-    SetTagValue(host().find(kAnswer, 1), QStringLiteral("AnswerColor"), kTrue);
+    SetTagValue(lblAnswer.at(1), QStringLiteral("AnswerColor"), kTrue);
     LoadArrays(questionArrays(), kMaxQuestions);
 }
 
@@ -122,9 +128,9 @@ void frmMoneyWords::ClearControls()
 {
     ShowArrays(questionArrays(), kMaxQuestions, false);
     for (int i = 1; i <= kMaxQuestions; ++i) {
-        host().find(kQuestion, i)->setTag(QString());
-        Element* answer = host().find(kAnswer, i);
-        answer->setTag(QString());
+        lblQuestion[i].setTag(QString());
+        Label& answer = lblAnswer[i];
+        answer.setTag(QString());
         SetTagValue(answer, QStringLiteral("AnswerColor"), kTrue);
     }
 }
@@ -136,25 +142,25 @@ void frmMoneyWords::Questions()
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     std::vector<double> amounts(static_cast<std::size_t>(n) + 1, 0.0);
     GetNumbers(Bound(txtRange(0)->text()), Bound(txtRange(1)->text()), amounts, static_cast<qint16>(n));
-    const bool hundredsAnd = IsChecked(QStringLiteral("chkConjunction"), 0);
-    const bool centsAnd = IsChecked(QStringLiteral("chkConjunction"), 1);
+    const bool hundredsAnd = chkConjunction[0].value() == vbChecked;
+    const bool centsAnd = chkConjunction[1].value() == vbChecked;
     const int cur = currency();
     const bool toWords = standardToWords();
     for (int i = 1; i <= n; ++i) {
         const auto cents = static_cast<long long>(amounts[static_cast<std::size_t>(i)]);
         const QString standard = StandardText(cents, cur);
         const QString words = WordsText(cents, cur, hundredsAnd, centsAnd);
-        host().get<Label>(kQuestion, i)->setCaption(toWords ? standard : words);
-        host().get<Label>(kAnswer, i)->setCaption(toWords ? words : standard);
+        lblQuestion[i].setCaption(toWords ? standard : words);
+        lblAnswer[i].setCaption(toWords ? words : standard);
     }
 }
 
-void frmMoneyWords::AnswersExtra() { ShowArrays({kLine}, WS().Page().intQuestions, false); }
+void frmMoneyWords::AnswersExtra() { ShowArrays({ALine}, WS().Page().intQuestions, false); }
 
 void frmMoneyWords::ClearAnswersExtra()
 {
-    if (IsChecked(QStringLiteral("chkAnswerLine"), 0))
-        ShowArrays({kLine}, WS().Page().intQuestions, true);
+    if (answerLine())
+        ShowArrays({ALine}, WS().Page().intQuestions, true);
 }
 
 // ---- Layout -----------------------------------------------------------------------------
@@ -176,19 +182,20 @@ void frmMoneyWords::FinalLayout()
     auto wrapTo = [&](Label* label, double room) { WrapWithin(label, std::min(room, right - label->left()), QString()); };
     // Rows take the height of their wrapped texts; a page that still runs past the question
     // area is laid out in a smaller print size.
-    LayoutToFit(questionArrays(), {kQuestion, kAnswer}, {}, false, [&] {
+    LayoutToFit({lblNumber.name(), lblQuestion.name(), lblAnswer.name(), ALine.name()},
+                {lblQuestion.name(), lblAnswer.name()}, {}, false, [&] {
         ArrangeQuestionGrid();
         for (int i = 1; i <= n; ++i)
-            for (const QString& name : {kQuestion, kAnswer})
-                host().get<Label>(name, i)->setWordWrap(false);
-        const double Q = GetMaxWidth(host(), kQuestion, n);
-        const double A = GetMaxWidth(host(), kAnswer, n);
+            for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
+                (*labels)[i].setWordWrap(false);
+        const double Q = GetMaxWidth(host(), lblQuestion.name(), n);
+        const double A = GetMaxWidth(host(), lblAnswer.name(), n);
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
-                const Label* number = host().get<Label>(kNumber, i);
-                auto* question = host().get<Label>(kQuestion, i);
-                auto* answer = host().get<Label>(kAnswer, i);
-                auto* line = host().get<Line>(kLine, i);
+                const Label* number = &lblNumber[i];
+                Label* question = &lblQuestion[i];
+                Label* answer = &lblAnswer[i];
+                Line* line = &ALine[i];
                 const double x = number->left() + number->width() / 2 + 9, y = number->top();
                 if (toWords) {
                     question->move(x, y);
@@ -208,7 +215,7 @@ void frmMoneyWords::FinalLayout()
             });
         }
     });
-    ShowArrays({kLine}, n, IsChecked(QStringLiteral("chkAnswerLine"), 0));
+    ShowArrays({ALine}, n, answerLine());
     picWorksheet()->setVisible(true);
 }
 

@@ -5,9 +5,16 @@
 // given form lblQuestion(i), the answer line ALine(i) and, with the answers, the other
 // form lblAnswer(i).
 
+#include <vector>
+
 #include "app/WorksheetForm.h"
 
 namespace tv {
+
+class CheckBox;
+class Label;
+class Line;
+class OptionButton;
 
 class frmMoneyWords : public WorksheetForm {
 public:
@@ -30,11 +37,19 @@ protected:
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
     int DefaultQuestionsPerRow() override { return 1; }
-    QStringList answerArrays() const override { return {QStringLiteral("lblAnswer")}; }
+    QStringList answerArrays() const override { return {lblAnswer.name()}; }
 
 private:
     int currency() const;
     bool standardToWords() const;
+    bool answerLine() const;
+    // The arrays of one question: number, given form, answer and its line.
+    std::vector<ElementArray<>> questionArrays() const;
+
+    ElementArray<OptionButton> optCurrencyType, optActivity;
+    ElementArray<CheckBox> chkConjunction;
+    ElementArray<Label> lblNumber, lblQuestion, lblAnswer;
+    ElementArray<Line> ALine;
 };
 
 }  // namespace tv

@@ -550,7 +550,8 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
         return;
     const HiddenValueControls controls{cboHideValues, optLineBox};
     const HiddenValueArrays arrays{lblFirstNum.name(),     lblLastNum.name(), lblAnswer.name(),
-                                   operationTags().name(), ALine.name(),      shpHide.name()};
+                                   operationTags().name(), ALine.name(),      shpHide.name(),
+                                   lblEqualSign.name(),    linLine.name()};
     SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
                       controls.mode(), controls.marker(), vertical, !m_keepHiddenChoices);
     // The hidden values are the answers, now hidden: the answer-key mark goes with them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
@@ -439,6 +440,13 @@ void frmQuickFacts::FinalLayout() { LayoutArithmetic(true); }
 
 void frmQuickFacts::MarkAnswerPlaces(int n, bool vertical)
 {
+    // Across, the answers of a column start at one x, however wide their questions.
+    if (!vertical) {
+        std::vector<HorizontalAnswer> answers;
+        for (int i = 1; i <= n; ++i)
+            answers.push_back({lblEqualSign.at(i), lblAnswer.at(i), ALine.at(i)});
+        AlignAnswerColumns(answers, WS().Page().intQuestionsPerRow);
+    }
     // Answer lines as the check box says, except under a long division, which has none.
     const bool lines = chkAnswerLine()->value() == vbChecked;
     for (int i = 1; i <= n; ++i) {

@@ -42,6 +42,18 @@ frmAcrossDowns::frmAcrossDowns(const WorksheetTypeInfo& type, QWidget* parent)
 {
     BuildOptionPanel();
     BuildPage();
+
+    for (int n = 1; n <= kPuzzles; ++n) {
+        PuzzleArrays& a = m_puzzleArrays[at(n - 1)];
+        a.cells = Bind<Label>(letters(n));
+        a.boxes = Bind<Shape>(boxes(n));
+        a.edgeL = Bind<Line>(edges(n, 'L'));
+        a.edgeR = Bind<Line>(edges(n, 'R'));
+        a.edgeT = Bind<Line>(edges(n, 'T'));
+        a.edgeB = Bind<Line>(edges(n, 'B'));
+    }
+    lblNumber = Bind<Label>(u"lblNumber");
+    imgGraySquare = Bind<Image>(u"imgGraySquare");
 }
 
 // ---- Option panel ------------------------------------------------------------------------
@@ -134,21 +146,21 @@ void frmAcrossDowns::BuildPage()
 
 void frmAcrossDowns::LoadControls()
 {
-    auto* gray = host().get<Image>(QStringLiteral("imgGraySquare"), 1);
-    SetTagValue(*gray, QStringLiteral("Print"), QStringLiteral("True"));
-    BindPicture(*gray, kGraySquarePicture);
-    gray->setVisible(true);
+    Image& gray = imgGraySquare[1];
+    SetTagValue(gray, QStringLiteral("Print"), QStringLiteral("True"));
+    BindPicture(gray, kGraySquarePicture);
+    gray.setVisible(true);
     for (int i = 2; i <= 9 * kPuzzles; ++i)
-        host().load(QStringLiteral("imgGraySquare"), i)->setVisible(true);
-    for (int n = 1; n <= kPuzzles; ++n) {
-        host().get<Label>(letters(n), 1)->setBorderStyle(BorderStyle::None);
-        host().get<Shape>(boxes(n), 1)->setBorderStyle(LineStyle::Transparent);
+        imgGraySquare.load(i).setVisible(true);
+    for (const PuzzleArrays& a : m_puzzleArrays) {
+        a.cells[1].setBorderStyle(BorderStyle::None);
+        a.boxes[1].setBorderStyle(LineStyle::Transparent);
     }
-    QStringList arrays;
-    for (int n = 1; n <= kPuzzles; ++n)
-        arrays << letters(n) << boxes(n) << edges(n, 'L') << edges(n, 'R') << edges(n, 'T') << edges(n, 'B');
+    std::vector<ElementArray<>> arrays;
+    for (const PuzzleArrays& a : m_puzzleArrays)
+        arrays.insert(arrays.end(), {a.cells, a.boxes, a.edgeL, a.edgeR, a.edgeT, a.edgeB});
     LoadArrays(arrays, kMembers);
-    LoadArrays({QStringLiteral("lblNumber")}, kPuzzles);
+    LoadArrays({lblNumber}, kPuzzles);
     BindPage();
 }
 
@@ -156,17 +168,18 @@ void frmAcrossDowns::BindPage()
 {
     for (int n = 1; n <= kPuzzles; ++n) {
         Puzzle& pz = puzzle(n);
+        const PuzzleArrays& a = m_puzzleArrays[at(n - 1)];
         for (int i = 1; i <= kCells; ++i) {
-            pz.cell[at(i)] = host().get<Label>(letters(n), i);
-            pz.box[at(i)] = host().get<Shape>(boxes(n), i);
-            pz.left[at(i)] = host().get<Line>(edges(n, 'R'), i);
-            pz.right[at(i)] = host().get<Line>(edges(n, 'L'), i);
-            pz.top[at(i)] = host().get<Line>(edges(n, 'T'), i);
-            pz.bottom[at(i)] = host().get<Line>(edges(n, 'B'), i);
+            pz.cell[at(i)] = a.cells.at(i);
+            pz.box[at(i)] = a.boxes.at(i);
+            pz.left[at(i)] = a.edgeR.at(i);
+            pz.right[at(i)] = a.edgeL.at(i);
+            pz.top[at(i)] = a.edgeT.at(i);
+            pz.bottom[at(i)] = a.edgeB.at(i);
         }
         for (int k = 1; k <= 9; ++k)
-            pz.gray[at(k)] = host().get<Image>(QStringLiteral("imgGraySquare"), 9 * (n - 1) + k);
-        pz.number = host().get<Label>(QStringLiteral("lblNumber"), n);
+            pz.gray[at(k)] = imgGraySquare.at(9 * (n - 1) + k);
+        pz.number = lblNumber.at(n);
     }
 }
 
@@ -177,7 +190,7 @@ void frmAcrossDowns::ReadQuestionCount() { WS().Page().intQuestions = kPuzzles; 
 void frmAcrossDowns::ValidateRanges()
 {
     for (int n = 1; n <= kPuzzles; ++n) {
-        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, rangeBoxes(n), 2, 0, 0, 0); });
+        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, puzzle(n).range[0]->name(), 2, 0, 0, 0); });
         // Text that is no plain number of three digits (pasted, or from a file) becomes the
         // whole number within 0 to 999 that the puzzle is built from.
         for (TextBox* box : puzzle(n).range) {
@@ -220,9 +233,9 @@ void frmAcrossDowns::FinalLayout()
     page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     const double c = page.sngWrkSpcWidth / 16.0;
-    for (int n = 1; n <= kPuzzles; ++n)
+    for (const PuzzleArrays& a : m_puzzleArrays)
         for (int i = 1; i <= kMembers; ++i)
-            if (Shape* box = host().get<Shape>(boxes(n), i)) {
+            if (Shape* box = a.boxes.at(i)) {
                 box->setWidth(c);
                 box->setHeight(c);
             }
@@ -267,8 +280,8 @@ void frmAcrossDowns::FinalLayout()
     // Numbers too wide for their cells (four-figure sums) are set smaller, the same size
     // in every puzzle; the answers count too, shown or not.
     QStringList cellArrays;
-    for (int n = 1; n <= kPuzzles; ++n)
-        cellArrays << letters(n);
+    for (const PuzzleArrays& a : m_puzzleArrays)
+        cellArrays << a.cells.name();
     FitBySize(ArrayLabels(cellArrays), [&] {
         for (int n = 1; n <= kPuzzles; ++n)
             place(n);

@@ -67,7 +67,18 @@ private:
     Puzzle& puzzle(int n) { return m_puzzles[static_cast<std::size_t>(n - 1)]; }
     const Puzzle& puzzle(int n) const { return m_puzzles[static_cast<std::size_t>(n - 1)]; }
 
+    // The page arrays of one puzzle: its cells, their boxes and their left, right, top and
+    // bottom edges.
+    struct PuzzleArrays {
+        ElementArray<Label> cells;
+        ElementArray<Shape> boxes;
+        ElementArray<Line> edgeL, edgeR, edgeT, edgeB;
+    };
+
     std::array<Puzzle, acrossdowns::kPuzzles> m_puzzles;
+    std::array<PuzzleArrays, acrossdowns::kPuzzles> m_puzzleArrays;
+    ElementArray<Label> lblNumber;
+    ElementArray<Image> imgGraySquare;
 };
 
 }  // namespace tv

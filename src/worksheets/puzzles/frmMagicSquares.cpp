@@ -39,6 +39,21 @@ frmMagicSquares::frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent)
 {
     BuildOptionPanel();
     BuildPage();
+
+    txtStartNum = Bind<TextBox>(u"txtStartNum");
+    txtStep = Bind<TextBox>(u"txtStep");
+    optSquareSize = Bind<OptionButton>(u"optSquareSize");
+    txtMagicNumber = &BindOne<TextBox>(u"txtMagicNumber");
+    for (int s = 1; s <= magic::kSquares; ++s) {
+        SquareArrays& a = m_squareArrays[static_cast<std::size_t>(s - 1)];
+        a.numbers = Bind<Label>(numberArray(s));
+        a.cells = Bind<Shape>(cellArray(s));
+        a.v = Bind<Line>(vLines(s));
+        a.h = Bind<Line>(hLines(s));
+    }
+    lblMagicNumber = Bind<Label>(u"lblMagicNumber");
+    lblFifthNum = Bind<Label>(u"lblFifthNum");
+    lblSixthNum = Bind<Label>(u"lblSixthNum");
 }
 
 // ---- Option panel ------------------------------------------------------------------------
@@ -117,17 +132,16 @@ void frmMagicSquares::BuildOptionPanel()
 
 int frmMagicSquares::SquareSize() const
 {
-    if (IsSelected(QStringLiteral("optSquareSize"), 0))
+    if (optSquareSize[0].value())
         return 3;
-    if (IsSelected(QStringLiteral("optSquareSize"), 1))
+    if (optSquareSize[1].value())
         return 4;
     return 0;
 }
 
 QString frmMagicSquares::MagicLabelText() const
 {
-    const TextBox* box = host().get<TextBox>(QStringLiteral("txtMagicNumber"), 0);
-    return box ? box->text() : QString();
+    return txtMagicNumber->text();
 }
 
 // ---- Page elements -----------------------------------------------------------------------
@@ -154,20 +168,21 @@ void frmMagicSquares::BuildPage()
 
 void frmMagicSquares::LoadControls()
 {
-    QStringList lines;
-    for (int s = 1; s <= magic::kSquares; ++s)
-        lines << vLines(s) << hLines(s);
+    std::vector<ElementArray<>> lines;
+    for (const SquareArrays& a : m_squareArrays) {
+        lines.push_back(a.v);
+        lines.push_back(a.h);
+    }
     LoadArrays(lines, 5);
-    for (int s = 1; s <= magic::kSquares; ++s)
-        host().get<Label>(numberArray(s), 1)->setBorderStyle(BorderStyle::None);
-    QStringList cells;
-    for (int s = 1; s <= magic::kSquares; ++s)
-        cells << numberArray(s);
-    for (int s = 1; s <= magic::kSquares; ++s)
-        cells << cellArray(s);
+    for (const SquareArrays& a : m_squareArrays)
+        a.numbers[1].setBorderStyle(BorderStyle::None);
+    std::vector<ElementArray<>> cells;
+    for (const SquareArrays& a : m_squareArrays)
+        cells.push_back(a.numbers);
+    for (const SquareArrays& a : m_squareArrays)
+        cells.push_back(a.cells);
     LoadArrays(cells, 16);
-    LoadArrays({QStringLiteral("lblMagicNumber"), QStringLiteral("lblFifthNum"), QStringLiteral("lblSixthNum")},
-               magic::kSquares);
+    LoadArrays({lblMagicNumber, lblFifthNum, lblSixthNum}, magic::kSquares);
     BindPage();
 }
 
@@ -175,16 +190,17 @@ void frmMagicSquares::BindPage()
 {
     for (int s = 1; s <= magic::kSquares; ++s) {
         Square& sq = square(s);
+        const SquareArrays& a = m_squareArrays[static_cast<std::size_t>(s - 1)];
         for (int k = 1; k <= 16; ++k) {
-            sq.number[static_cast<std::size_t>(k)] = host().get<Label>(numberArray(s), k);
-            sq.cell[static_cast<std::size_t>(k)] = host().get<Shape>(cellArray(s), k);
+            sq.number[static_cast<std::size_t>(k)] = a.numbers.at(k);
+            sq.cell[static_cast<std::size_t>(k)] = a.cells.at(k);
         }
         for (int i = 1; i <= 5; ++i) {
-            sq.v[static_cast<std::size_t>(i)] = host().get<Line>(vLines(s), i);
-            sq.h[static_cast<std::size_t>(i)] = host().get<Line>(hLines(s), i);
+            sq.v[static_cast<std::size_t>(i)] = a.v.at(i);
+            sq.h[static_cast<std::size_t>(i)] = a.h.at(i);
         }
-        sq.squareNumber = host().get<Label>(QStringLiteral("lblFifthNum"), s);
-        sq.magicLabel = host().get<Label>(QStringLiteral("lblMagicNumber"), s);
+        sq.squareNumber = lblFifthNum.at(s);
+        sq.magicLabel = lblMagicNumber.at(s);
     }
 }
 
@@ -194,7 +210,7 @@ void frmMagicSquares::LoadWorksheetSettings()
                                             QStringLiteral("7")};
     const bool loading = App().IsLoading;
     App().IsLoading = true;
-    host().get<OptionButton>(QStringLiteral("optSquareSize"), 0)->setValue(true);
+    optSquareSize[0].setValue(true);
     for (int s = 1; s <= magic::kSquares; ++s) {
         square(s).base->setText(bases[s - 1]);
         square(s).increment->setText(QStringLiteral("1"));
@@ -260,8 +276,8 @@ void frmMagicSquares::FinalLayout()
 void frmMagicSquares::ValidateRanges()
 {
     // The boxes of squares 1 and 2 only; Questions repairs the others.
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, QStringLiteral("txtStartNum"), 2, 0, 0, 0); });
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, QStringLiteral("txtStep"), 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStartNum.name(), 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStep.name(), 2, 0, 0, 0); });
 }
 
 void frmMagicSquares::Questions()

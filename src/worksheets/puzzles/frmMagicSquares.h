@@ -19,6 +19,7 @@ namespace tv {
 
 class Label;
 class Line;
+class OptionButton;
 class Shape;
 class TextBox;
 
@@ -75,7 +76,20 @@ private:
     void SetMagicNumbers();
     bool IsHidden(const Label* number) const;
 
+    // The page arrays of one square: its numbers and their cells (1..16), its grid lines
+    // (1..5).
+    struct SquareArrays {
+        ElementArray<Label> numbers;
+        ElementArray<Shape> cells;
+        ElementArray<Line> v, h;
+    };
+
     std::array<Square, magic::kSquares> m_squares;
+    std::array<SquareArrays, magic::kSquares> m_squareArrays;
+    ElementArray<TextBox> txtStartNum, txtStep;
+    ElementArray<OptionButton> optSquareSize;
+    TextBox* txtMagicNumber = nullptr;
+    ElementArray<Label> lblMagicNumber, lblFifthNum, lblSixthNum;
     std::array<QString, magic::kSquares> m_magic;
 };
 

@@ -11,11 +11,6 @@ namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kTerms = QStringLiteral("lblFirstNum");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kRule = QStringLiteral("lblAnswer2");
-const QString kBlank = QStringLiteral("lblFirstUnit");
 const QString kBlankText = QStringLiteral(" __ , __");
 
 }  // namespace
@@ -25,6 +20,14 @@ frmPatterns::frmPatterns(const WorksheetTypeInfo& type, QWidget* parent)
 {
     BuildOptionPanel();
     BuildPage();
+
+    optLevels = Bind<OptionButton>(u"optLevels");
+    optDecimals = Bind<OptionButton>(u"optDecimals");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    lblAnswer2 = Bind<Label>(u"lblAnswer2");
+    lblFirstUnit = Bind<Label>(u"lblFirstUnit");
 }
 
 // ---- Option panel ------------------------------------------------------------------------
@@ -62,8 +65,9 @@ void frmPatterns::BuildOptionPanel()
         const QString name = QString::fromLatin1(groups[g].name);
         AddOptionGroup(name, fra, groups[g].options, groups[g].tips, groups[g].selected);
         // The full width of the frame, so that "Easy and Difficult Patterns" shows whole.
+        const ElementArray<OptionButton> buttons = Bind<OptionButton>(name);
         for (int i = 0; i < 3; ++i)
-            host().get<OptionButton>(name, i)->move(60, 260 + i * 300, 2645, 280);
+            buttons[i].move(60, 260 + i * 300, 2645, 280);
     }
     AddNumberingOptions();
 }
@@ -71,13 +75,10 @@ void frmPatterns::BuildOptionPanel()
 patterns::RowChoice frmPatterns::Choice() const
 {
     patterns::RowChoice choice;
-    const bool easy = IsSelected(QStringLiteral("optLevels"), 0), difficult = IsSelected(QStringLiteral("optLevels"), 1),
-               both = IsSelected(QStringLiteral("optLevels"), 2);
+    const bool easy = optLevels[0].value(), difficult = optLevels[1].value(), both = optLevels[2].value();
     choice.easy = easy || both;
     choice.difficult = difficult || both;
-    choice.decimals = IsSelected(QStringLiteral("optDecimals"), 0)   ? 0
-                      : IsSelected(QStringLiteral("optDecimals"), 2) ? 2
-                                                                      : 1;
+    choice.decimals = optDecimals[0].value() ? 0 : optDecimals[2].value() ? 2 : 1;
     return choice;
 }
 
@@ -85,20 +86,24 @@ patterns::RowChoice frmPatterns::Choice() const
 
 void frmPatterns::BuildPage()
 {
-    AddPageLabel(kNumber, 1, QStringLiteral("1."));
-    for (const QString& name : {kTerms, kAnswer, kRule, kBlank})
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    for (const QString& name : {QStringLiteral("lblFirstNum"), QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2"),
+                                QStringLiteral("lblFirstUnit")})
         AddPageLabel(name, 1, QStringLiteral("0"));
 }
 
 void frmPatterns::LoadControls()
 {
-    for (const QString& name : {kAnswer, kRule})
-        if (Label* first = host().get<Label>(name, 1))
+    for (const ElementArray<Label>* answers : {&lblAnswer, &lblAnswer2})
+        if (Label* first = answers->at(1))
             SetTagValue(*first, QStringLiteral("AnswerColor"), QStringLiteral("True"));
-    LoadArrays({kNumber, kTerms, kAnswer, kRule, kBlank}, kRows);
+    LoadArrays({lblNumber, lblFirstNum, lblAnswer, lblAnswer2, lblFirstUnit}, kRows);
 }
 
-void frmPatterns::ClearControls() { ShowArrays({kNumber, kTerms, kAnswer, kRule, kBlank}, kRows, false); }
+void frmPatterns::ClearControls()
+{
+    ShowArrays({lblNumber, lblFirstNum, lblAnswer, lblAnswer2, lblFirstUnit}, kRows, false);
+}
 
 // ---- Generation ------------------------------------------------------------------------------
 
@@ -120,9 +125,9 @@ void frmPatterns::Questions()
     for (int i = 1; i <= count; ++i) {
         runStep("Questions", [&] {
             const patterns::Row row = patterns::DrawRow(choice);
-            host().get<Label>(kTerms, i)->setCaption(row.shown);
-            host().get<Label>(kAnswer, i)->setCaption(row.answers);
-            host().get<Label>(kRule, i)->setCaption(row.ruleText);
+            lblFirstNum[i].setCaption(row.shown);
+            lblAnswer[i].setCaption(row.answers);
+            lblAnswer2[i].setCaption(row.ruleText);
         });
     }
 }
@@ -134,7 +139,7 @@ void frmPatterns::FinalLayout()
     // A row that would run past the right edge of the question area (long rules in a
     // large font) or into the next row takes a smaller print size; a page that fits keeps
     // the worksheet font.
-    const QStringList rowTexts{kTerms, kAnswer, kRule, kBlank};
+    const QStringList rowTexts{lblFirstNum.name(), lblAnswer.name(), lblAnswer2.name(), lblFirstUnit.name()};
     runStep("FinalLayout", [&] { LayoutToFit(rowTexts, rowTexts, {}, false, [this] { PlaceRows(); }); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
@@ -145,11 +150,11 @@ void frmPatterns::PlaceRows()
     const int count = WS().Page().intQuestions;
     for (int i = 1; i <= count; ++i) {
         runStep("FinalLayout", [&] {
-            Label* number = host().get<Label>(kNumber, i);
-            Label* terms = host().get<Label>(kTerms, i);
-            Label* answer = host().get<Label>(kAnswer, i);
-            Label* rule = host().get<Label>(kRule, i);
-            Label* blank = host().get<Label>(kBlank, i);
+            Label* number = &lblNumber[i];
+            Label* terms = &lblFirstNum[i];
+            Label* answer = &lblAnswer[i];
+            Label* rule = &lblAnswer2[i];
+            Label* blank = &lblFirstUnit[i];
             const double top = number->top();
             terms->move(number->left() + number->width() + 6, top);
             answer->move(terms->left() + terms->width() + 6, top);
@@ -164,8 +169,8 @@ void frmPatterns::PlaceRows()
 
 // ---- Answers -----------------------------------------------------------------------------------
 
-void frmPatterns::AnswersExtra() { ShowArrays({kBlank}, WS().Page().intQuestions, false); }
+void frmPatterns::AnswersExtra() { ShowArrays({lblFirstUnit}, WS().Page().intQuestions, false); }
 
-void frmPatterns::ClearAnswersExtra() { ShowArrays({kBlank}, WS().Page().intQuestions, true); }
+void frmPatterns::ClearAnswersExtra() { ShowArrays({lblFirstUnit}, WS().Page().intQuestions, true); }
 
 }  // namespace tv

@@ -13,6 +13,9 @@
 
 namespace tv {
 
+class Label;
+class OptionButton;
+
 class frmPatterns : public PuzzleForm {
 public:
     static constexpr int kMaxQuestions = 20;
@@ -30,7 +33,7 @@ protected:
     void ClearControls() override;
     void Questions() override;
     void ReadQuestionCount() override;
-    QStringList answerArrays() const override { return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")}; }
+    QStringList answerArrays() const override { return {lblAnswer.name(), lblAnswer2.name()}; }
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
 
@@ -39,6 +42,11 @@ private:
     void BuildPage();
     // The rows under their numbers, each text a fixed gap right of the one before.
     void PlaceRows();
+
+    ElementArray<OptionButton> optLevels, optDecimals;
+    // The number, the terms shown, the missing terms, the rule and the blanks shown in
+    // place of the missing terms.
+    ElementArray<Label> lblNumber, lblFirstNum, lblAnswer, lblAnswer2, lblFirstUnit;
 };
 
 }  // namespace tv

@@ -38,6 +38,20 @@ frmSecretTrail::frmSecretTrail(const WorksheetTypeInfo& type, QWidget* parent)
 {
     BuildOptionPanel();
     BuildPage();
+
+    optSquareSize = Bind<OptionButton>(u"optSquareSize");
+    for (int t = 1; t <= trails::kTrails; ++t) {
+        TrailArrays& a = m_trailArrays[static_cast<std::size_t>(t - 1)];
+        a.cells = Bind<Label>(cellArray(t));
+        a.segments = Bind<Line>(segments(t));
+        a.v = Bind<Line>(vLines(t));
+        a.h = Bind<Line>(hLines(t));
+    }
+    ALine = Bind<Line>(u"ALine");
+    lblFifthNum = Bind<Label>(u"lblFifthNum");
+    lblSixthNum = Bind<Label>(u"lblSixthNum");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblLastNum = &BindOne<Label>(u"lblLastNum");
 }
 
 // ---- Option panel ------------------------------------------------------------------------
@@ -115,9 +129,9 @@ void frmSecretTrail::BuildOptionPanel()
 
 int frmSecretTrail::GridSize() const
 {
-    if (IsSelected(QStringLiteral("optSquareSize"), 0))
+    if (optSquareSize[0].value())
         return 3;
-    if (IsSelected(QStringLiteral("optSquareSize"), 1))
+    if (optSquareSize[1].value())
         return 4;
     return 0;
 }
@@ -144,20 +158,24 @@ void frmSecretTrail::BuildPage()
 
 void frmSecretTrail::LoadControls()
 {
-    QStringList lines;
-    for (int t = 1; t <= trails::kTrails; ++t)
-        lines << vLines(t) << hLines(t);
+    std::vector<ElementArray<>> lines, segmentArrays, cellArrays;
+    for (const TrailArrays& a : m_trailArrays) {
+        lines.push_back(a.v);
+        lines.push_back(a.h);
+        segmentArrays.push_back(a.segments);
+        cellArrays.push_back(a.cells);
+    }
     LoadArrays(lines, 5);
-    LoadArrays({QStringLiteral("ALine")}, 8);
-    LoadArrays({segments(1), segments(2), segments(3), segments(4)}, trails::kSegments);
-    for (int t = 1; t <= trails::kTrails; ++t)
-        host().get<Label>(cellArray(t), 1)->setBorderStyle(BorderStyle::None);
-    for (const char* name : {"lblFifthNum", "lblSixthNum"})
-        host().get<Label>(QString::fromLatin1(name), 1)->setBorderStyle(BorderStyle::None);
-    host().get<Label>(QStringLiteral("lblLastNum"))->setBorderStyle(BorderStyle::None);
-    LoadArrays({cellArray(1), cellArray(2), cellArray(3), cellArray(4)}, trails::kSegments);
-    LoadArrays({QStringLiteral("lblSixthNum"), QStringLiteral("lblNumber")}, trails::kTrails);
-    LoadArrays({QStringLiteral("lblFifthNum")}, trails::kTrails);
+    LoadArrays({ALine}, 8);
+    LoadArrays(segmentArrays, trails::kSegments);
+    for (const TrailArrays& a : m_trailArrays)
+        a.cells[1].setBorderStyle(BorderStyle::None);
+    for (const ElementArray<Label>* boxes : {&lblFifthNum, &lblSixthNum})
+        (*boxes)[1].setBorderStyle(BorderStyle::None);
+    lblLastNum->setBorderStyle(BorderStyle::None);
+    LoadArrays(cellArrays, trails::kSegments);
+    LoadArrays({lblSixthNum, lblNumber}, trails::kTrails);
+    LoadArrays({lblFifthNum}, trails::kTrails);
     BindPage();
 }
 
@@ -165,18 +183,19 @@ void frmSecretTrail::BindPage()
 {
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
+        const TrailArrays& a = m_trailArrays[static_cast<std::size_t>(t - 1)];
         for (int k = 1; k <= trails::kSegments; ++k) {
-            tr.cell[static_cast<std::size_t>(k)] = host().get<Label>(cellArray(t), k);
-            tr.segment[static_cast<std::size_t>(k)] = host().get<Line>(segments(t), k);
+            tr.cell[static_cast<std::size_t>(k)] = a.cells.at(k);
+            tr.segment[static_cast<std::size_t>(k)] = a.segments.at(k);
         }
         for (int i = 1; i <= 5; ++i) {
-            tr.v[static_cast<std::size_t>(i)] = host().get<Line>(vLines(t), i);
-            tr.h[static_cast<std::size_t>(i)] = host().get<Line>(hLines(t), i);
+            tr.v[static_cast<std::size_t>(i)] = a.v.at(i);
+            tr.h[static_cast<std::size_t>(i)] = a.h.at(i);
         }
-        tr.endLine = host().get<Line>(QStringLiteral("ALine"), t);
-        tr.endBox = host().get<Label>(QStringLiteral("lblSixthNum"), t);
-        tr.marker = host().get<Label>(QStringLiteral("lblFifthNum"), t);
-        tr.caption = host().get<Label>(QStringLiteral("lblNumber"), t);
+        tr.endLine = ALine.at(t);
+        tr.endBox = lblSixthNum.at(t);
+        tr.marker = lblFifthNum.at(t);
+        tr.caption = lblNumber.at(t);
     }
 }
 
@@ -189,7 +208,7 @@ void frmSecretTrail::ClearControls()
             tr.h[static_cast<std::size_t>(i)]->setVisible(false);
         }
     }
-    ShowArrays({QStringLiteral("ALine")}, 8, false);
+    ShowArrays({ALine}, 8, false);
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
         for (int k = 1; k <= trails::kSegments; ++k) {
@@ -316,7 +335,7 @@ void frmSecretTrail::FinalLayout()
 void frmSecretTrail::ValidateRanges()
 {
     for (int t = 1; t <= trails::kTrails; ++t)
-        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, rangeBoxes(t), 2, 0, 0, 0); });
+        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, trail(t).range[0]->name(), 2, 0, 0, 0); });
 }
 
 void frmSecretTrail::Questions()
@@ -336,7 +355,7 @@ void frmSecretTrail::FillTrailNumbers()
     const int n = GridSize();
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
-        RangeDefaultsIfNotNumeric(rangeBoxes(t), {QStringLiteral("10"), QStringLiteral("50")});
+        RangeDefaultsIfNotNumeric(tr.range[0]->name(), {QStringLiteral("10"), QStringLiteral("50")});
         const double low = CDbl(tr.range[0]->text());
         const double high = CDbl(tr.range[1]->text());
         trails::AllowedPlaces allowed{};

@@ -82,7 +82,19 @@ private:
     void PlaceSegments(int t, const std::vector<int>& path);
     QPointF CellCentreOnGrid(int t, int cell) const;
 
+    // The page arrays of one trail: its cells and segments (1..kSegments), its grid lines
+    // (1..5).
+    struct TrailArrays {
+        ElementArray<Label> cells;
+        ElementArray<Line> segments, v, h;
+    };
+
     std::array<Trail, trails::kTrails> m_trails;
+    std::array<TrailArrays, trails::kTrails> m_trailArrays;
+    ElementArray<OptionButton> optSquareSize;
+    ElementArray<Line> ALine;
+    ElementArray<Label> lblFifthNum, lblSixthNum, lblNumber;
+    Label* lblLastNum = nullptr;
     // Paths read back before the grids moved without new numbers; FinalLayout puts their
     // segments back on the same cells.
     std::array<std::optional<std::vector<int>>, trails::kTrails> m_pathsToKeep;

@@ -1,6 +1,7 @@
 #include "worksheets/tables/CellTableForm.h"
 
 #include <cmath>
+#include <functional>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
@@ -11,12 +12,11 @@
 
 namespace tv {
 
-CellTableForm::CellTableForm(const WorksheetTypeInfo& type, const QString& cellArray, QWidget* parent)
-    : WorksheetForm(type, parent), m_cellArray(cellArray)
-{
-}
+CellTableForm::CellTableForm(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent) {}
 
-Label* CellTableForm::cell(int i) const { return host().get<Label>(m_cellArray, i); }
+void CellTableForm::BindCells(QStringView cellArray) { m_cells = Bind<Label>(cellArray); }
+
+Label* CellTableForm::cell(int i) const { return m_cells.at(i); }
 
 bool CellTableForm::CellHidden(int i) const
 {
@@ -119,7 +119,7 @@ void CellTableForm::LoadSavedWorksheet()
 
 void CellTableForm::PageLabelClicked(Label* label)
 {
-    if (label && label->name() == m_cellArray && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
+    if (label && label->name() == m_cells.name() && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
         ToggleCell(label->index());
 }
 
@@ -129,11 +129,13 @@ void CellTableForm::AddCellButtons(int top)
         const char* name;
         const char* caption;
         const char* tip;
+        std::function<void()> act;
     };
     const Button buttons[] = {
-        {"cmdClear", "Hide All", "Clear all the numbers on the table."},
-        {"cmdBlock", "Hide Random", "Hide random numbers on the table."},
-        {"cmdFillTable", "Show &All", "Fill in all the numbers on the table."},
+        {"cmdClear", "Hide All", "Clear all the numbers on the table.", [this] { HideAllCells(); }},
+        {"cmdBlock", "Hide Random", "Hide random numbers on the table.",
+         [this] { HideRandomCells(RandomCellRange()); }},
+        {"cmdFillTable", "Show &All", "Fill in all the numbers on the table.", [this] { ShowAllCells(); }},
     };
     int y = top;
     for (const Button& b : buttons) {
@@ -142,18 +144,11 @@ void CellTableForm::AddCellButtons(int top)
         cmd->setToolTipText(QString::fromLatin1(b.tip));
         cmd->move(360, y, 2000, 375);
         y += 450;
-    }
-    auto guarded = [this](const char* step, std::function<void()> act) {
-        return [this, step, act](CommandButton&) {
+        cmd->onClick = [this, step = b.name, act = b.act](CommandButton&) {
             if (!App().IsLoading)
                 runStep(step, act);
         };
-    };
-    host().get<CommandButton>(QStringLiteral("cmdClear"))->onClick = guarded("cmdClear", [this] { HideAllCells(); });
-    host().get<CommandButton>(QStringLiteral("cmdBlock"))->onClick =
-        guarded("cmdBlock", [this] { HideRandomCells(RandomCellRange()); });
-    host().get<CommandButton>(QStringLiteral("cmdFillTable"))->onClick =
-        guarded("cmdFillTable", [this] { ShowAllCells(); });
+    }
     AddPanelText(fraTab(0),
                  QStringLiteral("Tip: To manually hide and show numbers, click on numbers to hide and squares to show. "),
                  240, y + 120, 2300, 1000, true);

@@ -22,7 +22,7 @@ public:
     static inline const QString kShownTag = QStringLiteral("2");
     static inline const QString kHiddenTag = QStringLiteral("1");
 
-    CellTableForm(const WorksheetTypeInfo& type, const QString& cellArray, QWidget* parent = nullptr);
+    explicit CellTableForm(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
     void Answers() override;
     void ClearAnswers() override;
@@ -30,6 +30,7 @@ public:
 
     // The body cell i (1..intQuestions); nullptr outside the loaded cells.
     Label* cell(int i) const;
+    const ElementArray<Label>& cellLabels() const { return m_cells; }
     bool CellHidden(int i) const;
     void HideCell(int i);
     void ShowCell(int i);
@@ -43,6 +44,8 @@ public:
     void HideRandomCells(int cells);
 
 protected:
+    // Binds the body cells (the type calls it once it made them).
+    void BindCells(QStringView cellArray);
     // The Settings tab's Hide All, Hide Random and Show All buttons with the tip under
     // them, from `top` (twips) down, and the Options tab's note.
     void AddCellButtons(int top);
@@ -57,7 +60,7 @@ protected:
 
 private:
     void paintHidden(VbColor color);
-    QString m_cellArray;
+    ElementArray<Label> m_cells;
     bool m_answersShown = false;
 };
 

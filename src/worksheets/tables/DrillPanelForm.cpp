@@ -38,16 +38,17 @@ void DrillPanelForm::AddDrillTabs()
         f->move(60, static_cast<int>(tabs->tabHeight()) + 60, 2640, 6400 - static_cast<int>(tabs->tabHeight()));
         f->setEnabled(k == 0);
     }
+    fraTb = Bind<Frame>(u"fraTb");
     tabs->onClick = [this](TabControl& t, int) {
         for (int k = 0; k < t.tabs(); ++k) {
-            if (Frame* f = host().get<Frame>(QStringLiteral("fraTb"), k))
+            if (Frame* f = fraTb.at(k))
                 f->setEnabled(k == t.tab());
         }
     };
     AddPanelText(fraTab(1), kNoOptionsText, 120, 240, 2500, 800, true);
 }
 
-Frame* DrillPanelForm::drillFrame(int drill) const { return host().get<Frame>(QStringLiteral("fraTb"), drill - 1); }
+Frame* DrillPanelForm::drillFrame(int drill) const { return fraTb.at(drill - 1); }
 
 Frame* DrillPanelForm::AddRangeFrame(int drill, const QString& name, int top, int height)
 {
@@ -71,6 +72,7 @@ void DrillPanelForm::AddOperationButton(int drill, int index, DrillOperation op,
     const Sign& sign = signs[static_cast<int>(op)];
     const QString name = QString::fromLatin1(sign.operation);
     auto* opt = host().addAt<OptionButton>(operationArray(drill), index, drillFrame(drill));
+    optOperationDrill[static_cast<std::size_t>(drill - 1)] = Bind<OptionButton>(operationArray(drill));
     opt->setCaption(QStringLiteral("."));
     opt->setToolTipText(name);
     opt->move(left, top, 420, 300);
@@ -108,20 +110,23 @@ TextBox* DrillPanelForm::AddNumberBox(const QString& name, int index, Element* c
 TextBox* DrillPanelForm::AddRangeBox(int drill, int index, Frame* frame, const QString& designed, const QString& tip,
                                      int left, int top)
 {
-    return AddNumberBox(rangeArray(drill), index, frame, designed, tip, 3, left, top);
+    TextBox* box = AddNumberBox(rangeArray(drill), index, frame, designed, tip, 3, left, top);
+    txtRangeDrill[static_cast<std::size_t>(drill - 1)] = Bind<TextBox>(rangeArray(drill));
+    return box;
 }
 
 void DrillPanelForm::ValidateDrillRanges(int count, const QStringList& designed)
 {
     for (int d = 1; d <= kDrills; ++d) {
-        ValidateTextBoxRange(*this, rangeArray(d), count, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(rangeArray(d), designed);
+        const QString& boxes = txtRangeDrill[static_cast<std::size_t>(d - 1)].name();
+        ValidateTextBoxRange(*this, boxes, count, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(boxes, designed);
     }
 }
 
 long long DrillPanelForm::RangeValue(int drill, int index) const
 {
-    const TextBox* box = host().get<TextBox>(rangeArray(drill), index);
+    const TextBox* box = txtRangeDrill[static_cast<std::size_t>(drill - 1)].at(index);
     if (!box)
         RaiseVbError(vbErrSubscript);
     return CLng(QVariant(box->text()));
@@ -146,8 +151,9 @@ void DrillPanelForm::AddLowHighRange(int drill, int top, const QStringList& desi
 
 DrillOperation DrillPanelForm::Operation(int drill) const
 {
+    const ElementArray<OptionButton>& buttons = optOperationDrill[static_cast<std::size_t>(drill - 1)];
     for (std::size_t k = 0; k < m_buttonOperations.size(); ++k) {
-        if (IsSelected(operationArray(drill), static_cast<int>(k)))
+        if (const OptionButton* opt = buttons.at(static_cast<int>(k)); opt && opt->value())
             return m_buttonOperations[k];
     }
     return DrillOperation::Addition;

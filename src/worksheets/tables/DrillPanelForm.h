@@ -5,12 +5,15 @@
 // picture beside it, and its number boxes txtRangeDrill<d> with the plus-minus mark. A
 // click on an operation button makes new drills (not while the window loads).
 
+#include <array>
+
 #include "app/WorksheetForm.h"
 #include "worksheets/tables/TableMath.h"
 
 namespace tv {
 
 class Frame;
+class OptionButton;
 class TextBox;
 
 class DrillPanelForm : public WorksheetForm {
@@ -52,6 +55,12 @@ protected:
     void ValidateDrillRanges(int count, const QStringList& designed);
     // The whole number in range box `index` of drill d.
     long long RangeValue(int drill, int index) const;
+
+    // Bound as the helpers above make them: the drill frames fraTb(0..3), and per drill
+    // (element d - 1) its operation buttons and range boxes.
+    ElementArray<Frame> fraTb;
+    std::array<ElementArray<OptionButton>, kDrills> optOperationDrill;
+    std::array<ElementArray<TextBox>, kDrills> txtRangeDrill;
 
 private:
     // The operation each button index of a drill stands for.

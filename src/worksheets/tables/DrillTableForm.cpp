@@ -13,11 +13,6 @@ namespace tv {
 namespace {
 const char* const kAnswerArrays[] = {"lblSecondNum", "lblThirdNum", "lblFourthNum", "lblFifthNum"};
 constexpr double kSignSize = 12;  // canvas size of the corner signs (print size 24)
-
-ElementArray<> arrayOf(const ElementHost& host, const QString& name)
-{
-    return ElementArray{const_cast<ElementHost*>(&host), name};
-}
 }  // namespace
 
 DrillTableForm::DrillTableForm(const WorksheetTypeInfo& type, QWidget* parent) : DrillPanelForm(type, parent)
@@ -39,6 +34,19 @@ DrillTableForm::DrillTableForm(const WorksheetTypeInfo& type, QWidget* parent) :
         AddPageLabel(answerArray(d), 1, QString())->setAlignment(Alignment::Center);
     }
     AddPageLabel(QStringLiteral("lblNumber"), 1, QString());
+
+    for (int d = 1; d <= kDrills; ++d) {
+        DrillElements& e = m_drills[static_cast<std::size_t>(d - 1)];
+        e.vertical = Bind<Line>(QStringLiteral("linVQuad%1").arg(d));
+        e.horizontal = Bind<Line>(QStringLiteral("linHQuad%1").arg(d));
+        e.bodyCells = Bind<Shape>(cellArray(1, d));
+        e.headerRowCells = Bind<Shape>(cellArray(2, d));
+        e.headerColumnCells = Bind<Shape>(cellArray(3, d));
+        e.columns = Bind<Label>(columnArray(d));
+        e.rows = Bind<Label>(rowArray(d));
+        e.answers = Bind<Label>(answerArray(d));
+    }
+    lblNumber = Bind<Label>(u"lblNumber");
 }
 
 QString DrillTableForm::answerArray(int drill) { return QString::fromLatin1(kAnswerArrays[drill - 1]); }
@@ -60,33 +68,32 @@ QStringList DrillTableForm::answerArrays() const
 
 void DrillTableForm::LoadControls()
 {
-    for (int d = 1; d <= kDrills; ++d) {
+    for (const DrillElements& e : m_drills) {
         for (int i = 2; i <= 7; ++i) {
-            host().load(QStringLiteral("linVQuad%1").arg(d), i);
-            host().load(QStringLiteral("linHQuad%1").arg(d), i);
+            e.vertical.load(i);
+            e.horizontal.load(i);
         }
         for (int i = 1; i <= 7; ++i) {
-            host().load(columnArray(d), i);
-            host().load(rowArray(d), i);
+            e.columns.load(i);
+            e.rows.load(i);
         }
-        for (int kind = 1; kind <= 3; ++kind)
+        for (const ElementArray<Shape>* cells : {&e.bodyCells, &e.headerRowCells, &e.headerColumnCells})
             for (int i = 1; i <= kCells; ++i)
-                host().load(cellArray(kind, d), i);
+                cells->load(i);
         for (int i = 2; i <= kCells; ++i)
-            host().load(answerArray(d), i);
+            e.answers.load(i);
     }
     for (int d = 2; d <= kDrills; ++d)
-        host().load(QStringLiteral("lblNumber"), d);
+        lblNumber.load(d);
 }
 
 void DrillTableForm::ClearControls()
 {
-    for (int d = 1; d <= kDrills; ++d) {
-        ShowArrays({QStringLiteral("linVQuad%1").arg(d), QStringLiteral("linHQuad%1").arg(d), columnArray(d), rowArray(d)},
-                   7, false);
-        ShowArrays({answerArray(d)}, kCells, false);
+    for (const DrillElements& e : m_drills) {
+        ShowArrays({e.vertical, e.horizontal, e.columns, e.rows}, 7, false);
+        ShowArrays({e.answers}, kCells, false);
     }
-    ShowArrays({QStringLiteral("lblNumber")}, kDrills, false);
+    ShowArrays({lblNumber}, kDrills, false);
 }
 
 void DrillTableForm::PreLayoutHook()
@@ -101,12 +108,12 @@ void DrillTableForm::PreLayoutHook()
     const double gridTop[] = {y1, y1, y2, y2};
     for (int d = 1; d <= kDrills; ++d) {
         const auto k = static_cast<std::size_t>(d - 1);
-        DrawTableGrid(w, h, gridLeft[k], gridTop[k], 6, 6, arrayOf(host(), QStringLiteral("linVQuad%1").arg(d)),
-                      arrayOf(host(), QStringLiteral("linHQuad%1").arg(d)), arrayOf(host(), cellArray(1, d)),
-                      arrayOf(host(), cellArray(2, d)), arrayOf(host(), cellArray(3, d)));
-        Label* number = host().get<Label>(QStringLiteral("lblNumber"), d);
-        number->setCaption(QString::number(d));
-        number->setVisible(true);
+        const DrillElements& e = m_drills[k];
+        DrawTableGrid(w, h, gridLeft[k], gridTop[k], 6, 6, e.vertical, e.horizontal, e.bodyCells, e.headerRowCells,
+                      e.headerColumnCells);
+        Label& number = lblNumber[d];
+        number.setCaption(QString::number(d));
+        number.setVisible(true);
     }
     placeDrillNumbers();
 }
@@ -115,9 +122,9 @@ void DrillTableForm::placeDrillNumbers()
 {
     // Each drill's number stands just left of its grid's top corner.
     for (int d = 1; d <= kDrills; ++d) {
-        Label* number = host().get<Label>(QStringLiteral("lblNumber"), d);
-        const Line* vertical = host().get<Line>(QStringLiteral("linVQuad%1").arg(d), 1);
-        const Line* horizontal = host().get<Line>(QStringLiteral("linHQuad%1").arg(d), 1);
+        Label* number = lblNumber.at(d);
+        const Line* vertical = drillElements(d).vertical.at(1);
+        const Line* horizontal = drillElements(d).horizontal.at(1);
         if (number && vertical && horizontal)
             number->move(vertical->x1() - number->width() - 1.5, horizontal->y1() + 3);
     }
@@ -146,21 +153,23 @@ void DrillTableForm::AdjustLayout()
 
 void DrillTableForm::ShowDrillNumbers(int drill, const DrillNumbers& numbers, const QString& sign)
 {
+    const DrillElements& e = drillElements(drill);
     for (int k = 1; k <= 5; ++k) {
-        host().get<Label>(columnArray(drill), k)->setCaption(QString::number(numbers.columns[static_cast<std::size_t>(k - 1)]));
-        host().get<Label>(rowArray(drill), k)->setCaption(QString::number(numbers.rows[static_cast<std::size_t>(k - 1)]));
+        e.columns[k].setCaption(QString::number(numbers.columns[static_cast<std::size_t>(k - 1)]));
+        e.rows[k].setCaption(QString::number(numbers.rows[static_cast<std::size_t>(k - 1)]));
     }
-    host().get<Label>(columnArray(drill), 0)->setCaption(sign);
+    e.columns[0].setCaption(sign);
 }
 
 void DrillTableForm::ComputeDrillAnswers(int drill)
 {
     const DrillOperation op = Operation(drill);
+    const DrillElements& e = drillElements(drill);
     for (int r = 1; r <= 5; ++r) {
-        const long long row = DrillNumberOf(host().get<Label>(rowArray(drill), r)->caption());
+        const long long row = DrillNumberOf(e.rows[r].caption());
         for (int c = 1; c <= 5; ++c) {
-            const long long column = DrillNumberOf(host().get<Label>(columnArray(drill), c)->caption());
-            host().get<Label>(answerArray(drill), (r - 1) * 5 + c)->setCaption(DrillAnswerText(op, row, column));
+            const long long column = DrillNumberOf(e.columns[c].caption());
+            e.answers[(r - 1) * 5 + c].setCaption(DrillAnswerText(op, row, column));
         }
     }
 }
@@ -169,17 +178,17 @@ void DrillTableForm::ComputeDrillAnswers(int drill)
 
 void DrillTableForm::FinalLayout()
 {
-    for (int d = 1; d <= kDrills; ++d) {
+    for (const DrillElements& e : m_drills) {
         runStep("FinalLayout", [&] {
-            Label* sign = host().get<Label>(columnArray(d), 0);
-            sign->setFontBold(true);
-            sign->setFontSize(kSignSize);
-            sign->setVisible(true);
+            Label& sign = e.columns[0];
+            sign.setFontBold(true);
+            sign.setFontSize(kSignSize);
+            sign.setVisible(true);
             for (int k = 1; k <= 5; ++k) {
-                for (const QString& name : {columnArray(d), rowArray(d)}) {
-                    Label* l = host().get<Label>(name, k);
-                    l->setFontBold(true);
-                    l->setVisible(true);
+                for (const ElementArray<Label>* numbers : {&e.columns, &e.rows}) {
+                    Label& l = (*numbers)[k];
+                    l.setFontBold(true);
+                    l.setVisible(true);
                 }
             }
         });
@@ -189,21 +198,21 @@ void DrillTableForm::FinalLayout()
             std::vector<Label*> labels;
             std::vector<const Element*> cells;
             for (int i = 1; i <= kCells; ++i) {
-                labels.push_back(host().get<Label>(answerArray(d), i));
-                cells.push_back(host().find(cellArray(1, d), i));
+                labels.push_back(e.answers.at(i));
+                cells.push_back(e.bodyCells.at(i));
             }
             for (int k = 1; k <= 5; ++k) {
-                labels.push_back(host().get<Label>(columnArray(d), k));
-                cells.push_back(host().find(cellArray(2, d), k));
-                labels.push_back(host().get<Label>(rowArray(d), k));
-                cells.push_back(host().find(cellArray(3, d), k));
+                labels.push_back(e.columns.at(k));
+                cells.push_back(e.headerRowCells.at(k));
+                labels.push_back(e.rows.at(k));
+                cells.push_back(e.headerColumnCells.at(k));
             }
             FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
         });
         runStep("FinalLayout", [&] {
-            AlignLabelsInCells(arrayOf(host(), answerArray(d)), arrayOf(host(), cellArray(1, d)), kCells, 1, 0);
-            AlignLabelsInCells(arrayOf(host(), columnArray(d)), arrayOf(host(), cellArray(2, d)), 5, 0, 0);
-            AlignLabelsInCells(arrayOf(host(), rowArray(d)), arrayOf(host(), cellArray(3, d)), 5, 0, 0);
+            AlignLabelsInCells(e.answers, e.bodyCells, kCells, 1, 0);
+            AlignLabelsInCells(e.columns, e.headerRowCells, 5, 0, 0);
+            AlignLabelsInCells(e.rows, e.headerColumnCells, 5, 0, 0);
         });
     }
     runStep("FinalLayout", [&] { placeDrillNumbers(); });

@@ -12,6 +12,10 @@
 
 namespace tv {
 
+class Label;
+class Line;
+class Shape;
+
 class DrillTableForm : public DrillPanelForm {
 public:
     static constexpr int kCells = 25;
@@ -42,6 +46,17 @@ protected:
 
 private:
     void placeDrillNumbers();
+
+    // The page elements of one drill.
+    struct DrillElements {
+        ElementArray<Line> vertical, horizontal;  // linVQuad<d>, linHQuad<d>
+        ElementArray<Shape> bodyCells, headerRowCells, headerColumnCells;  // Shape1<X>, Shape2<X>, Shape3<X>
+        ElementArray<Label> columns, rows, answers;  // lblHQuad<d>, lblVQuad<d>, answerArray(d)
+    };
+    const DrillElements& drillElements(int drill) const { return m_drills[static_cast<std::size_t>(drill - 1)]; }
+
+    std::array<DrillElements, kDrills> m_drills;
+    ElementArray<Label> lblNumber;
 };
 
 }  // namespace tv

@@ -22,9 +22,7 @@ namespace tv {
 
 namespace {
 
-const QString kTarget = QStringLiteral("txtTarget");
 const QStringList kDesignedRange = {QStringLiteral("1"), QStringLiteral("10")};
-const char* const kCircleArrays[] = {"Shape1", "imgCircle", "lblNumber", "lblCenter", "lblOperand"};
 
 // The points of the ring cells on the picture, in fractions of its width and height:
 // inner x, inner y, outer x, outer y, clockwise from the top.
@@ -48,7 +46,7 @@ frmCircleDrills::frmCircleDrills(const WorksheetTypeInfo& type, QWidget* parent)
     for (int d = 1; d <= kDrills; ++d) {
         if (QLabel* caption = AddPanelText(drillFrame(d), QStringLiteral("Target Number:"), 120, 270, 1560, 300))
             caption->setObjectName(QStringLiteral("lblTarget"));
-        auto* target = host().addAt<TextBox>(kTarget, d - 1, drillFrame(d));
+        auto* target = host().addAt<TextBox>(QStringLiteral("txtTarget"), d - 1, drillFrame(d));
         target->move(1720, 240, 560, 300);
         target->setText(QStringLiteral("10"));
         target->setMaxLength(4);
@@ -74,6 +72,17 @@ frmCircleDrills::frmCircleDrills(const WorksheetTypeInfo& type, QWidget* parent)
         AddPageLabel(innerArray(k), 1, QString());
     for (int k = 1; k <= kCircles; ++k)
         AddPageLabel(outerArray(k), 1, QString());
+
+    txtTarget = Bind<TextBox>(u"txtTarget");
+    Shape1 = Bind<Shape>(u"Shape1");
+    imgCircle = Bind<Image>(u"imgCircle");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblCenter = Bind<Label>(u"lblCenter");
+    lblOperand = Bind<Label>(u"lblOperand");
+    for (int k = 1; k <= kCircles; ++k) {
+        lblInner[static_cast<std::size_t>(k - 1)] = Bind<Label>(innerArray(k));
+        lblOuter[static_cast<std::size_t>(k - 1)] = Bind<Label>(outerArray(k));
+    }
 }
 
 QString frmCircleDrills::innerArray(int circle) { return QStringLiteral("lblInner%1").arg(circle); }
@@ -83,38 +92,37 @@ void frmCircleDrills::ReadQuestionCount() { WS().Page().intQuestions = kCircles;
 
 void frmCircleDrills::LoadControls()
 {
-    for (int i = 2; i <= kCircles; ++i)
-        for (const char* name : kCircleArrays)
-            host().load(QString::fromLatin1(name), i);
+    LoadArrays({Shape1, imgCircle, lblNumber, lblCenter, lblOperand}, kCircles);
     for (int i = 2; i <= kRing; ++i) {
-        for (int k = 1; k <= kCircles; ++k)
-            host().load(innerArray(k), i);
-        for (int k = 1; k <= kCircles; ++k)
-            host().load(outerArray(k), i);
+        for (const ElementArray<Label>& inner : lblInner)
+            inner.load(i);
+        for (const ElementArray<Label>& outer : lblOuter)
+            outer.load(i);
     }
 }
 
 void frmCircleDrills::ClearControls()
 {
+    const std::vector<ElementArray<>> circleArrays{Shape1, imgCircle, lblNumber, lblCenter, lblOperand};
     for (int i = 2; i <= kCircles; ++i)
-        for (const char* name : kCircleArrays)
-            host().find(QString::fromLatin1(name), i)->setVisible(false);
-    for (int k = 1; k <= kCircles; ++k)
+        for (const ElementArray<>& a : circleArrays)
+            a[i].setVisible(false);
+    for (std::size_t k = 0; k < kCircles; ++k)
         for (int i = 2; i <= kRing; ++i) {
-            host().find(innerArray(k), i)->setVisible(false);
-            host().find(outerArray(k), i)->setVisible(false);
+            lblInner[k][i].setVisible(false);
+            lblOuter[k][i].setVisible(false);
         }
 }
 
 void frmCircleDrills::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, kTarget, kDrills, 0, 0, 0);
+    ValidateTextBoxRange(*this, txtTarget.name(), kDrills, 0, 0, 0);
     ValidateDrillRanges(2, kDesignedRange);
     // A division by a target of 0 has no answer: such a target becomes 1, as a blank box does.
     for (int d = 1; d <= kDrills; ++d) {
-        TextBox* target = host().get<TextBox>(kTarget, d - 1);
-        if (Operation(d) == DrillOperation::Division && Val(target->text()) == 0)
-            target->setText(QStringLiteral("1"));
+        TextBox& target = txtTarget[d - 1];
+        if (Operation(d) == DrillOperation::Division && Val(target.text()) == 0)
+            target.setText(QStringLiteral("1"));
     }
 }
 
@@ -127,14 +135,14 @@ void frmCircleDrills::PreLayoutHook()
     const double w = page.sngWrkSpcWidth / 2, h = page.sngWrkSpcHeight / 2;
     const double side = (w > h ? h : w) - 9;
     for (int i = 1; i <= kCircles; ++i) {
-        Element* cell = host().find(QStringLiteral("Shape1"), i);
-        cell->move(page.sngWrkSpcLeft + ((i - 1) % 2) * w, page.sngWrkSpcTop + ((i - 1) / 2) * h, w, h);
-        auto* picture = host().get<Image>(QStringLiteral("imgCircle"), i);
-        picture->setStretch(true);
-        BindPicture(*picture, DrillCirclePictureName());
-        picture->move(cell->left() + w / 2 - side / 2, cell->top(), side, side);
-        SetTagValue(*picture, QStringLiteral("Print"), QStringLiteral("True"));
-        picture->setVisible(true);
+        Shape& cell = Shape1[i];
+        cell.move(page.sngWrkSpcLeft + ((i - 1) % 2) * w, page.sngWrkSpcTop + ((i - 1) / 2) * h, w, h);
+        Image& picture = imgCircle[i];
+        picture.setStretch(true);
+        BindPicture(picture, DrillCirclePictureName());
+        picture.move(cell.left() + w / 2 - side / 2, cell.top(), side, side);
+        SetTagValue(picture, QStringLiteral("Print"), QStringLiteral("True"));
+        picture.setVisible(true);
     }
 }
 
@@ -151,38 +159,40 @@ void frmCircleDrills::Drill(int circle)
     rng().reseedFromClock();
     const long long low = RangeValue(circle, 0);
     const long long high = RangeValue(circle, 1);
-    Label* centre = host().get<Label>(QStringLiteral("lblCenter"), circle);
-    centre->setCaption(host().get<TextBox>(kTarget, circle - 1)->text());
+    Label& centre = lblCenter[circle];
+    centre.setCaption(txtTarget[circle - 1].text());
     std::vector<double> drawn(kRing + 1, 0.0);
     GetNumbers(Bound(static_cast<double>(low)), Bound(static_cast<double>(high)), drawn, kRing);
     const DrillOperation op = Operation(circle);
-    Label* sign = host().get<Label>(QStringLiteral("lblOperand"), circle);
-    sign->setCaption(SignOf(op));
-    SetTagValue(*sign, QStringLiteral("Operation"), CircleOperationTag(op));
-    const double target = Val(centre->caption());
+    Label& sign = lblOperand[circle];
+    sign.setCaption(SignOf(op));
+    SetTagValue(sign, QStringLiteral("Operation"), CircleOperationTag(op));
+    const double target = Val(centre.caption());
+    const ElementArray<Label>& inner = lblInner[static_cast<std::size_t>(circle - 1)];
     for (int i = 1; i <= kRing; ++i) {
         const double x = drawn[static_cast<std::size_t>(i)];
-        host().get<Label>(innerArray(circle), i)->setCaption(NumberText(op == DrillOperation::Division ? x * target : x));
+        inner[i].setCaption(NumberText(op == DrillOperation::Division ? x * target : x));
     }
 }
 
 void frmCircleDrills::computeAnswers()
 {
     for (int k = 1; k <= kCircles; ++k) {
-        const QString op = GetTagValue(host().find(QStringLiteral("lblOperand"), k), QStringLiteral("Operation"));
-        const double centre = Val(host().get<Label>(QStringLiteral("lblCenter"), k)->caption());
+        const QString op = GetTagValue(lblOperand.at(k), QStringLiteral("Operation"));
+        const double centre = Val(lblCenter[k].caption());
+        const auto c = static_cast<std::size_t>(k - 1);
         for (int i = 1; i <= kRing; ++i) {
-            const double inner = Val(host().get<Label>(innerArray(k), i)->caption());
+            const double inner = Val(lblInner[c][i].caption());
             if (const auto text = CircleAnswerText(op, centre, inner))
-                host().get<Label>(outerArray(k), i)->setCaption(*text);
+                lblOuter[c][i].setCaption(*text);
         }
     }
 }
 
 void frmCircleDrills::showAnswers(bool show)
 {
-    for (int k = 1; k <= kCircles; ++k)
-        ShowArrays({outerArray(k)}, kRing, show);
+    for (const ElementArray<Label>& outer : lblOuter)
+        ShowArrays({outer}, kRing, show);
 }
 
 void frmCircleDrills::AdjustLayout()
@@ -204,17 +214,18 @@ void frmCircleDrills::LoadSavedWorksheet()
     // layout just put it (to within that rounding) keeps the layout's exact place, so that
     // its numbers stand where they stood before the worksheet was saved.
     std::vector<QRectF> laidOut;
+    const std::vector<ElementArray<>> placed{Shape1, imgCircle};
     for (int i = 1; i <= kCircles; ++i)
-        for (const char* name : {"Shape1", "imgCircle"})
-            if (const Element* e = host().find(QString::fromLatin1(name), i))
+        for (const ElementArray<>& a : placed)
+            if (const Element* e = a.at(i))
                 laidOut.push_back(boxOf(e));
     runStep("SetupPicture", [&] { SetupPicture(*this); });
     runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
     runStep("LoadSavedWorksheet", [&] {
         std::size_t n = 0;
         for (int i = 1; i <= kCircles; ++i)
-            for (const char* name : {"Shape1", "imgCircle"}) {
-                Element* e = host().find(QString::fromLatin1(name), i);
+            for (const ElementArray<>& a : placed) {
+                Element* e = a.at(i);
                 if (!e || n >= laidOut.size())
                     continue;
                 const QRectF exact = laidOut[n++];
@@ -232,20 +243,20 @@ void frmCircleDrills::FinalLayout()
     auto& page = WS().Page();
     runStep("FinalLayout", [&] {
         for (int i = 1; i <= kCircles; ++i) {
-            const Element* cell = host().find(QStringLiteral("Shape1"), i);
-            host().find(QStringLiteral("lblNumber"), i)->move(cell->left(), cell->top());
+            const Shape& cell = Shape1[i];
+            lblNumber[i].move(cell.left(), cell.top());
         }
     });
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), kCircles, 2, page.intNumbering,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), kCircles, 2, page.intNumbering,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         const Long answerColor = GetAnswerColor(App().OptionSettings.AnswerColor);
-        for (int k = 1; k <= kCircles; ++k)
+        for (const ElementArray<Label>& outer : lblOuter)
             for (int i = 1; i <= kRing; ++i)
-                host().get<Label>(outerArray(k), i)->setForeColor(static_cast<VbColor>(answerColor));
+                outer[i].setForeColor(static_cast<VbColor>(answerColor));
     });
     for (int k = 1; k <= kCircles; ++k)
         runStep("FinalLayout", [&] { placeCircle(k); });
@@ -254,15 +265,15 @@ void frmCircleDrills::FinalLayout()
 
 void frmCircleDrills::placeCircle(int k)
 {
-    const Element* picture = host().find(QStringLiteral("imgCircle"), k);
-    const double PL = picture->left(), PT = picture->top(), PW = picture->width(), PH = picture->height();
+    const Image& picture = imgCircle[k];
+    const double PL = picture.left(), PT = picture.top(), PW = picture.width(), PH = picture.height();
     const DrillCircleGeometry g = DrillCircleGeometryOf(QRectF(PL, PT, PW, PH));
     const double size = WS().Font().sngSize;
 
     // Target and sign: the target above the sign, or for division the sign above the
     // target, both centred across the picture and inside its middle disc.
-    Label* centre = host().get<Label>(QStringLiteral("lblCenter"), k);
-    Label* sign = host().get<Label>(QStringLiteral("lblOperand"), k);
+    Label* centre = &lblCenter[k];
+    Label* sign = &lblOperand[k];
     for (double s : FittingFontSizes(size)) {
         centre->setFontSize(s);
         sign->setFontSize(s + 1.5);
@@ -281,10 +292,12 @@ void frmCircleDrills::placeCircle(int k)
     sign->setVisible(true);
 
     // The rings: one size for the circle's twenty numbers, each in its own cell.
+    const ElementArray<Label>& inner = lblInner[static_cast<std::size_t>(k - 1)];
+    const ElementArray<Label>& outer = lblOuter[static_cast<std::size_t>(k - 1)];
     std::vector<std::pair<Label*, int>> ring;  // label and its ring (0 inner, 1 outer)
     for (int i = 1; i <= kRing; ++i) {
-        ring.emplace_back(host().get<Label>(innerArray(k), i), 0);
-        ring.emplace_back(host().get<Label>(outerArray(k), i), 1);
+        ring.emplace_back(&inner[i], 0);
+        ring.emplace_back(&outer[i], 1);
     }
     for (double s : FittingFontSizes(size)) {
         bool fits = true;
@@ -302,7 +315,7 @@ void frmCircleDrills::placeCircle(int k)
             break;
     }
     for (int i = 1; i <= kRing; ++i)
-        host().find(innerArray(k), i)->setVisible(true);
+        inner[i].setVisible(true);
 }
 
 }  // namespace tv

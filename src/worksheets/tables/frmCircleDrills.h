@@ -11,6 +11,10 @@
 
 namespace tv {
 
+class Image;
+class Label;
+class Shape;
+
 class frmCircleDrills : public DrillPanelForm {
 public:
     static constexpr int kCircles = 4;
@@ -49,6 +53,13 @@ private:
     // Circle k's labels at their points on its picture, the rings at one size that keeps
     // every number in its cell.
     void placeCircle(int circle);
+
+    ElementArray<TextBox> txtTarget;  // per drill, element d - 1
+    ElementArray<Shape> Shape1;
+    ElementArray<Image> imgCircle;
+    ElementArray<Label> lblNumber, lblCenter, lblOperand;
+    // Per circle (element k - 1): its inner and outer ring.
+    std::array<ElementArray<Label>, kCircles> lblInner, lblOuter;
 };
 
 }  // namespace tv

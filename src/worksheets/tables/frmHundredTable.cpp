@@ -12,22 +12,15 @@
 
 namespace tv {
 
-namespace {
-const QString kStart = QStringLiteral("txtStartAt");
-const QString kStep = QStringLiteral("txtIncrementBy");
-const QString kNumbers = QStringLiteral("lblNumber");
-}  // namespace
-
-frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent)
-    : CellTableForm(type, kNumbers, parent)
+frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent) : CellTableForm(type, parent)
 {
     struct Box {
-        const QString& name;
+        QString name;
         const char* caption;
         const char* tip;
     };
-    const Box boxes[] = {{kStart, "Start at:", "Number to start from."},
-                         {kStep, "Increment by:", "Amount to increment by."}};
+    const Box boxes[] = {{QStringLiteral("txtStartAt"), "Start at:", "Number to start from."},
+                         {QStringLiteral("txtIncrementBy"), "Increment by:", "Amount to increment by."}};
     for (int k = 0; k < 2; ++k) {
         const int top = 240 + k * 420;
         if (QLabel* caption = AddPanelText(fraTab(0), QString::fromLatin1(boxes[k].caption), 240, top + 30, 1300, 300))
@@ -49,34 +42,35 @@ frmHundredTable::frmHundredTable(const WorksheetTypeInfo& type, QWidget* parent)
     AddPageLine(QStringLiteral("LineVertical"), 1);
     AddPageLine(QStringLiteral("LineHorizontal"), 1);
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
-    Label* number = AddPageLabel(kNumbers, 1, QString());
+    Label* number = AddPageLabel(QStringLiteral("lblNumber"), 1, QString());
     number->setAlignment(Alignment::Center);
     number->setToolTipText(QStringLiteral("Click here to clear number."));
+
+    txtStartAt = Bind<TextBox>(u"txtStartAt");
+    txtIncrementBy = Bind<TextBox>(u"txtIncrementBy");
+    LineVertical = Bind<Line>(u"LineVertical");
+    LineHorizontal = Bind<Line>(u"LineHorizontal");
+    Shape1 = Bind<Shape>(u"Shape1");
+    BindCells(u"lblNumber");
 }
 
 void frmHundredTable::LoadControls()
 {
-    for (int i = 2; i <= 11; ++i) {
-        host().load(QStringLiteral("LineVertical"), i);
-        host().load(QStringLiteral("LineHorizontal"), i);
-    }
-    for (int i = 2; i <= kCells; ++i) {
-        host().load(kNumbers, i);
-        host().load(QStringLiteral("Shape1"), i);
-    }
+    LoadArrays({LineVertical, LineHorizontal}, 11);
+    LoadArrays({cellLabels(), Shape1}, kCells);
 }
 
 void frmHundredTable::ClearControls()
 {
-    ShowArrays({QStringLiteral("LineVertical"), QStringLiteral("LineHorizontal")}, 11, false);
-    ShowArrays({kNumbers}, kCells, false);
+    ShowArrays({LineVertical, LineHorizontal}, 11, false);
+    ShowArrays({cellLabels()}, kCells, false);
 }
 
 void frmHundredTable::ValidateRanges()
 {
-    for (const QString& name : {kStart, kStep}) {
-        ValidateTextBoxRange(*this, name, 1, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(name, {QStringLiteral("1")});
+    for (const ElementArray<TextBox>* box : {&txtStartAt, &txtIncrementBy}) {
+        ValidateTextBoxRange(*this, box->name(), 1, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(box->name(), {QStringLiteral("1")});
     }
 }
 
@@ -85,14 +79,13 @@ void frmHundredTable::PreLayoutHook()
     auto& page = WS().Page();
     page.intQuestions = kCells;
     DrawGrid(page.sngWrkSpcWidth, page.sngWrkSpcHeight, page.sngWrkSpcLeft, page.sngWrkSpcTop, 10, 10,
-             ElementArray{&host(), QStringLiteral("LineVertical")}, ElementArray{&host(), QStringLiteral("LineHorizontal")},
-             ElementArray{&host(), QStringLiteral("Shape1")});
+             LineVertical, LineHorizontal, Shape1);
 }
 
 void frmHundredTable::FillTable()
 {
-    const long long start = WholeNumberOfBox(host().get<TextBox>(kStart, 0)->text(), 1);
-    const long long step = WholeNumberOfBox(host().get<TextBox>(kStep, 0)->text(), 1);
+    const long long start = WholeNumberOfBox(txtStartAt[0].text(), 1);
+    const long long step = WholeNumberOfBox(txtIncrementBy[0].text(), 1);
     for (int i = 1; i <= kCells; ++i) {
         Label* l = cell(i);
         l->setCaption(HundredTableText(start, step, i));
@@ -108,12 +101,12 @@ void frmHundredTable::FinalLayout()
         std::vector<const Element*> cells;
         for (int i = 1; i <= kCells; ++i) {
             labels.push_back(cell(i));
-            cells.push_back(host().find(QStringLiteral("Shape1"), i));
+            cells.push_back(Shape1.at(i));
         }
         FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
     });
     runStep("FinalLayout", [&] {
-        AlignLabelsInCells(ElementArray{&host(), kNumbers}, ElementArray{&host(), QStringLiteral("Shape1")}, kCells, 1, 0);
+        AlignLabelsInCells(cellLabels(), Shape1, kCells, 1, 0);
     });
     runStep("FinalLayout", [&] { RepaintHiddenCells(); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });

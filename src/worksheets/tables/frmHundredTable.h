@@ -8,6 +8,10 @@
 
 namespace tv {
 
+class Line;
+class Shape;
+class TextBox;
+
 class frmHundredTable : public CellTableForm {
 public:
     static constexpr int kCells = 100;
@@ -26,6 +30,11 @@ protected:
     // The grid over the question area (DrawTable).
     void PreLayoutHook() override;
     void Questions() override { FillTable(); }
+
+private:
+    ElementArray<TextBox> txtStartAt, txtIncrementBy;
+    ElementArray<Line> LineVertical, LineHorizontal;
+    ElementArray<Shape> Shape1;
 };
 
 }  // namespace tv

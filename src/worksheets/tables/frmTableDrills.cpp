@@ -22,6 +22,7 @@ frmTableDrills::frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent) :
     auto* list = host().add<ListBox>(QStringLiteral("List1"), fraTab(0));
     list->move(120, 6800, 600, 300);
     list->setVisible(false);
+    List1 = &BindOne<ListBox>(u"List1");
 }
 
 void frmTableDrills::ValidateRanges() { ValidateDrillRanges(2, kDesignedRange); }
@@ -35,7 +36,7 @@ void frmTableDrills::GenerateDrill(int drill)
     // empty between generations, as saved files hold it.
     QStringList used;
     const DrillNumbers numbers = DrawTableDrill(op, low, high, used);
-    host().get<ListBox>(QStringLiteral("List1"))->clear();
+    List1->clear();
     ShowDrillNumbers(drill, numbers, SignOf(op));
 }
 

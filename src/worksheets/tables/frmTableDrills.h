@@ -9,6 +9,8 @@
 
 namespace tv {
 
+class ListBox;
+
 class frmTableDrills : public DrillTableForm {
 public:
     explicit frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
@@ -21,6 +23,8 @@ protected:
 
 private:
     void GenerateDrill(int drill);
+
+    ListBox* List1 = nullptr;
 };
 
 }  // namespace tv

@@ -12,13 +12,7 @@
 
 namespace tv {
 
-namespace {
-const QString kRowHeaders = QStringLiteral("lblFactorV");
-const QString kColumnHeaders = QStringLiteral("lblFactorH");
-const QString kBody = QStringLiteral("lblMultiple");
-}  // namespace
-
-frmTables::frmTables(const WorksheetTypeInfo& type, QWidget* parent) : CellTableForm(type, kBody, parent)
+frmTables::frmTables(const WorksheetTypeInfo& type, QWidget* parent) : CellTableForm(type, parent)
 {
     // Settings tab: the table, the scramble buttons, the hiding buttons.
     Frame* fra = AddFrame(QStringLiteral("fraTables"), fraTab(0), QStringLiteral("Tables"), 60, 120, 2640, 1260);
@@ -51,58 +45,61 @@ frmTables::frmTables(const WorksheetTypeInfo& type, QWidget* parent) : CellTable
     for (const char* name : {"Shape2", "Shape3"})
         host().addAt<Shape>(QString::fromLatin1(name), 0, picWorksheet())->setVisible(false);
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
-    for (const QString& name : {kColumnHeaders, kRowHeaders})
-        host().addAt<Label>(name, 0, picWorksheet());
-    host().addAt<Label>(kBody, 1, picWorksheet());
-    const QString labelTips[] = {QStringLiteral("Click here to clear column."),
-                                 QStringLiteral("Click here to clear row."),
-                                 QStringLiteral("Click here to clear number.")};
-    int k = 0;
-    for (const QString& name : {kColumnHeaders, kRowHeaders, kBody}) {
-        for (Label* l : {host().get<Label>(name, 0), host().get<Label>(name, 1)}) {
-            if (!l)
-                continue;
-            l->setAutoSize(true);
-            l->setAlignment(Alignment::Center);
-            l->setToolTipText(labelTips[k]);
-            l->setVisible(false);
-        }
-        ++k;
+    const struct {
+        Label* label;
+        QString tip;
+    } labels[] = {
+        {host().addAt<Label>(QStringLiteral("lblFactorH"), 0, picWorksheet()), QStringLiteral("Click here to clear column.")},
+        {host().addAt<Label>(QStringLiteral("lblFactorV"), 0, picWorksheet()), QStringLiteral("Click here to clear row.")},
+        {host().addAt<Label>(QStringLiteral("lblMultiple"), 1, picWorksheet()), QStringLiteral("Click here to clear number.")},
+    };
+    for (const auto& [l, tip] : labels) {
+        l->setAutoSize(true);
+        l->setAlignment(Alignment::Center);
+        l->setToolTipText(tip);
+        l->setVisible(false);
     }
+
+    optTable = Bind<OptionButton>(u"optTable");
+    lstRandomNumbers = &BindOne<ListBox>(u"lstRandomNumbers");
+    LineVertical = Bind<Line>(u"LineVertical");
+    LineHorizontal = Bind<Line>(u"LineHorizontal");
+    Shape1 = Bind<Shape>(u"Shape1");
+    Shape2 = Bind<Shape>(u"Shape2");
+    Shape3 = Bind<Shape>(u"Shape3");
+    lblFactorH = Bind<Label>(u"lblFactorH");
+    lblFactorV = Bind<Label>(u"lblFactorV");
+    BindCells(u"lblMultiple");
 }
 
-int frmTables::TableSize() const { return IsSelected(QStringLiteral("optTable"), 1) ? 12 : 10; }
+int frmTables::TableSize() const { return optTable[1].value() ? 12 : 10; }
 
-bool frmTables::Multiplication() const { return !IsSelected(QStringLiteral("optTable"), 2); }
+bool frmTables::Multiplication() const { return !optTable[2].value(); }
+
+int frmTables::RandomCellRange() { return optTable[1].value() ? 144 : 100; }
 
 void frmTables::LoadControls()
 {
-    for (int i = 2; i <= kLines; ++i) {
-        host().load(QStringLiteral("LineVertical"), i);
-        host().load(QStringLiteral("LineHorizontal"), i);
-    }
+    LoadArrays({LineVertical, LineHorizontal}, kLines);
     for (int i = 1; i <= kHeaders; ++i) {
-        for (const char* name : {"Shape2", "Shape3", "lblFactorH", "lblFactorV"})
-            host().load(QString::fromLatin1(name), i);
+        for (const ElementArray<>& a : std::vector<ElementArray<>>{Shape2, Shape3, lblFactorH, lblFactorV})
+            a.load(i);
     }
-    for (int i = 2; i <= kCells; ++i) {
-        host().load(kBody, i);
-        host().load(QStringLiteral("Shape1"), i);
-    }
+    LoadArrays({cellLabels(), Shape1}, kCells);
     // A click on the corner sign does nothing, so it offers no tip.
-    host().get<Label>(kColumnHeaders, 0)->setToolTipText(QString());
+    lblFactorH[0].setToolTipText(QString());
 }
 
 void frmTables::ClearControls()
 {
-    ShowArrays({QStringLiteral("LineVertical"), QStringLiteral("LineHorizontal")}, kLines, false);
+    ShowArrays({LineVertical, LineHorizontal}, kLines, false);
     for (int i = 0; i <= kHeaders; ++i) {
-        for (const QString& name : {kColumnHeaders, kRowHeaders}) {
-            if (Element* e = host().find(name, i))
-                e->setVisible(false);
+        for (const ElementArray<Label>* headers : {&lblFactorH, &lblFactorV}) {
+            if (Label* l = headers->at(i))
+                l->setVisible(false);
         }
     }
-    ShowArrays({kBody}, 144, false);
+    ShowArrays({cellLabels()}, 144, false);
 }
 
 void frmTables::PreLayoutHook()
@@ -110,17 +107,16 @@ void frmTables::PreLayoutHook()
     const int n = TableSize();
     auto& page = WS().Page();
     page.intQuestions = static_cast<Integer>(n * n);
-    auto arr = [this](const char* name) { return ElementArray{&host(), QString::fromLatin1(name)}; };
     DrawTableGrid(page.sngWrkSpcWidth, page.sngWrkSpcHeight, page.sngWrkSpcLeft, page.sngWrkSpcTop, n + 1, n + 1,
-                  arr("LineVertical"), arr("LineHorizontal"), arr("Shape1"), arr("Shape2"), arr("Shape3"));
+                  LineVertical, LineHorizontal, Shape1, Shape2, Shape3);
 }
 
 void frmTables::Questions()
 {
     const int n = TableSize();
     for (int i = 1; i <= n; ++i) {
-        host().get<Label>(kColumnHeaders, i)->setCaption(QString::number(i));
-        host().get<Label>(kRowHeaders, i)->setCaption(QString::number(i));
+        lblFactorH[i].setCaption(QString::number(i));
+        lblFactorV[i].setCaption(QString::number(i));
     }
     FillTable();
 }
@@ -130,11 +126,11 @@ void frmTables::computeCells()
     const int n = TableSize();
     const bool times = Multiplication();
     for (int r = 1; r <= n; ++r) {
-        const QString row = host().get<Label>(kRowHeaders, r)->caption();
+        const QString row = lblFactorV[r].caption();
         for (int c = 1; c <= n; ++c)
-            cell((r - 1) * n + c)->setCaption(TableCellText(row, host().get<Label>(kColumnHeaders, c)->caption(), times));
+            cell((r - 1) * n + c)->setCaption(TableCellText(row, lblFactorH[c].caption(), times));
     }
-    ShowArrays({kBody}, WS().Page().intQuestions, true);
+    ShowArrays({cellLabels()}, WS().Page().intQuestions, true);
 }
 
 void frmTables::FillTable()
@@ -143,10 +139,10 @@ void frmTables::FillTable()
     ShowAllCells();
 }
 
-void frmTables::scramble(const QString& headers)
+void frmTables::scramble(const ElementArray<Label>& headers)
 {
     const int n = TableSize();
-    auto* bag = host().get<ListBox>(QStringLiteral("lstRandomNumbers"));
+    ListBox* bag = lstRandomNumbers;
     bag->clear();
     for (int v = 1; v <= n; ++v)
         bag->addItem(QString::number(v));
@@ -154,7 +150,7 @@ void frmTables::scramble(const QString& headers)
         // Any value left is equally likely.
         const int m = bag->listCount();
         const int p = static_cast<int>(std::floor(m * static_cast<double>(rng().next()) + 1));
-        host().get<Label>(headers, k)->setCaption(bag->list(p - 1));
+        headers[k].setCaption(bag->list(p - 1));
         bag->removeItem(p - 1);
     }
     FillTable();
@@ -162,9 +158,9 @@ void frmTables::scramble(const QString& headers)
     centreLabels();
 }
 
-void frmTables::ScrambleRows() { scramble(kRowHeaders); }
+void frmTables::ScrambleRows() { scramble(lblFactorV); }
 
-void frmTables::ScrambleColumns() { scramble(kColumnHeaders); }
+void frmTables::ScrambleColumns() { scramble(lblFactorH); }
 
 void frmTables::PageLabelClicked(Label* label)
 {
@@ -172,12 +168,12 @@ void frmTables::PageLabelClicked(Label* label)
         return;
     const int n = TableSize();
     const int k = label->index();
-    if (label->name() == kRowHeaders) {
+    if (label->name() == lblFactorV.name()) {
         if (k >= 1 && k <= n) {
             for (int c = 1; c <= n; ++c)
                 HideCell((k - 1) * n + c);
         }
-    } else if (label->name() == kColumnHeaders) {
+    } else if (label->name() == lblFactorH.name()) {
         if (k >= 1 && k <= n) {
             for (int r = 1; r <= n; ++r)
                 HideCell((r - 1) * n + k);
@@ -190,10 +186,9 @@ void frmTables::PageLabelClicked(Label* label)
 void frmTables::centreLabels()
 {
     const int n = TableSize();
-    auto arr = [this](const QString& name) { return ElementArray{&host(), name}; };
-    AlignLabelsInCells(arr(kBody), arr(QStringLiteral("Shape1")), n * n, 1, 0);
-    AlignLabelsInCells(arr(kColumnHeaders), arr(QStringLiteral("Shape2")), n, 0, 0);
-    AlignLabelsInCells(arr(kRowHeaders), arr(QStringLiteral("Shape3")), n, 0, 0);
+    AlignLabelsInCells(cellLabels(), Shape1, n * n, 1, 0);
+    AlignLabelsInCells(lblFactorH, Shape2, n, 0, 0);
+    AlignLabelsInCells(lblFactorV, Shape3, n, 0, 0);
 }
 
 void frmTables::fitLabels()
@@ -201,15 +196,15 @@ void frmTables::fitLabels()
     const int n = TableSize();
     std::vector<Label*> labels;
     std::vector<const Element*> cells;
-    auto add = [&](const QString& label, const char* cell, int first, int last) {
+    auto add = [&](const ElementArray<Label>& label, const ElementArray<Shape>& cell, int first, int last) {
         for (int i = first; i <= last; ++i) {
-            labels.push_back(host().get<Label>(label, i));
-            cells.push_back(host().find(QString::fromLatin1(cell), i));
+            labels.push_back(label.at(i));
+            cells.push_back(cell.at(i));
         }
     };
-    add(kBody, "Shape1", 1, n * n);
-    add(kColumnHeaders, "Shape2", 0, n);
-    add(kRowHeaders, "Shape3", 1, n);
+    add(cellLabels(), Shape1, 1, n * n);
+    add(lblFactorH, Shape2, 0, n);
+    add(lblFactorV, Shape3, 1, n);
     FitLabelsToCells(labels, cells, WS().Font().sngSize, kTableCellPad);
 }
 
@@ -218,19 +213,19 @@ void frmTables::FinalLayout()
     const int n = TableSize();
     // Captions and fonts first, so that every label is centred at its final size.
     runStep("FinalLayout", [&] {
-        host().get<Label>(kColumnHeaders, 0)->setCaption(Multiplication() ? App().TimesSign : QStringLiteral("+"));
+        lblFactorH[0].setCaption(Multiplication() ? App().TimesSign : QStringLiteral("+"));
         for (int i = 0; i <= n; ++i) {
-            host().get<Label>(kColumnHeaders, i)->setFontBold(true);
-            host().get<Label>(kRowHeaders, i)->setFontBold(true);
+            lblFactorH[i].setFontBold(true);
+            lblFactorV[i].setFontBold(true);
         }
     });
     runStep("FinalLayout", [&] { fitLabels(); });
     runStep("FinalLayout", [&] { centreLabels(); });
     runStep("FinalLayout", [&] {
-        host().get<Label>(kColumnHeaders, 0)->setVisible(true);
+        lblFactorH[0].setVisible(true);
         for (int i = 1; i <= n; ++i) {
-            host().get<Label>(kColumnHeaders, i)->setVisible(true);
-            host().get<Label>(kRowHeaders, i)->setVisible(true);
+            lblFactorH[i].setVisible(true);
+            lblFactorV[i].setVisible(true);
         }
     });
     runStep("FinalLayout", [&] { RepaintHiddenCells(); });

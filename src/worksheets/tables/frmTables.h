@@ -13,6 +13,11 @@
 
 namespace tv {
 
+class Line;
+class ListBox;
+class OptionButton;
+class Shape;
+
 class frmTables : public CellTableForm {
 public:
     static constexpr int kLines = 14;    // grid lines each way
@@ -41,15 +46,21 @@ protected:
     // Factors in order (NumberHeaders), then FillTable.
     void Questions() override;
     void PageLabelClicked(Label* label) override;
-    int RandomCellRange() override { return IsSelected(QStringLiteral("optTable"), 1) ? 144 : 100; }
+    int RandomCellRange() override;
 
 private:
-    void scramble(const QString& headers);
+    void scramble(const ElementArray<Label>& headers);
     void computeCells();
     // Labels centred in their cells (the first step of the layout).
     void centreLabels();
     // Every label in the worksheet size, or smaller where a number is wider than its cell.
     void fitLabels();
+
+    ElementArray<OptionButton> optTable;
+    ListBox* lstRandomNumbers = nullptr;
+    ElementArray<Line> LineVertical, LineHorizontal;
+    ElementArray<Shape> Shape1, Shape2, Shape3;
+    ElementArray<Label> lblFactorH, lblFactorV;
 };
 
 }  // namespace tv
