@@ -4,8 +4,10 @@
 
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +23,18 @@ T* at(const std::vector<T*>& v, int i)
 }
 
 double rightOf(const Element* e) { return e->left() + e->width(); }
+
+// Width of a number text from the end of its whole part on: from its decimal separator,
+// or from the blank before a remainder ("35 r13"); 0 for a whole number.
+double fractionWidth(const Label& label)
+{
+    const QString& text = label.caption();
+    qsizetype end = text.indexOf(NumberLocale::current().decimalSeparator);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (end < 0 || (blank >= 0 && blank < end))
+        end = blank;
+    return end < 0 ? 0.0 : textWidth(text.mid(end), label.font());
+}
 
 }  // namespace
 
@@ -145,11 +159,17 @@ void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, La
     dividend->setTop(barY + 0.75);
     divisor->setTop(barY + 0.75);
     dividend->setLeft(barStart + 0.8 * equals->width());
-    if (quotient->width() > dividend->width())
-        quotient->setLeft(dividend->left());
-    else
+    if (quotient->width() > dividend->width()) {
+        // A quotient with more places than the dividend (993 / 28 = 35.464, or 35 r13)
+        // keeps its figures over the dividend's places: the ends of the two whole parts one
+        // above the other, the quotient's decimals or remainder running on to the right and
+        // the bar running on over them.
+        const double left = rightOf(dividend) - fractionWidth(*dividend) - (quotient->width() - fractionWidth(*quotient));
+        quotient->setLeft(std::max(left, dividend->left()));
+    } else {
         quotient->setLeft(rightOf(dividend) - quotient->width());
-    bar->setPoints(barStart, barY, rightOf(dividend) + 0.75, barY);
+    }
+    bar->setPoints(barStart, barY, std::max(rightOf(dividend), rightOf(quotient)) + 0.75, barY);
     dividend->setVisible(true);
     divisor->setVisible(true);
     bar->setVisible(true);

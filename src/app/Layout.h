@@ -54,7 +54,10 @@ struct HorizontalAnswer {
 void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow);
 
 // Long division with the curved bracket: divisor at x, quotient above the bar, dividend
-// under the bar leaving room for the curve. Shows dividend, divisor and bar.
+// under the bar leaving room for the curve. A quotient no wider than the dividend ends
+// with it; a wider one ends its whole part where the dividend's whole part ends, its
+// decimals or remainder running on to the right under a longer bar. Shows dividend,
+// divisor and bar.
 void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, Label* quotient, Line* bar,
                          Label* equals);
 

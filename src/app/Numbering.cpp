@@ -170,23 +170,23 @@ void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answ
     }
 }
 
-void LayoutFractionAnswerLines(ElementHost& host, int show, const QString& aLineArray, const QString& equalsArray,
-                               const QString& numberArray, double workSpaceWidth, int perRow, int n, bool vertical,
-                               const QString& barArray)
+void LayoutFractionAnswerLines(int show, const ElementArray<Line>& answerLines, const ElementArray<Label>& equals,
+                               const ElementArray<Label>& numbers, double workSpaceWidth, int perRow, int n,
+                               bool vertical, const ElementArray<Line>& bars)
 {
     for (int i = 1; i <= n; ++i) {
-        auto* line = host.get<Line>(aLineArray, i);
-        auto* equals = host.get<Label>(equalsArray, i);
+        Line* line = answerLines.at(i);
+        const Label* eq = equals.at(i);
         if (!line)
             continue;
         if (!vertical) {
-            auto* number = host.get<Label>(numberArray, i);
-            if (equals && number && perRow != 0) {
-                const double y = equals->top() + 1.4 * equals->height();
-                line->setPoints(equals->left() + 3, y, number->left() + workSpaceWidth / perRow - 6, y);
+            const Label* number = numbers.at(i);
+            if (eq && number && perRow != 0) {
+                const double y = eq->top() + 1.4 * eq->height();
+                line->setPoints(eq->left() + 3, y, number->left() + workSpaceWidth / perRow - 6, y);
             }
-        } else if (auto* bar = host.get<Line>(barArray, i); bar && equals) {
-            const double y = bar->y1() + 1.9 * equals->height();
+        } else if (const Line* bar = bars.at(i); bar && eq) {
+            const double y = bar->y1() + 1.9 * eq->height();
             line->setPoints(bar->x1(), y, bar->x2(), y);
         }
         if (show == 1)

@@ -6,10 +6,12 @@
 #include <QString>
 
 #include "app/WorksheetSettings.h"
+#include "platform/page/Element.h"
 
 namespace tv {
 
-class ElementHost;
+class Label;
+class Line;
 class PictureBox;
 
 // Numbering modes of WS.Page.intNumbering.
@@ -38,11 +40,11 @@ void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString
 // question area. Missing bank labels are loaded from the array's template.
 void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answerArray, int n);
 
-// Answer lines aLineArray(1..n) of fraction questions: across after the equals sign to 6
+// Answer lines answerLines(1..n) of fraction questions: across after the equals sign to 6
 // before the cell's end, or under the fraction bar in the vertical layout. show: 1 shows,
 // 0 hides, anything else leaves the visibility.
-void LayoutFractionAnswerLines(ElementHost& host, int show, const QString& aLineArray, const QString& equalsArray,
-                               const QString& numberArray, double workSpaceWidth, int perRow, int n, bool vertical,
-                               const QString& barArray);
+void LayoutFractionAnswerLines(int show, const ElementArray<Line>& answerLines, const ElementArray<Label>& equals,
+                               const ElementArray<Label>& numbers, double workSpaceWidth, int perRow, int n,
+                               bool vertical, const ElementArray<Line>& bars);
 
 }  // namespace tv

@@ -288,6 +288,10 @@ protected:
     // Check box values of name(0) to name(count - 1), 0 for a missing box (the shape the
     // random place-value draw takes).
     std::vector<int> CheckStates(const QString& name, int count) const;
+    // The same on bound arrays (false, or 0, for a box that is not loaded).
+    static bool IsChecked(const ElementArray<CheckBox>& boxes, int index = 0);
+    static bool IsSelected(const ElementArray<OptionButton>& options, int index);
+    static std::vector<int> CheckStates(const ElementArray<CheckBox>& boxes, int count);
     // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
 

@@ -233,12 +233,39 @@ bool WorksheetForm::IsSelected(const QString& name, int index) const
     return opt && opt->value();
 }
 
-std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) const
+namespace {
+
+// 1 for each of boxes 0..count - 1 that is checked, else 0.
+std::vector<int> statesOf(int count, const std::function<bool(int)>& checked)
 {
     std::vector<int> states(static_cast<std::size_t>(std::max(count, 0)), 0);
     for (int i = 0; i < count; ++i)
-        states[static_cast<std::size_t>(i)] = IsChecked(name, i) ? 1 : 0;
+        states[static_cast<std::size_t>(i)] = checked(i) ? 1 : 0;
     return states;
+}
+
+}  // namespace
+
+std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) const
+{
+    return statesOf(count, [&](int i) { return IsChecked(name, i); });
+}
+
+bool WorksheetForm::IsChecked(const ElementArray<CheckBox>& boxes, int index)
+{
+    const CheckBox* chk = boxes.at(index);
+    return chk && chk->value() == vbChecked;
+}
+
+bool WorksheetForm::IsSelected(const ElementArray<OptionButton>& options, int index)
+{
+    const OptionButton* opt = options.at(index);
+    return opt && opt->value();
+}
+
+std::vector<int> WorksheetForm::CheckStates(const ElementArray<CheckBox>& boxes, int count)
+{
+    return statesOf(count, [&](int i) { return IsChecked(boxes, i); });
 }
 
 void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)

@@ -23,18 +23,41 @@ NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues value
 {
     buildPanel();
     // The layouts' unit across: "S" in the question font, never shown.
-    Label* spacer = AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
-    spacer->setVisible(false);
+    AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"))->setVisible(false);
     AddQuestionLabel(QStringLiteral("lblNumber"), QStringLiteral("1."));
+    m_lblSpacer = &BindOne<Label>(u"lblSpacer");
+    m_lblNumber = Bind<Label>(u"lblNumber");
+}
+
+const NumerationForm::ValueArrays& NumerationForm::valueArrays()
+{
+    if (!m_valueArrays) {
+        auto bind = [this](const QStringList& names) {
+            std::vector<ElementArray<>> arrays;
+            for (const QString& name : names)
+                arrays.push_back(Bind<>(name));
+            return arrays;
+        };
+        ValueArrays a;
+        a.questions = bind(QStringList{QStringLiteral("lblNumber")} + m_values.questionArrays);
+        a.answers = bind(m_values.answerArrays);
+        a.shown = bind(m_values.shownArrays);
+        // Checked only: the fitting and the in-place editor take these by name.
+        bind(m_values.fitArrays + m_values.sizedArrays + m_values.editableArrays);
+        // Types without answer lines have no ALine.
+        if (const ElementSlot* lines = host().slot(QStringLiteral("ALine")))
+            a.answerLines.emplace_back(&host(), lines);
+        m_valueArrays = std::move(a);
+    }
+    return *m_valueArrays;
 }
 
 void NumerationForm::AddRangeSignPictures(int first)
 {
-    if (Element* range = host().find(QStringLiteral("fraNumbers"))) {
-        for (int k = 0; k < 2; ++k)
-            AddPanelPicture(host(), QStringLiteral("imgPosNeg"), first + k, range, pictures::PosNeg,
-                            QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
-    }
+    Frame& range = BindOne<Frame>(u"fraNumbers");
+    for (int k = 0; k < 2; ++k)
+        AddPanelPicture(host(), QStringLiteral("imgPosNeg"), first + k, &range, pictures::PosNeg,
+                        QStringLiteral("Negative numbers are allowed."), 2080, 290 + k * 360);
 }
 
 void NumerationForm::buildPanel()
@@ -69,7 +92,7 @@ void NumerationForm::buildPanel()
             if (App().IsLoading)
                 return;
             runStep("chkAnswerLine", [&] {
-                ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+                ShowArrays(valueArrays().answerLines, WS().Page().intQuestions, c.value() == vbChecked);
             });
         };
     }
@@ -102,7 +125,7 @@ void NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* fra
                                       const QString& tip, int checkedIndex, int perLine)
 {
     AddCheckGroup(name, first, frame, captions, tip, checkedIndex, perLine);
-    m_groups.push_back({name, first, static_cast<int>(captions.size())});
+    m_groups.push_back({Bind<CheckBox>(name), first, static_cast<int>(captions.size())});
 }
 
 void NumerationForm::KeepGroupsChecked()
@@ -110,9 +133,9 @@ void NumerationForm::KeepGroupsChecked()
     for (const Group& g : m_groups) {
         bool any = false;
         for (int i = g.first; i < g.first + g.count && !any; ++i)
-            any = IsChecked(g.name, i);
+            any = IsChecked(g.boxes, i);
         if (!any) {
-            if (auto* box = host().get<CheckBox>(g.name, g.first))
+            if (CheckBox* box = g.boxes.at(g.first))
                 box->setValue(vbChecked);
         }
     }
@@ -120,10 +143,10 @@ void NumerationForm::KeepGroupsChecked()
 
 void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine)
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = &m_lblNumber[i];
     // Measured from the centre of the number's circle, so that two-figure question numbers
     // (wider labels) leave their questions in line with the others.
-    const Label* one = host().get<Label>(QStringLiteral("lblNumber"), 1);
+    const Label* one = &m_lblNumber[1];
     first->move(number->left() + number->width() / 2 - one->width() / 2 + 2.5 * SpacerWidth(), number->top());
     equals->move(first->left() + first->width() + 3, number->top());
     answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
@@ -137,7 +160,7 @@ double NumerationForm::AnswerLineEnd(int i, double answerRight, double inset) co
     // How far the line runs on past an answer wider than the cell.
     constexpr double kPastAnswer = 3;
     const clsPage& page = const_cast<NumerationForm*>(this)->WS().Page();
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = &m_lblNumber[i];
     const double cellEnd = number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - inset;
     return std::max(cellEnd, answerRight + kPastAnswer);
 }
@@ -165,26 +188,35 @@ Decimal NumerationForm::Shifted(double whole, int decimals)
     return Decimal::fromDouble(whole) / PowerOfTen(decimals);
 }
 
+int NumerationForm::drawChecked(const std::vector<int>& states)
+{
+    const int count = static_cast<int>(states.size());
+    return DrawCheckedIndex(0, count - 1, [&](int k) { return states[std::size_t(k)] == vbChecked; }, 0);
+}
+
 int NumerationForm::DrawCheckedBox(const QString& name, int count) const
 {
-    const std::vector<int> checked = CheckStates(name, count);
-    return DrawCheckedIndex(0, count - 1, [&](int k) { return checked[std::size_t(k)] == vbChecked; }, 0);
+    return drawChecked(CheckStates(name, count));
+}
+
+int NumerationForm::DrawCheckedBox(const ElementArray<CheckBox>& boxes, int count)
+{
+    return drawChecked(CheckStates(boxes, count));
 }
 
 void NumerationForm::FollowQuestionFont()
 {
-    if (auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"))) {
-        PageFont font = spacer->font();
-        font.name = WS().Font().strName;
-        font.size = WS().Font().sngSize;
-        spacer->setFont(font);
-    }
+    PageFont font = m_lblSpacer->font();
+    font.name = WS().Font().strName;
+    font.size = WS().Font().sngSize;
+    m_lblSpacer->setFont(font);
 }
 
-double NumerationForm::SpacerWidth() const
+double NumerationForm::SpacerWidth() const { return m_lblSpacer->width(); }
+
+bool NumerationForm::AnswerLinesChecked() const
 {
-    const auto* spacer = host().get<Label>(QStringLiteral("lblSpacer"));
-    return spacer ? spacer->width() : 0.0;
+    return chkAnswerLine() && chkAnswerLine()->value() == vbChecked;
 }
 
 void NumerationForm::step(const char* name, const std::function<void()>& fn)
@@ -215,17 +247,14 @@ void NumerationForm::LoadSavedWorksheet()
 
 void NumerationForm::LoadControls()
 {
-    for (const QString& name : m_values.answerArrays) {
-        if (Element* answer = host().find(name, 1))
+    for (const ElementArray<>& answers : valueArrays().answers) {
+        if (Element* answer = answers.at(1))
             SetTagValue(*answer, QStringLiteral("AnswerColor"), QStringLiteral("True"));
     }
-    LoadArrays(QStringList{QStringLiteral("lblNumber")} + m_values.questionArrays, m_values.maxQuestions);
+    LoadArrays(valueArrays().questions, m_values.maxQuestions);
 }
 
-void NumerationForm::ClearControls()
-{
-    ShowArrays(QStringList{QStringLiteral("lblNumber")} + m_values.questionArrays, m_values.maxQuestions, false);
-}
+void NumerationForm::ClearControls() { ShowArrays(valueArrays().questions, m_values.maxQuestions, false); }
 
 // ---- Operations ---------------------------------------------------------------------------
 
@@ -256,7 +285,7 @@ void NumerationForm::Answers()
                 p->setVisible(false);
         });
     }
-    runStep("Answers", [&] { ShowArrays(m_values.answerArrays, WS().Page().intQuestions, true); });
+    runStep("Answers", [&] { ShowArrays(valueArrays().answers, WS().Page().intQuestions, true); });
     runStep("Answers", [&] { AnswersExtra(); });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
 }
@@ -276,14 +305,17 @@ void NumerationForm::layOutQuestions()
     ArrangeQuestionGrid();
     runStep("PrepareLayout", [&] { PrepareLayout(); });
     const int n = WS().Page().intQuestions;
-    const bool lines = IsChecked(QStringLiteral("chkAnswerLine"));
+    const bool lines = AnswerLinesChecked();
+    const std::vector<ElementArray<>>& answerLines = valueArrays().answerLines;
     for (int i = 1; i <= n; ++i) {
         runStep("PlaceQuestion", [&] { PlaceQuestion(i); });
-        if (Element* line = host().find(QStringLiteral("ALine"), i); line && (lines || m_values.layoutHidesAnswerLines))
-            line->setVisible(lines);
+        for (const ElementArray<>& lineArray : answerLines) {
+            if (Element* line = lineArray.at(i); line && (lines || m_values.layoutHidesAnswerLines))
+                line->setVisible(lines);
+        }
     }
     runStep("QuestionsPlaced", [&] { QuestionsPlaced(); });
-    ShowArrays(m_values.shownArrays, n, true);
+    ShowArrays(valueArrays().shown, n, true);
 }
 
 void NumerationForm::FinalLayout()

@@ -28,6 +28,7 @@
 
 namespace tv {
 
+class CheckBox;
 class Frame;
 
 class NumerationForm : public WorksheetForm {
@@ -187,6 +188,7 @@ protected:
     // The index of a checked box of the group name(0..count - 1), drawn evenly among the
     // checked ones (the first box when none is).
     int DrawCheckedBox(const QString& name, int count) const;
+    static int DrawCheckedBox(const ElementArray<CheckBox>& boxes, int count);
 
     // Checks the first box of every check-box group that has none checked (a damaged or
     // foreign file), without generating.
@@ -197,16 +199,34 @@ protected:
     // FinalLayout does it first; a type with a layout of its own calls it.
     void FollowQuestionFont();
 
+    // True when the type has the "Answer Line" check box and it is checked.
+    bool AnswerLinesChecked() const;
+
     // Runs one step of a load path under its name.
     void step(const char* name, const std::function<void()>& fn);
+
+    // The arrays the window values name, bound together on first use, once the type has
+    // made them (a name the window lacks fails the first load step that needs them): every
+    // list is checked, also those the base hands on by name.
+    struct ValueArrays {
+        std::vector<ElementArray<>> questions;  // lblNumber, then the question arrays
+        std::vector<ElementArray<>> answers;
+        std::vector<ElementArray<>> shown;
+        std::vector<ElementArray<>> answerLines;  // ALine, where the type has it
+    };
+    const ValueArrays& valueArrays();
 
 private:
     void buildPanel();
     void layOutQuestions();
+    static int drawChecked(const std::vector<int>& states);
 
     WindowValues m_values;
+    std::optional<ValueArrays> m_valueArrays;
+    Label* m_lblSpacer = nullptr;
+    ElementArray<Label> m_lblNumber;
     struct Group {
-        QString name;
+        ElementArray<CheckBox> boxes;
         int first;
         int count;
     };

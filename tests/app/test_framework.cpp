@@ -480,6 +480,8 @@ TEST_F(FrameworkWindows, PlaceholderTypesSaySoOnTheirPage)
     WorksheetForm* w = nullptr;
     Label* note = nullptr;
     for (const WorksheetTypeInfo& type : Catalogue::types()) {
+        if (catalogue.isBuilt(type.className))
+            continue;
         w = LoadNewWorksheet(type.key);
         note = w ? w->host().get<Label>("lblNotAvailable") : nullptr;
         if (note)

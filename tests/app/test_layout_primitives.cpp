@@ -7,6 +7,8 @@
 #include "platform/page/Element.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
+#include "lib/runtime/NumberLocale.h"
 
 using namespace tv;
 
@@ -200,6 +202,41 @@ TEST(LayoutProblems, LongDivisionInBothStyles)
         EXPECT_DOUBLE_EQ(quotient->left(), divisor->left());
         EXPECT_DOUBLE_EQ(quotient->top(), bar->y1());
         EXPECT_TRUE(vertical->visible());
+    }
+}
+
+// A quotient with more places than its dividend keeps its whole part over the dividend's
+// places and the bar runs on over its decimals or remainder, in either decimal separator.
+TEST(LayoutProblems, LongDivisionQuotientKeepsThePlaces)
+{
+    struct Case {
+        NumberLocale locale;
+        const char* dividend;
+        const char* quotient;
+        const char* whole;      // the quotient up to its decimal separator
+        const char* dividendWhole;
+    };
+    const Case cases[] = {
+        {NumberLocale::english(), "993", "35.464", "35", "993"},
+        {NumberLocale::german(), "993", "35,464", "35", "993"},
+        {NumberLocale::english(), "9.6", "0.0375", "0", "9"},
+        {NumberLocale::english(), "993", "35 r13", "35", "993"},
+        {NumberLocale::german(), "1.993", "71,179", "71", "1.993"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quotient);
+        ScopedNumberLocale scoped(c.locale);
+        LayoutPage p;
+        Label* dividend = p.label(c.dividend);
+        Label* divisor = p.label("28");
+        Label* quotient = p.label(c.quotient);
+        Label* equals = p.label("=");
+        Line* bar = p.line();
+        LayoutDivisionCurve(30, 60, dividend, divisor, quotient, bar, equals);
+        const double wholeEnd = quotient->left() + textWidth(QString::fromLatin1(c.whole), quotient->font());
+        EXPECT_NEAR(wholeEnd, dividend->left() + textWidth(QString::fromLatin1(c.dividendWhole), dividend->font()), 1e-9);
+        EXPECT_GE(quotient->left(), dividend->left() - 1e-9);
+        EXPECT_NEAR(bar->x2(), p.right(quotient) + 0.75, 1e-9);
     }
 }
 

@@ -173,6 +173,48 @@ TEST_F(MainWindowStart, RecentFilesShowAsOneRunOfExistingFilesAndStartUpWritesNo
         EXPECT_EQ(stored("MRU", QStringLiteral("FileName%1").arg(i)), i < 3 ? expected[i] : QString()) << i;
 }
 
+TEST_F(MainWindowStart, TheWholeStartUpStoresNoSettingUpToTheShownWindowAndItsTips)
+{
+    // A first start, with no store at all, and a later one over a store of the user's values.
+    for (const bool firstStart : {true, false}) {
+        QFile::remove(storePath());
+        App() = AppState{};
+        QByteArray before;
+        if (!firstStart) {
+            store("Options", "ShowTips", "-1");
+            store("Options", "AlternateChrs", "1");
+            store("MRU", "FileName0", makeFile("a.tvw"));
+            QFile f(storePath());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+        }
+        setSettingsFile(storePath());  // read afresh, as by a new run
+
+        StartupOptions options;
+        options.splashMilliseconds = 0;
+        options.instanceFolder = folders.runtime();
+        Startup startup(options);
+        startup.createMainWindow = [this] {
+            auto* m = new frmMenu;
+            m->setCatalogue(&catalogue);
+            m->LoadRoutines();
+            return m;
+        };
+        startup.showTips = [](QWidget* w) { qobject_cast<frmMenu*>(w)->ShowTips(); };
+        ASSERT_TRUE(startup.Main());
+        ASSERT_TRUE(startup.mainWindow()->isVisible());
+        QApplication::processEvents();
+
+        QFile f(storePath());
+        if (firstStart) {
+            EXPECT_FALSE(f.exists()) << "a first start made a store";
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+        }
+    }
+}
+
 TEST_F(MainWindowStart, NoRecentFilesLeavesOneEmptyItemThatDoesNothing)
 {
     int opens = 0;

@@ -203,20 +203,24 @@ TEST(PageFractionLines, AcrossAfterTheEqualsOrUnderTheBar)
     bar->setPoints(40, 70, 60, 70);
     auto* line = p.host.addAt<Line>(QStringLiteral("ALine"), 1, p.canvas);
     line->setVisible(false);
+    const auto lines = p.host.array<Line>(QStringLiteral("ALine"));
+    const auto equals = p.host.array<Label>(QStringLiteral("lblEqual"));
+    const auto numbers = p.host.array<Label>(QStringLiteral("lblNumber"));
+    const auto bars = p.host.array<Line>(QStringLiteral("linBar"));
 
-    LayoutFractionAnswerLines(p.host, 1, "ALine", "lblEqual", "lblNumber", 270, 2, 1, false, "linBar");
+    LayoutFractionAnswerLines(1, lines, equals, numbers, 270, 2, 1, false, bars);
     EXPECT_DOUBLE_EQ(line->x1(), 103);
     EXPECT_DOUBLE_EQ(line->x2(), 20 + 135 - 6);
     EXPECT_DOUBLE_EQ(line->y1(), 50 + 14);
     EXPECT_TRUE(line->visible());
 
-    LayoutFractionAnswerLines(p.host, 0, "ALine", "lblEqual", "lblNumber", 270, 2, 1, true, "linBar");
+    LayoutFractionAnswerLines(0, lines, equals, numbers, 270, 2, 1, true, bars);
     EXPECT_DOUBLE_EQ(line->x1(), 40);
     EXPECT_DOUBLE_EQ(line->x2(), 60);
     EXPECT_DOUBLE_EQ(line->y2(), 70 + 19);
     EXPECT_FALSE(line->visible());
 
-    LayoutFractionAnswerLines(p.host, 5, "ALine", "lblEqual", "lblNumber", 270, 2, 1, true, "linBar");
+    LayoutFractionAnswerLines(5, lines, equals, numbers, 270, 2, 1, true, bars);
     EXPECT_FALSE(line->visible());
 }
 

@@ -459,6 +459,36 @@ TEST(AdditionLayout, VerticalColumnsAlignAndHorizontalGaps)
     EXPECT_NEAR(second->left() - w.label("lblOperand", 1)->left() - w.label("lblOperand", 1)->width(), u24, 1e-9);
 }
 
+// Six five-place addends across on A4: a row too long for the page keeps a quarter of its
+// gaps at least and takes a smaller size, so no figure, sign or question number runs into
+// the next, and the row ends inside the question area.
+TEST(AdditionLayout, LongRowsKeepAQuarterOfTheirGaps)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    SeededRandom seeded(5);
+    AdditionWindow w(A4);
+    w.configure({5}, {6}, false, true, 25, "100000", "999999");
+    w->Generate();
+    w->Answers();
+    const auto& page = w->WS().Page();
+    const double u = w.label("lblSpacer", 0)->width();
+    EXPECT_LT(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
+    for (int i = 1; i <= 25; ++i) {
+        SCOPED_TRACE(i);
+        const Label* number = w.label("lblNumber", i);
+        std::vector<const Label*> row = {w.label("lblFirstNum", i)};
+        const char* rest[] = {"lblOperand",  "lblSecondNum", "lblOperand2", "lblThirdNum",  "lblOperand3", "lblFourthNum",
+                              "lblOperand4", "lblFifthNum",  "lblOperand5", "lblLastNum",   "lblEqualSign"};
+        for (const char* name : rest)
+            row.push_back(w.label(name, i));
+        EXPECT_GE(row.front()->left(), number->left() + number->width() + 1);
+        for (std::size_t e = 1; e < row.size(); ++e)
+            EXPECT_GE(row[e]->left() - row[e - 1]->left() - row[e - 1]->width(), u / 4 - 1e-9) << e;
+        const Label* answer = w.label("lblAnswer", i);
+        EXPECT_LE(answer->left() + answer->width(), page.sngWrkSpcLeft + page.sngWrkSpcWidth + 1e-9);
+    }
+}
+
 // A saved sheet comes back with exactly its questions: options, captions, tags and places,
 // answers hidden.
 TEST(AdditionFile, SavedSheetComesBackWithTheSameQuestions)

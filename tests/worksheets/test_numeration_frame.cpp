@@ -27,6 +27,8 @@ struct ProbeOptions {
     bool rangeTakesMinus = false;
     bool openRunsSettings = false;
     bool answersHideEditor = false;
+    // An array the window values name but the window does not have.
+    QString strayArray;
 };
 
 class FrameProbe : public NumerationForm {
@@ -51,6 +53,8 @@ public:
         v.commitRule = next.rule;
         v.editorKeys = EditorKeys::DigitsAndDecimal;
         v.answersHideEditor = next.answersHideEditor;
+        if (!next.strayArray.isEmpty())
+            v.shownArrays << next.strayArray;
         return v;
     }
 
@@ -89,19 +93,21 @@ protected:
     void NewQuestions() override
     {
         ++generations;
-        for (int i = 1; i <= WS().Page().intQuestions; ++i)
+        for (int i = 1; i <= WS().Page().intQuestions && number(i); ++i)
             number(i)->setCaption(QString::number(rng().between(10, 99)));
     }
     void ComputeAnswers() override
     {
         ++computeAll;
-        for (int i = 1; i <= WS().Page().intQuestions; ++i)
+        for (int i = 1; i <= WS().Page().intQuestions && answer(i); ++i)
             answer(i)->setCaption(NumberText(2 * Val(number(i)->caption())));
     }
     void ComputeRow(int i) override { computedRows << i; }
     void PlaceQuestion(int i) override
     {
         Label* n = host().get<Label>(QStringLiteral("lblNumber"), i);
+        if (!n || !number(i))
+            return;  // a window whose arrays were never loaded
         number(i)->move(n->left() + 2.5 * SpacerWidth(), n->top());
         answer(i)->move(number(i)->left() + number(i)->width() + 3, n->top());
     }
@@ -323,6 +329,21 @@ TEST(NumerationFrame, CheckBoxGroupsKeepOneBoxChecked)
     EXPECT_EQ(checkedKinds(*w), 0);
     EXPECT_EQ(w->generations, 4);
     App().IsLoading = false;
+}
+
+// An array the window values name that the window lacks (a misspelt name) fails the first
+// load step, which the tests that load every type see; nothing is looked up in vain later.
+TEST(NumerationFrame, WindowValuesNamingNoArrayFailTheLoad)
+{
+    {
+        ProbeWindow w;
+        EXPECT_TRUE(w->failedSteps().isEmpty());
+    }
+    FrameProbe::Options options;
+    options.strayArray = QStringLiteral("lblFirstNumber");
+    ProbeWindow w(options);
+    ASSERT_FALSE(w->failedSteps().isEmpty());
+    EXPECT_EQ(w->failedSteps().first(), QStringLiteral("LoadControls"));
 }
 
 // The in-place editor opens over a number of the page and commits by the type's rule.

@@ -17,9 +17,6 @@ namespace tv {
 
 namespace {
 
-const QString kDenominator = QStringLiteral("chkDenominator");
-const QString kActivities = QStringLiteral("optActivities");
-const QString kQuestionMix = QStringLiteral("optQuestionMix");
 const QString kFormat = QStringLiteral("Format");
 
 // How far an answer line reaches past an answer that runs beyond its cell's line.
@@ -43,6 +40,7 @@ qint64 drawBelow(qint64 x) { return static_cast<qint64>(Int(static_cast<double>(
 FractionForm::FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent)
     : NumerationForm(type, std::move(values), parent), m_answerTerm(answerTerm)
 {
+    lblNumber = Bind<Label>(u"lblNumber");
 }
 
 QStringList FractionForm::TermArrays(int k)
@@ -54,9 +52,23 @@ QStringList FractionForm::TermArrays(int k)
 
 FractionForm::Term FractionForm::term(int i, int k) const
 {
+    if (k < 0 || k >= static_cast<int>(m_terms.size()))
+        return {};
+    const TermBinding& b = m_terms[static_cast<std::size_t>(k)];
+    return {b.whole.at(i), b.numerator.at(i), b.bar.at(i), b.denominator.at(i)};
+}
+
+void FractionForm::BindTerm(int k)
+{
     const QStringList a = TermArrays(k);
-    return {host().get<Label>(a[0], i), host().get<Label>(a[1], i), host().get<Line>(a[2], i),
-            host().get<Label>(a[3], i)};
+    if (k >= static_cast<int>(m_terms.size()))
+        m_terms.resize(static_cast<std::size_t>(k) + 1);
+    TermBinding& b = m_terms[static_cast<std::size_t>(k)];
+    if (host().slot(a[0]))
+        b.whole = Bind<Label>(a[0]);
+    b.numerator = Bind<Label>(a[1]);
+    b.bar = Bind<Line>(a[2]);
+    b.denominator = Bind<Label>(a[3]);
 }
 
 void FractionForm::AddTermElements(int k, bool whole)
@@ -67,6 +79,7 @@ void FractionForm::AddTermElements(int k, bool whole)
     AddQuestionLabel(a[1], QStringLiteral("0"));
     AddQuestionLine(a[2]);
     AddQuestionLabel(a[3], QStringLiteral("0"));
+    BindTerm(k);
 }
 
 NumerationForm::WindowValues FractionForm::TwoTermValues(const QString& designedCount, int maxQuestions,
@@ -103,6 +116,11 @@ void FractionForm::AddTwoTermElements(bool vertical)
     if (vertical)
         AddQuestionLine(QStringLiteral("lin4"));
     AddQuestionLine(QStringLiteral("ALine"));
+    lblOp = Bind<Label>(u"lblOp");
+    lblEql = Bind<Label>(u"lblEql");
+    if (vertical)
+        lin4 = Bind<Line>(u"lin4");
+    ALine = Bind<Line>(u"ALine");
 }
 
 // ---- Denominators panel -----------------------------------------------------------------
@@ -128,10 +146,11 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
     const int height = kBoxTop + rows * kRowStep + 120;
     Frame* frame = AddFrame(QStringLiteral("fraDenominators"), fraTab(0), QStringLiteral("Denominators"), 60, top,
                             kFrameWidth, height);
-    AddCheckBoxGroup(kDenominator, 0, frame, captions,
+    AddCheckBoxGroup(QStringLiteral("chkDenominator"), 0, frame, captions,
                      QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
+    chkDenominator = Bind<CheckBox>(u"chkDenominator");
     for (int k = 0; k < captions.size(); ++k) {
-        CheckBox* box = host().get<CheckBox>(kDenominator, k);
+        CheckBox* box = &chkDenominator[k];
         box->onClick = nullptr;
         // Each box reaches to the frame's edge, under the boxes to its right (made later, so
         // on top), so that a caption longer than a column ("1000") still shows whole where
@@ -157,8 +176,8 @@ void FractionForm::denominatorClicked(CheckBox& clicked)
 {
     // The scan and the re-check act while the window loads too; only the new worksheet
     // waits for the load to end.
-    for (int i : host().loadedIndexes(kDenominator)) {
-        if (IsChecked(kDenominator, i)) {
+    for (int i : chkDenominator.loadedIndexes()) {
+        if (IsChecked(chkDenominator, i)) {
             if (!App().IsLoading)
                 runStep("Generate", [&] { Generate(); });
             return;
@@ -170,9 +189,9 @@ void FractionForm::denominatorClicked(CheckBox& clicked)
 std::vector<int> FractionForm::DenominatorList() const
 {
     std::vector<int> list;
-    for (int i : host().loadedIndexes(kDenominator)) {
-        if (IsChecked(kDenominator, i))
-            list.push_back(host().get<CheckBox>(kDenominator, i)->caption().toInt());
+    for (int i : chkDenominator.loadedIndexes()) {
+        if (IsChecked(chkDenominator, i))
+            list.push_back(chkDenominator[i].caption().toInt());
     }
     std::sort(list.begin(), list.end());
     return list;
@@ -182,9 +201,7 @@ std::vector<int> FractionForm::DenominatorList() const
 
 int FractionForm::PlaceWholeNumberRange(int top, int maxLength)
 {
-    Frame* frame = host().get<Frame>(QStringLiteral("fraNumbers"));
-    if (!frame)
-        return top;
+    Frame* frame = &BindOne<Frame>(u"fraNumbers");
     frame->setCaption(QStringLiteral("Whole Number Range"));
     frame->move(60, top, 2675, 1000);
     for (int i = 0; i < 2; ++i)
@@ -198,7 +215,8 @@ int FractionForm::AddActivities(const QStringList& captions, const QStringList& 
     const int height = 260 + static_cast<int>(captions.size()) * 300 + 100;
     Frame* frame = AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, top, 2675,
                             height);
-    const int wrapped = AddOptionGroup(kActivities, frame, captions, tips, 0);
+    const int wrapped = AddOptionGroup(QStringLiteral("optActivities"), frame, captions, tips, 0);
+    optActivities = Bind<OptionButton>(u"optActivities");
     return top + height + wrapped + 60;
 }
 
@@ -206,9 +224,10 @@ int FractionForm::AddDistribution(int top)
 {
     Frame* frame = AddFrame(QStringLiteral("fraQuestionMix"), fraTab(1), QStringLiteral("Distribution of Operations"),
                             120, top, 2400, 960);
-    AddOptionGroup(kQuestionMix, frame, {QStringLiteral("Random"), QStringLiteral("Grouped")},
+    AddOptionGroup(QStringLiteral("optQuestionMix"), frame, {QStringLiteral("Random"), QStringLiteral("Grouped")},
                    {QStringLiteral("Random operation distribution."), QStringLiteral("Grouped operation distribution.")},
                    0);
+    optQuestionMix = Bind<OptionButton>(u"optQuestionMix");
     return top + 960 + 60;
 }
 
@@ -216,13 +235,13 @@ int FractionForm::AddDistribution(int top)
 
 void FractionForm::SetFormat(int i, int format)
 {
-    if (Label* number = host().get<Label>(QStringLiteral("lblNumber"), i))
+    if (Label* number = lblNumber.at(i))
         SetTagValue(number, kFormat, QString::number(format));
 }
 
 int FractionForm::Format(int i) const
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = lblNumber.at(i);
     bool ok = false;
     const int f = number ? GetTagValue(number, kFormat).toInt(&ok) : 0;
     return ok ? f : -1;
@@ -233,11 +252,11 @@ int FractionForm::GroupedFirstCount(int n) { return static_cast<int>(RoundHalfEv
 void FractionForm::SetActivityFormats()
 {
     const int n = WS().Page().intQuestions;
-    const bool mixed = IsSelected(kActivities, 2);
-    const bool grouped = IsSelected(kQuestionMix, 1);
+    const bool mixed = IsSelected(optActivities, 2);
+    const bool grouped = IsSelected(optQuestionMix, 1);
     const int first = GroupedFirstCount(n);
     for (int i = 1; i <= n; ++i) {
-        int f = IsSelected(kActivities, 1) ? 1 : 0;
+        int f = IsSelected(optActivities, 1) ? 1 : 0;
         if (mixed)
             f = grouped ? (i <= first ? 0 : 1) : static_cast<int>(Int(2 * rnd()));
         SetFormat(i, f);
@@ -344,7 +363,7 @@ void FractionForm::DrawTwoTermOperands(bool common, bool adjustSubtractions)
             N2 = 1 + drawBelow(D1 - 1);
         }
         const Operation op = OperationOf(Format(i));
-        if (Label* sign = host().get<Label>(QStringLiteral("lblOp"), i))
+        if (Label* sign = lblOp.at(i))
             sign->setCaption(OperatorGlyph(op));
         if (adjustSubtractions && op == Operation::Subtract) {
             // The first fraction compared with the second, exactly.
@@ -428,27 +447,27 @@ bool FractionForm::NonZero(const Label* l)
     return v && !v->isZero();
 }
 
-void FractionForm::SizeWholesAndColourBar(int i, const QStringList& wholeArrays)
+void FractionForm::SizeWholesAndColourBar(int i, std::initializer_list<Label*> wholes)
 {
     // The fraction digits may have been set smaller to fit the page: the whole parts stand
     // 1.5 above whatever size they have.
     const Term answer = term(i, m_answerTerm);
-    SizeWholes(i, wholeArrays, answer.numerator);
+    SizeWholes(wholes, answer.numerator);
     if (answer.bar)
         answer.bar->setBorderColor(static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor)));
 }
 
-void FractionForm::SizeWholes(int i, const QStringList& wholeArrays, const Label* digits)
+void FractionForm::SizeWholes(std::initializer_list<Label*> wholes, const Label* digits)
 {
     const double size = (digits ? digits->fontSize() : WS().Font().sngSize) + 1.5;
-    for (const QString& name : wholeArrays)
-        if (Label* whole = host().get<Label>(name, i); whole && whole->fontSize() != size)
+    for (Label* whole : wholes)
+        if (whole && whole->fontSize() != size)
             whole->setFontSize(size);
 }
 
 FractionForm::Chain FractionForm::ChainStart(int i) const
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = &lblNumber[i];
     return {number->left() + number->width() / 2 + 9, number->top() + number->height(), {}};
 }
 
@@ -487,12 +506,12 @@ void FractionForm::Chain::item(Label* l)
 
 void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
 {
-    SizeWholesAndColourBar(i, {QStringLiteral("lblWhlNum1"), QStringLiteral("lblWhlNum2"), QStringLiteral("lblWhlNum3")});
     const Term t1 = term(i, 1), t2 = term(i, 2), t3 = term(i, 3);
-    Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    Label* op = host().get<Label>(QStringLiteral("lblOp"), i);
-    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
-    Line* rule = host().get<Line>(QStringLiteral("lin4"), i);
+    SizeWholesAndColourBar(i, {t1.whole, t2.whole, t3.whole});
+    Label* number = &lblNumber[i];
+    Label* op = &lblOp[i];
+    Label* eql = &lblEql[i];
+    Line* rule = lin4.at(i);
     // A fraction wider than the first denominator reaches left towards R: its whole part
     // moves left with it, so that the two never run together.
     auto keepClearOf = [](const Term& t) {
@@ -546,7 +565,7 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
 
 void FractionForm::KeepBelowNumberTop(int i, const std::vector<Element*>& placed)
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = lblNumber.at(i);
     if (!number)
         return;
     const QStringList answers = answerArrays();
@@ -568,24 +587,26 @@ void FractionForm::KeepBelowNumberTop(int i, const std::vector<Element*>& placed
 void FractionForm::PlaceAnswerLines(bool vertical)
 {
     const clsPage& page = WS().Page();
-    const bool shown = IsChecked(QStringLiteral("chkAnswerLine"));
-    LayoutFractionAnswerLines(host(), shown ? 1 : 0, QStringLiteral("ALine"), QStringLiteral("lblEql"),
-                              QStringLiteral("lblNumber"), page.sngWrkSpcWidth, page.intQuestionsPerRow,
-                              page.intQuestions, vertical, QStringLiteral("lin4"));
+    LayoutFractionAnswerLines(AnswerLinesChecked() ? 1 : 0, ALine, lblEql, lblNumber, page.sngWrkSpcWidth,
+                              page.intQuestionsPerRow, page.intQuestions, vertical, lin4);
     if (vertical)
         return;
     // A long answer (a mixed number of large parts) may reach past the end of its cell's
     // line: the line runs on under all of it. The line counts in the fitting whether it is
     // shown or not, so such a question keeps the line's room clear of the next one's number.
     const QStringList answers = fitAnswerArrays();
+    // The question arrays follow lblNumber; the answer line itself does not count.
+    const std::vector<ElementArray<>>& arrays = valueArrays().questions;
     for (int i = 1; i <= page.intQuestions; ++i) {
-        Line* line = host().get<Line>(QStringLiteral("ALine"), i);
+        Line* line = ALine.at(i);
         if (!line)
             continue;
         double right = line->x2();
-        for (const QString& name : values().questionArrays) {
-            const Element* e = name == QLatin1String("ALine") ? nullptr : host().find(name, i);
-            if (e && (e->visible() || answers.contains(name)))
+        for (std::size_t k = 1; k < arrays.size(); ++k) {
+            const ElementArray<>& array = arrays[k];
+            const Element* e = array.name().compare(QLatin1String("ALine"), Qt::CaseInsensitive) == 0 ? nullptr
+                                                                                                      : array.at(i);
+            if (e && (e->visible() || answers.contains(array.name())))
                 right = std::max(right, e->left() + e->width() + kAnswerLineReach);
         }
         if (right > line->x2())
@@ -601,7 +622,7 @@ void FractionForm::ClearControls()
 {
     NumerationForm::ClearControls();
     for (int i = 1; i <= values().maxQuestions; ++i)
-        if (Label* number = host().get<Label>(QStringLiteral("lblNumber"), i))
+        if (Label* number = lblNumber.at(i))
             number->setTag(QString());
 }
 

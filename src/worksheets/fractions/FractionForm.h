@@ -21,6 +21,7 @@
 // mixed numbers) is shared as well: its operands, its answers and its vertical and
 // horizontal layouts.
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@
 #include "worksheets/NumerationForm.h"
 
 namespace tv {
+
+class CheckBox;
+class OptionButton;
 
 class FractionForm : public NumerationForm {
 public:
@@ -78,8 +82,11 @@ protected:
     FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent = nullptr);
 
     // The designed element 1 of term k's four arrays on the page (captions "0"); without
-    // `whole` only the fraction's numerator, bar and denominator.
+    // `whole` only the fraction's numerator, bar and denominator. The term is bound.
     void AddTermElements(int k, bool whole = true);
+    // Binds term k's arrays, its whole part where the window has one: a type that makes a
+    // term's labels itself (or its whole part later) calls it once they are made.
+    void BindTerm(int k);
 
     // The window values of a two-term type: term 1, lblOp, term 2, lblEql, term 3 (the
     // answer), lin4 under the operands where the type sets questions out vertically, and
@@ -131,9 +138,9 @@ protected:
     // ---- Layout ---------------------------------------------------------------------------
     // The whole-number labels of question i sized 1.5 above the fraction digits, and the
     // answer bar in the answer colour.
-    void SizeWholesAndColourBar(int i, const QStringList& wholeArrays);
-    // The whole-number labels of question i sized 1.5 above the digits of `digits`.
-    void SizeWholes(int i, const QStringList& wholeArrays, const Label* digits);
+    void SizeWholesAndColourBar(int i, std::initializer_list<Label*> wholes);
+    // Whole-number labels sized 1.5 above the digits of `digits` (missing ones skipped).
+    void SizeWholes(std::initializer_list<Label*> wholes, const Label* digits);
     // The horizontal chain of question i from its number.
     struct Chain {
         double x = 0;
@@ -171,9 +178,26 @@ protected:
     // bands override.
     int DefaultQuestionsPerRow() override;
 
+    // ---- Bound elements ---------------------------------------------------------------------
+    ElementArray<Label> lblNumber;
+    // Bound by the panel builders that make them.
+    ElementArray<CheckBox> chkDenominator;
+    ElementArray<OptionButton> optActivities, optQuestionMix;
+    // The operator, the equals sign, the answer lines and the rule under vertical operands:
+    // bound by AddTwoTermElements, or by the type that makes them; unbound where the type
+    // has none.
+    ElementArray<Label> lblOp, lblEql;
+    ElementArray<Line> ALine, lin4;
+
 private:
     void denominatorClicked(CheckBox& clicked);
     int m_answerTerm = 3;
+    struct TermBinding {
+        ElementArray<Label> whole, numerator;
+        ElementArray<Line> bar;
+        ElementArray<Label> denominator;
+    };
+    std::vector<TermBinding> m_terms;  // by term number
 };
 
 }  // namespace tv

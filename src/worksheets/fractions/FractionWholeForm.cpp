@@ -11,8 +11,6 @@ namespace tv {
 
 namespace {
 
-const QString kNoRemainders = QStringLiteral("chkNoRemainders");
-
 NumerationForm::WindowValues wholeValues(const QString& low, const QString& high)
 {
     NumerationForm::WindowValues v;
@@ -40,8 +38,8 @@ NumerationForm::WindowValues wholeValues(const QString& low, const QString& high
 FractionWholeForm::FractionWholeForm(const WorksheetTypeInfo& type, const Options& o, QWidget* parent)
     : FractionForm(type, wholeValues(o.low, o.high), 2, parent), m_groupAnswerWhole(o.groupAnswerWhole)
 {
-    AddGenerateCheckBox(kNoRemainders, 0, fraTab(0), QStringLiteral("No Remainders"), o.noRemaindersTip, 120, 120,
-                        2600, 300);
+    chkNoRemainders = AddGenerateCheckBox(QStringLiteral("chkNoRemainders"), 0, fraTab(0),
+                                          QStringLiteral("No Remainders"), o.noRemaindersTip, 120, 120, 2600, 300);
     int top = PlaceWholeNumberRange(480, o.rangeMaxLength);
     top = AddActivities(o.activities, o.activityTips, top);
     AddDenominatorPanel(29, top);
@@ -54,6 +52,12 @@ FractionWholeForm::FractionWholeForm(const WorksheetTypeInfo& type, const Option
     AddQuestionLabel(QStringLiteral("lblWhlNum1"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblWhlNum2"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    // The whole number lblWhlNum1 is term 1's whole part, the answer's lblWhlNum2 term 2's.
+    BindTerm(1);
+    BindTerm(2);
+    lblEql = Bind<Label>(u"lblEql");
+    lblOp = Bind<Label>(u"lblOp");
+    ALine = Bind<Line>(u"ALine");
 }
 
 void FractionWholeForm::ValidateRanges()
@@ -70,7 +74,7 @@ void FractionWholeForm::NewQuestions()
     const std::vector<int> list = DenominatorList();
     if (n < 1 || list.empty())
         return;
-    const bool noRemainders = IsChecked(kNoRemainders, 0);
+    const bool noRemainders = chkNoRemainders->value() == vbChecked;
     TextBox* high = txtRange(1);
     if (noRemainders && high && CDbl(high->text()) < list.back())
         high->setText(QString::number(list.back()));
@@ -86,8 +90,8 @@ void FractionWholeForm::NewQuestions()
         const Term t = term(i, 1);
         t.numerator->setCaption(QString::number(a[q]));
         t.denominator->setCaption(QString::number(b[q]));
-        host().get<Label>(QStringLiteral("lblWhlNum1"), i)->setCaption(tv::Format(static_cast<double>(w[q]), u"###,##0"));
-        host().get<Label>(QStringLiteral("lblOp"), i)->setCaption(OperatorFor(f));
+        t.whole->setCaption(tv::Format(static_cast<double>(w[q]), u"###,##0"));
+        lblOp[i].setCaption(OperatorFor(f));
     }
 }
 
@@ -100,7 +104,7 @@ void FractionWholeForm::ComputeAnswers()
         // with decimals or a sign counts as it reads.
         const std::optional<Rational> a = Rational::fromText(t.numerator->caption());
         const std::optional<Rational> b = Rational::fromText(t.denominator->caption());
-        const std::optional<Rational> w = Rational::fromText(host().get<Label>(QStringLiteral("lblWhlNum1"), i)->caption());
+        const std::optional<Rational> w = Rational::fromText(t.whole->caption());
         const std::optional<Rational> fraction = a / b;
         WriteAnswer(i, fraction && w ? Result(*fraction, *w, Format(i)) : std::nullopt, m_groupAnswerWhole);
     }
@@ -108,12 +112,12 @@ void FractionWholeForm::ComputeAnswers()
 
 void FractionWholeForm::PlaceQuestion(int i)
 {
-    SizeWholesAndColourBar(i, {QStringLiteral("lblWhlNum1"), QStringLiteral("lblWhlNum2")});
     const Term fraction = term(i, 1);
     const Term answer = term(i, 2);
-    Label* whole = host().get<Label>(QStringLiteral("lblWhlNum1"), i);
-    Label* op = host().get<Label>(QStringLiteral("lblOp"), i);
-    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
+    SizeWholesAndColourBar(i, {fraction.whole, answer.whole});
+    Label* whole = fraction.whole;
+    Label* op = &lblOp[i];
+    Label* eql = &lblEql[i];
     op->setCaption(OperatorFor(Format(i)));
     Chain chain = ChainStart(i);
     PlaceChain(i, chain, fraction, whole, op, eql, answer);

@@ -33,6 +33,7 @@ protected:
     virtual QString OperatorFor(int format) const = 0;
 
     bool m_groupAnswerWhole = true;
+    CheckBox* chkNoRemainders = nullptr;
 
     void NewQuestions() override;
     void ComputeAnswers() override;

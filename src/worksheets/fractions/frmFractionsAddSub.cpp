@@ -7,8 +7,9 @@ namespace tv {
 frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* parent)
     : FractionForm(type, TwoTermValues(QStringLiteral("10"), 40, QStringLiteral("0"), QStringLiteral("9"), true), 3, parent)
 {
-    AddGenerateCheckBox(QStringLiteral("chkOptions"), 0, fraTab(0), QStringLiteral("Common Denominators"),
-                        QStringLiteral("Ensures common denominators in each question."), 120, 120, 2600, 300);
+    chkOptions = AddGenerateCheckBox(QStringLiteral("chkOptions"), 0, fraTab(0), QStringLiteral("Common Denominators"),
+                                     QStringLiteral("Ensures common denominators in each question."), 120, 120, 2600,
+                                     300);
     int top = PlaceWholeNumberRange(480, 2);
     top = AddActivities({QStringLiteral("Addition"), QStringLiteral("Subtraction"), QStringLiteral("Mixed")},
                         {QStringLiteral("Addition"), QStringLiteral("Subtraction"), QStringLiteral("Mixed")}, top);
@@ -20,16 +21,17 @@ frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* p
                                   below, 2400, 960);
     AddOptionGroup(QStringLiteral("optOrientation"), orientation, {QStringLiteral("&Vertical"), QStringLiteral("Hori&zontal")},
                    {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")}, 0);
+    optOrientation = Bind<OptionButton>(u"optOrientation");
 
     AddTwoTermElements(true);
 }
 
-bool frmFractionsAddSub::Vertical() const { return IsSelected(QStringLiteral("optOrientation"), 0); }
+bool frmFractionsAddSub::Vertical() const { return IsSelected(optOrientation, 0); }
 
 void frmFractionsAddSub::NewQuestions()
 {
     SetActivityFormats();
-    DrawTwoTermOperands(IsChecked(QStringLiteral("chkOptions"), 0), true);
+    DrawTwoTermOperands(chkOptions->value() == vbChecked, true);
 }
 
 void frmFractionsAddSub::ComputeAnswers() { ComputeTwoTermAnswers(); }

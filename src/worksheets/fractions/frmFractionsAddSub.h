@@ -20,6 +20,10 @@ protected:
     void PlaceQuestion(int i) override;
     void QuestionsPlaced() override;
     int DefaultQuestionsPerRow() override;
+
+private:
+    CheckBox* chkOptions = nullptr;
+    ElementArray<OptionButton> optOrientation;
 };
 
 }  // namespace tv

@@ -13,7 +13,6 @@ namespace tv {
 
 namespace {
 
-const QString kOptions = QStringLiteral("chkFractionOptions");
 const QString kBox = QStringLiteral("shpBox");
 const QString kSign = QStringLiteral("lblEql");
 
@@ -56,7 +55,9 @@ frmFractionsCompare::frmFractionsCompare(const WorksheetTypeInfo& type, QWidget*
     Frame* options = AddFrame(QStringLiteral("fraFractionOptions"), fraTab(0), QStringLiteral("Fraction Options"), 60,
                               120, 2675, 280 + 3 * 300 + 100);
     for (int k = 0; k < 3; ++k)
-        AddGenerateCheckBox(kOptions, k, options, captions[k], tips[k], 120, 280 + k * 300, 2500, 300);
+        AddGenerateCheckBox(QStringLiteral("chkFractionOptions"), k, options, captions[k], tips[k], 120, 280 + k * 300,
+                            2500, 300);
+    chkFractionOptions = Bind<CheckBox>(u"chkFractionOptions");
     AddDenominatorPanel(29, 120 + 280 + 3 * 300 + 100 + 60);
 
     AddQuestionLabel(QStringLiteral("lblWholeNum1"), QStringLiteral("0"));
@@ -67,24 +68,28 @@ frmFractionsCompare::frmFractionsCompare(const WorksheetTypeInfo& type, QWidget*
     AddQuestionLabel(kSign, QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblWholeNum2"), QStringLiteral("0"));
     AddTermElements(2, false);
+    lblWholeNum1 = Bind<Label>(u"lblWholeNum1");
+    lblWholeNum2 = Bind<Label>(u"lblWholeNum2");
+    shpBox = Bind<Shape>(u"shpBox");
+    lblEql = Bind<Label>(u"lblEql");
 }
 
 FractionForm::Term frmFractionsCompare::side(int i, int k) const
 {
-    const QString n = QString::number(k);
-    return {host().get<Label>(QStringLiteral("lblWholeNum") + n, i), host().get<Label>(QStringLiteral("lblNum") + n, i),
-            host().get<Line>(QStringLiteral("lin") + n, i), host().get<Label>(QStringLiteral("lblDen") + n, i)};
+    Term t = term(i, k);
+    t.whole = (k == 1 ? lblWholeNum1 : lblWholeNum2).at(i);
+    return t;
 }
 
 bool frmFractionsCompare::Mixed(int i, int k) const
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = lblNumber.at(i);
     return number && GetTagValue(number, mixedKey(k)) == QLatin1String("True");
 }
 
 void frmFractionsCompare::LoadControls()
 {
-    if (Element* box = host().find(kBox, 1))
+    if (Element* box = shpBox.at(1))
         SetTagValue(*box, QStringLiteral("Print"), QStringLiteral("Rectangle"));
     FractionForm::LoadControls();
 }
@@ -95,7 +100,8 @@ void frmFractionsCompare::NewQuestions()
     const std::vector<int> list = DenominatorList();
     if (n < 1 || list.empty())
         return;
-    const bool allowed[4] = {true, IsChecked(kOptions, 0), IsChecked(kOptions, 1), IsChecked(kOptions, 2)};
+    const bool allowed[4] = {true, IsChecked(chkFractionOptions, 0), IsChecked(chkFractionOptions, 1),
+                             IsChecked(chkFractionOptions, 2)};
     const auto size = static_cast<std::size_t>(n) + 1;
     // Every left kind first, then every right kind; a draw whose option is unchecked is
     // drawn again, so plain and the checked kinds are equally likely.
@@ -118,7 +124,7 @@ void frmFractionsCompare::NewQuestions()
     }
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
-        Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+        Label* number = lblNumber.at(i);
         for (int k = 1; k <= 2; ++k) {
             const Term t = side(i, k);
             qint64 whole = 0, a = num[k][q], b = den[k][q];
@@ -172,16 +178,16 @@ void frmFractionsCompare::ComputeAnswers()
 {
     const int n = WS().Page().intQuestions;
     for (int i = 1; i <= n; ++i)
-        if (Label* sign = host().get<Label>(kSign, i))
+        if (Label* sign = lblEql.at(i))
             sign->setCaption(Sign(i));
 }
 
 void frmFractionsCompare::PlaceQuestion(int i)
 {
     const Term left = side(i, 1), right = side(i, 2);
-    auto* box = host().get<Shape>(kBox, i);
-    Label* sign = host().get<Label>(kSign, i);
-    SizeWholes(i, {QStringLiteral("lblWholeNum1"), QStringLiteral("lblWholeNum2")}, left.numerator);
+    Shape* box = &shpBox[i];
+    Label* sign = &lblEql[i];
+    SizeWholes({left.whole, right.whole}, left.numerator);
 
     Chain chain = ChainStart(i);
     auto value = [&](const Term& t, bool mixed) {

@@ -11,6 +11,8 @@
 
 namespace tv {
 
+class Shape;
+
 class frmFractionsCompare : public FractionForm {
 public:
     explicit frmFractionsCompare(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
@@ -33,6 +35,10 @@ protected:
 private:
     Term side(int i, int k) const;
     bool Mixed(int i, int side) const;
+
+    ElementArray<CheckBox> chkFractionOptions;
+    ElementArray<Label> lblWholeNum1, lblWholeNum2;
+    ElementArray<Shape> shpBox;
 };
 
 }  // namespace tv

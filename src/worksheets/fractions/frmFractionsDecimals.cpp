@@ -55,6 +55,10 @@ frmFractionsDecimals::frmFractionsDecimals(const WorksheetTypeInfo& type, QWidge
     AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
     AddQuestionLabel(kDecimal, QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    // The decimal stands where term 1's whole part would.
+    BindTerm(1);
+    lblEql = Bind<Label>(u"lblEql");
+    ALine = Bind<Line>(u"ALine");
 }
 
 QString frmFractionsDecimals::RoundedDecimal(qint64 n, qint64 d)
@@ -100,7 +104,8 @@ void frmFractionsDecimals::NewQuestions()
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
         qint64 num = a[q], den = b[q];
-        Label* decimal = host().get<Label>(kDecimal, i);
+        const Term t = term(i, 1);
+        Label* decimal = t.whole;
         if (Format(i) == 1) {
             decimal->setCaption(ExactDecimal(num, den));
             const Rational reduced = Rational::of(num, den).value_or(Rational());
@@ -109,26 +114,28 @@ void frmFractionsDecimals::NewQuestions()
         } else {
             decimal->setCaption(RoundedDecimal(num, den));
         }
-        host().get<Label>(QStringLiteral("lblNum1"), i)->setCaption(QString::number(num));
-        host().get<Label>(QStringLiteral("lblDen1"), i)->setCaption(QString::number(den));
+        t.numerator->setCaption(QString::number(num));
+        t.denominator->setCaption(QString::number(den));
     }
 }
 
 void frmFractionsDecimals::ClearControls()
 {
     FractionForm::ClearControls();
-    for (int i = 1; i <= values().maxQuestions; ++i)
-        for (const QString& name : {kDecimal, QStringLiteral("lblNum1"), QStringLiteral("lin1"), QStringLiteral("lblDen1")})
-            if (Element* e = host().find(name, i))
+    for (int i = 1; i <= values().maxQuestions; ++i) {
+        const Term t = term(i, 1);
+        for (Element* e : std::initializer_list<Element*>{t.whole, t.numerator, t.bar, t.denominator})
+            if (e)
                 e->setTag(QString());
+    }
 }
 
 std::vector<Element*> frmFractionsDecimals::answerPart(int i) const
 {
+    const Term t = term(i, 1);
     if (Format(i) == 1)
-        return {host().find(QStringLiteral("lblNum1"), i), host().find(QStringLiteral("lin1"), i),
-                host().find(QStringLiteral("lblDen1"), i)};
-    return {host().find(kDecimal, i)};
+        return {t.numerator, t.bar, t.denominator};
+    return {t.whole};
 }
 
 void frmFractionsDecimals::Answers()
@@ -156,8 +163,8 @@ void frmFractionsDecimals::PlaceQuestion(int i)
 {
     const Term fraction = term(i, 1);
     Label* decimal = fraction.whole;
-    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
-    SizeWholes(i, {kDecimal}, fraction.numerator);
+    Label* eql = &lblEql[i];
+    SizeWholes({decimal}, fraction.numerator);
 
     // The answer part in the answer colour and tagged so; the question part in the
     // question colour.

@@ -13,8 +13,6 @@ namespace tv {
 
 namespace {
 
-const QString kCount = QStringLiteral("optEquivalentFractions");
-const QString kHide = QStringLiteral("optHide");
 const QString kAnswerColor = QStringLiteral("AnswerColor");
 
 QStringList equivalentArrays()
@@ -56,20 +54,24 @@ frmFractionsEquivalent::frmFractionsEquivalent(const WorksheetTypeInfo& type, QW
 {
     Frame* hidden = AddFrame(QStringLiteral("fraHide"), fraTab(0), QStringLiteral("Hidden Values"), 60, 120, 2675,
                              260 + 3 * 300 + 100);
-    AddOptionGroup(kHide, hidden, {QStringLiteral("Numerators"), QStringLiteral("Denominators"), QStringLiteral("Mixed")},
+    AddOptionGroup(QStringLiteral("optHide"), hidden,
+                   {QStringLiteral("Numerators"), QStringLiteral("Denominators"), QStringLiteral("Mixed")},
                    {QStringLiteral("Hide numerators."), QStringLiteral("Hide denominators"),
                     QStringLiteral("Hide numerators and denominators.")},
                    2);
+    optHide = Bind<OptionButton>(u"optHide");
     // A new choice of blanks acts on the current questions, also while the window loads.
     for (int k = 0; k < 3; ++k)
-        host().get<OptionButton>(kHide, k)->onClick = [this](OptionButton&) {
+        optHide[k].onClick = [this](OptionButton&) {
             runStep("ApplyHiddenValues", [&] { ApplyHiddenValues(); });
         };
     const int top = 120 + 260 + 3 * 300 + 100 + 60;
     Frame* count = AddFrame(QStringLiteral("fraEquivalentFractions"), fraTab(0), QStringLiteral("Equivalent Fractions"),
                             60, top, 2675, 260 + 3 * 300 + 100);
     const QString tip = QStringLiteral("Number of equivalent fractions in question.");
-    AddOptionGroup(kCount, count, {QStringLiteral("1 "), QStringLiteral("2 "), QStringLiteral("3 ")}, {tip, tip, tip}, 0);
+    AddOptionGroup(QStringLiteral("optEquivalentFractions"), count,
+                   {QStringLiteral("1 "), QStringLiteral("2 "), QStringLiteral("3 ")}, {tip, tip, tip}, 0);
+    optEquivalentFractions = Bind<OptionButton>(u"optEquivalentFractions");
     AddDenominatorPanel(29, top + 260 + 3 * 300 + 100 + 60);
 
     for (int k = 1; k <= 4; ++k) {
@@ -80,12 +82,22 @@ frmFractionsEquivalent::frmFractionsEquivalent(const WorksheetTypeInfo& type, QW
         if (k >= 2)
             AddQuestionLabel(QStringLiteral("lblEql") + QString::number(k - 1), QStringLiteral("="));
     }
+    for (int k = 1; k <= 4; ++k)
+        BindTerm(k);
+    for (int k = 1; k <= 3; ++k)
+        lblEqls[static_cast<std::size_t>(k)] = Bind<Label>(QStringLiteral("lblEql") + QString::number(k));
+}
+
+Label* frmFractionsEquivalent::number(bool numerator, int k, int i) const
+{
+    const Term t = term(i, k);
+    return numerator ? t.numerator : t.denominator;
 }
 
 int frmFractionsEquivalent::FractionsPerRow() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(kCount, k))
+        if (IsSelected(optEquivalentFractions, k))
             return k + 2;
     return 2;
 }
@@ -96,7 +108,7 @@ void frmFractionsEquivalent::ClearControls()
     for (int i = 1; i <= values().maxQuestions; ++i)
         for (int k : {3, 4})
             for (bool numerator : {true, false})
-                if (Label* l = host().get<Label>(numberName(numerator, k), i))
+                if (Label* l = number(numerator, k, i))
                     l->setCaption(QString());
 }
 
@@ -129,8 +141,8 @@ void frmFractionsEquivalent::NewQuestions()
             }
         }
         for (int k = 1; k <= 4; ++k) {
-            Label* num = host().get<Label>(numberName(true, k), i);
-            Label* den = host().get<Label>(numberName(false, k), i);
+            Label* num = number(true, k, i);
+            Label* den = number(false, k, i);
             const bool used = k <= fractions;
             num->setCaption(used ? QString::number(m[static_cast<std::size_t>(k - 1)] * a[q]) : QString());
             den->setCaption(used ? QString::number(m[static_cast<std::size_t>(k - 1)] * b[q]) : QString());
@@ -145,7 +157,7 @@ void frmFractionsEquivalent::ApplyHiddenValues()
     const int fractions = FractionsPerRow();
     const VbColor font = static_cast<VbColor>(WS().Font().lngColor);
     const VbColor answer = static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor));
-    auto label = [&](bool numerator, int k, int i) { return host().get<Label>(numberName(numerator, k), i); };
+    auto label = [&](bool numerator, int k, int i) { return number(numerator, k, i); };
     auto hide = [&](Label* l) {
         l->setVisible(false);
         l->setForeColor(answer);
@@ -159,13 +171,14 @@ void frmFractionsEquivalent::ApplyHiddenValues()
                 l->setForeColor(font);
             }
             const bool used = k <= fractions;
-            for (const QString& name : {numberName(true, k), numberName(false, k), QStringLiteral("lin") + QString::number(k)})
-                host().find(name, i)->setVisible(used);
+            const Term t = term(i, k);
+            for (Element* e : std::initializer_list<Element*>{t.numerator, t.denominator, t.bar})
+                e->setVisible(used);
             if (k >= 2)
-                host().find(QStringLiteral("lblEql") + QString::number(k - 1), i)->setVisible(used);
+                lblEqls[static_cast<std::size_t>(k - 1)][i].setVisible(used);
         }
-        if (IsSelected(kHide, 0) || IsSelected(kHide, 1)) {
-            const bool numerators = IsSelected(kHide, 0);
+        if (IsSelected(optHide, 0) || IsSelected(optHide, 1)) {
+            const bool numerators = IsSelected(optHide, 0);
             for (int k = 2; k <= 4; ++k)
                 hide(label(numerators, k, i));
         } else if (fractions == 2) {
@@ -190,7 +203,7 @@ void frmFractionsEquivalent::Answers()
         for (int i = 1; i <= n; ++i)
             for (int k = 1; k <= 4; ++k)
                 for (bool numerator : {true, false})
-                    host().get<Label>(numberName(numerator, k), i)->setVisible(true);
+                    number(numerator, k, i)->setVisible(true);
     });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
 }
@@ -201,8 +214,7 @@ void frmFractionsEquivalent::ClearAnswersExtra()
     for (int i = 1; i <= n; ++i)
         for (int k = 1; k <= 4; ++k)
             for (bool numerator : {true, false})
-                if (Label* l = host().get<Label>(numberName(numerator, k), i);
-                    l && GetTagValue(l, kAnswerColor) == QLatin1String("True"))
+                if (Label* l = number(numerator, k, i); l && GetTagValue(l, kAnswerColor) == QLatin1String("True"))
                     l->setVisible(false);
 }
 
@@ -212,10 +224,10 @@ void frmFractionsEquivalent::PlaceQuestion(int i)
     // they show or not, so a blank keeps the room of its number.
     Chain chain = ChainStart(i);
     for (int k = 1; k <= 4; ++k) {
-        chain.fraction({nullptr, host().get<Label>(numberName(true, k), i), host().get<Line>(QStringLiteral("lin") + QString::number(k), i),
-                        host().get<Label>(numberName(false, k), i)});
+        const Term t = term(i, k);
+        chain.fraction({nullptr, t.numerator, t.bar, t.denominator});
         if (k < 4)
-            chain.item(host().get<Label>(QStringLiteral("lblEql") + QString::number(k), i));
+            chain.item(lblEqls[static_cast<std::size_t>(k)].at(i));
     }
     KeepBelowNumberTop(i, chain.placed);
 }

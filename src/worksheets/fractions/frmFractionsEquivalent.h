@@ -6,6 +6,8 @@
 // Answers hides the tagged ones again. A change of Hidden Values moves the blanks on the
 // same numbers.
 
+#include <array>
+
 #include "worksheets/fractions/FractionForm.h"
 
 namespace tv {
@@ -27,6 +29,14 @@ protected:
     void PlaceQuestion(int i) override;
     void ValidateRanges() override {}
     int DefaultQuestionsPerRow() override { return 2; }
+
+private:
+    // The numerator (or denominator) of fraction k of question i.
+    Label* number(bool numerator, int k, int i) const;
+
+    ElementArray<OptionButton> optHide, optEquivalentFractions;
+    // lblEqls[k] is lblEql<k>, the sign after fraction k (1..3).
+    std::array<ElementArray<Label>, 4> lblEqls;
 };
 
 }  // namespace tv

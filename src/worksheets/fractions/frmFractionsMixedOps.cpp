@@ -11,18 +11,13 @@
 
 namespace tv {
 
-namespace {
-
-const QString kCounts = QStringLiteral("txtNumQuestions");
-
-}  // namespace
-
 frmFractionsMixedOps::frmFractionsMixedOps(const WorksheetTypeInfo& type, QWidget* parent)
     : FractionForm(type, TwoTermValues(QString(), kMostQuestions, QStringLiteral("0"), QStringLiteral("9"), false),
                    3, parent)
 {
-    AddGenerateCheckBox(QStringLiteral("chkOptions"), 0, fraTab(0), QStringLiteral("Common Denominators"),
-                        QStringLiteral("Ensures common denominators in each question."), 120, 120, 2600, 300);
+    chkOptions = AddGenerateCheckBox(QStringLiteral("chkOptions"), 0, fraTab(0), QStringLiteral("Common Denominators"),
+                                     QStringLiteral("Ensures common denominators in each question."), 120, 120, 2600,
+                                     300);
     int top = PlaceWholeNumberRange(480, 2);
 
     // The four count boxes in the "Activities" frame.
@@ -35,7 +30,7 @@ frmFractionsMixedOps::frmFractionsMixedOps(const WorksheetTypeInfo& type, QWidge
     Frame* activities = AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, top,
                                  2675, 260 + 4 * 360 + 60);
     for (int k = 0; k < 4; ++k) {
-        auto* box = host().addAt<TextBox>(kCounts, k, activities);
+        auto* box = host().addAt<TextBox>(QStringLiteral("txtNumQuestions"), k, activities);
         box->move(1600, 260 + k * 360, 800, 300);
         box->setText(k == 0 ? QStringLiteral("20") : QStringLiteral("0"));
         box->setToolTipText(tips[k]);
@@ -59,6 +54,7 @@ frmFractionsMixedOps::frmFractionsMixedOps(const WorksheetTypeInfo& type, QWidge
                                twipsToPixels(300, label));
         }
     }
+    txtNumQuestions = Bind<TextBox>(u"txtNumQuestions");
     top += 260 + 4 * 360 + 60 + 60;
     AddDenominatorPanel(25, top);
     AddDistribution(2220);
@@ -69,7 +65,7 @@ std::array<int, 4> frmFractionsMixedOps::Counts() const
 {
     std::array<int, 4> counts{};
     for (int k = 0; k < 4; ++k) {
-        const TextBox* box = host().get<TextBox>(kCounts, k);
+        const TextBox* box = txtNumQuestions.at(k);
         const QString text = box ? box->text().trimmed() : QString();
         counts[static_cast<std::size_t>(k)] = IsNumeric(text) ? static_cast<int>(std::clamp(RoundHalfEven(CDbl(text)), 0.0, 999.0)) : 0;
     }
@@ -112,7 +108,7 @@ void frmFractionsMixedOps::NewQuestions()
 {
     const int n = WS().Page().intQuestions;
     std::array<int, 4> left = Counts();
-    const bool grouped = IsSelected(QStringLiteral("optQuestionMix"), 1);
+    const bool grouped = IsSelected(optQuestionMix, 1);
     int operation = 0;
     for (int i = 1; i <= n; ++i) {
         if (grouped) {
@@ -125,7 +121,7 @@ void frmFractionsMixedOps::NewQuestions()
             --left[static_cast<std::size_t>(operation)];
         SetFormat(i, operation);
     }
-    DrawTwoTermOperands(IsChecked(QStringLiteral("chkOptions"), 0), true);
+    DrawTwoTermOperands(chkOptions->value() == vbChecked, true);
 }
 
 void frmFractionsMixedOps::ComputeAnswers() { ComputeTwoTermAnswers(); }

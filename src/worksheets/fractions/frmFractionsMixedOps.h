@@ -28,6 +28,10 @@ protected:
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
     void QuestionsPlaced() override;
+
+private:
+    CheckBox* chkOptions = nullptr;
+    ElementArray<TextBox> txtNumQuestions;
 };
 
 }  // namespace tv

@@ -47,6 +47,7 @@ frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* p
                    {QStringLiteral("Simplify proper fractions."), QStringLiteral("Simplify improper fractions."),
                     QStringLiteral("Simplify improper fractions with no remainders."), QStringLiteral("Mixed activities.")},
                    0);
+    optImproperFractions = Bind<OptionButton>(u"optImproperFractions");
     AddDenominatorPanel(29, 120 + 260 + 4 * 300 + 100 + wrapped + 60);
 
     AddTermElements(1, false);
@@ -54,11 +55,21 @@ frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* p
     AddQuestionLabel(QStringLiteral("lblEql"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblWholeNum1"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    lblEql = Bind<Label>(u"lblEql");
+    lblWholeNum1 = Bind<Label>(u"lblWholeNum1");
+    ALine = Bind<Line>(u"ALine");
+}
+
+FractionForm::Term frmFractionsSimple::answer(int i) const
+{
+    Term t = term(i, 2);
+    t.whole = lblWholeNum1.at(i);
+    return t;
 }
 
 bool frmFractionsSimple::Tagged(int i, const QString& key) const
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* number = lblNumber.at(i);
     return number && GetTagValue(number, key) == QLatin1String("True");
 }
 
@@ -70,9 +81,9 @@ void frmFractionsSimple::NewQuestions()
         return;
     int kind = 1;
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optImproperFractions"), k))
+        if (IsSelected(optImproperFractions, k))
             kind = k + 1;
-    const bool mixed = IsSelected(QStringLiteral("optImproperFractions"), 3);
+    const bool mixed = IsSelected(optImproperFractions, 3);
     std::vector<int> kinds(static_cast<std::size_t>(n) + 1, kind);
     for (int i = 1; i <= n; ++i)
         if (mixed)
@@ -82,12 +93,13 @@ void frmFractionsSimple::NewQuestions()
     GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
-        Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-        Label* num1 = host().get<Label>(QStringLiteral("lblNum1"), i);
-        Label* den1 = host().get<Label>(QStringLiteral("lblDen1"), i);
-        Label* num2 = host().get<Label>(QStringLiteral("lblNum2"), i);
-        Label* den2 = host().get<Label>(QStringLiteral("lblDen2"), i);
-        Label* whole = host().get<Label>(QStringLiteral("lblWholeNum1"), i);
+        Label* number = &lblNumber[i];
+        const Term question = term(i, 1), given = answer(i);
+        Label* num1 = question.numerator;
+        Label* den1 = question.denominator;
+        Label* num2 = given.numerator;
+        Label* den2 = given.denominator;
+        Label* whole = given.whole;
         // The base fraction in lowest terms: the answer's fraction part.
         const Rational base = Rational::of(a[q], b[q]).value_or(Rational());
         qint64 w = 0;
@@ -133,10 +145,11 @@ void frmFractionsSimple::Answers()
     runStep("Answers", [&] {
         const int n = WS().Page().intQuestions;
         for (int i = 1; i <= n; ++i) {
-            for (const char* name : {"lblNum1", "lblDen1", "lblNum2", "lblDen2"})
-                host().get<Label>(QString::fromLatin1(name), i)->setVisible(true);
-            host().get<Line>(QStringLiteral("lin2"), i)->setVisible(Tagged(i, kLineVisible));
-            host().get<Label>(QStringLiteral("lblWholeNum1"), i)->setVisible(Tagged(i, kMixedNumber));
+            const Term question = term(i, 1), given = answer(i);
+            for (Label* l : {question.numerator, question.denominator, given.numerator, given.denominator})
+                l->setVisible(true);
+            given.bar->setVisible(Tagged(i, kLineVisible));
+            given.whole->setVisible(Tagged(i, kMixedNumber));
         }
     });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
@@ -144,22 +157,21 @@ void frmFractionsSimple::Answers()
 
 void frmFractionsSimple::PlaceQuestion(int i)
 {
-    SizeWholesAndColourBar(i, {QStringLiteral("lblWholeNum1")});
     const Term question = term(i, 1);
-    const Term answer{host().get<Label>(QStringLiteral("lblWholeNum1"), i), host().get<Label>(QStringLiteral("lblNum2"), i),
-                      host().get<Line>(QStringLiteral("lin2"), i), host().get<Label>(QStringLiteral("lblDen2"), i)};
-    Label* eql = host().get<Label>(QStringLiteral("lblEql"), i);
+    const Term given = answer(i);
+    SizeWholesAndColourBar(i, {given.whole});
+    Label* eql = &lblEql[i];
     Chain chain = ChainStart(i);
     chain.fraction(question);
     chain.item(eql);
     if (Tagged(i, kMixedNumber)) {
-        chain.termAfterWhole(answer);
+        chain.termAfterWhole(given);
     } else {
         // The whole label of an answer without whole part is never shown: it waits where
         // the fraction starts.
-        answer.whole->move(chain.x, chain.y - answer.whole->height() / 2);
-        chain.also(answer.whole);
-        chain.fraction(answer);
+        given.whole->move(chain.x, chain.y - given.whole->height() / 2);
+        chain.also(given.whole);
+        chain.fraction(given);
     }
     question.bar->setVisible(true);
     eql->setVisible(true);

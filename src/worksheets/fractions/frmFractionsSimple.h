@@ -24,6 +24,11 @@ protected:
 
 private:
     bool Tagged(int i, const QString& key) const;
+    // Question i's answer: lblWholeNum1 with term 2.
+    Term answer(int i) const;
+
+    ElementArray<OptionButton> optImproperFractions;
+    ElementArray<Label> lblWholeNum1;
 };
 
 }  // namespace tv

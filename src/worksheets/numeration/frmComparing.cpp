@@ -16,7 +16,6 @@ namespace tv {
 
 namespace {
 
-const QString kDecimals = QStringLiteral("chkDecimals");
 const QString kFirst = QStringLiteral("lblFirstNum");
 const QString kLast = QStringLiteral("lblLastNum");
 const QString kAnswer = QStringLiteral("lblAnswer");
@@ -63,7 +62,7 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     txtQuestionsPerRow()->onGotFocus = nullptr;
     AddRangeSignPictures(16);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
-    AddCheckBoxGroup(kDecimals, 0, decimals,
+    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4"), QStringLiteral("5")},
                      QStringLiteral("Number of decimal places."), 0);
@@ -72,6 +71,12 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLine(kLine);
     AddQuestionLabel(kLast, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("="));
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    ALine = Bind<Line>(u"ALine");
+    lblLastNum = Bind<Label>(u"lblLastNum");
+    lblAnswer = Bind<Label>(u"lblAnswer");
 }
 
 QString frmComparing::NumberPatternFor(int decimals)
@@ -106,7 +111,7 @@ void frmComparing::ValidateRanges()
 
 double frmComparing::Decimals()
 {
-    m_decimals = DrawCheckedBox(kDecimals, 6);
+    m_decimals = DrawCheckedBox(chkDecimals, 6);
     return Power(10, -m_decimals);
 }
 
@@ -123,8 +128,8 @@ void frmComparing::NewQuestions()
     };
     processScratch().lstReserved.clear();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        host().get<Label>(kFirst, i)->setCaption(side(true));
-        host().get<Label>(kLast, i)->setCaption(side(false));
+        lblFirstNum[i].setCaption(side(true));
+        lblLastNum[i].setCaption(side(false));
     }
     processScratch().lstReserved.clear();
 }
@@ -135,10 +140,9 @@ void frmComparing::Answers()
 {
     runStep("Answers", [&] {
         for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-            Label* sign = host().get<Label>(kAnswer, i);
-            const Line* line = host().get<Line>(kLine, i);
-            sign->setCaption(ComparisonSign(host().get<Label>(kFirst, i)->caption(),
-                                            host().get<Label>(kLast, i)->caption()));
+            Label* sign = &lblAnswer[i];
+            const Line* line = &ALine[i];
+            sign->setCaption(ComparisonSign(lblFirstNum[i].caption(), lblLastNum[i].caption()));
             // The sign stands centred over its line.
             sign->setLeft((line->x1() + line->x2()) / 2 - sign->width() / 2);
         }
@@ -152,11 +156,11 @@ int frmComparing::DefaultQuestionsPerRow() { return WS().Page().intQuestions > 2
 
 void frmComparing::PlaceQuestion(int i)
 {
-    const Label* number = host().get<Label>(QStringLiteral("lblNumber"), i);
-    Label* first = host().get<Label>(kFirst, i);
-    Label* last = host().get<Label>(kLast, i);
-    Label* sign = host().get<Label>(kAnswer, i);
-    Line* line = host().get<Line>(kLine, i);
+    const Label* number = &lblNumber[i];
+    Label* first = &lblFirstNum[i];
+    Label* last = &lblLastNum[i];
+    Label* sign = &lblAnswer[i];
+    Line* line = &ALine[i];
     first->move(number->left() + number->width() / 2 + 9 + 1.4 * SpacerWidth(), number->top());
     const double x1 = first->left() + first->width() + 2;
     const double y = first->top() + first->height() - 1;

@@ -36,6 +36,10 @@ private:
     // The decimal step of one side: 10 to the power -k for a checked "Decimals" box k.
     double Decimals();
     int m_decimals = 0;
+
+    ElementArray<CheckBox> chkDecimals;
+    ElementArray<Label> lblNumber, lblFirstNum, lblLastNum, lblAnswer;
+    ElementArray<Line> ALine;
 };
 
 }  // namespace tv

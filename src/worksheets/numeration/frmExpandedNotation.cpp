@@ -79,28 +79,29 @@ frmExpandedNotation::frmExpandedNotation(const WorksheetTypeInfo& type, QWidget*
                     QStringLiteral("Standard notation to place value."),
                     QStringLiteral("Place value to standard notation.")},
                    0);
+    optActivity = Bind<OptionButton>(u"optActivity");
     // The longest captions take the frame's whole width.
     for (int k = 0; k < 6; ++k)
-        host().get<OptionButton>(QStringLiteral("optActivity"), k)->move(60, 260 + k * 300, 2560, 280);
+        optActivity[k].move(60, 260 + k * 300, 2560, 280);
     // The caption runs over two lines, as the panel is narrower than it.
-    AddGenerateCheckBox(QStringLiteral("chkConjunction"), 0, fraTab(1),
-                        QStringLiteral("Use \"and\" between\nhundreds and tens."),
-                        QStringLiteral("Use the conjunction \"and\" between hundreds and tens."), 120, 2250, 2400, 500);
+    chkConjunction = AddGenerateCheckBox(QStringLiteral("chkConjunction"), 0, fraTab(1),
+                                         QStringLiteral("Use \"and\" between\nhundreds and tens."),
+                                         QStringLiteral("Use the conjunction \"and\" between hundreds and tens."), 120,
+                                         2250, 2400, 500);
 
     AddQuestionLabel(kQuestion, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblQuestion = Bind<Label>(u"lblQuestion");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
-
-Label* frmExpandedNotation::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
-Label* frmExpandedNotation::lblQuestion(int i) const { return host().get<Label>(kQuestion, i); }
-Label* frmExpandedNotation::lblAnswer(int i) const { return host().get<Label>(kAnswer, i); }
-Line* frmExpandedNotation::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
 
 int frmExpandedNotation::activity() const
 {
     for (int k = 0; k < 6; ++k) {
-        if (IsSelected(QStringLiteral("optActivity"), k))
+        if (IsSelected(optActivity, k))
             return k;
     }
     return 0;
@@ -138,9 +139,9 @@ void frmExpandedNotation::ClearControls()
     NumerationForm::ClearControls();
     // The tags start afresh for every page: no WrapText left from the last one.
     for (int i = 1; i <= kMaxQuestions; ++i) {
-        lblQuestion(i)->setTag(QString());
-        lblAnswer(i)->setTag(QString());
-        SetTagValue(lblAnswer(i), QStringLiteral("AnswerColor"), kTrue);
+        lblQuestion[i].setTag(QString());
+        lblAnswer[i].setTag(QString());
+        SetTagValue(&lblAnswer[i], QStringLiteral("AnswerColor"), kTrue);
     }
 }
 
@@ -153,7 +154,7 @@ void frmExpandedNotation::NewQuestions()
     double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, double(kLargestNumber));
     if (low > high)
         std::swap(low, high);
-    const bool conjunction = IsChecked(QStringLiteral("chkConjunction"));
+    const bool conjunction = chkConjunction->value() == vbChecked;
     const int kind = activity();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         const auto n = static_cast<long long>(GetRandomNumber(low, high, true));
@@ -170,8 +171,8 @@ void frmExpandedNotation::NewQuestions()
             break;
         }
         const QString standard = StandardForm(n);
-        lblQuestion(i)->setCaption(kind % 2 == 0 ? standard : longForm);
-        lblAnswer(i)->setCaption(kind % 2 == 0 ? longForm : standard);
+        lblQuestion[i].setCaption(kind % 2 == 0 ? standard : longForm);
+        lblAnswer[i].setCaption(kind % 2 == 0 ? longForm : standard);
     }
 }
 
@@ -180,13 +181,13 @@ void frmExpandedNotation::NewQuestions()
 void frmExpandedNotation::AnswersExtra()
 {
     if (answerIsLongForm())
-        ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, false);
+        ShowArrays({ALine}, WS().Page().intQuestions, false);
 }
 
 void frmExpandedNotation::ClearAnswersExtra()
 {
-    if (IsChecked(QStringLiteral("chkAnswerLine")))
-        ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, true);
+    if (AnswerLinesChecked())
+        ShowArrays({ALine}, WS().Page().intQuestions, true);
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -202,20 +203,20 @@ void frmExpandedNotation::PrepareLayout()
 {
     const int n = WS().Page().intQuestions;
     for (int i = 1; i <= n; ++i) {
-        lblQuestion(i)->setWordWrap(false);
-        lblAnswer(i)->setWordWrap(false);
+        lblQuestion[i].setWordWrap(false);
+        lblAnswer[i].setWordWrap(false);
     }
-    m_questionWidth = GetMaxWidth(host(), kQuestion, n);
-    m_answerWidth = GetMaxWidth(host(), kAnswer, n);
+    m_questionWidth = GetMaxWidth(host(), lblQuestion.name(), n);
+    m_answerWidth = GetMaxWidth(host(), lblAnswer.name(), n);
 }
 
 void frmExpandedNotation::PlaceQuestion(int i)
 {
     const clsPage& page = WS().Page();
-    Label* number = lblNumber(i);
-    Label* question = lblQuestion(i);
-    Label* answer = lblAnswer(i);
-    Line* line = ALine(i);
+    Label* number = &lblNumber[i];
+    Label* question = &lblQuestion[i];
+    Label* answer = &lblAnswer[i];
+    Line* line = &ALine[i];
     const double top = number->top();
     const double left = number->left() + number->width() / 2 + 9;
     // A long text wraps within its question's cell, where the answer line ends.

@@ -45,10 +45,10 @@ private:
     // Whether the answer is the long form (the answer lines are hidden while it shows).
     bool answerIsLongForm() const { return activity() % 2 == 0; }
 
-    Label* lblNumber(int i) const;
-    Label* lblQuestion(int i) const;
-    Label* lblAnswer(int i) const;
-    Line* ALine(int i) const;
+    ElementArray<OptionButton> optActivity;
+    CheckBox* chkConjunction = nullptr;
+    ElementArray<Label> lblNumber, lblQuestion, lblAnswer;
+    ElementArray<Line> ALine;
 
     // The widest question and answer of the page, for the layout.
     double m_questionWidth = 0;

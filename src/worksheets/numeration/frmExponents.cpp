@@ -18,7 +18,6 @@ namespace tv {
 
 namespace {
 
-const QString kExponents = QStringLiteral("chkExponents");
 const QString kFractionTag = QStringLiteral("Fraction");
 const QString kTrue = QStringLiteral("True");
 
@@ -57,13 +56,14 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, exponentsValues(), parent)
 {
     Frame* exponents = AddFrame(QStringLiteral("fraExponents"), fraTab(0), QStringLiteral("Exponents"), 60, 1200, 2600, 900);
-    AddCheckBoxGroup(kExponents, 1, exponents,
+    AddCheckBoxGroup(QStringLiteral("chkExponents"), 1, exponents,
                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                       QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"),
                       QStringLiteral("-4"), QStringLiteral("-5")},
                      QStringLiteral("Sets Exponents"), 2, 5);
     // "3" is checked too at first (set before any click can count).
-    CheckBox* three = host().get<CheckBox>(kExponents, 3);
+    chkExponents = Bind<CheckBox>(u"chkExponents");
+    CheckBox* three = &chkExponents[3];
     auto click = std::move(three->onClick);
     three->setValue(vbChecked);
     three->onClick = std::move(click);
@@ -76,19 +76,18 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblNum1"), QStringLiteral("1"));
     AddQuestionLine(QStringLiteral("lin1"));
     AddQuestionLabel(QStringLiteral("lblDen1"), QStringLiteral("0"));
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblExp = Bind<Label>(u"lblExp");
+    lblEql = Bind<Label>(u"lblEql");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
+    lblNum1 = Bind<Label>(u"lblNum1");
+    lin1 = Bind<Line>(u"lin1");
+    lblDen1 = Bind<Label>(u"lblDen1");
 }
 
-Label* frmExponents::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
-Label* frmExponents::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
-Label* frmExponents::lblExp(int i) const { return host().get<Label>(QStringLiteral("lblExp"), i); }
-Label* frmExponents::lblEql(int i) const { return host().get<Label>(QStringLiteral("lblEql"), i); }
-Label* frmExponents::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
-Label* frmExponents::lblNum1(int i) const { return host().get<Label>(QStringLiteral("lblNum1"), i); }
-Label* frmExponents::lblDen1(int i) const { return host().get<Label>(QStringLiteral("lblDen1"), i); }
-Line* frmExponents::lin1(int i) const { return host().get<Line>(QStringLiteral("lin1"), i); }
-Line* frmExponents::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
-
-bool frmExponents::isFraction(int i) const { return GetTagValue(lblNumber(i), kFractionTag) == kTrue; }
+bool frmExponents::isFraction(int i) const { return GetTagValue(&lblNumber[i], kFractionTag) == kTrue; }
 
 // ---- Generator ----------------------------------------------------------------------------
 
@@ -96,7 +95,7 @@ void frmExponents::ClearControls()
 {
     NumerationForm::ClearControls();
     for (int i = 1; i <= maxQuestions(); ++i)
-        lblNumber(i)->setTag(QString());
+        lblNumber[i].setTag(QString());
 }
 
 void frmExponents::NewQuestions()
@@ -111,14 +110,14 @@ void frmExponents::NewQuestions()
     std::vector<double> bases(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(low, high, bases, static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i) {
-        const int box = DrawCheckedIndex(1, 10, [this](int k) { return IsChecked(kExponents, k); }, 2);
+        const int box = DrawCheckedIndex(1, 10, [this](int k) { return IsChecked(chkExponents, k); }, 2);
         const int exponent = exponentOfBox(box);
         double base = bases[static_cast<std::size_t>(i)];
         // 0 has no negative power: such a question takes another base from the range.
         if (base == 0 && exponent < 0)
             base = GetRandomNumber(std::max(low, 1.0), std::max(high, 1.0), false);
-        lblFirstNum(i)->setCaption(FormatDecimalNumber(base, 0, 0));
-        lblExp(i)->setCaption(QString::number(exponent));
+        lblFirstNum[i].setCaption(FormatDecimalNumber(base, 0, 0));
+        lblExp[i].setCaption(QString::number(exponent));
     }
 }
 
@@ -128,18 +127,18 @@ void frmExponents::ComputeAnswers()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         runStep("ComputeAnswers", [&] {
-            const auto base = static_cast<long long>(CDbl(lblFirstNum(i)->caption()));
-            const int exponent = lblExp(i)->caption().toInt();
+            const auto base = static_cast<long long>(CDbl(lblFirstNum[i].caption()));
+            const int exponent = lblExp[i].caption().toInt();
             const long long p = power(std::clamp(base, 0LL, kLargestBase), std::abs(exponent));
             if (exponent < 0 && p != 1) {
-                lblAnswer(i)->setCaption(QString());
-                lblNum1(i)->setCaption(QStringLiteral("1"));
-                lblDen1(i)->setCaption(FormatDecimalNumber(double(p), 0, 0));
-                SetTagValue(lblNumber(i), kFractionTag, kTrue);
+                lblAnswer[i].setCaption(QString());
+                lblNum1[i].setCaption(QStringLiteral("1"));
+                lblDen1[i].setCaption(FormatDecimalNumber(double(p), 0, 0));
+                SetTagValue(&lblNumber[i], kFractionTag, kTrue);
             } else {
-                lblAnswer(i)->setCaption(FormatDecimalNumber(double(p), 0, 0));
+                lblAnswer[i].setCaption(FormatDecimalNumber(double(p), 0, 0));
                 if (isFraction(i))
-                    SetTagValue(lblNumber(i), kFractionTag, QString());
+                    SetTagValue(&lblNumber[i], kFractionTag, QString());
             }
         });
     }
@@ -149,23 +148,23 @@ void frmExponents::AnswersExtra()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         const bool fraction = isFraction(i);
-        lblAnswer(i)->setVisible(!fraction);
-        lblNum1(i)->setVisible(fraction);
-        lblDen1(i)->setVisible(fraction);
-        lin1(i)->setVisible(fraction);
+        lblAnswer[i].setVisible(!fraction);
+        lblNum1[i].setVisible(fraction);
+        lblDen1[i].setVisible(fraction);
+        lin1[i].setVisible(fraction);
     }
 }
 
-void frmExponents::ClearAnswersExtra() { ShowArrays({QStringLiteral("lin1")}, WS().Page().intQuestions, false); }
+void frmExponents::ClearAnswersExtra() { ShowArrays({lin1}, WS().Page().intQuestions, false); }
 
 // ---- Layout -------------------------------------------------------------------------------
 
 void frmExponents::PlaceQuestion(int i)
 {
-    Label* number = lblNumber(i);
-    Label* base = lblFirstNum(i);
-    Label* exponent = lblExp(i);
-    Label* equals = lblEql(i);
+    Label* number = &lblNumber[i];
+    Label* base = &lblFirstNum[i];
+    Label* exponent = &lblExp[i];
+    Label* equals = &lblEql[i];
     base->move(number->left() + number->width() / 2 + 9, number->top());
     SizeSuperscript(*exponent, *base, kExponentSize);
     exponent->move(base->left() + base->width() + 0.75, base->top());
@@ -174,20 +173,20 @@ void frmExponents::PlaceQuestion(int i)
     // The fraction's parts are placed for every question, so that hidden parts never lie
     // apart from their question.
     const double x = equals->left() + equals->width() + 3;
-    for (Label* part : {lblNum1(i), lblDen1(i)}) {
+    for (Label* part : {&lblNum1[i], &lblDen1[i]}) {
         PageFont font = part->font();
         font.size = std::max(base->font().size - 1.5, 3.75);
         part->setFont(font);
     }
-    lin1(i)->setBorderColor(static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor)));
-    LayoutStackedFraction(lin1(i), lblNum1(i), lblDen1(i), x, equals->top() + equals->height() / 2, false);
-    Label* answer = lblAnswer(i);
+    lin1[i].setBorderColor(static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor)));
+    LayoutStackedFraction(&lin1[i], &lblNum1[i], &lblDen1[i], x, equals->top() + equals->height() / 2, false);
+    Label* answer = &lblAnswer[i];
     answer->move(x, number->top() + base->height() / 2 - answer->height() / 2);
-    const Label* under = isFraction(i) ? lblDen1(i) : answer;
+    const Label* under = isFraction(i) ? &lblDen1[i] : answer;
     const double lineY = under->top() + under->height();
-    const double answerRight = isFraction(i) ? std::max(lin1(i)->x2(), under->left() + under->width())
+    const double answerRight = isFraction(i) ? std::max(lin1[i].x2(), under->left() + under->width())
                                              : answer->left() + answer->width();
-    ALine(i)->setPoints(x, lineY, AnswerLineEnd(i, answerRight, 6), lineY);
+    ALine[i].setPoints(x, lineY, AnswerLineEnd(i, answerRight, 6), lineY);
 }
 
 }  // namespace tv

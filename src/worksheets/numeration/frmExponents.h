@@ -29,15 +29,9 @@ protected:
 private:
     bool isFraction(int i) const;
 
-    Label* lblNumber(int i) const;
-    Label* lblFirstNum(int i) const;
-    Label* lblExp(int i) const;
-    Label* lblEql(int i) const;
-    Label* lblAnswer(int i) const;
-    Label* lblNum1(int i) const;
-    Label* lblDen1(int i) const;
-    Line* lin1(int i) const;
-    Line* ALine(int i) const;
+    ElementArray<CheckBox> chkExponents;
+    ElementArray<Label> lblNumber, lblFirstNum, lblExp, lblEql, lblAnswer, lblNum1, lblDen1;
+    ElementArray<Line> lin1, ALine;
 };
 
 }  // namespace tv

@@ -10,8 +10,6 @@ namespace tv {
 
 namespace {
 
-const QString kInclude = QStringLiteral("chkInclude1AndNumber");
-
 AnswerTableForm::TableValues factorsTable()
 {
     AnswerTableForm::TableValues t;
@@ -30,9 +28,11 @@ AnswerTableForm::TableValues factorsTable()
 frmFactors::frmFactors(const WorksheetTypeInfo& type, QWidget* parent)
     : AnswerTableForm(type, factorsTable(), parent)
 {
-    CheckBox* include = AddGenerateCheckBox(kInclude, 0, fraTab(0), QStringLiteral("Include 1 and Original Number"),
-                                            QStringLiteral("Include 1 and original number as factors."), 120, 2200,
-                                            2500, 300);
+    chkInclude1AndNumber = AddGenerateCheckBox(QStringLiteral("chkInclude1AndNumber"), 0, fraTab(0),
+                                               QStringLiteral("Include 1 and Original Number"),
+                                               QStringLiteral("Include 1 and original number as factors."), 120, 2200,
+                                               2500, 300);
+    CheckBox* include = chkInclude1AndNumber;
     FitCaptionHeight(*include, 300);  // the caption takes two lines at the panel's width
     const LoadingGuard designing;  // the designed state, no page yet
     include->setValue(vbChecked);
@@ -65,7 +65,7 @@ QString frmFactors::FactorList(qint64 x, bool withEnds)
 
 void frmFactors::ComputeRow(int i)
 {
-    const bool withEnds = IsChecked(kInclude);
+    const bool withEnds = chkInclude1AndNumber->value() == vbChecked;
     ComputePairRow(
         i, true, [withEnds](qint64 x) { return FactorList(x, withEnds); },
         [](qint64 a, qint64 b) { return QString::number(GetGCF(static_cast<qint32>(a), static_cast<qint32>(b))); });

@@ -18,6 +18,9 @@ public:
 
 protected:
     void ComputeRow(int i) override;
+
+private:
+    CheckBox* chkInclude1AndNumber = nullptr;
 };
 
 }  // namespace tv

@@ -16,9 +16,6 @@ namespace tv {
 
 namespace {
 
-const QString kDecimals = QStringLiteral("chkDecimals");
-const QString kOrder = QStringLiteral("optOrder");
-const QString kFormat = QStringLiteral("optOrderingOptions");
 
 const QStringList& numberArrays()
 {
@@ -87,17 +84,17 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
     txtQuestionsPerRow()->onGotFocus = nullptr;
     AddRangeSignPictures(16);
     Frame* order = AddFrame(QStringLiteral("Frame1"), fraTab(0), QStringLiteral("Order"), 60, 1200, 2600, 900);
-    AddOptionGroup(kOrder, order, {QStringLiteral("Least to Greatest"), QStringLiteral("Greatest to Least")},
+    AddOptionGroup(QStringLiteral("optOrder"), order, {QStringLiteral("Least to Greatest"), QStringLiteral("Greatest to Least")},
                    {QStringLiteral("Orders the numbers from least to greatest."),
                     QStringLiteral("Orders the numbers from greatest to least.")},
                    0);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2200, 2600, 600);
-    AddCheckBoxGroup(kDecimals, 0, decimals,
+    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4"), QStringLiteral("5")},
                      QStringLiteral("Number of decimal places."), 0);
     Frame* format = AddFrame(QStringLiteral("Frame3"), fraTab(0), QStringLiteral("Format"), 60, 2900, 2600, 900);
-    AddOptionGroup(kFormat, format, {QStringLiteral("Mixed Digits"), QStringLiteral("Matched Digits")},
+    AddOptionGroup(QStringLiteral("optOrderingOptions"), format, {QStringLiteral("Mixed Digits"), QStringLiteral("Matched Digits")},
                    {QStringLiteral("Mixes the number of digits in each column."),
                     QStringLiteral("Keeps the number of digits the same in each column.")},
                    0);
@@ -107,10 +104,18 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
     for (const QString& name : answerArrayNames())
         AddQuestionLabel(name, QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    optOrder = Bind<OptionButton>(u"optOrder");
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    optOrderingOptions = Bind<OptionButton>(u"optOrderingOptions");
+    lblNumber = Bind<Label>(u"lblNumber");
+    for (std::size_t k = 0; k < kColumn; ++k) {
+        m_numbers[k] = Bind<Label>(numberArrays()[static_cast<int>(k)]);
+        m_answers[k] = Bind<Label>(answerArrayNames()[static_cast<int>(k)]);
+    }
 }
 
-Label* frmOrdering::number(int k, int i) const { return host().get<Label>(numberArrays()[k - 1], i); }
-Label* frmOrdering::answer(int k, int i) const { return host().get<Label>(answerArrayNames()[k - 1], i); }
+Label* frmOrdering::number(int k, int i) const { return m_numbers.at(static_cast<std::size_t>(k - 1)).at(i); }
+Label* frmOrdering::answer(int k, int i) const { return m_answers.at(static_cast<std::size_t>(k - 1)).at(i); }
 
 // ---- Generator ----------------------------------------------------------------------------
 
@@ -124,18 +129,18 @@ void frmOrdering::NewQuestions()
         std::swap(lowText, highText);
     }
     lowText = NumberText(low), highText = NumberText(high);
-    const bool matched = IsSelected(kFormat, 1);
+    const bool matched = IsSelected(optOrderingOptions, 1);
     std::vector<double> values(kColumn + 1, 0.0);
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         if (!matched) {
             GetNumbers(lowText, highText, values, kColumn);
             for (int k = 1; k <= kColumn; ++k)
-                number(k, i)->setCaption(FormatExact(Shifted(values[std::size_t(k)], DrawCheckedBox(kDecimals, 6))));
+                number(k, i)->setCaption(FormatExact(Shifted(values[std::size_t(k)], DrawCheckedBox(chkDecimals, 6))));
         } else {
             double lo = low, hi = high;
             digitBand(GetRandomNumber(low, high, false), low, high, lo, hi);
             GetNumbers(lo, hi, values, kColumn);
-            const int decimals = DrawCheckedBox(kDecimals, 6);
+            const int decimals = DrawCheckedBox(chkDecimals, 6);
             const QString pattern = decimals == 0 ? QStringLiteral("###,##0") : NumberPattern(decimals);
             for (int k = 1; k <= kColumn; ++k)
                 number(k, i)->setCaption(Format(Shifted(values[std::size_t(k)], decimals), pattern));
@@ -172,7 +177,7 @@ QStringList frmOrdering::GreatestFirst(const QStringList& shown)
 
 void frmOrdering::ComputeAnswers()
 {
-        const bool leastFirst = !IsSelected(kOrder, 1);
+        const bool leastFirst = !IsSelected(optOrder, 1);
         for (int i = 1; i <= WS().Page().intQuestions; ++i) {
             QStringList shown;
             for (int k = 1; k <= kColumn; ++k)
@@ -200,7 +205,7 @@ void frmOrdering::Answers()
 
 void frmOrdering::PlaceQuestion(int i)
 {
-    const Label* n = host().get<Label>(QStringLiteral("lblNumber"), i);
+    const Label* n = lblNumber.at(i);
     double widest = 0;
     for (int k = 1; k <= kColumn; ++k)
         widest = std::max(widest, number(k, i)->width());

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 #include "worksheets/NumerationForm.h"
 
 namespace tv {
@@ -34,6 +36,13 @@ protected:
 private:
     Label* number(int k, int i) const;  // k = 1..6, top to bottom
     Label* answer(int k, int i) const;
+
+    ElementArray<OptionButton> optOrder, optOrderingOptions;
+    ElementArray<CheckBox> chkDecimals;
+    ElementArray<Label> lblNumber;
+    // The six number arrays (lblFirstNum .. lblLastNum) and their answers (lblAnswer ..
+    // lblAnswer6), top to bottom.
+    std::array<ElementArray<Label>, kColumn> m_numbers, m_answers;
 };
 
 }  // namespace tv

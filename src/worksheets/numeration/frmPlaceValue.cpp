@@ -17,7 +17,6 @@ namespace tv {
 
 namespace {
 
-const QString kDecimals = QStringLiteral("chkDecimals");
 const QString kDigitsTag = QStringLiteral("Digits");
 const QString kDecimalsTag = QStringLiteral("Decimals");
 
@@ -64,7 +63,7 @@ frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, placeValueValues(), parent)
 {
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
-    AddCheckBoxGroup(kDecimals, 0, decimals,
+    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4")},
                      QStringLiteral("Number of decimal places."), 0);
@@ -74,13 +73,13 @@ frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
     AddQuestionLine(QStringLiteral("linLine"));
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblEqualSign = Bind<Label>(u"lblEqualSign");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
+    linLine = Bind<Line>(u"linLine");
 }
-
-Label* frmPlaceValue::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
-Label* frmPlaceValue::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
-Label* frmPlaceValue::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
-Line* frmPlaceValue::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
-Line* frmPlaceValue::linLine(int i) const { return host().get<Line>(QStringLiteral("linLine"), i); }
 
 // ---- Generator ----------------------------------------------------------------------------
 
@@ -94,20 +93,20 @@ void frmPlaceValue::NewQuestions()
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(dblLow, dblHigh, numbers, static_cast<qint16>(n));
 
-    std::vector<int> places = CheckStates(kDecimals, 5);
+    std::vector<int> places = CheckStates(chkDecimals, 5);
     places.resize(7, 0);
     for (int i = 1; i <= n; ++i) {
         const double factor = GetRandomPlaceValue(places);
         const QString text = NumberText(numbers[static_cast<std::size_t>(i)] * factor);
-        lblFirstNum(i)->setCaption(FormatDecimalNumber(text, 0, 0));
+        lblFirstNum[i].setCaption(FormatDecimalNumber(text, 0, 0));
     }
     for (int i = 1; i <= n; ++i) {
-        Label* number = lblFirstNum(i);
+        Label* number = &lblFirstNum[i];
         const int digits = digitCount(number->caption());
         const int asked = std::min(static_cast<int>(Int(digits * rng().next())) + 1, std::max(digits, 1));
         SetTagValue(number, kDecimalsTag, QString::number(CountDecimalPlaces(number->caption())));
         SetTagValue(number, kDigitsTag, QString::number(asked));
-        SetTagValue(linLine(i), kDigitsTag, QString::number(asked));
+        SetTagValue(&linLine[i], kDigitsTag, QString::number(asked));
     }
 }
 
@@ -136,10 +135,10 @@ void frmPlaceValue::ComputeAnswers()
 {
     const int n = WS().Page().intQuestions;
     for (int i = 1; i <= n; ++i) {
-        Label* number = lblFirstNum(i);
+        Label* number = &lblFirstNum[i];
         bool ok = false;
         const int asked = GetTagValue(number, kDigitsTag).toInt(&ok);
-        lblAnswer(i)->setCaption(ok ? PlaceValueAnswer(number->caption(), asked) : QString());
+        lblAnswer[i].setCaption(ok ? PlaceValueAnswer(number->caption(), asked) : QString());
     }
 }
 
@@ -147,12 +146,12 @@ void frmPlaceValue::ComputeAnswers()
 
 void frmPlaceValue::PlaceQuestion(int i)
 {
-    Label* first = lblFirstNum(i);
-    PlaceEquation(i, first, lblEqualSign(i), lblAnswer(i), ALine(i));
+    Label* first = &lblFirstNum[i];
+    PlaceEquation(i, first, &lblEqualSign[i], &lblAnswer[i], &ALine[i]);
 
     // The underline runs under the asked digit as measured in the number's own font, a
     // quarter unit in from each side of it.
-    Line* underline = linLine(i);
+    Line* underline = &linLine[i];
     bool ok = false;
     const QString caption = first->caption();
     const qsizetype at = digitIndex(caption, GetTagValue(first, kDigitsTag).toInt(&ok));

@@ -33,15 +33,13 @@ protected:
 
 private:
     // The elements of question i.
-    Label* lblFirstNum(int i) const;
-    Label* lblEqualSign(int i) const;
-    Label* lblAnswer(int i) const;
-    Line* ALine(int i) const;
-    Line* linLine(int i) const;
 
     // The range read before each generation.
     double dblLow = 0;
     double dblHigh = 0;
+    ElementArray<CheckBox> chkDecimals;
+    ElementArray<Label> lblFirstNum, lblEqualSign, lblAnswer;
+    ElementArray<Line> ALine, linLine;
 };
 
 }  // namespace tv

@@ -17,7 +17,6 @@ namespace tv {
 
 namespace {
 
-const QString kActivity = QStringLiteral("chkActivity");
 const QString kType = QStringLiteral("Type");
 const QString kArabic = QStringLiteral("Arabic");
 const QString kRoman = QStringLiteral("Roman");
@@ -53,15 +52,16 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
     }
     Frame* activities =
         AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
-    AddCheckBoxGroup(kActivity, 0, activities, {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")},
-                     QString(), 0, 1);
-    host().get<CheckBox>(kActivity, 0)->setToolTipText(QStringLiteral("Arabic numerals to roman numerals."));
-    host().get<CheckBox>(kActivity, 1)->setToolTipText(QStringLiteral("Roman numerals to arabic numerals."));
+    AddCheckBoxGroup(QStringLiteral("chkActivity"), 0, activities,
+                     {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(), 0, 1);
+    chkActivity = Bind<CheckBox>(u"chkActivity");
+    chkActivity[0].setToolTipText(QStringLiteral("Arabic numerals to roman numerals."));
+    chkActivity[1].setToolTipText(QStringLiteral("Roman numerals to arabic numerals."));
     // The group keeps one box checked also while the window loads; only the new worksheet
     // waits until loading has ended.
     for (int k = 0; k < 2; ++k) {
-        host().get<CheckBox>(kActivity, k)->onClick = [this](CheckBox& clicked) {
-            if (!IsChecked(kActivity, 0) && !IsChecked(kActivity, 1)) {
+        chkActivity[k].onClick = [this](CheckBox& clicked) {
+            if (!IsChecked(chkActivity, 0) && !IsChecked(chkActivity, 1)) {
                 clicked.setValue(vbChecked);
                 return;
             }
@@ -74,12 +74,11 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
     AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblEqualSign = Bind<Label>(u"lblEqualSign");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
-
-Label* frmRomanNumerals::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
-Label* frmRomanNumerals::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
-Label* frmRomanNumerals::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
-Line* frmRomanNumerals::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
 
 // ---- Generator ----------------------------------------------------------------------------
 
@@ -99,8 +98,8 @@ void frmRomanNumerals::NewQuestions()
     const int n = WS().Page().intQuestions;
     std::vector<double> numbers(std::size_t(std::max(n, 0)) + 1, 0.0);
     GetNumbers(low, high, numbers, qint16(n));
-    const bool toRoman = IsChecked(kActivity, 0);
-    const bool toArabic = IsChecked(kActivity, 1);
+    const bool toRoman = IsChecked(chkActivity, 0);
+    const bool toArabic = IsChecked(chkActivity, 1);
     if (toRoman && toArabic)
         rng().reseedFromClock();
     for (int i = 1; i <= n; ++i) {
@@ -108,7 +107,7 @@ void frmRomanNumerals::NewQuestions()
         bool roman = toArabic && !toRoman;
         if (toRoman && toArabic)
             roman = Int(2 * double(rng().next())) == 1;
-        Label* first = lblFirstNum(i);
+        Label* first = &lblFirstNum[i];
         first->setCaption(roman ? IntegerToRoman(qint32(x)) : Format(x, u"###,##0"));
         SetTagValue(*first, kType, roman ? kRoman : kArabic);
     }
@@ -134,7 +133,7 @@ QString frmRomanNumerals::ConvertedAnswer(const QString& shown, const QString& t
 void frmRomanNumerals::ComputeAnswers()
 {
     for (int i = 1; i <= WS().Page().intQuestions; ++i)
-        lblAnswer(i)->setCaption(ConvertedAnswer(lblFirstNum(i)->caption(), GetTagValue(lblFirstNum(i), kType)));
+        lblAnswer[i].setCaption(ConvertedAnswer(lblFirstNum[i].caption(), GetTagValue(&lblFirstNum[i], kType)));
 }
 
 void frmRomanNumerals::Answers()
@@ -147,7 +146,7 @@ void frmRomanNumerals::Answers()
 
 void frmRomanNumerals::PlaceQuestion(int i)
 {
-    PlaceEquation(i, lblFirstNum(i), lblEqualSign(i), lblAnswer(i), ALine(i));
+    PlaceEquation(i, &lblFirstNum[i], &lblEqualSign[i], &lblAnswer[i], &ALine[i]);
 }
 
 }  // namespace tv

@@ -32,10 +32,9 @@ protected:
     void PlaceQuestion(int i) override;
 
 private:
-    Label* lblFirstNum(int i) const;
-    Label* lblEqualSign(int i) const;
-    Label* lblAnswer(int i) const;
-    Line* ALine(int i) const;
+    ElementArray<CheckBox> chkActivity;
+    ElementArray<Label> lblFirstNum, lblEqualSign, lblAnswer;
+    ElementArray<Line> ALine;
 };
 
 }  // namespace tv

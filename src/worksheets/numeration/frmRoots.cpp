@@ -18,8 +18,6 @@ namespace tv {
 
 namespace {
 
-const QString kRoots = QStringLiteral("chkRoots");
-const QString kRoundList = QStringLiteral("cboRoundDecimals");
 const QString kRootTag = QStringLiteral("Root");
 
 const QStringList& radicalArrays()
@@ -55,16 +53,18 @@ double root(double x, int degree) { return degree == 2 ? std::sqrt(x) : std::pow
 
 frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationForm(type, rootsValues(), parent)
 {
-    AddGenerateCheckBox(QStringLiteral("chkNoDecimals"), 0, fraTab(0), QStringLiteral("No Decimals"),
-                        QStringLiteral("No decimals in answer."), 120, 1200, 2400, 300);
+    chkNoDecimals = AddGenerateCheckBox(QStringLiteral("chkNoDecimals"), 0, fraTab(0), QStringLiteral("No Decimals"),
+                                        QStringLiteral("No decimals in answer."), 120, 1200, 2400, 300);
     Frame* roots = AddFrame(QStringLiteral("fraRoots"), fraTab(0), QStringLiteral("Roots"), 60, 1600, 2600, 1900);
-    AddCheckBoxGroup(kRoots, 0, roots,
+    AddCheckBoxGroup(QStringLiteral("chkRoots"), 0, roots,
                      {QStringLiteral("Square Root"), QStringLiteral("Cube Root"), QStringLiteral("4"),
                       QStringLiteral("5"), QStringLiteral("6")},
                      QStringLiteral("Root"), 0, 1);
+    chkRoots = Bind<CheckBox>(u"chkRoots");
 
     AddPanelText(fraTab(1), QStringLiteral("Round Answers:"), 120, 2250, 2400, 260);
-    auto* round = host().addAt<ComboBox>(kRoundList, 0, fraTab(1), vbComboDropdownList);
+    cboRoundDecimals = host().addAt<ComboBox>(QStringLiteral("cboRoundDecimals"), 0, fraTab(1), vbComboDropdownList);
+    ComboBox* round = cboRoundDecimals;
     for (const char* item : {"Do Not Round", "1 Decimal Place", "2 Decimal Places", "3 Decimal Places",
                              "4 Decimal Places", "5 Decimal Places", "6 Decimal Places"})
         round->addItem(QString::fromLatin1(item));
@@ -83,18 +83,20 @@ frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationF
     AddQuestionLine(QStringLiteral("ALine"));
     for (const QString& name : radicalArrays())
         AddQuestionLine(name);
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblRoot = Bind<Label>(u"lblRoot");
+    lblEqualSign = Bind<Label>(u"lblEqualSign");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
+    for (std::size_t k = 0; k < m_radical.size(); ++k)
+        m_radical[k] = Bind<Line>(radicalArrays().at(static_cast<int>(k)));
 }
 
-Label* frmRoots::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
-Label* frmRoots::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
-Label* frmRoots::lblRoot(int i) const { return host().get<Label>(QStringLiteral("lblRoot"), i); }
-Label* frmRoots::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
-Label* frmRoots::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
-Line* frmRoots::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
-Line* frmRoots::linSqrRoot(int part, int i) const { return host().get<Line>(radicalArrays().at(part - 1), i); }
+Line* frmRoots::linSqrRoot(int part, int i) const { return &m_radical.at(static_cast<std::size_t>(part - 1))[i]; }
 
 // The rounding choice of a new sheet; an opened file keeps its own.
-void frmRoots::LoadWorksheetSettings() { host().get<ComboBox>(kRoundList, 0)->setListIndex(0); }
+void frmRoots::LoadWorksheetSettings() { cboRoundDecimals->setListIndex(0); }
 
 // ---- Generator ----------------------------------------------------------------------------
 
@@ -102,16 +104,16 @@ void frmRoots::ClearControls()
 {
     NumerationForm::ClearControls();
     for (int i = 1; i <= maxQuestions(); ++i)
-        lblNumber(i)->setTag(QString());
+        lblNumber[i].setTag(QString());
 }
 
 void frmRoots::NewQuestions()
 {
     const int n = WS().Page().intQuestions;
     for (int i = 1; i <= n; ++i) {
-        const int degree = DrawCheckedIndex(0, 4, [this](int k) { return IsChecked(kRoots, k); }, 0) + 2;
-        SetTagValue(lblNumber(i), kRootTag, QString::number(degree));
-        lblRoot(i)->setCaption(degree == 2 ? QString() : QString::number(degree));
+        const int degree = DrawCheckedIndex(0, 4, [this](int k) { return IsChecked(chkRoots, k); }, 0) + 2;
+        SetTagValue(&lblNumber[i], kRootTag, QString::number(degree));
+        lblRoot[i].setCaption(degree == 2 ? QString() : QString::number(degree));
     }
     processScratch().lstReserved.clear();
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
@@ -120,19 +122,19 @@ void frmRoots::NewQuestions()
     double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
     if (low > high)
         std::swap(low, high);
-    const bool perfect = IsChecked(QStringLiteral("chkNoDecimals"));
+    const bool perfect = chkNoDecimals->value() == vbChecked;
     for (int i = 1; i <= n; ++i) {
         double x = 0;
         if (perfect) {
             // The bases whose powers lie in the range, as the root in doubles gives them (the
             // cube root of 1000 falls just below 10, so its bases end at 9).
-            const int degree = GetTagValue(lblNumber(i), kRootTag).toInt();
+            const int degree = GetTagValue(&lblNumber[i], kRootTag).toInt();
             const double base = GetRandomNumber(Int(root(low, degree)), Int(root(high, degree)), true);
             x = std::pow(base, degree);
         } else {
             x = GetRandomNumber(low, high, true);
         }
-        lblFirstNum(i)->setCaption(Format(x, u"###,##0"));
+        lblFirstNum[i].setCaption(Format(x, u"###,##0"));
     }
 }
 
@@ -152,10 +154,10 @@ QString frmRoots::RootText(const QString& shown, int degree, int decimals)
 
 void frmRoots::ComputeAnswers()
 {
-    const int decimals = std::max(host().get<ComboBox>(kRoundList, 0)->listIndex(), 0);
+    const int decimals = std::max(cboRoundDecimals->listIndex(), 0);
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        lblAnswer(i)->setCaption(
-            RootText(lblFirstNum(i)->caption(), GetTagValue(lblNumber(i), kRootTag).toInt(), decimals));
+        lblAnswer[i].setCaption(
+            RootText(lblFirstNum[i].caption(), GetTagValue(&lblNumber[i], kRootTag).toInt(), decimals));
     }
 }
 
@@ -170,16 +172,16 @@ void frmRoots::Answers()
 
 void frmRoots::PlaceQuestion(int i)
 {
-    Label* number = lblNumber(i);
-    Label* radicand = lblFirstNum(i);
-    Label* equals = lblEqualSign(i);
-    Label* answer = lblAnswer(i);
+    Label* number = &lblNumber[i];
+    Label* radicand = &lblFirstNum[i];
+    Label* equals = &lblEqualSign[i];
+    Label* answer = &lblAnswer[i];
     radicand->move(number->left() + 21, number->top());
     equals->move(radicand->left() + radicand->width() + 3, number->top());
     answer->move(equals->left() + equals->width() + 3, number->top() + radicand->height() / 2 - answer->height() / 2);
     const double lineY = answer->top() + answer->height();
-    ALine(i)->setPoints(equals->left() + equals->width() + 2, lineY, AnswerLineEnd(i, answer->left() + answer->width(), 6),
-                        lineY);
+    ALine[i].setPoints(equals->left() + equals->width() + 2, lineY, AnswerLineEnd(i, answer->left() + answer->width(), 6),
+                       lineY);
 
     // The radical sign: the bar over the number, the long stroke down to its foot, the short
     // stroke up to the left and the small tick at its top.
@@ -192,7 +194,7 @@ void frmRoots::PlaceQuestion(int i)
     linSqrRoot(4, i)->setPoints(shortX - 1.5, shortY + 0.05 * h, shortX, shortY);
 
     // The index sits over the long stroke's foot end, its top 1.5 above the bar.
-    Label* index = lblRoot(i);
+    Label* index = &lblRoot[i];
     SizeSuperscript(*index, *radicand, kIndexSize);
     index->move(linSqrRoot(2, i)->x2() - index->width() / 2, top - 1.5);
 }

@@ -8,9 +8,13 @@
 // The number's caption and Root on lblNumber(i) (the degree, 2 to 6) are the question's
 // record; Answers computes every root from them before showing it.
 
+#include <array>
+
 #include "worksheets/NumerationForm.h"
 
 namespace tv {
+
+class ComboBox;
 
 class frmRoots : public NumerationForm {
 public:
@@ -34,13 +38,15 @@ protected:
     void PlaceQuestion(int i) override;
 
 private:
-    Label* lblNumber(int i) const;
-    Label* lblFirstNum(int i) const;
-    Label* lblRoot(int i) const;
-    Label* lblEqualSign(int i) const;
-    Label* lblAnswer(int i) const;
-    Line* ALine(int i) const;
     Line* linSqrRoot(int part, int i) const;
+
+    CheckBox* chkNoDecimals = nullptr;
+    ElementArray<CheckBox> chkRoots;
+    ComboBox* cboRoundDecimals = nullptr;
+    ElementArray<Label> lblNumber, lblFirstNum, lblRoot, lblEqualSign, lblAnswer;
+    ElementArray<Line> ALine;
+    // linSqrRoot1 to linSqrRoot4: the strokes of the radical sign.
+    std::array<ElementArray<Line>, 4> m_radical;
 };
 
 }  // namespace tv

@@ -17,10 +17,6 @@ namespace tv {
 
 namespace {
 
-const QString kPlaceList = QStringLiteral("cboRoundToNearest");
-const QString kDecimals = QStringLiteral("chkDecimals");
-const QString kCurrency = QStringLiteral("chkCurrency");
-const QString kRule = QStringLiteral("optRoundingRule");
 constexpr int kTen = 4;  // "Ten", the designed selection
 
 NumerationForm::WindowValues roundingValues()
@@ -55,36 +51,39 @@ frmRounding::frmRounding(const WorksheetTypeInfo& type, QWidget* parent)
     AddRangeSignPictures();
 
     AddPanelText(fraTab(0), QStringLiteral("Round to Nearest:"), 120, 1200, 2400, 260);
-    auto* places = host().addAt<ComboBox>(kPlaceList, 0, fraTab(0), vbComboDropdownList);
+    cboRoundToNearest = host().addAt<ComboBox>(QStringLiteral("cboRoundToNearest"), 0, fraTab(0), vbComboDropdownList);
+    ComboBox* places = cboRoundToNearest;
     places->setToolTipText(QStringLiteral("Selects the place value to round to."));
     places->move(120, 1460, 2400, 330);
     places->onClick = [this](ComboBox&) {
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
     };
-    AddGenerateCheckBox(kCurrency, 0, fraTab(0), QStringLiteral("Currency $"),
-                        QStringLiteral("Changes to currency format."), 120, 1900, 2400, 300);
+    chkCurrency = AddGenerateCheckBox(QStringLiteral("chkCurrency"), 0, fraTab(0), QStringLiteral("Currency $"),
+                                      QStringLiteral("Changes to currency format."), 120, 1900, 2400, 300);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2300, 2600, 600);
-    AddCheckBoxGroup(kDecimals, 0, decimals,
+    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4")},
                      QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
 
     Frame* rule = AddFrame(QStringLiteral("fraRoundingRule"), fraTab(1), QStringLiteral("Rounding Rule"), 120, 2250,
                            2400, 900);
-    AddOptionGroup(kRule, rule, {QStringLiteral("Regular Rounding"), QStringLiteral("Banker's Rounding")},
+    AddOptionGroup(QStringLiteral("optRoundingRule"), rule,
+                   {QStringLiteral("Regular Rounding"), QStringLiteral("Banker's Rounding")},
                    {QStringLiteral("Rounds .5 up."), QStringLiteral("Rounds .5 to nearest even number.")}, 0);
+    optRoundingRule = Bind<OptionButton>(u"optRoundingRule");
 
     AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblEqualSign = Bind<Label>(u"lblEqualSign");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
-
-Label* frmRounding::lblFirstNum(int i) const { return host().get<Label>(QStringLiteral("lblFirstNum"), i); }
-Label* frmRounding::lblEqualSign(int i) const { return host().get<Label>(QStringLiteral("lblEqualSign"), i); }
-Label* frmRounding::lblAnswer(int i) const { return host().get<Label>(QStringLiteral("lblAnswer"), i); }
-Line* frmRounding::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
 
 const QStringList& frmRounding::RoundingPlaces()
 {
@@ -98,7 +97,7 @@ const QStringList& frmRounding::RoundingPlaces()
 
 void frmRounding::LoadWorksheetSettings()
 {
-    auto* places = host().get<ComboBox>(kPlaceList, 0);
+    ComboBox* places = cboRoundToNearest;
     places->clear();
     for (const QString& place : RoundingPlaces())
         places->addItem(place);
@@ -119,16 +118,16 @@ void frmRounding::NewQuestions()
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(low, high, numbers, static_cast<qint16>(n));
 
-    const bool currency = IsChecked(kCurrency);
-    std::vector<int> places = CheckStates(kDecimals, 5);
+    const bool currency = chkCurrency->value() == vbChecked;
+    std::vector<int> places = CheckStates(chkDecimals, 5);
     places.resize(7, 0);
     for (int i = 1; i <= n; ++i) {
         const double number = numbers[static_cast<std::size_t>(i)];
         if (currency) {
-            lblFirstNum(i)->setCaption(FormatDecimalNumber(number, 0, 1));
+            lblFirstNum[i].setCaption(FormatDecimalNumber(number, 0, 1));
         } else {
             const double factor = GetRandomPlaceValue(places);
-            lblFirstNum(i)->setCaption(FormatDecimalNumber(NumberText(number * factor), 0, 0));
+            lblFirstNum[i].setCaption(FormatDecimalNumber(NumberText(number * factor), 0, 0));
         }
     }
 }
@@ -151,12 +150,12 @@ QString frmRounding::RoundedText(const QString& shown, int place, bool bankers, 
 
 void frmRounding::ComputeAnswers()
 {
-    const auto* places = host().get<ComboBox>(kPlaceList, 0);
+    const ComboBox* places = cboRoundToNearest;
     const int place = places->listIndex() < 0 ? kTen : places->listIndex();
-    const bool bankers = IsSelected(kRule, 1);
-    const bool currency = IsChecked(kCurrency);
+    const bool bankers = IsSelected(optRoundingRule, 1);
+    const bool currency = chkCurrency->value() == vbChecked;
     for (int i = 1; i <= WS().Page().intQuestions; ++i)
-        lblAnswer(i)->setCaption(RoundedText(lblFirstNum(i)->caption(), place, bankers, currency));
+        lblAnswer[i].setCaption(RoundedText(lblFirstNum[i].caption(), place, bankers, currency));
 }
 
 // An edited number is shown as a plain grouped number, also on a currency page.
@@ -164,6 +163,6 @@ QString frmRounding::FormatEditedNumber(const QString& text) const { return Form
 
 // ---- Layout -------------------------------------------------------------------------------
 
-void frmRounding::PlaceQuestion(int i) { PlaceEquation(i, lblFirstNum(i), lblEqualSign(i), lblAnswer(i), ALine(i)); }
+void frmRounding::PlaceQuestion(int i) { PlaceEquation(i, &lblFirstNum[i], &lblEqualSign[i], &lblAnswer[i], &ALine[i]); }
 
 }  // namespace tv

@@ -12,6 +12,8 @@
 
 namespace tv {
 
+class ComboBox;
+
 class frmRounding : public NumerationForm {
 public:
     explicit frmRounding(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
@@ -36,10 +38,12 @@ protected:
     QString FormatEditedNumber(const QString& text) const override;
 
 private:
-    Label* lblFirstNum(int i) const;
-    Label* lblEqualSign(int i) const;
-    Label* lblAnswer(int i) const;
-    Line* ALine(int i) const;
+    ComboBox* cboRoundToNearest = nullptr;
+    CheckBox* chkCurrency = nullptr;
+    ElementArray<CheckBox> chkDecimals;
+    ElementArray<OptionButton> optRoundingRule;
+    ElementArray<Label> lblFirstNum, lblEqualSign, lblAnswer;
+    ElementArray<Line> ALine;
 };
 
 }  // namespace tv

@@ -16,8 +16,6 @@ namespace tv {
 
 namespace {
 
-const QString kDecimals = QStringLiteral("chkDecimals");
-const QString kActivities = QStringLiteral("optActivities");
 const QString kFormatTag = QStringLiteral("Format");
 const QString kAnswerColor = QStringLiteral("AnswerColor");
 const QStringList kNotationArrays = {QStringLiteral("lblOp"), QStringLiteral("lblTen"), QStringLiteral("lblExp")};
@@ -48,13 +46,14 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
 {
     AddRangeSignPictures();
     Frame* activities = AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
-    AddOptionGroup(kActivities, activities, {QStringLiteral("Notation to Number"), QStringLiteral("Number to Notation")},
+    AddOptionGroup(QStringLiteral("optActivities"), activities, {QStringLiteral("Notation to Number"), QStringLiteral("Number to Notation")},
                    {QStringLiteral("Scientific notation to standard number."),
                     QStringLiteral("Standard number to scientific notation.")},
                    0);
     // Seven boxes with their captions do not fit one row of the panel: four, then three.
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2200, 2600, 900);
-    AddCheckBoxGroup(kDecimals, 0, decimals,
+    optActivities = Bind<OptionButton>(u"optActivities");
+    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
                      {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
                      QStringLiteral("Number of decimal places."), 0, 4);
@@ -66,19 +65,26 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblExp"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
+    lblNumber = Bind<Label>(u"lblNumber");
+    lblFirstNum = Bind<Label>(u"lblFirstNum");
+    lblOp = Bind<Label>(u"lblOp");
+    lblTen = Bind<Label>(u"lblTen");
+    lblEqualSign = Bind<Label>(u"lblEqualSign");
+    lblExp = Bind<Label>(u"lblExp");
+    lblAnswer = Bind<Label>(u"lblAnswer");
+    ALine = Bind<Line>(u"ALine");
 }
 
-Label* frmScNotation::lblNumber(int i) const { return host().get<Label>(QStringLiteral("lblNumber"), i); }
-Label* frmScNotation::label(const char* name, int i) const { return host().get<Label>(QString::fromLatin1(name), i); }
-Line* frmScNotation::ALine(int i) const { return host().get<Line>(QStringLiteral("ALine"), i); }
+std::array<Label*, 3> frmScNotation::notation(int i) const { return {&lblOp[i], &lblTen[i], &lblExp[i]}; }
 
-bool frmScNotation::asksNotation(int i) const { return GetTagValue(lblNumber(i), kFormatTag) == QLatin1String("1"); }
+bool frmScNotation::asksNotation(int i) const { return GetTagValue(&lblNumber[i], kFormatTag) == QLatin1String("1"); }
 
 // Every question of the window takes the multiplication glyph the preferences held when
 // the window was built.
 void frmScNotation::LoadControls()
 {
-    label("lblOp", 1)->setCaption(App().TimesSign);
+    lblOp[1].setCaption(App().TimesSign);
     NumerationForm::LoadControls();
 }
 
@@ -86,8 +92,8 @@ void frmScNotation::ClearControls()
 {
     NumerationForm::ClearControls();
     for (int i = 1; i <= maxQuestions(); ++i) {
-        for (const QString& name : kNotationArrays)
-            host().get<Label>(name, i)->setTag(QString());
+        for (Label* l : notation(i))
+            l->setTag(QString());
     }
 }
 
@@ -121,7 +127,7 @@ QString frmScNotation::StandardNumber(const QString& mantissa, const QString& ex
 void frmScNotation::NewQuestions()
 {
     const int n = WS().Page().intQuestions;
-    const bool notation = IsSelected(kActivities, 1);
+    const bool toNotation = IsSelected(optActivities, 1);
     ReadRangeLimits(QStringLiteral("1000"), QStringLiteral("1000000"));
     // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
     double low = std::clamp(Int(CDbl(txtRange(0)->text())), -kLargestBound, kLargestBound);
@@ -130,21 +136,21 @@ void frmScNotation::NewQuestions()
         std::swap(low, high);
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(low, high, numbers, static_cast<qint16>(n));
-    const std::vector<int> places = CheckStates(kDecimals, 7);
+    const std::vector<int> places = CheckStates(chkDecimals, 7);
     for (int i = 1; i <= n; ++i) {
-        SetTagValue(lblNumber(i), kFormatTag, notation ? QStringLiteral("1") : QStringLiteral("0"));
+        SetTagValue(&lblNumber[i], kFormatTag, toNotation ? QStringLiteral("1") : QStringLiteral("0"));
         const double value = CDbl(NumberText(numbers[static_cast<std::size_t>(i)] * GetRandomPlaceValue(places)));
         const Scientific s = SplitScientific(value);
         const QString standard = StandardNumber(s.mantissa, s.exponent);
-        label("lblExp", i)->setCaption(s.exponent);
-        if (notation) {
-            label("lblAnswer", i)->setCaption(s.mantissa);
-            label("lblFirstNum", i)->setCaption(standard);
-            for (const QString& name : kNotationArrays)
-                SetTagValue(host().get<Label>(name, i), kAnswerColor, QStringLiteral("True"));
+        lblExp[i].setCaption(s.exponent);
+        if (toNotation) {
+            lblAnswer[i].setCaption(s.mantissa);
+            lblFirstNum[i].setCaption(standard);
+            for (Label* l : notation(i))
+                SetTagValue(l, kAnswerColor, QStringLiteral("True"));
         } else {
-            label("lblFirstNum", i)->setCaption(s.mantissa);
-            label("lblAnswer", i)->setCaption(standard);
+            lblFirstNum[i].setCaption(s.mantissa);
+            lblAnswer[i].setCaption(standard);
         }
     }
 }
@@ -153,8 +159,8 @@ void frmScNotation::NewQuestions()
 
 void frmScNotation::showNotation(int i, bool show)
 {
-    for (const QString& name : kNotationArrays)
-        host().get<Label>(name, i)->setVisible(show);
+    for (Label* l : notation(i))
+        l->setVisible(show);
 }
 
 void frmScNotation::AnswersExtra()
@@ -179,13 +185,13 @@ QStringList frmScNotation::fitAnswerArrays() const { return QStringList{QStringL
 
 void frmScNotation::PlaceQuestion(int i)
 {
-    Label* number = lblNumber(i);
-    Label* first = label("lblFirstNum", i);
-    Label* times = label("lblOp", i);
-    Label* ten = label("lblTen", i);
-    Label* exponent = label("lblExp", i);
-    Label* equals = label("lblEqualSign", i);
-    Label* answer = label("lblAnswer", i);
+    Label* number = &lblNumber[i];
+    Label* first = &lblFirstNum[i];
+    Label* times = &lblOp[i];
+    Label* ten = &lblTen[i];
+    Label* exponent = &lblExp[i];
+    Label* equals = &lblEqualSign[i];
+    Label* answer = &lblAnswer[i];
     const double top = number->top();
     SizeSuperscript(*exponent, *ten, kExponentSize);
     auto after = [](const Label* l, double gap) { return l->left() + l->width() + gap; };
@@ -202,19 +208,19 @@ void frmScNotation::PlaceQuestion(int i)
         placeNotation(answer);
         // The notation belongs to the answer: its colour, and shown only with it.
         const auto colour = static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor));
-        for (const QString& name : kNotationArrays)
-            host().get<Label>(name, i)->setForeColor(colour);
+        for (Label* l : notation(i))
+            l->setForeColor(colour);
         showNotation(i, answer->visible());
     } else {
         placeNotation(first);
         equals->move(after(exponent, 3), top);
         answer->move(after(equals, 3), top + first->height() / 2 - answer->height() / 2);
-        for (const QString& name : kNotationArrays)
-            host().get<Label>(name, i)->setForeColor(static_cast<VbColor>(WS().Font().lngColor));
+        for (Label* l : notation(i))
+            l->setForeColor(static_cast<VbColor>(WS().Font().lngColor));
         showNotation(i, true);
     }
     const double y = answer->top() + answer->height();
-    ALine(i)->setPoints(after(equals, asks ? 3 : 2), y, AnswerLineEnd(i, after(asks ? exponent : answer, 0), 9), y);
+    ALine[i].setPoints(after(equals, asks ? 3 : 2), y, AnswerLineEnd(i, after(asks ? exponent : answer, 0), 9), y);
 }
 
 }  // namespace tv

@@ -7,6 +7,8 @@
 //
 // Format on lblNumber(i) records the question's activity ("0" or "1").
 
+#include <array>
+
 #include "worksheets/NumerationForm.h"
 
 namespace tv {
@@ -46,9 +48,13 @@ private:
     // The glyph, "10" and exponent of question i, shown or hidden.
     void showNotation(int i, bool show);
 
-    Label* lblNumber(int i) const;
-    Label* label(const char* name, int i) const;
-    Line* ALine(int i) const;
+    // The glyph, "10" and exponent of question i.
+    std::array<Label*, 3> notation(int i) const;
+
+    ElementArray<OptionButton> optActivities;
+    ElementArray<CheckBox> chkDecimals;
+    ElementArray<Label> lblNumber, lblFirstNum, lblOp, lblTen, lblEqualSign, lblExp, lblAnswer;
+    ElementArray<Line> ALine;
 };
 
 }  // namespace tv

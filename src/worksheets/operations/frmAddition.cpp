@@ -268,7 +268,9 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     auto gapBefore = [&](std::size_t e) { return k < 6 ? u / 2 : e % 2 == 0 ? u : u + xs; };
     // A long row (six long addends) that would pass the question area's right edge closes
     // up as far as it must: the space before the first addend (down to 1 beyond the
-    // number), the gaps, and the answer line's length beyond the answer, all alike.
+    // number), the gaps, and the answer line's length beyond the answer, all alike, but to
+    // no less than a quarter: a row that still does not fit is left to the fitting, which sets
+    // the page in a smaller size rather than run the figures and signs together.
     const double lead = 6 + 1.5 * u;
     const double minLead = std::min(lead, number->width() + 1);
     const double lineLength = std::max(7 * u, answer->width());
@@ -281,7 +283,7 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     const auto& page = WS().Page();
     const double room = page.sngWrkSpcLeft + page.sngWrkSpcWidth - number->left() - minLead - labels - 3 - answer->width();
     const double flexible = lead - minLead + gaps + lineLength - answer->width();
-    const double squeeze = flexible > 0 && room < flexible ? std::max(room, 0.0) / flexible : 1;
+    const double squeeze = flexible > 0 && room < flexible ? std::max(room / flexible, 0.25) : 1;
 
     double left = number->left() + minLead + squeeze * (lead - minLead);
     for (std::size_t e = 0; e < row.size(); ++e) {

@@ -146,6 +146,8 @@ void frmBasicOpsMatching::FinalLayout()
             sign->move(rightOf(first) + 3, sign->caption() == QLatin1String(":") ? y - 0.75 : y);
             second->move(rightOf(sign) + 3, y);
             equals->move(rightOf(second) + 3, y);
+            for (Label* l : {first, second, sign, equals})
+                l->setVisible(true);
             letter->setCaption(GetLetter(i));
             equalsRight = std::max(equalsRight, rightOf(equals));
             letterWidth = std::max(letterWidth, letter->width());
@@ -154,21 +156,15 @@ void frmBasicOpsMatching::FinalLayout()
     const double dotX = std::max(L + 0.3 * W, equalsRight + 0.75 + 3 + letterWidth + 3);
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
-            const Label* number = &lblNumber[i];
-            Label* first = &lblFirstNum[i];
-            Label* sign = &lblOperand[i];
-            Label* second = &lblLastNum[i];
-            Label* equals = &lblEqualSign[i];
+            const Label* first = &lblFirstNum[i];
             Label* value = &lblFourthNum[i];
             Label* letter = &lblThirdNum[i];
             Line* aline = &ALine[i];
             Line* underline = &linLine[i];
-            const double y = number->top();
+            const double y = lblNumber[i].top();
             const double lineY = first->top() + first->height() - 0.75;
-            aline->setPoints(rightOf(equals) + 0.75, lineY, dotX, lineY);
+            aline->setPoints(rightOf(&lblEqualSign[i]) + 0.75, lineY, dotX, lineY);
             aline->setVisible(true);
-            for (Label* l : {first, second, sign, equals})
-                l->setVisible(true);
             value->setAlignment(Alignment::Right);
             value->move(R - value->width(), y);
             value->setVisible(true);
