@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <map>
 #include <set>
 
 #include "exact_numbers.h"
@@ -333,6 +334,41 @@ TEST(MetricMeasureWindow, FileKeepsSymbolFormatTreeAndQuestions)
             EXPECT_EQ(opened->host().get<Label>(name, i)->caption(), w.caption(name, i));
         EXPECT_EQ(GetTagValue(opened->host().get<Label>("lblAnswerNum", i), "Direction"),
                   GetTagValue(w.label("lblAnswerNum", i), "Direction"));
+    }
+}
+
+// The answer units of one column stand in line, whether their question numbers have one
+// figure or two (a wider number label) and however the questions are numbered.
+TEST(MetricMeasureWindow, AnswerUnitsOfOneColumnStandInLine)
+{
+    for (int numbering : {1, 2}) {
+        SCOPED_TRACE(numbering);
+        MetricWindow w(kClass, Letter);
+        App().IsLoading = true;
+        w->txtQuestions()->setText("20");
+        App().IsLoading = false;
+        w->Generate();
+        w.select("optNumbering", numbering);
+        w->Answers();
+        ASSERT_EQ(w.n(), 20);
+        // Right ends of the answer units by the column of their number's centre.
+        std::map<long, std::pair<double, double>> columns;
+        std::map<long, std::set<int>> figures;
+        for (int i = 1; i <= w.n(); ++i) {
+            const Label* number = w.label("lblNumber", i);
+            const Label* unit = w.label("lblAnswerUnit", i);
+            const long column = std::lround(number->left() + number->width() / 2);
+            const double right = unit->left() + unit->width();
+            auto [it, added] = columns.emplace(column, std::make_pair(right, right));
+            it->second = {std::min(it->second.first, right), std::max(it->second.second, right)};
+            figures[column].insert(static_cast<int>(number->caption().size()));
+        }
+        bool mixed = false;
+        for (const auto& [column, ends] : columns) {
+            EXPECT_NEAR(ends.first, ends.second, 0.01) << "column at " << column;
+            mixed = mixed || figures[column].size() > 1;
+        }
+        EXPECT_TRUE(mixed) << "no column with one- and two-figure numbers";
     }
 }
 

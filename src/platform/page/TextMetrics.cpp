@@ -222,6 +222,13 @@ double fontAscent(const PageFont& font)
     return entryFor(font).metrics.ascent() / kMeasureScale;
 }
 
+QRectF textInk(const QString& text, const PageFont& font)
+{
+    const QRectF glyphs = measuredInk(text, font);
+    return QRectF(glyphs.left() / kMeasureScale, fontAscent(font) + glyphs.top() / kMeasureScale,
+                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+}
+
 std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth)
 {
     std::vector<TextLine> out;

@@ -54,6 +54,9 @@ double textWidth(const QString& text, const PageFont& font);
 double lineHeight(const PageFont& font);
 // Distance from a line's top to its baseline.
 double fontAscent(const PageFont& font);
+// The tight box of one line's glyphs, from the line's top left: what must stand clear of
+// other ink, narrower and lower than the line's box.
+QRectF textInk(const QString& text, const PageFont& font);
 
 // One line of a laid-out text.
 struct TextLine {

@@ -61,12 +61,7 @@ bool inside(const QRectF& box, const QRectF& room)
 
 // The ink of a label's glyphs on the page (fonts are measured at a hundred times their
 // size): what must stand clear, narrower and lower than the label's box.
-QRectF inkOf(const Label& l)
-{
-    const QRectF glyphs = measuredInk(l.caption(), l.font());
-    return QRectF(l.left() + glyphs.left() / kMeasureScale, l.top() + fontAscent(l.font()) + glyphs.top() / kMeasureScale,
-                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
-}
+QRectF inkOf(const Label& l) { return textInk(l.caption(), l.font()).translated(l.left(), l.top()); }
 
 }  // namespace
 
