@@ -21,8 +21,12 @@ int main(int argc, char** argv)
     // file system where the machine has one. The program syncs every settings write to the
     // disk, hundreds of times in a window's life, and on a busy disk the tests would wait on
     // those syncs far longer than they compute. TMPDIR set by the caller wins.
+    // Not in the sanitizer build: there the leak checker's tracer fails at exit when a
+    // process kept its files in memory this way (seen with the PDF print cases).
+#ifndef TV_SANITIZE
     if (qEnvironmentVariableIsEmpty("TMPDIR") && access("/dev/shm", W_OK | X_OK) == 0)
         qputenv("TMPDIR", "/dev/shm");
+#endif
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
