@@ -53,17 +53,23 @@ struct MetricsEntry {
     std::unordered_map<QString, QRectF> inks = {};
 };
 
+// What memo holds for key, made by make() the first time it is asked for (a memo that has
+// grown large starts again).
+template <class Memo, class Key, class Make>
+const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
+{
+    auto it = memo.find(key);
+    if (it != memo.end())
+        return it->second;
+    if (memo.size() > 4096)
+        memo.clear();
+    return memo.emplace(std::forward<Key>(key), make()).first->second;
+}
+
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
-    auto it = entry.widths.find(text);
-    if (it != entry.widths.end())
-        return it->second;
-    if (entry.widths.size() > 4096)
-        entry.widths.clear();
-    const double w = entry.metrics.horizontalAdvance(text) / kMeasureScale;
-    entry.widths.emplace(text, w);
-    return w;
+    return remembered(entry.widths, text, [&] { return entry.metrics.horizontalAdvance(text) / kMeasureScale; });
 }
 MetricsEntry& entryFor(const PageFont& f)
 {
@@ -116,16 +122,9 @@ QStringList paragraphs(const QString& text)
     return out;
 }
 
-// The lines of one paragraph (no hard breaks) wrapped to a width; remembered per font,
-// text and width.
-const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+// The lines of one paragraph (no hard breaks) wrapped to a width.
+std::vector<TextLine> wrapParagraph(const MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    WrapKey key{para, wrapWidth};
-    auto it = entry.wraps.find(key);
-    if (it != entry.wraps.end())
-        return it->second;
-    if (entry.wraps.size() > 4096)
-        entry.wraps.clear();
     std::vector<TextLine> out;
     QTextLayout layout(para, entry.font, measuringDevice());
     QTextOption opt;
@@ -149,7 +148,13 @@ const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString
         }
         out.push_back({part, line.naturalTextWidth() / kMeasureScale});
     }
-    return entry.wraps.emplace(std::move(key), std::move(out)).first->second;
+    return out;
+}
+
+// The same, remembered per font, text and width.
+const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+{
+    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
 }
 
 }  // namespace
@@ -258,12 +263,7 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
 QRectF measuredInk(const QString& text, const PageFont& font)
 {
     MetricsEntry& entry = entryFor(font);
-    auto it = entry.inks.find(text);
-    if (it != entry.inks.end())
-        return it->second;
-    if (entry.inks.size() > 4096)
-        entry.inks.clear();
-    return entry.inks.emplace(text, entry.metrics.tightBoundingRect(text)).first->second;
+    return remembered(entry.inks, text, [&] { return entry.metrics.tightBoundingRect(text); });
 }
 
 double unwrappedHeight(const QString& text, const PageFont& font)
