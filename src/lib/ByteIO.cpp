@@ -21,12 +21,6 @@ Int bitsOf(Float f)
 
 }  // namespace
 
-void ByteWriter::reserve(qsizetype bytes)
-{
-    if (bytes > m_buf.size() - m_used)
-        m_buf.resize(m_used + bytes);
-}
-
 void ByteWriter::grow(qsizetype n)
 {
     // Doubling keeps the number of copies small however the buffer is filled.

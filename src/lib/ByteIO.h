@@ -20,10 +20,6 @@ public:
     // The longest text a 16-bit byte count can hold.
     static constexpr qsizetype kMaxStringBytes = 0xFFFF;
 
-    // Makes room for at least `bytes` more bytes, so that a writer that knows roughly how
-    // much it will write grows its buffer once.
-    void reserve(qsizetype bytes);
-
     void writeI16(qint16 v) { put(v); }
     void writeU16(quint16 v) { put(v); }
     void writeI32(qint32 v) { put(v); }
