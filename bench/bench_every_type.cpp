@@ -276,25 +276,26 @@ private:
 
     void printSaves() const
     {
-        const std::pair<const std::string, Time>* largest = nullptr;
-        const std::pair<const std::string, Time>* slowest = nullptr;
-        std::vector<std::pair<const std::string, Time>> saves;
-        for (const auto& [type, times] : m_times)
-            if (const auto save = times.find("Save"); save != times.end())
-                saves.emplace_back(type, save->second);
-        for (const auto& save : saves) {
-            if (!largest || save.second.bytes > largest->second.bytes)
-                largest = &save;
-            if (!slowest || save.second.ms > slowest->second.ms)
-                slowest = &save;
+        // Pointers into the map, whose entries stay where they are.
+        struct Pick {
+            const std::string* type = nullptr;
+            const Time* save = nullptr;
+        };
+        Pick largest, slowest;
+        for (const auto& [type, times] : m_times) {
+            const auto save = times.find("Save");
+            if (save == times.end())
+                continue;
+            if (!largest.save || save->second.bytes > largest.save->bytes)
+                largest = {&type, &save->second};
+            if (!slowest.save || save->second.ms > slowest.save->ms)
+                slowest = {&type, &save->second};
         }
-        if (!largest)
+        if (!largest.save)
             return;
         std::printf("\n%-26s %-26s %12s %12s\n", "Save without the sync", "type", "bytes", "CPU ms");
-        std::printf("%-26s %-26s %12.0f %12.3f\n", "largest page", largest->first.c_str(), largest->second.bytes,
-                    largest->second.ms);
-        std::printf("%-26s %-26s %12.0f %12.3f\n", "slowest save", slowest->first.c_str(), slowest->second.bytes,
-                    slowest->second.ms);
+        for (const auto& [what, pick] : {std::pair{"largest page", largest}, std::pair{"slowest save", slowest}})
+            std::printf("%-26s %-26s %12.0f %12.3f\n", what, pick.type->c_str(), pick.save->bytes, pick.save->ms);
     }
 
     std::map<std::string, std::map<std::string, Time>> m_times;

@@ -1,6 +1,7 @@
 # Registers one ctest case per GoogleTest suite of a test program (or per shard of a long
-# suite) instead of one per test case. The sanitizer build uses it: there every process start
-# costs about a second of instrumented start-up and leak check, more than most cases take.
+# suite) instead of one per test case. The sanitizer build and the make builds use it: every
+# process start costs a set-up of Qt and the test program (about a second of instrumented
+# start-up and leak check under the sanitizers), more than most cases take.
 #
 # Run at ctest time by the include file that tv_test_suite writes (the way
 # gtest_discover_tests' PRE_TEST mode works), whenever the program is newer than the list:
@@ -12,7 +13,7 @@
 #   ENVIRONMENT  ctest ENVIRONMENT of every case
 #   TIMEOUT      ctest TIMEOUT of every case
 #   COSTS        a file of "<suite> <seconds>" lines: what each suite's cases take together
-#                under the sanitizers, measured. A suite that takes longer than SHARD_SECONDS
+#                in this kind of build, measured. A suite that takes longer than SHARD_SECONDS
 #                runs as several ctest cases (gtest's own sharding), and every ctest case gets
 #                its share as its COST, so ctest starts the long ones first and a pair of
 #                cores ends together. A suite missing from the file counts
@@ -38,7 +39,6 @@ if(NOT rc EQUAL 0)
 endif()
 
 # The measured seconds per suite.
-set(known_suites "")
 if(EXISTS "${COSTS}")
   file(STRINGS "${COSTS}" cost_lines REGEX "^[^#]")
   foreach(line IN LISTS cost_lines)
@@ -94,9 +94,6 @@ foreach(suite IN LISTS suites)
   math(EXPR shards "(${whole} + ${SHARD_SECONDS} - 1) / ${SHARD_SECONDS}")
   if(shards GREATER cases)
     set(shards ${cases})
-  endif()
-  if(shards LESS 1)
-    set(shards 1)
   endif()
   math(EXPR share "(${whole} + ${shards} - 1) / ${shards}")
   set(command "[==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*${negative}]==]")

@@ -89,7 +89,9 @@ def main():
     results = run_all(cases, args.jobs)
     wall = time.monotonic() - wall0
 
-    suites = defaultdict(lambda: [0.0, 0.0, 0, None])  # wall, cpu, processes, program
+    # wall, cpu, processes, and the program and environment that run the suite's cases (None
+    # for a ctest case that runs no suite of a test program)
+    suites = defaultdict(lambda: [0.0, 0.0, 0, None])
     for case in cases:
         w, c, rc = results[case["name"]]
         if rc != 0:
@@ -99,7 +101,8 @@ def main():
         s[0] += w
         s[1] += c
         s[2] += 1
-        s[3] = (case["command"][0], case["env"])
+        if any(arg.startswith("--gtest_filter=") for arg in case["command"][1:]):
+            s[3] = (case["command"][0], case["env"])
 
     print(f"{'cpu s':>8} {'wall s':>8} {'starts':>6}  suite")
     for name, (w, c, n, _) in sorted(suites.items(), key=lambda kv: -kv[1][1])[:40]:
@@ -112,10 +115,10 @@ def main():
         costs = costs_file(args.build)
         starts = {}
         lines = []
-        for name, (w, c, n, (program, env)) in sorted(suites.items()):
-            if not program.endswith(tuple(f"/test_{layer}" for layer in
-                                          ("lib", "page", "controls", "app", "print", "worksheets"))):
+        for name, (w, c, n, run) in sorted(suites.items()):
+            if run is None:
                 continue
+            program, env = run
             if program not in starts:
                 starts[program] = start_cost(program, env)
             lines.append(f"{name} {max(0.0, c - n * starts[program]):.1f}\n")
