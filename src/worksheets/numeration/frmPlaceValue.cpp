@@ -88,8 +88,8 @@ void frmPlaceValue::NewQuestions()
     const int n = WS().Page().intQuestions;
     ReadRangeLimits(QStringLiteral("10"), QStringLiteral("1000"));
     // Whole bounds of at most fifteen digits: every number drawn then shows exactly.
-    dblLow = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, kLargestNumber);
-    dblHigh = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
+    dblLow = WholeBound(txtRange(0), kLargestNumber);
+    dblHigh = WholeBound(txtRange(1), kLargestNumber);
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(dblLow, dblHigh, numbers, static_cast<qint16>(n));
 

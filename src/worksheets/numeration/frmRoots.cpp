@@ -118,8 +118,8 @@ void frmRoots::NewQuestions()
     processScratch().lstReserved.clear();
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
     // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
-    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, kLargestNumber);
-    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
+    double low = WholeBound(txtRange(0), kLargestNumber);
+    double high = WholeBound(txtRange(1), kLargestNumber);
     if (low > high)
         std::swap(low, high);
     const bool perfect = chkNoDecimals->value() == vbChecked;
