@@ -256,7 +256,7 @@ void frmPercentConversions::ShowElements()
         rng().reseedFromClock();
     const int n = std::min<int>(WS().Page().intQuestions, kMaxRows);
     for (int i = 1; i <= n; ++i) {
-        const int cell = chosen == 0 ? static_cast<int>(Int(4 * static_cast<double>(rng().next()))) : chosen - 1;
+        const int cell = chosen == 0 ? static_cast<int>(Int(4 * Rnd())) : chosen - 1;
         for (Element* e : CellElements(i, cell)) {
             if (e) {
                 e->setVisible(true);

@@ -106,7 +106,7 @@ void frmRomanNumerals::NewQuestions()
         const double x = numbers[std::size_t(i)];
         bool roman = toArabic && !toRoman;
         if (toRoman && toArabic)
-            roman = Int(2 * double(rng().next())) == 1;
+            roman = Int(2 * Rnd()) == 1;
         Label* first = &lblFirstNum[i];
         first->setCaption(roman ? IntegerToRoman(qint32(x)) : Format(x, u"###,##0"));
         SetTagValue(*first, kType, roman ? kRoman : kArabic);
