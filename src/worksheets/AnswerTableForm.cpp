@@ -148,7 +148,6 @@ AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, TableValues tabl
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
     AddPageLabel(QStringLiteral("lblHeader"), 1, m_table.headers.value(0))->setVisible(true);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblAnswer = Bind<Label>(u"lblAnswer");
     lblAnswer2 = Bind<Label>(u"lblAnswer2");

@@ -221,6 +221,9 @@ protected:
     };
     const ValueArrays& valueArrays();
 
+    // The question numbers, bound when the window is made.
+    ElementArray<Label> lblNumber;
+
 private:
     void buildPanel();
     void layOutQuestions();
@@ -229,7 +232,6 @@ private:
     WindowValues m_values;
     std::optional<ValueArrays> m_valueArrays;
     Label* m_lblSpacer = nullptr;
-    ElementArray<Label> m_lblNumber;
     struct Group {
         ElementArray<CheckBox> boxes;
         int first;

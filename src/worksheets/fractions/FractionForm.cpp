@@ -34,7 +34,6 @@ constexpr int kFrameWidth = 2675;
 FractionForm::FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent)
     : NumerationForm(type, std::move(values), parent), m_answerTerm(answerTerm)
 {
-    lblNumber = Bind<Label>(u"lblNumber");
 }
 
 QStringList FractionForm::TermArrays(int k)

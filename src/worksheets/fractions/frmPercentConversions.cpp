@@ -129,7 +129,6 @@ frmPercentConversions::frmPercentConversions(const WorksheetTypeInfo& type, QWid
     // The family's answer line, never used on this page.
     AddQuestionLine(QStringLiteral("ALine"))->setVisible(false);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblPercent = Bind<Label>(u"lblPercent");
     lblDecimal = Bind<Label>(u"lblDecimal");
     lblNumerator = Bind<Label>(u"lblNumerator");

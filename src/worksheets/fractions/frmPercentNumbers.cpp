@@ -146,7 +146,6 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     if (TextBox* change = txtChange())
         change->setText(QStringLiteral("7777777"));
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(kFirst);
     lblOperand = Bind<Label>(kOperand);
     lblSecondNum = Bind<Label>(kSecond);

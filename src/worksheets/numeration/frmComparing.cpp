@@ -70,7 +70,6 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(kLast, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("="));
     chkDecimals = Bind<CheckBox>(u"chkDecimals");
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     ALine = Bind<Line>(u"ALine");
     lblLastNum = Bind<Label>(u"lblLastNum");

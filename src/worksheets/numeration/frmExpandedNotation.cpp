@@ -90,7 +90,6 @@ frmExpandedNotation::frmExpandedNotation(const WorksheetTypeInfo& type, QWidget*
     AddQuestionLabel(kQuestion, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
-    lblNumber = Bind<Label>(u"lblNumber");
     lblQuestion = Bind<Label>(u"lblQuestion");
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");

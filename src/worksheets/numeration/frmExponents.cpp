@@ -76,7 +76,6 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblNum1"), QStringLiteral("1"));
     AddQuestionLine(QStringLiteral("lin1"));
     AddQuestionLabel(QStringLiteral("lblDen1"), QStringLiteral("0"));
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblExp = Bind<Label>(u"lblExp");
     lblEql = Bind<Label>(u"lblEql");

@@ -107,7 +107,6 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
     optOrder = Bind<OptionButton>(u"optOrder");
     chkDecimals = Bind<CheckBox>(u"chkDecimals");
     optOrderingOptions = Bind<OptionButton>(u"optOrderingOptions");
-    lblNumber = Bind<Label>(u"lblNumber");
     for (std::size_t k = 0; k < kColumn; ++k) {
         m_numbers[k] = Bind<Label>(numberArrays()[static_cast<int>(k)]);
         m_answers[k] = Bind<Label>(answerArrayNames()[static_cast<int>(k)]);

@@ -83,7 +83,6 @@ frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationF
     AddQuestionLine(QStringLiteral("ALine"));
     for (const QString& name : radicalArrays())
         AddQuestionLine(name);
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblRoot = Bind<Label>(u"lblRoot");
     lblEqualSign = Bind<Label>(u"lblEqualSign");

@@ -66,7 +66,6 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
     chkDecimals = Bind<CheckBox>(u"chkDecimals");
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblOp = Bind<Label>(u"lblOp");
     lblTen = Bind<Label>(u"lblTen");
