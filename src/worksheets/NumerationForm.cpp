@@ -121,11 +121,13 @@ Label* NumerationForm::AddQuestionLabel(const QString& name, const QString& capt
 
 Line* NumerationForm::AddQuestionLine(const QString& name) { return AddPageLine(name, 1); }
 
-void NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                                      const QString& tip, int checkedIndex, int perLine)
+ElementArray<CheckBox> NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* frame,
+                                                        const QStringList& captions, const QString& tip,
+                                                        int checkedIndex, int perLine)
 {
     AddCheckGroup(name, first, frame, captions, tip, checkedIndex, perLine);
     m_groups.push_back({Bind<CheckBox>(name), first, static_cast<int>(captions.size())});
+    return m_groups.back().boxes;
 }
 
 void NumerationForm::KeepGroupsChecked()

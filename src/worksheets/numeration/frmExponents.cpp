@@ -56,13 +56,13 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, exponentsValues(), parent)
 {
     Frame* exponents = AddFrame(QStringLiteral("fraExponents"), fraTab(0), QStringLiteral("Exponents"), 60, 1200, 2600, 900);
-    AddCheckBoxGroup(QStringLiteral("chkExponents"), 1, exponents,
-                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                      QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"),
-                      QStringLiteral("-4"), QStringLiteral("-5")},
-                     QStringLiteral("Sets Exponents"), 2, 5);
+    chkExponents = AddCheckBoxGroup(QStringLiteral("chkExponents"), 1, exponents,
+                                    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("-1"),
+                                     QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
+                                     QStringLiteral("-5")},
+                                    QStringLiteral("Sets Exponents"), 2, 5);
     // "3" is checked too at first (set before any click can count).
-    chkExponents = Bind<CheckBox>(u"chkExponents");
     CheckBox* three = &chkExponents[3];
     auto click = std::move(three->onClick);
     three->setValue(vbChecked);

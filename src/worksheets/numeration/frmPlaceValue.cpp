@@ -63,17 +63,16 @@ frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, placeValueValues(), parent)
 {
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
-    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                      QStringLiteral("4")},
-                     QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4")},
+                                   QStringLiteral("Number of decimal places."), 0);
 
     AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
     AddQuestionLine(QStringLiteral("linLine"));
-    chkDecimals = Bind<CheckBox>(u"chkDecimals");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblEqualSign = Bind<Label>(u"lblEqualSign");
     lblAnswer = Bind<Label>(u"lblAnswer");
