@@ -148,7 +148,6 @@ AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, TableValues tabl
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
     AddPageLabel(QStringLiteral("lblHeader"), 1, m_table.headers.value(0))->setVisible(true);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblAnswer = Bind<Label>(u"lblAnswer");
     lblAnswer2 = Bind<Label>(u"lblAnswer2");
@@ -219,8 +218,8 @@ void AnswerTableForm::NewQuestions()
     // Bounds as the boxes give them, kept to the numbers a row takes; a low above the high
     // is drawn as the random source's formula takes it.
     const double most = static_cast<double>(largest());
-    const double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, most);
-    const double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, most);
+    const double low = WholeBound(txtRange(0), most);
+    const double high = WholeBound(txtRange(1), most);
     processScratch().lstReserved.clear();
     const bool pairs = PairActivity();
     for (int i = 1; i <= n; ++i) {

@@ -149,6 +149,8 @@ double Label::wrapWidth() const
     return std::max(width(), 1e-6);
 }
 
+QRectF Label::ink() const { return textInk(m_caption, font()).translated(left(), top()); }
+
 std::vector<TextLine> Label::lines() const
 {
     return wrapText(m_caption, m_font, wrapWidth());

@@ -129,7 +129,6 @@ frmPercentConversions::frmPercentConversions(const WorksheetTypeInfo& type, QWid
     // The family's answer line, never used on this page.
     AddQuestionLine(QStringLiteral("ALine"))->setVisible(false);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblPercent = Bind<Label>(u"lblPercent");
     lblDecimal = Bind<Label>(u"lblDecimal");
     lblNumerator = Bind<Label>(u"lblNumerator");
@@ -256,7 +255,7 @@ void frmPercentConversions::ShowElements()
         rng().reseedFromClock();
     const int n = std::min<int>(WS().Page().intQuestions, kMaxRows);
     for (int i = 1; i <= n; ++i) {
-        const int cell = chosen == 0 ? static_cast<int>(Int(4 * static_cast<double>(rng().next()))) : chosen - 1;
+        const int cell = chosen == 0 ? static_cast<int>(Int(4 * Rnd())) : chosen - 1;
         for (Element* e : CellElements(i, cell)) {
             if (e) {
                 e->setVisible(true);

@@ -16,7 +16,6 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/TextMetrics.h"
 #include "worksheets/measurement/FigureUnits.h"
 
 namespace tv {
@@ -331,13 +330,9 @@ bool frmPerimeterArea::NumberStandsClear(int k) const
     const Label* l = side(k);
     if (!l || !l->visible())
         return true;
-    auto inkOf = [](const Label* label) {
-        return textInk(label->caption(), label->font()).translated(label->left(), label->top());
-    };
-    const QRectF room =
-        inkOf(l).adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
+    const QRectF room = l->ink().adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
     for (int j = 1; j <= 4; ++j)
-        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(inkOf(other)))
+        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(other->ink()))
             return false;
     for (int j = 1; j <= 6; ++j)
         if (const Line* e = edge(j); e && e->visible() && segmentMeets(*e, room))
