@@ -116,16 +116,10 @@ void WorksheetForm::ArrangeQuestionGrid()
 
 void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag)
 {
-    if (label->width() > room) {
-        // An auto-sized label is measured once, wrapped to the room, rather than first to
-        // its own width and then again: AutoSize waits while word wrap and width are set.
-        const bool autoSize = label->autoSize();
-        if (autoSize)
-            label->setAutoSize(false);
-        label->setWordWrap(true);
-        label->setWidth(room);
-        if (autoSize)
-            label->setAutoSize(true);
+    // A caption remembered wider than the room at another print size is wrapped without
+    // being measured unwrapped at this one.
+    if (label->widerThan(room)) {
+        label->wrapToWidth(room);
         label->setTagValue(u"WrapText", QStringLiteral("True"));
     } else if (!fitsTag.isEmpty() || !label->tagValue(u"WrapText").isEmpty()) {
         label->setTagValue(u"WrapText", fitsTag);

@@ -140,6 +140,22 @@ void Label::setHeight(double v)
     changed();
 }
 
+bool Label::widerThan(double room) const
+{
+    if (m_widthWaits && !m_caption.contains(QLatin1Char('\n')) && !m_caption.contains(QLatin1Char('\r'))
+        && textSurelyWider(m_caption, m_font, room))
+        return true;
+    return width() > room;
+}
+
+void Label::wrapToWidth(double width)
+{
+    m_wordWrap = true;
+    storeSize(width, Element::height());
+    fit();
+    changed();
+}
+
 double Label::wrapWidth() const
 {
     // An auto-sized label without word wrap is exactly as wide as its widest line:

@@ -114,6 +114,14 @@ public:
     double width() const override;
     double height() const override;
 
+    // width() > room, without measuring an auto-sized caption that is remembered wider than
+    // the room at another size.
+    bool widerThan(double room) const;
+    // Word wrap on at the given width, as setWordWrap(true) then setWidth(width) give it; an
+    // auto-sized label takes its height from the wrapped caption without measuring it
+    // unwrapped first.
+    void wrapToWidth(double width);
+
     // The caption as painted: the lines the label shows at its current width.
     std::vector<TextLine> lines() const;
     // The width the caption is wrapped to when painted (0: hard breaks only).

@@ -18,10 +18,15 @@ int bigPixelSize(double size)
     return px < 1 ? 1 : static_cast<int>(std::min(px, 100000L));
 }
 
+// A face: the font without its size.
+QString faceKey(const PageFont& f)
+{
+    return f.name.toLower() + QLatin1Char('|') + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-');
+}
+
 QString cacheKey(const PageFont& f)
 {
-    return f.name.toLower() + QLatin1Char('|') + QString::number(bigPixelSize(f.size)) + QLatin1Char('|')
-           + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-');
+    return faceKey(f) + QLatin1Char('|') + QString::number(bigPixelSize(f.size));
 }
 
 // A paragraph wrapped to a width.
@@ -42,6 +47,8 @@ struct WrapKeyHash {
 struct MetricsEntry {
     QFont font;
     QFontMetricsF metrics;
+    QString face;        // faceKey of the font
+    int pixelSize = 0;   // of the big font
     // Widths of single lines already measured in this font (layouts measure the same
     // captions again and again while they try sizes and rows).
     std::unordered_map<QString, double> widths = {};
@@ -71,9 +78,22 @@ double lineWidth(MetricsEntry& entry, const QString& text)
 {
     return remembered(entry.widths, text, [&] { return entry.metrics.horizontalAdvance(text) / kMeasureScale; });
 }
-MetricsEntry& entryFor(const PageFont& f)
+std::unordered_map<QString, MetricsEntry>& metricsCache()
 {
     static std::unordered_map<QString, MetricsEntry> cache;
+    return cache;
+}
+
+// The entries of the cache by face (the sizes of one face measured so far).
+std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
+{
+    static std::unordered_map<QString, std::vector<const MetricsEntry*>> faces;
+    return faces;
+}
+
+MetricsEntry& entryFor(const PageFont& f)
+{
+    std::unordered_map<QString, MetricsEntry>& cache = metricsCache();
     // Layouts measure many captions in one font in a row: the last font is checked first.
     static PageFont lastFont;
     static MetricsEntry* last = nullptr;
@@ -83,11 +103,15 @@ MetricsEntry& entryFor(const PageFont& f)
     const QString key = cacheKey(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
-        if (cache.size() > 256)
+        if (cache.size() > 256) {
             cache.clear();
+            entriesByFace().clear();
+        }
         QFont font = measuringFont(f);
         font.setUnderline(false);
-        it = cache.emplace(key, MetricsEntry{font, QFontMetricsF(font, measuringDevice())}).first;
+        it = cache.emplace(key, MetricsEntry{font, QFontMetricsF(font, measuringDevice()), faceKey(f), bigPixelSize(f.size)})
+                 .first;
+        entriesByFace()[it->second.face].push_back(&it->second);
     }
     lastFont = f;
     last = &it->second;
@@ -264,6 +288,30 @@ QRectF measuredInk(const QString& text, const PageFont& font)
 {
     MetricsEntry& entry = entryFor(font);
     return remembered(entry.inks, text, [&] { return entry.metrics.tightBoundingRect(text); });
+}
+
+bool textSurelyWider(const QString& text, const PageFont& font, double room)
+{
+    if (text.isEmpty())
+        return false;
+    const auto face = entriesByFace().find(faceKey(font));
+    if (face == entriesByFace().end())
+        return false;
+    const int pixels = bigPixelSize(font.size);
+    // Each glyph's advance (and each kerning) is rounded to a 64th of a pixel of the big
+    // font at either size; a whole pixel a character covers that many times over.
+    const double rounding = (static_cast<double>(text.size()) + 1) / kMeasureScale;
+    for (const MetricsEntry* entry : face->second) {
+        if (entry->pixelSize == pixels)
+            continue;
+        const auto it = entry->widths.find(text);
+        if (it == entry->widths.end())
+            continue;
+        const double ratio = static_cast<double>(pixels) / entry->pixelSize;
+        if ((it->second - rounding) * ratio - rounding > room)
+            return true;
+    }
+    return false;
 }
 
 double unwrappedHeight(const QString& text, const PageFont& font)

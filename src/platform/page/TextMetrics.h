@@ -84,6 +84,12 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
 // Remembered per font and text.
 QRectF measuredInk(const QString& text, const PageFont& font);
 
+// True when one line of text (no line breaks) is certainly wider than `room` in the font,
+// found without measuring it: from its width remembered in the same face at another size,
+// scaled to this one (glyph advances scale with the size, each rounded by a small part of
+// a pixel of the measuring font). False when nothing remembered makes it certain.
+bool textSurelyWider(const QString& text, const PageFont& font, double room);
+
 // The height of a text broken at its hard breaks only (its lines x lineHeight), found
 // without measuring a word: what measureText gives it unwrapped, and the least it takes
 // wrapped to any width (wrapping only adds lines).

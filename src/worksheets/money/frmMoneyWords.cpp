@@ -187,8 +187,10 @@ void frmMoneyWords::FinalLayout()
         for (int i = 1; i <= n; ++i)
             for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
                 (*labels)[i].setWordWrap(false);
-        const double Q = GetMaxWidth(host(), lblQuestion.name(), n);
-        const double A = GetMaxWidth(host(), lblAnswer.name(), n);
+        // Only the column that stands first is measured: the written amounts after it wrap
+        // to their room, mostly without being measured on one line.
+        const double Q = toWords ? GetMaxWidth(host(), lblQuestion.name(), n) : 0;
+        const double A = toWords ? 0 : GetMaxWidth(host(), lblAnswer.name(), n);
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
                 const Label* number = &lblNumber[i];

@@ -203,8 +203,10 @@ void frmExpandedNotation::PrepareLayout()
         lblQuestion[i].setWordWrap(false);
         lblAnswer[i].setWordWrap(false);
     }
-    m_questionWidth = GetMaxWidth(host(), lblQuestion.name(), n);
-    m_answerWidth = GetMaxWidth(host(), lblAnswer.name(), n);
+    // Only the column that stands before the other is measured: the long forms after it
+    // wrap to their cells, mostly without being measured unwrapped.
+    m_questionWidth = answerIsLongForm() ? GetMaxWidth(host(), lblQuestion.name(), n) : 0;
+    m_answerWidth = answerIsLongForm() ? 0 : GetMaxWidth(host(), lblAnswer.name(), n);
 }
 
 void frmExpandedNotation::PlaceQuestion(int i)
@@ -221,9 +223,8 @@ void frmExpandedNotation::PlaceQuestion(int i)
         number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, page.sngWrkSpcRight);
     auto wrapToCell = [&](Label* label) {
         const double room = cellRight - label->left();
-        if (label->width() > room && room > 0) {
-            label->setWordWrap(true);
-            label->setWidth(room);
+        if (room > 0 && label->widerThan(room)) {
+            label->wrapToWidth(room);
             SetTagValue(label, kWrapText, kTrue);
         } else if (!GetTagValue(label, kWrapText).isEmpty()) {
             // A text that fits again (another paper, a smaller font) prints as one line.

@@ -154,6 +154,51 @@ TEST_F(PageLabel, SizeReadAfterSeveralChangesIsThatOfTheLastChange)
     EXPECT_EQ(copy->height(), lineHeight(small));
 }
 
+TEST_F(PageLabel, WiderThanAnswersAsTheMeasuredWidthAtEverySize)
+{
+    // Each caption is first measured at one size, so that its width is remembered there,
+    // then asked about at every other size for rooms about its true width: just under and
+    // over it, and far from it either way.
+    const QStringList captions = {"7", "1,234,567.0089", "Seventeen thousand and four hundred sixty",
+                                  "WAVE AVA wave ava: 100 % of 2/3", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"};
+    const double sizes[] = {8.25, 7.5, 6.75, 6, 5.25, 4.5, 3.75, 12};
+    int asked = 0;
+    for (bool bold : {false, true}) {
+        for (const QString& caption : captions) {
+            (void)textWidth(caption, liberationSans(8.25, bold));
+            for (double size : sizes) {
+                const double w = textWidth(caption, liberationSans(size, bold));
+                for (double room : {w - 1e-9, w, w + 1e-9, w - 0.01, w * 0.9, w * 0.5, w + 5, 0.0}) {
+                    auto* l = autoLabel(QStringLiteral("lblAsked%1").arg(++asked), caption, size);
+                    l->setFont(liberationSans(size, bold));
+                    EXPECT_EQ(l->widerThan(room), w > room) << caption.toStdString() << " at " << size << " in " << room;
+                    EXPECT_EQ(l->width(), w);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PageLabel, WrapToWidthIsWordWrapThenWidth)
+{
+    const QString text = "Seventeen thousand and four hundred sixty";
+    for (bool autoSize : {true, false}) {
+        for (double width : {40.0, 1000.0}) {
+            auto* both = autoLabel(QStringLiteral("lblBoth%1%2").arg(autoSize).arg(width), text);
+            auto* once = autoLabel(QStringLiteral("lblOnce%1%2").arg(autoSize).arg(width), text);
+            both->setAutoSize(autoSize);
+            once->setAutoSize(autoSize);
+            both->setWordWrap(true);
+            both->setWidth(width);
+            once->wrapToWidth(width);
+            EXPECT_TRUE(once->wordWrap());
+            EXPECT_EQ(once->width(), both->width());
+            EXPECT_EQ(once->height(), both->height());
+            EXPECT_EQ(once->lines().size(), both->lines().size());
+        }
+    }
+}
+
 using PageLoad = PageFixture;
 
 TEST_F(PageLoad, LoadCopiesEveryKindHidden)
