@@ -109,7 +109,7 @@ void WorksheetForm::ArrangeQuestionGrid()
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     m_page->cls();
     ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
-                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
+                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop + m_gridDrop, page.sngWrkSpcWidth,
                            page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
 }
 
@@ -390,6 +390,25 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     }
     if (!fits)
         attempt(base);
+    // A block that leaves room below its last row is lowered by half of it, so that it
+    // stands in the middle of the question area (placed again at the same size and count
+    // per row; where that would not fit, it stays at the top).
+    if (fits) {
+        FitBox block;
+        for (const QuestionElements& q : parts)
+            block.add(fitQuestion(q.parts, q.number).boxWithCircle());
+        const QRectF area = questionArea();
+        const double drop = block.any ? ((area.bottom() - block.b) - (block.t - area.top())) / 2 : 0;
+        if (drop > 0.5) {
+            const int perRow = m_perRowOverride > 0 ? m_perRowOverride : base;
+            m_gridDrop = drop;
+            if (!attempt(perRow)) {
+                m_gridDrop = 0;
+                attempt(perRow);
+            }
+            m_gridDrop = 0;
+        }
+    }
     m_perRowOverride = 0;
     return fits;
 }
