@@ -416,7 +416,6 @@ private:
     void spaceRows(const QuestionParts& parts);
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
-    double m_gridDrop = 0;     // how far LayoutToFit lowers the question grid to centre the block
     bool m_unloaded = false;
     // IsLoading from Form_Load to the first activation (or the window's end), cleared
     // then whatever other windows did meanwhile.

@@ -8,6 +8,7 @@
 
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/QuestionFit.h"
 #include "app/Utilities.h"
 #include "platform/page/Fonts.h"
@@ -109,7 +110,7 @@ void WorksheetForm::ArrangeQuestionGrid()
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     m_page->cls();
     ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
-                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop + m_gridDrop, page.sngWrkSpcWidth,
+                           page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
                            page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
 }
 
@@ -199,6 +200,22 @@ FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, con
     return q;
 }
 
+// The elements of a question that the fitting counts (those shown, and the answers shown or
+// not) moved down by dy (up when dy is below 0). The others are placed again by the layout
+// that shows them: moved here, one kept in place from a worksheet file would drift.
+void lowerQuestionParts(const std::vector<std::pair<Element*, bool>>& parts, double dy)
+{
+    if (dy == 0)
+        return;
+    for (const auto& [e, answer] : parts)
+        if (e->visible() || answer)
+            LowerElement(*e, dy);
+}
+
+// A difference between the bands above and below the question block smaller than this is
+// left as it is.
+constexpr double kCentringSlack = 0.25;
+
 }  // namespace
 
 WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
@@ -279,17 +296,8 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
         questions.push_back(fitQuestion(parts[static_cast<std::size_t>(i)].parts, parts[static_cast<std::size_t>(i)].number));
     const std::vector<double> shifts = RowShifts(questions, rowTops, perRow, page.sngWrkSpcTop,
                                                  page.sngWrkSpcTop + page.sngWrkSpcHeight);
-    for (int i = 0; i < n; ++i) {
-        const double dy = shifts[static_cast<std::size_t>(i / perRow)];
-        if (dy == 0)
-            continue;
-        for (const auto& [e, answer] : parts[static_cast<std::size_t>(i)].parts) {
-            if (auto* line = dynamic_cast<Line*>(e))
-                line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
-            else
-                e->setTop(e->top() + dy);
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        lowerQuestionParts(parts[static_cast<std::size_t>(i)].parts, shifts[static_cast<std::size_t>(i / perRow)]);
     m_page->cls();
     SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
                          WS().Font().lngColor);
@@ -390,23 +398,28 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     }
     if (!fits)
         attempt(base);
-    // A block that leaves room below its last row is lowered by half of it, so that it
-    // stands in the middle of the question area (placed again at the same size and count
-    // per row; where that would not fit, it stays at the top).
+    // A page that fits stands in the middle of the question area: the questions are lowered
+    // together by half of what the block leaves below its last row beyond what it leaves above
+    // its first (the rows are placed from the area's top). A block that would then no longer
+    // keep inside (a number's ring reaching above the area counts in the block) stays put.
     if (fits) {
         FitBox block;
         for (const QuestionElements& q : parts)
             block.add(fitQuestion(q.parts, q.number).boxWithCircle());
         const QRectF area = questionArea();
         const double drop = block.any ? ((area.bottom() - block.b) - (block.t - area.top())) / 2 : 0;
-        if (drop > 0.5) {
-            const int perRow = m_perRowOverride > 0 ? m_perRowOverride : base;
-            m_gridDrop = drop;
-            if (!attempt(perRow)) {
-                m_gridDrop = 0;
-                attempt(perRow);
+        if (drop > kCentringSlack) {
+            for (const QuestionElements& q : parts)
+                lowerQuestionParts(q.parts, drop);
+            if (partsFit(parts, circles)) {
+                auto& page = WS().Page();
+                m_page->cls();
+                SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions,
+                                     page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);
+            } else {
+                for (const QuestionElements& q : parts)
+                    lowerQuestionParts(q.parts, -drop);
             }
-            m_gridDrop = 0;
         }
     }
     m_perRowOverride = 0;

@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
@@ -459,6 +460,7 @@ void GraphPaperForm::FinalLayout()
 {
     runStep("FinalLayout", [&] { ThickenAxes(); });
     runStep("LabelAxes", [&] { LabelAxes(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

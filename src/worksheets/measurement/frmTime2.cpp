@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/ClockTime.h"
@@ -291,6 +292,7 @@ void frmTime2::FinalLayout()
             ShowClockFace(imgClock2[i], face);
         });
     }
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
@@ -327,6 +328,7 @@ void frmSecretTrail::FinalLayout()
                 PlaceSegments(t, path);
         });
     }
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
