@@ -21,6 +21,14 @@ void LowerElement(Element& e, double dy)
         e.setTop(e.top() + dy);
 }
 
+bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
+{
+    double top = e.top(), bottom = e.top() + e.height();
+    if (const auto* line = dynamic_cast<const Line*>(&e))
+        top = std::min(line->y1(), line->y2()), bottom = std::max(line->y1(), line->y2());
+    return top >= areaTop && bottom <= areaBottom;
+}
+
 namespace {
 
 // The page's own elements, which keep their places.
@@ -34,26 +42,17 @@ bool standsApartFromTheBlock(const Element& e)
     return apart.contains(e.name());
 }
 
-// How far up and down an element of the block reaches: a line between its ends (an angle's
-// line as far as its arms may reach), a number drawn in a circle to the circle's edge.
-std::pair<double, double> reachOf(const Element& e)
+// How far up and down an element of the block reaches: a line between its ends, a number
+// drawn in a circle to the circle's edge, anything else its box.
+std::pair<double, double> blockReachOf(const Element& e)
 {
-    if (const auto* line = dynamic_cast<const Line*>(&e)) {
-        double top = std::min(line->y1(), line->y2()), bottom = std::max(line->y1(), line->y2());
-        // An angle's arms are drawn from the line's first end, as long as its tag says, in
-        // whatever direction they point.
-        if (line->tagValue(u"Angle") == QLatin1String("True")) {
-            const double arm = line->tagValue(u"Length").toDouble();
-            top = std::min(top, line->y1() - arm), bottom = std::max(bottom, line->y1() + arm);
-        }
-        return {top, bottom};
-    }
+    if (const auto* line = dynamic_cast<const Line*>(&e))
+        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
     double top = e.top(), bottom = e.top() + e.height();
-    if (e.tagValue(u"Draw") == QLatin1String("Circle")) {
-        const double r = e.tagValue(u"Radius").toDouble();
+    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
+    if (r > 0) {
         const double middle = e.top() + e.height() / 2;
-        if (r > 0)
-            top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
+        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
     }
     return {top, bottom};
 }
@@ -67,17 +66,21 @@ void CentreQuestionBlock(WorksheetForm& form)
         return;
     const clsPage& p = form.WS().Page();
     const QStringList answers = form.AnswerArrays();
-    std::vector<Element*> block;
+    std::vector<Element*> block, hidden;
     double top = 0, bottom = 0;
     bool any = false;
     for (Element* e : form.host().elements()) {
         if (e->container() != page || standsApartFromTheBlock(*e))
             continue;
-        const bool answer = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions && answers.contains(e->name());
-        if (!e->visible() && !answer)
+        const bool ofQuestion = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions;
+        const bool answer = ofQuestion && answers.contains(e->name());
+        if (!e->visible() && !answer) {
+            if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
+                hidden.push_back(e);
             continue;
+        }
         block.push_back(e);
-        const auto [t, b] = reachOf(*e);
+        const auto [t, b] = blockReachOf(*e);
         top = any ? std::min(top, t) : t;
         bottom = any ? std::max(bottom, b) : b;
         any = true;
@@ -91,8 +94,9 @@ void CentreQuestionBlock(WorksheetForm& form)
     const double drop = ((areaBottom - bottom) - (top - areaTop)) / 2;
     if (bottom - top > areaBottom - areaTop || std::abs(drop) <= 0.25)
         return;
-    for (Element* e : block)
-        LowerElement(*e, drop);
+    for (const std::vector<Element*>* moved : {&block, &hidden})
+        for (Element* e : *moved)
+            LowerElement(*e, drop);
     std::vector<DrawnGraphic> drawn = page->graphics();
     page->cls();
     for (DrawnGraphic& g : drawn) {

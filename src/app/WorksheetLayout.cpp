@@ -200,16 +200,24 @@ FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, con
     return q;
 }
 
-// The elements of a question that the fitting counts (those shown, and the answers shown or
-// not) moved down by dy (up when dy is below 0). The others are placed again by the layout
-// that shows them: moved here, one kept in place from a worksheet file would drift.
-void lowerQuestionParts(const std::vector<std::pair<Element*, bool>>& parts, double dy)
+// The elements of a question that move with it: its number, those the fitting counts (those
+// shown, and the answers shown or not), and those hidden now that stand in the question area
+// (HiddenElementMovesWithBlock).
+std::vector<Element*> movingParts(const std::vector<std::pair<Element*, bool>>& parts, Element* number,
+                                  const QRectF& area)
 {
-    if (dy == 0)
-        return;
+    // Each once, though it be named by two of the arrays.
+    std::vector<Element*> moving;
+    auto add = [&](Element* e) {
+        if (std::find(moving.begin(), moving.end(), e) == moving.end())
+            moving.push_back(e);
+    };
     for (const auto& [e, answer] : parts)
-        if (e->visible() || answer)
-            LowerElement(*e, dy);
+        if (e->visible() || answer || HiddenElementMovesWithBlock(*e, area.top(), area.bottom()))
+            add(e);
+    if (number)
+        add(number);
+    return moving;
 }
 
 // A difference between the bands above and below the question block smaller than this is
@@ -296,8 +304,14 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
         questions.push_back(fitQuestion(parts[static_cast<std::size_t>(i)].parts, parts[static_cast<std::size_t>(i)].number));
     const std::vector<double> shifts = RowShifts(questions, rowTops, perRow, page.sngWrkSpcTop,
                                                  page.sngWrkSpcTop + page.sngWrkSpcHeight);
-    for (int i = 0; i < n; ++i)
-        lowerQuestionParts(parts[static_cast<std::size_t>(i)].parts, shifts[static_cast<std::size_t>(i / perRow)]);
+    const QRectF area = questionArea();
+    for (int i = 0; i < n; ++i) {
+        const double dy = shifts[static_cast<std::size_t>(i / perRow)];
+        const QuestionElements& q = parts[static_cast<std::size_t>(i)];
+        if (dy != 0)
+            for (Element* e : movingParts(q.parts, q.number, area))
+                LowerElement(*e, dy);
+    }
     m_page->cls();
     SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
                          WS().Font().lngColor);
@@ -409,16 +423,20 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
         const QRectF area = questionArea();
         const double drop = block.any ? ((area.bottom() - block.b) - (block.t - area.top())) / 2 : 0;
         if (drop > kCentringSlack) {
+            std::vector<Element*> moving;
             for (const QuestionElements& q : parts)
-                lowerQuestionParts(q.parts, drop);
+                for (Element* e : movingParts(q.parts, q.number, area))
+                    moving.push_back(e);
+            for (Element* e : moving)
+                LowerElement(*e, drop);
             if (partsFit(parts, circles)) {
                 auto& page = WS().Page();
                 m_page->cls();
                 SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions,
                                      page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);
             } else {
-                for (const QuestionElements& q : parts)
-                    lowerQuestionParts(q.parts, -drop);
+                for (Element* e : moving)
+                    LowerElement(*e, -drop);
             }
         }
     }

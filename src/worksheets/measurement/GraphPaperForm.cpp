@@ -8,7 +8,6 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
@@ -460,7 +459,6 @@ void GraphPaperForm::FinalLayout()
 {
     runStep("FinalLayout", [&] { ThickenAxes(); });
     runStep("LabelAxes", [&] { LabelAxes(); });
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -7,7 +7,6 @@
 #include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/Random.h"
@@ -249,7 +248,6 @@ void frmAngles::FinalLayout()
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", numbers);
     runStep("DrawAngles", [&] { DrawAngles(); });
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/Random.h"
@@ -320,7 +319,6 @@ void frmTime1::FinalLayout()
             ShowClockFace(*clock, clock->tagValue(u"ClockFace"));
         });
     }
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/ClockTime.h"
@@ -292,7 +291,6 @@ void frmTime2::FinalLayout()
             ShowClockFace(imgClock2[i], face);
         });
     }
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -7,7 +7,6 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
@@ -350,7 +349,6 @@ void NumberLineForm::FinalLayout()
         SetupQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), lineCount(), 1, NumberingByRow,
                              WS().Font().lngColor);
     });
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -6,7 +6,6 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
 #include "lib/runtime/VbError.h"
@@ -269,7 +268,6 @@ void frmMagicSquares::FinalLayout()
     const QString text = MagicLabelText();
     for (int s = 1; s <= magic::kSquares; ++s)
         square(s).magicLabel->setCaption(text);
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 

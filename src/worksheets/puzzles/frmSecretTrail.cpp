@@ -4,7 +4,6 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
@@ -328,7 +327,6 @@ void frmSecretTrail::FinalLayout()
                 PlaceSegments(t, path);
         });
     }
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
