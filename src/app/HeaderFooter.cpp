@@ -36,7 +36,7 @@ constexpr double kScoreFromRight = 36;
 constexpr double kRuleBeforeKey = 6;
 
 // The step labels of the page set-up in the trace log.
-void trace(int step)
+void traceSetupStep(int step)
 {
     if (App().IsTracing)
         WriteTraceLog(QStringLiteral("SetupForm %1").arg(step));
@@ -175,9 +175,9 @@ void SetupForm(WorksheetPage& page)
 {
     AppState& app = App();
     clsPage& pg = page.WS.Page();
-    trace(1);
+    traceSetupStep(1);
 
-    trace(2);
+    traceSetupStep(2);
     // Page defaults of a new worksheet; an opened file keeps its own page.
     if (!app.IsOpeningFile) {
         const PrintSettingsRecord& ps = app.PrintSettings;
@@ -189,11 +189,11 @@ void SetupForm(WorksheetPage& page)
         pg.sngTMargin = ps.TMargin;
         pg.sngBMargin = ps.BMargin;
     }
-    trace(3);
+    traceSetupStep(3);
     if (!app.OptionSettings.Cascade && page.placeWindowTopLeft)
         page.placeWindowTopLeft();
 
-    trace(4);
+    traceSetupStep(4);
     // Window, option panel (twips) and page canvas (page units) for the paper.
     const PaperGeometry g = GeometryForPaper(pg.intPaperSize);
     if (page.sizeWindow)
@@ -203,7 +203,7 @@ void SetupForm(WorksheetPage& page)
     if (PictureBox* canvas = page.picWorksheet())
         canvas->move(145.5, 0, 310.5, g.pageHeight);
 
-    trace(5);
+    traceSetupStep(5);
     // Toolbar, tab control and question-count box (twips inside the panel).
     if (auto* tb = page.host.get<Toolbar>(QStringLiteral("tbWorksheet"))) {
         static const char* const tips[] = {"Generate  F5", "Answers  F6", "Clear Answers  F7",
@@ -227,7 +227,7 @@ void SetupForm(WorksheetPage& page)
         q->setToolTipText(QStringLiteral("Number of Questions"));
     }
 
-    trace(6);
+    traceSetupStep(6);
     // Header and footer elements: the templates are tagged first so that every copy
     // carries the tag the appliers skip.
     Label* label0 = page.lblHdrFtr(0);
@@ -242,7 +242,7 @@ void SetupForm(WorksheetPage& page)
         page.host.load(kHdrFtr, i);
     for (int i = 1; i <= 3; ++i)
         page.host.load(kHdrFtrLine, i);
-    trace(7);
+    traceSetupStep(7);
     for (int i : {5, 6})
         if (Label* l = page.lblHdrFtr(i))
             l->setWordWrap(true);
@@ -253,17 +253,17 @@ void SetupForm(WorksheetPage& page)
         container->setHeight(kHeaderPictureHeight);
     }
 
-    trace(8);
+    traceSetupStep(8);
     if (page.showFontToolbar)
         page.showFontToolbar();
 
-    trace(9);
+    traceSetupStep(9);
     // The question area across.
     pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
     pg.sngWrkSpcLeft = pg.sngLMargin;
     pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
 
-    trace(10);
+    traceSetupStep(10);
     // The answer-key marks: one at the top right of the question area, one over the
     // header picture.
     Image* key1 = page.imgAnswerKey1();

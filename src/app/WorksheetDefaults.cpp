@@ -69,9 +69,9 @@ void readText(QString& field, const QVariant& v, const QString& def)
 }
 
 // Writes the values of one key, creating it first.
-class KeyWriter {
+class DefaultsKeyWriter {
 public:
-    explicit KeyWriter(QString key) : m_key(std::move(key)) { CreateRegistryKey(m_key); }
+    explicit DefaultsKeyWriter(QString key) : m_key(std::move(key)) { CreateRegistryKey(m_key); }
     void put(const QString& name, const QString& text) { SetRegistryKeyValue(m_key, name, text, REG_SZ); }
 
 private:
@@ -155,25 +155,25 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
 void SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey)
 {
     {
-        KeyWriter k(worksheetKeyPath(worksheetKey, "Font"));
+        DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "Font"));
         k.put(QStringLiteral("Name"), ws.Font().strName);
         k.put(QStringLiteral("Size"), GetPrintFontSize(ws.Font().sngSize));
         k.put(QStringLiteral("Color"), RegistryText(int(ws.Font().lngColor)));
     }
     {
-        KeyWriter k(worksheetKeyPath(worksheetKey, "Lines"));
+        DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "Lines"));
         k.put(QStringLiteral("BorderWidth"), RegistryText(int(ws.Lines().intBorderWidth)));
         k.put(QStringLiteral("PrintWidth"), RegistryText(int(ws.Lines().intPrintWidth)));
         k.put(QStringLiteral("Color"), RegistryText(int(ws.Lines().lngColor)));
     }
     {
-        KeyWriter k(worksheetKeyPath(worksheetKey, "Page"));
+        DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "Page"));
         k.put(QStringLiteral("Numbering"), RegistryText(int(ws.Page().intNumbering)));
     }
     clsHdrFtr& h = ws.HdrFtr();
     {
         const clsHeaderFooterGeneral& g = h.General();
-        KeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\General"));
+        DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\General"));
         k.put(QStringLiteral("Font"), g.strFontName);
         k.put(QStringLiteral("AutoDate"), RegistryText(g.blnAutoDate));
         k.put(QStringLiteral("AutoQuote"), RegistryText(g.blnAutoQuote));
@@ -186,13 +186,13 @@ void SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, co
     }
     {
         const clsHeaderFooterPicture& p = h.Picture();
-        KeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\Picture"));
+        DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\Picture"));
         k.put(QStringLiteral("Left"), RegistryText(p.blnLeft));
         k.put(QStringLiteral("Visible"), RegistryText(p.blnVisible));
         k.put(QStringLiteral("Path"), p.strPath);
     }
     {
-        KeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\Labels"));
+        DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\Labels"));
         const auto label = [&](int i) { return host.get<Label>(QStringLiteral("lblHdrFtr"), i); };
         for (int i = 0; i <= 9; ++i)
             if (const Label* l = label(i))

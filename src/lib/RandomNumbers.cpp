@@ -17,12 +17,11 @@ constexpr int kListTries = 40;       // GetNumbers
 constexpr int kPairTries = 30;       // GetTwoNumbers
 constexpr int kFractionTries = 40;   // GetUniqueFractions
 
-double draw() { return static_cast<double>(rng().next()); }
 double intOf(double x) { return std::floor(x); }
 int intIndex(double x) { return static_cast<int>(std::floor(x)); }
 
 // 10^j for a whole j, as the power operator gives it.
-double pow10(int j)
+double tenPower(int j)
 {
     static const double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -34,8 +33,8 @@ double pow10(int j)
 // Upper bound after the digit-length spread: the maximum divided by 10^Int(d r).
 double spreadBound(double maximum, int d)
 {
-    const int j = intIndex(d * draw());
-    return j == 0 ? maximum : maximum / pow10(j);
+    const int j = intIndex(d * Rnd());
+    return j == 0 ? maximum : maximum / tenPower(j);
 }
 
 // A list entry read as a number; worksheets may put their own texts in the lists, and an
@@ -100,13 +99,13 @@ double getRandomNumberOn(QStringList& list, double minimum, double maximum, bool
     for (int t = 0; t < kNumberTries; ++t) {
         int j = 0;
         if (d == 2)
-            j = (intIndex(3 * draw()) + 1 == 3) ? 1 : 0;  // the maximum two times in three
+            j = (intIndex(3 * Rnd()) + 1 == 3) ? 1 : 0;  // the maximum two times in three
         else if (d >= 3 && d <= 10)
-            j = intIndex(d * draw());
+            j = intIndex(d * Rnd());
         else if (d > 10)
-            j = intIndex(10 * draw());
-        const double bound = j == 0 ? maximum : maximum / pow10(j);
-        value = intOf(minimum + draw() * (bound - minimum + 1));
+            j = intIndex(10 * Rnd());
+        const double bound = j == 0 ? maximum : maximum / tenPower(j);
+        value = intOf(minimum + Rnd() * (bound - minimum + 1));
         if (!unique)
             return value;
         if (!held.holds(list, value)) {
@@ -160,7 +159,7 @@ void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& st
     for (int q = 1; q <= n; ++q) {
         for (int t = 0; t < kListTries; ++t) {
             const double bound = negative ? mx : spreadBound(mx, d);
-            const double stored = store(q, mn + intOf(draw() * (bound - mn + (includeMaximum ? 1 : 0))));
+            const double stored = store(q, mn + intOf(Rnd() * (bound - mn + (includeMaximum ? 1 : 0))));
             const QString text = NumberText(stored);
             if (!list.contains(text)) {
                 list.append(text);
@@ -186,9 +185,9 @@ struct OperandRange {
     double draw() const
     {
         if (negative)
-            return minimum + intOf(tv::draw() * (maximum - minimum + 1));
+            return minimum + intOf(Rnd() * (maximum - minimum + 1));
         const double bound = spreadBound(maximum, d);
-        return intOf(minimum + tv::draw() * (bound - minimum + 1));
+        return intOf(minimum + Rnd() * (bound - minimum + 1));
     }
 };
 }  // namespace
@@ -219,16 +218,16 @@ void getTwoNumbers(const Bound& min1, const Bound& max1, const Bound& min2, cons
                 // A limit below 1 leaves no room for a first operand from 1: both become 0
                 // rather than a negative second operand.
                 if (a > L)
-                    a = first(q, L >= 1 ? intOf(L * draw()) + 1 : 0);
+                    a = first(q, L >= 1 ? intOf(L * Rnd()) + 1 : 0);
                 if (a + b > L)
-                    b = second(q, intOf(draw() * std::max(0.0, L - a)));
+                    b = second(q, intOf(Rnd() * std::max(0.0, L - a)));
             }
             if (secondBelowFirst && b >= a)
-                b = second(q, range1.minimum + intOf(draw() * (a - range1.minimum)));
+                b = second(q, range1.minimum + intOf(Rnd() * (a - range1.minimum)));
             if (limitDifference && a - b > D)
-                b = second(q, a - (intOf(D * draw()) + 1));
+                b = second(q, a - (intOf(D * Rnd()) + 1));
             if (basicFacts && a - b > 9)
-                b = second(q, intOf((19 - a) * draw()) + a - 9);
+                b = second(q, intOf((19 - a) * Rnd()) + a - 9);
             if (!grid.holdsPair(a, b, q - 1))
                 break;
         }
@@ -247,9 +246,9 @@ void getUniqueFractions(const std::function<double(int k)>& denominatorList,
     rng().reseedFromClock();
     for (int q = 1; q <= n; ++q) {
         for (int t = 0; t < kFractionTries; ++t) {
-            const int k = intIndex(count * draw());
+            const int k = intIndex(count * Rnd());
             const double den = denominators(q, denominatorList(k));
-            const double num = numerators(q, 1 + intOf(draw() * (den - 1)));
+            const double num = numerators(q, 1 + intOf(Rnd() * (den - 1)));
             if (!grid.holdsPair(den, num, grid.rows())) {
                 grid.setText(q - 1, 0, NumberText(den));
                 grid.setText(q - 1, 1, NumberText(num));
@@ -272,6 +271,14 @@ double getRandomPlaceValue(const std::function<double(int k)>& checked)
 
 }  // namespace detail
 
+double Rnd() { return static_cast<double>(rng().next()); }
+
+qint64 RndTimes(qint64 x) { return static_cast<qint64>(intOf(static_cast<double>(x) * Rnd())); }
+
+int DrawBelow(int n) { return std::min(n - 1, intIndex(n * Rnd())); }
+
+int PickBelow(int n) { return static_cast<int>(rng().between(0, n - 1)); }
+
 double GetRandomNumber(double minimum, double maximum, bool unique)
 {
     return getRandomNumberOn(processScratch().lstReserved, minimum, maximum, unique);
@@ -292,7 +299,7 @@ int DrawCheckedIndex(int lo, int hi, const std::function<bool(int)>& isChecked, 
     if (firstChecked < 0)
         return fallback;
     for (int t = 0; t < maxDraws; ++t) {
-        const int k = lo + intIndex((hi - lo + 1) * draw());
+        const int k = lo + intIndex((hi - lo + 1) * Rnd());
         if (k <= hi && isChecked(k))
             return k;
     }

@@ -79,6 +79,16 @@ double GetRandomNumber(double minimum, double maximum, bool unique);
 // The same on processScratch().lstReserved2, for a second independent batch.
 double GetRandomNumber2(double minimum, double maximum, bool unique);
 
+// One draw of the random source as a double in [0, 1): the classic Rnd.
+double Rnd();
+// Int(x * Rnd): a whole number from 0 to x - 1, and 0 when x is 0.
+qint64 RndTimes(qint64 x);
+// Int(n * Rnd) held below n: a whole number from 0 to n - 1 (n - 1 when n < 1).
+int DrawBelow(int n);
+// A whole number from 0 to n - 1 through RandomSource::between, which takes no draw when
+// there is one choice only (n <= 1) and then gives 0.
+int PickBelow(int n);
+
 // Fills values(1..n) with whole numbers from minimum to maximum, avoiding repeats within
 // the call (40 tries each). Starts a fresh batch: lstReserved is cleared first.
 template <class Array>

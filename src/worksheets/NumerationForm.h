@@ -109,6 +109,11 @@ public:
     // drawn); empty when the text is no number.
     static std::optional<Decimal> ShownValue(const QString& text);
 
+    // The number in a range box without its fraction, held within 0..largest.
+    static double WholeBound(const TextBox* box, double largest);
+    // The largest range bound of the percent types: whole numbers of at most twelve digits.
+    static constexpr double kTwelveDigitBound = 999999999999.0;
+
     // A whole number moved `decimals` places to the right of the decimal point, exactly
     // (4567 with 3 gives 4.567).
     static Decimal Shifted(double whole, int decimals);

@@ -20,7 +20,7 @@ ColorDialogSink& colorSink()
     static ColorDialogSink s;
     return s;
 }
-QPointer<QWidget>& owner()
+QPointer<QWidget>& dialogOwner()
 {
     static QPointer<QWidget> w;
     return w;
@@ -38,7 +38,7 @@ VbColor fromQColor(const QColor& c)
 
 std::optional<QString> showRealFile(const FileDialogRequest& r)
 {
-    QFileDialog dlg(owner(), r.title);
+    QFileDialog dlg(dialogOwner(), r.title);
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (r.save && !(r.flags & cdlOFNOverwritePrompt))
@@ -86,7 +86,7 @@ CommonDialog& CommonDialog::shared()
 
 void CommonDialog::setParent(QWidget* w)
 {
-    owner() = w;
+    dialogOwner() = w;
 }
 
 QStringList CommonDialog::qtFilters(const QString& filter)
@@ -141,7 +141,7 @@ bool CommonDialog::ShowColor()
         chosen = colorSink()(r);
     } else {
         const QColor start = (Flags & cdlCCRGBInit) ? toQColor(Color) : QColor(Qt::black);
-        const QColor c = QColorDialog::getColor(start, owner(), DialogTitle);
+        const QColor c = QColorDialog::getColor(start, dialogOwner(), DialogTitle);
         if (c.isValid())
             chosen = fromQColor(c);
     }

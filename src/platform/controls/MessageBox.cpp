@@ -15,7 +15,7 @@ MsgBoxSink& sink()
     static MsgBoxSink s;
     return s;
 }
-QPointer<QWidget>& owner()
+QPointer<QWidget>& messageOwner()
 {
     static QPointer<QWidget> w;
     return w;
@@ -23,7 +23,7 @@ QPointer<QWidget>& owner()
 
 int showReal(const MsgBoxRequest& r)
 {
-    QMessageBox box(owner());
+    QMessageBox box(messageOwner());
     box.setWindowTitle(r.title.isEmpty() ? QString::fromLatin1(kAppTitle) : r.title);
     box.setText(r.text);
     switch (r.style & 0x70) {
@@ -83,7 +83,7 @@ MsgBoxSink setMsgBoxSink(MsgBoxSink s)
 
 void setMsgBoxParent(QWidget* parent)
 {
-    owner() = parent;
+    messageOwner() = parent;
 }
 
 }  // namespace tv

@@ -9,7 +9,6 @@
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -29,11 +28,6 @@ constexpr int kBoxStep = 500;
 constexpr int kBoxTop = 280;
 constexpr int kRowStep = 330;
 constexpr int kFrameWidth = 2675;
-
-double rnd() { return static_cast<double>(rng().next()); }
-
-// Int(x × Rnd) for a whole x.
-qint64 drawBelow(qint64 x) { return static_cast<qint64>(Int(static_cast<double>(x) * rnd())); }
 
 }  // namespace
 
@@ -258,7 +252,7 @@ void FractionForm::SetActivityFormats()
     for (int i = 1; i <= n; ++i) {
         int f = IsSelected(optActivities, 1) ? 1 : 0;
         if (mixed)
-            f = grouped ? (i <= first ? 0 : 1) : static_cast<int>(Int(2 * rnd()));
+            f = grouped ? (i <= first ? 0 : 1) : static_cast<int>(Int(2 * Rnd()));
         SetFormat(i, f);
     }
 }
@@ -360,7 +354,7 @@ void FractionForm::DrawTwoTermOperands(bool common, bool adjustSubtractions)
         qint64 &N1 = n1[q], &D1 = d1[q], &N2 = n2[q], &D2 = d2[q], &W1 = w1[q], &W2 = w2[q];
         if (common) {
             D2 = D1;
-            N2 = 1 + drawBelow(D1 - 1);
+            N2 = 1 + RndTimes(D1 - 1);
         }
         const Operation op = OperationOf(Format(i));
         if (Label* sign = lblOp.at(i))
@@ -371,10 +365,10 @@ void FractionForm::DrawTwoTermOperands(bool common, bool adjustSubtractions)
             if (W2 >= W1) {
                 if (W1 == 0)
                     W2 = 0;
-                else if (Int(2 * rnd()) == 0)
-                    W2 = drawBelow(W1);
+                else if (Int(2 * Rnd()) == 0)
+                    W2 = RndTimes(W1);
                 else
-                    W2 = drawBelow(W1) + 1;
+                    W2 = RndTimes(W1) + 1;
             }
             if (W2 == W1 && !firstLarger()) {
                 if (!common) {
@@ -386,23 +380,23 @@ void FractionForm::DrawTwoTermOperands(bool common, bool adjustSubtractions)
                             ++N1;
                     if (!firstLarger()) {
                         D2 = D1 + 1;
-                        N2 = N1 == 1 ? 1 : 1 + drawBelow(N1 - 1);
+                        N2 = N1 == 1 ? 1 : 1 + RndTimes(N1 - 1);
                     }
                 } else {
                     if (N1 == 1) {
                         if (D1 == 2) {
-                            D1 = 3 + static_cast<qint64>(Int(2 * rnd()));
-                            N1 = 2 + drawBelow(D1 - 2);
+                            D1 = 3 + static_cast<qint64>(Int(2 * Rnd()));
+                            N1 = 2 + RndTimes(D1 - 2);
                             D2 = D1;
                         } else {
-                            N1 = 2 + drawBelow(D1 - 2);
+                            N1 = 2 + RndTimes(D1 - 2);
                         }
                     }
-                    N2 = 1 + drawBelow(N1 - 1);
+                    N2 = 1 + RndTimes(N1 - 1);
                 }
             }
             if (N1 == N2 && D1 == D2 && N1 != 0 && N1 != 1)
-                N2 = 1 + drawBelow(N1 - 1);
+                N2 = 1 + RndTimes(N1 - 1);
         }
         const Term t1 = term(i, 1), t2 = term(i, 2);
         t1.whole->setCaption(tv::Format(static_cast<double>(W1), u"###,##0"));

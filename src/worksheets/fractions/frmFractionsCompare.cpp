@@ -5,7 +5,6 @@
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -20,9 +19,6 @@ const QString kSign = QStringLiteral("lblEql");
 enum Kind { Plain = 0, Equivalent = 1, Improper = 2, MixedKind = 3 };
 
 QString mixedKey(int side) { return QStringLiteral("MixedNumber") + QString::number(side); }
-
-double rnd() { return static_cast<double>(rng().next()); }
-qint64 draw(qint64 x) { return static_cast<qint64>(Int(static_cast<double>(x) * rnd())); }
 
 NumerationForm::WindowValues compareValues()
 {
@@ -111,7 +107,7 @@ void frmFractionsCompare::NewQuestions()
         for (int i = 1; i <= n; ++i) {
             int kind = 0;
             do
-                kind = static_cast<int>(draw(4));
+                kind = static_cast<int>(RndTimes(4));
             while (!allowed[kind]);
             kinds[k][static_cast<std::size_t>(i)] = kind;
         }
@@ -130,16 +126,16 @@ void frmFractionsCompare::NewQuestions()
             qint64 whole = 0, a = num[k][q], b = den[k][q];
             switch (kinds[k][q]) {
             case Equivalent: {
-                const qint64 c = 1 + draw(10);
+                const qint64 c = 1 + RndTimes(10);
                 a *= c;
                 b *= c;
                 break;
             }
             case Improper:
-                a += (1 + draw(2)) * b;
+                a += (1 + RndTimes(2)) * b;
                 break;
             case MixedKind:
-                whole = 1 + draw(5);
+                whole = 1 + RndTimes(5);
                 SetTagValue(number, mixedKey(k), QStringLiteral("True"));
                 break;
             default:

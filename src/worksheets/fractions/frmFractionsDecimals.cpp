@@ -8,12 +8,12 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
-const QString kAnswerColor = QStringLiteral("AnswerColor");
 const QString kDecimal = QStringLiteral("lblWhlNum1");
 
 NumerationForm::WindowValues decimalsValues()

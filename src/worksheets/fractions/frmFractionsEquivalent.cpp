@@ -5,15 +5,13 @@
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
-
-const QString kAnswerColor = QStringLiteral("AnswerColor");
 
 QStringList equivalentArrays()
 {
@@ -44,8 +42,7 @@ QString numberName(bool numerator, int k)
     return (numerator ? QStringLiteral("lblNum") : QStringLiteral("lblDen")) + QString::number(k);
 }
 
-double rnd() { return static_cast<double>(rng().next()); }
-qint64 multiplier() { return static_cast<qint64>(Int(9 * rnd())) + 2; }
+qint64 multiplier() { return static_cast<qint64>(Int(9 * Rnd())) + 2; }
 
 }  // namespace
 
@@ -123,7 +120,7 @@ void frmFractionsEquivalent::NewQuestions()
     std::vector<qint64> a(size), b(size);
     GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
     // Two fractions: one order for the whole sheet, the base fraction first or second.
-    const bool baseSecond = fractions == 2 && Int(2 * rnd()) == 1;
+    const bool baseSecond = fractions == 2 && Int(2 * Rnd()) == 1;
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
         std::vector<qint64> m{1};
@@ -182,10 +179,10 @@ void frmFractionsEquivalent::ApplyHiddenValues()
             for (int k = 2; k <= 4; ++k)
                 hide(label(numerators, k, i));
         } else if (fractions == 2) {
-            const int r = static_cast<int>(Int(4 * rnd()));
+            const int r = static_cast<int>(Int(4 * Rnd()));
             hide(label(r % 2 == 0, r / 2 + 1, i));
         } else {
-            const bool first = Int(2 * rnd()) == 0;
+            const bool first = Int(2 * Rnd()) == 0;
             // 0: the second numerator, the third denominator (and the fourth numerator);
             // 1: the other way round.
             hide(label(first, 2, i));

@@ -31,9 +31,6 @@ NumerationForm::WindowValues simpleValues()
     return v;
 }
 
-// Int(x × Rnd).
-qint64 draw(qint64 x) { return static_cast<qint64>(Int(static_cast<double>(x) * static_cast<double>(rng().next()))); }
-
 }  // namespace
 
 frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* parent)
@@ -87,7 +84,7 @@ void frmFractionsSimple::NewQuestions()
     std::vector<int> kinds(static_cast<std::size_t>(n) + 1, kind);
     for (int i = 1; i <= n; ++i)
         if (mixed)
-            kinds[static_cast<std::size_t>(i)] = static_cast<int>(draw(3)) + 1;
+            kinds[static_cast<std::size_t>(i)] = static_cast<int>(RndTimes(3)) + 1;
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<qint64> a(size), b(size);
     GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
@@ -112,7 +109,7 @@ void frmFractionsSimple::NewQuestions()
             break;
         }
         case 2: {
-            w = draw(2) + 1;
+            w = RndTimes(2) + 1;
             const qint64 m = static_cast<qint64>(Int(9 * static_cast<double>(rng().next()) + 2));
             den1->setCaption(QString::number(m * b[q]));
             num1->setCaption(QString::number(m * b[q] * w + m * a[q]));
@@ -121,7 +118,7 @@ void frmFractionsSimple::NewQuestions()
             break;
         }
         default:
-            w = draw(9) + 1;
+            w = RndTimes(9) + 1;
             den1->setCaption(QString::number(b[q]));
             num1->setCaption(QString::number(b[q] * w));
             SetTagValue(number, kMixedNumber, QStringLiteral("True"));

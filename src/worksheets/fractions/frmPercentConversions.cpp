@@ -32,9 +32,7 @@ constexpr int kMaxRows = 30;
 // again, the cell frames four a row with the header row.
 constexpr int kRowElements = kMaxRows + 1;
 constexpr int kRules = kMaxRows + 2;
-constexpr int kCells = 4 * (kMaxRows + 2);
-// The range bounds are whole numbers of at most twelve digits.
-constexpr double kLargestBound = 999999999999.0;
+constexpr int kCellFrames = 4 * (kMaxRows + 2);
 
 const QStringList kRowArrays = {QStringLiteral("lblNumber"),    QStringLiteral("lblPercent"),
                                 QStringLiteral("lblDecimal"),   QStringLiteral("lblNumerator"),
@@ -60,8 +58,6 @@ NumerationForm::WindowValues conversionValues()
     v.editorKeys = NumerationForm::EditorKeys::DigitsAndDecimal;
     return v;
 }
-
-double bound(const TextBox* box) { return std::clamp(Int(CDbl(box->text())), 0.0, kLargestBound); }
 
 void centreIn(Label& label, const Element& cell)
 {
@@ -213,7 +209,8 @@ void frmPercentConversions::NewQuestions()
     // Bounds that are no number fall back.
     RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {QStringLiteral("1"), QStringLiteral("100")});
     std::vector<double> percents(static_cast<std::size_t>(n) + 1, 0.0);
-    GetNumbersBelowMaximum(bound(txtRange(0)), bound(txtRange(1)), percents, static_cast<qint16>(n));
+    GetNumbersBelowMaximum(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
+                           percents, static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i)
         lblPercent[i].setCaption(QString::number(static_cast<long long>(percents[static_cast<std::size_t>(i)])) +
                                  QStringLiteral("%"));
@@ -309,7 +306,7 @@ void frmPercentConversions::LoadControls()
 {
     LoadArrays(kRowArrays, kRowElements);
     LoadArrays(kRules2, kRules);
-    LoadArrays({QStringLiteral("Shape1")}, kCells);
+    LoadArrays({QStringLiteral("Shape1")}, kCellFrames);
     LoadArrays({QStringLiteral("lblHeader")}, 4);
 }
 

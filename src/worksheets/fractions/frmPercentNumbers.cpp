@@ -10,22 +10,18 @@
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
 
 namespace {
 
-const QString kFirst = QStringLiteral("lblFirstNum");
 const QString kOperand = QStringLiteral("lblOperand");
-const QString kSecond = QStringLiteral("lblSecondNum");
 const QString kEquals = QStringLiteral("lblEqualSign");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kLine = QStringLiteral("ALine");
-const QString kBox = QStringLiteral("shpHide");
+const QString kHideBox = QStringLiteral("shpHide");
 const QString kDecimals = QStringLiteral("chkDecimals");
 const QString kCurrency = QStringLiteral("chkCurrency");
 const QString kMode = QStringLiteral("optPercent");
@@ -34,17 +30,13 @@ const QString kPercentRange = QStringLiteral("txtPercentRange");
 const QString kLowHigh = QStringLiteral("lblLowHigh");
 
 constexpr int kPresetValues[] = {5, 10, 15, 20, 25, 50, 75, 150, 200, 300};
-// The range bounds are whole numbers of at most twelve digits.
-constexpr double kLargestBound = 999999999999.0;
-
-double rnd() { return static_cast<double>(rng().next()); }
 
 NumerationForm::WindowValues percentValues()
 {
     NumerationForm::WindowValues v;
     v.designedCount = QStringLiteral("10");
     v.maxQuestions = 50;
-    v.questionArrays = {kFirst, kOperand, kSecond, kEquals, kAnswer, kLine, kBox};
+    v.questionArrays = {kFirst, kOperand, kSecond, kEquals, kAnswer, kALine, kHideBox};
     // The hidden term differs from question to question (Answers, ClearAnswersExtra).
     v.answerArrays = {};
     v.defaultPerRow = 2;
@@ -57,14 +49,9 @@ NumerationForm::WindowValues percentValues()
     v.editorMaxLength = 6;
     v.commitRule = NumerationForm::CommitRule::Plain;
     v.editorKeys = NumerationForm::EditorKeys::DigitsAndDecimal;
-    v.fitArrays = {QStringLiteral("lblNumber"), kFirst, kOperand, kSecond, kEquals, kAnswer, kLine, kBox};
+    v.fitArrays = {QStringLiteral("lblNumber"), kFirst, kOperand, kSecond, kEquals, kAnswer, kALine, kHideBox};
     v.sizedArrays = {kFirst, kOperand, kSecond, kEquals, kAnswer};
     return v;
-}
-
-double bound(const TextBox* box)
-{
-    return std::clamp(Int(CDbl(box->text())), 0.0, kLargestBound);
 }
 
 }  // namespace
@@ -149,8 +136,8 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     AddQuestionLabel(kSecond, QStringLiteral("0"));
     AddQuestionLabel(kEquals, QStringLiteral("="));
     AddQuestionLabel(kAnswer, QStringLiteral("0"));
-    AddQuestionLine(kLine);
-    auto* box = host().addAt<Shape>(kBox, 1, picWorksheet());
+    AddQuestionLine(kALine);
+    auto* box = host().addAt<Shape>(kHideBox, 1, picWorksheet());
     box->setShape(ShapeKind::Rectangle);
     box->setVisible(false);
     // The answer bank's elements stay hidden on this page.
@@ -165,8 +152,8 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     lblSecondNum = Bind<Label>(kSecond);
     lblEqualSign = Bind<Label>(kEquals);
     lblAnswer = Bind<Label>(kAnswer);
-    ALine = Bind<Line>(kLine);
-    shpHide = Bind<Shape>(kBox);
+    ALine = Bind<Line>(kALine);
+    shpHide = Bind<Shape>(kHideBox);
 }
 
 int frmPercentNumbers::PercentMode() const
@@ -242,8 +229,10 @@ void frmPercentNumbers::NewQuestions()
     RangeDefaultsIfNotNumeric(kPercentRange, {QStringLiteral("100"), QStringLiteral("1000")});
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<double> percents(size, 0.0), numbers(size, 0.0);
-    GetNumbersBelowMaximum(bound(&txtPercentRange[0]), bound(&txtPercentRange[1]), percents, static_cast<qint16>(n));
-    GetNumbersBelowMaximum(bound(txtRange(0)), bound(txtRange(1)), numbers, static_cast<qint16>(n));
+    GetNumbersBelowMaximum(WholeBound(&txtPercentRange[0], kTwelveDigitBound),
+                           WholeBound(&txtPercentRange[1], kTwelveDigitBound), percents, static_cast<qint16>(n));
+    GetNumbersBelowMaximum(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
+                           numbers, static_cast<qint16>(n));
 
     const bool currency = chkCurrency->value() == vbChecked;
     const int mode = PercentMode();
@@ -252,8 +241,8 @@ void frmPercentNumbers::NewQuestions()
         Decimal percent, number;
         if (mode == 2) {
             static const int pairs[4][2] = {{50, 2}, {25, 4}, {20, 5}, {10, 10}};
-            const int pair = static_cast<int>(Int(4 * rnd()));
-            const int k = static_cast<int>(Int(20 * rnd() + 1));
+            const int pair = static_cast<int>(Int(4 * Rnd()));
+            const int k = static_cast<int>(Int(20 * Rnd() + 1));
             percent = Decimal(pairs[pair][0]);
             number = Decimal(pairs[pair][1] * k);
         } else {
@@ -355,7 +344,7 @@ void frmPercentNumbers::PlaceQuestion(int i)
 
 void frmPercentNumbers::QuestionsPlaced()
 {
-    const HiddenValueArrays arrays{kFirst, kSecond, kAnswer, kOperand, kLine, kBox, kEquals};
+    const HiddenValueArrays arrays{kFirst, kSecond, kAnswer, kOperand, kALine, kHideBox, kEquals};
     SetupHiddenValues(host(), arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
                       WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false, m_drawHidden);
     m_drawHidden = false;

@@ -12,14 +12,14 @@ namespace tv {
 
 namespace {
 
-const char* const kRoman[12] = {"I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+const char* const kRomanHours[12] = {"I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 // The numeral of hour h (1..12) on a face, "" where the face writes none.
 QString numeral(int kind, int h)
 {
     switch (kind) {
     case RomanFace:
-        return QString::fromLatin1(kRoman[h - 1]);
+        return QString::fromLatin1(kRomanHours[h - 1]);
     case ReducedHoursFace:
         return h % 3 == 0 ? QString::number(h) : QString();
     default:

@@ -18,7 +18,6 @@ namespace {
 
 const QString kIncrements = QStringLiteral("optIncrements");
 const QString kFaces = QStringLiteral("chkClockFace");
-const QString kCell = QStringLiteral("Shape1");
 constexpr int kSteps[6] = {1, 5, 10, 15, 30, 60};
 
 }  // namespace

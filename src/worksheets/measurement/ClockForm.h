@@ -33,6 +33,9 @@ public:
 protected:
     ClockForm(const WorksheetTypeInfo& type, QWidget* parent);
 
+    // The array of the clock cells.
+    static inline const QString kCell = QStringLiteral("Shape1");
+
     // optIncrements(0..5) in a frame "Increments" at the given twips.
     void AddIncrementOptions(Element* container, int left, int top);
     // chkClockFace(0..2) in a frame "Clock Faces" ("Standard" checked); at least one stays

@@ -6,13 +6,13 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <vector>
 
 namespace tv::geometry {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The blank border of every drawing, a share of its side, so that the outline's stroke
 // stays inside the picture.
 constexpr double kMargin = 0.07;
@@ -40,9 +40,9 @@ QPolygonF fitted(const std::vector<QPointF>& points)
 QPolygonF regular(int n)
 {
     std::vector<QPointF> points;
-    const double first = kPi / 2 + kPi / n;
+    const double first = std::numbers::pi / 2 + std::numbers::pi / n;
     for (int k = 0; k < n; ++k) {
-        const double a = first + 2 * kPi * k / n;
+        const double a = first + 2 * std::numbers::pi * k / n;
         points.emplace_back(std::cos(a), std::sin(a));
     }
     return fitted(points);

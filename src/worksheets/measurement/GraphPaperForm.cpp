@@ -24,8 +24,8 @@ namespace tv {
 namespace {
 
 // The dot at each crossing of the "Dots" style: one screen pixel square, black.
-const QString kDotPicture = QStringLiteral("GraphDot");
-const PictureRegistration dotPicture(kDotPicture, QSizeF(0.75, 0.75), [](QPainter& p, const QRectF& r) {
+const QString kGraphDot = QStringLiteral("GraphDot");
+const PictureRegistration graphDotPicture(kGraphDot, QSizeF(0.75, 0.75), [](QPainter& p, const QRectF& r) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0));
     p.drawRect(r);
@@ -116,7 +116,7 @@ GraphPaperForm::GraphPaperForm(const WorksheetTypeInfo& type, Style style, QWidg
         AddPageLine(names.vertical, 1);
         auto* dot = host().addAt<Image>(names.dots, 1, picWorksheet());
         dot->setStretch(true);
-        BindPicture(*dot, kDotPicture);
+        BindPicture(*dot, kGraphDot);
         dot->move(0, 0, kDotSide, kDotSide);
         dot->setVisible(false);
         for (const QString& label : {names.yLabels, names.xLabels, names.yMirror, names.xMirror})

@@ -9,22 +9,19 @@
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
+#include "lib/RandomNumbers.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kTrue = QStringLiteral("True");
 // The masculine ordinal (code 186 of Windows-1252) that the answers write as degree mark.
 const QChar kDegreeMark(0x00BA);
-
-int drawBelow(int n) { return static_cast<int>(rng().between(0, n - 1)); }
 
 }  // namespace
 
@@ -144,8 +141,8 @@ void frmAngles::Questions()
     bool rightPlaced = false, straightPlaced = false;
     for (int i = 1; i <= n; ++i) {
         runStep("Questions", [&] {
-            const int base = drawBelow(4) * 90;
-            const int k = drawBelow(12);
+            const int base = PickBelow(4) * 90;
+            const int k = PickBelow(12);
             int angle = 0;
             if (k == 0 && !rightPlaced) {
                 angle = 90;
@@ -155,7 +152,7 @@ void frmAngles::Questions()
                 straightPlaced = true;
             } else {
                 // Never 0 degrees: two rays on one another are no angle to measure.
-                angle = inside ? drawBelow(179) + 1 : drawBelow(359) + 1;
+                angle = inside ? PickBelow(179) + 1 : PickBelow(359) + 1;
             }
             lblNumber[i].setTagValue(u"Angle", QString::number(angle));
             lblNumber[i].setTagValue(u"TypeAngle", AngleClass(angle));

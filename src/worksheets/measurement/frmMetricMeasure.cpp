@@ -17,9 +17,6 @@ namespace tv {
 
 namespace {
 
-// A whole number from 0 to n - 1 (n >= 1): Int(n x Rnd).
-int drawBelow(int n) { return std::min(n - 1, static_cast<int>(std::floor(n * static_cast<double>(rng().next())))); }
-
 // Volume nodes 18..24 in the two symbol formats.
 struct VolumeUnit {
     const char* lower;
@@ -92,17 +89,17 @@ std::vector<ConversionQuestion> frmMetricMeasure::Draw(const DrawOptions& option
     for (ConversionQuestion& q : out) {
         const double x = GetRandomNumber(options.low, options.high, true);
         q.first = FormatDecimalNumber(QVariant(x), Decimals(options.decimals));
-        q.smallToLarge = options.direction == 0 || (options.direction == 2 && drawBelow(2) == 0);
+        q.smallToLarge = options.direction == 0 || (options.direction == 2 && DrawBelow(2) == 0);
         const QStringList& list =
-            options.kinds[static_cast<std::size_t>(usable[static_cast<std::size_t>(drawBelow(int(usable.size())))])];
+            options.kinds[static_cast<std::size_t>(usable[static_cast<std::size_t>(DrawBelow(int(usable.size())))])];
         const int d = static_cast<int>(list.size());
-        const int h = drawBelow(d - 1);
+        const int h = DrawBelow(d - 1);
         if (q.smallToLarge) {
             q.firstUnit = list[h];
-            q.answerUnit = list[h + 1 + drawBelow(d - 1 - h)];
+            q.answerUnit = list[h + 1 + DrawBelow(d - 1 - h)];
         } else {
             q.firstUnit = list[h + 1];
-            q.answerUnit = list[drawBelow(h + 1)];
+            q.answerUnit = list[DrawBelow(h + 1)];
         }
     }
     return out;

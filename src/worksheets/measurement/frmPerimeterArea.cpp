@@ -11,7 +11,6 @@
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/measurement/FigureUnits.h"
@@ -24,10 +23,6 @@ const QString kSides[4] = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSec
                            QStringLiteral("lblFourthNum")};
 
 QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
-
-double rnd() { return static_cast<double>(rng().next()); }
-// Int(n x Rnd): a whole number from 0 to n - 1.
-int drawBelow(int n) { return std::min(n - 1, static_cast<int>(std::floor(n * rnd()))); }
 
 }  // namespace
 
@@ -325,11 +320,11 @@ void frmPerimeterArea::FitInCell(const std::function<void(double, double, double
 
 void frmPerimeterArea::BuildRectangle()
 {
-    const int p = 1 + drawBelow(2);
-    const double r = rnd(), r2 = rnd();
+    const int p = 1 + DrawBelow(2);
+    const double r = Rnd(), r2 = Rnd();
     const int size = SizeOption();
-    const int c = size == Small ? 4 + drawBelow(5) : 1 + drawBelow(3);
-    const int m = size == Large ? 2 + drawBelow(3) : 1;
+    const int c = size == Small ? 4 + DrawBelow(5) : 1 + DrawBelow(3);
+    const int m = size == Large ? 2 + DrawBelow(3) : 1;
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
     FitInCell([&](double L, double T, double W, double H) {
@@ -352,11 +347,11 @@ void frmPerimeterArea::BuildRectangle()
 
 void frmPerimeterArea::BuildTriangle()
 {
-    const int p = 1 + drawBelow(2);
-    const double r = rnd(), r2 = rnd();
+    const int p = 1 + DrawBelow(2);
+    const double r = Rnd(), r2 = Rnd();
     const int size = SizeOption();
     const double e = size == Small ? 0.25 : size == Medium ? 0.5 : 1.0;
-    const int kind = drawBelow(3);
+    const int kind = DrawBelow(3);
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
     FitInCell([&](double L, double T, double W, double H) {
@@ -407,14 +402,14 @@ void frmPerimeterArea::BuildTriangle()
 
 void frmPerimeterArea::BuildLShape()
 {
-    const int q = 1 + drawBelow(2);
-    const double r = rnd(), r2 = rnd();
-    const double nCut = drawBelow(2) == 0 ? 0.4 : 0.6;
-    const double mCut = drawBelow(2) == 0 ? 0.6 : 0.4;
-    const int o = drawBelow(2);
+    const int q = 1 + DrawBelow(2);
+    const double r = Rnd(), r2 = Rnd();
+    const double nCut = DrawBelow(2) == 0 ? 0.4 : 0.6;
+    const double mCut = DrawBelow(2) == 0 ? 0.6 : 0.4;
+    const int o = DrawBelow(2);
     const int size = SizeOption();
-    const int c = size == Small ? 4 + drawBelow(5) : 1 + drawBelow(3);
-    const int m = size == Large ? 2 + drawBelow(3) : 1;
+    const int c = size == Small ? 4 + DrawBelow(5) : 1 + DrawBelow(3);
+    const int m = size == Large ? 2 + DrawBelow(3) : 1;
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
     // A length over the divisor, in single precision, to the nearest whole number (halves

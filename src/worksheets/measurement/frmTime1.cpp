@@ -7,27 +7,23 @@
 #include "app/Numbering.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
+#include "lib/RandomNumbers.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
-const QString kCell = QStringLiteral("Shape1");
 const QString kClock = QStringLiteral("imgClock");
 const QString kHour = QStringLiteral("linHour");
 const QString kMinute = QStringLiteral("linMinute");
 const QString kDigital = QStringLiteral("lblDigital");
 const QString kDayMark = QStringLiteral("lblAMPM");
-const QString kAnswerLine = QStringLiteral("linAnswer");
-const QString kNumber = QStringLiteral("lblNumber");
 const QString kOn = QStringLiteral("On");
 const QString kOff = QStringLiteral("Off");
-const QString kTrue = QStringLiteral("True");
-
-int drawBelow(int n) { return static_cast<int>(rng().between(0, n - 1)); }
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
@@ -180,12 +176,12 @@ void frmTime1::GenerateClockTimes()
         ClockTime t;
         QString text;
         for (int attempt = 1; attempt <= 30; ++attempt) {
-            const int m = (drawBelow(60 / step) + 1) * step;
-            const int h = drawBelow(12) + 1;
+            const int m = (PickBelow(60 / step) + 1) * step;
+            const int h = PickBelow(12) + 1;
             // Minute 60 is the next hour on the hour.
             t.hour = m == 60 ? h % 12 + 1 : h;
             t.minute = m == 60 ? 0 : m;
-            t.pm = hour24 && drawBelow(2) == 1;
+            t.pm = hour24 && PickBelow(2) == 1;
             text = DigitalText(t, hour24, colon);
             if (!used.contains(text)) {
                 used << text;
@@ -200,7 +196,7 @@ void frmTime1::GenerateClockTimes()
         mark->setTag(QString());
         mark->setCaption(DayMark(t, hour24, colon));
         SetHands(*&imgClock[i], *hour, *minute, t.hour, t.minute);
-        const bool digitalGiven = activity == 0 || (activity == 2 && drawBelow(2) == 0);
+        const bool digitalGiven = activity == 0 || (activity == 2 && PickBelow(2) == 0);
         digital->setTagValue(u"State", digitalGiven ? kOn : kOff);
         digital->setVisible(digitalGiven);
         for (Line* hand : {hour, minute}) {

@@ -12,17 +12,11 @@
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
-
-const QString kCell = QStringLiteral("Shape1");
-const QString kQuestion = QStringLiteral("lblQuestion");
-const QString kNumber = QStringLiteral("lblNumber");
-const QString kAnswerLine = QStringLiteral("linAnswer");
-
-int drawBelow(int n) { return static_cast<int>(rng().between(0, n - 1)); }
 
 }  // namespace
 
@@ -162,7 +156,7 @@ void frmTime2::Questions()
         runStep("AssignClockFaces", [&] { imgClock1[i].setTagValue(u"ClockFace", QString::number(DrawClockFace())); });
     for (int i = 1; i <= n; ++i) {
         const bool backwards = IsSelected(QStringLiteral("optActivity"), 1) ||
-                               (IsSelected(QStringLiteral("optActivity"), 2) && drawBelow(2) == 1);
+                               (IsSelected(QStringLiteral("optActivity"), 2) && PickBelow(2) == 1);
         lblNumber[i].setTagValue(u"Format", backwards ? QStringLiteral("1") : QStringLiteral("0"));
     }
     GenerateStartTimes();
@@ -180,8 +174,8 @@ void frmTime2::GenerateStartTimes()
     for (int i = 1; i <= n; ++i) {
         int h = 12, m = 0;
         for (int attempt = 1; attempt <= 30; ++attempt) {
-            h = drawBelow(12) + 1;
-            m = step == 30 ? 30 : step == 60 ? 0 : drawBelow(60 / step) * step;
+            h = PickBelow(12) + 1;
+            m = step == 30 ? 30 : step == 60 ? 0 : PickBelow(60 / step) * step;
             const QString text = QStringLiteral("%1:%2").arg(h).arg(m, 2, 10, QLatin1Char('0'));
             if (!used.contains(text)) {
                 used << text;
@@ -215,11 +209,11 @@ void frmTime2::GenerateElapsedTimes()
         int hours = spans[std::size_t(i)];
         int minutes = 0;
         if (hours != 0)
-            minutes = step == 60 ? 0 : drawBelow(60 / step) * step;
+            minutes = step == 60 ? 0 : PickBelow(60 / step) * step;
         else if (step == 60)
             hours = 1;
         else
-            minutes = (drawBelow(60 / step - 1) + 1) * step;
+            minutes = (PickBelow(60 / step - 1) + 1) * step;
         const bool backwards = lblNumber[i].tagValue(u"Format") == QLatin1String("1");
         int endHour = 12, endMinute = 0;
         if (backwards)

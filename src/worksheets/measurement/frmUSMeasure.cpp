@@ -8,16 +8,12 @@
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
 
 namespace {
-
-// A whole number from 0 to n - 1 (n >= 1): Int(n x Rnd).
-int drawBelow(int n) { return std::min(n - 1, static_cast<int>(std::floor(n * static_cast<double>(rng().next())))); }
 
 // Number texts of exact values: grouped with every decimal the value has, or plain.
 QString grouped(const Decimal& v) { return FormatExact(v); }
@@ -145,7 +141,7 @@ std::vector<ConversionQuestion> frmUSMeasure::Draw(const DrawOptions& options, i
 
     // Directions of all questions first.
     for (ConversionQuestion& q : out)
-        q.smallToLarge = options.direction == 0 || (options.direction == 2 && drawBelow(2) == 0);
+        q.smallToLarge = options.direction == 0 || (options.direction == 2 && DrawBelow(2) == 0);
 
     std::array<int, 7> flags{};
     for (int k = 0; k < 6 && k < static_cast<int>(options.decimals.size()); ++k)
@@ -155,10 +151,10 @@ std::vector<ConversionQuestion> frmUSMeasure::Draw(const DrawOptions& options, i
     // the largest and the larger one over the units above it.
     for (ConversionQuestion& q : out) {
         const QStringList& list =
-            options.kinds[static_cast<std::size_t>(usable[static_cast<std::size_t>(drawBelow(int(usable.size())))])];
+            options.kinds[static_cast<std::size_t>(usable[static_cast<std::size_t>(DrawBelow(int(usable.size())))])];
         const int d = static_cast<int>(list.size());
-        const int low = drawBelow(d - 1);
-        const int high = low + 1 + drawBelow(d - 1 - low);
+        const int low = DrawBelow(d - 1);
+        const int high = low + 1 + DrawBelow(d - 1 - low);
         q.firstUnit = list[q.smallToLarge ? low : high];
         q.answerUnit = list[q.smallToLarge ? high : low];
     }

@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "worksheets/money/CoinCatalogue.h"
@@ -48,8 +49,6 @@ struct CoinLook {
     QString shortValue;  // the value with its sign, small on the emblem side: 25¢, $2, 5c
 };
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The coin's edge in the unit square: a circle or a polygon with slightly rounded sides.
 QPainterPath edgePath(int sides, double radius)
 {
@@ -60,7 +59,7 @@ QPainterPath edgePath(int sides, double radius)
     }
     // Flat sides of equal width; the corners stay on the circle.
     for (int k = 0; k <= sides; ++k) {
-        const double a = -kPi / 2 + 2 * kPi * k / sides;
+        const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * k / sides;
         const QPointF p(0.5 + radius * std::cos(a), 0.5 + radius * std::sin(a));
         if (k == 0)
             path.moveTo(p);
@@ -100,7 +99,7 @@ QPainterPath star(const QRectF& b, int points, double inner)
 {
     QPainterPath p;
     for (int k = 0; k < 2 * points; ++k) {
-        const double a = -kPi / 2 + kPi * k / points;
+        const double a = -std::numbers::pi / 2 + std::numbers::pi * k / points;
         const double r = (k % 2 ? inner : 1.0) / 2;
         const QPointF q = inBox(b, 0.5 + r * std::cos(a), 0.5 + r * std::sin(a));
         if (k == 0)
@@ -155,7 +154,7 @@ QPainterPath sun(const QRectF& b)
     QPainterPath p;
     p.addEllipse(inBox(b, 0.5, 0.5), b.width() * 0.22, b.height() * 0.22);
     for (int k = 0; k < 8; ++k) {
-        const double a = 2 * kPi * k / 8, w = 0.16;
+        const double a = 2 * std::numbers::pi * k / 8, w = 0.16;
         QPainterPath ray;
         ray.moveTo(inBox(b, 0.5 + 0.30 * std::cos(a - w), 0.5 + 0.30 * std::sin(a - w)));
         ray.lineTo(inBox(b, 0.5 + 0.50 * std::cos(a), 0.5 + 0.50 * std::sin(a)));
@@ -286,7 +285,7 @@ CoinArt artOf(int currency, const CoinEntry& coin, bool obverse)
     // A ring of small beads inside the rim.
     const int beads = 40;
     for (int k = 0; k < beads; ++k) {
-        const double a = 2 * kPi * k / beads;
+        const double a = 2 * std::numbers::pi * k / beads;
         art.beads.addEllipse(QPointF(0.5 + 0.445 * std::cos(a), 0.5 + 0.445 * std::sin(a)), 0.009, 0.009);
     }
     if (obverse && !oneSided(currency)) {

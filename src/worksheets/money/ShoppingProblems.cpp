@@ -15,8 +15,6 @@ namespace tv {
 
 namespace {
 
-int draw(int n) { return std::min(static_cast<int>(static_cast<double>(n) * rng().next()), n - 1); }
-
 QString rateWords(const QString& digits)
 {
     return NumberToWords(Val(digits), QString()).trimmed() + QStringLiteral(" percent");
@@ -183,7 +181,7 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
     const bool person = group == 1 || group == 2 || group == 4 || group == 6 || group == 8;
     Person who;
     if (person && !names.empty())
-        who = PersonOf(names[static_cast<std::size_t>(draw(static_cast<int>(names.size())))]);
+        who = PersonOf(names[static_cast<std::size_t>(DrawBelow(static_cast<int>(names.size())))]);
 
     // The items of the problem: the first k of a random order of the eight.
     std::vector<double> order(9, 0.0);
@@ -195,7 +193,7 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
     QString phrase;
     Currency sum;
     if (!kinds) {
-        const int k = draw(3) + 2;
+        const int k = DrawBelow(3) + 2;
         for (int i = 0; i < k; ++i) {
             const PricedItem& it = item(i);
             if (i > 0)
@@ -204,10 +202,10 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
             sum = sum + Currency::fromRaw(it.cents * (Currency::kScale / 100));
         }
     } else {
-        const int k = draw(3) + 1;
+        const int k = DrawBelow(3) + 1;
         int quantities[3];
         for (int& q : quantities)
-            q = draw(4) + 2;
+            q = DrawBelow(4) + 2;
         for (int i = 0; i < k; ++i) {
             const PricedItem& it = item(i);
             if (i > 0)
@@ -219,8 +217,8 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
 
     const bool discount = group == 5 || group == 6 || group == 7 || group == 8;
     const bool tax = group == 3 || group == 4 || group == 7 || group == 8;
-    const QString D = draw(2) == 0 ? rates.discount.trimmed() + QLatin1Char('%') : rateWords(rates.discount);
-    const QString T = draw(2) == 0 ? rates.tax.trimmed() + QLatin1Char('%') : rateWords(rates.tax);
+    const QString D = DrawBelow(2) == 0 ? rates.discount.trimmed() + QLatin1Char('%') : rateWords(rates.discount);
+    const QString T = DrawBelow(2) == 0 ? rates.tax.trimmed() + QLatin1Char('%') : rateWords(rates.tax);
     Currency amount = sum;
     if (discount)
         amount = Discounted(amount, static_cast<int>(Val(rates.discount)));
@@ -228,7 +226,7 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
         amount = Taxed(amount, static_cast<int>(Val(rates.tax)));
     QString paid;
     if (group == 2) {
-        const Currency p = draw(2) == 0 ? PaidNextFive(sum) : PaidNextTen(sum);
+        const Currency p = DrawBelow(2) == 0 ? PaidNextFive(sum) : PaidNextTen(sum);
         paid = MoneyText(p);
         amount = p - sum;
     }
@@ -236,7 +234,7 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
     const Sentences& s = sentencesOf(group);
     const auto& endings = kinds ? s.kindsEndings : s.itemsEndings;
     QString text = QString::fromLatin1(kinds ? s.kindsOpening : s.itemsOpening) + phrase +
-                   QString::fromLatin1(endings[static_cast<std::size_t>(draw(static_cast<int>(endings.size())))]);
+                   QString::fromLatin1(endings[static_cast<std::size_t>(DrawBelow(static_cast<int>(endings.size())))]);
     text.replace(QLatin1String("{NAME}"), who.name);
     text.replace(QLatin1String("{HE}"), who.he);
     text.replace(QLatin1String("{HIM}"), who.him);

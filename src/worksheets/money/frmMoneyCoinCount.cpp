@@ -28,7 +28,7 @@ const QString kCent = QStringLiteral(u"\u00A2");
 
 constexpr int kCountBoxes = 8;       // 3 to 10 coins
 constexpr int kCheckedAtStart = 4;   // coin codes 1 to 4 of every currency
-constexpr double kGap = 1.5;         // between coins, and before the first
+constexpr double kCoinGap = 1.5;         // between coins, and before the first
 
 // Checks a box without its click (start states: the click would make a new page).
 void checkQuietly(CheckBox* box)
@@ -305,7 +305,7 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
         double coins = 0;
         for (int c : questions[i].codes)
             coins += base * currency.coin(c)->size;
-        const double gaps = kGap * static_cast<double>(questions[i].codes.size());
+        const double gaps = kCoinGap * static_cast<double>(questions[i].codes.size());
         if (coins > 0 && coins + gaps > room)
             factor = std::min(factor, std::max(room - gaps, 0.0) / coins);
     }
@@ -316,7 +316,7 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
     int j = 0;
     for (std::size_t k = 1; k < questions.size(); ++k) {
         const Shape& cell = Shape1[static_cast<int>(k)];
-        double left = cell.left() + kGap;
+        double left = cell.left() + kCoinGap;
         for (int c : questions[k].codes) {
             const bool heads = random ? rng().next() * 2 < 1 : obverse;
             const int slot = heads ? CurrencyCoins::obverseSlot(c) : CurrencyCoins::reverseSlot(c);
@@ -330,7 +330,7 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
             const double d = base * currency.coin(c)->size;
             image->move(left, cell.top() + cell.height() / 2 - d / 2, d, d);
             image->setVisible(true);
-            left += d + kGap;
+            left += d + kCoinGap;
         }
     }
     CoinPictureSets::release(currency.index);

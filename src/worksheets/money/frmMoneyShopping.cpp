@@ -14,6 +14,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 #include "worksheets/money/ShoppingListEditors.h"
 #include "worksheets/money/ShoppingLists.h"
 #include "worksheets/money/ShoppingProblems.h"
@@ -22,7 +23,6 @@ namespace tv {
 
 namespace {
 
-const QString kTrue = QStringLiteral("True");
 // The caption a problem label has before anything was built.
 const QString kNoProblem = QStringLiteral("0");
 const QStringList kRounding = {QStringLiteral(".01"), QStringLiteral(".05"), QStringLiteral(".10"),

@@ -13,12 +13,11 @@
 #include "lib/runtime/Currency.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
-
-const QString kTrue = QStringLiteral("True");
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace {
 const QString kUnits = QStringLiteral("txtUnits");
 const QString kStart = QStringLiteral("txtStartAt");
 const QString kNumbers = QStringLiteral("chkNumbers");
-const QString kLine = QStringLiteral("linHorizontal");
+const QString kHorizontalLine = QStringLiteral("linHorizontal");
 const QString kTick = QStringLiteral("linVertical");
 const QString kUnitLabel = QStringLiteral("lblLineUnit");
 
@@ -45,7 +45,7 @@ NumerationForm::WindowValues lineWindowValues(bool hourglass)
     NumerationForm::WindowValues v;
     v.designedCount = QStringLiteral("10");
     v.maxQuestions = kLines;
-    v.questionArrays = {kLine};
+    v.questionArrays = {kHorizontalLine};
     v.answerArrays = {};
     v.hourglassInGenerate = hourglass;
     v.questionsClearAnswers = false;
@@ -91,7 +91,7 @@ NumberLineForm::NumberLineForm(const WorksheetTypeInfo& type, LineOptions option
     if (QLabel* none = AddPanelText(fraTab(1), kNoOptionsText, 120, 240, 2500, 800, true))
         none->setObjectName(QStringLiteral("lblNoOptions"));
 
-    AddQuestionLine(kLine);
+    AddQuestionLine(kHorizontalLine);
     AddQuestionLine(kTick);
     Label* unit = AddQuestionLabel(kUnitLabel, QStringLiteral("0"));
     PageFont font = unit->font();
@@ -100,7 +100,7 @@ NumberLineForm::NumberLineForm(const WorksheetTypeInfo& type, LineOptions option
 
     lblNumber = Bind<Label>(u"lblNumber");
     lblLineUnit = Bind<Label>(kUnitLabel);
-    linHorizontal = Bind<Line>(kLine);
+    linHorizontal = Bind<Line>(kHorizontalLine);
     linVertical = Bind<Line>(kTick);
 }
 

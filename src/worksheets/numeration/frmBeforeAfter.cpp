@@ -11,6 +11,7 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
@@ -18,15 +19,13 @@ namespace {
 
 const QString kActivity = QStringLiteral("chkActivity");
 const QString kKindTag = QStringLiteral("Setting1");
-const QString kFirst = QStringLiteral("lblFirstNum");
-const QString kSecond = QStringLiteral("lblSecondNum");
 const QString kThird = QStringLiteral("lblThirdNum");
 const QString kLine1 = QStringLiteral("Line1");
 const QString kLine2 = QStringLiteral("Line2");
 
 // A blank is this long; a number stands this far from the blank beside it.
 constexpr double kBlank = 30;
-constexpr double kGap = 1.5;
+constexpr double kBlankGap = 1.5;
 // The largest numbers the generator takes, so that the number two above the top still
 // fits in 16 bits (a file may bring longer range texts than the boxes take).
 constexpr double kLargestBound = 32765;
@@ -233,17 +232,17 @@ void frmBeforeAfter::PlaceQuestion(int i)
         const double y = top + first.height() - 0.75;
         line1.setPoints(x0, y, x0 + kBlank, y);
         centreOver(first, line1);
-        second.setLeft(line1.x2() + kGap);
+        second.setLeft(line1.x2() + kBlankGap);
     } else {
         first.setLeft(x0);
-        const double x1 = first.left() + first.width() + kGap;
+        const double x1 = first.left() + first.width() + kBlankGap;
         const double y = top + first.height();
         line1.setPoints(x1, y, x1 + kBlank, y);
         centreOver(second, line1);
     }
     line1.setVisible(true);
     if (kind == Kind::BeforeAfter) {
-        const double x1 = second.left() + second.width() + kGap;
+        const double x1 = second.left() + second.width() + kBlankGap;
         const double y = top + second.height();
         line2.setPoints(x1, y, x1 + kBlank, y);
         centreOver(third, line2);
@@ -251,7 +250,7 @@ void frmBeforeAfter::PlaceQuestion(int i)
     } else {
         // Between writes its last number after the blank; a kind with no third number keeps
         // the empty label at the question's end.
-        third.setLeft(line1.x2() + kGap);
+        third.setLeft(line1.x2() + kBlankGap);
         line2.setVisible(false);
     }
     // The answers stand in the answer colour, the given numbers in the question colour.

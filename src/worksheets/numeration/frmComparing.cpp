@@ -11,23 +11,21 @@
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
-const QString kFirst = QStringLiteral("lblFirstNum");
 const QString kLast = QStringLiteral("lblLastNum");
-const QString kAnswer = QStringLiteral("lblAnswer");
-const QString kLine = QStringLiteral("ALine");
 
 NumerationForm::WindowValues comparingValues()
 {
     NumerationForm::WindowValues v;
     v.designedCount = QStringLiteral("20");
     v.maxQuestions = 40;
-    v.questionArrays = {kFirst, kLine, kLast, kAnswer};
-    v.shownArrays = {kFirst, kLine, kLast};
+    v.questionArrays = {kFirst, kALine, kLast, kAnswer};
+    v.shownArrays = {kFirst, kALine, kLast};
     v.rangeLow = QStringLiteral("10");
     v.rangeHigh = QStringLiteral("100");
     v.hourglassInGenerate = true;
@@ -68,7 +66,7 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
                      QStringLiteral("Number of decimal places."), 0);
 
     AddQuestionLabel(kFirst, QStringLiteral("0"));
-    AddQuestionLine(kLine);
+    AddQuestionLine(kALine);
     AddQuestionLabel(kLast, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("="));
     chkDecimals = Bind<CheckBox>(u"chkDecimals");

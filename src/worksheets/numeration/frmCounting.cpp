@@ -19,6 +19,7 @@
 #include "platform/page/Fonts.h"
 #include "platform/page/Pictures.h"
 #include "platform/page/TextMetrics.h"
+#include "worksheets/ElementNames.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -26,14 +27,13 @@ namespace tv {
 namespace {
 
 const QString kCountBy = QStringLiteral("lblCountBy");
-const QString kCell = QStringLiteral("lblLetter1");
+const QString kLetterCell = QStringLiteral("lblLetter1");
 const QString kSquare = QStringLiteral("shpSquare");
 const QString kTop = QStringLiteral("linSquare1T");
 const QString kBottom = QStringLiteral("linSquare1B");
 const QString kLeft = QStringLiteral("linSquare1L");
 const QString kRight = QStringLiteral("linSquare1R");
 const QString kState = QStringLiteral("Setting1");
-const QString kAnswerColor = QStringLiteral("AnswerColor");
 
 // Squares stand this far right of the work space's left edge (the row numbers go there),
 // this tall, this far below their row number's top.
@@ -98,7 +98,7 @@ frmCounting::frmCounting(const WorksheetTypeInfo& type, QWidget* parent)
     Label* caption = AddQuestionLabel(kCountBy, QStringLiteral("Count by 1 from 1 to 10"));
     caption->setBackStyle(BackStyle::Opaque);
     caption->setBackColor(kVbWhite);
-    Label* cell = AddQuestionLabel(kCell, QStringLiteral("0"));
+    Label* cell = AddQuestionLabel(kLetterCell, QStringLiteral("0"));
     cell->setBorderStyle(BorderStyle::FixedSingle);
     auto* square = host().addAt<Shape>(kSquare, 1, picWorksheet());
     square->setBorderStyle(LineStyle::Transparent);
@@ -208,13 +208,13 @@ void frmCounting::LoadControls()
     NumerationForm::LoadControls();
     // No cell has a border; the edge lines draw the squares.
     lblLetter1[1].setBorderStyle(BorderStyle::None);
-    LoadArrays({kCell, kSquare, kTop, kBottom, kLeft, kRight}, kCells);
+    LoadArrays({kLetterCell, kSquare, kTop, kBottom, kLeft, kRight}, kCells);
 }
 
 void frmCounting::ClearControls()
 {
     NumerationForm::ClearControls();
-    ShowArrays({kCell, kTop, kBottom, kLeft, kRight}, kCells, false);
+    ShowArrays({kLetterCell, kTop, kBottom, kLeft, kRight}, kCells, false);
 }
 
 int frmCounting::rowCount() { return std::clamp<int>(WS().Page().intQuestions, 0, kRows); }
@@ -363,7 +363,7 @@ void frmCounting::PageLabelClicked(Label* label)
 {
     if (!label)
         return;
-    if (label->name() == kCell) {
+    if (label->name() == kLetterCell) {
         const QString state = label->tagValue(kState);
         if (state == kBlank)
             setCellState(*label, kHint);

@@ -10,15 +10,13 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
-const QString kQuestion = QStringLiteral("lblQuestion");
-const QString kAnswer = QStringLiteral("lblAnswer");
 const QString kWrapText = QStringLiteral("WrapText");
-const QString kTrue = QStringLiteral("True");
 constexpr int kMaxQuestions = 30;
 
 NumerationForm::WindowValues expandedNotationValues()

@@ -13,13 +13,13 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
 const QString kFractionTag = QStringLiteral("Fraction");
-const QString kTrue = QStringLiteral("True");
 
 NumerationForm::WindowValues exponentsValues()
 {

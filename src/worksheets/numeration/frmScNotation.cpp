@@ -11,13 +11,13 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
 
 const QString kFormatTag = QStringLiteral("Format");
-const QString kAnswerColor = QStringLiteral("AnswerColor");
 const QStringList kNotationArrays = {QStringLiteral("lblOp"), QStringLiteral("lblTen"), QStringLiteral("lblExp")};
 
 NumerationForm::WindowValues scNotationValues()

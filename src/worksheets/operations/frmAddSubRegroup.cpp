@@ -15,9 +15,6 @@ namespace tv {
 
 namespace {
 
-// A whole number from 0 to n - 1 (n >= 1).
-int drawBelow(int n) { return std::min(n - 1, static_cast<int>(std::floor(n * static_cast<double>(rng().next())))); }
-
 // Digits of a number by place, 1 = ones; returns the number of places (at least 1).
 int digitsOf(int value, std::array<int, 5>& t)
 {
@@ -47,13 +44,13 @@ int frmAddSubRegroup::AdditionPartner(int top, const std::array<bool, 4>& regrou
         int& bp = b[static_cast<std::size_t>(p)];
         if (regroup[static_cast<std::size_t>(p - 1)]) {
             // 10 - t to 9: the two digits make ten or more (a 0 on top cannot carry).
-            bp = tp == 0 ? 1 + drawBelow(9) : 10 - tp + drawBelow(tp);
+            bp = tp == 0 ? 1 + DrawBelow(9) : 10 - tp + DrawBelow(tp);
         } else if (tp == 9) {
             bp = 0;
         } else {
             // 1 to m - t, kept within the place so that the two digits stay below ten.
             const int room = std::clamp(maxDigits[static_cast<std::size_t>(p)] - tp, 0, 9 - tp);
-            bp = 1 + drawBelow(std::max(room, 1));
+            bp = 1 + DrawBelow(std::max(room, 1));
         }
     }
     return numberOf(b);
@@ -71,7 +68,7 @@ std::pair<int, int> frmAddSubRegroup::SubtractionPair(int minuend, const std::ar
             t[static_cast<std::size_t>(p)] = 0;
     }
     if (n == 1) {
-        b[1] = drawBelow(t[1] + 1);
+        b[1] = DrawBelow(t[1] + 1);
         return {numberOf(t), numberOf(b)};
     }
     bool anyBorrow = false;
@@ -81,16 +78,16 @@ std::pair<int, int> frmAddSubRegroup::SubtractionPair(int minuend, const std::ar
             anyBorrow = true;
             if (tp == 9)
                 tp = 8;
-            b[static_cast<std::size_t>(p)] = tp + 1 + drawBelow(9 - tp);
+            b[static_cast<std::size_t>(p)] = tp + 1 + DrawBelow(9 - tp);
         } else {
-            b[static_cast<std::size_t>(p)] = drawBelow(tp + 1);
+            b[static_cast<std::size_t>(p)] = DrawBelow(tp + 1);
         }
     }
     const int lead = t[static_cast<std::size_t>(n)];
     if (lead == 1)
         b[static_cast<std::size_t>(n)] = anyBorrow ? 0 : 1;
     else
-        b[static_cast<std::size_t>(n)] = 1 + drawBelow(lead - 1);
+        b[static_cast<std::size_t>(n)] = 1 + DrawBelow(lead - 1);
     return {numberOf(t), numberOf(b)};
 }
 

@@ -13,12 +13,11 @@
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/page/PageElements.h"
+#include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
-const QString kAnswerColor = QStringLiteral("AnswerColor");
-const QString kTrue = QStringLiteral("True");
 }  // namespace
 
 QStringList frmNumberProblems::questionArrays()

@@ -15,7 +15,7 @@ namespace tv {
 
 namespace {
 
-constexpr int kMaxQuestions = 100;
+constexpr int kMaxFacts = 100;
 constexpr int kHighestValue = 20;
 
 const QStringList& repeatLists()
@@ -53,9 +53,9 @@ QString factKey(int first, int second) { return QString::number(first) + QLatin1
 
 }  // namespace
 
-frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : ArithmeticForm(type, kMaxQuestions, parent)
+frmQuickFacts::frmQuickFacts(const WorksheetTypeInfo& type, QWidget* parent) : ArithmeticForm(type, kMaxFacts, parent)
 {
-    TextBox* count = AddQuestionCountBox(QStringLiteral("20"), kMaxQuestions, 3);
+    TextBox* count = AddQuestionCountBox(QStringLiteral("20"), kMaxFacts, 3);
     count->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
 
     // ---- Settings ----
@@ -220,7 +220,7 @@ QString frmQuickFacts::MissingSelection() const
 void frmQuickFacts::ReadQuestionCount()
 {
     if (TextBox* q = txtQuestions())
-        WS().Page().intQuestions = static_cast<Integer>(std::clamp(Val(q->text()), 1.0, double(kMaxQuestions)));
+        WS().Page().intQuestions = static_cast<Integer>(std::clamp(Val(q->text()), 1.0, double(kMaxFacts)));
 }
 
 bool frmQuickFacts::ReadyToGenerate()
@@ -384,7 +384,7 @@ void frmQuickFacts::Questions()
         return;
     }
     rng().reseedFromClock();
-    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxFacts);
     std::array<bool, 4> checked{};
     for (int k = 0; k < 4; ++k)
         checked[static_cast<std::size_t>(k)] = chkOperations[k].value() == vbChecked;

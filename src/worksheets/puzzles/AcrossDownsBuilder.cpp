@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 
 namespace tv::acrossdowns {
 
 namespace {
 
-double draw() { return static_cast<double>(rng().next()); }
 // The greatest whole number not above x.
 int whole(double x) { return static_cast<int>(std::floor(x)); }
 
@@ -50,7 +49,7 @@ void BuildPuzzle(Mode mode, qint16 low, qint16 high, Cells& cells)
     switch (mode) {
     case Mode::Addition:
         for (int c : kNumberCells)
-            put(c, whole(w * draw()) + low);
+            put(c, whole(w * Rnd()) + low);
         put(7, at(1) + at(3) + at(5));
         put(21, at(15) + at(17) + at(19));
         put(35, at(29) + at(31) + at(33));
@@ -62,7 +61,7 @@ void BuildPuzzle(Mode mode, qint16 low, qint16 high, Cells& cells)
     case Mode::Subtraction: {
         // Built backwards from the total; each k raises the first entry of a line and one
         // subtracted entry alike, so the line still holds.
-        auto d = [&] { return whole((w / 4.0) * draw()) + 1; };
+        auto d = [&] { return whole((w / 4.0) * Rnd()) + 1; };
         put(49, d());
         put(47, d());
         put(45, at(47) + at(49));
@@ -88,16 +87,16 @@ void BuildPuzzle(Mode mode, qint16 low, qint16 high, Cells& cells)
     case Mode::Mixed:
         for (int c : kMixedMinusCells)
             cells[c] = QStringLiteral("-");
-        put(1, whole((w / 2.0) * draw() + w / 2.0));
-        put(3, whole(at(1) * draw()) + 1);
+        put(1, whole((w / 2.0) * Rnd() + w / 2.0));
+        put(3, whole(at(1) * Rnd()) + 1);
         // The copy that makes the results column and the results row agree.
         put(15, at(3));
-        put(5, whole((w / 2.0) * draw() + w / 2.0));
-        put(17, whole(w * draw()) + low);
-        put(19, whole((w / 3.0) * draw()) + 1);
-        put(29, whole(w * draw()) + low);
-        put(31, whole((w / 3.0) * draw()) + 1);
-        put(33, whole(w * draw()) + low);
+        put(5, whole((w / 2.0) * Rnd() + w / 2.0));
+        put(17, whole(w * Rnd()) + low);
+        put(19, whole((w / 3.0) * Rnd()) + 1);
+        put(29, whole(w * Rnd()) + low);
+        put(31, whole((w / 3.0) * Rnd()) + 1);
+        put(33, whole(w * Rnd()) + low);
         put(7, at(1) - at(3) + at(5));
         put(21, at(15) + at(17) - at(19));
         put(35, at(29) - at(31) + at(33));

@@ -40,6 +40,10 @@ protected:
     // on the page that was saved.
     void DrawGridsIfOpening();
 
+    // The rules of grid k: the vertical lines linVQuad<k> and the horizontal linHQuad<k>.
+    static QString vLines(int grid) { return QStringLiteral("linVQuad%1").arg(grid); }
+    static QString hLines(int grid) { return QStringLiteral("linHQuad%1").arg(grid); }
+
     void LoadWorksheet() override;
     void LoadSavedWorksheet() override;
     void PreLayoutHook() final { DrawGrids(); }

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/PageSetup.h"
+#include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
 #include "lib/runtime/VbError.h"
@@ -22,15 +23,7 @@ namespace {
 const char* const kNumberArrays[magic::kSquares] = {"lblFirstNum", "lblSecondNum", "lblThirdNum", "lblFourthNum"};
 
 QString numberArray(int s) { return QString::fromLatin1(kNumberArrays[s - 1]); }
-QString cellArray(int s) { return QStringLiteral("Shape%1").arg(s); }
-QString vLines(int s) { return QStringLiteral("linVQuad%1").arg(s); }
-QString hLines(int s) { return QStringLiteral("linHQuad%1").arg(s); }
-
-// A whole draw 0 .. count - 1 from the running random sequence.
-int drawBelow(int count)
-{
-    return std::min(count - 1, static_cast<int>(Int(count * static_cast<double>(rng().next()))));
-}
+QString squareCells(int s) { return QStringLiteral("Shape%1").arg(s); }
 
 }  // namespace
 
@@ -47,7 +40,7 @@ frmMagicSquares::frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent)
     for (int s = 1; s <= magic::kSquares; ++s) {
         SquareArrays& a = m_squareArrays[static_cast<std::size_t>(s - 1)];
         a.numbers = Bind<Label>(numberArray(s));
-        a.cells = Bind<Shape>(cellArray(s));
+        a.cells = Bind<Shape>(squareCells(s));
         a.v = Bind<Line>(vLines(s));
         a.h = Bind<Line>(hLines(s));
     }
@@ -156,7 +149,7 @@ void frmMagicSquares::BuildPage()
         Label* number = AddPageLabel(numberArray(s), 1, QStringLiteral("0"));
         number->setTag(kShownTag);
         number->setBorderStyle(BorderStyle::FixedSingle);
-        auto* cell = host().addAt<Shape>(cellArray(s), 1, picWorksheet());
+        auto* cell = host().addAt<Shape>(squareCells(s), 1, picWorksheet());
         cell->setBorderStyle(LineStyle::Transparent);
         cell->setVisible(false);
     }
@@ -243,7 +236,7 @@ void frmMagicSquares::DrawGrids()
         const double left = (s == 1 || s == 3) ? page.sngWrkSpcLeft + 9 : page.sngWrkSpcCenterW + 18;
         const double top = (s == 1 || s == 2) ? page.sngWrkSpcTop + 6 : page.sngWrkSpcCenterH + 6;
         DrawGrid(w, h, left, top, n, n, ElementArray{&host(), vLines(s)}, ElementArray{&host(), hLines(s)},
-                 ElementArray{&host(), cellArray(s)});
+                 ElementArray{&host(), squareCells(s)});
         Label* number = sq.squareNumber;
         number->setCaption(QString::number(s));
         number->move(sq.v[1]->x1() - number->width() - 3, sq.v[1]->y1());
@@ -259,7 +252,7 @@ void frmMagicSquares::FinalLayout()
     const int count = SquareSize() == 3 ? 9 : 16;
     for (int s = 1; s <= magic::kSquares; ++s) {
         runStep("FinalLayout", [&] {
-            AlignLabelsInCells(ElementArray{&host(), numberArray(s)}, ElementArray{&host(), cellArray(s)}, count, 1,
+            AlignLabelsInCells(ElementArray{&host(), numberArray(s)}, ElementArray{&host(), squareCells(s)}, count, 1,
                                0);
             for (int k = 1; k <= count; ++k)
                 square(s).number[static_cast<std::size_t>(k)]->setVisible(true);
@@ -297,7 +290,7 @@ void frmMagicSquares::Questions()
 void frmMagicSquares::BuildSquare3x3(int s)
 {
     rng().reseedFromClock();
-    const auto& offsets = magic::Offsets3x3(drawBelow(magic::kArrangements3));
+    const auto& offsets = magic::Offsets3x3(DrawBelow(magic::kArrangements3));
     Square& sq = square(s);
     const float b = magic::BoxNumber(sq.base->text()).value_or(0);
     const float c = magic::BoxNumber(sq.increment->text()).value_or(1);
@@ -310,7 +303,7 @@ void frmMagicSquares::BuildSquare4x4(int s)
 {
     if (s == 1)
         rng().reseedFromClock();
-    const auto& entries = magic::Entries4x4(drawBelow(magic::kArrangements4));
+    const auto& entries = magic::Entries4x4(DrawBelow(magic::kArrangements4));
     Square& sq = square(s);
     const float b = magic::BoxNumber(sq.base->text()).value_or(0);
     const float c = magic::BoxNumber(sq.increment->text()).value_or(1);
@@ -348,7 +341,7 @@ void frmMagicSquares::HideRandomNumbers()
         return;
     for (int s = 1; s <= magic::kSquares; ++s) {
         for (int draw = 0; draw < 39; ++draw) {
-            Label* number = square(s).number[static_cast<std::size_t>(drawBelow(n) + 1)];
+            Label* number = square(s).number[static_cast<std::size_t>(DrawBelow(n) + 1)];
             if (Val(number->tag()) == 1) {
                 number->setTag(kHiddenTag);
                 number->setForeColor(kVbWhite);

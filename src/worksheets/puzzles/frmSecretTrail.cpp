@@ -20,12 +20,10 @@ namespace {
 
 const char* const kCellArrays[trails::kTrails] = {"lblFirstNum", "lblSecondNum", "lblThirdNum", "lblFourthNum"};
 
-QString cellArray(int t) { return QString::fromLatin1(kCellArrays[t - 1]); }
-QString vLines(int t) { return QStringLiteral("linVQuad%1").arg(t); }
-QString hLines(int t) { return QStringLiteral("linHQuad%1").arg(t); }
+QString trailCells(int t) { return QString::fromLatin1(kCellArrays[t - 1]); }
 QString segments(int t) { return QStringLiteral("BuildLine%1").arg(t); }
-QString opButtons(int t) { return QStringLiteral("optOpTrail%1").arg(t); }
-QString rangeBoxes(int t) { return QStringLiteral("txtRangeTrail%1").arg(t); }
+QString trailOpButtons(int t) { return QStringLiteral("optOpTrail%1").arg(t); }
+QString trailRangeBoxes(int t) { return QStringLiteral("txtRangeTrail%1").arg(t); }
 QString decimalBoxes(int t) { return QStringLiteral("chkDecimals%1").arg(t); }
 
 const QString kPathMark = QStringLiteral("2");
@@ -42,7 +40,7 @@ frmSecretTrail::frmSecretTrail(const WorksheetTypeInfo& type, QWidget* parent)
     optSquareSize = Bind<OptionButton>(u"optSquareSize");
     for (int t = 1; t <= trails::kTrails; ++t) {
         TrailArrays& a = m_trailArrays[static_cast<std::size_t>(t - 1)];
-        a.cells = Bind<Label>(cellArray(t));
+        a.cells = Bind<Label>(trailCells(t));
         a.segments = Bind<Line>(segments(t));
         a.v = Bind<Line>(vLines(t));
         a.h = Bind<Line>(hLines(t));
@@ -66,7 +64,7 @@ void frmSecretTrail::BuildOptionPanel()
 
         const QString tips[2] = {QStringLiteral("Addition"), QStringLiteral("Subtraction")};
         for (int i = 0; i < 2; ++i) {
-            auto* opt = host().addAt<OptionButton>(opButtons(t), i, fra);
+            auto* opt = host().addAt<OptionButton>(trailOpButtons(t), i, fra);
             opt->setCaption(QStringLiteral(" "));
             opt->setToolTipText(tips[i]);
             opt->move(120 + i * 1000, 280, 300, 300);
@@ -84,7 +82,7 @@ void frmSecretTrail::BuildOptionPanel()
         const QString captions[2] = {QStringLiteral("Low:"), QStringLiteral("High:")};
         const QString rangeTips[2] = {QStringLiteral("Low number range."), QStringLiteral("High number range.")};
         for (int i = 0; i < 2; ++i) {
-            auto* box = host().addAt<TextBox>(rangeBoxes(t), i, fra);
+            auto* box = host().addAt<TextBox>(trailRangeBoxes(t), i, fra);
             box->setText(i == 0 ? QStringLiteral("1") : QStringLiteral("10"));
             box->setMaxLength(3);
             box->setToolTipText(rangeTips[i]);
@@ -149,7 +147,7 @@ void frmSecretTrail::BuildPage()
     for (int t = 1; t <= trails::kTrails; ++t)
         AddPageLine(segments(t), 1)->setTag(kOffPathMark);
     for (int t = 1; t <= trails::kTrails; ++t)
-        AddPageLabel(cellArray(t), 1, QStringLiteral("0"))->setBorderStyle(BorderStyle::FixedSingle);
+        AddPageLabel(trailCells(t), 1, QStringLiteral("0"))->setBorderStyle(BorderStyle::FixedSingle);
     AddPageLabel(QStringLiteral("lblFifthNum"), 1, QStringLiteral("Start"))->setBorderStyle(BorderStyle::FixedSingle);
     AddPageLabel(QStringLiteral("lblSixthNum"), 1, QStringLiteral("0"))->setBorderStyle(BorderStyle::FixedSingle);
     AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));

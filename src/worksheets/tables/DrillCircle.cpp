@@ -4,6 +4,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/page/Pictures.h"
 
@@ -11,7 +12,6 @@ namespace tv {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMiddle = 0.63;  // of the outer radius
 constexpr double kInner = 0.26;
 constexpr double kPenShare = 0.007;  // the lines' width, of the square's side
@@ -19,7 +19,7 @@ constexpr double kPenShare = 0.007;  // the lines' width, of the square's side
 // The unit vector `degrees` clockwise from straight up (y grows downwards).
 QPointF direction(double degrees)
 {
-    const double a = degrees * kPi / 180.0;
+    const double a = degrees * std::numbers::pi / 180.0;
     return {std::sin(a), -std::cos(a)};
 }
 
@@ -109,7 +109,7 @@ bool BoxInRingCell(const DrillCircleGeometry& g, const QRectF& box, int ring, in
         return false;
     // The box's middle lies within the cell's 36 degrees, and neither spoke crosses it.
     const QPointF m = box.center() - g.centre;
-    double angle = std::atan2(m.x(), -m.y()) * 180.0 / kPi;  // clockwise from up
+    double angle = std::atan2(m.x(), -m.y()) * 180.0 / std::numbers::pi;  // clockwise from up
     const double mid = 36.0 * (cell - 1);
     double off = std::fmod(angle - mid + 540.0, 360.0) - 180.0;
     if (std::abs(off) > 18.0)

@@ -41,6 +41,8 @@ protected:
     // The four operation buttons of drill d from `top` down, two by two: addition above
     // subtraction on the left, multiplication above division on the right.
     void AddFourOperations(int drill, int top);
+    // The designed range of the drills with one Low and one High box: 1 to 10.
+    static inline const QStringList kRangeOneToTen = {QStringLiteral("1"), QStringLiteral("10")};
     // Drill d's "Range" frame from `top` down with its Low and High boxes.
     void AddLowHighRange(int drill, int top, const QStringList& designed);
     // A number box (digits and a leading minus) with the plus-minus mark beside it:

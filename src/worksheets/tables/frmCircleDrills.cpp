@@ -22,8 +22,6 @@ namespace tv {
 
 namespace {
 
-const QStringList kDesignedRange = {QStringLiteral("1"), QStringLiteral("10")};
-
 // The points of the ring cells on the picture, in fractions of its width and height:
 // inner x, inner y, outer x, outer y, clockwise from the top.
 constexpr double kRingPoints[10][4] = {
@@ -57,7 +55,7 @@ frmCircleDrills::frmCircleDrills(const WorksheetTypeInfo& type, QWidget* parent)
             b.setSelLength(static_cast<int>(b.text().size()));
         };
         AddFourOperations(d, 780);
-        AddLowHighRange(d, 1680, kDesignedRange);
+        AddLowHighRange(d, 1680, kRangeOneToTen);
     }
 
     // Designed page elements: element 1 of every array.
@@ -117,7 +115,7 @@ void frmCircleDrills::ClearControls()
 void frmCircleDrills::ValidateRanges()
 {
     ValidateTextBoxRange(*this, txtTarget.name(), kDrills, 0, 0, 0);
-    ValidateDrillRanges(2, kDesignedRange);
+    ValidateDrillRanges(2, kRangeOneToTen);
     // A division by a target of 0 has no answer: such a target becomes 1, as a blank box does.
     for (int d = 1; d <= kDrills; ++d) {
         TextBox& target = txtTarget[d - 1];

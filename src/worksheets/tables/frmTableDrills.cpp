@@ -9,7 +9,6 @@
 namespace tv {
 
 namespace {
-const QStringList kDesignedRange = {QStringLiteral("1"), QStringLiteral("10")};
 }  // namespace
 
 frmTableDrills::frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent) : DrillTableForm(type, parent)
@@ -17,7 +16,7 @@ frmTableDrills::frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent) :
     AddDrillTabs();
     for (int d = 1; d <= kDrills; ++d) {
         AddFourOperations(d, 240);
-        AddLowHighRange(d, 1140, kDesignedRange);
+        AddLowHighRange(d, 1140, kRangeOneToTen);
     }
     auto* list = host().add<ListBox>(QStringLiteral("List1"), fraTab(0));
     list->move(120, 6800, 600, 300);
@@ -25,7 +24,7 @@ frmTableDrills::frmTableDrills(const WorksheetTypeInfo& type, QWidget* parent) :
     List1 = &BindOne<ListBox>(u"List1");
 }
 
-void frmTableDrills::ValidateRanges() { ValidateDrillRanges(2, kDesignedRange); }
+void frmTableDrills::ValidateRanges() { ValidateDrillRanges(2, kRangeOneToTen); }
 
 void frmTableDrills::GenerateDrill(int drill)
 {
