@@ -16,7 +16,7 @@
 #include "support/every_type.h"
 #include "worksheets/page_output.h"
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // One thing the printer drew, as the box its ink covers (points of the printable area), and
@@ -300,9 +300,9 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryTypePage);
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // The answer keys the page check looks at, as PDF files to look at as a teacher would: every
@@ -333,9 +333,9 @@ TEST(EveryTypePageRender, AnswerKeysToPictures)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // Expanded Notation's longest answers: twelve-figure numbers in words, thirty of them two to a
@@ -370,9 +370,9 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // The numeration types that ask "question = answer" on an answer line: with default and
@@ -420,9 +420,9 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // The band the question block's ink leaves above and below itself in the question area
@@ -539,9 +539,9 @@ INSTANTIATE_TEST_SUITE_P(Built, EveryTypeBlock, ::testing::ValuesIn(BuiltTypesLi
 INSTANTIATE_TEST_SUITE_P(DISABLED_NotYet, EveryTypeBlock, ::testing::ValuesIn(BuiltTypesListed(BlockNotCentredYet(), true)), typeName);
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // A page laid out in the middle of its question area keeps there when it is laid out again:
@@ -591,4 +591,4 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <map>
 #include <set>
 
 #include "exact_numbers.h"
@@ -14,6 +15,8 @@
 #include "page_output.h"
 #include "platform/controls/PageCanvas.h"
 #include "worksheets/measurement/frmMetricMeasure.h"
+
+namespace test_metricmeasure {
 
 using namespace tv;
 using namespace tv::test;
@@ -334,6 +337,41 @@ TEST(MetricMeasureWindow, FileKeepsSymbolFormatTreeAndQuestions)
     }
 }
 
+// The answer units of one column stand in line, whether their question numbers have one
+// figure or two (a wider number label) and however the questions are numbered.
+TEST(MetricMeasureWindow, AnswerUnitsOfOneColumnStandInLine)
+{
+    for (int numbering : {1, 2}) {
+        SCOPED_TRACE(numbering);
+        MetricWindow w(kClass, Letter);
+        App().IsLoading = true;
+        w->txtQuestions()->setText("20");
+        App().IsLoading = false;
+        w->Generate();
+        w.select("optNumbering", numbering);
+        w->Answers();
+        ASSERT_EQ(w.n(), 20);
+        // Right ends of the answer units by the column of their number's centre.
+        std::map<long, std::pair<double, double>> columns;
+        std::map<long, std::set<int>> figures;
+        for (int i = 1; i <= w.n(); ++i) {
+            const Label* number = w.label("lblNumber", i);
+            const Label* unit = w.label("lblAnswerUnit", i);
+            const long column = std::lround(number->left() + number->width() / 2);
+            const double right = unit->left() + unit->width();
+            auto [it, added] = columns.emplace(column, std::make_pair(right, right));
+            it->second = {std::min(it->second.first, right), std::max(it->second.second, right)};
+            figures[column].insert(static_cast<int>(number->caption().size()));
+        }
+        bool mixed = false;
+        for (const auto& [column, ends] : columns) {
+            EXPECT_NEAR(ends.first, ends.second, 0.01) << "column at " << column;
+            mixed = mixed || figures[column].size() > 1;
+        }
+        EXPECT_TRUE(mixed) << "no column with one- and two-figure numbers";
+    }
+}
+
 TEST(MetricMeasureWindow, FullPagesOfLongAnswersFit)
 {
     for (int paper : {Letter, A4, Legal}) {
@@ -361,3 +399,5 @@ TEST(MetricMeasureWindow, FullPagesOfLongAnswersFit)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_metricmeasure

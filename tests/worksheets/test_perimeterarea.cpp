@@ -10,7 +10,10 @@
 #include "lib/runtime/NumberLocale.h"
 #include "measure_fixture.h"
 #include "page_output.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/measurement/frmPerimeterArea.h"
+
+namespace test_perimeterarea {
 
 using namespace tv;
 using namespace tv::test;
@@ -136,6 +139,21 @@ int figureOf(const std::vector<Seg>& e)
         return F::RightTriangle;
     return e[0].level() ? F::Rectangle : F::IsoscelesTriangle;
 }
+
+// True when the segment comes into the box: points along it, a tenth of a unit apart.
+bool segmentEnters(const Seg& s, const QRectF& box)
+{
+    const int steps = std::max(1, static_cast<int>(s.length() * 10));
+    for (int k = 0; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        if (box.contains(QPointF(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1))))
+            return true;
+    }
+    return false;
+}
+
+// The ink of a label's text on the page.
+QRectF inkOf(const Label* l) { return textInk(l->caption(), l->font()).translated(l->left(), l->top()); }
 
 struct SweepSet {
     const char* name;
@@ -267,6 +285,17 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
                 const Label* l = w.label(names[k], i);
                 EXPECT_TRUE(inside(l->left(), l->top()) && inside(l->left() + l->width(), l->top() + l->height()))
                     << names[k];
+            }
+            // A rectangle's or right triangle's numbers stand clear of each other and of its
+            // edges, however low or narrow the figure.
+            if (figure == F::Rectangle || figure == F::RightTriangle) {
+                for (int k = 0; k < sides; ++k) {
+                    const QRectF ink = inkOf(w.label(names[k], i)).adjusted(-0.25, -0.25, 0.25, 0.25);
+                    for (int j = k + 1; j < sides; ++j)
+                        EXPECT_FALSE(ink.intersects(inkOf(w.label(names[j], i)))) << names[k] << " " << names[j];
+                    for (const Seg& s : e)
+                        EXPECT_FALSE(s.visible && segmentEnters(s, ink)) << names[k];
+                }
             }
         }
     }
@@ -406,3 +435,5 @@ TEST(PerimeterAreaWindow, FullPagesFit)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_perimeterarea

@@ -11,6 +11,7 @@
 // text sits exactly where it was measured.
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -53,6 +54,9 @@ double textWidth(const QString& text, const PageFont& font);
 double lineHeight(const PageFont& font);
 // Distance from a line's top to its baseline.
 double fontAscent(const PageFont& font);
+// The tight box of one line's glyphs, from the line's top left: what must stand clear of
+// other ink, narrower and lower than the line's box.
+QRectF textInk(const QString& text, const PageFont& font);
 
 // One line of a laid-out text.
 struct TextLine {
@@ -74,5 +78,15 @@ struct TextExtent {
     int lines = 0;
 };
 TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth = 0);
+
+// The tight box of the ink of one line of text about the start of its baseline (top < 0
+// above it), in the measuring font's units: kMeasureScale of them make a page unit.
+// Remembered per font and text.
+QRectF measuredInk(const QString& text, const PageFont& font);
+
+// The height of a text broken at its hard breaks only (its lines x lineHeight), found
+// without measuring a word: what measureText gives it unwrapped, and the least it takes
+// wrapped to any width (wrapping only adds lines).
+double unwrappedHeight(const QString& text, const PageFont& font);
 
 }  // namespace tv

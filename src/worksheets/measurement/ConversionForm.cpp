@@ -211,8 +211,10 @@ void ConversionForm::placeQuestions()
         const double start = equals->left() + equals->width() + 3;
         answer->move(start, top);
         // The line ends 9 before the question's column ends, or further when the answer
-        // and its unit need more room (the fitting then makes room across the page).
-        const double columnEnd = number->left() + columnWidth - 9;
+        // and its unit need more room (the fitting then makes room across the page). The
+        // column is measured from the centre of the number's circle, so that a two-figure
+        // number (a wider label) leaves its answer unit in line with the others.
+        const double columnEnd = number->left() + number->width() / 2 - lblNumber(1)->width() / 2 + columnWidth - 9;
         const double needed = start + answer->width() + 3 + answerUnit->width();
         const double end = std::max(columnEnd, needed);
         if (needed > columnEnd + 6)

@@ -1,6 +1,5 @@
 #include "worksheets/measurement/GraphPaperForm.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +15,6 @@
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
-#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -58,15 +56,6 @@ bool inside(const QRectF& box, const QRectF& room)
     const double slack = 1e-6;
     return box.left() >= room.left() - slack && box.top() >= room.top() - slack &&
            box.right() <= room.right() + slack && box.bottom() <= room.bottom() + slack;
-}
-
-// The ink of a label's glyphs on the page (fonts are measured at a hundred times their
-// size): what must stand clear, narrower and lower than the label's box.
-QRectF inkOf(const Label& l)
-{
-    const QRectF glyphs = QFontMetricsF(measuringFont(l.font()), measuringDevice()).tightBoundingRect(l.caption());
-    return QRectF(l.left() + glyphs.left() / kMeasureScale, l.top() + fontAscent(l.font()) + glyphs.top() / kMeasureScale,
-                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
 }
 
 }  // namespace
@@ -654,7 +643,7 @@ void GraphPaperForm::LabelAxes()
     auto allFit = [&] {
         std::vector<QRectF> boxes;
         for (const Label* l : shownLabels()) {
-            const QRectF b = inkOf(*l);
+            const QRectF b = l->ink();
             if (!clearOf(b, room, boxes))
                 return false;
             boxes.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
@@ -679,7 +668,7 @@ void GraphPaperForm::LabelAxes()
     std::vector<QRectF> kept;
     long long limit = std::numeric_limits<long long>::max();
     for (Label* l : shownLabels()) {
-        const QRectF b = inkOf(*l);
+        const QRectF b = l->ink();
         if (clearOf(b, paperRoom, kept)) {
             kept.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
             continue;

@@ -1,6 +1,8 @@
 #include "worksheets/measurement/frmPerimeterArea.h"
 
+#include <QLineF>
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/measurement/FigureUnits.h"
 
@@ -23,6 +26,24 @@ const QString kSides[4] = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSec
                            QStringLiteral("lblFourthNum")};
 
 QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
+
+// How far a side number's ink keeps from the other numbers and from the figure's edges.
+constexpr double kNumberClearance = 0.75;
+
+// True when the line's segment passes through the box.
+bool segmentMeets(const Line& e, const QRectF& box)
+{
+    const QLineF segment(e.x1(), e.y1(), e.x2(), e.y2());
+    if (box.contains(segment.p1()) || box.contains(segment.p2()))
+        return true;
+    const QLineF sides[4] = {{box.topLeft(), box.topRight()},
+                             {box.topRight(), box.bottomRight()},
+                             {box.bottomRight(), box.bottomLeft()},
+                             {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(sides), std::end(sides), [&](const QLineF& side) {
+        return segment.intersects(side, nullptr) == QLineF::BoundedIntersection;
+    });
+}
 
 }  // namespace
 
@@ -290,6 +311,45 @@ QRectF frmPerimeterArea::FigureExtent() const
 
 void frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
 {
+    // The numbers at the worksheet's size first; a figure whose numbers run into each
+    // other or across its edges at that size takes them smaller, down to the smallest
+    // print size.
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    for (double size : sizes) {
+        for (int k = 1; k <= 4; ++k)
+            if (Label* l = side(k); l && l->fontSize() != size)
+                l->setFontSize(size);
+        PlaceInCell(place);
+        if (NumbersStandClear())
+            return;
+    }
+}
+
+bool frmPerimeterArea::NumberStandsClear(int k) const
+{
+    const Label* l = side(k);
+    if (!l || !l->visible())
+        return true;
+    const QRectF room = l->ink().adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
+    for (int j = 1; j <= 4; ++j)
+        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(other->ink()))
+            return false;
+    for (int j = 1; j <= 6; ++j)
+        if (const Line* e = edge(j); e && e->visible() && segmentMeets(*e, room))
+            return false;
+    return true;
+}
+
+bool frmPerimeterArea::NumbersStandClear() const
+{
+    for (int k = 1; k <= 4; ++k)
+        if (!NumberStandsClear(k))
+            return false;
+    return true;
+}
+
+void frmPerimeterArea::PlaceInCell(const std::function<void(double, double, double, double)>& place)
+{
     const Shape* c = cell();
     const double x = c->left(), y = c->top(), width = c->width(), height = c->height();
     double dx = 0, dy = 0, w = width, h = height;
@@ -342,6 +402,9 @@ void frmPerimeterArea::BuildRectangle()
         Label* width = side(2);
         height->move(L + 1.5, T + h / 2 - height->height() / 2);
         width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
+        // A figure too low for both numbers inside takes its width under the bottom edge.
+        if (!NumbersStandClear())
+            width->setTop(T + h + 0.75);
     });
 }
 
@@ -397,6 +460,12 @@ void frmPerimeterArea::BuildTriangle()
             base->move(L + w / 2 - base->width() - 1.5, T + h + 0.75);
             third->move(L + w / 4 - third->width(), T + h / 2 - 9);
         }
+        // A right triangle too narrow for its height inside takes it outside its upright
+        // side; the number of the slanting side rises clear of it.
+        if (kind < 2 && !NumberStandsClear(1))
+            height->setLeft(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5);
+        for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
+            third->setTop(third->top() - 1);
     });
 }
 

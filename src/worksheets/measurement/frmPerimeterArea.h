@@ -66,7 +66,14 @@ private:
     // height) and keeps the figure and its numbers inside the cell of the current
     // question: what reaches out of the cell narrows the room and the figure is drawn
     // again, with the same draws.
+    // The side numbers take the largest print size at which they stand clear of each other
+    // and of the figure's edges (the smallest when none does).
     void FitInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    void PlaceInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    // True when side number k (1 to 4) of the current question, or every one, keeps clear
+    // of the other numbers and of the edges.
+    bool NumberStandsClear(int k) const;
+    bool NumbersStandClear() const;
     // The box around the visible edges and side numbers of the current question.
     QRectF FigureExtent() const;
     // The unit text of a figure (" mm" ... " mi", or "" when no unit box is checked).
