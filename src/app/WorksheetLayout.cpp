@@ -338,7 +338,10 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     QuestionParts parts;
     bool looked = false;
     bool circles = true;
+    // The questions per row of the last placing.
+    int placedPerRow = base;
     auto attempt = [&](int perRow) {
+        placedPerRow = perRow;
         m_perRowOverride = perRow == base ? 0 : perRow;
         place();
         if (!looked) {
@@ -412,10 +415,13 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     }
     if (!fits)
         attempt(base);
-    // A page that fits stands in the middle of the question area: the questions are lowered
-    // together by half of what the block leaves below its last row beyond what it leaves above
-    // its first (the rows are placed from the area's top). A block that would then no longer
-    // keep inside (a number's ring reaching above the area counts in the block) stays put.
+    // A page that fits stands in the middle of the question area: the block is placed again,
+    // as it stands, from a top lowered by half of what it leaves below its last row beyond what
+    // it leaves above its first (the rows are placed from the area's top). Placed, not moved:
+    // what the layout derives from a question's positions (a hidden term's box, a rule, a
+    // number's ring) comes out of the same arithmetic at the lowered place, and everything the
+    // placing puts goes down with it. A block that would then no longer keep inside the area
+    // (a number's ring reaching above it counts in the block) is placed back where it was.
     if (fits) {
         FitBox block;
         for (const QuestionElements& q : parts)
@@ -423,21 +429,13 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
         const QRectF area = questionArea();
         const double drop = block.any ? ((area.bottom() - block.b) - (block.t - area.top())) / 2 : 0;
         if (drop > kCentringSlack) {
-            std::vector<Element*> moving;
-            for (const QuestionElements& q : parts)
-                for (Element* e : movingParts(q.parts, q.number, area))
-                    moving.push_back(e);
-            for (Element* e : moving)
-                LowerElement(*e, drop);
-            if (partsFit(parts, circles)) {
-                auto& page = WS().Page();
-                m_page->cls();
-                SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions,
-                                     page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);
-            } else {
-                for (Element* e : moving)
-                    LowerElement(*e, -drop);
-            }
+            auto& page = WS().Page();
+            const Single top = page.sngWrkSpcTop;
+            page.sngWrkSpcTop = static_cast<Single>(top + drop);
+            const bool lowered = attempt(placedPerRow);
+            page.sngWrkSpcTop = top;
+            if (!lowered || !partsFit(parts, circles))
+                attempt(placedPerRow);
         }
     }
     m_perRowOverride = 0;
