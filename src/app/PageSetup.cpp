@@ -108,11 +108,4 @@ void SaveWorksheetRegistry(WorksheetForm& form, const QString& key)
             timer->setEnabled(true);
 }
 
-
-void ValidateTextBoxRange(WorksheetForm& form, const QString& arrayName, int count, double minimum, double maximum,
-                          int first)
-{
-    ValidateTextBoxRange(form.host(), arrayName, count, minimum, maximum, first);
-}
-
 }  // namespace tv

@@ -44,9 +44,5 @@ void SaveWorksheetRegistry(WorksheetForm& form, const QString& key);
 // page elements restored from it (defined with the worksheet files).
 void ReadWorksheetSettings(WorksheetForm& form);
 void RestoreWorksheetControls(WorksheetForm& form);
-// Range boxes first .. first + count - 1 of the text-box array: a blank or lone "-" box
-// becomes "1"; values are kept within minimum and maximum where those are not both 0.
-void ValidateTextBoxRange(WorksheetForm& form, const QString& arrayName, int count, double minimum,
-                          double maximum, int first);
 
 }  // namespace tv
