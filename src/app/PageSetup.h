@@ -38,7 +38,8 @@ Long GetAnswerColor(int preference);
 void ShowAnswerKeyImage(WorksheetForm& form, bool show);
 // The type's stored defaults (font, numbering, lines, header/footer) under its key.
 void QueryRegistryWorksheet(WorksheetForm& form, const QString& key);
-// The window's font, lines, numbering and header/footer stored as the type's defaults.
+// The window's font, lines, numbering and header/footer stored as the type's defaults. When
+// the store cannot be written a message says so (once, until a save succeeds again).
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key);
 // Open path: the settings of the file record being opened into WS, and the option and
 // page elements restored from it (defined with the worksheet files).
