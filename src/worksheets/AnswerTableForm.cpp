@@ -217,13 +217,13 @@ QStringList AnswerTableForm::rowArrays() const
     return arrays << QStringLiteral("linVertical") << QStringLiteral("linHorizontal");
 }
 
-QStringList AnswerTableForm::answerArrays() const
+std::vector<ElementArray<>> AnswerTableForm::answerArrays() const
 {
     if (m_table.pairs && !PairActivity())
-        return {QStringLiteral("lblAnswer")};
+        return {lblAnswer};
     if (m_table.pairs)
-        return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")};
-    return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")};
+        return {lblAnswer, lblAnswer2, lblAnswer3};
+    return {lblAnswer, lblAnswer2};
 }
 
 // ---- Numbers and answers ------------------------------------------------------------------
@@ -369,7 +369,7 @@ void AnswerTableForm::FinalLayout()
     // The numbers, styled first so that each is centred on its row at its own size; the
     // circles drawn round them once they stand.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Cell(i + 1, 1);
@@ -377,7 +377,7 @@ void AnswerTableForm::FinalLayout()
                         cell.top() + cell.height() / 2 - number.height() / 2 + 0.75);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         const double size = WS().Font().sngSize;

@@ -91,7 +91,7 @@ protected:
     void ClearControls() override;
     void PreLayoutHook() override { DrawTable(); }
     void ClearAnswersExtra() override;
-    QStringList answerArrays() const override;
+    std::vector<ElementArray<>> answerArrays() const override;
 
     // The ruled table of the current count and activity over the question area: rules
     // shown (the others hidden) and cells placed.
