@@ -480,20 +480,18 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmCircles", "as Polygons: figures placed with the questions, labels on every layout"},
         {"frmAngles", "the figures' squares keep the places the questions were made with; the angles and labels "
                       "are laid out again in them"},
-        {"frmMeasuringShapes", "the rectangles keep the places the questions were made with; the labels are laid out "
-                               "around them again"},
         {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
                              "around them again"},
-        {"frmMoneyCoinCount", "the coins keep the places the questions were made with"},
+        {"frmMoneyCoinCount", "the coins keep the places the questions were made with; moved with the block, the "
+                              "page opened from a file no longer comes back as it was saved"},
         {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
         {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
         {"frmMagicSquares", "the squares' grids are placed from the top of the question area"},
         {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
         {"frmFractionLines", "as Number Lines"},
-        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them"},
-        {"frmTableDrills", "the drill tables keep the places the questions were made with, and a file keeps them"},
-        {"frmTableDrillsAM", "as Table Drills"},
+        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "
+                     "and moved with the block the page opened from a file no longer comes back as saved"},
         {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
         {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
         {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
@@ -326,6 +327,7 @@ void frmMeasuringShapes::FinalLayout()
             return true;
         });
     });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

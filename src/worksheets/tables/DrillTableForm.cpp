@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
@@ -216,6 +217,7 @@ void DrillTableForm::FinalLayout()
         });
     }
     runStep("FinalLayout", [&] { placeDrillNumbers(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 
