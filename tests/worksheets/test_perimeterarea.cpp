@@ -284,9 +284,9 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
                 EXPECT_TRUE(inside(l->left(), l->top()) && inside(l->left() + l->width(), l->top() + l->height()))
                     << names[k];
             }
-            // A rectangle's or right triangle's numbers stand clear of each other and of its
-            // edges, however low or narrow the figure.
-            if (figure == F::Rectangle || figure == F::RightTriangle) {
+            // A figure's numbers stand clear of each other and of its edges, however low or
+            // narrow the figure.
+            {
                 for (int k = 0; k < sides; ++k) {
                     const QRectF ink = inkOf(w.label(names[k], i)).adjusted(-0.25, -0.25, 0.25, 0.25);
                     for (int j = k + 1; j < sides; ++j)

@@ -5,6 +5,7 @@
 #include "lib/runtime/VbError.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,6 +189,35 @@ void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cell
             label.setLeft(cell.left() + cell.width() / 2 - label.width() / 2);
         label.setTop(cell.top() + cell.height() / 2 - label.height() / 2);
     }
+}
+
+QRectF LabelInk(const Label& label)
+{
+    return textInk(label.caption(), label.font()).translated(label.left(), label.top());
+}
+
+bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box)
+{
+    // Liang-Barsky clipping: the part of the segment inside each pair of the box's sides.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 // ---- Division bracket, clock hands, angle rays ----------------------------------------------

@@ -60,10 +60,6 @@ bool inside(const QRectF& box, const QRectF& room)
            box.right() <= room.right() + slack && box.bottom() <= room.bottom() + slack;
 }
 
-// The ink of a label's glyphs on the page (fonts are measured at a hundred times their
-// size): what must stand clear, narrower and lower than the label's box.
-QRectF inkOf(const Label& l) { return textInk(l.caption(), l.font()).translated(l.left(), l.top()); }
-
 }  // namespace
 
 // ---- Shared helpers -------------------------------------------------------------------------
@@ -649,7 +645,7 @@ void GraphPaperForm::LabelAxes()
     auto allFit = [&] {
         std::vector<QRectF> boxes;
         for (const Label* l : shownLabels()) {
-            const QRectF b = inkOf(*l);
+            const QRectF b = LabelInk(*l);
             if (!clearOf(b, room, boxes))
                 return false;
             boxes.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
@@ -674,7 +670,7 @@ void GraphPaperForm::LabelAxes()
     std::vector<QRectF> kept;
     long long limit = std::numeric_limits<long long>::max();
     for (Label* l : shownLabels()) {
-        const QRectF b = inkOf(*l);
+        const QRectF b = LabelInk(*l);
         if (clearOf(b, paperRoom, kept)) {
             kept.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
             continue;

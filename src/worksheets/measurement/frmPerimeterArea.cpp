@@ -1,8 +1,6 @@
 #include "worksheets/measurement/frmPerimeterArea.h"
 
-#include <QLineF>
 #include <algorithm>
-#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -14,9 +12,9 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/TextMetrics.h"
 #include "worksheets/measurement/FigureUnits.h"
 
 namespace tv {
@@ -30,21 +28,10 @@ QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
 // How far a side number's ink keeps from the other numbers and from the figure's edges.
 constexpr double kNumberClearance = 0.75;
-
-// True when the line's segment passes through the box.
-bool segmentMeets(const Line& e, const QRectF& box)
-{
-    const QLineF segment(e.x1(), e.y1(), e.x2(), e.y2());
-    if (box.contains(segment.p1()) || box.contains(segment.p2()))
-        return true;
-    const QLineF sides[4] = {{box.topLeft(), box.topRight()},
-                             {box.topRight(), box.bottomRight()},
-                             {box.bottomRight(), box.bottomLeft()},
-                             {box.bottomLeft(), box.topLeft()}};
-    return std::any_of(std::begin(sides), std::end(sides), [&](const QLineF& side) {
-        return segment.intersects(side, nullptr) == QLineF::BoundedIntersection;
-    });
-}
+// A number that touches other ink moves away from the side it labels by this much at a
+// time, this many times at the most.
+constexpr double kNumberStep = 0.25;
+constexpr int kNumberSteps = 48;
 
 }  // namespace
 
@@ -331,18 +318,31 @@ bool frmPerimeterArea::NumberStandsClear(int k) const
     const Label* l = side(k);
     if (!l || !l->visible())
         return true;
-    auto inkOf = [](const Label* label) {
-        return textInk(label->caption(), label->font()).translated(label->left(), label->top());
-    };
     const QRectF room =
-        inkOf(l).adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
+        LabelInk(*l).adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
     for (int j = 1; j <= 4; ++j)
-        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(inkOf(other)))
+        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(LabelInk(*other)))
             return false;
     for (int j = 1; j <= 6; ++j)
-        if (const Line* e = edge(j); e && e->visible() && segmentMeets(*e, room))
+        if (const Line* e = edge(j);
+            e && e->visible() && SegmentMeetsBox(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()), room))
             return false;
     return true;
+}
+
+bool frmPerimeterArea::MoveClear(int k, double dx, double dy)
+{
+    Label* l = side(k);
+    if (!l || NumberStandsClear(k))
+        return true;
+    const double left = l->left(), top = l->top();
+    for (int step = 1; step <= kNumberSteps; ++step) {
+        l->move(left + step * dx, top + step * dy);
+        if (NumberStandsClear(k))
+            return true;
+    }
+    l->move(left, top);
+    return false;
 }
 
 bool frmPerimeterArea::NumbersStandClear() const
@@ -469,6 +469,9 @@ void frmPerimeterArea::BuildTriangle()
         // side; the number of the slanting side rises clear of it.
         if (kind < 2 && !NumberStandsClear(1))
             height->setLeft(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5);
+        // An isosceles triangle's height goes down, where the triangle is wider.
+        if (kind == 2)
+            MoveClear(1, 0, kNumberStep);
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
     });
@@ -530,11 +533,20 @@ void frmPerimeterArea::BuildLShape()
             width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
             third->move(upright->x1() + 1.5, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1());
+            // Each number that touches an edge or another number moves away from its side.
+            MoveClear(1, kNumberStep, 0);
+            MoveClear(2, 0, -kNumberStep);
+            MoveClear(3, kNumberStep, 0);
+            MoveClear(4, 0, kNumberStep);
         } else {
             height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
             width->move(L + w / 2, T);
             third->move(upright->x1() - third->width() - 0.75, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1() - fourth->height() + 0.75);
+            MoveClear(1, -kNumberStep, 0);
+            MoveClear(2, 0, kNumberStep);
+            MoveClear(3, -kNumberStep, 0);
+            MoveClear(4, 0, -kNumberStep);
         }
     });
 }

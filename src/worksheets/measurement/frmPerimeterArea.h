@@ -74,6 +74,9 @@ private:
     // of the other numbers and of the edges.
     bool NumberStandsClear(int k) const;
     bool NumbersStandClear() const;
+    // Moves side number k by (dx, dy) at a time until it stands clear, a few units at the
+    // most; a number that does not come clear keeps its place. True when it stands clear.
+    bool MoveClear(int k, double dx, double dy);
     // The box around the visible edges and side numbers of the current question.
     QRectF FigureExtent() const;
     // The unit text of a figure (" mm" ... " mi", or "" when no unit box is checked).
