@@ -5,13 +5,14 @@
 //                                 captions Generate gave them, measured again on bare
 //                                 auto-sized labels and painted (fonts loaded in both);
 //   EveryType/Paint/<type>        the whole generated page painted as the screen shows it;
-//   EveryType/Save/<type>         the window's record made and written to a file, no disk sync;
+//   EveryType/Save/<type>         the window's record made and written to a new file, no disk sync;
 //   EveryType/SaveSynced/<type>   the program's whole-file write of those bytes, disk sync included;
 //   EveryType/Open/<type>         that file opened into a new window;
 //   EveryType/Pdf/<type>          the worksheet and its answer key printed to two PDF files.
-// At the end the ratio of Generate to BareLabels is printed for every type that ran both, by
-// CPU time (steadier than the wall clock on a shared machine), from the medians when the runs
-// are repeated (--benchmark_repetitions).
+// At the end the ratio of Generate to BareLabels is printed for every type that ran both, and
+// the save of the largest page (the most bytes) and the slowest save beside it, by CPU time
+// (steadier than the wall clock on a shared machine), from the medians when the runs are
+// repeated (--benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -165,9 +166,14 @@ void save(benchmark::State& state, const QString& className)
     FilesSheet s(className);
     qint64 bytes = 0;
     for (auto _ : state) {
+        // A new file each round, as the program writes one: rewriting a file cut to nothing
+        // would have the file system flush it on close, a cost of the disk, not of the save.
+        state.PauseTiming();
+        QFile::remove(s.path);
+        state.ResumeTiming();
         const QByteArray record = WriteWorksheetRecord();
         QFile f(s.path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(record) != record.size())
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(record) != record.size())
             state.SkipWithError("the file could not be written");
         bytes = record.size();
     }
@@ -216,7 +222,8 @@ void pdf(benchmark::State& state, const QString& className)
     state.counters["bytes"] = double(QFile(paths[0]).size() + QFile(paths[1]).size());
 }
 
-// Prints as the console does, then the ratio of each type's Generate to its bare labels.
+// Prints as the console does, then the ratio of each type's Generate to its bare labels and
+// the saves of the largest and the slowest page.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -228,19 +235,33 @@ public:
             if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
             const std::string name = median ? run.run_name.str() : run.benchmark_name();
-            for (const char* kind : {"Generate", "BareLabels"}) {
+            for (const char* kind : {"Generate", "BareLabels", "Save"}) {
                 const std::string prefix = std::string("EveryType/") + kind + "/";
                 if (name.rfind(prefix, 0) != 0)
                     continue;
                 Time& t = m_times[name.substr(prefix.size())][kind];
+                const auto bytes = run.counters.find("bytes");
                 if (median || !t.median)
-                    t = {run.GetAdjustedCPUTime(), median};
+                    t = {run.GetAdjustedCPUTime(), bytes == run.counters.end() ? 0.0 : double(bytes->second), median};
             }
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        printRatios();
+        printSaves();
+    }
+
+private:
+    struct Time {
+        double ms = 0;
+        double bytes = 0;
+        bool median = false;
+    };
+
+    void printRatios() const
+    {
         bool any = false;
         for (const auto& [type, times] : m_times) {
             if (times.count("Generate") == 0 || times.count("BareLabels") == 0 || times.at("BareLabels").ms <= 0)
@@ -253,11 +274,30 @@ public:
         }
     }
 
-private:
-    struct Time {
-        double ms = 0;
-        bool median = false;
-    };
+    void printSaves() const
+    {
+        // Pointers into the map, whose entries stay where they are.
+        struct Pick {
+            const std::string* type = nullptr;
+            const Time* save = nullptr;
+        };
+        Pick largest, slowest;
+        for (const auto& [type, times] : m_times) {
+            const auto save = times.find("Save");
+            if (save == times.end())
+                continue;
+            if (!largest.save || save->second.bytes > largest.save->bytes)
+                largest = {&type, &save->second};
+            if (!slowest.save || save->second.ms > slowest.save->ms)
+                slowest = {&type, &save->second};
+        }
+        if (!largest.save)
+            return;
+        std::printf("\n%-26s %-26s %12s %12s\n", "Save without the sync", "type", "bytes", "CPU ms");
+        for (const auto& [what, pick] : {std::pair{"largest page", largest}, std::pair{"slowest save", slowest}})
+            std::printf("%-26s %-26s %12.0f %12.3f\n", what, pick.type->c_str(), pick.save->bytes, pick.save->ms);
+    }
+
     std::map<std::string, std::map<std::string, Time>> m_times;
 };
 

@@ -63,7 +63,7 @@ void BM_SaveFullPageToFile(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.tvw"));
     for (auto _ : state) {
-        const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(w.host, w.ws));
+        const QByteArray bytes = WorksheetRecordBytes(w.host, w.ws);
         QSaveFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(bytes);

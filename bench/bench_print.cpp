@@ -13,8 +13,8 @@ namespace {
 
 // The test page with a full sheet of questions: 40 numbered, circled questions with their
 // answer rules, as a worksheet of addition problems prints.
-struct FullPage : test::PrintTestPage {
-    FullPage()
+struct FullQuestionPage : test::PrintTestPage {
+    FullQuestionPage()
     {
         for (int i = 1; i <= 40; ++i) {
             const double left = 20 + (i - 1) % 4 * 70, top = 60 + (i - 1) / 4 * 28;
@@ -29,7 +29,7 @@ struct FullPage : test::PrintTestPage {
 // One page to a PDF file (the file is rewritten at every run, in the temporary folder).
 void BM_PrintPageToPdf(benchmark::State& state)
 {
-    FullPage page;
+    FullQuestionPage page;
     const QString path = QDir::temp().filePath(QStringLiteral("tallyvale-bench-print.pdf"));
     for (auto _ : state) {
         QtPrintDevice device(QStringList{path});
@@ -43,7 +43,7 @@ BENCHMARK(BM_PrintPageToPdf)->Unit(benchmark::kMillisecond);
 // The renderer's walk alone, on the recording surface.
 void BM_PrintPageRecorded(benchmark::State& state)
 {
-    FullPage page;
+    FullQuestionPage page;
     const PrintPage p = page.printPage();
     for (auto _ : state) {
         RecordingSurface surface(612 * 20, QSizeF(576, 756));

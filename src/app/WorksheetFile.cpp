@@ -118,7 +118,15 @@ void writeValue(ByteWriter& w, const FileValue& v)
     }
 }
 
-// A one-dimensional array with lower bound 0, or the absent-array marker.
+// The header of a one-dimensional array with lower bound 0.
+void writeArrayHeader(ByteWriter& w, qint32 count)
+{
+    w.writeI16(1);
+    w.writeI32(count);
+    w.writeI32(0);
+}
+
+// An array, or the absent-array marker.
 template <class T, class WriteItem>
 void writeArray(ByteWriter& w, const std::optional<std::vector<T>>& items, WriteItem writeItem)
 {
@@ -126,9 +134,7 @@ void writeArray(ByteWriter& w, const std::optional<std::vector<T>>& items, Write
         w.writeI16(0);
         return;
     }
-    w.writeI16(1);
-    w.writeI32(static_cast<qint32>(items->size()));
-    w.writeI32(0);
+    writeArrayHeader(w, static_cast<qint32>(items->size()));
     for (const T& item : *items)
         writeItem(w, item);
 }
@@ -179,13 +185,37 @@ void writeElement(ByteWriter& w, const ElementRecord& e, WorksheetFileLayout lay
 
 QByteArray writeWorksheetFileRecord(const WorksheetFileRecord& record, WorksheetFileLayout layout)
 {
-    ByteWriter w;
-    w.writeString(record.worksheetKey);
-    for (const FileValue& v : record.values)
-        writeValue(w, v);
-    writeArray(w, record.elements, [layout](ByteWriter& w, const ElementRecord& e) { writeElement(w, e, layout); });
-    w.writeI16(record.lastElement);
-    return w.take();
+    WorksheetFileWriter w(record, layout);
+    if (record.elements) {
+        w.beginElements(static_cast<int>(record.elements->size()));
+        for (const ElementRecord& e : *record.elements)
+            w.element(e);
+    }
+    return w.finish(record.lastElement);
+}
+
+WorksheetFileWriter::WorksheetFileWriter(const WorksheetFileRecord& head, WorksheetFileLayout layout)
+    : m_layout(layout)
+{
+    m_out.writeString(head.worksheetKey);
+    for (const FileValue& v : head.values)
+        writeValue(m_out, v);
+}
+
+void WorksheetFileWriter::beginElements(int count)
+{
+    writeArrayHeader(m_out, count);
+    m_hasElements = true;
+}
+
+void WorksheetFileWriter::element(const ElementRecord& e) { writeElement(m_out, e, m_layout); }
+
+QByteArray WorksheetFileWriter::finish(qint16 lastElement)
+{
+    if (!m_hasElements)
+        m_out.writeI16(0);
+    m_out.writeI16(lastElement);
+    return m_out.take();
 }
 
 // ---------------------------------------------------------------------------------------

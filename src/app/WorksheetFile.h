@@ -11,6 +11,8 @@
 //   last     i16 index of the last element record in use (the array holds one spare record)
 // Files written before revision 7 have element records without the grid row checks.
 
+#include "lib/ByteIO.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -156,6 +158,27 @@ inline constexpr int kBlankOlderElementRecordBytes = 90;
 // files of earlier revisions can be made for checking the reader.
 QByteArray writeWorksheetFileRecord(const WorksheetFileRecord& record,
                                     WorksheetFileLayout layout = WorksheetFileLayout::Current);
+
+// Encodes a record step by step, so that a window's element records are made and
+// written one by one instead of all being held at once: the key and the values, then the
+// element array (or none), then the index of the last element in use.
+class WorksheetFileWriter {
+public:
+    // Writes the key and the value slots of head (not its elements).
+    explicit WorksheetFileWriter(const WorksheetFileRecord& head,
+                                 WorksheetFileLayout layout = WorksheetFileLayout::Current);
+    // The element array's header: exactly count records follow. A file written without
+    // it has no element array.
+    void beginElements(int count);
+    void element(const ElementRecord& e);
+    // The bytes of the whole record.
+    QByteArray finish(qint16 lastElement);
+
+private:
+    ByteWriter m_out;
+    WorksheetFileLayout m_layout;
+    bool m_hasElements = false;
+};
 
 enum class WorksheetFileError {
     None,

@@ -124,6 +124,59 @@ bool isOneOf(const QString& kind, std::initializer_list<const char*> kinds)
     return false;
 }
 
+// The fields every kind may have that the file keeps for a kind.
+struct CommonFields {
+    bool enabled = true;
+    bool box = false;  // left, top, width, height
+    bool visible = true;
+    bool tag = false;
+};
+
+CommonFields commonFieldsOf(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Label:
+    case ElementKind::PageTextBox:
+    case ElementKind::TextBox:
+    case ElementKind::Image:
+    case ElementKind::PanelImage:
+        return {true, true, true, true};
+    case ElementKind::PictureBox:
+    case ElementKind::ControlPanelBox:
+    case ElementKind::Shape:
+        return {false, true, true, true};
+    case ElementKind::Line:
+        return {false, false, true, true};
+    case ElementKind::OptionButton:
+    case ElementKind::CheckBox:
+        return {true, false, true, true};
+    case ElementKind::ListBox:
+        return {false, false, false, true};
+    case ElementKind::ComboBox:
+    case ElementKind::TreeView:
+    case ElementKind::ListGrid:
+        return {false, false, false, false};
+    case ElementKind::CommandButton:
+    case ElementKind::Frame:
+    case ElementKind::Timer:
+    case ElementKind::TabControl:
+    case ElementKind::Toolbar:
+    case ElementKind::Other:
+        return {};
+    }
+    return {};
+}
+
+// The font and colour of a label or page text box.
+void putTextFont(ElementRecord& r, const TextElement& t)
+{
+    r.fontName = t.fontName();
+    r.fontSize = static_cast<float>(t.fontSize());
+    r.fontBold = t.fontBold();
+    r.fontItalic = t.fontItalic();
+    r.foreColor = t.foreColor();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -132,83 +185,105 @@ bool isOneOf(const QString& kind, std::initializer_list<const char*> kinds)
 ElementRecord ElementToRecord(const Element& e)
 {
     ElementRecord r;
-    const QString kind = e.typeName();
-    r.typeName = kind;
+    const ElementKind kind = e.kind();
+    r.typeName = e.typeName();
     r.name = e.name();
     r.index = e.inArray() ? static_cast<qint16>(std::clamp(e.index(), -32768, 32767)) : 0;
 
-    if (!isOneOf(kind, {"Line", "PictureBox", "ComboBox", "ListBox", "TreeView", "VSFlexGrid", "Shape"}))
+    const CommonFields common = commonFieldsOf(kind);
+    if (common.enabled)
         r.enabled = e.enabled();
-    if (auto* o = dynamic_cast<const OptionButton*>(&e))
-        r.optionValue = o->value();
-    if (auto* c = dynamic_cast<const CheckBox*>(&e))
-        r.checkValue = static_cast<qint16>(c->value());
-    if (auto* l = dynamic_cast<const Label*>(&e))
-        r.caption = l->caption();
-    if (isOneOf(kind, {"Label", "TextBox", "Image", "PictureBox", "Shape"})) {
+    if (common.box) {
         r.left = wholeUnits(e.left());
         r.top = wholeUnits(e.top());
         r.width = e.width();
         r.height = e.height();
     }
-    if (!isOneOf(kind, {"ComboBox", "ListBox", "TreeView", "VSFlexGrid"}))
+    if (common.visible)
         r.visible = e.visible();
-    if (isOneOf(kind, {"Label", "TextBox", "Line", "OptionButton", "CheckBox", "Image", "PictureBox", "ListBox", "Shape"}))
+    if (common.tag)
         r.tag = e.tag();
-    if (auto* t = dynamic_cast<const TextElement*>(&e)) {
-        r.fontName = t->fontName();
-        r.fontSize = static_cast<float>(t->fontSize());
-        r.fontBold = t->fontBold();
-        r.fontItalic = t->fontItalic();
-        r.foreColor = t->foreColor();
-    } else if (kind == QLatin1String("TextBox")) {
-        if (auto* c = dynamic_cast<const OptionControl*>(&e)) {
-            r.fontName = c->fontName();
-            r.fontSize = static_cast<float>(c->fontSize());
-            r.fontBold = c->fontBold();
-            r.fontItalic = c->fontItalic();
-        }
+
+    // The kind names the element's class, so each cast below is to the element's own class.
+    switch (kind) {
+    case ElementKind::Label: {
+        const auto& l = static_cast<const Label&>(e);
+        r.caption = l.caption();
+        putTextFont(r, l);
+        break;
     }
-    if (auto* t = dynamic_cast<const PageTextBox*>(&e))
-        r.text = t->text();
-    else if (auto* t = dynamic_cast<const TextBox*>(&e))
-        r.text = t->text();
-    if (auto* l = dynamic_cast<const Line*>(&e)) {
-        r.x1 = wholeUnits(l->x1());
-        r.x2 = wholeUnits(l->x2());
-        r.y1 = wholeUnits(l->y1());
-        r.y2 = wholeUnits(l->y2());
-        r.borderWidth = static_cast<qint16>(std::clamp(l->borderWidth(), -32768, 32767));
-        r.borderColor = l->borderColor();
+    case ElementKind::PageTextBox: {
+        const auto& t = static_cast<const PageTextBox&>(e);
+        putTextFont(r, t);
+        r.text = t.text();
+        break;
     }
-    if (auto* list = dynamic_cast<const ListBox*>(&e)) {
-        r.itemCount = fileCount(list->listCount());
+    case ElementKind::TextBox: {
+        const auto& t = static_cast<const TextBox&>(e);
+        r.fontName = t.fontName();
+        r.fontSize = static_cast<float>(t.fontSize());
+        r.fontBold = t.fontBold();
+        r.fontItalic = t.fontItalic();
+        r.text = t.text();
+        break;
+    }
+    case ElementKind::OptionButton:
+        r.optionValue = static_cast<const OptionButton&>(e).value();
+        break;
+    case ElementKind::CheckBox:
+        r.checkValue = static_cast<qint16>(static_cast<const CheckBox&>(e).value());
+        break;
+    case ElementKind::Line: {
+        const auto& l = static_cast<const Line&>(e);
+        r.x1 = wholeUnits(l.x1());
+        r.x2 = wholeUnits(l.x2());
+        r.y1 = wholeUnits(l.y1());
+        r.y2 = wholeUnits(l.y2());
+        r.borderWidth = static_cast<qint16>(std::clamp(l.borderWidth(), -32768, 32767));
+        r.borderColor = l.borderColor();
+        break;
+    }
+    case ElementKind::ListBox: {
+        const auto& list = static_cast<const ListBox&>(e);
+        r.itemCount = fileCount(list.listCount());
         std::vector<ListItemState> items(std::size_t(r.itemCount) + 1);
         for (int i = 0; i < r.itemCount; ++i)
-            items[std::size_t(i)].selected = list->selected(i);
+            items[std::size_t(i)].selected = list.selected(i);
         r.listItems = std::move(items);
+        break;
     }
-    if (auto* combo = dynamic_cast<const ComboBox*>(&e))
-        r.listIndex = static_cast<qint16>(std::clamp(combo->listIndex(), -1, 32767));
-    if (auto* tree = dynamic_cast<const TreeView*>(&e)) {
-        r.nodeCount = fileCount(tree->nodeCount());
+    case ElementKind::ComboBox:
+        r.listIndex = static_cast<qint16>(std::clamp(static_cast<const ComboBox&>(e).listIndex(), -1, 32767));
+        break;
+    case ElementKind::TreeView: {
+        const auto& tree = static_cast<const TreeView&>(e);
+        r.nodeCount = fileCount(tree.nodeCount());
         std::vector<NodeState> nodes(std::size_t(r.nodeCount) + 1);
         for (int i = 1; i <= r.nodeCount; ++i)
-            if (const TreeNode* n = tree->node(i))
+            if (const TreeNode* n = tree.node(i))
                 nodes[std::size_t(i)] = {n->checked(), n->expanded()};
         r.nodes = std::move(nodes);
+        break;
     }
-    if (auto* grid = dynamic_cast<const ListGrid*>(&e)) {
-        r.itemCount = fileCount(grid->rows());
+    case ElementKind::ListGrid: {
+        const auto& grid = static_cast<const ListGrid&>(e);
+        r.itemCount = fileCount(grid.rows());
         std::vector<qint16> checks(std::size_t(r.itemCount) + 1, 0);
         for (int row = 0; row < r.itemCount; ++row)
-            checks[std::size_t(row)] = static_cast<qint16>(grid->cellChecked(row, 1));
+            checks[std::size_t(row)] = static_cast<qint16>(grid.cellChecked(row, 1));
         r.rowChecks = std::move(checks);
+        break;
+    }
+    default:
+        break;
     }
     return r;
 }
 
-WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSettings& ws, const ProgramInfo& program)
+namespace {
+
+// The key and the settings slots of a window's record, without its elements.
+WorksheetFileRecord recordHead(clsWorkSheetSettings& ws, const ProgramInfo& program)
 {
     WorksheetFileRecord record;
     record.worksheetKey = ws.General().strWSName;
@@ -222,7 +297,14 @@ WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSe
     record.values[SlotComments] = FileValue::ofString(program.comments);
     for (const SlotField& f : kSlotFields)
         record.values[std::size_t(f.slot)] = std::visit(ValueOf{}, f.field(ws));
+    return record;
+}
 
+}  // namespace
+
+WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSettings& ws, const ProgramInfo& program)
+{
+    WorksheetFileRecord record = recordHead(ws, program);
     const auto& elements = host.elements();
     if (!elements.empty()) {
         std::vector<ElementRecord> records;
@@ -234,6 +316,19 @@ WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSe
         record.elements = std::move(records);
     }
     return record;
+}
+
+QByteArray WorksheetRecordBytes(const ElementHost& host, clsWorkSheetSettings& ws, const ProgramInfo& program)
+{
+    WorksheetFileWriter w(recordHead(ws, program));
+    const auto& elements = host.elements();
+    if (elements.empty())
+        return w.finish(0);
+    w.beginElements(int(elements.size()) + 1);
+    for (const Element* e : elements)
+        w.element(ElementToRecord(*e));
+    w.element(ElementRecord{});  // the spare blank record
+    return w.finish(fileCount(int(elements.size()) - 1));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -419,7 +514,7 @@ void KeepPagePositionsInFileUnits(ElementHost& host, const Element* page)
             const double x2 = wholeUnits(l->x2()), y2 = wholeUnits(l->y2());
             if (x1 != l->x1() || y1 != l->y1() || x2 != l->x2() || y2 != l->y2())
                 l->setPoints(x1, y1, x2, y2);
-        } else if (isOneOf(e->typeName(), {"Label", "TextBox", "Image", "PictureBox", "Shape"})) {
+        } else if (commonFieldsOf(e->kind()).box) {
             const double left = wholeUnits(e->left()), top = wholeUnits(e->top());
             if (left != e->left())
                 e->setLeft(left);

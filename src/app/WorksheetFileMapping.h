@@ -35,6 +35,11 @@ ElementRecord ElementToRecord(const Element& e);
 WorksheetFileRecord BuildWorksheetRecord(const ElementHost& host, clsWorkSheetSettings& ws,
                                          const ProgramInfo& program = ProgramInfo::current());
 
+// The bytes of that record, each element's record made and written in turn (a large window
+// never has all of its records held at once).
+QByteArray WorksheetRecordBytes(const ElementHost& host, clsWorkSheetSettings& ws,
+                                const ProgramInfo& program = ProgramInfo::current());
+
 // The settings slots into ws. A font name that is not in fontList gives defaultFontName;
 // a setting of the wrong type, out of range or not a finite number gives its zero value.
 // A question count is kept within 0 to maxQuestions when maxQuestions is above 0. The

@@ -87,7 +87,7 @@ QByteArray WriteWorksheetRecord()
     WorksheetForm* form = App().CurrentWorksheetForm.data();
     if (!form)
         return {};
-    return writeWorksheetFileRecord(BuildWorksheetRecord(form->host(), form->WS()));
+    return WorksheetRecordBytes(form->host(), form->WS());
 }
 
 namespace {
@@ -101,7 +101,7 @@ QByteArray recordBytes(WorksheetForm& form, QString* error)
             *error = QStringLiteral("The worksheet has more parts than a worksheet file can hold.");
         return {};
     }
-    return writeWorksheetFileRecord(BuildWorksheetRecord(form.host(), form.WS()));
+    return WorksheetRecordBytes(form.host(), form.WS());
 }
 
 // The message a save shows when the drive has no room for the file.

@@ -3,19 +3,12 @@
 #include "lib/Win1252.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace tv {
 
 namespace {
-
-template <class T>
-void appendLE(QByteArray& buf, T v)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian(v, bytes);
-    buf.append(bytes, sizeof(T));
-}
 
 template <class Int, class Float>
 Int bitsOf(Float f)
@@ -28,20 +21,36 @@ Int bitsOf(Float f)
 
 }  // namespace
 
-void ByteWriter::writeI16(qint16 v) { appendLE(m_buf, v); }
-void ByteWriter::writeU16(quint16 v) { appendLE(m_buf, v); }
-void ByteWriter::writeI32(qint32 v) { appendLE(m_buf, v); }
-void ByteWriter::writeF32(float v) { appendLE(m_buf, bitsOf<quint32>(v)); }
-void ByteWriter::writeF64(double v) { appendLE(m_buf, bitsOf<quint64>(v)); }
-void ByteWriter::writeBool16(bool v) { writeI16(v ? -1 : 0); }
-
-void ByteWriter::writeString(const QString& text)
+void ByteWriter::grow(qsizetype n)
 {
-    QByteArray bytes = win1252::encode(text);
-    if (bytes.size() > kMaxStringBytes)
-        bytes.truncate(kMaxStringBytes);
-    writeU16(static_cast<quint16>(bytes.size()));
-    m_buf.append(bytes);
+    // Doubling keeps the number of copies small however the buffer is filled.
+    m_buf.resize(std::max(m_used + n, std::max<qsizetype>(2 * m_buf.size(), 256)));
+}
+
+void ByteWriter::writeF32(float v) { put(bitsOf<quint32>(v)); }
+void ByteWriter::writeF64(double v) { put(bitsOf<quint64>(v)); }
+
+void ByteWriter::writeString(QStringView text)
+{
+    // One byte at most for each UTF-16 unit: encode straight after the count, then take
+    // back the room the text did not use.
+    char* count = extend(2 + text.size());
+    const qsizetype n = std::min(win1252::encodeInto(text, count + 2), kMaxStringBytes);
+    qToLittleEndian(static_cast<quint16>(n), count);
+    m_used -= text.size() - n;
+}
+
+void ByteWriter::writeBytes(QByteArrayView bytes)
+{
+    if (!bytes.isEmpty())
+        std::memcpy(extend(bytes.size()), bytes.data(), std::size_t(bytes.size()));
+}
+
+QByteArray ByteWriter::take()
+{
+    m_buf.truncate(m_used);
+    m_used = 0;
+    return std::move(m_buf);
 }
 
 const char* ByteReader::take(qsizetype n)

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <QtEndian>
 #include <QtGlobal>
 
 namespace tv {
@@ -18,24 +20,42 @@ public:
     // The longest text a 16-bit byte count can hold.
     static constexpr qsizetype kMaxStringBytes = 0xFFFF;
 
-    void writeI16(qint16 v);
-    void writeU16(quint16 v);
-    void writeI32(qint32 v);
+    void writeI16(qint16 v) { put(v); }
+    void writeU16(quint16 v) { put(v); }
+    void writeI32(qint32 v) { put(v); }
     void writeF32(float v);
     void writeF64(double v);
     // True is -1 (FF FF), false is 0.
-    void writeBool16(bool v);
+    void writeBool16(bool v) { writeI16(v ? -1 : 0); }
     // Byte count, then the Windows-1252 bytes; a text longer than kMaxStringBytes bytes
     // is cut at that length (the count cannot say more).
-    void writeString(const QString& text);
-    void writeBytes(QByteArrayView bytes) { m_buf.append(bytes); }
+    void writeString(QStringView text);
+    void writeBytes(QByteArrayView bytes);
 
-    const QByteArray& bytes() const { return m_buf; }
-    QByteArray take() { return std::move(m_buf); }
-    qsizetype size() const { return m_buf.size(); }
+    QByteArrayView bytes() const { return {m_buf.constData(), m_used}; }
+    QByteArray take();
+    qsizetype size() const { return m_used; }
 
 private:
+    // n bytes more at the end of what is written, to be filled by the caller.
+    char* extend(qsizetype n)
+    {
+        if (n > m_buf.size() - m_used)
+            grow(n);
+        char* p = m_buf.data() + m_used;
+        m_used += n;
+        return p;
+    }
+    void grow(qsizetype n);
+    template <class T>
+    void put(T v)
+    {
+        qToLittleEndian(v, extend(sizeof(T)));
+    }
+
+    // The first m_used bytes are written; the rest is room for more.
     QByteArray m_buf;
+    qsizetype m_used = 0;
 };
 
 class ByteReader {

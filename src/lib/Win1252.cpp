@@ -14,6 +14,17 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
+// The byte of each character below U+0100: the character's own number, but for U+0080 to
+// U+009F, of which the code page keeps only the five it leaves undefined.
+constexpr std::array<unsigned char, 256> kLowBytes = [] {
+    std::array<unsigned char, 256> bytes{};
+    for (std::size_t c = 0; c < bytes.size(); ++c) {
+        const bool control = c >= 0x80 && c <= 0x9F;
+        bytes[c] = !control || kHigh[c - 0x80] == c ? static_cast<unsigned char>(c) : '?';
+    }
+    return bytes;
+}();
+
 }  // namespace
 
 char16_t toUnicode(unsigned char byte)
@@ -25,8 +36,8 @@ char16_t toUnicode(unsigned char byte)
 
 unsigned char fromUnicode(char32_t ch)
 {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return static_cast<unsigned char>(ch);
+    if (ch < kLowBytes.size())
+        return kLowBytes[ch];
     for (std::size_t i = 0; i < kHigh.size(); ++i)
         if (kHigh[i] == ch)
             return static_cast<unsigned char>(0x80 + i);
@@ -42,20 +53,29 @@ QString decode(QByteArrayView bytes)
     return out;
 }
 
-QByteArray encode(const QString& text)
+qsizetype encodeInto(QStringView text, char* out)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    const char16_t* in = text.utf16();
     const qsizetype n = text.size();
+    char* o = out;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            out.append('?');
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            *o++ = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            *o++ = '?';
             ++i;
-            continue;
+        } else {
+            *o++ = static_cast<char>(fromUnicode(c));
         }
-        out.append(static_cast<char>(fromUnicode(c)));
     }
+    return o - out;
+}
+
+QByteArray encode(QStringView text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(encodeInto(text, out.data()));
     return out;
 }
 

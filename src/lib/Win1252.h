@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace tv::win1252 {
 
@@ -18,6 +19,9 @@ unsigned char fromUnicode(char32_t ch);
 QString decode(QByteArrayView bytes);
 // One byte per character; a character outside the code page (a surrogate pair counts as
 // one character) becomes a single '?'.
-QByteArray encode(const QString& text);
+QByteArray encode(QStringView text);
+// The same bytes written to out, which has room for text.size() bytes (never more are
+// needed); returns how many were written.
+qsizetype encodeInto(QStringView text, char* out);
 
 }  // namespace tv::win1252

@@ -93,11 +93,13 @@ bool PictureFolderList::setPath(const QString& folder)
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name | QDir::IgnoreCase);
 
     m_list->clear();
-    // The way down from the root, then the folders inside.
+    // The way down from the root of the folder's drive (the file system that holds it, as
+    // the drive list shows it), then the folders inside.
     QStringList chain;
+    const QString root = cleanFolder(rootOf(path));
     for (QDir up(path);;) {
         chain.prepend(up.absolutePath());
-        if (up.isRoot() || !up.cdUp())
+        if (up.isRoot() || up.absolutePath() == root || !up.cdUp())
             break;
     }
     const QIcon open(IconPixmap(QStringLiteral("folder-open"), 16));

@@ -14,6 +14,7 @@
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 #include "worksheets/tables/TableLayout.h"
 
@@ -81,17 +82,34 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
         }
         return total <= roomDown && widest <= roomAcross;
     };
+    // A size at which the captions, each one line a paragraph, are already taller than the
+    // cell cannot fit however they wrap: it is passed over without measuring a caption.
+    auto tooTall = [&](double size) {
+        double least = 0;
+        for (const Label* l : labels) {
+            PageFont font = l->font();
+            font.size = size;
+            least += l->autoSize() ? unwrappedHeight(l->caption(), font) : l->height();
+        }
+        return least > roomDown;
+    };
     bool fits = false;
+    bool passedOver = false;
     double size = start;
-    for (double s : FittingFontSizes(start)) {
+    auto tryAt = [&](double s) {
         size = s;
-        if ((fits = setSize(s)))
+        passedOver = tooTall(s);
+        return !passedOver && setSize(s);
+    };
+    for (double s : FittingFontSizes(start)) {
+        if ((fits = tryAt(s)))
             break;
     }
-    while (!fits && size * kShrinkStep >= kSmallestSize) {
-        size *= kShrinkStep;
-        fits = setSize(size);
-    }
+    while (!fits && size * kShrinkStep >= kSmallestSize)
+        fits = tryAt(size * kShrinkStep);
+    // Nothing fits: the labels stand at the smallest size tried.
+    if (passedOver)
+        setSize(size);
     double total = 0;
     for (const Label* l : labels)
         total += l->height();
@@ -130,7 +148,6 @@ AnswerTableForm::AnswerTableForm(const WorksheetTypeInfo& type, TableValues tabl
     host().addAt<Shape>(QStringLiteral("Shape1"), 1, picWorksheet())->setVisible(false);
     AddPageLabel(QStringLiteral("lblHeader"), 1, m_table.headers.value(0))->setVisible(true);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblAnswer = Bind<Label>(u"lblAnswer");
     lblAnswer2 = Bind<Label>(u"lblAnswer2");
@@ -201,8 +218,8 @@ void AnswerTableForm::NewQuestions()
     // Bounds as the boxes give them, kept to the numbers a row takes; a low above the high
     // is drawn as the random source's formula takes it.
     const double most = static_cast<double>(largest());
-    const double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, most);
-    const double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, most);
+    const double low = WholeBound(txtRange(0), most);
+    const double high = WholeBound(txtRange(1), most);
     processScratch().lstReserved.clear();
     const bool pairs = PairActivity();
     for (int i = 1; i <= n; ++i) {

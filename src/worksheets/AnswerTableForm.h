@@ -98,7 +98,7 @@ protected:
     void DrawTable();
 
     ElementArray<OptionButton> optActivity;
-    ElementArray<Label> lblNumber, lblFirstNum, lblSecondNum, lblAnswer, lblAnswer2, lblAnswer3, lblHeader;
+    ElementArray<Label> lblFirstNum, lblSecondNum, lblAnswer, lblAnswer2, lblAnswer3, lblHeader;
     ElementArray<Line> linVertical, linHorizontal;
     ElementArray<Shape> Shape1;
 

@@ -26,7 +26,7 @@ NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues value
     AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"))->setVisible(false);
     AddQuestionLabel(QStringLiteral("lblNumber"), QStringLiteral("1."));
     m_lblSpacer = &BindOne<Label>(u"lblSpacer");
-    m_lblNumber = Bind<Label>(u"lblNumber");
+    lblNumber = Bind<Label>(u"lblNumber");
 }
 
 const NumerationForm::ValueArrays& NumerationForm::valueArrays()
@@ -121,11 +121,13 @@ Label* NumerationForm::AddQuestionLabel(const QString& name, const QString& capt
 
 Line* NumerationForm::AddQuestionLine(const QString& name) { return AddPageLine(name, 1); }
 
-void NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                                      const QString& tip, int checkedIndex, int perLine)
+ElementArray<CheckBox> NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* frame,
+                                                        const QStringList& captions, const QString& tip,
+                                                        int checkedIndex, int perLine)
 {
     AddCheckGroup(name, first, frame, captions, tip, checkedIndex, perLine);
     m_groups.push_back({Bind<CheckBox>(name), first, static_cast<int>(captions.size())});
+    return m_groups.back().boxes;
 }
 
 void NumerationForm::KeepGroupsChecked()
@@ -143,10 +145,10 @@ void NumerationForm::KeepGroupsChecked()
 
 void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine)
 {
-    const Label* number = &m_lblNumber[i];
+    const Label* number = &lblNumber[i];
     // Measured from the centre of the number's circle, so that two-figure question numbers
     // (wider labels) leave their questions in line with the others.
-    const Label* one = &m_lblNumber[1];
+    const Label* one = &lblNumber[1];
     first->move(number->left() + number->width() / 2 - one->width() / 2 + 2.5 * SpacerWidth(), number->top());
     equals->move(first->left() + first->width() + 3, number->top());
     answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
@@ -160,7 +162,7 @@ double NumerationForm::AnswerLineEnd(int i, double answerRight, double inset) co
     // How far the line runs on past an answer wider than the cell.
     constexpr double kPastAnswer = 3;
     const clsPage& page = const_cast<NumerationForm*>(this)->WS().Page();
-    const Label* number = &m_lblNumber[i];
+    const Label* number = &lblNumber[i];
     const double cellEnd = number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - inset;
     return std::max(cellEnd, answerRight + kPastAnswer);
 }

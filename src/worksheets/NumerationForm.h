@@ -172,9 +172,9 @@ protected:
     Label* AddQuestionLabel(const QString& name, const QString& caption);
     Line* AddQuestionLine(const QString& name);
     // A group of check boxes name(first..) in a frame, one checked at first, that always
-    // keeps one box checked (see WorksheetForm::AddCheckGroup).
-    void AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                          const QString& tip, int checkedIndex, int perLine = 0);
+    // keeps one box checked (see WorksheetForm::AddCheckGroup). Gives the group bound.
+    ElementArray<CheckBox> AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
+                                            const QString& tip, int checkedIndex, int perLine = 0);
     // Question i laid out as "number = answer" beside its number label: the number 2.5
     // spacer units right of a one-figure question number's label (every question's number
     // starts there, whatever the width of its question number), the equals sign and the
@@ -221,6 +221,9 @@ protected:
     };
     const ValueArrays& valueArrays();
 
+    // The question numbers, bound when the window is made.
+    ElementArray<Label> lblNumber;
+
 private:
     void buildPanel();
     void layOutQuestions();
@@ -229,7 +232,6 @@ private:
     WindowValues m_values;
     std::optional<ValueArrays> m_valueArrays;
     Label* m_lblSpacer = nullptr;
-    ElementArray<Label> m_lblNumber;
     struct Group {
         ElementArray<CheckBox> boxes;
         int first;

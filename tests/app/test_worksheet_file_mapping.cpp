@@ -123,6 +123,101 @@ TEST(AppWorksheetFileMapping, ListsTreesAndGridsWriteOneSpareEntry)
     EXPECT_EQ(*g.rowChecks, (std::vector<qint16>{0, 2, 1, 2, 2, 0}));
 }
 
+template <class T>
+Element* pageElementOfKind(MiniWindow& w)
+{
+    return w.host.add<T>(QStringLiteral("x"), w.page);
+}
+
+template <class T>
+Element* panelControlOfKind(MiniWindow& w)
+{
+    return w.host.add<T>(QStringLiteral("x"), w.panel);
+}
+
+TEST(AppWorksheetFileMapping, EveryKindWritesTheCommonFieldsItsKindKeeps)
+{
+    // What the file keeps of the properties every element has, by kind name.
+    struct Kind {
+        const char* name;
+        Element* (*make)(MiniWindow&);
+        bool enabled, box, visible, tag;
+    };
+    const Kind kinds[] = {
+        {"Label", pageElementOfKind<Label>, true, true, true, true},
+        {"TextBox", pageElementOfKind<PageTextBox>, true, true, true, true},
+        {"Image", pageElementOfKind<Image>, true, true, true, true},
+        {"PictureBox", pageElementOfKind<PictureBox>, false, true, true, true},
+        {"Shape", pageElementOfKind<Shape>, false, true, true, true},
+        {"Line", pageElementOfKind<Line>, false, false, true, true},
+        {"TextBox", panelControlOfKind<TextBox>, true, true, true, true},
+        {"Image", panelControlOfKind<PanelImage>, true, true, true, true},
+        {"PictureBox", panelControlOfKind<ControlPanelBox>, false, true, true, true},
+        {"OptionButton", panelControlOfKind<OptionButton>, true, false, true, true},
+        {"CheckBox", panelControlOfKind<CheckBox>, true, false, true, true},
+        {"ListBox", panelControlOfKind<ListBox>, false, false, false, true},
+        {"ComboBox", panelControlOfKind<ComboBox>, false, false, false, false},
+        {"TreeView", panelControlOfKind<TreeView>, false, false, false, false},
+        {"VSFlexGrid", panelControlOfKind<ListGrid>, false, false, false, false},
+        {"CommandButton", panelControlOfKind<CommandButton>, true, false, true, false},
+        {"Frame", panelControlOfKind<Frame>, true, false, true, false},
+        {"Timer", panelControlOfKind<Timer>, true, false, true, false},
+        {"SSTab", panelControlOfKind<TabControl>, true, false, true, false},
+        {"Toolbar", panelControlOfKind<Toolbar>, true, false, true, false},
+    };
+    for (const Kind& k : kinds) {
+        MiniWindow w;
+        Element* e = k.make(w);
+        e->setEnabled(true);
+        e->setVisible(true);
+        e->setTag(QStringLiteral("T"));
+        e->move(150, 300, 450, 600);
+        const ElementRecord r = ElementToRecord(*e);
+        EXPECT_EQ(r.typeName, QString::fromLatin1(k.name));
+        EXPECT_EQ(r.enabled, k.enabled) << k.name;
+        EXPECT_EQ(r.left, k.box ? 150 : 0) << k.name;
+        EXPECT_EQ(r.top, k.box ? 300 : 0) << k.name;
+        EXPECT_EQ(r.width, k.box ? 450 : 0) << k.name;
+        EXPECT_EQ(r.height, k.box ? 600 : 0) << k.name;
+        EXPECT_EQ(r.visible, k.visible) << k.name;
+        EXPECT_EQ(r.tag, k.tag ? QStringLiteral("T") : QString()) << k.name;
+    }
+}
+
+TEST(AppWorksheetFileMapping, OptionControlsAndPageTextBoxesWriteTheirValues)
+{
+    MiniWindow w;
+    auto* box = w.host.addAt<TextBox>(QStringLiteral("txtRange"), 1, w.panel);
+    box->setText(QStringLiteral("42"));
+    box->setFontBold(true);
+    auto* pageBox = w.host.addAt<PageTextBox>(QStringLiteral("txtNote"), 1, w.page);
+    pageBox->setText(QStringLiteral("note"));
+    pageBox->setForeColor(0x00FF00);
+    auto* check = w.host.addAt<CheckBox>(QStringLiteral("chkOperation"), 1, w.panel);
+    check->setValue(vbGrayed);
+    auto* option = w.host.addAt<OptionButton>(QStringLiteral("optNumbering"), 1, w.panel);
+    option->setValue(true);
+    auto* combo = w.host.add<ComboBox>(QStringLiteral("cboFont"), w.panel, vbComboDropdownList);
+    for (const char* t : {"a", "b", "c"})
+        combo->addItem(QString::fromLatin1(t));
+    combo->setListIndex(2);
+
+    const ElementRecord b = ElementToRecord(*box);
+    EXPECT_EQ(b.text, QStringLiteral("42"));
+    EXPECT_EQ(b.fontName, box->fontName());
+    EXPECT_FALSE(b.fontName.isEmpty());
+    EXPECT_TRUE(b.fontBold);
+    EXPECT_EQ(b.caption, QString());
+    const ElementRecord p = ElementToRecord(*pageBox);
+    EXPECT_EQ(p.text, QStringLiteral("note"));
+    EXPECT_EQ(p.foreColor, 0x00FF00);
+    EXPECT_EQ(ElementToRecord(*check).checkValue, vbGrayed);
+    EXPECT_FALSE(ElementToRecord(*check).optionValue);
+    EXPECT_TRUE(ElementToRecord(*option).optionValue);
+    EXPECT_EQ(ElementToRecord(*option).checkValue, 0);
+    EXPECT_EQ(ElementToRecord(*combo).listIndex, 2);
+}
+
 // Fills every kept WS field with a distinct value.
 void fillSettings(clsWorkSheetSettings& ws)
 {
@@ -531,6 +626,34 @@ TEST(AppWorksheetFileMapping, TreeAndGridStatesComeBackWithinWhatTheyHave)
     grid->setCellChecked(1, 1, flexUnchecked);
     RestoreOptionElements(rec, w.host, w.page);
     EXPECT_EQ(grid->cellChecked(1, 1), flexUnchecked);
+}
+
+TEST(AppWorksheetFileMapping, BytesMadeElementByElementAreTheBytesOfTheWholeRecord)
+{
+    clsWorkSheetSettings ws;
+    fillSettings(ws);
+    ProgramInfo program;
+    program.title = QStringLiteral("Title");
+    program.folder = QStringLiteral("/opt/program");
+    {
+        ElementHost empty;  // no element array at all
+        EXPECT_EQ(WorksheetRecordBytes(empty, ws, program),
+                  writeWorksheetFileRecord(BuildWorksheetRecord(empty, ws, program)));
+    }
+    MiniWindow w;
+    for (int i = 1; i <= 3; ++i) {
+        auto* label = w.host.addAt<Label>(QStringLiteral("lblAnswer"), i, w.page);
+        label->setCaption(QString::fromUtf8("\u20AC%1").arg(i));
+        w.host.addAt<Line>(QStringLiteral("linLine"), i, w.page)->setPoints(i, 2 * i, 3 * i, 4 * i);
+    }
+    auto* list = w.host.addAt<ListBox>(QStringLiteral("lstNumbers"), 1, w.panel);
+    list->addItem(QStringLiteral("a"));
+    w.host.add<ListGrid>(QStringLiteral("grdRows"), w.panel)->setRows(3);
+    const QByteArray bytes = WorksheetRecordBytes(w.host, ws, program);
+    EXPECT_EQ(bytes, writeWorksheetFileRecord(BuildWorksheetRecord(w.host, ws, program)));
+    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.record.usedElementCount(), int(w.host.elements().size()));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(LibByteIO, WriterLaysOutLittleEndianFields)
     for (const Case& c : cases) {
         ByteWriter w;
         c.write(w);
-        EXPECT_EQ(w.bytes().toHex(), QByteArray(c.bytes)) << c.what;
+        EXPECT_EQ(w.take().toHex(), QByteArray(c.bytes)) << c.what;
     }
 }
 
@@ -100,14 +100,46 @@ TEST(LibByteIO, CanHoldChecksCountsAgainstTheBytesLeft)
     EXPECT_TRUE(r.canHold(0, 92));
 }
 
+TEST(LibByteIO, FieldsKeepTheirBytesAsTheBufferGrows)
+{
+    // Texts of every length up to 40 (some with a euro sign and a character the code page
+    // lacks) between whole numbers, far past the first buffer.
+    ByteWriter w;
+    QByteArray expected;
+    for (int i = 0; i < 3000; ++i) {
+        const int length = i % 41;
+        const char letter = static_cast<char>('a' + i % 26);
+        QString text(length, QLatin1Char(letter));
+        QByteArray bytes(length, letter);
+        if (i % 7 == 0) {
+            text += QString::fromUtf8("\u20AC\u4E2D");
+            bytes += "\x80?";
+        }
+        w.writeString(text);
+        w.writeI32(i * 7919);
+        const quint32 n = quint32(i * 7919);
+        expected += char(bytes.size() & 0xFF);
+        expected += char(bytes.size() >> 8);
+        expected += bytes;
+        for (int shift = 0; shift < 32; shift += 8)
+            expected += char((n >> shift) & 0xFF);
+    }
+    EXPECT_EQ(w.size(), expected.size());
+    EXPECT_EQ(w.take(), expected);
+}
+
 TEST(LibByteIO, OverlongTextIsCutAtTheLongestCount)
 {
     ByteWriter w;
     w.writeString(QString(70000, QLatin1Char('x')));
+    w.writeI16(7);  // what follows the text comes straight after its cut
     ByteReader r(w.bytes());
     QString back;
     ASSERT_TRUE(r.readString(back));
     EXPECT_EQ(back.size(), ByteWriter::kMaxStringBytes);
+    qint16 next = 0;
+    EXPECT_TRUE(r.readI16(next));
+    EXPECT_EQ(next, 7);
     EXPECT_TRUE(r.atEnd());
 }
 

@@ -59,7 +59,7 @@ TEST_F(RandomNumbersTest, GetRandomNumberStaysInRangeAndReachesBothEnds)
     const RangeCase cases[] = {{1, 9, 1, 9}, {10, 999, 10, 999}, {1, 100, 1, 100},
                                {5, 1000, 5, 1000}, {1, 1234, 1, 1234}, {-5, 500, -5, 500}};
     for (const RangeCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
+        SCOPED_TRACE(::testing::Message() << c.minimum << " to " << c.maximum);
         double lo = 1e300;
         double hi = -1e300;
         for (int i = 0; i < 30000; ++i) {
@@ -89,7 +89,7 @@ TEST_F(RandomNumbersTest, GetRandomNumberSpreadsDigitLengths)
         {10, 999, 99, 90.0 / 990},
     };
     for (const SpreadCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
+        SCOPED_TRACE(::testing::Message() << c.minimum << " to " << c.maximum);
         int under = 0;
         const int draws = 20000;
         for (int i = 0; i < draws; ++i)
@@ -145,7 +145,7 @@ TEST_F(RandomNumbersTest, GetNumbersCoversBothEndsWithoutRepeats)
         {1, 1000, 100, 1, 1000, 0.0},
     };
     for (const ListCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.minimum.text().toStdString() << " to "
+        SCOPED_TRACE(::testing::Message() << c.minimum.text().toStdString() << " to "
                                         << c.maximum.text().toStdString());
         std::vector<qint32> values(c.n + 1);
         double lo = 1e300, hi = -1e300;

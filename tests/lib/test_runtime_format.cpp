@@ -8,10 +8,10 @@
 #include "test_runtime_support.h"
 
 using namespace tv;
+using tv::testing::kDe;
+using tv::testing::kUs;
 
 namespace {
-const NumberLocale kUs = NumberLocale::english();
-const NumberLocale kDe = NumberLocale::german();
 
 struct FormatCase {
     double value;

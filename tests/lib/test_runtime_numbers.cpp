@@ -6,12 +6,9 @@
 #include "test_runtime_support.h"
 
 using namespace tv;
+using tv::testing::kDe;
+using tv::testing::kUs;
 using tv::testing::errorOf;
-
-namespace {
-const NumberLocale kUs = NumberLocale::english();
-const NumberLocale kDe = NumberLocale::german();
-}  // namespace
 
 TEST(RuntimeNumbers, FloorVersusTruncation)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tv {
 namespace {
 
@@ -39,6 +41,26 @@ TEST(LibWin1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
     QString lone = QStringLiteral("x");
     lone.append(QChar(0xD800));
     EXPECT_EQ(win1252::encode(lone), QByteArray("x?"));
+}
+
+TEST(LibWin1252, EveryCharacterEncodesToTheByteThatDecodesToItOrAQuestionMark)
+{
+    // The inverse of the decoder, made here.
+    std::map<char16_t, char> byteOf;
+    for (int b = 0; b < 256; ++b)
+        byteOf[win1252::toUnicode(static_cast<unsigned char>(b))] = static_cast<char>(b);
+    QString all;
+    QByteArray expected;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const auto it = byteOf.find(static_cast<char16_t>(c));
+        const char byte = it == byteOf.end() ? '?' : it->second;
+        ASSERT_EQ(win1252::fromUnicode(c), static_cast<unsigned char>(byte)) << std::hex << quint32(c);
+        all.append(QChar(static_cast<char16_t>(c)));
+        expected.append(byte);
+    }
+    EXPECT_EQ(win1252::encode(all), expected);
 }
 
 }  // namespace

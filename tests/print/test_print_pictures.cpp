@@ -4,6 +4,7 @@
 #include "platform/page/Pictures.h"
 #include "print/PrintRoutines.h"
 #include "print/PrinterSurface.h"
+#include "pdf_tools.h"
 
 #include <QImage>
 #include <QProcess>
@@ -42,14 +43,6 @@ struct SignPage : PrintSource {
     void ClearAnswers() override {}
 };
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 }  // namespace
 
 // The printer draws a picture of the provider as a drawing in the image's doubled box.
@@ -76,7 +69,7 @@ TEST(PrintPictures, SignsPrintAsSharpVectorsInAPdf)
     QtPrintDevice device(QStringList{pdf});
     ASSERT_TRUE(PrintData(sheet, device, QStringLiteral("1"), QStringLiteral("0"), false).ok);
 
-    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+    const QStringList images = tv::test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << images.join(QLatin1Char('\n')).toStdString();  // the two heading lines only
 
@@ -86,7 +79,7 @@ TEST(PrintPictures, SignsPrintAsSharpVectorsInAPdf)
     const double px = 600.0 / 72.0;
     const int left = int((82 + 18) * px), width = int(40 * px);
     const QString prefix = dir.filePath(QStringLiteral("signs"));
-    run(QStringLiteral("pdftoppm"),
+    tv::test::runTool(QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
          QStringLiteral("-x"), QString::number(left), QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
          QString::number(width), QStringLiteral("-H"), QString::number(int(250 * px)), pdf, prefix});

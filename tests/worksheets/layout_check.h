@@ -134,15 +134,23 @@ inline ::testing::AssertionResult QuestionsApartAndInside(WorksheetForm& form, c
     }
     // Each visible element on its own against the circles of the other questions: half a
     // point clear at least, or a figure reads as touching the ring.
+    if (!circles)
+        return ::testing::AssertionSuccess();
     const double ringClearance = 0.5;
-    for (int i = 1; circles && i <= page.intQuestions; ++i) {
+    std::vector<NumberRing> rings(std::size_t(page.intQuestions) + 1);
+    bool anyRing = false;
+    for (int j = 1; j <= page.intQuestions; ++j) {
+        rings[std::size_t(j)] = numberRing(form.host(), j);
+        anyRing = anyRing || rings[std::size_t(j)].drawn;
+    }
+    for (int i = 1; anyRing && i <= page.intQuestions; ++i) {
         for (const QString& name : arrays) {
             const Element* e = form.host().find(name, i);
             if (!e || !e->visible())
                 continue;
             const QuestionBox part = elementBox(form.host(), name, e, i);
             for (int j = 1; j <= page.intQuestions; ++j) {
-                if (j != i && ringInside(numberRing(form.host(), j), part, ringClearance))
+                if (j != i && ringInside(rings[std::size_t(j)], part, ringClearance))
                     return ::testing::AssertionFailure() << qPrintable(name) << " of " << qPrintable(describe(part))
                                                          << " runs into the number circle of question " << j;
             }

@@ -15,6 +15,8 @@
 #include "support/sweep.h"
 #include "worksheets/puzzles/frmAcrossDowns.h"
 
+namespace test_acrossdowns {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -426,3 +428,5 @@ TEST(AcrossDownsWindow, SavedSheetAndPrintedCopies)
     EXPECT_GE(pictures(sheet), 36);
     EXPECT_EQ(pictures(key), pictures(sheet) + 1);  // the answer-key mark
 }
+
+}  // namespace test_acrossdowns

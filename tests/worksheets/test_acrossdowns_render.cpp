@@ -6,6 +6,8 @@
 #include "puzzle_fixture.h"
 #include "worksheets/puzzles/frmAcrossDowns.h"
 
+namespace test_acrossdowns_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -32,3 +34,5 @@ TEST(AcrossDownsRender, PagesToPictures)
         w->picControlPanel()->widget()->grab().save(dir + QStringLiteral("/across_panel_%1.png").arg(tab));
     }
 }
+
+}  // namespace test_acrossdowns_render

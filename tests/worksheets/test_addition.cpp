@@ -18,6 +18,8 @@
 #include "platform/page/Fonts.h"
 #include "platform/controls/PageCanvas.h"
 
+namespace test_addition {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -650,3 +652,5 @@ TEST(AdditionLayout, RowsFollowTheirHeightAndSmallerSizeOnlyWhenNeeded)
     EXPECT_EQ(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
     EXPECT_EQ(w.label("lblAnswer", 7)->fontSize(), w->WS().Font().sngSize);
 }
+
+}  // namespace test_addition

@@ -5,6 +5,8 @@
 #include "addition_fixture.h"
 #include "platform/controls/TabControl.h"
 
+namespace test_addition_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -51,3 +53,5 @@ TEST(AdditionRender, OptionPanelToPictures)
         w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/panel_%1.png").arg(tab));
     }
 }
+
+}  // namespace test_addition_render

@@ -3,7 +3,6 @@
 // the answer bank, long division and opened files.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 #include <set>
 
 #include "app/PageSetup.h"
@@ -14,6 +13,8 @@
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmAdvancedOps.h"
 #include "worksheets/operations/frmAdvancedOpsCurrency.h"
+
+namespace test_advancedops {
 
 using namespace tv;
 using namespace tv::test;
@@ -41,10 +42,13 @@ i128 pow10(int k)
 }
 
 // A caption written in the United States settings: "-1,234.50", "$1.50", "($1.50)".
-Exact parse(QString text)
+Exact parse(const QString& caption)
 {
-    const bool negative = text.contains('-') || text.contains('(');
-    text.remove(QRegularExpression("[^0-9.]"));
+    const bool negative = caption.contains('-') || caption.contains('(');
+    QString text;
+    for (QChar c : caption)
+        if ((c >= u'0' && c <= u'9') || c == u'.')
+            text += c;
     Exact e;
     const qsizetype dot = text.indexOf('.');
     const QString digits = dot < 0 ? text : text.left(dot) + text.mid(dot + 1);
@@ -255,86 +259,91 @@ TEST(AdvOpsAnswerText, CurrencyAnswersAreExactAmounts)
     EXPECT_EQ(CurrencyAnswerText("Multiplication", QString::fromUtf8("2,50 €"), "12"), QString::fromUtf8("30,00 €"));
 }
 
+namespace {
+struct AdvOpsOptionSet {
+    const char* name;
+    bool vertical;
+    int remainders, round;
+    std::initializer_list<int> firstPlaces, secondPlaces;
+    bool roundHighest;
+    const char* low;
+};
+const AdvOpsOptionSet kAdvOpsOptionSets[] = {
+    {"VerticalWhole", true, WholeNumberRemainders, 0, {0}, {0}, false, "10"},
+    {"VerticalExactQuotients", true, NoRemainders, 0, {0, 2}, {1, 3}, false, "0"},
+    {"HorizontalDecimals", false, DecimalRemainders, 0, {0, 1, 2, 3}, {0, 1, 2, 3}, false, "-50"},
+    {"VerticalDecimalsRounded2", true, DecimalRemainders, 2, {2, 3}, {1, 3}, false, "1"},
+    {"HorizontalRounded6Leading", false, DecimalRemainders, 6, {1, 3}, {0, 2}, true, "10"},
+    {"HorizontalRounded1", false, DecimalRemainders, 1, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}, false, "1"},
+};
+class AdvOpsGeneratorSweep : public ::testing::TestWithParam<int> {};
+}  // namespace
+
 // Over a thousand generations of every option set: each operand lies in its range with one
 // of its checked decimal places, and each answer equals the exact one worked out here, in
 // every remainder mode and rounding.
-TEST(AdvOpsGenerator, EveryAnswerIsExactOverManyGenerations)
+TEST_P(AdvOpsGeneratorSweep, EveryAnswerIsExactOverManyGenerations)
 {
     ScopedNumberLocale us(NumberLocale::english());
-    struct OptionSet {
-        const char* name;
-        bool vertical;
-        int remainders, round;
-        std::initializer_list<int> firstPlaces, secondPlaces;
-        bool roundHighest;
-        const char* low;
-    };
-    const OptionSet sets[] = {
-        {"vertical whole", true, WholeNumberRemainders, 0, {0}, {0}, false, "10"},
-        {"vertical exact quotients", true, NoRemainders, 0, {0, 2}, {1, 3}, false, "0"},
-        {"horizontal decimals", false, DecimalRemainders, 0, {0, 1, 2, 3}, {0, 1, 2, 3}, false, "-50"},
-        {"vertical decimals rounded 2", true, DecimalRemainders, 2, {2, 3}, {1, 3}, false, "1"},
-        {"horizontal rounded 6 leading", false, DecimalRemainders, 6, {1, 3}, {0, 2}, true, "10"},
-        {"horizontal rounded 1", false, DecimalRemainders, 1, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}, false, "1"},
-    };
-    for (const OptionSet& set : sets) {
-        SCOPED_TRACE(set.name);
-        AdvWindow w(kClass, 4242);
-        w.setCounts({6, 6, 6, 6});
-        w.select("optOrientation", set.vertical ? 0 : 1);
-        for (int p = 0; p < 8; ++p) {
-            setRange(w, frmBasicOps::rangeNames()[p], set.low, p == 7 ? "9999" : "999");
-            checkOnly(w, frmAdvancedOps::decimalGroups()[p], p % 2 == 0 ? set.firstPlaces : set.secondPlaces);
-        }
-        for (const char* round : {"chkRoundA", "chkRoundS", "chkRoundM", "chkRoundD"})
-            w.setCheck(round, 0, set.roundHighest);
-        setListIndex(w, "cboRemainders", set.remainders);
-        setListIndex(w, "cboRoundDecimals", set.round);
-        if (set.remainders != DecimalRemainders)
-            ASSERT_FALSE(w.get<CheckBox>("chkDBDecimals", 3)->value());
-        std::set<int> placesSeen;
-        for (int draw = 0; draw < Sweep(1000); ++draw) {
-            w.draw();
-            ASSERT_EQ(w.n(), 24);
-            for (int i = 1; i <= 24; ++i) {
-                const QString op = w.operation(i);
-                const QString first = w.caption("lblFirstNum", i);
-                const QString second = w.caption("lblLastNum", i);
-                const QString answer = w.caption("lblAnswer", i);
-                const Exact a = parse(first), b = parse(second);
-                if (op == "Multiplication")
-                    placesSeen.insert(a.scale);
-                if (op == "Subtraction") {
-                    // No negative differences (on by default).
-                    ASSERT_GE(rescale(a, 9).units, rescale(b, 9).units) << first.toStdString() << " - " << second.toStdString();
-                }
-                if (op == "Division" && set.remainders == WholeNumberRemainders) {
-                    const QStringList parts = answer.split(" r");
-                    ASSERT_EQ(parts.size(), 2) << answer.toStdString();
-                    const i128 q = parse(parts[0]).units, m = parse(parts[1]).units;
-                    const i128 dividend = a.units, divisor = b.units;
-                    ASSERT_EQ(a.scale + b.scale, 0);
-                    ASSERT_EQ(dividend, divisor * q + m) << first.toStdString() << " / " << second.toStdString();
-                    ASSERT_LT(m < 0 ? -m : m, divisor < 0 ? -divisor : divisor);
-                    ASSERT_TRUE(m == 0 || (m < 0) == (dividend < 0));
-                    continue;
-                }
-                if (op == "Division" && set.remainders == NoRemainders) {
-                    ASSERT_EQ(a.scale + b.scale, 0);
-                    ASSERT_EQ(a.units % b.units, 0) << first.toStdString() << " / " << second.toStdString();
-                    ASSERT_NE(a.units, 0);
-                }
-                if (op == "Division")
-                    ASSERT_NE(b.units, 0);
-                ASSERT_EQ(ungrouped(answer), expectedAnswer(op, first, second, set.vertical, set.round))
-                    << op.toStdString() << " " << first.toStdString() << " " << second.toStdString();
-            }
-        }
-        // Every checked place of the 1st factors comes up, and no other.
-        EXPECT_EQ(placesSeen, std::set<int>(set.firstPlaces));
-        EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+    const AdvOpsOptionSet& set = kAdvOpsOptionSets[GetParam()];
+    AdvWindow w(kClass, 4242);
+    w.setCounts({6, 6, 6, 6});
+    w.select("optOrientation", set.vertical ? 0 : 1);
+    for (int p = 0; p < 8; ++p) {
+        setRange(w, frmBasicOps::rangeNames()[p], set.low, p == 7 ? "9999" : "999");
+        checkOnly(w, frmAdvancedOps::decimalGroups()[p], p % 2 == 0 ? set.firstPlaces : set.secondPlaces);
     }
+    for (const char* round : {"chkRoundA", "chkRoundS", "chkRoundM", "chkRoundD"})
+        w.setCheck(round, 0, set.roundHighest);
+    setListIndex(w, "cboRemainders", set.remainders);
+    setListIndex(w, "cboRoundDecimals", set.round);
+    if (set.remainders != DecimalRemainders)
+        ASSERT_FALSE(w.get<CheckBox>("chkDBDecimals", 3)->value());
+    std::set<int> placesSeen;
+    for (int draw = 0; draw < Sweep(1000); ++draw) {
+        w.draw();
+        ASSERT_EQ(w.n(), 24);
+        for (int i = 1; i <= 24; ++i) {
+            const QString op = w.operation(i);
+            const QString first = w.caption("lblFirstNum", i);
+            const QString second = w.caption("lblLastNum", i);
+            const QString answer = w.caption("lblAnswer", i);
+            const Exact a = parse(first), b = parse(second);
+            if (op == "Multiplication")
+                placesSeen.insert(a.scale);
+            if (op == "Subtraction") {
+                // No negative differences (on by default).
+                ASSERT_GE(rescale(a, 9).units, rescale(b, 9).units) << first.toStdString() << " - " << second.toStdString();
+            }
+            if (op == "Division" && set.remainders == WholeNumberRemainders) {
+                const QStringList parts = answer.split(" r");
+                ASSERT_EQ(parts.size(), 2) << answer.toStdString();
+                const i128 q = parse(parts[0]).units, m = parse(parts[1]).units;
+                const i128 dividend = a.units, divisor = b.units;
+                ASSERT_EQ(a.scale + b.scale, 0);
+                ASSERT_EQ(dividend, divisor * q + m) << first.toStdString() << " / " << second.toStdString();
+                ASSERT_LT(m < 0 ? -m : m, divisor < 0 ? -divisor : divisor);
+                ASSERT_TRUE(m == 0 || (m < 0) == (dividend < 0));
+                continue;
+            }
+            if (op == "Division" && set.remainders == NoRemainders) {
+                ASSERT_EQ(a.scale + b.scale, 0);
+                ASSERT_EQ(a.units % b.units, 0) << first.toStdString() << " / " << second.toStdString();
+                ASSERT_NE(a.units, 0);
+            }
+            if (op == "Division")
+                ASSERT_NE(b.units, 0);
+            ASSERT_EQ(ungrouped(answer), expectedAnswer(op, first, second, set.vertical, set.round))
+                << op.toStdString() << " " << first.toStdString() << " " << second.toStdString();
+        }
+    }
+    // Every checked place of the 1st factors comes up, and no other.
+    EXPECT_EQ(placesSeen, std::set<int>(set.firstPlaces));
+    EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOptionSet, AdvOpsGeneratorSweep, ::testing::Range(0, int(std::size(kAdvOpsOptionSets))),
+                         [](const auto& info) { return std::string(kAdvOpsOptionSets[info.param].name); });
 
 // Operands drawn in their ranges and written with their place values.
 TEST(AdvOpsGenerator, OperandsFollowRangesPlacesAndOrientation)
@@ -748,3 +757,5 @@ TEST(AdvOpsFile, OpenedSheetKeepsItsQuestionsModesAndAnswers)
         EXPECT_EQ(opened.host().get<Label>("lblAnswer", i)->caption(), w.caption("lblAnswer", i)) << i;
     EXPECT_TRUE(opened.failedSteps().isEmpty()) << opened.failedSteps().join(",").toStdString();
 }
+
+}  // namespace test_advancedops

@@ -11,6 +11,8 @@
 #include "worksheets/operations/frmAdvancedOps.h"
 #include "worksheets/operations/frmAdvancedOpsCurrency.h"
 
+namespace test_advancedops_print {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -56,3 +58,5 @@ TEST(AdvOpsPrint, MoneyAmountsPrintAsShown)
     }
     EXPECT_EQ(brackets(sheet), 0u);
 }
+
+}  // namespace test_advancedops_print

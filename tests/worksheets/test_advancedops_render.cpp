@@ -12,6 +12,8 @@
 #include "worksheets/operations/frmAdvancedOps.h"
 #include "worksheets/operations/frmAdvancedOpsCurrency.h"
 
+namespace test_advancedops_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -113,3 +115,5 @@ TEST(AdvOpsRender, PagesAndPanelsToPictures)
         savePanels(w, "advops_currency");
     }
 }
+
+}  // namespace test_advancedops_render

@@ -14,6 +14,8 @@
 #include "window_fixture.h"
 #include "worksheets/measurement/frmAngles.h"
 
+namespace test_angles {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -298,3 +300,5 @@ TEST(AnglesRender, PagesToPictures)
 }
 
 }  // namespace
+
+}  // namespace test_angles

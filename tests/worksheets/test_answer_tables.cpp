@@ -26,6 +26,8 @@
 #include "worksheets/numeration/frmMultiples.h"
 #include "worksheets/numeration/frmPrimeNumbers.h"
 
+namespace test_answer_tables {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -642,3 +644,5 @@ TEST(AnswerTables, PagesToPictures)
 }
 
 }  // namespace
+
+}  // namespace test_answer_tables

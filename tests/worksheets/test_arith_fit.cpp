@@ -15,6 +15,8 @@
 #include "worksheets/operations/frmAdvancedOpsCurrency.h"
 #include "worksheets/operations/frmBasicOpsMatching.h"
 
+namespace test_arith_fit {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -207,3 +209,5 @@ TEST(ArithFit, AdvancedOperationsAtTheirLongest)
             w.setText(name, 1, "9999");
     });
 }
+
+}  // namespace test_arith_fit

@@ -9,6 +9,8 @@
 #include "support/sweep.h"
 #include "test_basicops_fixture.h"
 
+namespace test_basicops {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -428,3 +430,5 @@ TEST(BasicOpsRangeFilter, MinusOnlyAsTheFirstCharacter)
     box.typeText("-7");
     EXPECT_EQ(box.text(), "-7");
 }
+
+}  // namespace test_basicops

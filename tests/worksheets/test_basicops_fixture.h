@@ -2,7 +2,6 @@
 // Windows of the one-step arithmetic types on a fresh program state, with their settings
 // in a temporary store, message boxes recorded, and the generator steps reachable.
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -116,8 +115,11 @@ struct ArithWindow {
 // character that is not a digit or a leading minus is dropped.
 inline long long captionValue(const QString& caption)
 {
-    QString digits = caption;
-    digits.remove(QRegularExpression(QStringLiteral("[^0-9-]")));
+    QString digits;
+    digits.reserve(caption.size());
+    for (QChar c : caption)
+        if ((c >= u'0' && c <= u'9') || c == u'-')
+            digits += c;
     return digits.toLongLong();
 }
 

@@ -8,6 +8,8 @@
 #include "page_output.h"
 #include "test_basicops_fixture.h"
 
+namespace test_basicops_print {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -70,3 +72,5 @@ TEST(BasicOpsPrint, MatchUpKeyPrintsLettersDotsOnBoth)
     EXPECT_GE(count(sheet, PrintOp::Kind::Picture), 40u);
     EXPECT_GE(count(key, PrintOp::Kind::Line), count(sheet, PrintOp::Kind::Line) + 20);
 }
+
+}  // namespace test_basicops_print

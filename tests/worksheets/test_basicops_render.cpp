@@ -5,6 +5,8 @@
 #include "page_output.h"
 #include "test_basicops_fixture.h"
 
+namespace test_basicops_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -57,3 +59,5 @@ TEST(BasicOpsRender, PagesToPictures)
         savePage(w, QString("matchup_style%1_answers").arg(style));
     }
 }
+
+}  // namespace test_basicops_render

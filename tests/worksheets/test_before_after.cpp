@@ -17,6 +17,8 @@
 #include "platform/controls/Controls.h"
 #include "worksheets/numeration/frmBeforeAfter.h"
 
+namespace test_before_after {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -341,3 +343,5 @@ TEST(BeforeAfterBetweenRender, PagesToPictures)
     w->Answers();
     w.savePage(dir, QStringLiteral("before_after_every_kind_letter"));
 }
+
+}  // namespace test_before_after

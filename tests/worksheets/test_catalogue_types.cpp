@@ -15,6 +15,8 @@
 #include "worksheets/operations/TemplateFiles.h"
 #include "worksheets/WorksheetTypes.h"
 
+namespace test_catalogue_types {
+
 using namespace tv;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_P(CatalogueType, IsMadeAndLoads)
 
 INSTANTIATE_TEST_SUITE_P(EveryType, CatalogueType,
                          ::testing::Range(0, static_cast<int>(Catalogue::types().size())), typeName);
+
+}  // namespace test_catalogue_types

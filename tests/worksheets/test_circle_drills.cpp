@@ -16,6 +16,8 @@
 #include "tables_fixture.h"
 #include "worksheets/tables/frmCircleDrills.h"
 
+namespace test_circle_drills {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -336,3 +338,5 @@ TEST(CircleDrills, PrintsPicturesAndTheOuterRingsOnlyOnTheKey)
             EXPECT_TRUE(printsText(key, w.label(outer(k), i)));
         }
 }
+
+}  // namespace test_circle_drills

@@ -19,6 +19,8 @@
 #include "worksheets/measurement/GeometryPictures.h"
 #include "worksheets/measurement/frmCircles.h"
 
+namespace test_circles {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -315,3 +317,5 @@ TEST(CirclesRender, AnswerKeysToPictures)
     small->Answers();
     small.savePage(dir, QStringLiteral("circles_key_a4"));
 }
+
+}  // namespace test_circles

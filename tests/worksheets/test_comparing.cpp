@@ -15,6 +15,8 @@
 #include "platform/controls/PageCanvas.h"
 #include "worksheets/numeration/frmComparing.h"
 
+namespace test_comparing {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -216,3 +218,5 @@ TEST(ComparingNumbersRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_comparing

@@ -18,6 +18,8 @@
 #include "platform/controls/PageCanvas.h"
 #include "worksheets/numeration/frmCounting.h"
 
+namespace test_counting {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -497,3 +499,5 @@ TEST(CountingPatternsRender, LandscapeToPictures)
     w->Answers();
     w.savePage(dir, QStringLiteral("counting_landscape_letter"));
 }
+
+}  // namespace test_counting

@@ -24,6 +24,8 @@
 #include "worksheets/money/CoinPictures.h"
 #include "worksheets/money/frmMoneyCoinCount.h"
 
+namespace test_counting_coins {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -554,3 +556,5 @@ TEST(CountingCoinsRender, EveryCurrencyToPictures)
     const QString dir = QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR"));
     printPdfs(*w.form, dir + "/coins_sheet.pdf", dir + "/coins_key.pdf");
 }
+
+}  // namespace test_counting_coins

@@ -12,6 +12,8 @@
 #include "template_check.h"
 #include "template_fixture.h"
 
+namespace test_equations {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -159,3 +161,5 @@ TEST(EquationsFile, SavedSheetComesBackWithTheSameEquations)
         EXPECT_EQ(opened->host().find("lblNumber", q)->tag(), saved->host().find("lblNumber", q)->tag());
     }
 }
+
+}  // namespace test_equations

@@ -33,6 +33,8 @@
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
 
+namespace test_every_panel {
+
 using namespace tv;
 
 namespace {
@@ -368,3 +370,5 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
             ADD_FAILURE() << f;
     });
 }
+
+}  // namespace test_every_panel

@@ -16,7 +16,7 @@
 #include "support/every_type.h"
 #include "worksheets/page_output.h"
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // One thing the printer drew, as the box its ink covers (points of the printable area), and
@@ -299,9 +299,9 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryTypePage);
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // The answer keys the page check looks at, as PDF files to look at as a teacher would: every
@@ -332,9 +332,9 @@ TEST(EveryTypePageRender, AnswerKeysToPictures)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // Expanded Notation's longest answers: twelve-figure numbers in words, thirty of them two to a
@@ -369,9 +369,9 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page
 
-namespace tv::test {
+namespace tv::test::test_every_type_page {
 namespace {
 
 // The numeration types that ask "question = answer" on an answer line: with default and
@@ -419,4 +419,4 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_every_type_page

@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 
+namespace test_expanded_notation {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -425,3 +427,5 @@ TEST(ExpandedNotationRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(c.file));
     }
 }
+
+}  // namespace test_expanded_notation

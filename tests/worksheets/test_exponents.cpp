@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace test_exponents {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -222,3 +224,5 @@ TEST(ExponentsRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_exponents

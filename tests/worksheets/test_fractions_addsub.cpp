@@ -12,6 +12,8 @@
 
 #include <set>
 
+namespace test_fractions_addsub {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -312,3 +314,5 @@ INSTANTIATE_TEST_SUITE_P(EveryOptionSetAndPaper, AddSubSweep,
                          });
 
 }  // namespace
+
+}  // namespace test_fractions_addsub

@@ -16,6 +16,8 @@
 
 #include <set>
 
+namespace test_fractions_compare_decimals {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -423,3 +425,5 @@ TEST(FractionsCompareDecimalsRender, PagesToPictures)
 }
 
 }  // namespace
+
+}  // namespace test_fractions_compare_decimals

@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace test_fractions_mixedops {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -322,3 +324,5 @@ TEST(FractionsMixedOps, PagesToPictures)
         }
     }
 }
+
+}  // namespace test_fractions_mixedops

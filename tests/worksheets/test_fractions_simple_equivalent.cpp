@@ -13,6 +13,8 @@
 
 #include <set>
 
+namespace test_fractions_simple_equivalent {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -303,3 +305,5 @@ TEST(FractionsSimple, PagesToPictures)
         }
     }
 }
+
+}  // namespace test_fractions_simple_equivalent

@@ -13,6 +13,8 @@
 
 #include <set>
 
+namespace test_fractions_whole {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -317,3 +319,5 @@ TEST(FractionsWholeNumbers, PagesToPictures)
         div.savePage(dir, QStringLiteral("wholediv_%1").arg(paper));
     }
 }
+
+}  // namespace test_fractions_whole

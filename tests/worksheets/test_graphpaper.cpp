@@ -21,7 +21,7 @@
 #include "worksheets/measurement/frmGraphPaper4.h"
 #include "worksheets/window_fixture.h"
 
-namespace tv::test {
+namespace tv::test::test_graphpaper {
 namespace {
 
 enum Mode { Line_ = 0, Bar = 1, XY = 2, None = 3 };
@@ -529,4 +529,4 @@ TEST(GraphPaperRender, PagesToPictures)
 }
 
 }  // namespace
-}  // namespace tv::test
+}  // namespace tv::test::test_graphpaper

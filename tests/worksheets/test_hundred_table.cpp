@@ -13,6 +13,8 @@
 #include "tables_fixture.h"
 #include "worksheets/tables/frmHundredTable.h"
 
+namespace test_hundred_table {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -209,3 +211,5 @@ TEST(HundredTable, PdfWorksheetCopyHasNoHiddenNumberAndTheKeyShowsThemInRed)
             EXPECT_EQ(redIn(key, i), 0) << i;
     }
 }
+
+}  // namespace test_hundred_table

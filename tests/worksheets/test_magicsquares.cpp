@@ -20,6 +20,8 @@
 #include "worksheets/puzzles/MagicSquareTables.h"
 #include "worksheets/puzzles/frmMagicSquares.h"
 
+namespace test_magicsquares {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -562,3 +564,5 @@ TEST(MagicSquaresWindow, SavedSheetComesBack)
     EXPECT_EQ(bad->host().get<Label>(QStringLiteral("lblMagicNumber"), 2)->caption(), "Magic Number: 58");
     EXPECT_TRUE(bad->failedSteps().isEmpty()) << bad->failedSteps().join(',').toStdString();
 }
+
+}  // namespace test_magicsquares

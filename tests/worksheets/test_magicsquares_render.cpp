@@ -7,6 +7,8 @@
 #include "print/PrintRoutines.h"
 #include "worksheets/puzzles/frmMagicSquares.h"
 
+namespace test_magicsquares_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -38,3 +40,5 @@ TEST(MagicSquaresRender, PagesToPictures)
         w->picControlPanel()->widget()->grab().save(dir + QStringLiteral("/magic_panel_%1.png").arg(tab));
     }
 }
+
+}  // namespace test_magicsquares_render

@@ -8,6 +8,8 @@
 #include "worksheets/page_output.h"
 #include "test_basicops_fixture.h"
 
+namespace test_matchup {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -176,3 +178,5 @@ TEST(MatchUpPrint, DotsPrintAsCircles)
     EXPECT_EQ(dots, 60);
     EXPECT_EQ(pixels, 0) << "no dot prints as pixels";
 }
+
+}  // namespace test_matchup

@@ -16,6 +16,8 @@
 #include "worksheets/measurement/Increments.h"
 #include "worksheets/measurement/frmMeasuringLines.h"
 
+namespace test_measuringlines {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -260,3 +262,5 @@ TEST(MeasuringLinesWindow, FileKeepsLinesAndIncrement)
         EXPECT_FALSE(opened->lblAnswer(i)->visible());
     }
 }
+
+}  // namespace test_measuringlines

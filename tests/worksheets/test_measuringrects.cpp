@@ -18,6 +18,8 @@
 #include "worksheets/measurement/Increments.h"
 #include "worksheets/measurement/frmMeasuringShapes.h"
 
+namespace test_measuringrects {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -255,3 +257,5 @@ TEST(MeasuringRectanglesWindow, FileKeepsRectangles)
         EXPECT_FALSE(opened->lblAnswer(i)->visible());
     }
 }
+
+}  // namespace test_measuringrects

@@ -16,6 +16,8 @@
 #include "platform/controls/PageCanvas.h"
 #include "worksheets/measurement/frmMetricMeasure.h"
 
+namespace test_metricmeasure {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -397,3 +399,5 @@ TEST(MetricMeasureWindow, FullPagesOfLongAnswersFit)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_metricmeasure

@@ -16,6 +16,8 @@
 #include "tables_fixture.h"
 #include "worksheets/money/frmMoneyWords.h"
 
+namespace test_money_words {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -296,3 +298,5 @@ TEST(MoneyWords, SavedPagesKeepTheirSignsAndTexts)
         EXPECT_FALSE(w.shown("lblAnswer", 1));
     }
 }
+
+}  // namespace test_money_words

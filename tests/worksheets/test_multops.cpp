@@ -16,6 +16,8 @@
 #include "template_check.h"
 #include "template_fixture.h"
 
+namespace test_multops {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -246,3 +248,5 @@ TEST(MultOpsFile, ATemplateFileFarTooLargeIsNotReadAndSaysSo)
     EXPECT_TRUE(w.messages[0].contains("far larger than any list, template or quotation file"))
         << w.messages[0].toStdString();
 }
+
+}  // namespace test_multops

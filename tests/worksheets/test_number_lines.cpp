@@ -22,6 +22,8 @@
 #include "worksheets/numeration/frmFractionLines.h"
 #include "worksheets/numeration/frmNumberLines.h"
 
+namespace test_number_lines {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -636,3 +638,5 @@ TEST(NumberLinesRender, PagesToPictures)
         across.savePage(dir, QStringLiteral("%1_across_default").arg(kind->className));
         });
 }
+
+}  // namespace test_number_lines

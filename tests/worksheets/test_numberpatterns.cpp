@@ -4,7 +4,9 @@
 // worksheet files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/Appliers.h"
 #include "app/PageSetup.h"
@@ -13,6 +15,8 @@
 #include "puzzle_fixture.h"
 #include "support/sweep.h"
 #include "worksheets/puzzles/frmPatterns.h"
+
+namespace test_numberpatterns {
 
 using namespace tv;
 using namespace tv::test;
@@ -105,14 +109,21 @@ struct Texts {
     int low = 0, high = 0;  // the smallest and largest of the nine terms
 };
 
-Texts textsFor(const RuleCase& r, int s, int p, int q, bool decimals, const NumberLocale& loc)
+// The nine terms of a row (tenths in a decimal row) from its start and steps.
+void patternTerms(const RuleCase& r, int s, int p, int q, int (&terms)[9])
 {
-    int terms[9] = {s};
-    Texts t;
+    terms[0] = s;
     for (int j = 0; j < 8; ++j) {
         const Move m = moveOf(r, j, p, q);
         terms[j + 1] = m.op == 'x' ? terms[j] * 2 : m.op == '+' ? terms[j] + m.amount : terms[j] - m.amount;
     }
+}
+
+Texts textsFor(const RuleCase& r, int s, int p, int q, bool decimals, const NumberLocale& loc)
+{
+    int terms[9];
+    patternTerms(r, s, p, q, terms);
+    Texts t;
     t.low = *std::min_element(terms, terms + 9);
     t.high = *std::max_element(terms, terms + 9);
     const int given = decimals ? 6 : 7;
@@ -138,15 +149,24 @@ struct Match {
 std::optional<Match> matchRow(const QString& shown, const QString& answers, const QString& rule, bool decimals,
                               const NumberLocale& loc, Texts* texts)
 {
-    // The first term gives s; p and q are tried over every value a rule could draw.
-    const QString first = shown.section(QStringLiteral(", "), 0, 0);
-    QString plain = first;
-    plain.replace(loc.decimalSeparator, QStringLiteral("."));
-    const int s = static_cast<int>(std::lround(plain.toDouble() * (decimals ? 10 : 1)));
+    // The first term gives s; p and q are tried over every value a rule could draw. The terms
+    // read from the row pass over the rules whose numbers differ before any text is written.
+    std::vector<int> read;
+    for (QString term : shown.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        term.replace(loc.decimalSeparator, QStringLiteral("."));
+        read.push_back(static_cast<int>(std::lround(term.toDouble() * (decimals ? 10 : 1))));
+    }
+    if (read.empty())
+        return std::nullopt;
+    const int s = read.front();
     for (const RuleCase& r : kRules)
         for (int p = 0; p <= 10; ++p)
             for (int q = 0; q <= 10; ++q) {
                 if (!drawnInBounds(r, s, p, q))
+                    continue;
+                int terms[9];
+                patternTerms(r, s, p, q, terms);
+                if (read.size() > 9 || !std::equal(read.begin(), read.end(), terms))
                     continue;
                 const Texts t = textsFor(r, s, p, q, decimals, loc);
                 if (t.shown == shown && t.answers == answers && t.rule == rule) {
@@ -512,3 +532,5 @@ TEST(NumberPatternsWindow, RowsStayOnThePage)
         }
     }
 }
+
+}  // namespace test_numberpatterns

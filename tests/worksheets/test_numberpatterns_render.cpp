@@ -7,6 +7,8 @@
 #include "puzzle_fixture.h"
 #include "worksheets/puzzles/frmPatterns.h"
 
+namespace test_numberpatterns_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -41,3 +43,5 @@ TEST(NumberPatternsRender, PagesToPictures)
         w->picControlPanel()->widget()->grab().save(dir + QStringLiteral("/patterns_panel_%1.png").arg(tab));
     }
 }
+
+}  // namespace test_numberpatterns_render

@@ -13,6 +13,8 @@
 #include "lib/runtime/Random.h"
 #include "worksheets/operations/NumberProblemTemplates.h"
 
+namespace test_numberproblems_templates {
+
 using namespace tv;
 using tv::test::Sweep;
 
@@ -520,8 +522,12 @@ const std::map<int, Shape>& shapes()
 QString check(int id, const ProblemText& p)
 {
     const Shape& shape = shapes().at(id);
-    const QRegularExpression re(QStringLiteral("^") + shape.pattern + QStringLiteral("$"));
-    const auto m = re.match(p.question);
+    // Each shape's expression is compiled once: compiling it costs far more than a match.
+    static std::map<int, QRegularExpression> compiled;
+    auto it = compiled.find(id);
+    if (it == compiled.end())
+        it = compiled.emplace(id, QRegularExpression(QStringLiteral("^") + shape.pattern + QStringLiteral("$"))).first;
+    const auto m = it->second.match(p.question);
     if (!m.hasMatch())
         return QStringLiteral("question has another shape");
     Read read;
@@ -594,7 +600,8 @@ TEST(NumberProblemTemplates, RangeNumbersAndWordRule)
         static const QRegularExpression re(QStringLiteral("and (.+) is"));
         const QString x = re.match(p.question).captured(1);
         const long long v = readNumber(x).value_or(999);
-        const bool digits = x.contains(QRegularExpression(QStringLiteral("\\d")));
+        static const QRegularExpression anyDigit(QStringLiteral("\\d"));
+        const bool digits = x.contains(anyDigit);
         ASSERT_EQ(digits, v < -9 || v > 9) << p.question.toStdString();
         (digits ? sawDigits : sawWords) = true;
     }
@@ -604,3 +611,5 @@ TEST(NumberProblemTemplates, RangeNumbersAndWordRule)
         EXPECT_EQ(MakeNumberProblem(1039, {5, 5, false}).answer, "5, 6, 7");
     rng().setClockReseedEnabled(true);
 }
+
+}  // namespace test_numberproblems_templates

@@ -29,6 +29,8 @@
 #include "print/PrintRoutines.h"
 #include "worksheets/operations/frmNumberProblems.h"
 
+namespace test_numberproblems_window {
+
 using namespace tv;
 
 namespace {
@@ -412,3 +414,5 @@ TEST(NumberProblemsWindow, PagesToPictures)
     w->show();
     w->picControlPanel()->widget()->grab().save(QString::fromLocal8Bit(dir) + "/problems_panel.png");
 }
+
+}  // namespace test_numberproblems_window

@@ -16,6 +16,8 @@
 #include "platform/page/Pictures.h"
 #include "worksheets/NumerationForm.h"
 
+namespace test_numeration_frame {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -476,3 +478,5 @@ TEST(NumerationFrame, OpenPathStepsAndWhatComesBack)
     EXPECT_EQ(opened->generations, 0);
     EXPECT_EQ(opened->host().get<Image>(QStringLiteral("imgMark"), 1)->vectorPicture(), FindPicture(pictures::PosNeg));
 }
+
+}  // namespace test_numeration_frame

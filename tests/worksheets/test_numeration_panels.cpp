@@ -13,6 +13,8 @@
 #include "worksheets/numeration/frmRounding.h"
 #include "worksheets/numeration/frmScNotation.h"
 
+namespace test_numeration_panels {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -43,3 +45,5 @@ TEST(NumerationRender, OptionPanelsToPictures)
     savePanels<frmExponents>(dir, "frmExponents");
     savePanels<frmScNotation>(dir, "frmScNotation");
 }
+
+}  // namespace test_numeration_panels

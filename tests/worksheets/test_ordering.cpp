@@ -16,6 +16,8 @@
 #include "platform/controls/PageCanvas.h"
 #include "worksheets/numeration/frmOrdering.h"
 
+namespace test_ordering {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -224,3 +226,5 @@ TEST(OrderingNumbersRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_ordering

@@ -20,6 +20,8 @@
 #include "platform/page/PageElements.h"
 #include "worksheets/fractions/frmPercentConversions.h"
 
+namespace test_percent_conversions {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -382,3 +384,5 @@ TEST(PercentConversionsRender, PagesToPictures)
 }
 
 }  // namespace
+
+}  // namespace test_percent_conversions

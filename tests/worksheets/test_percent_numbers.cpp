@@ -20,6 +20,8 @@
 #include "platform/page/PageElements.h"
 #include "worksheets/fractions/frmPercentNumbers.h"
 
+namespace test_percent_numbers {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -398,3 +400,5 @@ TEST(PercentNumbersRender, PagesToPictures)
 }
 
 }  // namespace
+
+}  // namespace test_percent_numbers

@@ -13,6 +13,8 @@
 #include "platform/page/TextMetrics.h"
 #include "worksheets/measurement/frmPerimeterArea.h"
 
+namespace test_perimeterarea {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -433,3 +435,5 @@ TEST(PerimeterAreaWindow, FullPagesFit)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_perimeterarea

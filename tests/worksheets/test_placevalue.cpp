@@ -18,6 +18,8 @@
 #include <cmath>
 #include <set>
 
+namespace test_placevalue {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -324,3 +326,5 @@ TEST_P(PlaceValueSweep, AnswersAndUnderlinesAgreeWithTheShownNumbers)
 
 INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, PlaceValueSweep, SweepCases(int(std::size(kOptionSets))),
                          [](const auto& info) { return SweepCaseName(kOptionSets, info); });
+
+}  // namespace test_placevalue

@@ -23,6 +23,8 @@
 #include "worksheets/measurement/GeometryPictures.h"
 #include "worksheets/measurement/frmPolygons.h"
 
+namespace test_polygons {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -571,3 +573,5 @@ TEST(PolygonsRender, AnswerKeysToPictures)
         w.savePage(dir, QStringLiteral("polygons_all_%1").arg(half));
     }
 }
+
+}  // namespace test_polygons

@@ -10,6 +10,8 @@
 #include "worksheets/puzzles/frmPatterns.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
 
+namespace test_puzzle_frame {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -80,3 +82,5 @@ TEST(PuzzleFrame, PlainTagValueIsTheFirstItem)
         EXPECT_EQ(PlainTagValue(QString::fromLatin1(c.tag)), QString::fromLatin1(c.mark)) << c.tag;
     }
 }
+
+}  // namespace test_puzzle_frame

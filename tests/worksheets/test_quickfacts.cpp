@@ -15,6 +15,8 @@
 #include "test_basicops_fixture.h"
 #include "worksheets/operations/frmQuickFacts.h"
 
+namespace test_quickfacts {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -464,3 +466,5 @@ TEST(QuickFactsLayout, ByRowRowsHoldOneOperationAtTheCountThePageUses)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_quickfacts

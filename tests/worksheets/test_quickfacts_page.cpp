@@ -13,6 +13,8 @@
 #include "window_fixture.h"
 #include "worksheets/operations/frmQuickFacts.h"
 
+namespace test_quickfacts_page {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -187,3 +189,5 @@ TEST(QuickFactsPage, OptionPanelToPictures)
                                                     QStringLiteral("/quickfacts_panel_%1.png").arg(tab));
     }
 }
+
+}  // namespace test_quickfacts_page

@@ -19,6 +19,8 @@
 #include "worksheets/numeration/frmRoots.h"
 #include "worksheets/numeration/frmScNotation.h"
 
+namespace test_raised_print {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -237,3 +239,5 @@ TEST(RaisedPrint, ExponentsPrintRaisedBesideTheirBases)
     expectRaisedExponents<frmExponents>("frmExponents", QStringLiteral("lblFirstNum"));
     expectRaisedExponents<frmScNotation>("frmScNotation", QStringLiteral("lblTen"));
 }
+
+}  // namespace test_raised_print

@@ -8,6 +8,8 @@
 #include "test_basicops_fixture.h"
 #include "window_fixture.h"
 
+namespace test_regroup {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -283,3 +285,5 @@ TEST(RegroupPage, HiddenTermBoxesClearTheSignAndHoldThreeFigures)
         }
     }
 }
+
+}  // namespace test_regroup

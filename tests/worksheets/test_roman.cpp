@@ -14,6 +14,8 @@
 #include "lib/runtime/NumberLocale.h"
 #include "worksheets/numeration/frmRomanNumerals.h"
 
+namespace test_roman {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -191,3 +193,5 @@ TEST(RomanNumeralsRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_roman

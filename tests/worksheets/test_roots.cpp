@@ -18,6 +18,8 @@
 #include <cmath>
 #include <set>
 
+namespace test_roots {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -305,3 +307,5 @@ TEST(RootsRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_roots

@@ -20,6 +20,8 @@
 
 #include <set>
 
+namespace test_rounding_numbers {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -410,3 +412,5 @@ TEST(RoundingNumbersRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_rounding_numbers

@@ -15,6 +15,8 @@
 
 #include <set>
 
+namespace test_scnotation {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -255,3 +257,5 @@ TEST(ScNotationRender, PagesToPictures)
         w.savePage(dir, QString::fromLatin1(file));
     }
 }
+
+}  // namespace test_scnotation

@@ -20,6 +20,8 @@
 #include "worksheets/puzzles/TrailPaths.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
 
+namespace test_secrettrails {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -372,3 +374,5 @@ TEST(SecretTrailsNumbers, WorkedExamples)
                       QStringLiteral("4")};
     EXPECT_EQ(trails::SumText(trails::PathSum(small, trails::Path(3, 3, 4))), QStringLiteral("11"));
 }
+
+}  // namespace test_secrettrails

@@ -5,6 +5,8 @@
 #include "page_output.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
 
+namespace test_secrettrails_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -34,3 +36,5 @@ TEST(SecretTrailsRender, PagesToPictures)
         w->picControlPanel()->widget()->grab().save(dir + QStringLiteral("/trails_panel_%1.png").arg(tab));
     }
 }
+
+}  // namespace test_secrettrails_render

@@ -15,6 +15,8 @@
 #include "worksheets/puzzles/PuzzleForm.h"
 #include "worksheets/puzzles/frmSecretTrail.h"
 
+namespace test_secrettrails_window {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -410,3 +412,5 @@ TEST(SecretTrailsWindow, SavedSheetComesBackAndKeepsItsPaths)
     for (int c = 1; c <= 16; ++c)
         EXPECT_FALSE(whole->host().get<Label>(cells(1), c)->caption().contains(QLatin1Char('.')));
 }
+
+}  // namespace test_secrettrails_window

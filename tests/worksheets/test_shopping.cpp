@@ -23,6 +23,8 @@
 #include "worksheets/money/ShoppingProblems.h"
 #include "worksheets/money/frmMoneyShopping.h"
 
+namespace test_shopping {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -453,3 +455,5 @@ TEST(Shopping, SavedPageComesBackWithItsChoices)
     for (int k = 1; k <= 8; ++k)
         EXPECT_TRUE(w.caption("lblItem", k).endsWith("0")) << w.caption("lblItem", k).toStdString();
 }
+
+}  // namespace test_shopping

@@ -30,6 +30,8 @@
 #include "worksheets/money/ShoppingListEditors.h"
 #include "worksheets/money/frmMoneyShopping.h"
 
+namespace test_shopping_editors {
+
 using namespace tv;
 
 namespace {
@@ -528,3 +530,5 @@ TEST(ShoppingListEditors, EditorsAndThePanelToPictures)
     test::TablesWindow<frmMoneyShopping> w("frmMoneyShopping", 3);
     w->picControlPanel()->widget()->grab().save(folder + "/shopping_panel.png");
 }
+
+}  // namespace test_shopping_editors

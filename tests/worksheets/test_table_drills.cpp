@@ -13,6 +13,8 @@
 #include "worksheets/tables/frmTableDrills.h"
 #include "worksheets/tables/frmTableDrillsAM.h"
 
+namespace test_table_drills {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -444,3 +446,5 @@ TEST(TableDrillsAM, AnswersFollowTheNumbersShown)
     EXPECT_FALSE(w.shown("lblSecondNum", 1));
     EXPECT_FALSE(w->imgAnswerKey1()->visible() || w->imgAnswerKey2()->visible());
 }
+
+}  // namespace test_table_drills

@@ -17,6 +17,8 @@
 #include "tables_fixture.h"
 #include "worksheets/tables/frmTables.h"
 
+namespace test_tables {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -422,3 +424,5 @@ TEST(Tables, CanvasClicksReachTheCells)
     EXPECT_EQ(tipAt(w.label("lblFactorH", 2)), "Click here to clear column.");
     EXPECT_EQ(tipAt(w.label("lblMultiple", 77)), "Click here to clear number.");
 }
+
+}  // namespace test_tables

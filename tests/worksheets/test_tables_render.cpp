@@ -11,6 +11,8 @@
 #include "worksheets/tables/frmTableDrillsAM.h"
 #include "worksheets/tables/frmTables.h"
 
+namespace test_tables_render {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -108,3 +110,5 @@ TEST(TablesRender, OptionPanelsToPictures)
         panels(*w.form, "circles");
     }
 }
+
+}  // namespace test_tables_render

@@ -18,6 +18,8 @@
 #include "worksheets/operations/TemplateEditor.h"
 #include "worksheets/operations/TemplateFiles.h"
 
+namespace test_template_editor {
+
 using namespace tv;
 
 TEST(TemplateFiles, LineEndsBlanksAndBars)
@@ -271,3 +273,5 @@ TEST(TemplateEditor, AFileFarTooLargeToBeATemplateFileIsNotReadAndSaysSo)
     EXPECT_TRUE(fx.messages[0].contains("far larger than any list, template or quotation file"))
         << fx.messages[0].toStdString();
 }
+
+}  // namespace test_template_editor

@@ -9,6 +9,8 @@
 #include "template_fixture.h"
 #include "worksheets/operations/TemplateEditor.h"
 
+namespace test_template_print {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -83,3 +85,5 @@ TEST(TemplatePrint, EditorAndPanelToPictures)
     editor.show();
     editor.grab().save(QString::fromLocal8Bit(dir) + "/operations_editor.png");
 }
+
+}  // namespace test_template_print

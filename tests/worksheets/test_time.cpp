@@ -15,6 +15,8 @@
 #include "worksheets/measurement/frmTime1.h"
 #include "worksheets/measurement/frmTime2.h"
 
+namespace test_time {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -567,3 +569,5 @@ TEST(TimePassagesRender, PagesToPictures)
 }
 
 }  // namespace
+
+}  // namespace test_time

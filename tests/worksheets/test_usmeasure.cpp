@@ -13,6 +13,8 @@
 #include "platform/controls/PageCanvas.h"
 #include "worksheets/measurement/frmUSMeasure.h"
 
+namespace test_usmeasure {
+
 using namespace tv;
 using namespace tv::test;
 
@@ -569,3 +571,5 @@ TEST(USMeasureWindow, FullPagesOfLongAnswersFit)
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
     }
 }
+
+}  // namespace test_usmeasure

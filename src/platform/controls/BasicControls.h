@@ -28,7 +28,7 @@ enum TextAlignment : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 }
 class TextBox : public OptionControl {
 public:
     TextBox();
-    QString typeName() const override { return QStringLiteral("TextBox"); }
+    ElementKind kind() const override { return ElementKind::TextBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     QString text() const;
@@ -75,7 +75,7 @@ enum CheckValue : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 class CheckBox : public OptionControl {
 public:
     CheckBox();
-    QString typeName() const override { return QStringLiteral("CheckBox"); }
+    ElementKind kind() const override { return ElementKind::CheckBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     int value() const { return m_value; }
@@ -96,7 +96,7 @@ private:
 class OptionButton : public OptionControl {
 public:
     OptionButton();
-    QString typeName() const override { return QStringLiteral("OptionButton"); }
+    ElementKind kind() const override { return ElementKind::OptionButton; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     bool value() const { return m_value; }
@@ -150,7 +150,7 @@ protected:
 class ComboBox : public ItemListControl {
 public:
     explicit ComboBox(int style = vbComboDropdown);
-    QString typeName() const override { return QStringLiteral("ComboBox"); }
+    ElementKind kind() const override { return ElementKind::ComboBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     int style() const { return m_style; }
@@ -191,7 +191,7 @@ enum ListBoxStyle : int { vbListBoxStandard = 0, vbListBoxCheckbox = 1 };
 class ListBox : public ItemListControl {
 public:
     ListBox();
-    QString typeName() const override { return QStringLiteral("ListBox"); }
+    ElementKind kind() const override { return ElementKind::ListBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     int multiSelect() const { return m_multi; }
@@ -229,7 +229,7 @@ private:
 class CommandButton : public OptionControl {
 public:
     CommandButton();
-    QString typeName() const override { return QStringLiteral("CommandButton"); }
+    ElementKind kind() const override { return ElementKind::CommandButton; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     QString caption() const;
@@ -248,7 +248,7 @@ private:
 class Frame : public OptionControl {
 public:
     Frame();
-    QString typeName() const override { return QStringLiteral("Frame"); }
+    ElementKind kind() const override { return ElementKind::Frame; }
     std::unique_ptr<Element> cloneForLoad() const override;
     QWidget* childArea() const override;
 
@@ -268,7 +268,7 @@ QLabel* AddPanelCaption(Element* container, const QString& text, int left, int t
 class ControlPanelBox : public OptionControl {
 public:
     ControlPanelBox();
-    QString typeName() const override { return QStringLiteral("PictureBox"); }
+    ElementKind kind() const override { return ElementKind::ControlPanelBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
     QWidget* childArea() const override;
 
@@ -284,7 +284,7 @@ class Timer : public OptionControl {
 public:
     Timer();
     ~Timer() override;
-    QString typeName() const override { return QStringLiteral("Timer"); }
+    ElementKind kind() const override { return ElementKind::Timer; }
     std::unique_ptr<Element> cloneForLoad() const override;
     bool hasGeometry() const override { return false; }
 

@@ -31,7 +31,7 @@ class ListGrid : public OptionControl {
 public:
     ListGrid();
     ~ListGrid() override;
-    QString typeName() const override { return QStringLiteral("VSFlexGrid"); }
+    ElementKind kind() const override { return ElementKind::ListGrid; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     int rows() const;

@@ -12,7 +12,7 @@ namespace tv {
 class PanelImage : public OptionControl, public PictureHolder {
 public:
     PanelImage();
-    QString typeName() const override { return QStringLiteral("Image"); }
+    ElementKind kind() const override { return ElementKind::PanelImage; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     PictureRef vectorPicture() const override { return m_picture; }

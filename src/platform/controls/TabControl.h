@@ -16,7 +16,7 @@ namespace tv {
 class TabControl : public OptionControl {
 public:
     explicit TabControl(int tabs = 3);
-    QString typeName() const override { return QStringLiteral("SSTab"); }
+    ElementKind kind() const override { return ElementKind::TabControl; }
     std::unique_ptr<Element> cloneForLoad() const override;
     QWidget* childArea() const override;
 

@@ -101,7 +101,7 @@ class Toolbar : public OptionControl {
 public:
     Toolbar();
     ~Toolbar() override;
-    QString typeName() const override { return QStringLiteral("Toolbar"); }
+    ElementKind kind() const override { return ElementKind::Toolbar; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     // Images of the buttons and, under the mouse, their hot images.

@@ -55,7 +55,7 @@ class TreeView : public OptionControl {
 public:
     TreeView();
     ~TreeView() override;
-    QString typeName() const override { return QStringLiteral("TreeView"); }
+    ElementKind kind() const override { return ElementKind::TreeView; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     bool checkboxes() const { return m_checkboxes; }

@@ -5,7 +5,6 @@
 #include "lib/runtime/VbError.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,11 +188,6 @@ void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cell
             label.setLeft(cell.left() + cell.width() / 2 - label.width() / 2);
         label.setTop(cell.top() + cell.height() / 2 - label.height() / 2);
     }
-}
-
-QRectF LabelInk(const Label& label)
-{
-    return textInk(label.caption(), label.font()).translated(label.left(), label.top());
 }
 
 bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box)

@@ -22,7 +22,6 @@ namespace tv {
 
 class ElementHost;
 class Image;
-class Label;
 class Line;
 class PictureBox;
 
@@ -91,9 +90,6 @@ void DrawTableGrid(double width, double height, double left, double top, int row
 // cell's left, 2 flush right, any other centred; always centred vertically.
 void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cells, int last, int first, int mode);
 
-// The ink of a label's glyphs on the page: what must stand clear of other ink, narrower and
-// lower than the label's box.
-QRectF LabelInk(const Label& label);
 // Whether the segment a-b meets the box (touching counts).
 bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box);
 

@@ -9,6 +9,34 @@ namespace tv {
 
 // ---- Elements -----------------------------------------------------------------------------
 
+QString ElementKindName(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::Other: return QString();
+    case ElementKind::Label: return QStringLiteral("Label");
+    case ElementKind::PageTextBox:
+    case ElementKind::TextBox: return QStringLiteral("TextBox");
+    case ElementKind::Line: return QStringLiteral("Line");
+    case ElementKind::Shape: return QStringLiteral("Shape");
+    case ElementKind::Image:
+    case ElementKind::PanelImage: return QStringLiteral("Image");
+    case ElementKind::PictureBox:
+    case ElementKind::ControlPanelBox: return QStringLiteral("PictureBox");
+    case ElementKind::CheckBox: return QStringLiteral("CheckBox");
+    case ElementKind::OptionButton: return QStringLiteral("OptionButton");
+    case ElementKind::ComboBox: return QStringLiteral("ComboBox");
+    case ElementKind::ListBox: return QStringLiteral("ListBox");
+    case ElementKind::CommandButton: return QStringLiteral("CommandButton");
+    case ElementKind::Frame: return QStringLiteral("Frame");
+    case ElementKind::Timer: return QStringLiteral("Timer");
+    case ElementKind::TabControl: return QStringLiteral("SSTab");
+    case ElementKind::ListGrid: return QStringLiteral("VSFlexGrid");
+    case ElementKind::TreeView: return QStringLiteral("TreeView");
+    case ElementKind::Toolbar: return QStringLiteral("Toolbar");
+    }
+    return QString();
+}
+
 Element::~Element() = default;
 
 bool Element::effectivelyVisible() const

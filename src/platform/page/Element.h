@@ -33,6 +33,22 @@ using VbColor = qint32;
 
 class ElementHost;
 
+// The class of an element, one kind for each. A file knows fewer kinds than the program:
+// the page's text box and the option panel's are both a "TextBox" there, the page's picture
+// box and the option panel are both a "PictureBox", a page image and a panel image both an
+// "Image". Other is an element of no kind the program makes (a test's own element).
+enum class ElementKind : quint8 {
+    Other,
+    // Page elements
+    Label, PageTextBox, Line, Shape, Image, PictureBox,
+    // Option controls
+    TextBox, CheckBox, OptionButton, ComboBox, ListBox, CommandButton, Frame, ControlPanelBox, Timer,
+    TabControl, ListGrid, TreeView, Toolbar, PanelImage,
+};
+
+// The kind's name in worksheet files ("Label", "TextBox", ...); empty for Other.
+QString ElementKindName(ElementKind kind);
+
 // ---- Elements -----------------------------------------------------------------------------
 
 class Element {
@@ -42,8 +58,11 @@ public:
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
+    // The element's class, so that code that treats each kind its own way (the file
+    // writer) switches on it instead of trying one cast after another.
+    virtual ElementKind kind() const { return ElementKind::Other; }
     // Kind name as stored in worksheet files: "Label", "TextBox", "Line", "Shape", ...
-    virtual QString typeName() const = 0;
+    virtual QString typeName() const { return ElementKindName(kind()); }
 
     const QString& name() const { return m_name; }
     int index() const { return m_index; }

@@ -48,6 +48,8 @@ std::unique_ptr<Element> Label::cloneForLoad() const
     l->m_alignment = m_alignment;
     l->m_backStyle = m_backStyle;
     l->m_toolTip = m_toolTip;
+    l->m_widthWaits = m_widthWaits;
+    l->m_heightWaits = m_heightWaits;
     return l;
 }
 
@@ -55,13 +57,42 @@ void Label::fit()
 {
     if (!m_autoSize)
         return;
+    m_widthWaits = !m_wordWrap;
+    m_heightWaits = true;
+}
+
+void Label::measure() const
+{
+    auto* self = const_cast<Label*>(this);
     if (m_wordWrap) {
-        const TextExtent ext = measureText(m_caption, m_font, std::max(width(), 1e-6));
-        storeSize(width(), ext.height);
+        const double w = Element::width();
+        self->storeSize(w, measureText(m_caption, m_font, std::max(w, 1e-6)).height);
     } else {
         const TextExtent ext = measureText(m_caption, m_font, 0);
-        storeSize(ext.width, ext.height);
+        self->storeSize(ext.width, ext.height);
     }
+    m_widthWaits = m_heightWaits = false;
+}
+
+double Label::width() const
+{
+    if (m_widthWaits)
+        measure();
+    return Element::width();
+}
+
+double Label::height() const
+{
+    if (m_heightWaits) {
+        if (m_wordWrap) {
+            measure();
+        } else {
+            // One line a paragraph: the height needs no measuring of the caption.
+            const_cast<Label*>(this)->storeSize(Element::width(), unwrappedHeight(m_caption, m_font));
+            m_heightWaits = false;
+        }
+    }
+    return Element::height();
 }
 
 void Label::setCaption(const QString& c)
@@ -73,6 +104,9 @@ void Label::setCaption(const QString& c)
 
 void Label::setAutoSize(bool v)
 {
+    // Turned off, the label keeps the size AutoSize gave it.
+    if (!v && (m_widthWaits || m_heightWaits))
+        measure();
     m_autoSize = v;
     fit();
     changed();
@@ -80,6 +114,9 @@ void Label::setAutoSize(bool v)
 
 void Label::setWordWrap(bool v)
 {
+    // Wrapping starts from the width the caption has unwrapped.
+    if (v && m_widthWaits)
+        measure();
     m_wordWrap = v;
     fit();
     changed();
@@ -90,14 +127,15 @@ void Label::setBackStyle(BackStyle s) { m_backStyle = s; changed(); }
 
 void Label::setWidth(double v)
 {
-    storeSize(v, height());
+    // A size still waiting to be measured is measured again after the change anyway.
+    storeSize(v, Element::height());
     fit();
     changed();
 }
 
 void Label::setHeight(double v)
 {
-    storeSize(width(), v);
+    storeSize(Element::width(), v);
     fit();
     changed();
 }
@@ -110,6 +148,8 @@ double Label::wrapWidth() const
         return 0;
     return std::max(width(), 1e-6);
 }
+
+QRectF Label::ink() const { return textInk(m_caption, font()).translated(left(), top()); }
 
 std::vector<TextLine> Label::lines() const
 {

@@ -79,13 +79,17 @@ protected:
 };
 
 // A caption on the page. With AutoSize on, the width and height follow the caption and
-// the font the moment either changes (layouts read them right after setting); with
+// the font whenever either changes (layouts read them right after setting); with
 // WordWrap on as well, the width stays and the height grows to the wrapped caption.
 // Without AutoSize the caption is wrapped to the label's width when painted.
+// An auto-sized label measures its caption when its size is next read, not at each
+// change: a layout that sets a font, a caption and a wrap in turn measures once, and a
+// size tried and given up unread costs nothing (the height of an unwrapped caption needs
+// no measuring at all). What is read is what measuring at every change would give.
 class Label : public TextElement {
 public:
     Label();
-    QString typeName() const override { return QStringLiteral("Label"); }
+    ElementKind kind() const override { return ElementKind::Label; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     const QString& caption() const { return m_caption; }
@@ -107,18 +111,27 @@ public:
     // only with WordWrap on (then the height follows), a height set from code never.
     void setWidth(double v) override;
     void setHeight(double v) override;
+    double width() const override;
+    double height() const override;
 
     // The caption as painted: the lines the label shows at its current width.
     std::vector<TextLine> lines() const;
     // The width the caption is wrapped to when painted (0: hard breaks only).
     double wrapWidth() const;
+    // The tight box of the caption's glyphs (its first line) on the page: what must stand
+    // clear of other ink, narrower and lower than the label's box.
+    QRectF ink() const;
 
 protected:
     void fontChanged() override { fit(); }
 
 private:
-    void fit();  // applies AutoSize to the stored size (no notification)
+    void fit();  // applies AutoSize to the stored size, when next read (no notification)
+    void measure() const;  // measures what fit left waiting, now
     QString m_caption;
+    // What fit left to measure: the width (AutoSize without WordWrap) and the height.
+    mutable bool m_widthWaits = false;
+    mutable bool m_heightWaits = false;
     bool m_autoSize = false;
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;
@@ -131,7 +144,7 @@ private:
 class PageTextBox : public TextElement {
 public:
     PageTextBox();
-    QString typeName() const override { return QStringLiteral("TextBox"); }
+    ElementKind kind() const override { return ElementKind::PageTextBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     const QString& text() const { return m_text; }
@@ -166,7 +179,7 @@ private:
 // own: those read the box around its end points, and setting them does nothing.
 class Line : public OutlinedElement {
 public:
-    QString typeName() const override { return QStringLiteral("Line"); }
+    ElementKind kind() const override { return ElementKind::Line; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     bool hasGeometry() const override { return false; }
@@ -197,7 +210,7 @@ private:
 // (squares and circles take the smaller side and sit in the middle of the box).
 class Shape : public OutlinedElement {
 public:
-    QString typeName() const override { return QStringLiteral("Shape"); }
+    ElementKind kind() const override { return ElementKind::Shape; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     ShapeKind shape() const { return m_shape; }
@@ -228,7 +241,7 @@ private:
 // A missing or undecodable file gives an empty picture (and the size stays).
 class Image : public PageElement, public PictureHolder {
 public:
-    QString typeName() const override { return QStringLiteral("Image"); }
+    ElementKind kind() const override { return ElementKind::Image; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     // The pixels of a picture file (null when the image shows a drawing or nothing).
@@ -276,7 +289,7 @@ struct DrawnGraphic {
 // an optional border and the list of graphics drawn on it by code.
 class PictureBox : public PageElement {
 public:
-    QString typeName() const override { return QStringLiteral("PictureBox"); }
+    ElementKind kind() const override { return ElementKind::PictureBox; }
     std::unique_ptr<Element> cloneForLoad() const override;
 
     VbColor backColor() const { return m_backColor; }

@@ -48,19 +48,28 @@ struct MetricsEntry {
     // Paragraphs already wrapped in this font, by width (a label wrapped to its room is
     // wrapped to it again when its font changes, and again after the layout unwraps it).
     std::unordered_map<WrapKey, std::vector<TextLine>, WrapKeyHash> wraps = {};
+    // Ink boxes already measured in this font (layouts that keep figures clear of rules
+    // ask for them at every size they try).
+    std::unordered_map<QString, QRectF> inks = {};
 };
+
+// What memo holds for key, made by make() the first time it is asked for (a memo that has
+// grown large starts again).
+template <class Memo, class Key, class Make>
+const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
+{
+    auto it = memo.find(key);
+    if (it != memo.end())
+        return it->second;
+    if (memo.size() > 4096)
+        memo.clear();
+    return memo.emplace(std::forward<Key>(key), make()).first->second;
+}
 
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
-    auto it = entry.widths.find(text);
-    if (it != entry.widths.end())
-        return it->second;
-    if (entry.widths.size() > 4096)
-        entry.widths.clear();
-    const double w = entry.metrics.horizontalAdvance(text) / kMeasureScale;
-    entry.widths.emplace(text, w);
-    return w;
+    return remembered(entry.widths, text, [&] { return entry.metrics.horizontalAdvance(text) / kMeasureScale; });
 }
 MetricsEntry& entryFor(const PageFont& f)
 {
@@ -85,36 +94,37 @@ MetricsEntry& entryFor(const PageFont& f)
     return *last;
 }
 
+// The length of the hard line break that starts at position i of a text: 2 for CR LF, 1
+// for a lone LF or CR, 0 where no break starts.
+int hardBreakAt(const QString& text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\n'))
+        return 1;
+    if (c != QLatin1Char('\r'))
+        return 0;
+    return i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? 2 : 1;
+}
+
 // Splits a text at its hard line breaks (CR LF, LF or CR).
 QStringList paragraphs(const QString& text)
 {
     QStringList out;
-    QString cur;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            out.push_back(cur);
-            cur.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            cur.push_back(c);
+        if (const int brk = hardBreakAt(text, i)) {
+            out.push_back(text.mid(start, i - start));
+            i += brk - 1;
+            start = i + 1;
         }
     }
-    out.push_back(cur);
+    out.push_back(text.mid(start));
     return out;
 }
 
-// The lines of one paragraph (no hard breaks) wrapped to a width; remembered per font,
-// text and width.
-const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+// The lines of one paragraph (no hard breaks) wrapped to a width.
+std::vector<TextLine> wrapParagraph(const MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    WrapKey key{para, wrapWidth};
-    auto it = entry.wraps.find(key);
-    if (it != entry.wraps.end())
-        return it->second;
-    if (entry.wraps.size() > 4096)
-        entry.wraps.clear();
     std::vector<TextLine> out;
     QTextLayout layout(para, entry.font, measuringDevice());
     QTextOption opt;
@@ -138,7 +148,13 @@ const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString
         }
         out.push_back({part, line.naturalTextWidth() / kMeasureScale});
     }
-    return entry.wraps.emplace(std::move(key), std::move(out)).first->second;
+    return out;
+}
+
+// The same, remembered per font, text and width.
+const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+{
+    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
 }
 
 }  // namespace
@@ -213,7 +229,7 @@ double fontAscent(const PageFont& font)
 
 QRectF textInk(const QString& text, const PageFont& font)
 {
-    const QRectF glyphs = entryFor(font).metrics.tightBoundingRect(text);
+    const QRectF glyphs = measuredInk(text, font);
     return QRectF(glyphs.left() / kMeasureScale, fontAscent(font) + glyphs.top() / kMeasureScale,
                   glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
 }
@@ -242,6 +258,24 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
     ext.lines = static_cast<int>(lines.size());
     ext.height = ext.lines * lineHeight(font);
     return ext;
+}
+
+QRectF measuredInk(const QString& text, const PageFont& font)
+{
+    MetricsEntry& entry = entryFor(font);
+    return remembered(entry.inks, text, [&] { return entry.metrics.tightBoundingRect(text); });
+}
+
+double unwrappedHeight(const QString& text, const PageFont& font)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const int brk = hardBreakAt(text, i)) {
+            ++lines;
+            i += brk - 1;
+        }
+    }
+    return lines * lineHeight(font);
 }
 
 }  // namespace tv

@@ -79,4 +79,14 @@ struct TextExtent {
 };
 TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth = 0);
 
+// The tight box of the ink of one line of text about the start of its baseline (top < 0
+// above it), in the measuring font's units: kMeasureScale of them make a page unit.
+// Remembered per font and text.
+QRectF measuredInk(const QString& text, const PageFont& font);
+
+// The height of a text broken at its hard breaks only (its lines x lineHeight), found
+// without measuring a word: what measureText gives it unwrapped, and the least it takes
+// wrapped to any width (wrapping only adds lines).
+double unwrappedHeight(const QString& text, const PageFont& font);
+
 }  // namespace tv

@@ -34,7 +34,6 @@ constexpr int kFrameWidth = 2675;
 FractionForm::FractionForm(const WorksheetTypeInfo& type, WindowValues values, int answerTerm, QWidget* parent)
     : NumerationForm(type, std::move(values), parent), m_answerTerm(answerTerm)
 {
-    lblNumber = Bind<Label>(u"lblNumber");
 }
 
 QStringList FractionForm::TermArrays(int k)
@@ -140,9 +139,9 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
     const int height = kBoxTop + rows * kRowStep + 120;
     Frame* frame = AddFrame(QStringLiteral("fraDenominators"), fraTab(0), QStringLiteral("Denominators"), 60, top,
                             kFrameWidth, height);
-    AddCheckBoxGroup(QStringLiteral("chkDenominator"), 0, frame, captions,
-                     QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
-    chkDenominator = Bind<CheckBox>(u"chkDenominator");
+    chkDenominator = AddCheckBoxGroup(
+        QStringLiteral("chkDenominator"), 0, frame, captions,
+        QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
     for (int k = 0; k < captions.size(); ++k) {
         CheckBox* box = &chkDenominator[k];
         box->onClick = nullptr;

@@ -179,7 +179,6 @@ protected:
     int DefaultQuestionsPerRow() override;
 
     // ---- Bound elements ---------------------------------------------------------------------
-    ElementArray<Label> lblNumber;
     // Bound by the panel builders that make them.
     ElementArray<CheckBox> chkDenominator;
     ElementArray<OptionButton> optActivities, optQuestionMix;

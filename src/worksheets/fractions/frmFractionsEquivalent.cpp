@@ -154,7 +154,6 @@ void frmFractionsEquivalent::ApplyHiddenValues()
     const int fractions = FractionsPerRow();
     const VbColor font = static_cast<VbColor>(WS().Font().lngColor);
     const VbColor answer = static_cast<VbColor>(GetAnswerColor(App().OptionSettings.AnswerColor));
-    auto label = [&](bool numerator, int k, int i) { return number(numerator, k, i); };
     auto hide = [&](Label* l) {
         l->setVisible(false);
         l->setForeColor(answer);
@@ -163,7 +162,7 @@ void frmFractionsEquivalent::ApplyHiddenValues()
     for (int i = 1; i <= n; ++i) {
         for (int k = 1; k <= 4; ++k) {
             for (bool numerator : {true, false}) {
-                Label* l = label(numerator, k, i);
+                Label* l = number(numerator, k, i);
                 l->setTag(QString());
                 l->setForeColor(font);
             }
@@ -177,18 +176,18 @@ void frmFractionsEquivalent::ApplyHiddenValues()
         if (IsSelected(optHide, 0) || IsSelected(optHide, 1)) {
             const bool numerators = IsSelected(optHide, 0);
             for (int k = 2; k <= 4; ++k)
-                hide(label(numerators, k, i));
+                hide(number(numerators, k, i));
         } else if (fractions == 2) {
             const int r = static_cast<int>(Int(4 * Rnd()));
-            hide(label(r % 2 == 0, r / 2 + 1, i));
+            hide(number(r % 2 == 0, r / 2 + 1, i));
         } else {
             const bool first = Int(2 * Rnd()) == 0;
             // 0: the second numerator, the third denominator (and the fourth numerator);
             // 1: the other way round.
-            hide(label(first, 2, i));
-            hide(label(!first, 3, i));
+            hide(number(first, 2, i));
+            hide(number(!first, 3, i));
             if (fractions == 4)
-                hide(label(first, 4, i));
+                hide(number(first, 4, i));
         }
     }
 }

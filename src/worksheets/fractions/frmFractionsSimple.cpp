@@ -4,7 +4,6 @@
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
-#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -102,7 +101,7 @@ void frmFractionsSimple::NewQuestions()
         qint64 w = 0;
         switch (kinds[q]) {
         case 1: {
-            const qint64 m = static_cast<qint64>(Int(9 * static_cast<double>(rng().next()) + 2));
+            const qint64 m = static_cast<qint64>(Int(9 * Rnd() + 2));
             num1->setCaption(QString::number(m * a[q]));
             den1->setCaption(QString::number(m * b[q]));
             SetTagValue(number, kLineVisible, QStringLiteral("True"));
@@ -110,7 +109,7 @@ void frmFractionsSimple::NewQuestions()
         }
         case 2: {
             w = RndTimes(2) + 1;
-            const qint64 m = static_cast<qint64>(Int(9 * static_cast<double>(rng().next()) + 2));
+            const qint64 m = static_cast<qint64>(Int(9 * Rnd() + 2));
             den1->setCaption(QString::number(m * b[q]));
             num1->setCaption(QString::number(m * b[q] * w + m * a[q]));
             SetTagValue(number, kMixedNumber, QStringLiteral("True"));

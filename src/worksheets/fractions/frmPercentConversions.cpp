@@ -1,6 +1,5 @@
 #include "worksheets/fractions/frmPercentConversions.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -66,7 +65,7 @@ void centreIn(Label& label, const Element& cell)
 // How far the ink of a label's text reaches above and below its baseline.
 std::pair<double, double> inkAboutBaseline(const Label& label)
 {
-    const QRectF ink = QFontMetricsF(measuringFont(label.font()), measuringDevice()).tightBoundingRect(label.caption());
+    const QRectF ink = measuredInk(label.caption(), label.font());
     return {-ink.top() / kMeasureScale, ink.bottom() / kMeasureScale};
 }
 
@@ -130,7 +129,6 @@ frmPercentConversions::frmPercentConversions(const WorksheetTypeInfo& type, QWid
     // The family's answer line, never used on this page.
     AddQuestionLine(QStringLiteral("ALine"))->setVisible(false);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblPercent = Bind<Label>(u"lblPercent");
     lblDecimal = Bind<Label>(u"lblDecimal");
     lblNumerator = Bind<Label>(u"lblNumerator");
@@ -257,7 +255,7 @@ void frmPercentConversions::ShowElements()
         rng().reseedFromClock();
     const int n = std::min<int>(WS().Page().intQuestions, kMaxRows);
     for (int i = 1; i <= n; ++i) {
-        const int cell = chosen == 0 ? static_cast<int>(Int(4 * static_cast<double>(rng().next()))) : chosen - 1;
+        const int cell = chosen == 0 ? static_cast<int>(Int(4 * Rnd())) : chosen - 1;
         for (Element* e : CellElements(i, cell)) {
             if (e) {
                 e->setVisible(true);
@@ -379,9 +377,11 @@ void frmPercentConversions::LayOutFractions(int n)
     // every fraction's digits stay clear of its cell's rules; when even the smallest print
     // size does not, smaller still in proportion.
     const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + 0.25;
-    auto place = [&](double size) {
+    // `whole`: every fraction is placed and measured; otherwise the placing stops at the
+    // first fraction too big (the size is given up and the next one places them all again).
+    auto place = [&](double size, bool whole) {
         double over = 0;
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= n && (whole || over <= 1); ++i) {
             Label& numerator = lblNumerator[i];
             Label& denominator = lblDenominator[i];
             numerator.setFontSize(size);
@@ -395,12 +395,13 @@ void frmPercentConversions::LayOutFractions(int n)
     };
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize - 0.75);
     double over = 0;
-    for (double size : sizes) {
-        over = place(size);
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        // The smallest print size is measured whole: its overflow sets the last size.
+        over = place(sizes[k], k + 1 == sizes.size());
         if (over <= 1)
             return;
     }
-    place(sizes.back() / over);
+    place(sizes.back() / over, true);
 }
 
 }  // namespace tv

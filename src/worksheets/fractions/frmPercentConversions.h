@@ -59,7 +59,7 @@ private:
     void LayOutFractions(int n);
 
     ElementArray<OptionButton> optShowCell;
-    ElementArray<Label> lblNumber, lblPercent, lblDecimal, lblNumerator, lblDenominator, lblRatio, lblHeader;
+    ElementArray<Label> lblPercent, lblDecimal, lblNumerator, lblDenominator, lblRatio, lblHeader;
     ElementArray<Line> linLine, linVertical, linHorizontal;
     ElementArray<Shape> Shape1;
 };

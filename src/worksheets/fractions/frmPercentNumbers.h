@@ -64,7 +64,7 @@ private:
     QLabel* lowHighCaptions[2] = {nullptr, nullptr};
     ElementArray<TextBox> txtPercentRange;
     HiddenValueControls hiddenValues;
-    ElementArray<Label> lblNumber, lblFirstNum, lblOperand, lblSecondNum, lblEqualSign, lblAnswer;
+    ElementArray<Label> lblFirstNum, lblOperand, lblSecondNum, lblEqualSign, lblAnswer;
     ElementArray<Line> ALine;
     ElementArray<Shape> shpHide;
 };

@@ -1,6 +1,5 @@
 #include "worksheets/measurement/GraphPaperForm.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +15,6 @@
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
-#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -645,7 +643,7 @@ void GraphPaperForm::LabelAxes()
     auto allFit = [&] {
         std::vector<QRectF> boxes;
         for (const Label* l : shownLabels()) {
-            const QRectF b = LabelInk(*l);
+            const QRectF b = l->ink();
             if (!clearOf(b, room, boxes))
                 return false;
             boxes.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
@@ -670,7 +668,7 @@ void GraphPaperForm::LabelAxes()
     std::vector<QRectF> kept;
     long long limit = std::numeric_limits<long long>::max();
     for (Label* l : shownLabels()) {
-        const QRectF b = LabelInk(*l);
+        const QRectF b = l->ink();
         if (clearOf(b, paperRoom, kept)) {
             kept.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
             continue;

@@ -318,10 +318,9 @@ bool frmPerimeterArea::NumberStandsClear(int k) const
     const Label* l = side(k);
     if (!l || !l->visible())
         return true;
-    const QRectF room =
-        LabelInk(*l).adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
+    const QRectF room = l->ink().adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
     for (int j = 1; j <= 4; ++j)
-        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(LabelInk(*other)))
+        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(other->ink()))
             return false;
     for (int j = 1; j <= 6; ++j)
         if (const Line* e = edge(j);

@@ -98,7 +98,6 @@ NumberLineForm::NumberLineForm(const WorksheetTypeInfo& type, LineOptions option
     font.bold = false;
     unit->setFont(font);
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblLineUnit = Bind<Label>(kUnitLabel);
     linHorizontal = Bind<Line>(kHorizontalLine);
     linVertical = Bind<Line>(kTick);

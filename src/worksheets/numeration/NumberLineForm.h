@@ -111,7 +111,7 @@ private:
 
     LineOptions m_options;
     ElementArray<TextBox> txtUnits, txtStartAt, txtStep;
-    ElementArray<Label> lblNumber, lblLineUnit;
+    ElementArray<Label> lblLineUnit;
     ElementArray<Line> linHorizontal, linVertical;
     // The ticks the last DrawLines drew.
     int m_tickCount = 0;

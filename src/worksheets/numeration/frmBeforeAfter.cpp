@@ -78,7 +78,6 @@ frmBeforeAfter::frmBeforeAfter(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(kThird, QStringLiteral("0"));
     AddQuestionLine(kLine1);
     AddQuestionLine(kLine2);
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblSecondNum = Bind<Label>(u"lblSecondNum");
     lblThirdNum = Bind<Label>(u"lblThirdNum");

@@ -49,7 +49,7 @@ private:
     void ShowAnswerLabels(bool show);
     QString shown(double x) const;
 
-    ElementArray<Label> lblNumber, lblFirstNum, lblSecondNum, lblThirdNum;
+    ElementArray<Label> lblFirstNum, lblSecondNum, lblThirdNum;
     ElementArray<Line> Line1, Line2;
 };
 

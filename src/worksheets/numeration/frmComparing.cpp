@@ -60,17 +60,15 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     txtQuestionsPerRow()->onGotFocus = nullptr;
     AddRangeSignPictures(16);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
-    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                      QStringLiteral("4"), QStringLiteral("5")},
-                     QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), QStringLiteral("5")},
+                                   QStringLiteral("Number of decimal places."), 0);
 
     AddQuestionLabel(kFirst, QStringLiteral("0"));
     AddQuestionLine(kALine);
     AddQuestionLabel(kLast, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("="));
-    chkDecimals = Bind<CheckBox>(u"chkDecimals");
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     ALine = Bind<Line>(u"ALine");
     lblLastNum = Bind<Label>(u"lblLastNum");

@@ -38,7 +38,7 @@ private:
     int m_decimals = 0;
 
     ElementArray<CheckBox> chkDecimals;
-    ElementArray<Label> lblNumber, lblFirstNum, lblLastNum, lblAnswer;
+    ElementArray<Label> lblFirstNum, lblLastNum, lblAnswer;
     ElementArray<Line> ALine;
 };
 

@@ -123,7 +123,6 @@ frmCounting::frmCounting(const WorksheetTypeInfo& type, QWidget* parent)
     };
     txtEdit->onLostFocus = [this](TextBox&) { picEdit->setVisible(false); };
 
-    lblNumber = Bind<Label>(u"lblNumber");
     lblCountBy = Bind<Label>(u"lblCountBy");
     lblLetter1 = Bind<Label>(u"lblLetter1");
     shpSquare = Bind<Shape>(u"shpSquare");

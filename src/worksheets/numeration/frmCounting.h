@@ -77,7 +77,7 @@ private:
     double m_squareHeight = 15;
     // Room between each caption and its squares, and that of the first row (see LayoutSquares).
     double m_captionGap = 0, m_firstCaptionGap = 0;
-    ElementArray<Label> lblNumber, lblCountBy, lblLetter1;
+    ElementArray<Label> lblCountBy, lblLetter1;
     ElementArray<Shape> shpSquare;
     ElementArray<Line> linSquare1T, linSquare1B, linSquare1L, linSquare1R;
     ElementArray<TextBox> txtCountBy, txtFrom;

@@ -90,7 +90,6 @@ frmExpandedNotation::frmExpandedNotation(const WorksheetTypeInfo& type, QWidget*
     AddQuestionLabel(kQuestion, QStringLiteral("0"));
     AddQuestionLabel(kAnswer, QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
-    lblNumber = Bind<Label>(u"lblNumber");
     lblQuestion = Bind<Label>(u"lblQuestion");
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");
@@ -148,8 +147,8 @@ void frmExpandedNotation::NewQuestions()
     processScratch().lstReserved.clear();
     ReadRangeLimits(QStringLiteral("10"), QStringLiteral("1000"));
     // Whole bounds in 0..kLargestNumber; a low above the high is taken as the high.
-    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, double(kLargestNumber));
-    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, double(kLargestNumber));
+    double low = WholeBound(txtRange(0), double(kLargestNumber));
+    double high = WholeBound(txtRange(1), double(kLargestNumber));
     if (low > high)
         std::swap(low, high);
     const bool conjunction = chkConjunction->value() == vbChecked;

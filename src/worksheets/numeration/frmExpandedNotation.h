@@ -47,7 +47,7 @@ private:
 
     ElementArray<OptionButton> optActivity;
     CheckBox* chkConjunction = nullptr;
-    ElementArray<Label> lblNumber, lblQuestion, lblAnswer;
+    ElementArray<Label> lblQuestion, lblAnswer;
     ElementArray<Line> ALine;
 
     // The widest question and answer of the page, for the layout.

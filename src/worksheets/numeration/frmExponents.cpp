@@ -56,13 +56,13 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, exponentsValues(), parent)
 {
     Frame* exponents = AddFrame(QStringLiteral("fraExponents"), fraTab(0), QStringLiteral("Exponents"), 60, 1200, 2600, 900);
-    AddCheckBoxGroup(QStringLiteral("chkExponents"), 1, exponents,
-                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                      QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3"),
-                      QStringLiteral("-4"), QStringLiteral("-5")},
-                     QStringLiteral("Sets Exponents"), 2, 5);
+    chkExponents = AddCheckBoxGroup(QStringLiteral("chkExponents"), 1, exponents,
+                                    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("-1"),
+                                     QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
+                                     QStringLiteral("-5")},
+                                    QStringLiteral("Sets Exponents"), 2, 5);
     // "3" is checked too at first (set before any click can count).
-    chkExponents = Bind<CheckBox>(u"chkExponents");
     CheckBox* three = &chkExponents[3];
     auto click = std::move(three->onClick);
     three->setValue(vbChecked);
@@ -76,7 +76,6 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblNum1"), QStringLiteral("1"));
     AddQuestionLine(QStringLiteral("lin1"));
     AddQuestionLabel(QStringLiteral("lblDen1"), QStringLiteral("0"));
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblExp = Bind<Label>(u"lblExp");
     lblEql = Bind<Label>(u"lblEql");
@@ -103,8 +102,8 @@ void frmExponents::NewQuestions()
     const int n = WS().Page().intQuestions;
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("10"));
     // Whole bases in 0..kLargestBase; a low above the high is taken the other way round.
-    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, double(kLargestBase));
-    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, double(kLargestBase));
+    double low = WholeBound(txtRange(0), double(kLargestBase));
+    double high = WholeBound(txtRange(1), double(kLargestBase));
     if (low > high)
         std::swap(low, high);
     std::vector<double> bases(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);

@@ -30,7 +30,7 @@ private:
     bool isFraction(int i) const;
 
     ElementArray<CheckBox> chkExponents;
-    ElementArray<Label> lblNumber, lblFirstNum, lblExp, lblEql, lblAnswer, lblNum1, lblDen1;
+    ElementArray<Label> lblFirstNum, lblExp, lblEql, lblAnswer, lblNum1, lblDen1;
     ElementArray<Line> lin1, ALine;
 };
 

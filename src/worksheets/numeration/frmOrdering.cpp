@@ -89,10 +89,10 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
                     QStringLiteral("Orders the numbers from greatest to least.")},
                    0);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2200, 2600, 600);
-    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                      QStringLiteral("4"), QStringLiteral("5")},
-                     QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), QStringLiteral("5")},
+                                   QStringLiteral("Number of decimal places."), 0);
     Frame* format = AddFrame(QStringLiteral("Frame3"), fraTab(0), QStringLiteral("Format"), 60, 2900, 2600, 900);
     AddOptionGroup(QStringLiteral("optOrderingOptions"), format, {QStringLiteral("Mixed Digits"), QStringLiteral("Matched Digits")},
                    {QStringLiteral("Mixes the number of digits in each column."),
@@ -105,9 +105,7 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
         AddQuestionLabel(name, QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
     optOrder = Bind<OptionButton>(u"optOrder");
-    chkDecimals = Bind<CheckBox>(u"chkDecimals");
     optOrderingOptions = Bind<OptionButton>(u"optOrderingOptions");
-    lblNumber = Bind<Label>(u"lblNumber");
     for (std::size_t k = 0; k < kColumn; ++k) {
         m_numbers[k] = Bind<Label>(numberArrays()[static_cast<int>(k)]);
         m_answers[k] = Bind<Label>(answerArrayNames()[static_cast<int>(k)]);

@@ -39,7 +39,6 @@ private:
 
     ElementArray<OptionButton> optOrder, optOrderingOptions;
     ElementArray<CheckBox> chkDecimals;
-    ElementArray<Label> lblNumber;
     // The six number arrays (lblFirstNum .. lblLastNum) and their answers (lblAnswer ..
     // lblAnswer6), top to bottom.
     std::array<ElementArray<Label>, kColumn> m_numbers, m_answers;

@@ -63,17 +63,16 @@ frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
     : NumerationForm(type, placeValueValues(), parent)
 {
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 600);
-    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                      QStringLiteral("4")},
-                     QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4")},
+                                   QStringLiteral("Number of decimal places."), 0);
 
     AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
     AddQuestionLine(QStringLiteral("linLine"));
-    chkDecimals = Bind<CheckBox>(u"chkDecimals");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblEqualSign = Bind<Label>(u"lblEqualSign");
     lblAnswer = Bind<Label>(u"lblAnswer");
@@ -88,8 +87,8 @@ void frmPlaceValue::NewQuestions()
     const int n = WS().Page().intQuestions;
     ReadRangeLimits(QStringLiteral("10"), QStringLiteral("1000"));
     // Whole bounds of at most fifteen digits: every number drawn then shows exactly.
-    dblLow = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, kLargestNumber);
-    dblHigh = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
+    dblLow = WholeBound(txtRange(0), kLargestNumber);
+    dblHigh = WholeBound(txtRange(1), kLargestNumber);
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(dblLow, dblHigh, numbers, static_cast<qint16>(n));
 

@@ -52,9 +52,9 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
     }
     Frame* activities =
         AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
-    AddCheckBoxGroup(QStringLiteral("chkActivity"), 0, activities,
-                     {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(), 0, 1);
-    chkActivity = Bind<CheckBox>(u"chkActivity");
+    chkActivity = AddCheckBoxGroup(QStringLiteral("chkActivity"), 0, activities,
+                                   {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(),
+                                   0, 1);
     chkActivity[0].setToolTipText(QStringLiteral("Arabic numerals to roman numerals."));
     chkActivity[1].setToolTipText(QStringLiteral("Roman numerals to arabic numerals."));
     // The group keeps one box checked also while the window loads; only the new worksheet
@@ -106,7 +106,7 @@ void frmRomanNumerals::NewQuestions()
         const double x = numbers[std::size_t(i)];
         bool roman = toArabic && !toRoman;
         if (toRoman && toArabic)
-            roman = Int(2 * double(rng().next())) == 1;
+            roman = Int(2 * Rnd()) == 1;
         Label* first = &lblFirstNum[i];
         first->setCaption(roman ? IntegerToRoman(qint32(x)) : Format(x, u"###,##0"));
         SetTagValue(*first, kType, roman ? kRoman : kArabic);

@@ -56,11 +56,10 @@ frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationF
     chkNoDecimals = AddGenerateCheckBox(QStringLiteral("chkNoDecimals"), 0, fraTab(0), QStringLiteral("No Decimals"),
                                         QStringLiteral("No decimals in answer."), 120, 1200, 2400, 300);
     Frame* roots = AddFrame(QStringLiteral("fraRoots"), fraTab(0), QStringLiteral("Roots"), 60, 1600, 2600, 1900);
-    AddCheckBoxGroup(QStringLiteral("chkRoots"), 0, roots,
-                     {QStringLiteral("Square Root"), QStringLiteral("Cube Root"), QStringLiteral("4"),
-                      QStringLiteral("5"), QStringLiteral("6")},
-                     QStringLiteral("Root"), 0, 1);
-    chkRoots = Bind<CheckBox>(u"chkRoots");
+    chkRoots = AddCheckBoxGroup(QStringLiteral("chkRoots"), 0, roots,
+                                {QStringLiteral("Square Root"), QStringLiteral("Cube Root"), QStringLiteral("4"),
+                                 QStringLiteral("5"), QStringLiteral("6")},
+                                QStringLiteral("Root"), 0, 1);
 
     AddPanelText(fraTab(1), QStringLiteral("Round Answers:"), 120, 2250, 2400, 260);
     cboRoundDecimals = host().addAt<ComboBox>(QStringLiteral("cboRoundDecimals"), 0, fraTab(1), vbComboDropdownList);
@@ -83,7 +82,6 @@ frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationF
     AddQuestionLine(QStringLiteral("ALine"));
     for (const QString& name : radicalArrays())
         AddQuestionLine(name);
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblRoot = Bind<Label>(u"lblRoot");
     lblEqualSign = Bind<Label>(u"lblEqualSign");
@@ -118,8 +116,8 @@ void frmRoots::NewQuestions()
     processScratch().lstReserved.clear();
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
     // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
-    double low = std::clamp(Int(CDbl(txtRange(0)->text())), 0.0, kLargestNumber);
-    double high = std::clamp(Int(CDbl(txtRange(1)->text())), 0.0, kLargestNumber);
+    double low = WholeBound(txtRange(0), kLargestNumber);
+    double high = WholeBound(txtRange(1), kLargestNumber);
     if (low > high)
         std::swap(low, high);
     const bool perfect = chkNoDecimals->value() == vbChecked;

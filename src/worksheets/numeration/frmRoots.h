@@ -43,7 +43,7 @@ private:
     CheckBox* chkNoDecimals = nullptr;
     ElementArray<CheckBox> chkRoots;
     ComboBox* cboRoundDecimals = nullptr;
-    ElementArray<Label> lblNumber, lblFirstNum, lblRoot, lblEqualSign, lblAnswer;
+    ElementArray<Label> lblFirstNum, lblRoot, lblEqualSign, lblAnswer;
     ElementArray<Line> ALine;
     // linSqrRoot1 to linSqrRoot4: the strokes of the radical sign.
     std::array<ElementArray<Line>, 4> m_radical;

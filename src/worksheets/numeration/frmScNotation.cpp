@@ -53,10 +53,10 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     // Seven boxes with their captions do not fit one row of the panel: four, then three.
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2200, 2600, 900);
     optActivities = Bind<OptionButton>(u"optActivities");
-    AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
-                     QStringLiteral("Number of decimal places."), 0, 4);
+    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+                                   QStringLiteral("Number of decimal places."), 0, 4);
 
     AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblOp"), QString());
@@ -65,8 +65,6 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     AddQuestionLabel(QStringLiteral("lblExp"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
     AddQuestionLine(QStringLiteral("ALine"));
-    chkDecimals = Bind<CheckBox>(u"chkDecimals");
-    lblNumber = Bind<Label>(u"lblNumber");
     lblFirstNum = Bind<Label>(u"lblFirstNum");
     lblOp = Bind<Label>(u"lblOp");
     lblTen = Bind<Label>(u"lblTen");

@@ -53,7 +53,7 @@ private:
 
     ElementArray<OptionButton> optActivities;
     ElementArray<CheckBox> chkDecimals;
-    ElementArray<Label> lblNumber, lblFirstNum, lblOp, lblTen, lblEqualSign, lblExp, lblAnswer;
+    ElementArray<Label> lblFirstNum, lblOp, lblTen, lblEqualSign, lblExp, lblAnswer;
     ElementArray<Line> ALine;
 };
 

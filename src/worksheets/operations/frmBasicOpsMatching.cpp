@@ -7,7 +7,7 @@
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
-#include "lib/runtime/Random.h"
+#include "lib/RandomNumbers.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 
@@ -204,7 +204,7 @@ void frmBasicOpsMatching::ShuffleAnswers(Long answerColor)
     for (int i = 1; i <= n; ++i) {
         // Every row left is equally likely.
         const int c = list->listCount();
-        const int k = std::min(c - 1, static_cast<int>(std::floor(c * static_cast<double>(rng().next()))));
+        const int k = DrawBelow(c);
         const int m = list->list(k).toInt();
         list->removeItem(k);
         lblFourthNum[m].setCaption(answers[i - 1]);

@@ -105,6 +105,55 @@ TEST_F(PageLabel, WordWrapKeepsWidthAndGrowsHeight)
     EXPECT_EQ(fixed->lines().size(), 1u);
 }
 
+// Sizes are measured when read; whatever changes came between, the size read is the one
+// the last change gives.
+TEST_F(PageLabel, SizeReadAfterSeveralChangesIsThatOfTheLastChange)
+{
+    const PageFont small = liberationSans(8.25), big = liberationSans(12);
+    const QString text = "Seventeen thousand and four hundred sixty";
+
+    // Caption and font changed in turn, then wrapped: wrapped at the new caption's width.
+    auto* l = autoLabel("lblWrapped", "1");
+    l->setCaption(text);
+    l->setFont(big);
+    l->setWordWrap(true);
+    EXPECT_EQ(l->width(), textWidth(text, big));
+    EXPECT_EQ(l->height(), measureText(text, big, textWidth(text, big)).height);
+    l->setWidth(40);
+    l->setFont(small);
+    EXPECT_EQ(l->width(), 40);
+    EXPECT_EQ(l->height(), measureText(text, small, 40).height);
+
+    // AutoSize turned off keeps the size of the last caption.
+    auto* kept = autoLabel("lblKept", "1");
+    kept->setCaption(text);
+    kept->setAutoSize(false);
+    kept->setCaption("2");
+    EXPECT_EQ(kept->width(), textWidth(text, small));
+    EXPECT_EQ(kept->height(), lineHeight(small));
+
+    // Height read before width, over every kind of hard break.
+    auto* lines = autoLabel("lblLines", "1");
+    for (const QString& caption : {QString("a\r\nbb\rccc\nd"), QString("end\n"), QString()}) {
+        lines->setCaption(caption);
+        lines->setFont(big);
+        const TextExtent ext = measureText(caption, big, 0);
+        EXPECT_EQ(lines->height(), ext.height) << caption.toStdString();
+        EXPECT_EQ(lines->width(), ext.width) << caption.toStdString();
+        lines->setFont(small);
+    }
+
+    // A copy made for Load before the size was read measures like its template.
+    auto* tmpl = host.addAt<Label>("lblCopied", 1, page);
+    tmpl->setFont(small);
+    tmpl->setAutoSize(true);
+    tmpl->setCaption(text);
+    Element* copy = host.load("lblCopied", 2);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->width(), textWidth(text, small));
+    EXPECT_EQ(copy->height(), lineHeight(small));
+}
+
 using PageLoad = PageFixture;
 
 TEST_F(PageLoad, LoadCopiesEveryKindHidden)
