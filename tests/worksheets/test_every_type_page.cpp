@@ -5,8 +5,6 @@
 // question's ink, and prints every label of every question (none dropped off the page).
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QPageSize>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -52,12 +50,7 @@ std::vector<Ink> inkOf(const std::vector<PrintOp>& ops)
         switch (op.kind) {
         case PrintOp::Kind::Text:
         {
-            // The glyphs' own outline, from the text's baseline (fonts are measured at a
-            // hundred times their size).
-            const QRectF glyphs = QFontMetricsF(measuringFont(op.font), measuringDevice()).tightBoundingRect(op.text);
-            const QRectF box(op.p1.x() + glyphs.left() / kMeasureScale,
-                             op.p1.y() + fontAscent(op.font) + glyphs.top() / kMeasureScale,
-                             glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+            const QRectF box = printedTextInk(op);
             ink.push_back({box, QStringLiteral("text \"%1\"").arg(op.text), box});
         }
             break;
@@ -98,19 +91,7 @@ bool meet(const QRectF& a, const QRectF& b)
            b.top() < a.bottom() - slack;
 }
 
-struct Sheet {
-    double paperWidthPoints;
-    QSizeF printable;
-};
-
-// The sheet as a PDF device lays it out: the paper less its border on every side.
-Sheet sheetOf(int paper)
-{
-    const QPageSize size(paper == 5 ? QPageSize::Legal : paper == 9 ? QPageSize::A4 : QPageSize::Letter);
-    const QSizeF points = size.size(QPageSize::Point);
-    const double b = QtPrintDevice::kPdfBorder;
-    return {points.width(), QSizeF(points.width() - 2 * b, points.height() - 2 * b)};
-}
+using Sheet = PrintedSheet;
 
 struct Question {
     int number = 0;       // 0: the page's own elements (header, footer, answer bank)
@@ -284,7 +265,7 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
             ASSERT_TRUE(w.form());
             w.generateAtMaximum(widest);
             w.form()->Answers();
-            const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
@@ -361,7 +342,7 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
             if (renderDirSet())
                 printPdfs(*w.form(), QStringLiteral("%1/expanded_words_%2_%3_sheet.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity),
                           QStringLiteral("%1/expanded_words_%2_%3_key.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity));
-            const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }

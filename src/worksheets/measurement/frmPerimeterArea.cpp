@@ -28,10 +28,8 @@ QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
 // How far a side number's ink keeps from the other numbers and from the figure's edges.
 constexpr double kNumberClearance = 0.75;
-// A number that touches other ink moves away from the side it labels by this much at a
-// time, this many times at the most.
-constexpr double kNumberStep = 0.25;
-constexpr int kNumberSteps = 48;
+// A number that touches other ink looks for a clear place by steps of this much.
+constexpr double kNumberStep = 0.5;
 
 }  // namespace
 
@@ -297,7 +295,7 @@ QRectF frmPerimeterArea::FigureExtent() const
     return r;
 }
 
-void frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
+bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
 {
     // The numbers at the worksheet's size first; a figure whose numbers run into each
     // other or across its edges at that size takes them smaller, down to the smallest
@@ -309,8 +307,9 @@ void frmPerimeterArea::FitInCell(const std::function<void(double, double, double
                 l->setFontSize(size);
         PlaceInCell(place);
         if (NumbersStandClear())
-            return;
+            return true;
     }
+    return false;
 }
 
 bool frmPerimeterArea::NumberStandsClear(int k) const
@@ -329,16 +328,29 @@ bool frmPerimeterArea::NumberStandsClear(int k) const
     return true;
 }
 
-bool frmPerimeterArea::MoveClear(int k, double dx, double dy)
+bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
 {
     Label* l = side(k);
     if (!l || NumberStandsClear(k))
         return true;
     const double left = l->left(), top = l->top();
-    for (int step = 1; step <= kNumberSteps; ++step) {
-        l->move(left + step * dx, top + step * dy);
-        if (NumberStandsClear(k))
-            return true;
+    const int first = static_cast<int>(std::ceil(room.alongMin / kNumberStep - 1e-9));
+    const int last = static_cast<int>(std::floor(room.alongMax / kNumberStep + 1e-9));
+    const int far = std::max(0, static_cast<int>(std::floor(room.awayMax / kNumberStep + 1e-9)));
+    // Places by their number of steps from the first one, nearest first.
+    const int most = std::max({-first, last, 0}) + far;
+    for (int reach = 1; reach <= most; ++reach) {
+        for (int out = 0; out <= std::min(reach, far); ++out) {
+            const int slide = reach - out;
+            for (int i : {slide, -slide}) {
+                if (i < first || i > last || (i == -slide && slide == 0))
+                    continue;
+                const QPointF by = (room.along * i + room.away * out) * kNumberStep;
+                l->move(left + by.x(), top + by.y());
+                if (NumberStandsClear(k))
+                    return true;
+            }
+        }
     }
     l->move(left, top);
     return false;
@@ -468,9 +480,10 @@ void frmPerimeterArea::BuildTriangle()
         // side; the number of the slanting side rises clear of it.
         if (kind < 2 && !NumberStandsClear(1))
             height->setLeft(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5);
-        // An isosceles triangle's height goes down, where the triangle is wider.
+        // An isosceles triangle's height number goes down its line, where the triangle is
+        // wider, as far as the base.
         if (kind == 2)
-            MoveClear(1, 0, kNumberStep);
+            PlaceClear(1, {QPointF(0, 1), 0, T + h - height->top(), QPointF(1, 0), 0});
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
     });
@@ -527,25 +540,33 @@ void frmPerimeterArea::BuildLShape()
         const Line* level = edge(6);
         const double uprightMiddle = (upright->y1() + upright->y2()) / 2;
         const double levelMiddle = level->x1() + (level->x2() - level->x1()) / 2;
+        // The room of a number beside a side that runs from `from` to `to` (down an upright
+        // side, across a level one).
+        const auto along = [](const Label* l, bool upright, double from, double to, QPointF away, double awayMax) {
+            const double middle = upright ? l->top() + l->height() / 2 : l->left() + l->width() / 2;
+            return NumberRoom{upright ? QPointF(0, 1) : QPointF(1, 0), from - middle, to - middle, away,
+                              std::max(0.0, awayMax)};
+        };
         if (o == 0) {
             height->move(L + 1.5, T + h / 2 - height->height() / 2);
             width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
             third->move(upright->x1() + 1.5, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1());
-            // Each number that touches an edge or another number moves away from its side.
-            MoveClear(1, kNumberStep, 0);
-            MoveClear(2, 0, -kNumberStep);
-            MoveClear(3, kNumberStep, 0);
-            MoveClear(4, 0, kNumberStep);
+            // Each number that touches an edge or another number slides along its side, its
+            // middle beside it, or steps away from it within the arm it stands in.
+            PlaceClear(1, along(height, true, T, T + h, {1, 0}, N - 3 - height->width()));
+            PlaceClear(2, along(width, false, L, L + w, {0, -1}, h - M - width->height()));
+            PlaceClear(3, along(third, true, T, T + M, {1, 0}, w - N - 3 - third->width()));
+            PlaceClear(4, along(fourth, false, L + N, L + w, {0, 1}, h - M - fourth->height()));
         } else {
             height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
             width->move(L + w / 2, T);
             third->move(upright->x1() - third->width() - 0.75, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1() - fourth->height() + 0.75);
-            MoveClear(1, -kNumberStep, 0);
-            MoveClear(2, 0, kNumberStep);
-            MoveClear(3, -kNumberStep, 0);
-            MoveClear(4, 0, -kNumberStep);
+            PlaceClear(1, along(height, true, T, T + h, {-1, 0}, w - N - 3 - height->width()));
+            PlaceClear(2, along(width, false, L, L + w, {0, 1}, M - width->height()));
+            PlaceClear(3, along(third, true, T + M, T + h, {-1, 0}, N - 3 - third->width()));
+            PlaceClear(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()));
         }
     });
 }
