@@ -374,6 +374,13 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
             for (const Seg& s : e)
                 if (s.visible)
                     EXPECT_TRUE(inside(s.x1, s.y1) && inside(s.x2, s.y2));
+            // An isosceles triangle's height number stands inside the triangle, right of the
+            // height line, its baseline above the base, where it reads as the height.
+            if (figure == F::IsoscelesTriangle) {
+                const Label* l = w.label(names[0], i);
+                EXPECT_TRUE(l->left() > e[3].x1 && l->top() >= top && l->top() + fontAscent(l->font()) <= bottom)
+                    << l->left() << "," << l->top() << " " << l->width() << "x" << l->height();
+            }
             for (int k = 0; k < sides; ++k) {
                 const Label* l = w.label(names[k], i);
                 EXPECT_TRUE(inside(l->left(), l->top()) && inside(l->left() + l->width(), l->top() + l->height()))

@@ -433,8 +433,13 @@ void frmPerimeterArea::BuildTriangle()
     const int kind = DrawBelow(3);
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
-    FitInCell([&](double L, double T, double W, double H) {
-        const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
+    // An isosceles triangle too narrow for its height's number at the smallest size is drawn
+    // wider, a unit at a time, as far as its cell allows.
+    double wider = 0;
+    bool widest = false;
+    const auto place = [&](double L, double T, double W, double H) {
+        const double w = std::min(std::floor(W), std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W) + wider);
+        widest = w >= std::floor(W);
         const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
         box()->move(L, T, w, h);
         const double a = std::floor(h * e);
@@ -481,12 +486,14 @@ void frmPerimeterArea::BuildTriangle()
         if (kind < 2 && !NumberStandsClear(1))
             height->setLeft(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5);
         // An isosceles triangle's height number goes down its line, where the triangle is
-        // wider, as far as the base.
+        // wider, but stays above the base.
         if (kind == 2)
-            PlaceClear(1, {QPointF(0, 1), 0, T + h - height->top(), QPointF(1, 0), 0});
+            PlaceClear(1, {QPointF(0, 1), 0, T + h - height->top() - height->height(), QPointF(1, 0), 0});
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
-    });
+    };
+    for (bool clear = FitInCell(place); kind == 2 && !clear && !widest; clear = FitInCell(place))
+        wider += 1;
 }
 
 void frmPerimeterArea::BuildLShape()
