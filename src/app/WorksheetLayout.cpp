@@ -8,6 +8,7 @@
 
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/QuestionFit.h"
 #include "app/Utilities.h"
 #include "platform/page/Fonts.h"
@@ -199,6 +200,30 @@ FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, con
     return q;
 }
 
+// The elements of a question that move with it: its number, those the fitting counts (those
+// shown, and the answers shown or not), and those hidden now that stand in the question area
+// (HiddenElementMovesWithBlock).
+std::vector<Element*> movingParts(const std::vector<std::pair<Element*, bool>>& parts, Element* number,
+                                  const QRectF& area)
+{
+    // Each once, though it be named by two of the arrays.
+    std::vector<Element*> moving;
+    auto add = [&](Element* e) {
+        if (std::find(moving.begin(), moving.end(), e) == moving.end())
+            moving.push_back(e);
+    };
+    for (const auto& [e, answer] : parts)
+        if (e->visible() || answer || HiddenElementMovesWithBlock(*e, area.top(), area.bottom()))
+            add(e);
+    if (number)
+        add(number);
+    return moving;
+}
+
+// A difference between the bands above and below the question block smaller than this is
+// left as it is.
+constexpr double kCentringSlack = 0.25;
+
 }  // namespace
 
 WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
@@ -279,16 +304,13 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
         questions.push_back(fitQuestion(parts[static_cast<std::size_t>(i)].parts, parts[static_cast<std::size_t>(i)].number));
     const std::vector<double> shifts = RowShifts(questions, rowTops, perRow, page.sngWrkSpcTop,
                                                  page.sngWrkSpcTop + page.sngWrkSpcHeight);
+    const QRectF area = questionArea();
     for (int i = 0; i < n; ++i) {
         const double dy = shifts[static_cast<std::size_t>(i / perRow)];
-        if (dy == 0)
-            continue;
-        for (const auto& [e, answer] : parts[static_cast<std::size_t>(i)].parts) {
-            if (auto* line = dynamic_cast<Line*>(e))
-                line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
-            else
-                e->setTop(e->top() + dy);
-        }
+        const QuestionElements& q = parts[static_cast<std::size_t>(i)];
+        if (dy != 0)
+            for (Element* e : movingParts(q.parts, q.number, area))
+                LowerElement(*e, dy);
     }
     m_page->cls();
     SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
@@ -316,7 +338,10 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     QuestionParts parts;
     bool looked = false;
     bool circles = true;
+    // The questions per row of the last placing.
+    int placedPerRow = base;
     auto attempt = [&](int perRow) {
+        placedPerRow = perRow;
         m_perRowOverride = perRow == base ? 0 : perRow;
         place();
         if (!looked) {
@@ -390,6 +415,29 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     }
     if (!fits)
         attempt(base);
+    // A page that fits stands in the middle of the question area: the block is placed again,
+    // as it stands, from a top lowered by half of what it leaves below its last row beyond what
+    // it leaves above its first (the rows are placed from the area's top). Placed, not moved:
+    // what the layout derives from a question's positions (a hidden term's box, a rule, a
+    // number's ring) comes out of the same arithmetic at the lowered place, and everything the
+    // placing puts goes down with it. A block that would then no longer keep inside the area
+    // (a number's ring reaching above it counts in the block) is placed back where it was.
+    if (fits) {
+        FitBox block;
+        for (const QuestionElements& q : parts)
+            block.add(fitQuestion(q.parts, q.number).boxWithCircle());
+        const QRectF area = questionArea();
+        const double drop = block.any ? ((area.bottom() - block.b) - (block.t - area.top())) / 2 : 0;
+        if (drop > kCentringSlack) {
+            auto& page = WS().Page();
+            const Single top = page.sngWrkSpcTop;
+            page.sngWrkSpcTop = static_cast<Single>(top + drop);
+            const bool lowered = attempt(placedPerRow);
+            page.sngWrkSpcTop = top;
+            if (!lowered || !partsFit(parts, circles))
+                attempt(placedPerRow);
+        }
+    }
     m_perRowOverride = 0;
     return fits;
 }

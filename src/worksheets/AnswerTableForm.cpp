@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/ProcessScratch.h"
@@ -373,6 +374,7 @@ void AnswerTableForm::FinalLayout()
             ShowArrays({QStringLiteral("lblSecondNum"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")},
                        elements(), false);
     });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

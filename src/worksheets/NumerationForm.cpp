@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/RandomNumbers.h"
@@ -334,6 +335,7 @@ void NumerationForm::FinalLayout()
         else
             layOutQuestions();
     });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

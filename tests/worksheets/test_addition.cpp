@@ -617,8 +617,9 @@ TEST(AdditionLayout, RowsFollowTheirHeightAndSmallerSizeOnlyWhenNeeded)
     w.configure({0}, {2}, false, false, 10);
     w->Generate();
     std::vector<double> tops = rowTops();
+    EXPECT_GT(tops[0], page.sngWrkSpcTop);  // the block lowered into the middle of the area
     for (std::size_t r = 0; r < tops.size(); ++r)
-        EXPECT_NEAR(tops[r], page.sngWrkSpcTop + r * page.sngWrkSpcHeight / page.intRowsPerPage, 1e-9);
+        EXPECT_NEAR(tops[r], tops[0] + r * page.sngWrkSpcHeight / page.intRowsPerPage, 1e-9);
     EXPECT_EQ(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
 
     // Mixed heights: some row is set apart from the next by more than an even share, some

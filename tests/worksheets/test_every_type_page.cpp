@@ -243,11 +243,12 @@ const std::map<std::string, const char*>& KnownFaults()
     return faults;
 }
 
-std::vector<std::string> TypesToCheck(bool known)
+// The built types named in `listed` (inList), or those not named there.
+std::vector<std::string> BuiltTypesListed(const std::map<std::string, const char*>& listed, bool inList)
 {
     std::vector<std::string> types;
     for (const std::string& type : BuiltTypeClasses())
-        if ((KnownFaults().count(type) != 0) == known)
+        if ((listed.count(type) != 0) == inList)
             types.push_back(type);
     return types;
 }
@@ -274,9 +275,9 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
 
 std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(Built, EveryTypePage, ::testing::ValuesIn(TypesToCheck(false)), typeName);
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypePage, ::testing::ValuesIn(BuiltTypesListed(KnownFaults(), false)), typeName);
 // See KnownFaults().
-INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn(TypesToCheck(true)), typeName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn(BuiltTypesListed(KnownFaults(), true)), typeName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryTypePage);
 
 }  // namespace
@@ -396,6 +397,177 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
                 }
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The band the question block's ink leaves above and below itself in the question area
+// (points). The block is everything printed but the header and footer, the answer bank and
+// the answer-key mark: the questions with their rings, and what stands with them (a table's
+// heads). Shopping's price box stands at the top of the question area over every problem, like
+// an answer bank at its foot: there the problems stand in the middle of the room 9 units below it.
+struct Bands {
+    double above = 0, below = 0;
+};
+
+Bands blockBands(WorksheetForm& form, const Sheet& sheet)
+{
+    static const QStringList apart = {QStringLiteral("lblHdrFtr"),      QStringLiteral("linHdrFtr"),
+                                      QStringLiteral("picImageContainer"), QStringLiteral("imgAnswerKey1"),
+                                      QStringLiteral("lblAnswerBank"),  QStringLiteral("linAnswerBank")};
+    const bool shopping = form.typeInfo().className == QLatin1String("frmMoneyShopping");
+    const auto& p = form.WS().Page();
+    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+    const PrintPage page = source->printPage();
+    std::vector<Element*> onPage;
+    for (Element* e : form.host().elements())
+        if (e->container() == page.page && e->visible())
+            onPage.push_back(e);
+    auto priceBox = [&](const Element* e) { return shopping && QuestionOf(form, *e) == 0 && !apart.contains(e->name()); };
+    double areaTop = 2 * p.sngWrkSpcTop;
+    if (shopping)
+        for (const Ink& i : printOnly(page, onPage, sheet, priceBox))
+            areaTop = std::max(areaTop, i.box.bottom() + 18);
+    double top = 1e18, bottom = -1e18;
+    for (const Ink& i : printOnly(page, onPage, sheet, [&](const Element* e) { return !apart.contains(e->name()) && !priceBox(e); }))
+        top = std::min(top, i.box.top()), bottom = std::max(bottom, i.box.bottom());
+    return {top - areaTop, 2 * (p.sngWrkSpcTop + p.sngWrkSpcHeight) - bottom};
+}
+
+// The bands are balanced: within 4.5 points of each other (a little over two units of the page,
+// about what a line of figures leaves below its baseline: the block is placed by its labels'
+// boxes, the bands are measured to the ink), or both within that where the block fills the
+// area (a number's ring may then reach a little above it).
+void expectBalanced(const Bands& bands)
+{
+    const double tolerance = 4.5;
+    const bool fills = std::max(bands.above, bands.below) <= tolerance;
+    EXPECT_TRUE(fills || std::abs(bands.above - bands.below) <= tolerance)
+        << "above " << bands.above << ", below " << bands.below;
+}
+
+// Types whose question block does not yet stand in the middle of the question area, each with
+// why; their cases are kept, disabled, until the type is mended (then its line goes).
+const std::map<std::string, const char*>& BlockNotCentredYet()
+{
+    static const std::map<std::string, const char*> types = {
+        {"frmPolygons", "the figures keep the places the questions were made with while the labels are laid out "
+                        "again from the question area: the block moved as one comes apart when the file is opened"},
+        {"frmCircles", "as Polygons: figures placed with the questions, labels on every layout"},
+        {"frmAngles", "the figures' squares keep the places the questions were made with; the angles and labels "
+                      "are laid out again in them"},
+        {"frmMeasuringShapes", "the rectangles keep the places the questions were made with; the labels are laid out "
+                               "around them again"},
+        {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
+                             "around them again"},
+        {"frmMoneyCoinCount", "the coins keep the places the questions were made with"},
+        {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
+        {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
+        {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
+        {"frmMagicSquares", "the squares' grids are placed from the top of the question area"},
+        {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
+        {"frmFractionLines", "as Number Lines"},
+        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them"},
+        {"frmTableDrills", "the drill tables keep the places the questions were made with, and a file keeps them"},
+        {"frmTableDrillsAM", "as Table Drills"},
+        {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
+        {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
+        {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
+                             "label reaches, so the key's ink ends below the block the fitting centres"},
+    };
+    return types;
+}
+
+class EveryTypeBlock : public ::testing::TestWithParam<std::string> {};
+
+// With the answers shown, the band above the block and the band below it are balanced: at
+// the count a new window starts with, and at the maximum count with the default and the
+// widest options.
+TEST_P(EveryTypeBlock, StandsInTheMiddleOfTheQuestionArea)
+{
+    const QString className = QString::fromStdString(GetParam());
+    std::uint64_t seed = 100;
+    for (const PaperSheet& paper : Papers()) {
+        for (int count = 0; count < 3; ++count) {
+            const char* what[] = {", the starting count", ", the maximum count", ", the maximum count, widest options"};
+            SCOPED_TRACE(std::string(paper.name) + what[count]);
+            TypeWindow w(className, paper.code, ++seed);
+            ASSERT_TRUE(w.form());
+            if (count > 0)
+                w.generateAtMaximum(count == 2);
+            w.form()->Answers();
+            expectBalanced(blockBands(*w.form(), sheetOf(paper.code)));
+            // Laid out again as it stands (a new print size, numbering or page set-up does
+            // this): the whole block keeps together in the middle.
+            if (count == 2) {
+                w.form()->AdjustLayout();
+                w.form()->Answers();
+                expectBalanced(blockBands(*w.form(), sheetOf(paper.code)));
+                const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypeBlock, ::testing::ValuesIn(BuiltTypesListed(BlockNotCentredYet(), false)), typeName);
+// See BlockNotCentredYet().
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYet, EveryTypeBlock, ::testing::ValuesIn(BuiltTypesListed(BlockNotCentredYet(), true)), typeName);
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// A page laid out in the middle of its question area keeps there when it is laid out again:
+// after the in-place editor commits a question's number (the same number, so the questions
+// keep their sizes and stand where they stood), after AdjustLayout, and after a reload (a new
+// riddle in the header may move the question area; the block keeps to its middle).
+TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
+{
+    struct Case {
+        const char* type;
+        const char* edited;
+    };
+    for (const Case& c : {Case{"frmAddSubRegroup", "lblFirstNum"}, Case{"frmMetricMeasure", "lblFirstNum"},
+                          Case{"frmOrdering", "lblFirstNum"}}) {
+        SCOPED_TRACE(c.type);
+        TypeWindow w(QString::fromLatin1(c.type), 1, 7);
+        ASSERT_TRUE(w.form());
+        WorksheetForm& form = *w.form();
+        w.generateAtMaximum(false);
+        auto numberTops = [&] {
+            std::vector<double> tops;
+            for (int i = 1; const Label* number = form.host().get<Label>(QStringLiteral("lblNumber"), i); ++i)
+                if (i <= form.WS().Page().intQuestions)
+                    tops.push_back(number->top());
+            return tops;
+        };
+        auto expectCentred = [&](const char* after) {
+            SCOPED_TRACE(after);
+            form.Answers();
+            expectBalanced(blockBands(form, sheetOf(1)));
+        };
+        expectCentred("generating");
+        const std::vector<double> placed = numberTops();
+        Label* edited = form.host().get<Label>(QString::fromLatin1(c.edited), 3);
+        ASSERT_TRUE(edited && form.txtChange() && form.cmdChange());
+        form.ShowChangeBox(edited, 12);
+        form.txtChange()->setText(edited->caption());
+        form.cmdChange()->click();
+        EXPECT_EQ(numberTops(), placed);
+        expectCentred("editing");
+        form.AdjustLayout();
+        EXPECT_EQ(numberTops(), placed);
+        expectCentred("adjusting");
+        form.ReloadWorksheet();
+        expectCentred("reloading");
     }
 }
 

@@ -324,9 +324,12 @@ TEST(NumberProblemsWindow, ProblemsStayApartOnEveryPaper)
                     if (&m == &mixes[2] && !landscape) {
                         const auto& page = w->WS().Page();
                         EXPECT_EQ(size, w->WS().Font().sngSize);
+                        // Evenly spaced rows, the block lowered as one into the middle of the area.
+                        const double first = w.label("lblNumber", 1)->top();
+                        EXPECT_GE(first, page.sngWrkSpcTop);
                         for (int i = 1; i <= page.intQuestions; ++i)
                             EXPECT_NEAR(w.label("lblNumber", i)->top(),
-                                        page.sngWrkSpcTop + (i - 1) * page.sngWrkSpcHeight / page.intRowsPerPage, 1e-4);
+                                        first + (i - 1) * page.sngWrkSpcHeight / page.intRowsPerPage, 1e-4);
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
@@ -364,6 +365,7 @@ void frmPercentConversions::FinalLayout()
             centreIn(*labels[k], *cells[k]);
     });
     runStep("FinalLayout", [&] { LayOutFractions(n); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
@@ -263,6 +264,7 @@ void ConversionForm::FinalLayout()
             FitBySize(sized, [&] { return fits(false); });
     });
     runStep("FinalLayout", [&] { placeNote(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
@@ -205,6 +206,7 @@ void frmMeasuringLines::FinalLayout()
             answer->move(line->x1() + 3, line->y1() - answer->height());
         }
     });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

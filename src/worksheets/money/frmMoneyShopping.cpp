@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/Shuffle.h"
 #include "lib/runtime/Conversions.h"
@@ -345,6 +346,7 @@ void frmMoneyShopping::FinalLayout()
     });
     page.sngWrkSpcTop = top;
     page.sngWrkSpcHeight = height;
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 

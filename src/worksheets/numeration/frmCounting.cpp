@@ -7,6 +7,7 @@
 #include "app/Appliers.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/runtime/Conversions.h"
@@ -525,6 +526,7 @@ void frmCounting::FinalLayout()
         }
     });
     runStep("FinalLayout", [&] { PaintCells(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "platform/controls/Controls.h"
@@ -188,6 +189,7 @@ void frmBasicOpsMatching::FinalLayout()
         });
     }
     runStep("ApplyMatchingStyle", [&] { ApplyMatchingStyle(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 

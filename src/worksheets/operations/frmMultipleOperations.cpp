@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/Equation.h"
 #include "lib/NumberFormat.h"
@@ -505,6 +506,7 @@ void frmMultipleOperations::FinalLayout()
             line->setVisible(chkAnswerLine()->value() == vbChecked);
         });
     }
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 

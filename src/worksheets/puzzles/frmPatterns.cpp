@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Appliers.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
@@ -141,6 +142,7 @@ void frmPatterns::FinalLayout()
     // the worksheet font.
     const QStringList rowTexts{lblFirstNum.name(), lblAnswer.name(), lblAnswer2.name(), lblFirstUnit.name()};
     runStep("FinalLayout", [&] { LayoutToFit(rowTexts, rowTexts, {}, false, [this] { PlaceRows(); }); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
@@ -109,6 +110,7 @@ void frmHundredTable::FinalLayout()
         AlignLabelsInCells(cellLabels(), Shape1, kCells, 1, 0);
     });
     runStep("FinalLayout", [&] { RepaintHiddenCells(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/QuestionBlock.h"
 #include "lib/runtime/Random.h"
 #include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
@@ -229,6 +230,7 @@ void frmTables::FinalLayout()
         }
     });
     runStep("FinalLayout", [&] { RepaintHiddenCells(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The question block of a worksheet page: everything that stands in the question area, the
+// questions and what goes with them (a table's heads, a price box), as opposed to the header
+// and footer, the answer bank and the answer-key mark.
+
+namespace tv {
+
+class Element;
+class WorksheetForm;
+
+// Moves an element down by dy (up when dy is below 0); a line by both of its ends.
+void LowerElement(Element& e, double dy);
+
+// Whether an element that is hidden now goes with its question when the block moves: one of
+// the question's elements that stands in the question area (a hidden term, an answer shown
+// later). One elsewhere was left where the window was designed and is placed again by the
+// layout that shows it; moved, one that a worksheet file keeps would drift on every opening.
+bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom);
+
+// Moves the question block of the window's page up or down so that it stands in the middle of the
+// question area: as far below its last row as above its first, its answers counted whether
+// shown or not and the number circles with them. Those elements move, the hidden elements of
+// questions 1 to n that HiddenElementMovesWithBlock takes, and the page's drawings. A block
+// taller than the area (a number's ring reaching above it) stays where it is.
+void CentreQuestionBlock(WorksheetForm& form);
+
+}  // namespace tv
