@@ -91,8 +91,6 @@ bool meet(const QRectF& a, const QRectF& b)
            b.top() < a.bottom() - slack;
 }
 
-using Sheet = PrintedSheet;
-
 struct Question {
     int number = 0;       // 0: the page's own elements (header, footer, answer bank)
     int labels = 0;       // visible labels with something to print
@@ -115,7 +113,7 @@ bool isNumber(const Element* e)
 
 // Draws the page with only the elements `shown` lets through visible (the others hidden for
 // the time of it).
-std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const Sheet& sheet,
+std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const PrintedSheet& sheet,
                            const std::function<bool(const Element*)>& shown)
 {
     for (Element* e : onPage)
@@ -130,7 +128,7 @@ std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& o
 // The page's own elements and each question drawn on their own. A circled number is drawn
 // apart from the rest of its question: its figures belong to the question, its ring may
 // reach past the question area (the numbers stand at the area's top and left edges).
-std::vector<Question> printQuestions(WorksheetForm& form, const Sheet& sheet, std::vector<Ink>& joining)
+std::vector<Question> printQuestions(WorksheetForm& form, const PrintedSheet& sheet, std::vector<Ink>& joining)
 {
     std::unique_ptr<PrintSource> source = PrintSourceOf(form);
     const PrintPage page = source->printPage();
@@ -172,7 +170,7 @@ bool inside(const QRectF& box, const QRectF& area)
 }
 
 // What is wrong with the page, the first few faults found (empty when nothing is).
-QStringList pageFaults(WorksheetForm& form, const Sheet& sheet)
+QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 {
     QStringList faults;
     const auto& p = form.WS().Page();
@@ -415,7 +413,7 @@ struct Bands {
     double above = 0, below = 0;
 };
 
-Bands blockBands(WorksheetForm& form, const Sheet& sheet)
+Bands blockBands(WorksheetForm& form, const PrintedSheet& sheet)
 {
     static const QStringList apart = {QStringLiteral("lblHdrFtr"),      QStringLiteral("linHdrFtr"),
                                       QStringLiteral("picImageContainer"), QStringLiteral("imgAnswerKey1"),
@@ -501,14 +499,14 @@ TEST_P(EveryTypeBlock, StandsInTheMiddleOfTheQuestionArea)
             if (count > 0)
                 w.generateAtMaximum(count == 2);
             w.form()->Answers();
-            expectBalanced(blockBands(*w.form(), sheetOf(paper.code)));
+            expectBalanced(blockBands(*w.form(), printedSheet(paper.code)));
             // Laid out again as it stands (a new print size, numbering or page set-up does
             // this): the whole block keeps together in the middle.
             if (count == 2) {
                 w.form()->AdjustLayout();
                 w.form()->Answers();
-                expectBalanced(blockBands(*w.form(), sheetOf(paper.code)));
-                const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+                expectBalanced(blockBands(*w.form(), printedSheet(paper.code)));
+                const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
         }
@@ -552,7 +550,7 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
         auto expectCentred = [&](const char* after) {
             SCOPED_TRACE(after);
             form.Answers();
-            expectBalanced(blockBands(form, sheetOf(1)));
+            expectBalanced(blockBands(form, printedSheet(1)));
         };
         expectCentred("generating");
         const std::vector<double> placed = numberTops();

@@ -295,19 +295,24 @@ QRectF frmPerimeterArea::FigureExtent() const
     return r;
 }
 
-bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
+bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place,
+                                 const std::function<bool(int)>& widen)
 {
     // The numbers at the worksheet's size first; a figure whose numbers run into each
-    // other or across its edges at that size takes them smaller, down to the smallest
-    // print size.
+    // other or across its edges at that size (drawn as wide as it may be) takes them
+    // smaller, down to the smallest print size.
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     for (double size : sizes) {
         for (int k = 1; k <= 4; ++k)
             if (Label* l = side(k); l && l->fontSize() != size)
                 l->setFontSize(size);
-        PlaceInCell(place);
-        if (NumbersStandClear())
-            return true;
+        for (int step = 0; !widen || widen(step); ++step) {
+            PlaceInCell(place);
+            if (NumbersStandClear())
+                return true;
+            if (!widen)
+                break;
+        }
     }
     return false;
 }
@@ -433,8 +438,8 @@ void frmPerimeterArea::BuildTriangle()
     const int kind = DrawBelow(3);
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
-    // An isosceles triangle too narrow for its height's number at the smallest size is drawn
-    // wider, a unit at a time, as far as its cell allows.
+    // An isosceles triangle too narrow for its height's number is drawn wider, a unit at a
+    // time, as far as its cell allows, before its numbers are set smaller.
     double wider = 0;
     bool widest = false;
     const auto place = [&](double L, double T, double W, double H) {
@@ -492,8 +497,15 @@ void frmPerimeterArea::BuildTriangle()
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
     };
-    for (bool clear = FitInCell(place); kind == 2 && !clear && !widest; clear = FitInCell(place))
-        wider += 1;
+    if (kind == 2)
+        FitInCell(place, [&](int step) {
+            if (step > 0 && widest)
+                return false;
+            wider = step;
+            return true;
+        });
+    else
+        FitInCell(place);
 }
 
 void frmPerimeterArea::BuildLShape()

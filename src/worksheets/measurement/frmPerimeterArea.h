@@ -68,8 +68,12 @@ private:
     // question: what reaches out of the cell narrows the room and the figure is drawn
     // again, with the same draws.
     // The side numbers take the largest print size at which they stand clear of each other
-    // and of the figure's edges (the smallest when none does); false when none does.
-    bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    // and of the figure's edges (the smallest when none does); false when none does. At
+    // each size `widen`, when given, is called with 0, 1, 2 ... to draw the figure that
+    // many units wider than its draws make it, until the numbers stand clear or it says
+    // the figure can grow no wider.
+    bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place,
+                   const std::function<bool(int step)>& widen = {});
     void PlaceInCell(const std::function<void(double left, double top, double width, double height)>& place);
     // True when side number k (1 to 4) of the current question, or every one, keeps clear
     // of the other numbers and of the edges.
