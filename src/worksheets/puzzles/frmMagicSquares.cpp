@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
@@ -261,6 +262,7 @@ void frmMagicSquares::FinalLayout()
     const QString text = MagicLabelText();
     for (int s = 1; s <= magic::kSquares; ++s)
         square(s).magicLabel->setCaption(text);
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
