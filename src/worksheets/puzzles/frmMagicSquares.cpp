@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
 #include "lib/RandomNumbers.h"
@@ -271,8 +272,8 @@ void frmMagicSquares::FinalLayout()
 void frmMagicSquares::ValidateRanges()
 {
     // The boxes of squares 1 and 2 only; Questions repairs the others.
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStartNum.name(), 2, 0, 0, 0); });
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStep.name(), 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(txtStartNum, 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(txtStep, 2, 0, 0, 0); });
 }
 
 void frmMagicSquares::Questions()

@@ -57,11 +57,11 @@ QString DrillTableForm::cellArray(int kind, int drill)
 {
     return QStringLiteral("Shape%1%2").arg(kind).arg(QChar(QLatin1Char('A').unicode() + drill - 1));
 }
-QStringList DrillTableForm::answerArrays() const
+std::vector<ElementArray<>> DrillTableForm::answerArrays() const
 {
-    QStringList out;
-    for (int d = 1; d <= kDrills; ++d)
-        out << answerArray(d);
+    std::vector<ElementArray<>> out;
+    for (const DrillElements& e : m_drills)
+        out.push_back(e.answers);
     return out;
 }
 
