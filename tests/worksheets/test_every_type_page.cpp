@@ -466,7 +466,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
         {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
-        {"frmMagicSquares", "the squares' grids are placed from the top of the question area"},
         {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
         {"frmFractionLines", "as Number Lines"},
         {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "

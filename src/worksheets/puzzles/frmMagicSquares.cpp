@@ -7,6 +7,7 @@
 #include "app/ErrorReport.h"
 #include "app/Layout.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
@@ -262,6 +263,7 @@ void frmMagicSquares::FinalLayout()
     const QString text = MagicLabelText();
     for (int s = 1; s <= magic::kSquares; ++s)
         square(s).magicLabel->setCaption(text);
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
