@@ -115,18 +115,18 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
                        Long questionColor, int mode, int marker, bool vertical, bool draw)
 {
     // Every marker starts hidden.
-    const int lines = host.ubound(arrays.answerLines);
+    const int lines = arrays.answerLines.ubound();
     for (int i = 1; i <= lines; ++i) {
-        if (Element* l = host.find(arrays.answerLines, i))
+        if (Element* l = arrays.answerLines.at(i))
             l->setVisible(false);
-        if (Element* b = host.find(arrays.hideBoxes, i))
+        if (Element* b = arrays.hideBoxes.at(i))
             b->setVisible(false);
     }
 
-    const double widest = GetMaxWidth(host, arrays.answers, n);
+    const double widest = GetMaxWidth(host, arrays.answers.name(), n);
 
     for (int i = 1; draw && i <= n; ++i) {
-        auto* answer = host.get<Label>(arrays.answers, i);
+        auto* answer = arrays.answers.at(i);
         if (!answer)
             continue;
         int hidden = mode;
@@ -138,9 +138,9 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
     }
 
     for (int i = 1; i <= n; ++i) {
-        auto* first = host.get<Label>(arrays.first, i);
-        auto* second = host.get<Label>(arrays.second, i);
-        auto* answer = host.get<Label>(arrays.answers, i);
+        auto* first = arrays.first.at(i);
+        auto* second = arrays.second.at(i);
+        auto* answer = arrays.answers.at(i);
         for (Label* l : {first, second, answer}) {
             if (l) {
                 l->setForeColor(questionColor);
@@ -149,16 +149,16 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
         }
         if (!answer)
             continue;
-        auto* line = host.get<Line>(arrays.answerLines, i);
-        auto* box = host.get<Shape>(arrays.hideBoxes, i);
-        const Element* op = host.find(arrays.operators, i);
+        auto* line = arrays.answerLines.at(i);
+        auto* box = arrays.hideBoxes.at(i);
+        const Element* op = arrays.operators.at(i);
         const bool division = op && GetTagValue(*op, QStringLiteral("Operation")) == QLatin1String("Division");
         const QString which = GetTagValue(*answer, QStringLiteral("Hidden"));
 
         if (marker == MarkerBox && box && !(vertical && division)) {
-            const Problem p{first, second, answer, host.get<Label>(arrays.operators, i),
-                            arrays.equals.isEmpty() ? nullptr : host.get<Label>(arrays.equals, i),
-                            arrays.rules.isEmpty() ? nullptr : host.get<Line>(arrays.rules, i), line, box};
+            const Problem p{first, second, answer, arrays.operators.at(i),
+                            arrays.equals.at(i),
+                            arrays.rules.at(i), line, box};
             Label* hidden = which == QLatin1String("1") ? first : which == QLatin1String("2") ? second : answer;
             if (!hidden)
                 continue;

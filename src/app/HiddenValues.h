@@ -15,18 +15,21 @@
 namespace tv {
 
 class ComboBox;
+class Label;
+class Line;
 class OptionButton;
+class Shape;
 
-// The element arrays of the calling worksheet type (each indexed 1..n).
+// The bound element arrays of the calling worksheet type (each indexed 1..n).
 struct HiddenValueArrays {
-    QString first;      // first values
-    QString second;     // second values
-    QString answers;    // answers (carry the Hidden tag)
-    QString operators;  // operator signs (carry the Operation tag)
-    QString answerLines;
-    QString hideBoxes;  // rectangle shapes
-    QString equals = {};  // equals signs of problems written across (none: nothing to keep clear)
-    QString rules = {};   // rules under stacked problems (none: no rule to lengthen)
+    ElementArray<Label> first;      // first values
+    ElementArray<Label> second;     // second values
+    ElementArray<Label> answers;    // answers (carry the Hidden tag)
+    ElementArray<Label> operators;  // operator signs (carry the Operation tag)
+    ElementArray<Line> answerLines;
+    ElementArray<Shape> hideBoxes;  // rectangle shapes
+    ElementArray<Label> equals = {};  // equals signs of problems written across (none: nothing to keep clear)
+    ElementArray<Line> rules = {};    // rules under stacked problems (none: no rule to lengthen)
 };
 
 enum HideMode : int { HideAnswer = 0, HideFirst = 1, HideSecond = 2, HideRandom = 3 };

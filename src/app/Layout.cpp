@@ -38,13 +38,12 @@ double fractionWidth(const Label& label)
 
 }  // namespace
 
-void ValidateTextBoxRange(ElementHost& host, const QString& arrayName, int count, double minimum, double maximum,
-                          int first)
+void ValidateTextBoxRange(const ElementArray<TextBox>& boxes, int count, double minimum, double maximum, int first)
 {
     const QString minText = NumberText(minimum);
     const QString maxText = NumberText(maximum);
     for (int i = first; i < first + count; ++i) {
-        auto* box = host.get<TextBox>(arrayName, i);
+        TextBox* box = boxes.at(i);
         if (!box)
             continue;
         const QString trimmed = box->text().trimmed();

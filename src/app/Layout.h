@@ -12,6 +12,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/page/Element.h"
+
 namespace tv {
 
 class ElementHost;
@@ -19,14 +21,14 @@ class Label;
 class Line;
 class PictureBox;
 class Shape;
+class TextBox;
 
-// Range boxes `first` .. `first + count - 1` of a text-box array, before generating:
+// Range boxes `first` .. `first + count - 1` of a bound text-box array, before generating:
 // a blank or lone "-" box becomes "1" (minimum <= 0) or the minimum; with minimum > 0 a
 // value below it, or a text that is not a number, becomes the minimum; with maximum > 0 a
 // value above it (or, with minimum <= 0, a text that is not a number) becomes the maximum.
 // Numbers are read as the locale reads them ("5-" is minus five).
-void ValidateTextBoxRange(ElementHost& host, const QString& arrayName, int count, double minimum, double maximum,
-                          int first);
+void ValidateTextBoxRange(const ElementArray<TextBox>& boxes, int count, double minimum, double maximum, int first);
 
 // A problem stacked in a column: first value over the second with the sign at x, the
 // problem rule under them, the answer under the rule and the answer line under the answer.

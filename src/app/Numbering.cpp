@@ -39,11 +39,11 @@ std::vector<int> numberCaptions(int n, int perRow, int mode)
     return caption;
 }
 
-void styleAndCaption(ElementHost& host, const QString& numberArray, int n, int perRow, int mode)
+void styleAndCaption(const ElementArray<Label>& numbers, int n, int perRow, int mode)
 {
     const std::vector<int> caption = numberCaptions(n, perRow, mode);
     for (int i = 1; i <= n; ++i) {
-        auto* l = host.get<Label>(numberArray, i);
+        auto* l = numbers.at(i);
         if (!l)
             continue;
         const QString text = QString::number(caption[static_cast<std::size_t>(i)]);
@@ -60,12 +60,12 @@ void styleAndCaption(ElementHost& host, const QString& numberArray, int n, int p
     }
 }
 
-void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int mode,
+void circlesAndOption(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n, int mode,
                       Long questionColor)
 {
     if (mode != NumberingNone) {
         for (int i = 1; i <= n; ++i) {
-            auto* l = host.get<Label>(numberArray, i);
+            auto* l = numbers.at(i);
             if (!l)
                 continue;
             if (canvas)
@@ -83,34 +83,34 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const QString& numb
 
 }  // namespace
 
-void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
+void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n, int perRow,
                           int mode, Long questionColor)
 {
-    styleAndCaption(host, numberArray, n, perRow, mode);
-    circlesAndOption(host, canvas, numberArray, n, mode, questionColor);
+    styleAndCaption(numbers, n, perRow, mode);
+    circlesAndOption(host, canvas, numbers, n, mode, questionColor);
 }
 
-void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
-                            int mode, double left, double top, double width, double height, int rows,
+void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n,
+                            int perRow, int mode, double left, double top, double width, double height, int rows,
                             Long questionColor)
 {
-    styleAndCaption(host, numberArray, n, perRow, mode);
+    styleAndCaption(numbers, n, perRow, mode);
     for (int i = 1; i <= n; ++i) {
-        auto* l = host.get<Label>(numberArray, i);
+        auto* l = numbers.at(i);
         if (!l)
             continue;
         l->setAlignment(Alignment::Left);
         if (i == 1) {
             l->move(left + 3 - l->width() / 2, top);
         } else if (i <= perRow) {
-            if (auto* prev = host.get<Label>(numberArray, i - 1))
+            if (auto* prev = numbers.at(i - 1))
                 l->move(prev->left() + width / perRow - l->width() / 2 + 1.5, top);
-        } else if (auto* above = host.get<Label>(numberArray, i - perRow)) {
+        } else if (auto* above = numbers.at(i - perRow)) {
             if (rows != 0)
                 l->move(above->left() + above->width() / 2 - l->width() / 2, above->top() + height / rows);
         }
     }
-    circlesAndOption(host, canvas, numberArray, n, mode, questionColor);
+    circlesAndOption(host, canvas, numbers, n, mode, questionColor);
 }
 
 void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answerArray, int n)

@@ -24,14 +24,14 @@ enum NumberingMode : int { NumberingNone = 0, NumberingByRow = 1, NumberingByCol
 // drawn. Each circle
 // (radius 3, question colour) is drawn on the canvas and the label tagged Draw = "Circle",
 // Radius = "3". The window's optNumbering(mode) is selected without raising its handler.
-void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
+void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n, int perRow,
                           int mode, Long questionColor);
 
 // SetupQuestionNumbers with the labels placed on the question grid: label 1 centred 3 in
 // from the work-space left at its top; the first row steps width / perRow across, later
 // rows height / rows down, each centred under the number one row up.
-void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const QString& numberArray, int n, int perRow,
-                            int mode, double left, double top, double width, double height, int rows,
+void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n,
+                            int perRow, int mode, double left, double top, double width, double height, int rows,
                             Long questionColor);
 
 // The answers of labels answerArray(1..n) shuffled into lblAnswerBank(1..n), five columns

@@ -2,6 +2,7 @@
 // per-type defaults: each builds the window's WorksheetPage and runs the page routine.
 #include "app/PageSetup.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -10,9 +11,11 @@
 #include "app/HeaderFooter.h"
 #include "app/Layout.h"
 #include "app/MainWindow.h"
+#include "app/Settings.h"
 #include "app/WorksheetDefaults.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/MessageBox.h"
 
 namespace tv {
 
@@ -101,18 +104,21 @@ void QueryRegistryWorksheet(WorksheetForm& form, const QString& key) { QueryRegi
 
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key)
 {
-    SaveWorksheetRegistry(form.host(), form.WS(), key);
+    // A store that cannot be written says so once, not again at every window closed.
+    static bool reported = false;
+    if (SaveWorksheetRegistry(form.host(), form.WS(), key) == kRegistryOk) {
+        reported = false;
+    } else if (!reported) {
+        reported = true;
+        MsgBox(QStringLiteral("The settings of this worksheet could not be saved to \"%1\". Check that the disk "
+                              "is not full and that the file can be written.")
+                   .arg(QDir::toNativeSeparators(settingsFile())),
+               vbExclamation);
+    }
     // The main window hides its font toolbar once no worksheet window is left.
     if (frmMenu* menu = frmMenu::instance())
         if (Timer* timer = menu->tmrHideToolbar())
             timer->setEnabled(true);
-}
-
-
-void ValidateTextBoxRange(WorksheetForm& form, const QString& arrayName, int count, double minimum, double maximum,
-                          int first)
-{
-    ValidateTextBoxRange(form.host(), arrayName, count, minimum, maximum, first);
 }
 
 }  // namespace tv

@@ -38,15 +38,12 @@ Long GetAnswerColor(int preference);
 void ShowAnswerKeyImage(WorksheetForm& form, bool show);
 // The type's stored defaults (font, numbering, lines, header/footer) under its key.
 void QueryRegistryWorksheet(WorksheetForm& form, const QString& key);
-// The window's font, lines, numbering and header/footer stored as the type's defaults.
+// The window's font, lines, numbering and header/footer stored as the type's defaults. When
+// the store cannot be written a message says so (once, until a save succeeds again).
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key);
 // Open path: the settings of the file record being opened into WS, and the option and
 // page elements restored from it (defined with the worksheet files).
 void ReadWorksheetSettings(WorksheetForm& form);
 void RestoreWorksheetControls(WorksheetForm& form);
-// Range boxes first .. first + count - 1 of the text-box array: a blank or lone "-" box
-// becomes "1"; values are kept within minimum and maximum where those are not both 0.
-void ValidateTextBoxRange(WorksheetForm& form, const QString& arrayName, int count, double minimum,
-                          double maximum, int first);
 
 }  // namespace tv

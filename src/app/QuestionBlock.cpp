@@ -65,7 +65,11 @@ void CentreQuestionBlock(WorksheetForm& form)
     if (!page)
         return;
     const clsPage& p = form.WS().Page();
-    const QStringList answers = form.AnswerArrays();
+    const std::vector<ElementArray<>> answers = form.AnswerArrays();
+    const auto isAnswer = [&](const Element* e) {
+        return std::any_of(answers.begin(), answers.end(),
+                           [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
+    };
     std::vector<Element*> block, hidden;
     double top = 0, bottom = 0;
     bool any = false;
@@ -73,7 +77,7 @@ void CentreQuestionBlock(WorksheetForm& form)
         if (e->container() != page || standsApartFromTheBlock(*e))
             continue;
         const bool ofQuestion = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions;
-        const bool answer = ofQuestion && answers.contains(e->name());
+        const bool answer = ofQuestion && isAnswer(e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
                 hidden.push_back(e);

@@ -34,6 +34,17 @@ bool CircleMeets(const FitCircle& c, const FitBox& box, double clearance)
     return dx * dx + dy * dy < reach * reach;
 }
 
+bool CircleCrowds(const FitCircle& c, const FitBox& box)
+{
+    if (!c.any || !box.any)
+        return false;
+    if (CircleMeets(c, box, kFitRowGap))
+        return true;
+    const bool level = box.t < c.y + c.r && box.b > c.y - c.r;
+    const double across = std::max(box.l - (c.x + c.r), (c.x - c.r) - box.r);
+    return level && across < kFitAcrossGap;
+}
+
 FitBox FitQuestion::box() const
 {
     FitBox out;
@@ -72,14 +83,13 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
         }
         if (!circles)
             continue;
-        // A question's parts keep clear of every other question's number circle, by the
-        // room rows keep between them.
+        // A question's parts keep clear of every other question's number circle.
         for (std::size_t c = 0; c < questions.size(); ++c) {
             const FitCircle& ring = questions[c].circle;
-            if (c == a || !CircleMeets(ring, p, kFitRowGap))
+            if (c == a || !CircleCrowds(ring, p))
                 continue;
             for (const FitBox& part : questions[a].parts) {
-                if (CircleMeets(ring, part, kFitRowGap))
+                if (CircleCrowds(ring, part))
                     return false;
             }
         }

@@ -32,6 +32,9 @@ struct FitCircle {
 
 // True when the box comes nearer to the circle than `clearance`.
 bool CircleMeets(const FitCircle& circle, const FitBox& box, double clearance);
+// True when the box comes nearer to another question's number circle than it may: within
+// kFitRowGap, or level with the circle and within kFitAcrossGap of it across.
+bool CircleCrowds(const FitCircle& circle, const FitBox& box);
 
 struct FitQuestion {
     std::vector<FitBox> parts;
@@ -45,12 +48,15 @@ struct FitQuestion {
 // The room a question needs clear of every other question's number circle (a figure
 // touching a ring reads as part of it), and the least gap between two rows.
 inline constexpr double kFitRowGap = 0.75;
+// The room a question keeps from a number circle beside it, level with it in a row: the
+// end of one question so near the next one's number reads as if the number belonged to it.
+inline constexpr double kFitAcrossGap = 3;
 // What the comparisons forgive (rounding of positions).
 inline constexpr double kFitSlack = 0.01;
 
 // True when every question's parts stand inside the area, no question's box runs into
-// another's, and, with `circles`, no part of a question comes within kFitRowGap of another
-// question's number circle (its own circle may stand beside it).
+// another's, and, with `circles`, no part of a question crowds another question's number
+// circle (CircleCrowds; its own circle may stand beside it).
 bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles);
 
 // Rows spaced by their real heights. Question q (0 based) stands in row q / perRow, whose

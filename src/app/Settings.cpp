@@ -224,14 +224,77 @@ std::unique_ptr<QSettings> OpenRegistryKeyForWriting(const QString& keyPath)
 
 void CreateRegistryKey(const QString&) {}
 
-int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value, int type)
+namespace {
+
+// The open batch of writes: one store object that holds them until the file is written.
+struct WriteBatch {
+    std::unique_ptr<QSettings> store;
+    int depth = 0;
+    int status = kRegistryOk;  // the first failure among the writes
+};
+
+WriteBatch& writeBatch()
 {
-    auto key = OpenRegistryKeyForWriting(keyPath);
-    const int status = SetRegistryValue(*key, valueName, type, value);
-    key->sync();
-    if (status == kRegistryOk && key->status() != QSettings::NoError)
+    static WriteBatch b;
+    return b;
+}
+
+// Writes the store's pending values to its file: the status of the values, or
+// kRegistryAccessDenied when the file could not be written.
+int syncStore(QSettings& store, int status)
+{
+    store.sync();
+    if (status == kRegistryOk && store.status() != QSettings::NoError)
         return kRegistryAccessDenied;
     return status;
+}
+
+}  // namespace
+
+RegistryWriteBatch::RegistryWriteBatch()
+{
+    WriteBatch& b = writeBatch();
+    if (b.depth++ == 0) {
+        b.store = OpenRegistryKeyForWriting(QString());
+        b.status = kRegistryOk;
+    }
+}
+
+RegistryWriteBatch::~RegistryWriteBatch()
+{
+    if (!m_finished)
+        finish();
+    WriteBatch& b = writeBatch();
+    if (--b.depth == 0)
+        b.store.reset();
+}
+
+int RegistryWriteBatch::finish()
+{
+    m_finished = true;
+    WriteBatch& b = writeBatch();
+    if (b.depth > 1 || !b.store)
+        return b.status;
+    b.status = syncStore(*b.store, b.status);
+    return b.status;
+}
+
+int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value, int type)
+{
+    WriteBatch& b = writeBatch();
+    if (b.store) {
+        const QString group = RegistryGroup(keyPath);
+        if (!group.isEmpty())
+            b.store->beginGroup(group);
+        const int status = SetRegistryValue(*b.store, valueName, type, value);
+        if (!group.isEmpty())
+            b.store->endGroup();
+        if (b.status == kRegistryOk)
+            b.status = status;
+        return status;
+    }
+    auto key = OpenRegistryKeyForWriting(keyPath);
+    return syncStore(*key, SetRegistryValue(*key, valueName, type, value));
 }
 
 RegistryRead QueryRegistryKeyValue(const QString& keyPath, const QString& valueName)

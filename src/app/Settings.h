@@ -46,8 +46,26 @@ std::unique_ptr<QSettings> OpenRegistryKeyForWriting(const QString& keyPath);
 // Keys exist as soon as they hold a value; kept so that writers read as they always have.
 void CreateRegistryKey(const QString& keyPath);
 // Writes one value below the key; callers pass REG_SZ. Returns the store's status (0 success).
+// Outside a RegistryWriteBatch the file is written at once; inside one, with the batch.
 int SetRegistryKeyValue(const QString& keyPath, const QString& valueName, const QVariant& value,
                         int type = REG_SZ);
+// Values written with SetRegistryKeyValue while a batch is open reach the file together, in
+// one write, when finish() is called or the batch ends (a batch opened inside another joins
+// it). The file is replaced whole or not at all: a write that fails (a full disk, a file or
+// folder that cannot be written) leaves the file as it was.
+class RegistryWriteBatch {
+public:
+    RegistryWriteBatch();
+    ~RegistryWriteBatch();
+    RegistryWriteBatch(const RegistryWriteBatch&) = delete;
+    RegistryWriteBatch& operator=(const RegistryWriteBatch&) = delete;
+    // Writes what the batch holds: 0, or kRegistryAccessDenied when a value or the file could
+    // not be written. The outermost batch writes; an inner one reports what is known so far.
+    int finish();
+
+private:
+    bool m_finished = false;
+};
 // One value read from the store and the status of the read (0, or kRegistryNotFound with
 // an invalid value when the value is missing).
 struct RegistryRead {

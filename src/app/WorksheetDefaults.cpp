@@ -152,8 +152,9 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     readInt(g.intDateField, query(general, QStringLiteral("DateField")), Integer(1));
 }
 
-void SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey)
+int SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey)
 {
+    RegistryWriteBatch batch;
     {
         DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "Font"));
         k.put(QStringLiteral("Name"), ws.Font().strName);
@@ -204,6 +205,7 @@ void SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, co
             if (const Label* l = label(i))
                 k.put(QStringLiteral("Visible%1").arg(i), RegistryText(l->visible()));
     }
+    return batch.finish();
 }
 
 }  // namespace tv

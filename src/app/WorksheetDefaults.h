@@ -26,7 +26,9 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
 
 // Writes the closing window's defaults under its type's key: font, lines and numbering
 // from its settings, the header/footer general and picture settings, and the captions,
-// visibility and print sizes of its header/footer labels as they stand on the page.
-void SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey);
+// visibility and print sizes of its header/footer labels as they stand on the page. The
+// store file is written once, with every value; returns 0, or kRegistryAccessDenied when it
+// could not be written (the file then keeps what it had).
+int SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey);
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/Icons.h"
+#include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
@@ -89,6 +90,8 @@ WorksheetForm::WorksheetForm(const WorksheetTypeInfo& type, QWidget* parent) : Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
     m_host.setWindowWidget(m_content);
+    m_lblNumber = ElementArray<Label>(&m_host, QStringLiteral("lblNumber"));
+    m_lblAnswer = ElementArray<>(&m_host, QStringLiteral("lblAnswer"));
     buildDesignedElements();
     qApp->installEventFilter(this);
 }
@@ -412,14 +415,22 @@ void WorksheetForm::ClearAnswers()
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 
+QStringList WorksheetForm::ArrayNames(const std::vector<ElementArray<>>& arrays)
+{
+    QStringList names;
+    for (const ElementArray<>& array : arrays)
+        names << array.name();
+    return names;
+}
+
 void WorksheetForm::KeepAnswerKeyMarkWithAnswers()
 {
     const Image* key1 = imgAnswerKey1();
     const Image* key2 = imgAnswerKey2();
     if (!(key1 && key1->visible()) && !(key2 && key2->visible()))
         return;
-    for (const QString& name : answerArrays()) {
-        const Element* e = m_host.find(name, 1);
+    for (const ElementArray<>& answers : answerArrays()) {
+        const Element* e = answers.at(1);
         if (e && !e->visible()) {
             runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
             return;
@@ -477,15 +488,16 @@ void WorksheetForm::ReadQuestionCount()
 void WorksheetForm::ValidateRanges()
 {
     if (txtRange(0)) {
-        ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), m_rangeDefaults);
+        ValidateTextBoxRange(m_txtRange, 2, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(m_txtRange, m_rangeDefaults);
     }
 }
 
-void WorksheetForm::RangeDefaultsIfNotNumeric(const QString& arrayName, const QStringList& defaults, int first)
+void WorksheetForm::RangeDefaultsIfNotNumeric(const ElementArray<TextBox>& boxes, const QStringList& defaults,
+                                              int first)
 {
     for (int k = 0; k < defaults.size(); ++k) {
-        if (TextBox* box = m_host.get<TextBox>(arrayName, first + k); box && !IsNumeric(box->text()))
+        if (TextBox* box = boxes.at(first + k); box && !IsNumeric(box->text()))
             box->setText(defaults[k]);
     }
 }

@@ -106,6 +106,7 @@ public:
     // Present where the type made them with the building helpers (nullptr otherwise).
     TextBox* txtQuestions() const { return m_txtQuestions; }
     TextBox* txtRange(int i) const;
+    const ElementArray<TextBox>& txtRanges() const { return m_txtRange; }
     CheckBox* chkQuestionsPerRow() const { return m_chkQuestionsPerRow; }
     TextBox* txtQuestionsPerRow() const { return m_txtQuestionsPerRow; }
     CheckBox* chkAnswerLine() const { return m_chkAnswerLine; }
@@ -141,7 +142,7 @@ public:
 
     // The element arrays that Answers shows for each question (ClearAnswers hides the
     // answers among them).
-    QStringList AnswerArrays() const { return answerArrays(); }
+    std::vector<ElementArray<>> AnswerArrays() const { return answerArrays(); }
     // After a command that lays the page out again (the header and footer editor, the page
     // set-up): a page that no longer shows its answers loses the answer-key mark too. Types
     // that show their answers by colour, with no answer elements, keep their mark as it is.
@@ -216,11 +217,14 @@ protected:
     virtual void ClearAnswersExtra() {}
     // Whether ClearAnswers (and Answers) hide the in-place editor.
     virtual bool answersHideChangeBox() const { return true; }
-    // Element arrays that Answers shows and ClearAnswers hides for questions 1 to n.
-    virtual QStringList answerArrays() const { return {QStringLiteral("lblAnswer")}; }
+    // Element arrays that Answers shows and ClearAnswers hides for questions 1 to n: the
+    // type's bound arrays (lblAnswer unless the type says otherwise).
+    virtual std::vector<ElementArray<>> answerArrays() const { return {m_lblAnswer}; }
     // Element arrays the fitting counts shown or not (QuestionsFit, QuestionBounds): those
     // Answers may show.
-    virtual QStringList fitAnswerArrays() const { return answerArrays(); }
+    virtual QStringList fitAnswerArrays() const { return ArrayNames(answerArrays()); }
+    // The names of bound arrays, for the routines that take arrays by name.
+    static QStringList ArrayNames(const std::vector<ElementArray<>>& arrays);
     // Range boxes checked before generating: blank or "-" becomes "1".
     virtual void ValidateRanges();
     // Questions per row: the manual box when it is checked and holds a number other than
@@ -331,7 +335,7 @@ protected:
     bool LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays, const QStringList& sizedLabels,
                      bool widen, const std::function<void()>& place);
     // The loaded labels of the element arrays.
-    std::vector<Label*> ArrayLabels(const QStringList& arrays) const;
+    static std::vector<Label*> ArrayLabels(const std::vector<ElementArray<Label>>& arrays);
     // Sets the labels to each of FittingFontSizes(the worksheet's size) in turn until `fits` (which places the page
     // and tells whether it fits) holds, and returns true; when no size does, the labels
     // keep the smallest size and false is returned.
@@ -355,10 +359,11 @@ protected:
     // The key filter of range boxes that take negative numbers: digits and Backspace, and
     // "-" only as the first character of the box (one sign, typed or pasted at the start).
     static void RangeKeyFilter(TextBox& box, int& keyAscii) { LeadingMinusKeyFilter(box, keyAscii); }
-    // Boxes name(first) .. name(first + defaults.size() - 1) whose text is still not a
-    // number (a damaged file, a paste) get the type's designed texts, so that a generator
-    // never reads a bound that is no number.
-    void RangeDefaultsIfNotNumeric(const QString& arrayName, const QStringList& defaults, int first = 0);
+    // Boxes first .. first + defaults.size() - 1 whose text is still not a number (a damaged
+    // file, a paste) get the type's designed texts, so that a generator never reads a bound
+    // that is no number.
+    static void RangeDefaultsIfNotNumeric(const ElementArray<TextBox>& boxes, const QStringList& defaults,
+                                          int first = 0);
 
 private:
     void buildDesignedElements();
@@ -394,6 +399,10 @@ private:
     TextBox* m_txtQuestionsPerRow = nullptr;
     CheckBox* m_chkAnswerLine = nullptr;
     ElementArray<OptionButton> m_optNumbering;
+    // The question numbers of the page grid and the answers Answers shows unless the type
+    // names others (each empty in a window that has none).
+    ElementArray<Label> m_lblNumber;
+    ElementArray<> m_lblAnswer;
     PictureBox* m_picChange = nullptr;
     TextBox* m_txtChange = nullptr;
     CommandButton* m_cmdChange = nullptr;

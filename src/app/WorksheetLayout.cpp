@@ -109,7 +109,7 @@ void WorksheetForm::ArrangeQuestionGrid()
     page.intQuestionsPerRow = static_cast<Integer>(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     m_page->cls();
-    ArrangeQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, page.intQuestionsPerRow,
+    ArrangeQuestionNumbers(m_host, m_page, m_lblNumber, page.intQuestions, page.intQuestionsPerRow,
                            page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
                            page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
 }
@@ -127,11 +127,10 @@ void WorksheetForm::WrapWithin(Label* label, double room, const QString& fitsTag
     }
 }
 
-std::vector<Label*> WorksheetForm::ArrayLabels(const QStringList& arrays) const
+std::vector<Label*> WorksheetForm::ArrayLabels(const std::vector<ElementArray<Label>>& arrays)
 {
     std::vector<Label*> labels;
-    for (const QString& name : arrays) {
-        const ElementArray<Label> array = m_host.array<Label>(name);
+    for (const ElementArray<Label>& array : arrays) {
         for (int i : array.loadedIndexes())
             labels.push_back(array.at(i));
     }
@@ -307,7 +306,7 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
                 LowerElement(*e, dy);
     }
     m_page->cls();
-    SetupQuestionNumbers(m_host, m_page, QStringLiteral("lblNumber"), page.intQuestions, perRow, page.intNumbering,
+    SetupQuestionNumbers(m_host, m_page, m_lblNumber, page.intQuestions, perRow, page.intNumbering,
                          WS().Font().lngColor);
 }
 
@@ -317,7 +316,10 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     const int n = WS().Page().intQuestions;
     const double full = WS().Font().sngSize;
     const std::vector<double> sizes = FittingFontSizes(full);
-    std::vector<Label*> sized = ArrayLabels(sizedArrays);
+    std::vector<ElementArray<Label>> sizedBound;
+    for (const QString& name : sizedArrays)
+        sizedBound.push_back(m_host.array<Label>(name));
+    std::vector<Label*> sized = ArrayLabels(sizedBound);
     for (const QString& name : sizedLabels)
         sized.push_back(&m_host.element<Label>(name));
     auto setSize = [&](double size) {

@@ -270,7 +270,7 @@ std::vector<int> WorksheetForm::CheckStates(const ElementArray<CheckBox>& boxes,
 
 void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)
 {
-    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {lowFallback, highFallback});
+    RangeDefaultsIfNotNumeric(m_txtRange, {lowFallback, highFallback});
 }
 
 

@@ -34,6 +34,11 @@ constexpr double kFirstColumn = 24;
 // down to this size at the least.
 constexpr double kShrinkStep = 0.85;
 constexpr double kSmallestSize = 0.5;
+// Labels stacked in one cell stand closer than their boxes by this share of a line: their
+// boxes hold room above the figures and below the commas that the printed text never uses.
+constexpr double kStackOverlap = 0.15;
+// Room between a text's ink and the edge of a rule above or below it.
+constexpr double kRuleClearance = 0.25;
 
 // The family's window values of a table page: no answer lines, per-row or numbering
 // options; the numbers of the first column (and the second numbers of pairs) edited in
@@ -66,8 +71,33 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
     const double left = align == CellAlign::Left ? kListInset : kTableCellPad;
     const double roomAcross = std::max(cell.width() - left - kTableCellPad, 1.0);
     const double roomDown = std::max(cell.height() - 2 * gap, 0.0);
+    // Where each label's top stands below the first's, and how far down the stack's ink
+    // reaches from there.
+    std::vector<double> tops(labels.size());
+    double inkTop = 0, inkBottom = 0;
+    auto stack = [&] {
+        bool any = false;
+        double y = 0;
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            const Label* l = labels[k];
+            if (k > 0)
+                y -= kStackOverlap * lineHeight(l->font());
+            tops[k] = y;
+            const QRectF ink = l->ink();
+            if (!ink.isEmpty()) {
+                const double t = y + ink.top() - l->top(), b = y + ink.bottom() - l->top();
+                inkTop = any ? std::min(inkTop, t) : t;
+                inkBottom = any ? std::max(inkBottom, b) : b;
+                any = true;
+            }
+            y += l->height();
+        }
+        // Nothing prints: nothing to fit.
+        if (!any)
+            inkTop = inkBottom = 0;
+    };
     auto setSize = [&](double size) {
-        double total = 0, widest = 0;
+        double widest = 0;
         for (Label* l : labels) {
             l->setWordWrap(false);
             if (l->fontSize() != size)
@@ -79,18 +109,23 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
             } else {
                 widest = std::max(widest, l->width());
             }
-            total += l->height();
         }
-        return total <= roomDown && widest <= roomAcross;
+        stack();
+        return inkBottom - inkTop <= roomDown && widest <= roomAcross;
     };
     // A size at which the captions, each one line a paragraph, are already taller than the
-    // cell cannot fit however they wrap: it is passed over without measuring a caption.
+    // cell cannot fit however they wrap: it is passed over without measuring a caption. The
+    // ink of a stack is shorter than its boxes by less than one line at either end.
     auto tooTall = [&](double size) {
         double least = 0;
-        for (const Label* l : labels) {
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            const Label* l = labels[k];
             PageFont font = l->font();
             font.size = size;
             least += l->autoSize() ? unwrappedHeight(l->caption(), font) : l->height();
+            least -= (k > 0 ? kStackOverlap : 0) * lineHeight(font);
+            if (k == 0)
+                least -= lineHeight(font);
         }
         return least > roomDown;
     };
@@ -111,14 +146,12 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
     // Nothing fits: the labels stand at the smallest size tried.
     if (passedOver)
         setSize(size);
-    double total = 0;
-    for (const Label* l : labels)
-        total += l->height();
-    double y = cell.top() + cell.height() / 2 - total / 2;
-    for (Label* l : labels) {
+    // The ink centred down the cell.
+    const double y = cell.top() + cell.height() / 2 - (inkTop + inkBottom) / 2;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        Label* l = labels[k];
         const double x = align == CellAlign::Left ? cell.left() + left : cell.left() + cell.width() / 2 - l->width() / 2;
-        l->move(x, y);
-        y += l->height();
+        l->move(x, y + tops[k]);
     }
     return size;
 }
@@ -184,13 +217,13 @@ QStringList AnswerTableForm::rowArrays() const
     return arrays << QStringLiteral("linVertical") << QStringLiteral("linHorizontal");
 }
 
-QStringList AnswerTableForm::answerArrays() const
+std::vector<ElementArray<>> AnswerTableForm::answerArrays() const
 {
     if (m_table.pairs && !PairActivity())
-        return {QStringLiteral("lblAnswer")};
+        return {lblAnswer};
     if (m_table.pairs)
-        return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")};
-    return {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")};
+        return {lblAnswer, lblAnswer2, lblAnswer3};
+    return {lblAnswer, lblAnswer2};
 }
 
 // ---- Numbers and answers ------------------------------------------------------------------
@@ -321,8 +354,8 @@ void AnswerTableForm::FinalLayout()
     const int columns = Columns();
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("DrawTable", [&] { DrawTable(); });
-    // Room kept between a text and the rules above and below it.
-    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + 0.25;
+    // Room kept between a text's ink and the middle of the rules above and below it.
+    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + kRuleClearance;
     runStep("FinalLayout", [&] {
         for (int c = 1; c <= 4; ++c) {
             Label& head = lblHeader[c];
@@ -336,7 +369,7 @@ void AnswerTableForm::FinalLayout()
     // The numbers, styled first so that each is centred on its row at its own size; the
     // circles drawn round them once they stand.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Cell(i + 1, 1);
@@ -344,7 +377,7 @@ void AnswerTableForm::FinalLayout()
                         cell.top() + cell.height() / 2 - number.height() / 2 + 0.75);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         const double size = WS().Font().sngSize;

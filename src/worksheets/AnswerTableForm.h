@@ -9,9 +9,9 @@
 //
 // The table is drawn again (DrawTable) on the new, open, reload and generate paths and by
 // every layout, so that it always has the page's question area and the current count and
-// activity. A text too wide for its cell is set smaller (from the worksheet's size down
+// activity. A text too big for its cell is set smaller (from the worksheet's size down
 // through the print sizes, then smaller in proportion) and a list is wrapped inside its
-// cell, so that no text leaves its row.
+// cell, so that no printed text leaves its row.
 //
 // A type states its table values and its answers: ComputeRow(i) writes
 // row i's answers from the numbers it shows. A number edited in place recomputes its own
@@ -91,7 +91,7 @@ protected:
     void ClearControls() override;
     void PreLayoutHook() override { DrawTable(); }
     void ClearAnswersExtra() override;
-    QStringList answerArrays() const override;
+    std::vector<ElementArray<>> answerArrays() const override;
 
     // The ruled table of the current count and activity over the question area: rules
     // shown (the others hidden) and cells placed.
@@ -116,12 +116,14 @@ private:
 
     // How a cell's labels stand in it.
     enum class CellAlign { Centred, Left };
-    // Sets the labels of one cell, stacked top to bottom, in one font size that lets all of
-    // them fit inside the cell less `gap` above and below: the largest of `start` and the
-    // smaller print sizes, then smaller in proportion. A list (`wrap`) wider than its cell
-    // at a size is wrapped inside the cell at word breaks; other texts keep one line. The
-    // stack is centred down the cell; each label centred across it or set in from its left.
-    // Returns the size set.
+    // Sets the labels of one cell, stacked top to bottom, in one font size that lets the
+    // printed text of all of them (its ink, not the labels' boxes) fit inside the cell less
+    // `gap` above and below: the largest of `start` and the smaller print sizes, then
+    // smaller in proportion. Stacked labels overlap their boxes by a little of a line, the
+    // room above the figures of one and below the commas of the other. A list (`wrap`)
+    // wider than its cell at a size is wrapped inside the cell at word breaks; other texts
+    // keep one line. The ink is centred down the cell; each label centred across it or set
+    // in from its left. Returns the size set.
     static double PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
                             double start, double gap);
 

@@ -30,7 +30,7 @@ NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues value
     lblNumber = Bind<Label>(u"lblNumber");
 }
 
-const NumerationForm::ValueArrays& NumerationForm::valueArrays()
+const NumerationForm::ValueArrays& NumerationForm::valueArrays() const
 {
     if (!m_valueArrays) {
         auto bind = [this](const QStringList& names) {
@@ -47,7 +47,7 @@ const NumerationForm::ValueArrays& NumerationForm::valueArrays()
         bind(m_values.fitArrays + m_values.sizedArrays + m_values.editableArrays);
         // Types without answer lines have no ALine.
         if (const ElementSlot* lines = host().slot(QStringLiteral("ALine")))
-            a.answerLines.emplace_back(&host(), lines);
+            a.answerLines.emplace_back(const_cast<ElementHost*>(&host()), lines);
         m_valueArrays = std::move(a);
     }
     return *m_valueArrays;

@@ -163,7 +163,7 @@ protected:
     void Questions() override;
     int DefaultQuestionsPerRow() override { return m_values.defaultPerRow; }
     bool answersHideChangeBox() const override { return m_values.answersHideEditor; }
-    QStringList answerArrays() const override { return m_values.answerArrays; }
+    std::vector<ElementArray<>> answerArrays() const override { return valueArrays().answers; }
     void PageLabelClicked(Label* label) override;
     void CommitChange() override;
 
@@ -219,7 +219,7 @@ protected:
         std::vector<ElementArray<>> shown;
         std::vector<ElementArray<>> answerLines;  // ALine, where the type has it
     };
-    const ValueArrays& valueArrays();
+    const ValueArrays& valueArrays() const;
 
     // The question numbers, bound when the window is made.
     ElementArray<Label> lblNumber;
@@ -230,7 +230,7 @@ private:
     static int drawChecked(const std::vector<int>& states);
 
     WindowValues m_values;
-    std::optional<ValueArrays> m_valueArrays;
+    mutable std::optional<ValueArrays> m_valueArrays;
     Label* m_lblSpacer = nullptr;
     struct Group {
         ElementArray<CheckBox> boxes;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +17,7 @@
 #include "app/WorksheetDefaults.h"
 #include "app/WorksheetForm.h"
 #include "page_fixture.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
 
@@ -192,6 +195,128 @@ TEST_F(DefaultsStore, SavedPageRoundTripsThroughTheStore)
         EXPECT_EQ(next.HdrFtr().Labels(i).blnVisible, f.label(i)->visible()) << i;
     }
     EXPECT_EQ(next.HdrFtr().Labels(4).strCaption, QStringLiteral("Speed Sums"));
+}
+
+// What the save below leaves in the store file.
+const char* const kSavedStoreFile = R"([Options]
+CR=Notice
+
+[Worksheets]
+Table%20Drills\Font\Color=0
+Table%20Drills\Font\Name=Times New Roman
+Table%20Drills\Font\Size=14
+Table%20Drills\HdrFtr\General\AutoDate=0
+Table%20Drills\HdrFtr\General\AutoQuote=0
+Table%20Drills\HdrFtr\General\DateField=1
+Table%20Drills\HdrFtr\General\Font=Liberation Sans
+Table%20Drills\HdrFtr\General\FontColor=0
+Table%20Drills\HdrFtr\General\LineColor=0
+Table%20Drills\HdrFtr\General\LinePrintWidth=4
+Table%20Drills\HdrFtr\General\LineStyle=1
+Table%20Drills\HdrFtr\General\QuoteType=Riddle
+Table%20Drills\HdrFtr\Labels\Caption0=Name:
+Table%20Drills\HdrFtr\Labels\Caption1=Date:
+Table%20Drills\HdrFtr\Labels\Caption2=Class:
+Table%20Drills\HdrFtr\Labels\Caption3=Teacher:
+Table%20Drills\HdrFtr\Labels\Caption4="Speed Sums, Week 2"
+Table%20Drills\HdrFtr\Labels\Caption5=Why didn't the ocean say hello? Because it waves.
+Table%20Drills\HdrFtr\Labels\Caption6=Complete the Activity.
+Table%20Drills\HdrFtr\Labels\Caption7=Made with care
+Table%20Drills\HdrFtr\Labels\Caption8=WS#:
+Table%20Drills\HdrFtr\Labels\Caption9=Score:
+Table%20Drills\HdrFtr\Labels\FontSize0=12
+Table%20Drills\HdrFtr\Labels\FontSize1=12
+Table%20Drills\HdrFtr\Labels\FontSize2=12
+Table%20Drills\HdrFtr\Labels\FontSize3=12
+Table%20Drills\HdrFtr\Labels\FontSize4=20
+Table%20Drills\HdrFtr\Labels\FontSize5=9
+Table%20Drills\HdrFtr\Labels\FontSize6=10
+Table%20Drills\HdrFtr\Labels\FontSize7=9
+Table%20Drills\HdrFtr\Labels\FontSize8=12
+Table%20Drills\HdrFtr\Labels\FontSize9=12
+Table%20Drills\HdrFtr\Labels\Visible0=-1
+Table%20Drills\HdrFtr\Labels\Visible1=-1
+Table%20Drills\HdrFtr\Labels\Visible2=0
+Table%20Drills\HdrFtr\Labels\Visible3=-1
+Table%20Drills\HdrFtr\Labels\Visible4=-1
+Table%20Drills\HdrFtr\Labels\Visible5=-1
+Table%20Drills\HdrFtr\Labels\Visible6=-1
+Table%20Drills\HdrFtr\Labels\Visible7=-1
+Table%20Drills\HdrFtr\Labels\Visible8=0
+Table%20Drills\HdrFtr\Labels\Visible9=-1
+Table%20Drills\HdrFtr\Picture\Left=0
+Table%20Drills\HdrFtr\Picture\Path=/pictures/owl.png
+Table%20Drills\HdrFtr\Picture\Visible=-1
+Table%20Drills\Lines\BorderWidth=0
+Table%20Drills\Lines\Color=0
+Table%20Drills\Lines\PrintWidth=0
+Table%20Drills\Page\Numbering=2
+)";
+
+// A window's save writes the store file in one go; what it leaves is the file as it has
+// always been: the other groups kept, the type's values in their text forms, in order.
+TEST_F(DefaultsStore, SavedDefaultsLeaveTheStoreFileAsItWas)
+{
+    PageFixture f;
+    setSettingsFile(ini);
+    store(QStringLiteral("Options/CR"), QStringLiteral("Notice"));
+    f.defaultHeader();
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    f.ws.Font().strName = QStringLiteral("Times New Roman");
+    f.ws.Font().sngSize = 6.75f;
+    f.ws.Page().intNumbering = 2;
+    f.ws.HdrFtr().Picture() = clsHeaderFooterPicture{true, false, QStringLiteral("/pictures/owl.png")};
+    f.label(4)->setCaption(QStringLiteral("Speed Sums, Week 2"));
+    f.label(3)->setVisible(true);
+    EXPECT_EQ(SaveWorksheetRegistry(f.host, f.ws, QStringLiteral("Table Drills")), kRegistryOk);
+
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), std::string(kSavedStoreFile));
+}
+
+// A store that cannot be written (here a file below a plain file: neither its folder nor
+// the file can be made) is reported when a window's settings are saved: once, not again at
+// every window closed, until a save has worked again.
+TEST_F(DefaultsStore, AStoreThatCannotBeWrittenIsReported)
+{
+    Catalogue catalogue;
+    RegisterWorksheetTypes(catalogue);
+    auto menu = std::make_unique<frmMenu>();
+    menu->setCatalogue(&catalogue);
+    QStringList messages;
+    const MsgBoxSink previous = setMsgBoxSink([&](const MsgBoxRequest& r) {
+        messages << r.text;
+        return int(vbOK);
+    });
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = dir.filePath(QStringLiteral("blocker/store.ini"));
+
+    WorksheetForm* form = LoadNewWorksheet(QStringLiteral("MultipleAddends"));
+    ASSERT_NE(form, nullptr);
+    const QString key = form->WS().General().strWSName;
+    setSettingsFile(unwritable);
+    SaveWorksheetRegistry(*form, key);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be saved"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(unwritable))) << messages[0].toStdString();
+    SaveWorksheetRegistry(*form, key);
+    EXPECT_EQ(messages.size(), 1);
+
+    setSettingsFile(ini);
+    SaveWorksheetRegistry(*form, key);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(stored(QStringLiteral("Worksheets/") + key + QStringLiteral("/Font/Name")).isEmpty());
+    setSettingsFile(unwritable);
+    SaveWorksheetRegistry(*form, key);
+    EXPECT_EQ(messages.size(), 2);
+
+    setSettingsFile(ini);
+    setMsgBoxSink(previous);
+    menu.reset();
 }
 
 // Closing a window and opening a new one of the same type carries its look over.

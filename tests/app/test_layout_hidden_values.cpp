@@ -13,8 +13,6 @@ using namespace tv;
 
 namespace {
 
-const HiddenValueArrays kArrays{"lblFirstNum", "lblLastNum", "lblAnswer", "lblOperand", "ALine", "shpHide"};
-
 // n problems laid out by the shared placements: even questions are additions, odd ones
 // divisions (tagged Operation), vertical or across.
 struct Problems {
@@ -49,12 +47,18 @@ struct Problems {
                 LayoutHorizontalProblem(18, 40 * i, first, second, op, answer, equals, aline, 1, 270);
         }
     }
-    Label* get(const QString& name, int i) const { return host.get<Label>(name, i); }
-    Label* first(int i) const { return get(kArrays.first, i); }
-    Label* second(int i) const { return get(kArrays.second, i); }
-    Label* answer(int i) const { return get(kArrays.answers, i); }
-    Line* aline(int i) const { return host.get<Line>(kArrays.answerLines, i); }
-    Shape* box(int i) const { return host.get<Shape>(kArrays.hideBoxes, i); }
+    // The arrays the hidden values work on, bound once the problems are made.
+    HiddenValueArrays arrays() const
+    {
+        return {host.array<Label>(QStringLiteral("lblFirstNum")), host.array<Label>(QStringLiteral("lblLastNum")),
+                host.array<Label>(QStringLiteral("lblAnswer")),   host.array<Label>(QStringLiteral("lblOperand")),
+                host.array<Line>(QStringLiteral("ALine")),        host.array<Shape>(QStringLiteral("shpHide"))};
+    }
+    Label* first(int i) const { return arrays().first.at(i); }
+    Label* second(int i) const { return arrays().second.at(i); }
+    Label* answer(int i) const { return arrays().answers.at(i); }
+    Line* aline(int i) const { return arrays().answerLines.at(i); }
+    Shape* box(int i) const { return arrays().hideBoxes.at(i); }
     QString hidden(int i) const { return GetTagValue(*answer(i), QStringLiteral("Hidden")); }
 };
 
@@ -62,7 +66,7 @@ TEST(LayoutHiddenValues, AnswersHiddenWithLinesExceptUnderDivisions)
 {
     Problems p(4, true);
     const double lineX1 = p.aline(2)->x1();
-    SetupHiddenValues(p.host, kArrays, 4, 255, 0x112233, HideAnswer, MarkerLine, true);
+    SetupHiddenValues(p.host, p.arrays(), 4, 255, 0x112233, HideAnswer, MarkerLine, true);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(p.hidden(i), QStringLiteral("0"));
         EXPECT_FALSE(p.answer(i)->visible());
@@ -79,7 +83,7 @@ TEST(LayoutHiddenValues, AnswersHiddenWithLinesExceptUnderDivisions)
 TEST(LayoutHiddenValues, FirstValuesBoxed)
 {
     Problems p(3, false);
-    SetupHiddenValues(p.host, kArrays, 3, 255, 0, HideFirst, MarkerBox, false);
+    SetupHiddenValues(p.host, p.arrays(), 3, 255, 0, HideFirst, MarkerBox, false);
     for (int i = 1; i <= 3; ++i) {
         Label* first = p.first(i);
         EXPECT_FALSE(first->visible());
@@ -99,7 +103,7 @@ TEST(LayoutHiddenValues, RandomModeRecordsEachQuestionsTerm)
 {
     rng().seed(5);
     Problems p(30, false);
-    SetupHiddenValues(p.host, kArrays, 30, 255, 0, HideRandom, MarkerBlank, false);
+    SetupHiddenValues(p.host, p.arrays(), 30, 255, 0, HideRandom, MarkerBlank, false);
     int seen[3] = {0, 0, 0};
     for (int i = 1; i <= 30; ++i) {
         const int h = p.hidden(i).toInt();
@@ -121,7 +125,7 @@ TEST(LayoutHiddenValues, RandomModeRecordsEachQuestionsTerm)
 TEST(LayoutHiddenValues, SecondValueLineOnlyUnderADivisor)
 {
     Problems p(2, true);
-    SetupHiddenValues(p.host, kArrays, 2, 255, 0, HideSecond, MarkerLine, true);
+    SetupHiddenValues(p.host, p.arrays(), 2, 255, 0, HideSecond, MarkerLine, true);
     EXPECT_TRUE(p.aline(1)->visible());  // division
     EXPECT_FALSE(p.aline(2)->visible()); // addition: the problem rule lies under it
     Label* divisor = p.second(1);
@@ -135,7 +139,7 @@ TEST(LayoutHiddenValues, AcrossTheAnswerMarkersTakeTheWidestAnswer)
     Problems p(2, false);
     p.answer(1)->setCaption(QStringLiteral("1000000"));
     const double widest = p.answer(1)->width();
-    SetupHiddenValues(p.host, kArrays, 2, 255, 0, HideAnswer, MarkerBox, false);
+    SetupHiddenValues(p.host, p.arrays(), 2, 255, 0, HideAnswer, MarkerBox, false);
     EXPECT_DOUBLE_EQ(p.box(2)->width(), widest + 3);
     EXPECT_DOUBLE_EQ(p.box(2)->left(), p.answer(2)->left() - 1.5);
 }

@@ -56,17 +56,18 @@ TEST(LayoutRangeBoxes, BlankMinusAndOutOfRangeTexts)
     ElementHost host;
     for (int i = 0; i < int(std::size(cases)); ++i)
         host.addAt<TextBox>(QStringLiteral("txtRange"), i, nullptr);
+    const ElementArray<TextBox> boxes = host.array<TextBox>(QStringLiteral("txtRange"));
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
-        auto* box = host.get<TextBox>(QStringLiteral("txtRange"), i);
-        box->setText(QString::fromLatin1(c.before));
-        ValidateTextBoxRange(host, QStringLiteral("txtRange"), 1, c.min, c.max, i);
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.after)) << c.min << ".." << c.max << " '" << c.before << "'";
+        TextBox& box = boxes[i];
+        box.setText(QString::fromLatin1(c.before));
+        ValidateTextBoxRange(boxes, 1, c.min, c.max, i);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.after)) << c.min << ".." << c.max << " '" << c.before << "'";
     }
     // Only the boxes from `first` on are checked.
-    host.get<TextBox>(QStringLiteral("txtRange"), 0)->setText(QString());
-    ValidateTextBoxRange(host, QStringLiteral("txtRange"), 1, 0, 0, 1);
-    EXPECT_EQ(host.get<TextBox>(QStringLiteral("txtRange"), 0)->text(), QString());
+    boxes[0].setText(QString());
+    ValidateTextBoxRange(boxes, 1, 0, 0, 1);
+    EXPECT_EQ(boxes[0].text(), QString());
 }
 
 TEST(LayoutProblems, VerticalAlignsTheRightEdges)

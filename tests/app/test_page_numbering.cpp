@@ -32,6 +32,7 @@ struct NumberedPage : PageFixture {
         }
     }
     Label* number(int i) const { return host.get<Label>(QStringLiteral("lblNumber"), i); }
+    ElementArray<Label> numbers() const { return host.array<Label>(QStringLiteral("lblNumber")); }
     QStringList captions(int n) const
     {
         QStringList out;
@@ -53,7 +54,7 @@ TEST(PageNumbering, ByRowByColumnAndNone)
     const QStringList byColumn{"1", "5", "8", "2", "6", "9", "3", "7", "10", "4"};
     for (const Case& c : {Case{NumberingByRow, byRow}, Case{NumberingByColumn, byColumn}, Case{NumberingNone, byRow}}) {
         NumberedPage p(10);
-        ArrangeQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 10, 3, c.mode, 18, 100, 270, 240, 4,
+        ArrangeQuestionNumbers(p.host, p.canvas, p.numbers(), 10, 3, c.mode, 18, 100, 270, 240, 4,
                                0x123456);
         EXPECT_EQ(p.captions(10), c.captions) << c.mode;
         for (int i = 1; i <= 10; ++i) {
@@ -85,7 +86,7 @@ TEST(PageNumbering, ByRowByColumnAndNone)
 TEST(PageNumbering, PositionsFollowTheQuestionGrid)
 {
     NumberedPage p(10);
-    ArrangeQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 10, 3, NumberingByRow, 18, 100, 270, 240, 4,
+    ArrangeQuestionNumbers(p.host, p.canvas, p.numbers(), 10, 3, NumberingByRow, 18, 100, 270, 240, 4,
                            0);
     Label* n1 = p.number(1);
     EXPECT_NEAR(n1->left(), 18 + 3 - n1->width() / 2, 1e-9);
@@ -101,7 +102,7 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
     // SetupQuestionNumbers leaves the positions to the caller.
     p.number(2)->move(50, 60);
     p.canvas->cls();
-    SetupQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 10, 3, NumberingByColumn, 0);
+    SetupQuestionNumbers(p.host, p.canvas, p.numbers(), 10, 3, NumberingByColumn, 0);
     EXPECT_DOUBLE_EQ(p.number(2)->left(), 50);
     EXPECT_EQ(p.number(2)->caption(), QStringLiteral("5"));
 }
@@ -109,7 +110,7 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
 TEST(PageNumbering, ThreeFiguresStandInsideTheRing)
 {
     NumberedPage p(120);
-    ArrangeQuestionNumbers(p.host, p.canvas, QStringLiteral("lblNumber"), 120, 4, NumberingByRow, 18, 100, 270, 240,
+    ArrangeQuestionNumbers(p.host, p.canvas, p.numbers(), 120, 4, NumberingByRow, 18, 100, 270, 240,
                            30, 0);
     ASSERT_EQ(p.canvas->graphics().size(), 120u);
     for (int i = 1; i <= 120; ++i) {

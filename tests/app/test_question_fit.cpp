@@ -41,6 +41,12 @@ TEST(QuestionFit, QuestionsApartAndInsideTheArea)
         {"a part within the gap of another's circle", {question(0, 40, 46.5, 60), question(60, 40, 90, 60, ring)},
          true, false},
         {"the same, circles not counted", {question(0, 40, 46.5, 60), question(60, 40, 90, 60, ring)}, false, true},
+        {"a part level with another's circle, nearer than the gap across",
+         {question(0, 40, 47 - kFitAcrossGap + 0.1, 60), question(60, 40, 90, 60, ring)}, true, false},
+        {"a part level with another's circle, the gap across clear",
+         {question(0, 40, 47 - kFitAcrossGap, 60), question(60, 40, 90, 60, ring)}, true, true},
+        {"a part above another's circle by the row gap",
+         {question(30, 0, 70, 47 - kFitRowGap), question(60, 48, 90, 60, ring)}, true, true},
         {"a question's own circle", {question(40, 40, 60, 60, ring)}, true, true},
     };
     for (const Case& c : cases)

@@ -47,8 +47,8 @@ bool markShown(WorksheetForm& f)
 bool answersShown(WorksheetForm& f)
 {
     bool any = false;
-    for (const QString& name : f.AnswerArrays()) {
-        if (const Element* e = f.host().find(name, 1)) {
+    for (const ElementArray<>& answers : f.AnswerArrays()) {
+        if (const Element* e = answers.at(1)) {
             if (!e->visible())
                 return false;
             any = true;

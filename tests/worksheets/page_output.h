@@ -3,6 +3,8 @@
 // worksheet copy and the answer key), and written as a picture when TV_RENDER_DIR names a
 // folder.
 
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -24,6 +26,29 @@ inline bool printsText(const std::vector<PrintOp>& ops, const Label* l)
             std::abs(op.p1.y() - 2 * l->top()) < 1e-6)
             return true;
     return false;
+}
+
+// A sheet as a PDF device lays it out: the paper less its border on every side.
+struct PrintedSheet {
+    double paperWidthPoints;
+    QSizeF printable;
+};
+
+inline PrintedSheet printedSheet(int paper)
+{
+    const QPageSize size(paper == 5 ? QPageSize::Legal : paper == 9 ? QPageSize::A4 : QPageSize::Letter);
+    const QSizeF points = size.size(QPageSize::Point);
+    const double b = QtPrintDevice::kPdfBorder;
+    return {points.width(), QSizeF(points.width() - 2 * b, points.height() - 2 * b)};
+}
+
+// What a printed text's glyphs cover (points of the printable area): their own outline,
+// from the text's baseline (fonts are measured at a hundred times their size).
+inline QRectF printedTextInk(const PrintOp& op)
+{
+    const QRectF glyphs = QFontMetricsF(measuringFont(op.font), measuringDevice()).tightBoundingRect(op.text);
+    return QRectF(op.p1.x() + glyphs.left() / kMeasureScale, op.p1.y() + fontAscent(op.font) + glyphs.top() / kMeasureScale,
+                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
 }
 
 // The first page of the worksheet copy and of the answer key.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/PageCanvas.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/AnswerTableForm.h"
 #include "worksheets/numeration/frmFactors.h"
 #include "worksheets/numeration/frmMultiples.h"
@@ -43,6 +45,10 @@ struct TableSet {
     int activity;  // 1: the activity of pairs
     bool withEnds; // Factors: "Include 1 and Original Number"
     const char *low, *high;
+    // The widest options of the type (the longest lists of the largest numbers): the
+    // smallest printed size a list takes on Letter, A4 and Legal at any count. A row of
+    // the longest lists (a number with forty factors and more) cannot hold them larger.
+    std::array<double, 3> leastPrinted = {0, 0, 0};
 };
 const TableSet kSets[] = {
     {"Factors", Kind::Factors, 0, true, "10", "100"},
@@ -50,11 +56,13 @@ const TableSet kSets[] = {
     {"FactorsFromZero", Kind::Factors, 0, true, "0", "40"},
     {"Gcf", Kind::Factors, 1, true, "10", "100"},
     {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999"},
+    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {4.5, 4.5, 6}},
     {"GcfFromZero", Kind::Factors, 1, true, "0", "60"},
     {"Multiples", Kind::Multiples, 0, false, "2", "20"},
     {"MultiplesLarge", Kind::Multiples, 0, false, "0", "999"},
     {"Lcm", Kind::Multiples, 1, false, "2", "20"},
     {"LcmLarge", Kind::Multiples, 1, false, "0", "999"},
+    {"LcmWidest", Kind::Multiples, 1, false, "100", "999", {12, 12, 13.5}},
     {"Primes", Kind::Primes, 0, false, "10", "100"},
     {"PrimesLarge", Kind::Primes, 0, false, "0", "999999"},
     {"PrimesSmall", Kind::Primes, 0, false, "0", "40"},
@@ -65,6 +73,10 @@ const char* classOf(Kind kind)
     return kind == Kind::Factors ? "frmFactors" : kind == Kind::Multiples ? "frmMultiples" : "frmPrimeNumbers";
 }
 int maxRows(Kind kind) { return kind == Kind::Multiples ? 20 : 30; }
+
+// The canvas size of the print size "8", the smallest a fitted text takes before it is
+// set smaller in proportion.
+constexpr double kSmallestPrintSize = 3.75;
 
 // ---- The test's own arithmetic ----------------------------------------------------------
 
@@ -169,14 +181,19 @@ Rect cellOf(TableWindow& w, const TableSet& set, int n, int r, int c)
     return {left, page.sngWrkSpcTop + (r - 1) * h, widths[std::size_t(c - 1)], h};
 }
 
-// The label stands wholly inside the rectangle, every line of its text too.
-void expectInside(const Label* l, const Rect& cell, const char* what, int row)
+// The label's printed text (when it has any) stands wholly inside the rectangle, clear of
+// the rules on its edges by `clear`; every line of it no wider than the label.
+void expectInside(const Label* l, const Rect& cell, double clear, const char* what, int row)
 {
+    if (l->caption().isEmpty())
+        return;  // prints nothing
     const double eps = 1e-3;
-    EXPECT_GE(l->left(), cell.left - eps) << what << " row " << row;
-    EXPECT_LE(l->left() + l->width(), cell.left + cell.width + eps) << what << " row " << row << " " << l->caption().toStdString();
-    EXPECT_GE(l->top(), cell.top - eps) << what << " row " << row;
-    EXPECT_LE(l->top() + l->height(), cell.top + cell.height + eps) << what << " row " << row << " " << l->caption().toStdString();
+    const QRectF ink = l->ink();
+    const std::string text = l->caption().toStdString();
+    EXPECT_GE(ink.left(), cell.left + clear - eps) << what << " row " << row << " " << text;
+    EXPECT_LE(ink.right(), cell.left + cell.width - clear + eps) << what << " row " << row << " " << text;
+    EXPECT_GE(ink.top(), cell.top + clear - eps) << what << " row " << row << " " << text;
+    EXPECT_LE(ink.bottom(), cell.top + cell.height - clear + eps) << what << " row " << row << " " << text;
     for (const TextLine& line : l->lines())
         EXPECT_LE(line.width, l->width() + eps) << what << " row " << row;
 }
@@ -200,10 +217,13 @@ QStringList answersOf(const TableSet& set)
     return {"lblAnswer"};
 }
 
-// Checks a generated page of n rows against the test's arithmetic and geometry.
-void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& loc)
+// Checks a generated page of n rows against the test's arithmetic and geometry; `least`
+// takes the smallest size a list stands in.
+void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& loc, double& least)
 {
     ASSERT_EQ(w->WS().Page().intQuestions, n);
+    // Half a rule's stroke: a text's ink keeps off the rules.
+    const double clear = 0.375 * std::max(w.line("linHorizontal", 1)->borderWidth(), 1);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     const bool pairs = pairsOf(set);
     std::vector<long long> drawn;
@@ -243,11 +263,32 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
                 EXPECT_EQ(a3, QString::number(lcmOf(x, y))) << x << " " << y;
             }
         }
-        // Every text of the row inside its own cell, the number's circle in the strip left
-        // of the table beside its row.
-        for (const auto& [names, column] : cellLabels(set))
+        // Every text of the row inside its own cell, two texts of one cell one above the
+        // other with their ink apart; the number's circle in the strip left of the table
+        // beside its row.
+        for (const auto& [names, column] : cellLabels(set)) {
             for (const char* name : names)
-                expectInside(w.label(name, i), cellOf(w, set, n, i + 1, column), name, i);
+                expectInside(w.label(name, i), cellOf(w, set, n, i + 1, column), clear, name, i);
+            if (names.size() == 2 && !w.label(names[0], i)->caption().isEmpty() &&
+                !w.label(names[1], i)->caption().isEmpty())
+                EXPECT_LT(w.label(names[0], i)->ink().bottom(), w.label(names[1], i)->ink().top()) << names[0] << " row " << i;
+            if (column != 2)
+                continue;
+            // Lists short enough for one line each at the smallest print size stand at
+            // that size at least: a smaller one would be hard to read.
+            const Rect cell = cellOf(w, set, n, i + 1, column);
+            bool oneLine = true;
+            for (const char* name : names) {
+                const Label* l = w.label(name, i);
+                PageFont font = l->font();
+                font.size = kSmallestPrintSize;
+                oneLine = oneLine && textWidth(l->caption(), font) <= cell.width - 3 - 1.5;
+                least = std::min(least, l->fontSize());
+            }
+            if (oneLine)
+                for (const char* name : names)
+                    EXPECT_GE(w.label(name, i)->fontSize(), kSmallestPrintSize) << name << " row " << i;
+        }
         const Label* number = w.label("lblNumber", i);
         EXPECT_TRUE(number->visible());
         EXPECT_EQ(number->caption(), QString::number(i));
@@ -296,7 +337,7 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
         const Label* head = w.label("lblHeader", c);
         ASSERT_EQ(head->visible(), c <= columns) << c;
         if (c <= columns)
-            expectInside(head, cellOf(w, set, n, 1, c), "lblHeader", 0);
+            expectInside(head, cellOf(w, set, n, 1, c), clear, "lblHeader", 0);
     }
 
     // Only the current activity's answers show on the key, and none on the sheet.
@@ -336,12 +377,16 @@ TEST_P(AnswerTableSweep, EveryAnswerIsExactAndInItsCell)
     SetRange(w, set.low, set.high);
     const int most = maxRows(set.kind);
     const int pages = Sweep(1000) / 6 + 1;
+    // The printed size of a list (twice its canvas size) stays readable.
+    const double leastPrinted = set.leastPrinted[paper == Letter ? 0 : paper == A4 ? 1 : 2];
+    double least = 1e9;
     for (int p = 0; p < pages; ++p) {
         SCOPED_TRACE(p);
         const int n = p % 3 == 0 ? most : 1 + p % most;
         w.box("txtQuestions")->setText(QString::number(n));
         w->Generate();
-        checkPage(w, set, n, loc);
+        checkPage(w, set, n, loc, least);
+        EXPECT_GE(2 * least, leastPrinted) << n << " rows";
         if (HasFailure())
             return;
     }

@@ -67,7 +67,31 @@ const OptionSet kOptionSets[] = {
     {"ThreeDecimals", {3}, "990", "999999"},
     {"NegativeMixed", {0, 2}, "-5000", "5000"},
     {"NarrowRange", {0, 1}, "5", "7"},
+    // The widest numbers: seven characters with grouping and decimals on both sides.
+    {"Widest", {0, 1, 2}, "-99999", "999999"},
 };
+
+// The room left between a question's last number and the next question's number circle
+// in its row, at the least: nearer, the number reads as if it ended the question before.
+constexpr double kRoomBeforeNextNumber = 3;
+
+// The least room, across the page, between a question's second number and the circle of
+// the question after it in the same row.
+double leastRoomBeforeNextNumber(ComparingWindow& w)
+{
+    const int n = w->WS().Page().intQuestions;
+    const int perRow = w->WS().Page().intQuestionsPerRow;
+    double least = 1e9;
+    for (int i = 1; i < n; ++i) {
+        if (i % perRow == 0)
+            continue;  // the last of its row
+        const Label* last = w.label(QStringLiteral("lblLastNum"), i);
+        const Label* next = w.label(QStringLiteral("lblNumber"), i + 1);
+        const double ringLeft = next->left() + next->width() / 2 - next->tagValue(u"Radius").toDouble();
+        least = std::min(least, ringLeft - (last->left() + last->width()));
+    }
+    return least;
+}
 
 class ComparingSweep : public ::testing::TestWithParam<SweepCase> {};
 
@@ -196,6 +220,7 @@ TEST_P(ComparingSweep, SignsAgreeWithTheShownNumbers)
             signsSeen.insert(answer);
         }
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
+        ASSERT_GE(leastRoomBeforeNextNumber(w), kRoomBeforeNextNumber - 1e-6);
     }
     if (QString::fromLatin1(set.name) == QLatin1String("NarrowRange"))
         EXPECT_EQ(signsSeen.size(), 3u);

@@ -5,8 +5,6 @@
 // question's ink, and prints every label of every question (none dropped off the page).
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QPageSize>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -52,12 +50,7 @@ std::vector<Ink> inkOf(const std::vector<PrintOp>& ops)
         switch (op.kind) {
         case PrintOp::Kind::Text:
         {
-            // The glyphs' own outline, from the text's baseline (fonts are measured at a
-            // hundred times their size).
-            const QRectF glyphs = QFontMetricsF(measuringFont(op.font), measuringDevice()).tightBoundingRect(op.text);
-            const QRectF box(op.p1.x() + glyphs.left() / kMeasureScale,
-                             op.p1.y() + fontAscent(op.font) + glyphs.top() / kMeasureScale,
-                             glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+            const QRectF box = printedTextInk(op);
             ink.push_back({box, QStringLiteral("text \"%1\"").arg(op.text), box});
         }
             break;
@@ -98,20 +91,6 @@ bool meet(const QRectF& a, const QRectF& b)
            b.top() < a.bottom() - slack;
 }
 
-struct Sheet {
-    double paperWidthPoints;
-    QSizeF printable;
-};
-
-// The sheet as a PDF device lays it out: the paper less its border on every side.
-Sheet sheetOf(int paper)
-{
-    const QPageSize size(paper == 5 ? QPageSize::Legal : paper == 9 ? QPageSize::A4 : QPageSize::Letter);
-    const QSizeF points = size.size(QPageSize::Point);
-    const double b = QtPrintDevice::kPdfBorder;
-    return {points.width(), QSizeF(points.width() - 2 * b, points.height() - 2 * b)};
-}
-
 struct Question {
     int number = 0;       // 0: the page's own elements (header, footer, answer bank)
     int labels = 0;       // visible labels with something to print
@@ -134,7 +113,7 @@ bool isNumber(const Element* e)
 
 // Draws the page with only the elements `shown` lets through visible (the others hidden for
 // the time of it).
-std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const Sheet& sheet,
+std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const PrintedSheet& sheet,
                            const std::function<bool(const Element*)>& shown)
 {
     for (Element* e : onPage)
@@ -149,7 +128,7 @@ std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& o
 // The page's own elements and each question drawn on their own. A circled number is drawn
 // apart from the rest of its question: its figures belong to the question, its ring may
 // reach past the question area (the numbers stand at the area's top and left edges).
-std::vector<Question> printQuestions(WorksheetForm& form, const Sheet& sheet, std::vector<Ink>& joining)
+std::vector<Question> printQuestions(WorksheetForm& form, const PrintedSheet& sheet, std::vector<Ink>& joining)
 {
     std::unique_ptr<PrintSource> source = PrintSourceOf(form);
     const PrintPage page = source->printPage();
@@ -191,7 +170,7 @@ bool inside(const QRectF& box, const QRectF& area)
 }
 
 // What is wrong with the page, the first few faults found (empty when nothing is).
-QStringList pageFaults(WorksheetForm& form, const Sheet& sheet)
+QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 {
     QStringList faults;
     const auto& p = form.WS().Page();
@@ -285,7 +264,7 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
             ASSERT_TRUE(w.form());
             w.generateAtMaximum(widest);
             w.form()->Answers();
-            const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
@@ -362,7 +341,7 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
             if (renderDirSet())
                 printPdfs(*w.form(), QStringLiteral("%1/expanded_words_%2_%3_sheet.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity),
                           QStringLiteral("%1/expanded_words_%2_%3_key.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity));
-            const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
@@ -434,7 +413,7 @@ struct Bands {
     double above = 0, below = 0;
 };
 
-Bands blockBands(WorksheetForm& form, const Sheet& sheet)
+Bands blockBands(WorksheetForm& form, const PrintedSheet& sheet)
 {
     static const QStringList apart = {QStringLiteral("lblHdrFtr"),      QStringLiteral("linHdrFtr"),
                                       QStringLiteral("picImageContainer"), QStringLiteral("imgAnswerKey1"),
@@ -480,20 +459,17 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmCircles", "as Polygons: figures placed with the questions, labels on every layout"},
         {"frmAngles", "the figures' squares keep the places the questions were made with; the angles and labels "
                       "are laid out again in them"},
-        {"frmMeasuringShapes", "the rectangles keep the places the questions were made with; the labels are laid out "
-                               "around them again"},
         {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
                              "around them again"},
-        {"frmMoneyCoinCount", "the coins keep the places the questions were made with"},
+        {"frmMoneyCoinCount", "the coins keep the places the questions were made with; moved with the block, the "
+                              "page opened from a file no longer comes back as it was saved"},
         {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
         {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
-        {"frmMagicSquares", "the squares' grids are placed from the top of the question area"},
         {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
         {"frmFractionLines", "as Number Lines"},
-        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them"},
-        {"frmTableDrills", "the drill tables keep the places the questions were made with, and a file keeps them"},
-        {"frmTableDrillsAM", "as Table Drills"},
+        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "
+                     "and moved with the block the page opened from a file no longer comes back as saved"},
         {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
         {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
         {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
@@ -520,14 +496,14 @@ TEST_P(EveryTypeBlock, StandsInTheMiddleOfTheQuestionArea)
             if (count > 0)
                 w.generateAtMaximum(count == 2);
             w.form()->Answers();
-            expectBalanced(blockBands(*w.form(), sheetOf(paper.code)));
+            expectBalanced(blockBands(*w.form(), printedSheet(paper.code)));
             // Laid out again as it stands (a new print size, numbering or page set-up does
             // this): the whole block keeps together in the middle.
             if (count == 2) {
                 w.form()->AdjustLayout();
                 w.form()->Answers();
-                expectBalanced(blockBands(*w.form(), sheetOf(paper.code)));
-                const QStringList faults = pageFaults(*w.form(), sheetOf(paper.code));
+                expectBalanced(blockBands(*w.form(), printedSheet(paper.code)));
+                const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
         }
@@ -571,7 +547,7 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
         auto expectCentred = [&](const char* after) {
             SCOPED_TRACE(after);
             form.Answers();
-            expectBalanced(blockBands(form, sheetOf(1)));
+            expectBalanced(blockBands(form, printedSheet(1)));
         };
         expectCentred("generating");
         const std::vector<double> placed = numberTops();

@@ -476,8 +476,9 @@ TEST(MagicSquaresWindow, PrintedCopies)
     EXPECT_EQ(blank->foreColor(), kWhite);
 }
 
-// The grids in their quadrants with the square numbers and labels beside and below them;
-// a smaller size hides what the larger one used; numbers stay centred in their cells.
+// The grids in their quadrants with the square numbers and labels beside and below them,
+// the four standing together in the middle of the question area; a smaller size hides what
+// the larger one used; numbers stay centred in their cells.
 TEST(MagicSquaresWindow, GridsAndTheirPlaces)
 {
     for (int paper : {Letter, A4, Legal}) {
@@ -487,9 +488,14 @@ TEST(MagicSquaresWindow, GridsAndTheirPlaces)
             w.option(QStringLiteral("optSquareSize"), n - 3)->click();
             const auto& page = w->WS().Page();
             const double width = page.sngWrkSpcWidth / 2 - 18, height = page.sngWrkSpcHeight / 2 - 27;
+            // The quadrants' rule puts the upper grids 6 below the area's top and leaves below
+            // the lower magic labels what it leaves; the four are lowered by half of the difference.
+            const double below = page.sngWrkSpcTop + page.sngWrkSpcHeight -
+                                 (page.sngWrkSpcCenterH + 6 + height + 1.5 + w.label(QStringLiteral("lblMagicNumber"), 3)->height());
+            const double drop = (below - 6) / 2;
             for (int s = 1; s <= 4; ++s) {
                 const double left = s % 2 ? page.sngWrkSpcLeft + 9 : page.sngWrkSpcCenterW + 18;
-                const double top = s <= 2 ? page.sngWrkSpcTop + 6 : page.sngWrkSpcCenterH + 6;
+                const double top = (s <= 2 ? page.sngWrkSpcTop + 6 : page.sngWrkSpcCenterH + 6) + drop;
                 const Line* v1 = w.line(QStringLiteral("linVQuad%1").arg(s), 1);
                 EXPECT_NEAR(v1->x1(), left, 1e-9);
                 EXPECT_NEAR(v1->y1(), top, 1e-9);
@@ -504,7 +510,7 @@ TEST(MagicSquaresWindow, GridsAndTheirPlaces)
                 const Label* magicLabel = w.label(QStringLiteral("lblMagicNumber"), s);
                 EXPECT_NEAR(magicLabel->left(), left, 1e-9);
                 EXPECT_NEAR(magicLabel->top(), top + height + 1.5, 1e-6);
-                EXPECT_LE(magicLabel->top() + magicLabel->height(), (s <= 2 ? page.sngWrkSpcCenterH : page.sngWrkSpcTop + page.sngWrkSpcHeight) + 1e-6);
+                EXPECT_LE(magicLabel->top() + magicLabel->height(), (s <= 2 ? page.sngWrkSpcCenterH + drop : page.sngWrkSpcTop + page.sngWrkSpcHeight) + 1e-6);
                 for (int k = 1; k <= 16; ++k) {
                     const Label* l = w.label(numbers(s), k);
                     EXPECT_EQ(l->visible(), k <= n * n) << k;

@@ -3,14 +3,15 @@
 // cells, the options, the page on every paper and files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "exact_numbers.h"
 #include "layout_check.h"
 #include "lib/runtime/NumberLocale.h"
 #include "measure_fixture.h"
 #include "page_output.h"
-#include "platform/page/TextMetrics.h"
 #include "worksheets/measurement/frmPerimeterArea.h"
 
 namespace test_perimeterarea {
@@ -140,20 +141,111 @@ int figureOf(const std::vector<Seg>& e)
     return e[0].level() ? F::Rectangle : F::IsoscelesTriangle;
 }
 
-// True when the segment comes into the box: points along it, a tenth of a unit apart.
-bool segmentEnters(const Seg& s, const QRectF& box)
+// The answer key as the printer draws it on the paper's printable area.
+std::vector<PrintOp> printedKey(WorksheetForm& form, int paper)
 {
-    const int steps = std::max(1, static_cast<int>(s.length() * 10));
-    for (int k = 0; k <= steps; ++k) {
-        const double t = double(k) / steps;
-        if (box.contains(QPointF(s.x1 + t * (s.x2 - s.x1), s.y1 + t * (s.y2 - s.y1))))
-            return true;
-    }
-    return false;
+    form.Answers();
+    const PrintedSheet sheet = printedSheet(paper);
+    RecordingSurface surface(sheet.paperWidthPoints * 20, sheet.printable);
+    PrintRoutines(PrintSourceOf(form)->printPage(), surface);
+    return surface.ops;
 }
 
-// The ink of a label's text on the page.
-QRectF inkOf(const Label* l) { return textInk(l->caption(), l->font()).translated(l->left(), l->top()); }
+// True when the segment a-b, drawn `reach` wide on each side, comes into the box: their
+// bounds overlap and the box's corners lie on both sides of the segment's line (the box
+// grown by the reach stands for the stroke's).
+bool strokeMeets(QPointF a, QPointF b, double reach, const QRectF& ink)
+{
+    const QRectF box = ink.adjusted(-reach, -reach, reach, reach);
+    if (std::max(a.x(), b.x()) < box.left() || std::min(a.x(), b.x()) > box.right() ||
+        std::max(a.y(), b.y()) < box.top() || std::min(a.y(), b.y()) > box.bottom())
+        return false;
+    int above = 0, below = 0;
+    for (const QPointF c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        const double side = (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+        above += side >= 0;
+        below += side <= 0;
+    }
+    return above > 0 && below > 0;
+}
+
+// Where the printed side numbers run into other ink: each number's glyphs against every
+// other text's, every line's stroke and every ring's, with half a point of paper between
+// (the first few faults found; empty when none).
+QStringList numbersRunningIntoInk(WorksheetForm& form, int paper)
+{
+    const std::vector<PrintOp> ops = printedKey(form, paper);
+    constexpr double gap = 0.5;
+    QStringList faults;
+    // The printed texts of the side numbers: a label's caption at twice its canvas place,
+    // less the sheet's border.
+    std::vector<std::size_t> numbers;
+    for (int i = 1; i <= form.WS().Page().intQuestions; ++i) {
+        for (const char* name : {"lblFirstNum", "lblSecondNum", "lblThirdNum", "lblFourthNum"}) {
+            const Label* l = form.host().get<Label>(QString::fromLatin1(name), i);
+            if (!l->visible())
+                continue;
+            const QPointF at(2 * l->left() - QtPrintDevice::kPdfBorder, 2 * l->top());
+            const auto op = std::find_if(ops.begin(), ops.end(), [&](const PrintOp& o) {
+                return o.kind == PrintOp::Kind::Text && o.text == l->caption() && std::abs(o.p1.x() - at.x()) < 0.01 &&
+                       std::abs(o.p1.y() - at.y()) < 0.01;
+            });
+            if (op == ops.end())
+                faults << QStringLiteral("%1 of question %2 is not printed").arg(QLatin1String(name)).arg(i);
+            else
+                numbers.push_back(std::size_t(op - ops.begin()));
+        }
+    }
+    const auto fault = [&](const PrintOp& text, const QRectF& ink, const QString& what) {
+        if (faults.size() < 5)
+            faults << QStringLiteral("\"%1\" (%2,%3 %4x%5) runs into %6")
+                          .arg(text.text)
+                          .arg(ink.left(), 0, 'f', 2)
+                          .arg(ink.top(), 0, 'f', 2)
+                          .arg(ink.width(), 0, 'f', 2)
+                          .arg(ink.height(), 0, 'f', 2)
+                          .arg(what);
+    };
+    std::vector<QRectF> inks(ops.size());
+    for (std::size_t o = 0; o < ops.size(); ++o)
+        if (ops[o].kind == PrintOp::Kind::Text && !ops[o].text.trimmed().isEmpty())
+            inks[o] = printedTextInk(ops[o]);
+    for (std::size_t t : numbers) {
+        const PrintOp& text = ops[t];
+        const QRectF ink = inks[t];
+        for (std::size_t o = 0; o < ops.size(); ++o) {
+            const PrintOp& other = ops[o];
+            switch (other.kind) {
+            case PrintOp::Kind::Text:
+                if (o != t && !inks[o].isNull() && ink.adjusted(-gap, -gap, gap, gap).intersects(inks[o]))
+                    fault(text, ink, QStringLiteral("\"%1\"").arg(other.text));
+                break;
+            case PrintOp::Kind::Line:
+                if (strokeMeets(other.p1, other.p2, other.penPoints / 2 + gap, ink))
+                    fault(text, ink,
+                          QStringLiteral("the line %1,%2 to %3,%4").arg(other.p1.x()).arg(other.p1.y()).arg(other.p2.x()).arg(other.p2.y()));
+                break;
+            case PrintOp::Kind::Arc: {
+                // A ring: the box's nearest and farthest points from its centre on either
+                // side of its stroke.
+                const QPointF c = other.rect.center();
+                const double r = other.rect.width() / 2, reach = other.penPoints / 2 + gap;
+                const double nx = std::clamp(c.x(), ink.left(), ink.right()), ny = std::clamp(c.y(), ink.top(), ink.bottom());
+                const double fx = std::max(std::abs(c.x() - ink.left()), std::abs(c.x() - ink.right()));
+                const double fy = std::max(std::abs(c.y() - ink.top()), std::abs(c.y() - ink.bottom()));
+                if (std::hypot(c.x() - nx, c.y() - ny) < r + reach && std::hypot(fx, fy) > r - reach)
+                    fault(text, ink, QStringLiteral("a ring"));
+                break;
+            }
+            case PrintOp::Kind::Picture:
+                if (ink.intersects(other.rect))
+                    fault(text, ink, QStringLiteral("a picture"));
+                break;
+            }
+        }
+    }
+    return faults;
+}
 
 struct SweepSet {
     const char* name;
@@ -165,7 +257,7 @@ struct SweepSet {
     int count;
 };
 
-class PerimeterAreaSweep : public ::testing::TestWithParam<SweepSet> {};
+class PerimeterAreaSweep : public ::testing::TestWithParam<std::tuple<SweepSet, int>> {};
 
 const char* const kUnitTexts[8] = {" mm", " cm", " m", " km", " in", " ft", " yd", " mi"};
 
@@ -177,8 +269,9 @@ const char* const kUnitTexts[8] = {" mm", " cm", " m", " km", " in", " ft", " yd
 // figure's cell; all sides of a figure carry one of the checked units.
 TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
 {
-    const SweepSet& set = GetParam();
-    AreaWindow w(kClass);
+    const SweepSet& set = std::get<0>(GetParam());
+    const int paper = std::get<1>(GetParam());
+    AreaWindow w(kClass, paper);
     SeededRandom seed(9100 + set.size * 10 + set.activity);
     App().IsLoading = true;
     w->txtQuestions()->setText(QString::number(set.count));
@@ -281,23 +374,23 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
             for (const Seg& s : e)
                 if (s.visible)
                     EXPECT_TRUE(inside(s.x1, s.y1) && inside(s.x2, s.y2));
+            // An isosceles triangle's height number stands inside the triangle, right of the
+            // height line, its baseline above the base, where it reads as the height.
+            if (figure == F::IsoscelesTriangle) {
+                const Label* l = w.label(names[0], i);
+                EXPECT_TRUE(l->left() > e[3].x1 && l->top() >= top && l->top() + fontAscent(l->font()) <= bottom)
+                    << l->left() << "," << l->top() << " " << l->width() << "x" << l->height();
+            }
             for (int k = 0; k < sides; ++k) {
                 const Label* l = w.label(names[k], i);
                 EXPECT_TRUE(inside(l->left(), l->top()) && inside(l->left() + l->width(), l->top() + l->height()))
                     << names[k];
             }
-            // A rectangle's or right triangle's numbers stand clear of each other and of its
-            // edges, however low or narrow the figure.
-            if (figure == F::Rectangle || figure == F::RightTriangle) {
-                for (int k = 0; k < sides; ++k) {
-                    const QRectF ink = inkOf(w.label(names[k], i)).adjusted(-0.25, -0.25, 0.25, 0.25);
-                    for (int j = k + 1; j < sides; ++j)
-                        EXPECT_FALSE(ink.intersects(inkOf(w.label(names[j], i)))) << names[k] << " " << names[j];
-                    for (const Seg& s : e)
-                        EXPECT_FALSE(s.visible && segmentEnters(s, ink)) << names[k];
-                }
-            }
         }
+        // Every side number of the key, as printed, stands clear of every edge, ring and
+        // other text, however low or narrow its figure.
+        const QStringList crossings = numbersRunningIntoInk(*w.form, paper);
+        ASSERT_TRUE(crossings.isEmpty()) << "page " << page << ":\n" << crossings.join(u'\n').toStdString();
     }
     EXPECT_EQ(figuresSeen.size(), set.shapes.size() == 3 ? 4u : figuresSeen.size());
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
@@ -305,13 +398,17 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
 
 INSTANTIATE_TEST_SUITE_P(
     OptionSets, PerimeterAreaSweep,
-    ::testing::Values(SweepSet{"SmallWholeAllUnits", F::PerimeterAndArea, F::Small, false, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2}, 12},
+    ::testing::Combine(::testing::Values(SweepSet{"SmallWholeAllUnits", F::PerimeterAndArea, F::Small, false, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2}, 12},
                       SweepSet{"MediumDecimalsMetric", F::PerimeterAndArea, F::Medium, true, {0, 1, 2, 3}, {0, 1, 2}, 12},
                       SweepSet{"LargeDecimalsUS", F::Area, F::Large, true, {4, 5, 6, 7}, {0, 1, 2}, 9},
                       SweepSet{"LargeWholeNoUnit", F::PerimeterAndArea, F::Large, false, {}, {0, 1, 2}, 6},
                       SweepSet{"SmallDecimalsNoUnitTriangles", F::Perimeter, F::Small, true, {}, {1}, 12},
                       SweepSet{"MediumWholeLShapes", F::Area, F::Medium, false, {2}, {2}, 4}),
-    [](const ::testing::TestParamInfo<SweepSet>& info) { return std::string(info.param.name); });
+                       ::testing::Values(Letter, A4, Legal)),
+    [](const ::testing::TestParamInfo<std::tuple<SweepSet, int>>& info) {
+        const int paper = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + (paper == A4 ? "A4" : paper == Legal ? "Legal" : "Letter");
+    });
 
 // ---- The window ------------------------------------------------------------------------
 

@@ -286,13 +286,16 @@ TEST(TableDrills, LayoutPathsAndSavedPages)
     setRange(w, 2, "2", "12");
     w->Generate();
     const Drill shown = drillOf(w, 2);
-    // The grids fill the quarters of the question area.
+    // The grids fill the quarters of the question area, the four of them standing in its
+    // middle: as much room above the upper grids as below the lower ones.
     const auto& page = w->WS().Page();
     const double gw = page.sngWrkSpcWidth / 2 - 12, gh = page.sngWrkSpcHeight / 2 - 12;
+    const double top = page.sngWrkSpcTop + (page.sngWrkSpcHeight - (2 * gh + 16.5)) / 2;
     EXPECT_DOUBLE_EQ(w.template get<Line>("linVQuad1", 1)->x1(), page.sngWrkSpcLeft + 6);
     EXPECT_NEAR(w.template get<Line>("linVQuad4", 7)->x1(), page.sngWrkSpcLeft + 6 + 2 * gw + 16.5, 1e-9);
-    EXPECT_NEAR(w.template get<Line>("linHQuad3", 1)->y1(), page.sngWrkSpcTop + gh + 16.5, 1e-9);
-    EXPECT_NEAR(w.template get<Line>("linHQuad3", 7)->y1(), page.sngWrkSpcTop + 2 * gh + 16.5, 1e-9);
+    EXPECT_NEAR(w.template get<Line>("linHQuad1", 1)->y1(), top, 1e-6);
+    EXPECT_NEAR(w.template get<Line>("linHQuad3", 1)->y1(), top + gh + 16.5, 1e-6);
+    EXPECT_NEAR(w.template get<Line>("linHQuad3", 7)->y1(), top + 2 * gh + 16.5, 1e-6);
     const Label* number = w.label("lblNumber", 2);
     EXPECT_NEAR(number->left() + number->width(), w.template get<Line>("linVQuad2", 1)->x1() - 1.5, 1e-9);
     // Every label centred in its cell and inside it.

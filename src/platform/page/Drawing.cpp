@@ -190,6 +190,30 @@ void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cell
     }
 }
 
+bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box)
+{
+    // Liang-Barsky clipping: the part of the segment inside each pair of the box's sides.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
 // ---- Division bracket, clock hands, angle rays ----------------------------------------------
 
 BracketGeometry DivisionBracketGeometry(double fontSize)

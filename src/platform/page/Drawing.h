@@ -90,6 +90,9 @@ void DrawTableGrid(double width, double height, double left, double top, int row
 // cell's left, 2 flush right, any other centred; always centred vertically.
 void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cells, int last, int first, int mode);
 
+// Whether the segment a-b meets the box (touching counts).
+bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box);
+
 // ---- Division bracket, clock hands, angle rays ---------------------------------------------
 
 // The circle arc of the bracket for a canvas font size: radius, centre offset left of and

@@ -165,7 +165,24 @@ double Label::wrapWidth() const
     return std::max(width(), 1e-6);
 }
 
-QRectF Label::ink() const { return textInk(m_caption, font()).translated(left(), top()); }
+QRectF Label::ink() const
+{
+    const PageFont& f = font();
+    const double pitch = lineHeight(f);
+    QRectF box;
+    double y = top();
+    for (const TextLine& line : lines()) {
+        double x = left();
+        if (m_alignment == Alignment::Right)
+            x += width() - line.width;
+        else if (m_alignment == Alignment::Center)
+            x += (width() - line.width) / 2;
+        if (!line.text.trimmed().isEmpty())
+            box = box.united(textInk(line.text, f).translated(x, y));
+        y += pitch;
+    }
+    return box.isNull() ? QRectF(left(), top(), 0, 0) : box;
+}
 
 std::vector<TextLine> Label::lines() const
 {

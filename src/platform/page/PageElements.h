@@ -126,8 +126,9 @@ public:
     std::vector<TextLine> lines() const;
     // The width the caption is wrapped to when painted (0: hard breaks only).
     double wrapWidth() const;
-    // The tight box of the caption's glyphs (its first line) on the page: what must stand
-    // clear of other ink, narrower and lower than the label's box.
+    // The tight box of the caption's glyphs on the page, every line as painted: what must
+    // stand clear of other ink, narrower and lower than the label's box (a box at the
+    // label's top left, without size, when nothing prints).
     QRectF ink() const;
 
 protected:

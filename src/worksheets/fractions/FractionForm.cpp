@@ -561,7 +561,7 @@ void FractionForm::KeepBelowNumberTop(int i, const std::vector<Element*>& placed
     const Label* number = lblNumber.at(i);
     if (!number)
         return;
-    const QStringList answers = answerArrays();
+    const QStringList answers = ArrayNames(answerArrays());
     double top = number->top();
     for (const Element* e : placed)
         if (e && (e->visible() || answers.contains(e->name()) || GetTagValue(e, QStringLiteral("AnswerColor")) == QLatin1String("True")))
@@ -607,7 +607,7 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     }
 }
 
-QStringList FractionForm::fitAnswerArrays() const { return answerArrays() << QStringLiteral("ALine"); }
+QStringList FractionForm::fitAnswerArrays() const { return ArrayNames(answerArrays()) << QStringLiteral("ALine"); }
 
 // ---- The family's steps -------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "worksheets/fractions/FractionWholeForm.h"
 
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
@@ -63,8 +64,8 @@ FractionWholeForm::FractionWholeForm(const WorksheetTypeInfo& type, const Option
 void FractionWholeForm::ValidateRanges()
 {
     // Blank, "-" or a value below 1 becomes "1"; a text that is no number the designed one.
-    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 1, 0, 0);
-    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {values().rangeLow, values().rangeHigh});
+    ValidateTextBoxRange(txtRanges(), 2, 1, 0, 0);
+    RangeDefaultsIfNotNumeric(txtRanges(), {values().rangeLow, values().rangeHigh});
 }
 
 void FractionWholeForm::NewQuestions()

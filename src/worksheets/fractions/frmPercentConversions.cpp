@@ -205,7 +205,7 @@ void frmPercentConversions::NewQuestions()
     if (n < 1)
         return;
     // Bounds that are no number fall back.
-    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {QStringLiteral("1"), QStringLiteral("100")});
+    RangeDefaultsIfNotNumeric(txtRanges(), {QStringLiteral("1"), QStringLiteral("100")});
     std::vector<double> percents(static_cast<std::size_t>(n) + 1, 0.0);
     GetNumbersBelowMaximum(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
                            percents, static_cast<qint16>(n));
@@ -216,8 +216,8 @@ void frmPercentConversions::NewQuestions()
 
 void frmPercentConversions::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
-    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {QStringLiteral("1"), QStringLiteral("100")});
+    ValidateTextBoxRange(txtRanges(), 2, 0, 0, 0);
+    RangeDefaultsIfNotNumeric(txtRanges(), {QStringLiteral("1"), QStringLiteral("100")});
 }
 
 // ---- Given cells and answers -------------------------------------------------------------
@@ -338,14 +338,14 @@ void frmPercentConversions::FinalLayout()
     // The row numbers in the strip left of the table, each on its row's middle; styled
     // first, so that each is centred at its own size and its circle drawn round it.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Shape1[4 * i + 1];
             number.move(left + 3 - number.width() / 2, cell.top() + cell.height() / 2 - number.height() / 2);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     // Every text inside its cell: the worksheet's size, or a smaller one where a long
     // number or a low row needs it.

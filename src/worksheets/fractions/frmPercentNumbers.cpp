@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/HiddenValues.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
@@ -199,8 +200,8 @@ void frmPercentNumbers::LoadWorksheetSettings()
 
 void frmPercentNumbers::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
-    ValidateTextBoxRange(*this, kPercentRange, 2, 0, 0, 0);
+    ValidateTextBoxRange(txtRanges(), 2, 0, 0, 0);
+    ValidateTextBoxRange(txtPercentRange, 2, 0, 0, 0);
 }
 
 double frmPercentNumbers::Decimals() const
@@ -222,8 +223,8 @@ void frmPercentNumbers::NewQuestions()
     if (n < 1)
         return;
     // Bounds that are no number fall back.
-    RangeDefaultsIfNotNumeric(QStringLiteral("txtRange"), {QStringLiteral("100"), QStringLiteral("1000")});
-    RangeDefaultsIfNotNumeric(kPercentRange, {QStringLiteral("100"), QStringLiteral("1000")});
+    RangeDefaultsIfNotNumeric(txtRanges(), {QStringLiteral("100"), QStringLiteral("1000")});
+    RangeDefaultsIfNotNumeric(txtPercentRange, {QStringLiteral("100"), QStringLiteral("1000")});
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<double> percents(size, 0.0), numbers(size, 0.0);
     GetNumbersBelowMaximum(WholeBound(&txtPercentRange[0], kTwelveDigitBound),
@@ -341,7 +342,7 @@ void frmPercentNumbers::PlaceQuestion(int i)
 
 void frmPercentNumbers::QuestionsPlaced()
 {
-    const HiddenValueArrays arrays{kFirst, kSecond, kAnswer, kOperand, kALine, kHideBox, kEquals};
+    const HiddenValueArrays arrays{lblFirstNum, lblSecondNum, lblAnswer, lblOperand, ALine, shpHide, lblEqualSign};
     SetupHiddenValues(host(), arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
                       WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false, m_drawHidden);
     m_drawHidden = false;

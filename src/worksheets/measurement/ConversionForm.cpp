@@ -246,8 +246,8 @@ void ConversionForm::FinalLayout()
         // (a line runs on past its column only when nothing else fits), with the questions
         // per row asked for, then with any number per row.
         // The question numbers keep their size.
-        const std::vector<Label*> sized = ArrayLabels(
-            {m_firstNum.name(), m_firstUnit.name(), m_equalSign.name(), m_answerNum.name(), m_answerUnit.name()});
+        const std::vector<Label*> sized =
+            ArrayLabels({m_firstNum, m_firstUnit, m_equalSign, m_answerNum, m_answerUnit});
         const int perRow = GetQuestionsPerRow();
         const auto fits = [&](bool ownPerRow) {
             // Lines that run out of their columns at this size stay so however the rows
@@ -267,5 +267,7 @@ void ConversionForm::FinalLayout()
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
+
+std::vector<ElementArray<>> ConversionForm::answerArrays() const { return {m_answerNum}; }
 
 }  // namespace tv

@@ -81,7 +81,7 @@ protected:
     void Questions() override;
     void ComputeAnswers() override;
     void AnswersExtra() override;
-    QStringList answerArrays() const override { return {m_answerNum.name()}; }
+    std::vector<ElementArray<>> answerArrays() const override;
     bool answersHideChangeBox() const override { return false; }
     int DefaultQuestionsPerRow() override { return 2; }
     void PageLabelClicked(Label* label) override;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
@@ -351,10 +352,10 @@ void GraphPaperForm::LoadWorksheetSettings()
 
 void GraphPaperForm::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, txtLines.name(), 2, 0, 0, 0);
+    ValidateTextBoxRange(txtLines, 2, 0, 0, 0);
     for (const ElementArray<TextBox>* box :
          {&m_axes[0].startAt, &m_axes[1].startAt, &m_axes[0].increment, &m_axes[1].increment})
-        ValidateTextBoxRange(*this, box->name(), 1, 0, 0, 0);
+        ValidateTextBoxRange(*box, 1, 0, 0, 0);
 }
 
 void GraphPaperForm::Questions() { DrawGraph(); }

@@ -83,7 +83,7 @@ protected:
     void Questions() override;  // draws the grids
     void ValidateRanges() override;
     void RestoreLayout() override;
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
 
 private:
     struct Grid {

@@ -199,7 +199,7 @@ void frmAngles::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
     const auto numbers = [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);
@@ -207,7 +207,7 @@ void frmAngles::FinalLayout()
     // Each answer on its line at the cell's bottom, after the number; answers wider than
     // their cell are set smaller.
     runStep("FinalLayout", [&] {
-        FitBySize(ArrayLabels({kAnswer}), [&] {
+        FitBySize(ArrayLabels({lblAnswer}), [&] {
             bool fits = true;
             for (int i = 1; i <= n; ++i) {
                 // The line a unit above the cell's bottom, and never below the question area

@@ -207,7 +207,7 @@ void frmCircles::FinalLayout()
         for (int i = 1; i <= n; ++i)
             if (const int measure = MeasureOf(GetTagValue(&picture[i], kMeasureTag)); measure >= 0)
                 BindPicture(picture[i], geometry::CirclePictureName(measure));
-        FitBySize(ArrayLabels({QStringLiteral("lblFirstNum")}), [&] {
+        FitBySize(ArrayLabels({lblFirstNum}), [&] {
             bool fits = true;
             for (int i = 1; i <= n; ++i) {
                 const Image& image = picture[i];

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
@@ -143,7 +144,7 @@ Label* frmMeasuringShapes::lblWidth(int i) const { return m_widths.at(i); }
 Label* frmMeasuringShapes::lblHeight(int i) const { return m_heights.at(i); }
 Label* frmMeasuringShapes::lblAnswer(int i) const { return m_answers.at(i); }
 
-QStringList frmMeasuringShapes::answerArrays() const { return {m_answers.name(), m_widths.name(), m_heights.name()}; }
+std::vector<ElementArray<>> frmMeasuringShapes::answerArrays() const { return {m_answers, m_widths, m_heights}; }
 
 int frmMeasuringShapes::DefaultQuestionsPerRow()
 {
@@ -288,7 +289,7 @@ void frmMeasuringShapes::FinalLayout()
     const auto place = [&] {
         // The numbers in their small size first, so that each stands 3 units left of its
         // rectangle whatever size it had before; then their circles where they stand.
-        SetupQuestionNumbers(host(), picWorksheet(), m_numbers.name(), n, page.intQuestionsPerRow, NumberingByRow,
+        SetupQuestionNumbers(host(), picWorksheet(), m_numbers, n, page.intQuestionsPerRow, NumberingByRow,
                              WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             const Shape* rect = shpRectangle(i);
@@ -296,7 +297,7 @@ void frmMeasuringShapes::FinalLayout()
             number->move(rect->left() - number->width() - 3, rect->top() + 3);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), m_numbers.name(), n, page.intQuestionsPerRow, NumberingByRow,
+        SetupQuestionNumbers(host(), picWorksheet(), m_numbers, n, page.intQuestionsPerRow, NumberingByRow,
                              WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             const Shape* rect = shpRectangle(i);
@@ -310,7 +311,7 @@ void frmMeasuringShapes::FinalLayout()
     // Labels set in a larger font than the rectangles were drawn for are set smaller, so
     // that each question keeps to its cell and each answer to its rectangle.
     runStep("FinalLayout", [&] {
-        FitBySize(ArrayLabels({m_widths.name(), m_heights.name(), m_answers.name()}), [&] {
+        FitBySize(ArrayLabels({m_widths, m_heights, m_answers}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {
                 const Shape* cell = m_cells.at(i);
@@ -326,6 +327,7 @@ void frmMeasuringShapes::FinalLayout()
             return true;
         });
     });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -51,7 +51,7 @@ protected:
     void LoadWorksheetSettings() override;
     void PreLayoutHook() override;  // the question cells
     void Questions() override;
-    QStringList answerArrays() const override;
+    std::vector<ElementArray<>> answerArrays() const override;
     int DefaultQuestionsPerRow() override;
 
 private:

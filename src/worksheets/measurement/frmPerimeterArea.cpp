@@ -1,8 +1,6 @@
 #include "worksheets/measurement/frmPerimeterArea.h"
 
-#include <QLineF>
 #include <algorithm>
-#include <iterator>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +12,7 @@
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/measurement/FigureUnits.h"
@@ -29,21 +28,8 @@ QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
 // How far a side number's ink keeps from the other numbers and from the figure's edges.
 constexpr double kNumberClearance = 0.75;
-
-// True when the line's segment passes through the box.
-bool segmentMeets(const Line& e, const QRectF& box)
-{
-    const QLineF segment(e.x1(), e.y1(), e.x2(), e.y2());
-    if (box.contains(segment.p1()) || box.contains(segment.p2()))
-        return true;
-    const QLineF sides[4] = {{box.topLeft(), box.topRight()},
-                             {box.topRight(), box.bottomRight()},
-                             {box.bottomRight(), box.bottomLeft()},
-                             {box.bottomLeft(), box.topLeft()}};
-    return std::any_of(std::begin(sides), std::end(sides), [&](const QLineF& side) {
-        return segment.intersects(side, nullptr) == QLineF::BoundedIntersection;
-    });
-}
+// A number that touches other ink looks for a clear place by steps of this much.
+constexpr double kNumberStep = 0.5;
 
 }  // namespace
 
@@ -241,7 +227,7 @@ void frmPerimeterArea::LayoutQuestionCells()
     // opened sheet stands exactly as it was saved.
     // The numbers in their own small size, each with its middle 3 in from its column's
     // left so that its circle stays inside the question area.
-    SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, perRow, page.intNumbering, WS().Font().lngColor);
+    SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, perRow, page.intNumbering, WS().Font().lngColor);
     const double top = std::ceil(page.sngWrkSpcTop - 1e-9);
     for (int i = 1; i <= n; ++i) {
         Label& number = lblNumber[i];
@@ -309,20 +295,26 @@ QRectF frmPerimeterArea::FigureExtent() const
     return r;
 }
 
-void frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
+bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place,
+                                 const std::function<bool(int)>& widen)
 {
     // The numbers at the worksheet's size first; a figure whose numbers run into each
-    // other or across its edges at that size takes them smaller, down to the smallest
-    // print size.
+    // other or across its edges at that size (drawn as wide as it may be) takes them
+    // smaller, down to the smallest print size.
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     for (double size : sizes) {
         for (int k = 1; k <= 4; ++k)
             if (Label* l = side(k); l && l->fontSize() != size)
                 l->setFontSize(size);
-        PlaceInCell(place);
-        if (NumbersStandClear())
-            return;
+        for (int step = 0; !widen || widen(step); ++step) {
+            PlaceInCell(place);
+            if (NumbersStandClear())
+                return true;
+            if (!widen)
+                break;
+        }
     }
+    return false;
 }
 
 bool frmPerimeterArea::NumberStandsClear(int k) const
@@ -335,9 +327,38 @@ bool frmPerimeterArea::NumberStandsClear(int k) const
         if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(other->ink()))
             return false;
     for (int j = 1; j <= 6; ++j)
-        if (const Line* e = edge(j); e && e->visible() && segmentMeets(*e, room))
+        if (const Line* e = edge(j);
+            e && e->visible() && SegmentMeetsBox(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()), room))
             return false;
     return true;
+}
+
+bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
+{
+    Label* l = side(k);
+    if (!l || NumberStandsClear(k))
+        return true;
+    const double left = l->left(), top = l->top();
+    const int first = static_cast<int>(std::ceil(room.alongMin / kNumberStep - 1e-9));
+    const int last = static_cast<int>(std::floor(room.alongMax / kNumberStep + 1e-9));
+    const int far = std::max(0, static_cast<int>(std::floor(room.awayMax / kNumberStep + 1e-9)));
+    // Places by their number of steps from the first one, nearest first.
+    const int most = std::max({-first, last, 0}) + far;
+    for (int reach = 1; reach <= most; ++reach) {
+        for (int out = 0; out <= std::min(reach, far); ++out) {
+            const int slide = reach - out;
+            for (int i : {slide, -slide}) {
+                if (i < first || i > last || (i == -slide && slide == 0))
+                    continue;
+                const QPointF by = (room.along * i + room.away * out) * kNumberStep;
+                l->move(left + by.x(), top + by.y());
+                if (NumberStandsClear(k))
+                    return true;
+            }
+        }
+    }
+    l->move(left, top);
+    return false;
 }
 
 bool frmPerimeterArea::NumbersStandClear() const
@@ -417,8 +438,13 @@ void frmPerimeterArea::BuildTriangle()
     const int kind = DrawBelow(3);
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
-    FitInCell([&](double L, double T, double W, double H) {
-        const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
+    // An isosceles triangle too narrow for its height's number is drawn wider, a unit at a
+    // time, as far as its cell allows, before its numbers are set smaller.
+    double wider = 0;
+    bool widest = false;
+    const auto place = [&](double L, double T, double W, double H) {
+        const double w = std::min(std::floor(W), std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W) + wider);
+        widest = w >= std::floor(W);
         const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
         box()->move(L, T, w, h);
         const double a = std::floor(h * e);
@@ -464,9 +490,22 @@ void frmPerimeterArea::BuildTriangle()
         // side; the number of the slanting side rises clear of it.
         if (kind < 2 && !NumberStandsClear(1))
             height->setLeft(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5);
+        // An isosceles triangle's height number goes down its line, where the triangle is
+        // wider, but stays above the base.
+        if (kind == 2)
+            PlaceClear(1, {QPointF(0, 1), 0, T + h - height->top() - height->height(), QPointF(1, 0), 0});
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
-    });
+    };
+    if (kind == 2)
+        FitInCell(place, [&](int step) {
+            if (step > 0 && widest)
+                return false;
+            wider = step;
+            return true;
+        });
+    else
+        FitInCell(place);
 }
 
 void frmPerimeterArea::BuildLShape()
@@ -520,16 +559,33 @@ void frmPerimeterArea::BuildLShape()
         const Line* level = edge(6);
         const double uprightMiddle = (upright->y1() + upright->y2()) / 2;
         const double levelMiddle = level->x1() + (level->x2() - level->x1()) / 2;
+        // The room of a number beside a side that runs from `from` to `to` (down an upright
+        // side, across a level one).
+        const auto along = [](const Label* l, bool upright, double from, double to, QPointF away, double awayMax) {
+            const double middle = upright ? l->top() + l->height() / 2 : l->left() + l->width() / 2;
+            return NumberRoom{upright ? QPointF(0, 1) : QPointF(1, 0), from - middle, to - middle, away,
+                              std::max(0.0, awayMax)};
+        };
         if (o == 0) {
             height->move(L + 1.5, T + h / 2 - height->height() / 2);
             width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
             third->move(upright->x1() + 1.5, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1());
+            // Each number that touches an edge or another number slides along its side, its
+            // middle beside it, or steps away from it within the arm it stands in.
+            PlaceClear(1, along(height, true, T, T + h, {1, 0}, N - 3 - height->width()));
+            PlaceClear(2, along(width, false, L, L + w, {0, -1}, h - M - width->height()));
+            PlaceClear(3, along(third, true, T, T + M, {1, 0}, w - N - 3 - third->width()));
+            PlaceClear(4, along(fourth, false, L + N, L + w, {0, 1}, h - M - fourth->height()));
         } else {
             height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
             width->move(L + w / 2, T);
             third->move(upright->x1() - third->width() - 0.75, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1() - fourth->height() + 0.75);
+            PlaceClear(1, along(height, true, T, T + h, {-1, 0}, w - N - 3 - height->width()));
+            PlaceClear(2, along(width, false, L, L + w, {0, 1}, M - width->height()));
+            PlaceClear(3, along(third, true, T + M, T + h, {-1, 0}, N - 3 - third->width()));
+            PlaceClear(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()));
         }
     });
 }
@@ -540,7 +596,7 @@ void frmPerimeterArea::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     const auto place = [&] {
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
         const double numberWidth = n >= 1 ? lblNumber[1].width() : 0;
         for (int i = 1; i <= n; ++i) {
@@ -556,7 +612,7 @@ void frmPerimeterArea::FinalLayout()
     };
     // Answers too long for their figure's cell are set smaller.
     runStep("FinalLayout", [&] {
-        FitBySize(ArrayLabels({lblAnswer.name()}), [&] {
+        FitBySize(ArrayLabels({lblAnswer}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {
                 const Label& answer = lblAnswer[i];

@@ -4,6 +4,7 @@
 // their drawn lengths scaled, with an answer line beside each question number for the
 // perimeter, the area or both. The answers are worked out exactly from the side labels.
 
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -67,13 +68,30 @@ private:
     // question: what reaches out of the cell narrows the room and the figure is drawn
     // again, with the same draws.
     // The side numbers take the largest print size at which they stand clear of each other
-    // and of the figure's edges (the smallest when none does).
-    void FitInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    // and of the figure's edges (the smallest when none does); false when none does. At
+    // each size `widen`, when given, is called with 0, 1, 2 ... to draw the figure that
+    // many units wider than its draws make it, until the numbers stand clear or it says
+    // the figure can grow no wider.
+    bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place,
+                   const std::function<bool(int step)>& widen = {});
     void PlaceInCell(const std::function<void(double left, double top, double width, double height)>& place);
     // True when side number k (1 to 4) of the current question, or every one, keeps clear
     // of the other numbers and of the edges.
     bool NumberStandsClear(int k) const;
     bool NumbersStandClear() const;
+    // Where a side number may move to from the place its figure gives it: any distance
+    // from alongMin to alongMax along its side (the unit vector `along`) and up to awayMax
+    // away from it (`away`).
+    struct NumberRoom {
+        QPointF along;
+        double alongMin = 0, alongMax = 0;
+        QPointF away;
+        double awayMax = 0;
+    };
+    // Moves side number k, when it does not stand clear, to the nearest place within `room`
+    // where it does (sliding along its side before stepping away from it); a number that
+    // finds none keeps its place. True when it stands clear.
+    bool PlaceClear(int k, const NumberRoom& room);
     // The box around the visible edges and side numbers of the current question.
     QRectF FigureExtent() const;
     // The unit text of a figure (" mm" ... " mi", or "" when no unit box is checked).

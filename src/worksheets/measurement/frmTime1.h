@@ -39,7 +39,7 @@ protected:
     void ClearControls() override;
     void PreLayoutHook() override;
     void Questions() override;
-    QStringList answerArrays() const override;
+    std::vector<ElementArray<>> answerArrays() const override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
 

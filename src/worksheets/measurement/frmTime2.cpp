@@ -105,7 +105,7 @@ void frmTime2::RangeChanged(TextBox& box)
         box.setText(fixed);
 }
 
-QStringList frmTime2::answerArrays() const { return {QStringLiteral("linHour2"), QStringLiteral("linMinute2")}; }
+std::vector<ElementArray<>> frmTime2::answerArrays() const { return {linHour2, linMinute2}; }
 
 void frmTime2::LoadControls()
 {
@@ -232,7 +232,7 @@ void frmTime2::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
     const auto numbers = [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), kNumber, n, 2, page.intNumbering, WS().Font().lngColor);
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 2, page.intNumbering, WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);
     // Each sentence under the clocks, measured on one line and wrapped within its cell;
@@ -261,7 +261,7 @@ void frmTime2::FinalLayout()
     runStep("FinalLayout", [&] {
         if (n < 1)
             return;
-        const std::vector<Label*> sentences = ArrayLabels({kQuestion});
+        const std::vector<Label*> sentences = ArrayLabels({lblQuestion});
         for (double side = ClockSide(); side > 12; side -= 3)
             if (FitBySize(sentences, [&] { return place(side); }))
                 return;

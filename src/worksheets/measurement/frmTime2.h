@@ -31,7 +31,7 @@ protected:
     void ClearControls() override;
     void PreLayoutHook() override;
     void Questions() override;
-    QStringList answerArrays() const override;
+    std::vector<ElementArray<>> answerArrays() const override;
 
 private:
     void RangeChanged(TextBox& box);

@@ -348,7 +348,7 @@ void frmMoneyCoinCount::FinalLayout()
     });
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), q, std::max<int>(page.intQuestionsPerRow, 1),
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, q, std::max<int>(page.intQuestionsPerRow, 1),
                              page.intNumbering, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
@@ -421,5 +421,7 @@ void frmMoneyCoinCount::LoadCoinImages()
     }
     CoinPictureSets::releaseAll();
 }
+
+std::vector<ElementArray<>> frmMoneyCoinCount::answerArrays() const { return {lblQuestion}; }
 
 }  // namespace tv

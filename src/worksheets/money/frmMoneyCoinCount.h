@@ -55,7 +55,7 @@ protected:
     void PreLayoutHook() override;  // LayoutCoinCells
     void Questions() override;
     void LoadSavedWorksheet() override;
-    QStringList answerArrays() const override { return {lblQuestion.name()}; }
+    std::vector<ElementArray<>> answerArrays() const override;
 
 private:
     struct Question {

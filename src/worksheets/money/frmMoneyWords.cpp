@@ -220,4 +220,6 @@ void frmMoneyWords::FinalLayout()
     picWorksheet()->setVisible(true);
 }
 
+std::vector<ElementArray<>> frmMoneyWords::answerArrays() const { return {lblAnswer}; }
+
 }  // namespace tv

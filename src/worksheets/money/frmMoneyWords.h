@@ -37,7 +37,7 @@ protected:
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
     int DefaultQuestionsPerRow() override { return 1; }
-    QStringList answerArrays() const override { return {lblAnswer.name()}; }
+    std::vector<ElementArray<>> answerArrays() const override;
 
 private:
     int currency() const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/Conversions.h"
@@ -233,11 +234,11 @@ void NumberLineForm::ClearControls()
 void NumberLineForm::ValidateRanges()
 {
     const LineOptions& o = m_options;
-    ValidateTextBoxRange(*this, kUnits, kLines, 2, o.unitsMax, 1);
-    ValidateTextBoxRange(*this, kStart, kLines, 0, 0, 1);
-    ValidateTextBoxRange(*this, o.stepBox, kLines, 1, o.stepIsParts ? o.stepMax : 0, 1);
+    ValidateTextBoxRange(txtUnits, kLines, 2, o.unitsMax, 1);
+    ValidateTextBoxRange(txtStartAt, kLines, 0, 0, 1);
+    ValidateTextBoxRange(txtStep, kLines, 1, o.stepIsParts ? o.stepMax : 0, 1);
     // A start that is no number (a "-" after its first figure) starts the line at 1.
-    RangeDefaultsIfNotNumeric(kStart, QStringList(kLines, QStringLiteral("1")), 1);
+    RangeDefaultsIfNotNumeric(txtStartAt, QStringList(kLines, QStringLiteral("1")), 1);
 }
 
 void NumberLineForm::DrawLines()
@@ -345,7 +346,7 @@ void NumberLineForm::FinalLayout()
             placeLines();
         else
             FitBySize(labels, [&] { return placeLines(); });
-        SetupQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), lineCount(), 1, NumberingByRow,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });

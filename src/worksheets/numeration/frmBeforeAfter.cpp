@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/Appliers.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/ProcessScratch.h"
@@ -118,7 +119,7 @@ QString frmBeforeAfter::shown(double x) const { return Format(x, u"###,##0"); }
 
 // ---- Generator ----------------------------------------------------------------------------
 
-void frmBeforeAfter::ValidateRanges() { ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0); }
+void frmBeforeAfter::ValidateRanges() { ValidateTextBoxRange(txtRanges(), 2, 0, 0, 0); }
 
 void frmBeforeAfter::ReadRangeLimits()
 {

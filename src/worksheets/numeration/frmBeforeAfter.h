@@ -36,7 +36,7 @@ protected:
     void PlaceQuestion(int i) override;
     void AnswersExtra() override { ShowAnswerLabels(true); }
     void ClearAnswersExtra() override { ShowAnswerLabels(false); }
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
     // Every number label counts in the fitting, shown or not: the blanks are filled in the key.
     QStringList fitAnswerArrays() const override;
 

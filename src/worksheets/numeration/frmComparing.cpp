@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/ProcessScratch.h"
@@ -102,7 +103,7 @@ void frmComparing::ValidateRanges()
 {
     // A blank or "-" box becomes 1; other texts that are no number get the generator's
     // fall-backs.
-    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 0, 0, 0);
+    ValidateTextBoxRange(txtRanges(), 2, 0, 0, 0);
 }
 
 double frmComparing::Decimals()

@@ -494,7 +494,7 @@ void frmCounting::FinalLayout()
         picWorksheet()->cls();
     });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), rows, 1, NumberingByRow,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, rows, 1, NumberingByRow,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {

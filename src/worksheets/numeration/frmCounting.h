@@ -54,7 +54,7 @@ protected:
     void NewQuestions() override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
     int GetQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
 

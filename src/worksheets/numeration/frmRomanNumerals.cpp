@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/MathGeneral.h"
@@ -85,7 +86,7 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
 void frmRomanNumerals::ValidateRanges()
 {
     // Blank or below 1 becomes 1, above 4000 becomes 4000.
-    ValidateTextBoxRange(*this, QStringLiteral("txtRange"), 2, 1, kLargest, 0);
+    ValidateTextBoxRange(txtRanges(), 2, 1, kLargest, 0);
 }
 
 void frmRomanNumerals::NewQuestions()

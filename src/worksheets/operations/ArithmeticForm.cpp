@@ -108,14 +108,15 @@ void ArithmeticForm::ClampTo16Bit(TextBox* box)
         box->setText(QStringLiteral("-32768"));
 }
 
-void ArithmeticForm::ValidateRangePairs(const QStringList& names, const QStringList& defaults)
+void ArithmeticForm::ValidateRangePairs(const std::vector<ElementArray<TextBox>>& ranges, const QStringList& defaults)
 {
-    for (int p = 0; p < names.size(); ++p) {
-        const QString& name = names[p];
-        ValidateTextBoxRange(host(), name, 2, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(name, {defaults.value(2 * p), defaults.value(2 * p + 1)});
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+        const ElementArray<TextBox>& pair = ranges[p];
+        const int low = static_cast<int>(2 * p);
+        ValidateTextBoxRange(pair, 2, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(pair, {defaults.value(low), defaults.value(low + 1)});
         for (int e = 0; e < 2; ++e)
-            ClampTo16Bit(host().get<TextBox>(name, e));
+            ClampTo16Bit(pair.at(e));
     }
 }
 
@@ -549,9 +550,8 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
     if (App().IsOpeningFile || !hasHiddenValues())
         return;
     const HiddenValueControls controls{cboHideValues, optLineBox};
-    const HiddenValueArrays arrays{lblFirstNum.name(),     lblLastNum.name(), lblAnswer.name(),
-                                   operationTags().name(), ALine.name(),      shpHide.name(),
-                                   lblEqualSign.name(),    linLine.name()};
+    const HiddenValueArrays arrays{lblFirstNum, lblLastNum, lblAnswer, operationTags(), ALine, shpHide, lblEqualSign,
+                                   linLine};
     SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
                       controls.mode(), controls.marker(), vertical, !m_keepHiddenChoices);
     // The hidden values are the answers, now hidden: the answer-key mark goes with them.

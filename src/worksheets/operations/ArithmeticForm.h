@@ -79,7 +79,7 @@ protected:
     QStringList fitAnswerArrays() const override
     {
         if (!hasHiddenValues())
-            return answerArrays();
+            return ArrayNames(answerArrays());
         return {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"), QStringLiteral("lblAnswer")};
     }
     int DefaultQuestionsPerRow() override;
@@ -126,10 +126,10 @@ protected:
     void AddRangePair(const QString& name, Element* container, int top, const QString& caption, const QString& low,
                       const QString& high, const QString& lowTip, const QString& highTip, bool allowMinus = false,
                       int boxLeft = 1180, int boxWidth = 580);
-    // Range pairs names[p](0..1) before generating: a blank or lone "-" box becomes "1", a
+    // Range pairs ranges[p](0..1) before generating: a blank or lone "-" box becomes "1", a
     // text that is still no number the designed text defaults[2p + e], and a bound beyond
     // the 16-bit range the generators draw in is cut to it.
-    void ValidateRangePairs(const QStringList& names, const QStringList& defaults);
+    void ValidateRangePairs(const std::vector<ElementArray<TextBox>>& ranges, const QStringList& defaults);
     // A box text brought into the 16-bit range the generators draw in.
     static void ClampTo16Bit(TextBox* box);
     // "Distribution of Operations" (optQuestionMix) and "Orientation" (optOrientation).

@@ -185,8 +185,8 @@ QStringList frmAddSubRegroup::questionArrays() const
 void frmAddSubRegroup::ValidateRanges()
 {
     for (const ElementArray<TextBox>* range : {&txtRangeA, &txtRangeS}) {
-        ValidateTextBoxRange(host(), range->name(), 2, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(range->name(), {QStringLiteral("10"), QStringLiteral("100")});
+        ValidateTextBoxRange(*range, 2, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(*range, {QStringLiteral("10"), QStringLiteral("100")});
         // The digit rules work on numbers of at most four places, low to high.
         double bounds[2];
         for (int e = 0; e < 2; ++e) {

@@ -394,7 +394,7 @@ void frmAdvancedOps::SyncRemainderBoxes()
     }
 }
 
-void frmAdvancedOps::ValidateRanges() { ValidateRangePairs(frmBasicOps::rangeNames(), rangeDefaults(m_currency)); }
+void frmAdvancedOps::ValidateRanges() { ValidateRangePairs(ranges, rangeDefaults(m_currency)); }
 
 void frmAdvancedOps::Answers()
 {

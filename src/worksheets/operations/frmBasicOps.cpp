@@ -143,7 +143,7 @@ void frmBasicOps::ApplyBasicFacts(int k)
 
 void frmBasicOps::ValidateRanges()
 {
-    ValidateRangePairs(rangeNames(), rangeDefaults());
+    ValidateRangePairs(ranges, rangeDefaults());
     // An emptied limit box means the designed limit.
     for (TextBox* box : {txtSumLimit, txtDiffLimit}) {
         if (!IsNumeric(box->text()))

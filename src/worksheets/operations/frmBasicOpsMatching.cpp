@@ -98,7 +98,7 @@ void frmBasicOpsMatching::RestoreLayout()
     runStep("SetupQuestionNumbers", [&] {
         auto& page = WS().Page();
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), QStringLiteral("lblNumber"), page.intQuestions,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, page.intQuestions,
                              page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);
     });
 }

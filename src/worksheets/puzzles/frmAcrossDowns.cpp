@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "platform/controls/Controls.h"
@@ -107,8 +108,8 @@ void frmAcrossDowns::BuildOptionPanel()
                 }
             };
             AddPanelText(fra, captions[i], 1280, 330 + i * 420, 580, 280);
-            pz.range[at(i)] = box;
         }
+        pz.range = Bind<TextBox>(rangeBoxes(n));
     }
     AddPanelText(fraTab(1), kNoOptionsText, 120, 240, 2500, 800, true);
 }
@@ -190,13 +191,14 @@ void frmAcrossDowns::ReadQuestionCount() { WS().Page().intQuestions = kPuzzles; 
 void frmAcrossDowns::ValidateRanges()
 {
     for (int n = 1; n <= kPuzzles; ++n) {
-        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, puzzle(n).range[0]->name(), 2, 0, 0, 0); });
+        runStep("ValidateRanges", [&] { ValidateTextBoxRange(puzzle(n).range, 2, 0, 0, 0); });
         // Text that is no plain number of three digits (pasted, or from a file) becomes the
         // whole number within 0 to 999 that the puzzle is built from.
-        for (TextBox* box : puzzle(n).range) {
-            const QString used = QString::number(acrossdowns::RangeValue(box->text()));
-            if (box->text() != used)
-                box->setText(used);
+        for (int i = 0; i < 2; ++i) {
+            TextBox& box = puzzle(n).range[i];
+            const QString used = QString::number(acrossdowns::RangeValue(box.text()));
+            if (box.text() != used)
+                box.setText(used);
         }
     }
 }
@@ -208,8 +210,8 @@ void frmAcrossDowns::Questions()
         runStep("BuildPuzzle", [&] {
             Puzzle& pz = puzzle(n);
             acrossdowns::Cells cells;
-            acrossdowns::BuildPuzzle(PuzzleMode(n), acrossdowns::RangeValue(pz.range[0]->text()),
-                                     acrossdowns::RangeValue(pz.range[1]->text()), cells);
+            acrossdowns::BuildPuzzle(PuzzleMode(n), acrossdowns::RangeValue(pz.range[0].text()),
+                                     acrossdowns::RangeValue(pz.range[1].text()), cells);
             for (int i = 1; i <= kCells; ++i) {
                 if (cells[at(i)].isEmpty())
                     continue;
@@ -279,9 +281,9 @@ void frmAcrossDowns::FinalLayout()
     };
     // Numbers too wide for their cells (four-figure sums) are set smaller, the same size
     // in every puzzle; the answers count too, shown or not.
-    QStringList cellArrays;
+    std::vector<ElementArray<Label>> cellArrays;
     for (const PuzzleArrays& a : m_puzzleArrays)
-        cellArrays << a.cells.name();
+        cellArrays.push_back(a.cells);
     FitBySize(ArrayLabels(cellArrays), [&] {
         for (int n = 1; n <= kPuzzles; ++n)
             place(n);

@@ -47,7 +47,7 @@ protected:
     void ReadQuestionCount() override;
     int DefaultQuestionsPerRow() override { return 2; }
     int GetQuestionsPerRow() override { return 2; }
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
 
 private:
     struct Puzzle {
@@ -57,7 +57,7 @@ private:
         std::array<Image*, 10> gray{};
         Label* number = nullptr;
         std::array<OptionButton*, 3> op{};
-        std::array<TextBox*, 2> range{};
+        ElementArray<TextBox> range;  // low and high
     };
 
     void BuildOptionPanel();

@@ -5,7 +5,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
@@ -261,6 +263,7 @@ void frmMagicSquares::FinalLayout()
     const QString text = MagicLabelText();
     for (int s = 1; s <= magic::kSquares; ++s)
         square(s).magicLabel->setCaption(text);
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
@@ -269,8 +272,8 @@ void frmMagicSquares::FinalLayout()
 void frmMagicSquares::ValidateRanges()
 {
     // The boxes of squares 1 and 2 only; Questions repairs the others.
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStartNum.name(), 2, 0, 0, 0); });
-    runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, txtStep.name(), 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(txtStartNum, 2, 0, 0, 0); });
+    runStep("ValidateRanges", [&] { ValidateTextBoxRange(txtStep, 2, 0, 0, 0); });
 }
 
 void frmMagicSquares::Questions()

@@ -175,4 +175,6 @@ void frmPatterns::AnswersExtra() { ShowArrays({lblFirstUnit}, WS().Page().intQue
 
 void frmPatterns::ClearAnswersExtra() { ShowArrays({lblFirstUnit}, WS().Page().intQuestions, true); }
 
+std::vector<ElementArray<>> frmPatterns::answerArrays() const { return {lblAnswer, lblAnswer2}; }
+
 }  // namespace tv

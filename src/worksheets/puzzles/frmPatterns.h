@@ -33,7 +33,7 @@ protected:
     void ClearControls() override;
     void Questions() override;
     void ReadQuestionCount() override;
-    QStringList answerArrays() const override { return {lblAnswer.name(), lblAnswer2.name()}; }
+    std::vector<ElementArray<>> answerArrays() const override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
 

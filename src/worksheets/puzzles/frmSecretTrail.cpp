@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
@@ -93,8 +94,8 @@ void frmSecretTrail::BuildOptionPanel()
                 b.setSelLength(3);
             };
             AddPanelText(fra, captions[i], 120 + i * 1280, 710, 540, 280);
-            tr.range[static_cast<std::size_t>(i)] = box;
         }
+        tr.range = Bind<TextBox>(trailRangeBoxes(t));
 
         AddPanelText(fra, QStringLiteral("Decimals:"), 120, 1110, 900, 280);
         for (int k = 0; k < 3; ++k) {
@@ -333,7 +334,7 @@ void frmSecretTrail::FinalLayout()
 void frmSecretTrail::ValidateRanges()
 {
     for (int t = 1; t <= trails::kTrails; ++t)
-        runStep("ValidateRanges", [&] { ValidateTextBoxRange(*this, trail(t).range[0]->name(), 2, 0, 0, 0); });
+        runStep("ValidateRanges", [&] { ValidateTextBoxRange(trail(t).range, 2, 0, 0, 0); });
 }
 
 void frmSecretTrail::Questions()
@@ -353,9 +354,9 @@ void frmSecretTrail::FillTrailNumbers()
     const int n = GridSize();
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
-        RangeDefaultsIfNotNumeric(tr.range[0]->name(), {QStringLiteral("10"), QStringLiteral("50")});
-        const double low = CDbl(tr.range[0]->text());
-        const double high = CDbl(tr.range[1]->text());
+        RangeDefaultsIfNotNumeric(tr.range, {QStringLiteral("10"), QStringLiteral("50")});
+        const double low = CDbl(tr.range[0].text());
+        const double high = CDbl(tr.range[1].text());
         trails::AllowedPlaces allowed{};
         for (int k = 0; k < 3; ++k)
             allowed[static_cast<std::size_t>(k)] = tr.decimals[static_cast<std::size_t>(k)]->value() == vbChecked;

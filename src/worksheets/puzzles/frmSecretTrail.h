@@ -43,7 +43,7 @@ protected:
     void DrawGrids() override;
     void Questions() override;
     void ValidateRanges() override;
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
 
@@ -58,7 +58,7 @@ private:
         Label* marker = nullptr;
         Label* caption = nullptr;
         std::array<OptionButton*, 2> op{};
-        std::array<TextBox*, 2> range{};
+        ElementArray<TextBox> range;  // low and high
         std::array<CheckBox*, 3> decimals{};
     };
 

@@ -56,7 +56,7 @@ protected:
     // Hidden cells drawn white again, or in the answer colour while the answers show
     // (the main window's font commands colour every label alike).
     void RepaintHiddenCells();
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
 
 private:
     void paintHidden(VbColor color);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/page/Drawing.h"
 #include "platform/page/Pictures.h"
 
 namespace tv {
@@ -39,30 +40,6 @@ void drawDrillCircle(QPainter& p, const QRectF& target)
         const QPointF u = direction(spokeAngle(k));
         p.drawLine(g.centre + u * g.inner, g.centre + u * g.outer);
     }
-}
-
-// Whether the segment a-b meets the rectangle (Liang-Barsky clipping).
-bool segmentMeetsBox(QPointF a, QPointF b, const QRectF& box)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 // The nearest and the farthest distance of the box's points from c.
@@ -117,7 +94,7 @@ bool BoxInRingCell(const DrillCircleGeometry& g, const QRectF& box, int ring, in
     const QRectF grown = box.adjusted(-edge, -edge, edge, edge);
     for (double spoke : {mid - 18.0, mid + 18.0}) {
         const QPointF u = direction(spoke);
-        if (segmentMeetsBox(g.centre + u * g.inner, g.centre + u * g.outer, grown))
+        if (SegmentMeetsBox(g.centre + u * g.inner, g.centre + u * g.outer, grown))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "worksheets/tables/DrillPanelForm.h"
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
@@ -118,8 +119,8 @@ TextBox* DrillPanelForm::AddRangeBox(int drill, int index, Frame* frame, const Q
 void DrillPanelForm::ValidateDrillRanges(int count, const QStringList& designed)
 {
     for (int d = 1; d <= kDrills; ++d) {
-        const QString& boxes = txtRangeDrill[static_cast<std::size_t>(d - 1)].name();
-        ValidateTextBoxRange(*this, boxes, count, 0, 0, 0);
+        const ElementArray<TextBox>& boxes = txtRangeDrill[static_cast<std::size_t>(d - 1)];
+        ValidateTextBoxRange(boxes, count, 0, 0, 0);
         RangeDefaultsIfNotNumeric(boxes, designed);
     }
 }

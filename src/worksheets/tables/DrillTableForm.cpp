@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/page/Drawing.h"
 #include "platform/controls/Controls.h"
@@ -56,11 +57,11 @@ QString DrillTableForm::cellArray(int kind, int drill)
 {
     return QStringLiteral("Shape%1%2").arg(kind).arg(QChar(QLatin1Char('A').unicode() + drill - 1));
 }
-QStringList DrillTableForm::answerArrays() const
+std::vector<ElementArray<>> DrillTableForm::answerArrays() const
 {
-    QStringList out;
-    for (int d = 1; d <= kDrills; ++d)
-        out << answerArray(d);
+    std::vector<ElementArray<>> out;
+    for (const DrillElements& e : m_drills)
+        out.push_back(e.answers);
     return out;
 }
 
@@ -216,6 +217,7 @@ void DrillTableForm::FinalLayout()
         });
     }
     runStep("FinalLayout", [&] { placeDrillNumbers(); });
+    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

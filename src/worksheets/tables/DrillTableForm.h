@@ -37,7 +37,7 @@ protected:
     // The four grids over the quarters of the question area (DrawDrillGrids).
     void PreLayoutHook() override;
     void LoadSavedWorksheet() override;
-    QStringList answerArrays() const override;
+    std::vector<ElementArray<>> answerArrays() const override;
 
     // Numbers of drill d onto its labels, the corner showing `sign`.
     void ShowDrillNumbers(int drill, const DrillNumbers& numbers, const QString& sign);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
@@ -114,7 +115,7 @@ void frmCircleDrills::ClearControls()
 
 void frmCircleDrills::ValidateRanges()
 {
-    ValidateTextBoxRange(*this, txtTarget.name(), kDrills, 0, 0, 0);
+    ValidateTextBoxRange(txtTarget, kDrills, 0, 0, 0);
     ValidateDrillRanges(2, kRangeOneToTen);
     // A division by a target of 0 has no answer: such a target becomes 1, as a blank box does.
     for (int d = 1; d <= kDrills; ++d) {
@@ -247,7 +248,7 @@ void frmCircleDrills::FinalLayout()
     });
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber.name(), kCircles, 2, page.intNumbering,
+        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, kCircles, 2, page.intNumbering,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {

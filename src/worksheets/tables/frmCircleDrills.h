@@ -41,7 +41,7 @@ protected:
     void Questions() override;
     void LoadSavedWorksheet() override;
     int DefaultQuestionsPerRow() override { return 2; }
-    QStringList answerArrays() const override { return {}; }
+    std::vector<ElementArray<>> answerArrays() const override { return {}; }
     void AnswersExtra() override { showAnswers(true); }
     void ClearAnswersExtra() override { showAnswers(false); }
 

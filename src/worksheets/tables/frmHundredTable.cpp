@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
 #include "platform/page/Drawing.h"
@@ -70,8 +71,8 @@ void frmHundredTable::ClearControls()
 void frmHundredTable::ValidateRanges()
 {
     for (const ElementArray<TextBox>* box : {&txtStartAt, &txtIncrementBy}) {
-        ValidateTextBoxRange(*this, box->name(), 1, 0, 0, 0);
-        RangeDefaultsIfNotNumeric(box->name(), {QStringLiteral("1")});
+        ValidateTextBoxRange(*box, 1, 0, 0, 0);
+        RangeDefaultsIfNotNumeric(*box, {QStringLiteral("1")});
     }
 }
 
