@@ -459,6 +459,9 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmCircles", "as Polygons: figures placed with the questions, labels on every layout"},
         {"frmAngles", "the figures' squares keep the places the questions were made with; the angles and labels "
                       "are laid out again in them"},
+        {"frmMeasuringShapes", "the rectangles stand on whole units and an opened file lays the labels around them "
+                               "again; moved by a fraction of a unit with the block, the page opened from a file no "
+                               "longer comes back as it was saved"},
         {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
                              "around them again"},
         {"frmMoneyCoinCount", "the coins keep the places the questions were made with; moved with the block, the "

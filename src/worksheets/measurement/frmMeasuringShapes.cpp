@@ -7,7 +7,6 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
@@ -327,7 +326,6 @@ void frmMeasuringShapes::FinalLayout()
             return true;
         });
     });
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 
