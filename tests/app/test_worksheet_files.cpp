@@ -15,6 +15,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
+#include "worksheets/window_fixture.h"
 
 #include <QCryptographicHash>
 #include <cerrno>
@@ -209,7 +210,6 @@ TEST_F(AppWorksheetFiles, AFailedSaveSaysSoAndChangesNothing)
     // A folder where the file should go, and a folder that does not exist.
     QDir(dir.path()).mkdir(QStringLiteral("taken.tvw"));
     for (const QString& bad : {path(QStringLiteral("taken.tvw")), path(QStringLiteral("missing/x.tvw"))}) {
-        messages.clear();
         dialogAnswers << bad;
         EXPECT_FALSE(SaveWorksheetAs()) << bad.toStdString();
         ASSERT_EQ(messages.size(), 1);
@@ -244,7 +244,6 @@ TEST_F(AppWorksheetFiles, AFullDiskIsToldOnSaveAndSaveAsAndTheOldFileStays)
     const QString other = path(QStringLiteral("other.tvw"));
     for (int error : {ENOSPC, EDQUOT}) {
         failing = error;
-        messages.clear();
         EXPECT_FALSE(SaveWorksheet());
         dialogAnswers << other;
         EXPECT_FALSE(SaveWorksheetAs());
@@ -425,7 +424,6 @@ TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
         const QString file = path(QString::fromLatin1(c.name));
         writeAll(file, c.bytes);
         const QByteArray hash = QCryptographicHash::hash(c.bytes, QCryptographicHash::Sha256);
-        messages.clear();
         App().OpenFromMRU = true;
         App().MRUFilePath = file;
         EXPECT_EQ(OpenWorksheet(), nullptr);
@@ -526,64 +524,72 @@ class AppWorksheetFilesEveryType : public AppWorksheetFiles, public ::testing::W
 
 TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
 {
-    const WorksheetTypeInfo* found = Catalogue::findByClass(QString::fromStdString(GetParam()));
-    ASSERT_TRUE(found);
-    const WorksheetTypeInfo& type = *found;
-    ASSERT_TRUE(catalogue.hasFactory(type.className));
-    const QString notice = QStringLiteral("lblNotAvailable");
-    WorksheetForm* w = newWindow(type.key);
-    ASSERT_TRUE(w);
-    if (TextBox* count = w->txtQuestions())
-        count->setText(QStringLiteral("7"));
-    if (OptionButton* byColumn = w->optNumbering(2))
-        byColumn->click();
-    w->Generate();
-    if (Label* name = w->lblHdrFtr(1))
-        name->setCaption(QStringLiteral("Name: Kim"));
-    const bool isBuilt = !w->host().find(notice);
-    EXPECT_EQ(isBuilt, catalogue.isBuilt(type.className))
-        << "a built type is marked Built in RegisterWorksheetTypes, and only a built type";
+    // Four pages, the same ones every run: a fault that shows on some pages only still shows,
+    // and repeats.
+    for (std::uint64_t page = 0; page < 4 && !HasFatalFailure(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        test::SeededRandom seeded(test::kWindowSeed + page);
+        [&] {
+            const WorksheetTypeInfo* found = Catalogue::findByClass(QString::fromStdString(GetParam()));
+            ASSERT_TRUE(found);
+            const WorksheetTypeInfo& type = *found;
+            ASSERT_TRUE(catalogue.hasFactory(type.className));
+            const QString notice = QStringLiteral("lblNotAvailable");
+            WorksheetForm* w = newWindow(type.key);
+            ASSERT_TRUE(w);
+            if (TextBox* count = w->txtQuestions())
+                count->setText(QStringLiteral("7"));
+            if (OptionButton* byColumn = w->optNumbering(2))
+                byColumn->click();
+            w->Generate();
+            if (Label* name = w->lblHdrFtr(1))
+                name->setCaption(QStringLiteral("Name: Kim"));
+            const bool isBuilt = !w->host().find(notice);
+            EXPECT_EQ(isBuilt, catalogue.isBuilt(type.className))
+                << "a built type is marked Built in RegisterWorksheetTypes, and only a built type";
 
-    const QString file = path(type.className + QStringLiteral(".tvw"));
-    w->WS().General().strWSPath = file;
-    ASSERT_TRUE(SaveWorksheet());
-    const QByteArray saved = readAll(file);
-    WorksheetForm* opened = OpenWorksheetFile(file);
-    ASSERT_TRUE(opened);
-    ASSERT_NE(opened, w);
-    EXPECT_EQ(opened->windowTitle(), file);
-    EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
-    EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
-    for (const Element* e : w->host().elements()) {
-        if (e->name() == notice)
-            continue;
-        const Element* o = opened->host().find(e->name(), e->index());
-        ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
-        const ElementRecord ra = withoutRefit(ElementToRecord(*e));
-        const ElementRecord rb = withoutRefit(ElementToRecord(*o));
-        EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
+            const QString file = path(type.className + QStringLiteral(".tvw"));
+            w->WS().General().strWSPath = file;
+            ASSERT_TRUE(SaveWorksheet());
+            const QByteArray saved = readAll(file);
+            WorksheetForm* opened = OpenWorksheetFile(file);
+            ASSERT_TRUE(opened);
+            ASSERT_NE(opened, w);
+            EXPECT_EQ(opened->windowTitle(), file);
+            EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+            EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
+            for (const Element* e : w->host().elements()) {
+                if (e->name() == notice)
+                    continue;
+                const Element* o = opened->host().find(e->name(), e->index());
+                ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
+                const ElementRecord ra = withoutRefit(ElementToRecord(*e));
+                const ElementRecord rb = withoutRefit(ElementToRecord(*o));
+                EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
+            }
+            EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
+
+            // Saved again to its file (the window remembers it), opened and saved once more: the
+            // same bytes each time (a built type's first save gives them already).
+            EXPECT_EQ(opened->WS().General().strWSPath, file);
+            App().CurrentWorksheetForm = opened;
+            ASSERT_TRUE(SaveWorksheet());
+            const QByteArray first = readAll(file);
+            if (isBuilt)
+                EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
+            WorksheetForm* reopened = OpenWorksheetFile(file);
+            ASSERT_TRUE(reopened);
+            App().CurrentWorksheetForm = reopened;
+            ASSERT_TRUE(SaveWorksheet());
+            EXPECT_EQ(readAll(file), first);
+            for (WorksheetForm* f : {w, opened, reopened})
+                f->close();
+            // Types may say something about their own data files; the files themselves say nothing.
+            for (const QString& m : messages)
+                EXPECT_FALSE(m.contains(QLatin1String("could not be"), Qt::CaseInsensitive) && m.contains(QLatin1String(".tvw")))
+                    << m.toStdString();
+        }();
     }
-    EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
-
-    // Saved again to its file (the window remembers it), opened and saved once more: the
-    // same bytes each time (a built type's first save gives them already).
-    EXPECT_EQ(opened->WS().General().strWSPath, file);
-    App().CurrentWorksheetForm = opened;
-    ASSERT_TRUE(SaveWorksheet());
-    const QByteArray first = readAll(file);
-    if (isBuilt)
-        EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
-    WorksheetForm* reopened = OpenWorksheetFile(file);
-    ASSERT_TRUE(reopened);
-    App().CurrentWorksheetForm = reopened;
-    ASSERT_TRUE(SaveWorksheet());
-    EXPECT_EQ(readAll(file), first);
-    for (WorksheetForm* f : {w, opened, reopened})
-        f->close();
-    // Types may say something about their own data files; the files themselves say nothing.
-    for (const QString& m : messages)
-        EXPECT_FALSE(m.contains(QLatin1String("could not be"), Qt::CaseInsensitive) && m.contains(QLatin1String(".tvw")))
-            << m.toStdString();
 }
 
 std::vector<std::string> catalogueClasses()
