@@ -210,6 +210,7 @@ TEST_F(AppWorksheetFiles, AFailedSaveSaysSoAndChangesNothing)
     // A folder where the file should go, and a folder that does not exist.
     QDir(dir.path()).mkdir(QStringLiteral("taken.tvw"));
     for (const QString& bad : {path(QStringLiteral("taken.tvw")), path(QStringLiteral("missing/x.tvw"))}) {
+        messages.clear();
         dialogAnswers << bad;
         EXPECT_FALSE(SaveWorksheetAs()) << bad.toStdString();
         ASSERT_EQ(messages.size(), 1);
@@ -244,6 +245,7 @@ TEST_F(AppWorksheetFiles, AFullDiskIsToldOnSaveAndSaveAsAndTheOldFileStays)
     const QString other = path(QStringLiteral("other.tvw"));
     for (int error : {ENOSPC, EDQUOT}) {
         failing = error;
+        messages.clear();
         EXPECT_FALSE(SaveWorksheet());
         dialogAnswers << other;
         EXPECT_FALSE(SaveWorksheetAs());
@@ -424,6 +426,7 @@ TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
         const QString file = path(QString::fromLatin1(c.name));
         writeAll(file, c.bytes);
         const QByteArray hash = QCryptographicHash::hash(c.bytes, QCryptographicHash::Sha256);
+        messages.clear();
         App().OpenFromMRU = true;
         App().MRUFilePath = file;
         EXPECT_EQ(OpenWorksheet(), nullptr);
