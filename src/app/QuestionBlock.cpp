@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -19,6 +20,14 @@ void LowerElement(Element& e, double dy)
         line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
     else
         e.setTop(e.top() + dy);
+}
+
+double CentringDrop(double top, double bottom, double areaTop, double areaBottom)
+{
+    // A difference between the two bands smaller than this is left as it is.
+    constexpr double slack = 0.25;
+    const double drop = ((areaBottom - bottom) - (top - areaTop)) / 2;
+    return std::abs(drop) <= slack ? 0 : drop;
 }
 
 bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
@@ -95,8 +104,8 @@ void CentreQuestionBlock(WorksheetForm& form)
     const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
     // The middle of the room the block has to move in; a block taller than the area (a
     // number's ring reaching above it) has none and stays.
-    const double drop = ((areaBottom - bottom) - (top - areaTop)) / 2;
-    if (bottom - top > areaBottom - areaTop || std::abs(drop) <= 0.25)
+    const double drop = CentringDrop(top, bottom, areaTop, areaBottom);
+    if (bottom - top > areaBottom - areaTop || drop == 0)
         return;
     for (const std::vector<Element*>* moved : {&block, &hidden})
         for (Element* e : *moved)

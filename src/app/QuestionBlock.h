@@ -8,6 +8,10 @@ namespace tv {
 class Element;
 class WorksheetForm;
 
+// How far a block reaching from top to bottom must go down (up when below 0) to stand as far
+// above the area's bottom as below its top; 0 when it stands within a quarter unit of that.
+double CentringDrop(double top, double bottom, double areaTop, double areaBottom);
+
 // Moves an element down by dy (up when dy is below 0); a line by both of its ends.
 void LowerElement(Element& e, double dy);
 

@@ -213,10 +213,6 @@ std::vector<Element*> movingParts(const std::vector<std::pair<Element*, bool>>& 
     return moving;
 }
 
-// A difference between the bands above and below the question block smaller than this is
-// left as it is.
-constexpr double kCentringSlack = 0.25;
-
 }  // namespace
 
 WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
@@ -423,8 +419,8 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
         for (const QuestionElements& q : parts)
             block.add(fitQuestion(q.parts, q.number).boxWithCircle());
         const QRectF area = questionArea();
-        const double drop = block.any ? ((area.bottom() - block.b) - (block.t - area.top())) / 2 : 0;
-        if (drop > kCentringSlack) {
+        const double drop = block.any ? CentringDrop(block.t, block.b, area.top(), area.bottom()) : 0;
+        if (drop > 0) {
             auto& page = WS().Page();
             const Single top = page.sngWrkSpcTop;
             page.sngWrkSpcTop = static_cast<Single>(top + drop);
