@@ -5,10 +5,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "app/AppState.h"
 #include "app/WorksheetForm.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -52,36 +56,89 @@ bool standsApartFromTheBlock(const Element& e)
 }
 
 // How far up and down an element of the block reaches: a line between its ends, a number
-// drawn in a circle to the circle's edge, anything else its box.
-std::pair<double, double> blockReachOf(const Element& e)
+// drawn in a circle to the circle's edge, anything else its box; with `ink`, a label its
+// glyphs as they print, and nothing when it prints nothing.
+std::optional<std::pair<double, double>> blockReachOf(const Element& e, bool ink)
 {
     if (const auto* line = dynamic_cast<const Line*>(&e))
-        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
+        return std::pair{std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
     double top = e.top(), bottom = e.top() + e.height();
+    const auto* label = ink ? dynamic_cast<const Label*>(&e) : nullptr;
+    bool prints = true;
+    if (label) {
+        const QRectF glyphs = label->ink();
+        prints = !glyphs.isEmpty();
+        top = glyphs.top(), bottom = glyphs.bottom();
+    }
     const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
     if (r > 0) {
         const double middle = e.top() + e.height() / 2;
-        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
+        top = prints ? std::min(top, middle - r) : middle - r;
+        bottom = prints ? std::max(bottom, middle + r) : middle + r;
+        prints = true;
     }
-    return {top, bottom};
+    if (!prints)
+        return std::nullopt;
+    return std::pair{top, bottom};
 }
 
-}  // namespace
+// The block of the window's page: its elements, the hidden elements that go with them, and how
+// far it reaches up and down; `asPrinted`, to the ink of its labels, what is drawn on the page
+// counted as well.
+struct PageBlock {
+    std::vector<Element*> shown, hidden;
+    double top = 0, bottom = 0;
+    bool any = false;
 
-void CentreQuestionBlock(WorksheetForm& form)
+    void reach(double t, double b)
+    {
+        top = any ? std::min(top, t) : t;
+        bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    }
+};
+
+// How far up and down a drawing reaches: a line between its ends, a circle to its edge, an
+// arc to its ends and the tops of the circle it passes, a text its line's height.
+std::pair<double, double> drawnReachOf(const DrawnGraphic& g)
 {
+    switch (g.kind) {
+    case DrawnGraphic::Kind::Line:
+        return {std::min(g.p1.y(), g.p2.y()), std::max(g.p1.y(), g.p2.y())};
+    case DrawnGraphic::Kind::Ellipse:
+        return {g.box.top(), g.box.bottom()};
+    case DrawnGraphic::Kind::Arc: {
+        const double cy = g.box.center().y(), ry = g.box.height() / 2;
+        const double from = std::min(g.startAngle, g.startAngle + g.sweepAngle);
+        const double to = std::max(g.startAngle, g.startAngle + g.sweepAngle);
+        const auto yAt = [&](double degrees) { return cy - ry * std::sin(degrees * M_PI / 180); };
+        double top = std::min(yAt(from), yAt(to)), bottom = std::max(yAt(from), yAt(to));
+        // The arc passes the circle's top at 90 degrees and its foot at 270, once a turn.
+        const auto passes = [&](double at) { return std::ceil((from - at) / 360) * 360 + at <= to; };
+        if (passes(90))
+            top = cy - ry;
+        if (passes(270))
+            bottom = cy + ry;
+        return {top, bottom};
+    }
+    case DrawnGraphic::Kind::Text:
+        return {g.p1.y(), g.p1.y() + lineHeight(g.font)};
+    }
+    return {g.p1.y(), g.p1.y()};
+}
+
+PageBlock pageBlockOf(WorksheetForm& form, bool asPrinted)
+{
+    PageBlock block;
     PictureBox* page = form.picWorksheet();
     if (!page)
-        return;
+        return block;
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
     const auto isAnswer = [&](const Element* e) {
         return std::any_of(answers.begin(), answers.end(),
                            [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
     };
-    std::vector<Element*> block, hidden;
-    double top = 0, bottom = 0;
-    bool any = false;
     for (Element* e : form.host().elements()) {
         if (e->container() != page || standsApartFromTheBlock(*e))
             continue;
@@ -89,27 +146,47 @@ void CentreQuestionBlock(WorksheetForm& form)
         const bool answer = ofQuestion && isAnswer(e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
-                hidden.push_back(e);
+                block.hidden.push_back(e);
             continue;
         }
-        block.push_back(e);
-        const auto [t, b] = blockReachOf(*e);
-        top = any ? std::min(top, t) : t;
-        bottom = any ? std::max(bottom, b) : b;
-        any = true;
+        block.shown.push_back(e);
+        if (const auto reach = blockReachOf(*e, asPrinted))
+            block.reach(reach->first, reach->second);
     }
-    if (!any)
-        return;
+    if (asPrinted)
+        for (const DrawnGraphic& g : page->graphics()) {
+            const auto [t, b] = drawnReachOf(g);
+            block.reach(t, b);
+        }
+    return block;
+}
+
+// The drop that stands the block in the middle of the question area; 0 when it stands there
+// or is taller than the area (a number's ring reaching above it) and has no room to move in.
+double pageBlockDrop(WorksheetForm& form, const PageBlock& block)
+{
+    if (!block.any)
+        return 0;
+    const clsPage& p = form.WS().Page();
     const double areaTop = p.sngWrkSpcTop;
     const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
-    // The middle of the room the block has to move in; a block taller than the area (a
-    // number's ring reaching above it) has none and stays.
-    const double drop = CentringDrop(top, bottom, areaTop, areaBottom);
-    if (bottom - top > areaBottom - areaTop || drop == 0)
+    if (block.bottom - block.top > areaBottom - areaTop)
+        return 0;
+    return CentringDrop(block.top, block.bottom, areaTop, areaBottom);
+}
+
+}  // namespace
+
+void CentreQuestionBlock(WorksheetForm& form)
+{
+    const PageBlock block = pageBlockOf(form, false);
+    const double drop = pageBlockDrop(form, block);
+    if (drop == 0)
         return;
-    for (const std::vector<Element*>* moved : {&block, &hidden})
+    for (const std::vector<Element*>* moved : {&block.shown, &block.hidden})
         for (Element* e : *moved)
             LowerElement(*e, drop);
+    PictureBox* page = form.picWorksheet();
     std::vector<DrawnGraphic> drawn = page->graphics();
     page->cls();
     for (DrawnGraphic& g : drawn) {
@@ -118,6 +195,24 @@ void CentreQuestionBlock(WorksheetForm& form)
         g.box.translate(0, drop);
         page->addGraphic(g);
     }
+}
+
+double WholeUnitDrop(double drop) { return drop > 0 ? std::ceil(drop - 0.5) : std::floor(drop + 0.5); }
+
+void FigureBlock::centre(WorksheetForm& form, const std::vector<ElementArray<>>& figures,
+                         const std::function<void()>& layOut)
+{
+    if (!std::exchange(m_placed, false) || App().IsOpeningFile)
+        return;
+    const double drop = WholeUnitDrop(pageBlockDrop(form, pageBlockOf(form, true)));
+    if (drop == 0)
+        return;
+    const int n = form.WS().Page().intQuestions;
+    for (const ElementArray<>& array : figures)
+        for (int i = 1; i <= n; ++i)
+            if (Element* e = array.at(i))
+                LowerElement(*e, drop);
+    layOut();
 }
 
 }  // namespace tv

@@ -238,6 +238,7 @@ void frmPerimeterArea::LayoutQuestionCells()
         c.move(number.left(), number.top() + 15, step * 250.0 / 260.0, rowHeight - 18);
         c.setVisible(false);
     }
+    m_block.placed();
 }
 
 void frmPerimeterArea::Questions()
@@ -623,6 +624,8 @@ void frmPerimeterArea::FinalLayout()
             return true;
         });
     });
+    // New figures go to the middle of the question area with their numbers, by whole units.
+    runStep("FinalLayout", [&] { m_block.centre(*this, questionArrays(), [this] { FinalLayout(); }); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

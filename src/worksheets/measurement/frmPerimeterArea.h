@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -117,6 +118,8 @@ private:
     ElementArray<Line> ALine;
     ElementArray<Shape> Shape1, Shape2;
     std::array<ElementArray<Line>, 6> m_edges;   // linVQuad1 .. linVQuad6
+    // The numbers and cells, and the figures built in them.
+    FigureBlock m_block;
 };
 
 }  // namespace tv
