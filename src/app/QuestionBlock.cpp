@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,24 @@ double CentringDrop(double top, double bottom, double areaTop, double areaBottom
     return std::abs(drop) <= slack ? 0 : drop;
 }
 
+double CentringDropWithin(double top, double bottom, double areaTop, double areaBottom)
+{
+    return bottom - top > areaBottom - areaTop ? 0 : CentringDrop(top, bottom, areaTop, areaBottom);
+}
+
+std::pair<double, double> BlockReachOf(const Element& e)
+{
+    if (const auto* line = dynamic_cast<const Line*>(&e))
+        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
+    double top = e.top(), bottom = e.top() + e.height();
+    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
+    if (r > 0) {
+        const double middle = e.top() + e.height() / 2;
+        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
+    }
+    return {top, bottom};
+}
+
 bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
 {
     double top = e.top(), bottom = e.top() + e.height();
@@ -55,48 +72,25 @@ bool standsApartFromTheBlock(const Element& e)
     return apart.contains(e.name());
 }
 
-// How far up and down an element of the block reaches: a line between its ends, a number
-// drawn in a circle to the circle's edge, anything else its box; with `ink`, a label its
-// glyphs as they print, and nothing when it prints nothing.
-std::optional<std::pair<double, double>> blockReachOf(const Element& e, bool ink)
+// How far up and down an element of the block reaches as it prints: a label to its glyphs
+// (nothing when it prints nothing) and its number's ring, anything else as BlockReachOf.
+std::optional<std::pair<double, double>> printedReachOf(const Element& e)
 {
-    if (const auto* line = dynamic_cast<const Line*>(&e))
-        return std::pair{std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
-    double top = e.top(), bottom = e.top() + e.height();
-    const auto* label = ink ? dynamic_cast<const Label*>(&e) : nullptr;
-    bool prints = true;
-    if (label) {
-        const QRectF glyphs = label->ink();
-        prints = !glyphs.isEmpty();
-        top = glyphs.top(), bottom = glyphs.bottom();
-    }
+    const auto* label = dynamic_cast<const Label*>(&e);
+    if (!label)
+        return BlockReachOf(e);
+    const QRectF glyphs = label->ink();
+    std::optional<std::pair<double, double>> reach;
+    if (!glyphs.isEmpty())
+        reach = std::pair{glyphs.top(), glyphs.bottom()};
     const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
     if (r > 0) {
         const double middle = e.top() + e.height() / 2;
-        top = prints ? std::min(top, middle - r) : middle - r;
-        bottom = prints ? std::max(bottom, middle + r) : middle + r;
-        prints = true;
+        reach = reach ? std::pair{std::min(reach->first, middle - r), std::max(reach->second, middle + r)}
+                      : std::pair{middle - r, middle + r};
     }
-    if (!prints)
-        return std::nullopt;
-    return std::pair{top, bottom};
+    return reach;
 }
-
-// The block of the window's page: its elements, the hidden elements that go with them, and how
-// far it reaches up and down; `asPrinted`, to the ink of its labels, what is drawn on the page
-// counted as well.
-struct PageBlock {
-    std::vector<Element*> shown, hidden;
-    double top = 0, bottom = 0;
-    bool any = false;
-
-    void reach(double t, double b)
-    {
-        top = any ? std::min(top, t) : t;
-        bottom = any ? std::max(bottom, b) : b;
-        any = true;
-    }
-};
 
 // How far up and down a drawing reaches: a line between its ends, a circle to its edge, an
 // arc to its ends and the tops of the circle it passes, a text its line's height.
@@ -127,18 +121,30 @@ std::pair<double, double> drawnReachOf(const DrawnGraphic& g)
     return {g.p1.y(), g.p1.y()};
 }
 
-PageBlock pageBlockOf(WorksheetForm& form, bool asPrinted)
+// The elements of the window's page that make its question block, with how far they reach;
+// `asPrinted`, to the ink of its labels and with what is drawn on the page.
+struct QuestionBlockParts {
+    std::vector<Element*> block, hidden;
+    double top = 0, bottom = 0;
+    bool any = false;
+
+    void reach(double t, double b)
+    {
+        top = any ? std::min(top, t) : t;
+        bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    }
+};
+
+QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page, bool asPrinted = false)
 {
-    PageBlock block;
-    PictureBox* page = form.picWorksheet();
-    if (!page)
-        return block;
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
     const auto isAnswer = [&](const Element* e) {
         return std::any_of(answers.begin(), answers.end(),
                            [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
     };
+    QuestionBlockParts parts;
     for (Element* e : form.host().elements()) {
         if (e->container() != page || standsApartFromTheBlock(*e))
             continue;
@@ -146,47 +152,50 @@ PageBlock pageBlockOf(WorksheetForm& form, bool asPrinted)
         const bool answer = ofQuestion && isAnswer(e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
-                block.hidden.push_back(e);
+                parts.hidden.push_back(e);
             continue;
         }
-        block.shown.push_back(e);
-        if (const auto reach = blockReachOf(*e, asPrinted))
-            block.reach(reach->first, reach->second);
+        parts.block.push_back(e);
+        if (const auto reach = asPrinted ? printedReachOf(*e) : BlockReachOf(*e))
+            parts.reach(reach->first, reach->second);
     }
     if (asPrinted)
         for (const DrawnGraphic& g : page->graphics()) {
             const auto [t, b] = drawnReachOf(g);
-            block.reach(t, b);
+            parts.reach(t, b);
         }
-    return block;
-}
-
-// The drop that stands the block in the middle of the question area; 0 when it stands there
-// or is taller than the area (a number's ring reaching above it) and has no room to move in.
-double pageBlockDrop(WorksheetForm& form, const PageBlock& block)
-{
-    if (!block.any)
-        return 0;
-    const clsPage& p = form.WS().Page();
-    const double areaTop = p.sngWrkSpcTop;
-    const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
-    if (block.bottom - block.top > areaBottom - areaTop)
-        return 0;
-    return CentringDrop(block.top, block.bottom, areaTop, areaBottom);
+    return parts;
 }
 
 }  // namespace
 
+std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
+{
+    const PictureBox* page = form.picWorksheet();
+    if (!page)
+        return std::nullopt;
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
+        return std::nullopt;
+    return std::pair{parts.top, parts.bottom};
+}
+
 void CentreQuestionBlock(WorksheetForm& form)
 {
-    const PageBlock block = pageBlockOf(form, false);
-    const double drop = pageBlockDrop(form, block);
+    PictureBox* page = form.picWorksheet();
+    if (!page)
+        return;
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
+        return;
+    const clsPage& p = form.WS().Page();
+    const double drop =
+        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
     if (drop == 0)
         return;
-    for (const std::vector<Element*>* moved : {&block.shown, &block.hidden})
+    for (const std::vector<Element*>* moved : {&parts.block, &parts.hidden})
         for (Element* e : *moved)
             LowerElement(*e, drop);
-    PictureBox* page = form.picWorksheet();
     std::vector<DrawnGraphic> drawn = page->graphics();
     page->cls();
     for (DrawnGraphic& g : drawn) {
@@ -202,14 +211,19 @@ double WholeUnitDrop(double drop) { return drop > 0 ? std::ceil(drop - 0.5) : st
 void FigureBlock::centre(WorksheetForm& form, const std::vector<ElementArray<>>& figures,
                          const std::function<void()>& layOut)
 {
-    if (!std::exchange(m_placed, false) || App().IsOpeningFile)
+    const PictureBox* page = form.picWorksheet();
+    if (!std::exchange(m_placed, false) || App().IsOpeningFile || !page)
         return;
-    const double drop = WholeUnitDrop(pageBlockDrop(form, pageBlockOf(form, true)));
+    const QuestionBlockParts parts = questionBlockOf(form, page, true);
+    if (!parts.any)
+        return;
+    const clsPage& p = form.WS().Page();
+    const double drop = WholeUnitDrop(
+        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight));
     if (drop == 0)
         return;
-    const int n = form.WS().Page().intQuestions;
     for (const ElementArray<>& array : figures)
-        for (int i = 1; i <= n; ++i)
+        for (int i = 1; i <= p.intQuestions; ++i)
             if (Element* e = array.at(i))
                 LowerElement(*e, drop);
     layOut();
