@@ -479,9 +479,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "
                      "and moved with the block the page opened from a file no longer comes back as saved"},
         {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
-        {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
-        {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
-                             "label reaches, so the key's ink ends below the block the fitting centres"},
     };
     return types;
 }
