@@ -30,6 +30,24 @@ double CentringDrop(double top, double bottom, double areaTop, double areaBottom
     return std::abs(drop) <= slack ? 0 : drop;
 }
 
+double CentringDropWithin(double top, double bottom, double areaTop, double areaBottom)
+{
+    return bottom - top > areaBottom - areaTop ? 0 : CentringDrop(top, bottom, areaTop, areaBottom);
+}
+
+std::pair<double, double> BlockReachOf(const Element& e)
+{
+    if (const auto* line = dynamic_cast<const Line*>(&e))
+        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
+    double top = e.top(), bottom = e.top() + e.height();
+    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
+    if (r > 0) {
+        const double middle = e.top() + e.height() / 2;
+        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
+    }
+    return {top, bottom};
+}
+
 bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
 {
     double top = e.top(), bottom = e.top() + e.height();
@@ -51,37 +69,22 @@ bool standsApartFromTheBlock(const Element& e)
     return apart.contains(e.name());
 }
 
-// How far up and down an element of the block reaches: a line between its ends, a number
-// drawn in a circle to the circle's edge, anything else its box.
-std::pair<double, double> blockReachOf(const Element& e)
-{
-    if (const auto* line = dynamic_cast<const Line*>(&e))
-        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
-    double top = e.top(), bottom = e.top() + e.height();
-    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
-    if (r > 0) {
-        const double middle = e.top() + e.height() / 2;
-        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
-    }
-    return {top, bottom};
-}
+// The elements of the window's page that make its question block, with how far they reach.
+struct QuestionBlockParts {
+    std::vector<Element*> block, hidden;
+    double top = 0, bottom = 0;
+    bool any = false;
+};
 
-}  // namespace
-
-void CentreQuestionBlock(WorksheetForm& form)
+QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page)
 {
-    PictureBox* page = form.picWorksheet();
-    if (!page)
-        return;
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
     const auto isAnswer = [&](const Element* e) {
         return std::any_of(answers.begin(), answers.end(),
                            [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
     };
-    std::vector<Element*> block, hidden;
-    double top = 0, bottom = 0;
-    bool any = false;
+    QuestionBlockParts parts;
     for (Element* e : form.host().elements()) {
         if (e->container() != page || standsApartFromTheBlock(*e))
             continue;
@@ -89,25 +92,45 @@ void CentreQuestionBlock(WorksheetForm& form)
         const bool answer = ofQuestion && isAnswer(e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
-                hidden.push_back(e);
+                parts.hidden.push_back(e);
             continue;
         }
-        block.push_back(e);
-        const auto [t, b] = blockReachOf(*e);
-        top = any ? std::min(top, t) : t;
-        bottom = any ? std::max(bottom, b) : b;
-        any = true;
+        parts.block.push_back(e);
+        const auto [t, b] = BlockReachOf(*e);
+        parts.top = parts.any ? std::min(parts.top, t) : t;
+        parts.bottom = parts.any ? std::max(parts.bottom, b) : b;
+        parts.any = true;
     }
-    if (!any)
+    return parts;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
+{
+    const PictureBox* page = form.picWorksheet();
+    if (!page)
+        return std::nullopt;
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
+        return std::nullopt;
+    return std::pair{parts.top, parts.bottom};
+}
+
+void CentreQuestionBlock(WorksheetForm& form)
+{
+    PictureBox* page = form.picWorksheet();
+    if (!page)
         return;
-    const double areaTop = p.sngWrkSpcTop;
-    const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
-    // The middle of the room the block has to move in; a block taller than the area (a
-    // number's ring reaching above it) has none and stays.
-    const double drop = CentringDrop(top, bottom, areaTop, areaBottom);
-    if (bottom - top > areaBottom - areaTop || drop == 0)
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
         return;
-    for (const std::vector<Element*>* moved : {&block, &hidden})
+    const clsPage& p = form.WS().Page();
+    const double drop =
+        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
+    if (drop == 0)
+        return;
+    for (const std::vector<Element*>* moved : {&parts.block, &parts.hidden})
         for (Element* e : *moved)
             LowerElement(*e, drop);
     std::vector<DrawnGraphic> drawn = page->graphics();
