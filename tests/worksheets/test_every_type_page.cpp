@@ -565,5 +565,25 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
     }
 }
 
+// The types that place their lines and grids themselves place them again in the middle of
+// the new question area when the page is set up on other paper and the window reloads (the
+// trails keep their numbers and paths; the lines their settings).
+TEST(EveryTypeBlock, StandsInTheMiddleAgainOnOtherPaper)
+{
+    for (const char* type : {"frmNumberLines", "frmFractionLines", "frmAcrossDowns", "frmSecretTrail"}) {
+        SCOPED_TRACE(type);
+        const PaperSheet& letter = Papers()[0];
+        const PaperSheet& legal = Papers()[2];
+        TypeWindow w(QString::fromLatin1(type), letter.code, 11);
+        ASSERT_TRUE(w.form());
+        w.generateAtMaximum(true);
+        auto& ps = App().PrintSettings;
+        ps.PaperSize = legal.code, ps.PaperWidth = legal.width, ps.PaperHeight = legal.height;
+        w.form()->ReloadWorksheet();
+        w.form()->Answers();
+        expectBalanced(blockBands(*w.form(), printedSheet(legal.code)));
+    }
+}
+
 }  // namespace
 }  // namespace tv::test::test_every_type_page
