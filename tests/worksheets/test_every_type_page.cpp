@@ -561,6 +561,26 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
     }
 }
 
+// The types that place their lines and grids themselves place them again in the middle of
+// the new question area when the page is set up on other paper and the window reloads (the
+// trails keep their numbers and paths; the lines their settings).
+TEST(EveryTypeBlock, StandsInTheMiddleAgainOnOtherPaper)
+{
+    for (const char* type : {"frmNumberLines", "frmFractionLines", "frmAcrossDowns", "frmSecretTrail"}) {
+        SCOPED_TRACE(type);
+        const PaperSheet& letter = Papers()[0];
+        const PaperSheet& legal = Papers()[2];
+        TypeWindow w(QString::fromLatin1(type), letter.code, 11);
+        ASSERT_TRUE(w.form());
+        w.generateAtMaximum(true);
+        auto& ps = App().PrintSettings;
+        ps.PaperSize = legal.code, ps.PaperWidth = legal.width, ps.PaperHeight = legal.height;
+        w.form()->ReloadWorksheet();
+        w.form()->Answers();
+        expectBalanced(blockBands(*w.form(), printedSheet(legal.code)));
+    }
+}
+
 // The types whose figures are placed with their questions stand them in the middle when they
 // place them, never later: a file whose questions stand higher than the middle (an older
 // page, moved here by hand by an even number of units, so that no place rounds otherwise)
