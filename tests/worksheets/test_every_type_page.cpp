@@ -584,7 +584,8 @@ TEST(EveryTypeBlock, StandsInTheMiddleAgainOnOtherPaper)
 // The types whose figures are placed with their questions stand them in the middle when they
 // place them, never later: a file whose questions stand higher than the middle (an older
 // page, moved here by hand by an even number of units, so that no place rounds otherwise)
-// opens with them where it has them, and laid out again (a new numbering) they stay there.
+// opens with them where it has them, and laid out again (a new numbering) they stay there;
+// a reload places them again.
 TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
 {
     for (const char* type : {"frmPolygons", "frmCircles", "frmAngles", "frmMeasuringShapes", "frmPerimeterArea"}) {
@@ -626,6 +627,10 @@ TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
         expectKept("opening");
         opened->FinalLayout();
         expectKept("laying out again");
+        // Reloaded, the figures are placed again, in the middle.
+        opened->ReloadWorksheet();
+        opened->Answers();
+        expectBalanced(blockBands(*opened, printedSheet(1)));
     }
 }
 
