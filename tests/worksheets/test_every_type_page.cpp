@@ -9,7 +9,10 @@
 #include <functional>
 #include <map>
 
+#include "app/PageSetup.h"
 #include "app/Utilities.h"
+#include "app/WorksheetFileMapping.h"
+#include "app/WorksheetFiles.h"
 #include "print/PrintRoutines.h"
 #include "support/every_type.h"
 #include "worksheets/page_output.h"
@@ -33,14 +36,16 @@ QRectF arcPath(const QRectF& ellipse, double startDeg, double sweepDeg)
     if (std::abs(sweepDeg) >= 360)
         return ellipse;
     const int steps = 180;
-    QRectF box;
+    // Spanned by hand: QRectF::united passes over boxes without size, as a point's is.
+    double left = 0, top = 0, right = 0, bottom = 0;
     for (int k = 0; k <= steps; ++k) {
         const double a = (startDeg + sweepDeg * k / steps) * M_PI / 180;
         const QPointF p(ellipse.center().x() + ellipse.width() / 2 * std::cos(a),
                         ellipse.center().y() - ellipse.height() / 2 * std::sin(a));
-        box = k == 0 ? QRectF(p, p) : box.united(QRectF(p, p));
+        left = k == 0 ? p.x() : std::min(left, p.x()), right = k == 0 ? p.x() : std::max(right, p.x());
+        top = k == 0 ? p.y() : std::min(top, p.y()), bottom = k == 0 ? p.y() : std::max(bottom, p.y());
     }
-    return box;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 std::vector<Ink> inkOf(const std::vector<PrintOp>& ops)
@@ -111,6 +116,16 @@ bool isNumber(const Element* e)
     return e->name() == QLatin1String("lblNumber") && GetTagValue(e, QStringLiteral("Draw")) == QLatin1String("Circle");
 }
 
+// The elements the printed page shows.
+std::vector<Element*> shownOnPage(WorksheetForm& form, const PrintPage& page)
+{
+    std::vector<Element*> onPage;
+    for (Element* e : form.host().elements())
+        if (e->container() == page.page && e->visible())
+            onPage.push_back(e);
+    return onPage;
+}
+
 // Draws the page with only the elements `shown` lets through visible (the others hidden for
 // the time of it).
 std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const PrintedSheet& sheet,
@@ -132,10 +147,7 @@ std::vector<Question> printQuestions(WorksheetForm& form, const PrintedSheet& sh
 {
     std::unique_ptr<PrintSource> source = PrintSourceOf(form);
     const PrintPage page = source->printPage();
-    std::vector<Element*> onPage;
-    for (Element* e : form.host().elements())
-        if (e->container() == page.page && e->visible())
-            onPage.push_back(e);
+    const std::vector<Element*> onPage = shownOnPage(form, page);
     std::map<const Element*, int> owner;
     for (Element* e : onPage)
         owner[e] = QuestionOf(form, *e);
@@ -422,10 +434,7 @@ Bands blockBands(WorksheetForm& form, const PrintedSheet& sheet)
     const auto& p = form.WS().Page();
     std::unique_ptr<PrintSource> source = PrintSourceOf(form);
     const PrintPage page = source->printPage();
-    std::vector<Element*> onPage;
-    for (Element* e : form.host().elements())
-        if (e->container() == page.page && e->visible())
-            onPage.push_back(e);
+    const std::vector<Element*> onPage = shownOnPage(form, page);
     auto priceBox = [&](const Element* e) { return shopping && QuestionOf(form, *e) == 0 && !apart.contains(e->name()); };
     double areaTop = 2 * p.sngWrkSpcTop;
     if (shopping)
@@ -454,25 +463,12 @@ void expectBalanced(const Bands& bands)
 const std::map<std::string, const char*>& BlockNotCentredYet()
 {
     static const std::map<std::string, const char*> types = {
-        {"frmPolygons", "the figures keep the places the questions were made with while the labels are laid out "
-                        "again from the question area: the block moved as one comes apart when the file is opened"},
-        {"frmCircles", "as Polygons: figures placed with the questions, labels on every layout"},
-        {"frmAngles", "the figures' squares keep the places the questions were made with; the angles and labels "
-                      "are laid out again in them"},
-        {"frmMeasuringShapes", "the rectangles stand on whole units and an opened file lays the labels around them "
-                               "again; moved by a fraction of a unit with the block, the page opened from a file no "
-                               "longer comes back as it was saved"},
-        {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
-                             "around them again"},
         {"frmMoneyCoinCount", "the coins keep the places the questions were made with; moved with the block, the "
                               "page opened from a file no longer comes back as it was saved"},
         {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
         {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "
                      "and moved with the block the page opened from a file no longer comes back as saved"},
         {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
-        {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
-        {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
-                             "label reaches, so the key's ink ends below the block the fitting centres"},
     };
     return types;
 }
@@ -562,6 +558,183 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
         expectCentred("adjusting");
         form.ReloadWorksheet();
         expectCentred("reloading");
+    }
+}
+
+// The types whose figures are placed with their questions stand them in the middle when they
+// place them, never later: a file whose questions stand higher than the middle (an older
+// page, moved here by hand by an even number of units, so that no place rounds otherwise)
+// opens with them where it has them, and laid out again (a new numbering) they stay there.
+TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
+{
+    for (const char* type : {"frmPolygons", "frmCircles", "frmAngles", "frmMeasuringShapes", "frmPerimeterArea"}) {
+        SCOPED_TRACE(type);
+        TypeWindow w(QString::fromLatin1(type), 1, 9);
+        ASSERT_TRUE(w.form());
+        WorksheetForm& form = *w.form();
+        w.generateAtMaximum(false);
+        WorksheetFileRecord record = BuildWorksheetRecord(form.host(), form.WS());
+        ASSERT_TRUE(record.elements);
+        std::map<std::pair<QString, int>, ElementRecord> moved;
+        for (ElementRecord& r : *record.elements) {
+            const Element* e = form.host().find(r.name, r.index);
+            if (!e || e->container() != form.picWorksheet() || QuestionOf(form, *e) < 1)
+                continue;
+            if (dynamic_cast<const Line*>(e))
+                r.y1 -= 6, r.y2 -= 6;
+            else
+                r.top -= 6;
+            moved[{r.name, r.index}] = r;
+        }
+        ASSERT_FALSE(moved.empty());
+        SetOpenedWorksheetRecord(record);
+        App().IsOpeningFile = true;
+        std::unique_ptr<WorksheetForm> opened(ProgramCatalogue().create(form.typeInfo()));
+        opened->Form_Load();
+        App().IsOpeningFile = false;
+        opened->Form_Activate();
+        auto expectKept = [&](const char* after) {
+            SCOPED_TRACE(after);
+            for (const auto& [key, r] : moved) {
+                const Element* e = opened->host().find(key.first, key.second);
+                ASSERT_TRUE(e);
+                const ElementRecord now = ElementToRecord(*e);
+                EXPECT_EQ(std::tie(now.top, now.y1, now.y2), std::tie(r.top, r.y1, r.y2))
+                    << key.first.toStdString() << "(" << key.second << ")";
+            }
+        };
+        expectKept("opening");
+        opened->FinalLayout();
+        expectKept("laying out again");
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The header's text rows and the rules under them: no header text's ink meets a rule's pen,
+// as the printer draws them (at least a quarter point apart) and as the screen paints them
+// (at least a pixel apart at four pixels to the unit). A title's descenders once stood on the
+// rule under it.
+bool isHeaderText(const Element* e) { return e->name() == QLatin1String("lblHdrFtr") && e->index() <= 6; }
+bool isHeaderRule(const Element* e) { return e->name() == QLatin1String("linHdrFtr") && e->index() <= 2; }
+
+QStringList printedHeaderFaults(WorksheetForm& form, const PrintedSheet& sheet)
+{
+    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+    const PrintPage page = source->printPage();
+    const std::vector<Element*> onPage = shownOnPage(form, page);
+    const std::vector<Ink> texts = printOnly(page, onPage, sheet, isHeaderText);
+    const std::vector<Ink> rules = printOnly(page, onPage, sheet, isHeaderRule);
+    QStringList faults;
+    if (texts.empty() || rules.empty())
+        faults << QStringLiteral("the header prints %1 texts and %2 rules").arg(texts.size()).arg(rules.size());
+    const double apart = 0.25;
+    for (const Ink& t : texts)
+        for (const Ink& r : rules)
+            if (meet(t.box.adjusted(-apart, -apart, apart, apart), r.box))
+                faults << QStringLiteral("printed %1 %2 meets the rule %3").arg(t.what, describe(t.box), describe(r.box));
+    return faults;
+}
+
+// The canvas's header painted at `scale` pixels to the unit: the header texts alone, and the
+// rules alone.
+QStringList paintedHeaderFaults(WorksheetForm& form)
+{
+    const double scale = 4;
+    const PictureBox* canvas = form.picWorksheet();
+    const QSize size(int(std::ceil(canvas->width() * scale)), int(std::ceil(form.WS().Page().sngWrkSpcTop * scale)));
+    auto paint = [&](bool (*which)(const Element*)) {
+        QImage img(size, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (const Element* e : form.host().elements())
+            if (e->container() == canvas && e->visible() && which(e))
+                paintElement(p, form.host(), e, scale);
+        return img;
+    };
+    const QImage texts = paint(isHeaderText);
+    const QImage rules = paint(isHeaderRule);
+    auto inked = [](const QImage& img, int x, int y) {
+        return y >= 0 && y < img.height() && img.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    QStringList faults;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (inked(rules, x, y) && (inked(texts, x, y - 1) || inked(texts, x, y) || inked(texts, x, y + 1))) {
+                faults << QStringLiteral("painted text meets a rule at (%1, %2)").arg(x / scale).arg(y / scale);
+                return faults;
+            }
+    return faults;
+}
+
+class EveryTypeHeader : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryTypeHeader, TextStandsClearOfTheRulesOnEveryPaper)
+{
+    const QString className = QString::fromStdString(GetParam());
+    for (const PaperSheet& paper : Papers()) {
+        SCOPED_TRACE(paper.name);
+        TypeWindow w(className, paper.code);
+        ASSERT_TRUE(w.form());
+        w.form()->Answers();
+        const QStringList faults = printedHeaderFaults(*w.form(), printedSheet(paper.code)) + paintedHeaderFaults(*w.form());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypeHeader, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
+
+// Headers a teacher makes: a title long enough to wrap, the largest sizes with the widest
+// rules, and fields whose texts hang below the line; the question area starts below them all.
+TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
+{
+    const QString longTitle = QStringLiteral("Long Division: Sharing Equally among Groups, Jugs, Bags and Piggy Banks "
+                                             "before the Spring Quiz");
+    struct Case {
+        const char* what;
+        QString title;
+        float titleSize, fieldSize;
+        int screenPen, printPen;
+        QString field;
+    };
+    const Case cases[] = {
+        {"a long title", longTitle, 9.75f, 6, 1, 4, QStringLiteral("Name:")},
+        {"a long title at the largest size, widest rules", longTitle, 12, 12, 3, 16, QStringLiteral("Name:")},
+        {"fields that hang below the line", QStringLiteral("Math Challenge"), 9.75f, 12, 3, 16,
+         QStringLiteral("Group (July, pg. 9):")},
+    };
+    for (const Case& c : cases) {
+        for (const PaperSheet& paper : Papers()) {
+            SCOPED_TRACE(std::string(c.what) + " on " + paper.name);
+            TypeWindow w(QStringLiteral("frmAddition"), paper.code);
+            ASSERT_TRUE(w.form());
+            WorksheetForm& form = *w.form();
+            clsHdrFtr& h = form.WS().HdrFtr();
+            h.Labels(4).strCaption = c.title;
+            h.Labels(4).sngFontSize = c.titleSize;
+            for (int i = 0; i <= 3; ++i) {
+                h.Labels(i).strCaption = c.field;
+                h.Labels(i).sngFontSize = c.fieldSize;
+                h.Labels(i).blnVisible = true;
+            }
+            h.General().intLineStyle = static_cast<Integer>(c.screenPen);
+            h.General().intLinePrintWidth = static_cast<Integer>(c.printPen);
+            SetupHdrFtr(form);
+            form.AdjustLayout();
+            form.Answers();
+            const Label* title = form.host().get<Label>(QStringLiteral("lblHdrFtr"), 4);
+            ASSERT_TRUE(title);
+            if (c.title == longTitle)
+                EXPECT_GT(title->lines().size(), 1u);
+            const QStringList faults = printedHeaderFaults(form, printedSheet(paper.code)) + paintedHeaderFaults(form);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            const QStringList page = pageFaults(form, printedSheet(paper.code));
+            EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
