@@ -342,23 +342,13 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     bool circles = true;
     // The questions per row of the last placing.
     int placedPerRow = base;
-    // Whether a question stands out of the question area sideways, as QuestionsFit judges
-    // it. The questions are looked at in order and the first that stands out ends the look,
-    // so the labels of the questions after it are not measured at this size.
-    auto outSideways = [&]() {
-        const QRectF area = questionArea();
-        const double left = area.left() - kFitSlack, right = area.right() + kFitSlack;
-        for (const QuestionElements& q : parts) {
-            const FitBox box = fitQuestion(q.parts, q.number).box();
-            if (box.any && (box.l < left || box.r > right))
-                return true;
-        }
-        return false;
-    };
     // Places the questions `perRow` to a row and tells whether they fit, the rows spaced by
-    // their heights when they do not fit as placed. A layout with a question standing out
-    // sideways fits at no spacing of the rows (they move up and down only): a search passes
-    // it over unspaced, while a layout that stays (`keep`) is spaced all the same.
+    // their heights when they do not fit as placed. A layout with a question standing out of
+    // the area sideways (as QuestionsFit judges it) fits at no spacing of the rows, which move
+    // up and down only: a search passes it over unspaced as soon as that question is looked
+    // at, so the labels of the questions after it are not measured at this size. A layout
+    // that stays (`keep`) is spaced all the same.
+    std::vector<FitQuestion> placed;
     auto attempt = [&](int perRow, bool keep = false) {
         placedPerRow = perRow;
         m_perRowOverride = perRow == base ? 0 : perRow;
@@ -367,9 +357,16 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
             parts = questionParts(arrays);
             looked = true;
         }
-        if (!keep && outSideways())
-            return false;
-        if (partsFit(parts, circles))
+        const QRectF area = questionArea();
+        const double left = area.left() - kFitSlack, right = area.right() + kFitSlack;
+        placed.clear();
+        for (const QuestionElements& q : parts) {
+            placed.push_back(fitQuestion(q.parts, q.number));
+            const FitBox box = placed.back().box();
+            if (!keep && box.any && (box.l < left || box.r > right))
+                return false;
+        }
+        if (tv::QuestionsFit(placed, area, circles))
             return true;
         spaceRows(parts);
         return partsFit(parts, circles);
