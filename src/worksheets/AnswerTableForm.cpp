@@ -369,7 +369,7 @@ void AnswerTableForm::FinalLayout()
     // The numbers, styled first so that each is centred on its row at its own size; the
     // circles drawn round them once they stand.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Cell(i + 1, 1);
@@ -377,7 +377,7 @@ void AnswerTableForm::FinalLayout()
                         cell.top() + cell.height() / 2 - number.height() / 2 + 0.75);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         const double size = WS().Font().sngSize;

@@ -140,6 +140,7 @@ frmPercentConversions::frmPercentConversions(const WorksheetTypeInfo& type, QWid
     linHorizontal = Bind<Line>(u"linHorizontal");
     Shape1 = Bind<Shape>(u"Shape1");
     lblHeader = Bind<Label>(u"lblHeader");
+    BindWindowValues();
 }
 
 // ---- The rows ----------------------------------------------------------------------------
@@ -338,14 +339,14 @@ void frmPercentConversions::FinalLayout()
     // The row numbers in the strip left of the table, each on its row's middle; styled
     // first, so that each is centred at its own size and its circle drawn round it.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Shape1[4 * i + 1];
             number.move(left + 3 - number.width() / 2, cell.top() + cell.height() / 2 - number.height() / 2);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     // Every text inside its cell: the worksheet's size, or a smaller one where a long
     // number or a low row needs it.

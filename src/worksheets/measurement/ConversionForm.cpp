@@ -99,14 +99,6 @@ std::vector<ElementArray<>> ConversionForm::questionArrays() const
     return {m_number, m_firstNum, m_firstUnit, m_answerNum, m_answerUnit, m_equalSign, m_answerLine};
 }
 
-QStringList ConversionForm::questionArrayNames() const
-{
-    QStringList names;
-    for (const ElementArray<>& a : questionArrays())
-        names << a.name();
-    return names;
-}
-
 Label* ConversionForm::lblNumber(int i) const { return m_number.at(i); }
 Label* ConversionForm::lblFirstNum(int i) const { return m_firstNum.at(i); }
 Label* ConversionForm::lblFirstUnit(int i) const { return m_firstUnit.at(i); }
@@ -257,7 +249,7 @@ void ConversionForm::FinalLayout()
                 if (!m_columnsFit)
                     return false;
             }
-            return LayoutToFit(questionArrayNames(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
+            return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
                    (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
         };
         if (!FitBySize(sized, [&] { return fits(true); }))

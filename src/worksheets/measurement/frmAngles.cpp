@@ -199,7 +199,7 @@ void frmAngles::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
     const auto numbers = [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);

@@ -284,13 +284,13 @@ void frmTime1::FinalLayout()
     };
     // The numbers take their small size first, so that each stands on its cell's bottom.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", placeNumbers);
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     });
     for (int i = 1; i <= n; ++i) {

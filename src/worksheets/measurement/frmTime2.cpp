@@ -232,7 +232,7 @@ void frmTime2::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
     const auto numbers = [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 2, page.intNumbering, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, 2, page.intNumbering, WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);
     // Each sentence under the clocks, measured on one line and wrapped within its cell;

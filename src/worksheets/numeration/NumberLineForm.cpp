@@ -346,7 +346,7 @@ void NumberLineForm::FinalLayout()
             placeLines();
         else
             FitBySize(labels, [&] { return placeLines(); });
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });

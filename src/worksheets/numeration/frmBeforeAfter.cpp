@@ -84,6 +84,7 @@ frmBeforeAfter::frmBeforeAfter(const WorksheetTypeInfo& type, QWidget* parent)
     lblThirdNum = Bind<Label>(u"lblThirdNum");
     Line1 = Bind<Line>(u"Line1");
     Line2 = Bind<Line>(u"Line2");
+    BindWindowValues();
 }
 
 frmBeforeAfter::Kind frmBeforeAfter::KindOf(const QString& tag)
@@ -113,7 +114,7 @@ QString frmBeforeAfter::TagOf(Kind kind)
 
 frmBeforeAfter::Kind frmBeforeAfter::kindOf(int i) const { return KindOf(lblFirstNum[i].tagValue(kKindTag)); }
 
-QStringList frmBeforeAfter::fitAnswerArrays() const { return {kFirst, kSecond, kThird}; }
+std::vector<ElementArray<>> frmBeforeAfter::fitAnswerArrays() const { return {lblFirstNum, lblSecondNum, lblThirdNum}; }
 
 QString frmBeforeAfter::shown(double x) const { return Format(x, u"###,##0"); }
 

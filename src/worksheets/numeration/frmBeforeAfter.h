@@ -38,7 +38,7 @@ protected:
     void ClearAnswersExtra() override { ShowAnswerLabels(false); }
     std::vector<ElementArray<>> answerArrays() const override { return {}; }
     // Every number label counts in the fitting, shown or not: the blanks are filled in the key.
-    QStringList fitAnswerArrays() const override;
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
     // The Low and High boxes: a text that is no number becomes "0" (Low) or "100" (High).

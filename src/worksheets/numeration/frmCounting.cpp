@@ -131,6 +131,7 @@ frmCounting::frmCounting(const WorksheetTypeInfo& type, QWidget* parent)
     linSquare1B = Bind<Line>(u"linSquare1B");
     linSquare1L = Bind<Line>(u"linSquare1L");
     linSquare1R = Bind<Line>(u"linSquare1R");
+    BindWindowValues();
 }
 
 // ---- Option panel ----------------------------------------------------------------------------
@@ -494,7 +495,7 @@ void frmCounting::FinalLayout()
         picWorksheet()->cls();
     });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, rows, 1, NumberingByRow,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, rows, 1, NumberingByRow,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {

@@ -98,7 +98,7 @@ void frmBasicOpsMatching::RestoreLayout()
     runStep("SetupQuestionNumbers", [&] {
         auto& page = WS().Page();
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, page.intQuestions,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, page.intQuestions,
                              page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);
     });
 }
@@ -125,7 +125,7 @@ void frmBasicOpsMatching::FinalLayout()
         page.sngWrkSpcHeight = height;
     });
     const Long answerColor = GetAnswerColor(App().OptionSettings.AnswerColor);
-    const double widest = GetMaxWidth(host(), lblFourthNum.name(), n);
+    const double widest = GetMaxWidth(lblFourthNum, n);
     const double R = page.sngWrkSpcRight;
     const double L = page.sngWrkSpcLeft;
     const double W = page.sngWrkSpcWidth;

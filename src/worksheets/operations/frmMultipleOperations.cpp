@@ -479,7 +479,7 @@ void frmMultipleOperations::FinalLayout()
     // The answers take their room in the line even while hidden, so that the worksheet
     // and its answer key are laid out alike; computing them here shows nothing.
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
-    SetQuestionAreaHeight(false);
+    SetQuestionAreaHeight();
     ArrangeQuestionGrid();
     const auto& page = WS().Page();
     for (int l = 1; l <= page.intQuestions; ++l) {
