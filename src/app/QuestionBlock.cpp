@@ -29,19 +29,12 @@ double CentringDrop(double top, double bottom, double areaTop, double areaBottom
     return std::abs(drop) <= slack ? 0 : drop;
 }
 
-bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
+double CentringDropWithin(double top, double bottom, double areaTop, double areaBottom)
 {
-    double top = e.top(), bottom = e.top() + e.height();
-    if (const auto* line = dynamic_cast<const Line*>(&e))
-        top = std::min(line->y1(), line->y2()), bottom = std::max(line->y1(), line->y2());
-    return top >= areaTop && bottom <= areaBottom;
+    return bottom - top > areaBottom - areaTop ? 0 : CentringDrop(top, bottom, areaTop, areaBottom);
 }
 
-namespace {
-
-// How far up and down an element of the block reaches: a line between its ends, a number
-// drawn in a circle to the circle's edge, anything else its box.
-std::pair<double, double> blockReachOf(const Element& e)
+std::pair<double, double> BlockReachOf(const Element& e)
 {
     if (const auto* line = dynamic_cast<const Line*>(&e))
         return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
@@ -54,20 +47,30 @@ std::pair<double, double> blockReachOf(const Element& e)
     return {top, bottom};
 }
 
-}  // namespace
-
-void CentreQuestionBlock(WorksheetForm& form)
+bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
 {
-    PictureBox* page = form.picWorksheet();
-    if (!page)
-        return;
+    double top = e.top(), bottom = e.top() + e.height();
+    if (const auto* line = dynamic_cast<const Line*>(&e))
+        top = std::min(line->y1(), line->y2()), bottom = std::max(line->y1(), line->y2());
+    return top >= areaTop && bottom <= areaBottom;
+}
+
+namespace {
+
+// The elements of the window's page that make its question block, with how far they reach.
+struct QuestionBlockParts {
+    std::vector<Element*> block, hidden;
+    double top = 0, bottom = 0;
+    bool any = false;
+};
+
+QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page)
+{
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
     // The page's own elements keep their places.
     const std::vector<ElementArray<>>& apart = form.PageOwnArrays();
-    std::vector<Element*> block, hidden;
-    double top = 0, bottom = 0;
-    bool any = false;
+    QuestionBlockParts parts;
     for (Element* e : form.host().elements()) {
         if (e->container() != page || AnyArrayHolds(apart, e))
             continue;
@@ -75,25 +78,45 @@ void CentreQuestionBlock(WorksheetForm& form)
         const bool answer = ofQuestion && AnyArrayHolds(answers, e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
-                hidden.push_back(e);
+                parts.hidden.push_back(e);
             continue;
         }
-        block.push_back(e);
-        const auto [t, b] = blockReachOf(*e);
-        top = any ? std::min(top, t) : t;
-        bottom = any ? std::max(bottom, b) : b;
-        any = true;
+        parts.block.push_back(e);
+        const auto [t, b] = BlockReachOf(*e);
+        parts.top = parts.any ? std::min(parts.top, t) : t;
+        parts.bottom = parts.any ? std::max(parts.bottom, b) : b;
+        parts.any = true;
     }
-    if (!any)
+    return parts;
+}
+
+}  // namespace
+
+std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
+{
+    const PictureBox* page = form.picWorksheet();
+    if (!page)
+        return std::nullopt;
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
+        return std::nullopt;
+    return std::pair{parts.top, parts.bottom};
+}
+
+void CentreQuestionBlock(WorksheetForm& form)
+{
+    PictureBox* page = form.picWorksheet();
+    if (!page)
         return;
-    const double areaTop = p.sngWrkSpcTop;
-    const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
-    // The middle of the room the block has to move in; a block taller than the area (a
-    // number's ring reaching above it) has none and stays.
-    const double drop = CentringDrop(top, bottom, areaTop, areaBottom);
-    if (bottom - top > areaBottom - areaTop || drop == 0)
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
         return;
-    for (const std::vector<Element*>* moved : {&block, &hidden})
+    const clsPage& p = form.WS().Page();
+    const double drop =
+        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
+    if (drop == 0)
+        return;
+    for (const std::vector<Element*>* moved : {&parts.block, &parts.hidden})
         for (Element* e : *moved)
             LowerElement(*e, drop);
     std::vector<DrawnGraphic> drawn = page->graphics();

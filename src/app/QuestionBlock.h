@@ -3,6 +3,9 @@
 // questions and what goes with them (a table's heads, a price box), as opposed to the header
 // and footer, the answer bank and the answer-key mark.
 
+#include <optional>
+#include <utility>
+
 namespace tv {
 
 class Element;
@@ -11,6 +14,18 @@ class WorksheetForm;
 // How far a block reaching from top to bottom must go down (up when below 0) to stand as far
 // above the area's bottom as below its top; 0 when it stands within a quarter unit of that.
 double CentringDrop(double top, double bottom, double areaTop, double areaBottom);
+
+// CentringDrop for a block that fits the area; a block taller than the area (a number's ring
+// reaching above it) has no room to move in and gets 0.
+double CentringDropWithin(double top, double bottom, double areaTop, double areaBottom);
+
+// How far up and down an element of the block reaches: a line between its ends, a number
+// drawn in a circle to the circle's edge, anything else its box.
+std::pair<double, double> BlockReachOf(const Element& e);
+
+// How far up and down the question block of the window's page reaches as it stands (the
+// elements CentreQuestionBlock counts); nothing when the page shows no block.
+std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form);
 
 // Moves an element down by dy (up when dy is below 0); a line by both of its ends.
 void LowerElement(Element& e, double dy);
