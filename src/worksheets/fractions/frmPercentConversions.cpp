@@ -33,11 +33,6 @@ constexpr int kRowElements = kMaxRows + 1;
 constexpr int kRules = kMaxRows + 2;
 constexpr int kCellFrames = 4 * (kMaxRows + 2);
 
-const QStringList kRowArrays = {QStringLiteral("lblNumber"),    QStringLiteral("lblPercent"),
-                                QStringLiteral("lblDecimal"),   QStringLiteral("lblNumerator"),
-                                QStringLiteral("linLine"),      QStringLiteral("lblDenominator"),
-                                QStringLiteral("lblRatio")};
-const QStringList kRules2 = {QStringLiteral("linVertical"), QStringLiteral("linHorizontal")};
 
 NumerationForm::WindowValues conversionValues()
 {
@@ -303,16 +298,21 @@ void frmPercentConversions::Generate()
 
 void frmPercentConversions::LoadControls()
 {
-    LoadArrays(kRowArrays, kRowElements);
-    LoadArrays(kRules2, kRules);
-    LoadArrays({QStringLiteral("Shape1")}, kCellFrames);
-    LoadArrays({QStringLiteral("lblHeader")}, 4);
+    LoadArrays(rowArrays(), kRowElements);
+    LoadArrays({linVertical, linHorizontal}, kRules);
+    LoadArrays({Shape1}, kCellFrames);
+    LoadArrays({lblHeader}, 4);
 }
 
 void frmPercentConversions::ClearControls()
 {
-    ShowArrays(kRowArrays, kRowElements, false);
-    ShowArrays(kRules2, kRules, false);
+    ShowArrays(rowArrays(), kRowElements, false);
+    ShowArrays({linVertical, linHorizontal}, kRules, false);
+}
+
+std::vector<ElementArray<>> frmPercentConversions::rowArrays() const
+{
+    return {lblNumber, lblPercent, lblDecimal, lblNumerator, linLine, lblDenominator, lblRatio};
 }
 
 // ---- Layout -------------------------------------------------------------------------------

@@ -116,7 +116,7 @@ int ConversionForm::DirectionChoice() const
     return 0;
 }
 
-std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(chkDecimals.name(), 6); }
+std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(chkDecimals, 6); }
 
 void ConversionForm::LoadControls()
 {
@@ -178,7 +178,7 @@ void ConversionForm::AnswersExtra()
 
 void ConversionForm::PageLabelClicked(Label* label)
 {
-    if (label && label->name() == m_firstNum.name() && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
+    if (m_firstNum.holds(label) && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
         ShowChangeBox(label, 6);
 }
 

@@ -49,6 +49,7 @@ private:
     void ShowAnswerLabels(bool show);
     QString shown(double x) const;
 
+    ElementArray<CheckBox> chkActivity;
     ElementArray<Label> lblFirstNum, lblSecondNum, lblThirdNum;
     ElementArray<Line> Line1, Line2;
 };

@@ -208,13 +208,13 @@ void frmCounting::LoadControls()
     NumerationForm::LoadControls();
     // No cell has a border; the edge lines draw the squares.
     lblLetter1[1].setBorderStyle(BorderStyle::None);
-    LoadArrays({kLetterCell, kSquare, kTop, kBottom, kLeft, kRight}, kCells);
+    LoadArrays({lblLetter1, shpSquare, linSquare1T, linSquare1B, linSquare1L, linSquare1R}, kCells);
 }
 
 void frmCounting::ClearControls()
 {
     NumerationForm::ClearControls();
-    ShowArrays({kLetterCell, kTop, kBottom, kLeft, kRight}, kCells, false);
+    ShowArrays({lblLetter1, linSquare1T, linSquare1B, linSquare1L, linSquare1R}, kCells, false);
 }
 
 int frmCounting::rowCount() { return std::clamp<int>(WS().Page().intQuestions, 0, kRows); }
@@ -363,13 +363,13 @@ void frmCounting::PageLabelClicked(Label* label)
 {
     if (!label)
         return;
-    if (label->name() == kLetterCell) {
+    if (lblLetter1.holds(label)) {
         const QString state = label->tagValue(kState);
         if (state == kBlank)
             setCellState(*label, kHint);
         else if (state == kHint)
             setCellState(*label, kBlank);
-    } else if (label->name() == kCountBy) {
+    } else if (lblCountBy.holds(label)) {
         EditCaption(*label);
     }
 }

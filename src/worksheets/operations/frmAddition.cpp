@@ -154,7 +154,7 @@ void frmAddition::Questions()
     }
     const bool currency = chkCurrency->value() == vbChecked;
     const bool across = horizontal();
-    const std::vector<int> places = CheckStates(chkDecimals.name(), 7);
+    const std::vector<int> places = CheckStates(chkDecimals, 7);
     for (int i = 1; i <= n; ++i) {
         lblNumber[i].setTagValue(u"Addends", QString::number(PickAddendCount()));
         // A vertical question keeps one number of decimals so that its column aligns; the

@@ -115,8 +115,8 @@ void frmBasicOpsMatching::FinalLayout()
         const Single height = page.sngWrkSpcHeight;
         const int rows = std::max(n, 1);
         double ink = 0;
-        if (const Label* figures = host().get<Label>(QStringLiteral("lblFirstNum"), 1)) {
-            const Image* dot = host().get<Image>(QStringLiteral("imgDot1"), 1);
+        if (const Label* figures = lblFirstNum.at(1)) {
+            const Image* dot = imgDot1.at(1);
             ink = std::max(figures->height(), figures->height() - 0.75 + (dot ? dot->height() / 2 : 0));
         }
         if (rows > 1 && ink > height / rows)

@@ -120,6 +120,7 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
     lblEql = Bind<Label>(u"lblEql");
     linAns = Bind<Line>(u"linAns");
     lbl1 = Bind<Label>(u"lbl1");
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
     chkExponents = Bind<CheckBox>(u"chkExponents");
 }
 
@@ -327,7 +328,7 @@ void frmMultipleOperations::Questions()
 {
     const QStringList templates = StartQuestions();
     const int n = WS().Page().intQuestions;
-    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
+    const std::vector<int> decimals = CheckStates(chkDecimals, 8);
     if (templates.isEmpty())
         return;
     int next = 1;
