@@ -111,8 +111,8 @@ void boxInColumn(const Problem& p, Label* hidden, double inset)
 
 }  // namespace
 
-void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
-                       Long questionColor, int mode, int marker, bool vertical, bool draw)
+void SetupHiddenValues(const HiddenValueArrays& arrays, int n, Long hiddenColor, Long questionColor, int mode,
+                       int marker, bool vertical, bool draw)
 {
     // Every marker starts hidden.
     const int lines = arrays.answerLines.ubound();
@@ -123,7 +123,7 @@ void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n
             b->setVisible(false);
     }
 
-    const double widest = GetMaxWidth(host, arrays.answers.name(), n);
+    const double widest = GetMaxWidth(arrays.answers, n);
 
     for (int i = 1; draw && i <= n; ++i) {
         auto* answer = arrays.answers.at(i);

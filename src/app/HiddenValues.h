@@ -42,8 +42,8 @@ enum HideMarker : int { MarkerLine = 0, MarkerBox = 1, MarkerBlank = 2 };
 // sign and the equals sign beside it: the terms after it move right to make room (across),
 // or the figures of a stacked problem move right with the end of its rule (stacked; a long
 // division keeps its boxes as they are).
-void SetupHiddenValues(ElementHost& host, const HiddenValueArrays& arrays, int n, Long hiddenColor,
-                       Long questionColor, int mode, int marker, bool vertical, bool draw = true);
+void SetupHiddenValues(const HiddenValueArrays& arrays, int n, Long hiddenColor, Long questionColor, int mode,
+                       int marker, bool vertical, bool draw = true);
 
 // The controls of the "Hidden Values" frame, bound when the frame is made.
 struct HiddenValueControls {

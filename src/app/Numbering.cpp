@@ -60,8 +60,8 @@ void styleAndCaption(const ElementArray<Label>& numbers, int n, int perRow, int 
     }
 }
 
-void circlesAndOption(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n, int mode,
-                      Long questionColor)
+void circlesAndOption(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
+                      const ElementArray<Label>& numbers, int n, int mode, Long questionColor)
 {
     if (mode != NumberingNone) {
         for (int i = 1; i <= n; ++i) {
@@ -77,22 +77,22 @@ void circlesAndOption(ElementHost& host, PictureBox* canvas, const ElementArray<
     }
     // Selecting the option from code must not lay the page out again.
     const SyncingControlsGuard syncing;
-    if (auto* opt = host.get<OptionButton>(QStringLiteral("optNumbering"), mode))
+    if (OptionButton* opt = numbering.at(mode))
         opt->setValue(true);
 }
 
 }  // namespace
 
-void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n, int perRow,
-                          int mode, Long questionColor)
+void SetupQuestionNumbers(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
+                          const ElementArray<Label>& numbers, int n, int perRow, int mode, Long questionColor)
 {
     styleAndCaption(numbers, n, perRow, mode);
-    circlesAndOption(host, canvas, numbers, n, mode, questionColor);
+    circlesAndOption(numbering, canvas, numbers, n, mode, questionColor);
 }
 
-void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n,
-                            int perRow, int mode, double left, double top, double width, double height, int rows,
-                            Long questionColor)
+void ArrangeQuestionNumbers(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
+                            const ElementArray<Label>& numbers, int n, int perRow, int mode, double left, double top,
+                            double width, double height, int rows, Long questionColor)
 {
     styleAndCaption(numbers, n, perRow, mode);
     for (int i = 1; i <= n; ++i) {
@@ -110,13 +110,12 @@ void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const Element
                 l->move(above->left() + above->width() / 2 - l->width() / 2, above->top() + height / rows);
         }
     }
-    circlesAndOption(host, canvas, numbers, n, mode, questionColor);
+    circlesAndOption(numbering, canvas, numbers, n, mode, questionColor);
 }
 
-void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answerArray, int n)
+void SetupAnswerBank(const AnswerBankArrays& bank, const Line* footerRule, const clsPage& page, int n)
 {
-    const QString bank = QStringLiteral("lblAnswerBank");
-    if (n < 1)
+    if (n < 1 || !bank.labels.bound())
         return;
     std::vector<int> order(static_cast<std::size_t>(n + 2), 0);
     for (int i = 1; i <= n; ++i)
@@ -125,28 +124,27 @@ void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answ
 
     QStringList texts;
     for (int k = 1; k <= n; ++k) {
-        auto* answer = host.get<Label>(answerArray, order[static_cast<std::size_t>(k)]);
+        const Label* answer = bank.answers.at(order[static_cast<std::size_t>(k)]);
         texts.append(answer ? answer->caption() : QString());
     }
     for (int j = 1; j <= n; ++j)
-        host.load(bank, j);
+        bank.labels.load(j);
     int k = 0;
     for (int c = 1; c <= kBankColumns; ++c) {
         for (int j = c; j <= n; j += kBankColumns) {
             ++k;
-            if (auto* l = host.get<Label>(bank, j))
+            if (Label* l = bank.labels.at(j))
                 l->setCaption(QStringLiteral("A%1=%2").arg(k).arg(texts[k - 1]));
         }
     }
     for (int j = 1; j <= n; ++j) {
-        if (auto* l = host.get<Label>(bank, j)) {
+        if (Label* l = bank.labels.at(j)) {
             l->setFontSize(5.25);
             l->setVisible(true);
         }
     }
 
-    auto* first = host.get<Label>(bank, 1);
-    auto* footerRule = host.get<Line>(QStringLiteral("linHdrFtr"), 3);
+    Label* first = bank.labels.at(1);
     if (!first || !footerRule)
         return;
     const int d = (n + kBankColumns - 1) / kBankColumns;
@@ -154,17 +152,17 @@ void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answ
     const double top = footerRule->y1() - blockHeight - 1.5;
     first->move(page.sngWrkSpcLeft + 2.25, top);
     for (int j = 2; j <= n; ++j) {
-        auto* l = host.get<Label>(bank, j);
+        Label* l = bank.labels.at(j);
         if (!l)
             continue;
         if (j <= kBankColumns) {
-            if (auto* prev = host.get<Label>(bank, j - 1))
+            if (const Label* prev = bank.labels.at(j - 1))
                 l->move(prev->left() + page.sngWrkSpcWidth / kBankColumns + 2.25, top);
-        } else if (auto* above = host.get<Label>(bank, j - kBankColumns)) {
+        } else if (const Label* above = bank.labels.at(j - kBankColumns)) {
             l->move(above->left(), above->top() + blockHeight / d);
         }
     }
-    if (auto* rule = host.get<Line>(QStringLiteral("linAnswerBank"), 1)) {
+    if (Line* rule = bank.rule.at(1)) {
         rule->setPoints(page.sngWrkSpcLeft, top - 2.25, page.sngWrkSpcLeft + page.sngWrkSpcWidth, top - 2.25);
         rule->setVisible(true);
     }

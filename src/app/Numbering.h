@@ -12,6 +12,7 @@ namespace tv {
 
 class Label;
 class Line;
+class OptionButton;
 class PictureBox;
 
 // Numbering modes of WS.Page.intNumbering.
@@ -23,22 +24,30 @@ enum NumberingMode : int { NumberingNone = 0, NumberingByRow = 1, NumberingByCol
 // count runs down each column; with no numbering the labels are hidden and no circle is
 // drawn. Each circle
 // (radius 3, question colour) is drawn on the canvas and the label tagged Draw = "Circle",
-// Radius = "3". The window's optNumbering(mode) is selected without raising its handler.
-void SetupQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n, int perRow,
-                          int mode, Long questionColor);
+// Radius = "3". The window's numbering option `numbering`(mode) is selected without raising
+// its handler (a window without numbering options passes an unbound array).
+void SetupQuestionNumbers(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
+                          const ElementArray<Label>& numbers, int n, int perRow, int mode, Long questionColor);
 
 // SetupQuestionNumbers with the labels placed on the question grid: label 1 centred 3 in
 // from the work-space left at its top; the first row steps width / perRow across, later
 // rows height / rows down, each centred under the number one row up.
-void ArrangeQuestionNumbers(ElementHost& host, PictureBox* canvas, const ElementArray<Label>& numbers, int n,
-                            int perRow, int mode, double left, double top, double width, double height, int rows,
-                            Long questionColor);
+void ArrangeQuestionNumbers(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
+                            const ElementArray<Label>& numbers, int n, int perRow, int mode, double left, double top,
+                            double width, double height, int rows, Long questionColor);
 
-// The answers of labels answerArray(1..n) shuffled into lblAnswerBank(1..n), five columns
+// The answer bank above the footer: the answer labels it shows, its own labels and its rule.
+struct AnswerBankArrays {
+    ElementArray<Label> answers;
+    ElementArray<Label> labels;
+    ElementArray<Line> rule;
+};
+
+// The answers of labels answers(1..n) shuffled into the bank's labels(1..n), five columns
 // filled down ("A1=..." with the count running down the columns), in a block ending 1.5
-// above the footer rule, with the rule linAnswerBank(1) 2.25 above the block across the
-// question area. Missing bank labels are loaded from the array's template.
-void SetupAnswerBank(ElementHost& host, const clsPage& page, const QString& answerArray, int n);
+// above the footer rule, with the bank's rule(1) 2.25 above the block across the question
+// area. Missing bank labels are loaded from the array's template.
+void SetupAnswerBank(const AnswerBankArrays& bank, const Line* footerRule, const clsPage& page, int n);
 
 // Answer lines answerLines(1..n) of fraction questions: across after the equals sign to 6
 // before the cell's end, or under the fraction bar in the vertical layout. show: 1 shows,

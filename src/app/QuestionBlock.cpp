@@ -2,7 +2,6 @@
 
 #include "app/QuestionBlock.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -60,17 +59,6 @@ bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBo
 }
 
 namespace {
-
-// The page's own elements, which keep their places.
-bool standsApartFromTheBlock(const Element& e)
-{
-    static const QStringList apart = {QStringLiteral("lblHdrFtr"),       QStringLiteral("linHdrFtr"),
-                                      QStringLiteral("picImageContainer"), QStringLiteral("imgAnswerKey1"),
-                                      QStringLiteral("imgAnswerKey2"),     QStringLiteral("lblAnswerBank"),
-                                      QStringLiteral("linAnswerBank"),     QStringLiteral("picChange"),
-                                      QStringLiteral("lblNotAvailable")};
-    return apart.contains(e.name());
-}
 
 // How far up and down an element of the block reaches as it prints: a label to its glyphs
 // (nothing when it prints nothing) and its number's ring, anything else as BlockReachOf.
@@ -140,16 +128,14 @@ QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page, 
 {
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
-    const auto isAnswer = [&](const Element* e) {
-        return std::any_of(answers.begin(), answers.end(),
-                           [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
-    };
+    // The page's own elements keep their places.
+    const std::vector<ElementArray<>>& apart = form.PageOwnArrays();
     QuestionBlockParts parts;
     for (Element* e : form.host().elements()) {
-        if (e->container() != page || standsApartFromTheBlock(*e))
+        if (e->container() != page || AnyArrayHolds(apart, e))
             continue;
         const bool ofQuestion = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions;
-        const bool answer = ofQuestion && isAnswer(e);
+        const bool answer = ofQuestion && AnyArrayHolds(answers, e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
                 parts.hidden.push_back(e);

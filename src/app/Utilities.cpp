@@ -58,11 +58,11 @@ QString GetArticle(const QString& word)
     return QStringLiteral("a");
 }
 
-double GetMaxWidth(const ElementHost& host, const QString& arrayName, int count)
+double GetMaxWidth(const ElementArray<>& array, int count)
 {
     double widest = 0;
     for (int i = 1; i <= count; ++i) {
-        if (const Element* e = host.find(arrayName, i))
+        if (const Element* e = array.at(i))
             widest = std::max(widest, e->width());
     }
     return widest;

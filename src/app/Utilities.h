@@ -5,13 +5,11 @@
 #include <QString>
 
 #include "lib/TagText.h"
+#include "platform/page/Element.h"
 
 class QComboBox;
 
 namespace tv {
-
-class Element;
-class ElementHost;
 
 // Writes KEY=value into the element's tag and returns the new tag text.
 QString SetTagValue(Element& element, const QString& key, const QString& value);
@@ -28,7 +26,7 @@ QString GetLetter(int position);
 QString GetArticle(const QString& word);
 // The largest width among elements 1 to count of an element array; 0 when count < 1.
 // Elements that are not loaded are skipped.
-double GetMaxWidth(const ElementHost& host, const QString& arrayName, int count);
+double GetMaxWidth(const ElementArray<>& array, int count);
 // Rows needed for the questions at perRow a row (rounded up); 0 when perRow is 0.
 int GetRowCount(int questions, int perRow);
 // True when the main window has an active worksheet window.

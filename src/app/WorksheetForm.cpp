@@ -92,7 +92,19 @@ WorksheetForm::WorksheetForm(const WorksheetTypeInfo& type, QWidget* parent) : Q
     m_host.setWindowWidget(m_content);
     m_lblNumber = ElementArray<Label>(&m_host, QStringLiteral("lblNumber"));
     m_lblAnswer = ElementArray<>(&m_host, QStringLiteral("lblAnswer"));
+    m_imgAnswerKey1 = ElementArray<Image>(&m_host, QStringLiteral("imgAnswerKey1"));
+    m_imgAnswerKey2 = ElementArray<Image>(&m_host, QStringLiteral("imgAnswerKey2"));
+    m_lblNotAvailable = ElementArray<Label>(&m_host, QStringLiteral("lblNotAvailable"));
     buildDesignedElements();
+    m_pageOwn = {m_lblHdrFtr,
+                 m_linHdrFtr,
+                 Bind<>(u"picImageContainer"),
+                 m_imgAnswerKey1,
+                 m_imgAnswerKey2,
+                 ElementArray<>(&m_host, QStringLiteral("lblAnswerBank")),
+                 ElementArray<>(&m_host, QStringLiteral("linAnswerBank")),
+                 ElementArray<>(&m_host, QStringLiteral("picChange")),
+                 m_lblNotAvailable};
     qApp->installEventFilter(this);
 }
 
@@ -203,8 +215,8 @@ Label* WorksheetForm::lblHdrFtr(int i) const { return m_lblHdrFtr.at(i); }
 Line* WorksheetForm::linHdrFtr(int i) const { return m_linHdrFtr.at(i); }
 TextBox* WorksheetForm::txtRange(int i) const { return m_txtRange.at(i); }
 OptionButton* WorksheetForm::optNumbering(int i) const { return m_optNumbering.at(i); }
-Image* WorksheetForm::imgAnswerKey1() const { return m_host.get<Image>(QStringLiteral("imgAnswerKey1")); }
-Image* WorksheetForm::imgAnswerKey2() const { return m_host.get<Image>(QStringLiteral("imgAnswerKey2")); }
+Image* WorksheetForm::imgAnswerKey1() const { return m_imgAnswerKey1.at(0); }
+Image* WorksheetForm::imgAnswerKey2() const { return m_imgAnswerKey2.at(0); }
 
 // ---- Guarded steps ------------------------------------------------------------------------
 
@@ -413,14 +425,6 @@ void WorksheetForm::ClearAnswers()
     runStep("ClearAnswers", [&] { ShowArrays(answerArrays(), WS().Page().intQuestions, false); });
     runStep("ClearAnswers", [&] { ClearAnswersExtra(); });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
-}
-
-QStringList WorksheetForm::ArrayNames(const std::vector<ElementArray<>>& arrays)
-{
-    QStringList names;
-    for (const ElementArray<>& array : arrays)
-        names << array.name();
-    return names;
 }
 
 void WorksheetForm::KeepAnswerKeyMarkWithAnswers()

@@ -42,6 +42,7 @@ class QScrollArea;
 
 namespace tv {
 
+struct AnswerBankArrays;
 class PictureBox;
 class PageCanvas;
 class Label;
@@ -111,11 +112,16 @@ public:
     TextBox* txtQuestionsPerRow() const { return m_txtQuestionsPerRow; }
     CheckBox* chkAnswerLine() const { return m_chkAnswerLine; }
     OptionButton* optNumbering(int i) const;
+    const ElementArray<OptionButton>& optNumberings() const { return m_optNumbering; }
     PictureBox* picChange() const { return m_picChange; }
     TextBox* txtChange() const { return m_txtChange; }
     CommandButton* cmdChange() const { return m_cmdChange; }
     // The number label being edited in picChange.
     Label* mlblSelected = nullptr;
+    // The page's own elements, which keep their places when the question block moves: the
+    // header and footer, the picture, the answer-key marks, the answer bank, the in-place
+    // editor and the notice of a type whose questions are not available.
+    const std::vector<ElementArray<>>& PageOwnArrays() const { return m_pageOwn; }
 
     // ---- Life cycle --------------------------------------------------------------------
     // The load that setting the caption triggers: new path, or the open path while a
@@ -166,11 +172,11 @@ public:
     // (fitAnswerArrays(), shown or not, since Answers may show them), with the circle drawn
     // around its number lblNumber(i); a number drawn as a circle spans the circle across,
     // not its label's box. Empty when nothing of the question shows.
-    QRectF QuestionBounds(const QStringList& arrays, int i) const;
+    QRectF QuestionBounds(const std::vector<ElementArray<>>& arrays, int i) const;
     // True when every question 1..n stands inside the question area and no question's box
     // runs into another's or into another question's number circle (a question's own
     // circle may stand beside it).
-    bool QuestionsFit(const QStringList& arrays) const;
+    bool QuestionsFit(const std::vector<ElementArray<>>& arrays) const;
     // Runs one step guarded: a failure is skipped (and noted for tests).
     void runStep(const char* name, const std::function<void()>& step);
     // Names of the steps that failed since the window was made (newest last).
@@ -222,9 +228,7 @@ protected:
     virtual std::vector<ElementArray<>> answerArrays() const { return {m_lblAnswer}; }
     // Element arrays the fitting counts shown or not (QuestionsFit, QuestionBounds): those
     // Answers may show.
-    virtual QStringList fitAnswerArrays() const { return ArrayNames(answerArrays()); }
-    // The names of bound arrays, for the routines that take arrays by name.
-    static QStringList ArrayNames(const std::vector<ElementArray<>>& arrays);
+    virtual std::vector<ElementArray<>> fitAnswerArrays() const { return answerArrays(); }
     // Range boxes checked before generating: blank or "-" becomes "1".
     virtual void ValidateRanges();
     // Questions per row: the manual box when it is checked and holds a number other than
@@ -300,10 +304,10 @@ protected:
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
 
     // ---- Layout steps the types share ----------------------------------------------------
-    // The question area's height: with the answer bank, the bank is set up from the answer
-    // labels and the area ends at its rule; without it, the area ends 24 above the bottom
-    // margin.
-    void SetQuestionAreaHeight(bool answerBank, const QString& answerArray = QStringLiteral("lblAnswer"));
+    // The question area's height: the area ends 24 above the bottom margin; with the answer
+    // bank, the bank is set up from its answer labels and the area ends at its rule.
+    void SetQuestionAreaHeight();
+    void SetQuestionAreaHeight(const AnswerBankArrays& bank);
     // Questions per row and rows into WS.Page, the page's drawings cleared and the number
     // labels lblNumber(1..n) arranged and numbered over the question area.
     void ArrangeQuestionGrid();
@@ -314,7 +318,7 @@ protected:
     // least kRowGap; the number circles count), so that a tall row never runs into the
     // next. Every element of `arrays` moves with its question and the number circles are
     // drawn again (the page's drawings are cleared: call it before drawing anything else).
-    void SpaceRowsByHeight(const QStringList& arrays);
+    void SpaceRowsByHeight(const std::vector<ElementArray<>>& arrays);
     static constexpr double kRowGap = 0.75;
     // Lays the page out with `place` (which calls ArrangeQuestionGrid and places every
     // question from its number label) and keeps the questions apart and inside the
@@ -332,8 +336,8 @@ protected:
     // When nothing fits, the smallest size stays with the first number per row and the
     // rows spaced by height, and false is returned. Sized labels start from the worksheet
     // size on every call.
-    bool LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays, const QStringList& sizedLabels,
-                     bool widen, const std::function<void()>& place);
+    bool LayoutToFit(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
+                     const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place);
     // The loaded labels of the element arrays.
     static std::vector<Label*> ArrayLabels(const std::vector<ElementArray<Label>>& arrays);
     // Sets the labels to each of FittingFontSizes(the worksheet's size) in turn until `fits` (which places the page
@@ -403,6 +407,11 @@ private:
     // names others (each empty in a window that has none).
     ElementArray<Label> m_lblNumber;
     ElementArray<> m_lblAnswer;
+    // Made later (the answer-key marks by the header set-up, the answer bank by the types that
+    // have one, the notice when it first shows), held as they will be.
+    ElementArray<Image> m_imgAnswerKey1, m_imgAnswerKey2;
+    ElementArray<Label> m_lblNotAvailable;
+    std::vector<ElementArray<>> m_pageOwn;
     PictureBox* m_picChange = nullptr;
     TextBox* m_txtChange = nullptr;
     CommandButton* m_cmdChange = nullptr;
@@ -415,8 +424,7 @@ private:
         Element* number = nullptr;
     };
     using QuestionParts = std::vector<QuestionElements>;
-    // The arrays by name (each must be an element array of the window).
-    QuestionParts questionParts(const QStringList& arrays) const;
+    QuestionParts questionParts(const std::vector<ElementArray<>>& arrays) const;
     QRectF questionArea() const;
     // `circles`: the other questions' number circles count too.
     bool partsFit(const QuestionParts& parts, bool circles) const;

@@ -72,9 +72,9 @@ void WorksheetForm::ShowArrays(const std::vector<ElementArray<>>& arrays, int co
 void WorksheetForm::ShowNotAvailableNotice()
 {
     auto& page = WS().Page();
-    auto* note = m_host.get<Label>(QStringLiteral("lblNotAvailable"));
+    Label* note = m_lblNotAvailable.at(0);
     if (!note) {
-        note = m_host.add<Label>(QStringLiteral("lblNotAvailable"), m_page);
+        note = m_host.add<Label>(m_lblNotAvailable.name(), m_page);
         note->setWordWrap(true);
         note->setAutoSize(true);
     }
@@ -91,16 +91,18 @@ void WorksheetForm::ShowNotAvailableNotice()
 
 // ---- Layout steps the types share ---------------------------------------------------------
 
-void WorksheetForm::SetQuestionAreaHeight(bool answerBank, const QString& answerArray)
+void WorksheetForm::SetQuestionAreaHeight()
 {
     auto& page = WS().Page();
-    if (answerBank) {
-        SetupAnswerBank(m_host, page, answerArray, page.intQuestions);
-        if (auto* rule = m_host.get<Line>(QStringLiteral("linAnswerBank"), 1))
-            page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - page.sngWrkSpcTop);
-    } else {
-        page.sngWrkSpcHeight = page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24;
-    }
+    page.sngWrkSpcHeight = page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24;
+}
+
+void WorksheetForm::SetQuestionAreaHeight(const AnswerBankArrays& bank)
+{
+    auto& page = WS().Page();
+    SetupAnswerBank(bank, m_linHdrFtr.at(3), page, page.intQuestions);
+    if (const Line* rule = bank.rule.at(1))
+        page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - page.sngWrkSpcTop);
 }
 
 void WorksheetForm::ArrangeQuestionGrid()
@@ -109,7 +111,7 @@ void WorksheetForm::ArrangeQuestionGrid()
     page.intQuestionsPerRow = static_cast<Integer>(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     m_page->cls();
-    ArrangeQuestionNumbers(m_host, m_page, m_lblNumber, page.intQuestions, page.intQuestionsPerRow,
+    ArrangeQuestionNumbers(m_optNumbering, m_page, m_lblNumber, page.intQuestions, page.intQuestionsPerRow,
                            page.intNumbering, page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
                            page.sngWrkSpcHeight, page.intRowsPerPage, WS().Font().lngColor);
 }
@@ -215,13 +217,13 @@ std::vector<Element*> movingParts(const std::vector<std::pair<Element*, bool>>& 
 
 }  // namespace
 
-WorksheetForm::QuestionParts WorksheetForm::questionParts(const QStringList& arrays) const
+WorksheetForm::QuestionParts WorksheetForm::questionParts(const std::vector<ElementArray<>>& arrays) const
 {
-    const QStringList answers = fitAnswerArrays();
+    const std::vector<ElementArray<>> answers = fitAnswerArrays();
     std::vector<std::pair<ElementArray<>, bool>> bound;
-    for (const QString& name : arrays)
-        bound.emplace_back(m_host.array(name), answers.contains(name));
-    const ElementArray<> numbers(const_cast<ElementHost*>(&m_host), m_host.slot(QStringLiteral("lblNumber")));
+    for (const ElementArray<>& array : arrays)
+        bound.emplace_back(array, ContainsArray(answers, array));
+    const ElementArray<Label>& numbers = m_lblNumber;
     const int n = const_cast<WorksheetForm*>(this)->WS().Page().intQuestions;
     QuestionParts parts(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 1; i <= n; ++i) {
@@ -240,7 +242,7 @@ QRectF WorksheetForm::questionArea() const
     return QRectF(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
 }
 
-QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
+QRectF WorksheetForm::QuestionBounds(const std::vector<ElementArray<>>& arrays, int i) const
 {
     const QuestionParts parts = questionParts(arrays);
     if (i < 1 || i > static_cast<int>(parts.size()))
@@ -249,7 +251,10 @@ QRectF WorksheetForm::QuestionBounds(const QStringList& arrays, int i) const
     return fitQuestion(q.parts, q.number).boxWithCircle().rect();
 }
 
-bool WorksheetForm::QuestionsFit(const QStringList& arrays) const { return partsFit(questionParts(arrays), true); }
+bool WorksheetForm::QuestionsFit(const std::vector<ElementArray<>>& arrays) const
+{
+    return partsFit(questionParts(arrays), true);
+}
 
 bool WorksheetForm::partsFit(const QuestionParts& parts, bool circles) const
 {
@@ -279,7 +284,10 @@ double WorksheetForm::partsScale(const QuestionParts& parts, int perRow) const
     return scale;
 }
 
-void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays) { spaceRows(questionParts(arrays)); }
+void WorksheetForm::SpaceRowsByHeight(const std::vector<ElementArray<>>& arrays)
+{
+    spaceRows(questionParts(arrays));
+}
 
 void WorksheetForm::spaceRows(const QuestionParts& parts)
 {
@@ -312,22 +320,19 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
                 LowerElement(*e, dy);
     }
     m_page->cls();
-    SetupQuestionNumbers(m_host, m_page, m_lblNumber, page.intQuestions, perRow, page.intNumbering,
+    SetupQuestionNumbers(m_optNumbering, m_page, m_lblNumber, page.intQuestions, perRow, page.intNumbering,
                          WS().Font().lngColor);
 }
 
-bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& sizedArrays,
-                                const QStringList& sizedLabels, bool widen, const std::function<void()>& place)
+bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
+                                const std::vector<ElementArray<Label>>& sizedArrays,
+                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place)
 {
     const int n = WS().Page().intQuestions;
     const double full = WS().Font().sngSize;
     const std::vector<double> sizes = FittingFontSizes(full);
-    std::vector<ElementArray<Label>> sizedBound;
-    for (const QString& name : sizedArrays)
-        sizedBound.push_back(m_host.array<Label>(name));
-    std::vector<Label*> sized = ArrayLabels(sizedBound);
-    for (const QString& name : sizedLabels)
-        sized.push_back(&m_host.element<Label>(name));
+    std::vector<Label*> sized = ArrayLabels(sizedArrays);
+    sized.insert(sized.end(), sizedLabels.begin(), sizedLabels.end());
     auto setSize = [&](double size) {
         for (Label* l : sized)
             if (l->fontSize() != size)

@@ -253,15 +253,18 @@ int AnswerTableForm::rowCount() { return std::clamp<int>(WS().Page().intQuestion
 
 const Shape& AnswerTableForm::Cell(int r, int c) const { return Shape1[(r - 1) * Columns() + c]; }
 
-QStringList AnswerTableForm::rowArrays() const
+std::vector<ElementArray<>> AnswerTableForm::rowArrays() const
 {
-    QStringList arrays{QStringLiteral("lblNumber"), QStringLiteral("lblFirstNum")};
+    std::vector<ElementArray<>> arrays{lblNumber, lblFirstNum};
     if (m_table.pairs)
-        arrays << QStringLiteral("lblSecondNum");
-    arrays << QStringLiteral("lblAnswer") << QStringLiteral("lblAnswer2");
+        arrays.push_back(lblSecondNum);
+    arrays.push_back(lblAnswer);
+    arrays.push_back(lblAnswer2);
     if (m_table.pairs)
-        arrays << QStringLiteral("lblAnswer3");
-    return arrays << QStringLiteral("linVertical") << QStringLiteral("linHorizontal");
+        arrays.push_back(lblAnswer3);
+    arrays.push_back(linVertical);
+    arrays.push_back(linHorizontal);
+    return arrays;
 }
 
 std::vector<ElementArray<>> AnswerTableForm::answerArrays() const
@@ -341,13 +344,13 @@ void AnswerTableForm::ComputePairRow(int i, bool regroup, const std::function<QS
 
 void AnswerTableForm::LoadControls()
 {
-    for (const QString& name : {QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")}) {
-        if (Element* answer = host().find(name, 1))
+    for (const ElementArray<Label>* answers : {&lblAnswer, &lblAnswer2, &lblAnswer3}) {
+        if (Element* answer = answers->at(1))
             SetTagValue(*answer, QStringLiteral("AnswerColor"), QStringLiteral("True"));
     }
     LoadArrays(rowArrays(), elements());
-    LoadArrays({QStringLiteral("Shape1")}, 3 * elements());
-    LoadArrays({QStringLiteral("lblHeader")}, 4);
+    LoadArrays({Shape1}, 3 * elements());
+    LoadArrays({lblHeader}, 4);
 }
 
 void AnswerTableForm::ClearControls() { ShowArrays(rowArrays(), elements(), false); }
@@ -380,7 +383,7 @@ void AnswerTableForm::DrawTable(const std::vector<double>& heights)
     if (third > 0)
         widths.push_back(third);
     // Rules of another count or activity go; the table's own are shown again.
-    ShowArrays({QStringLiteral("linVertical"), QStringLiteral("linHorizontal")}, elements(), false);
+    ShowArrays({linVertical, linHorizontal}, elements(), false);
     DrawGridColumns(width, page.sngWrkSpcHeight, page.sngWrkSpcLeft + kNumberStrip, page.sngWrkSpcTop, rowCount(),
                     Columns(), widths, linVertical, linHorizontal, Shape1,
                     heights.size() == static_cast<std::size_t>(rowCount()) ? heights : std::vector<double>{});
@@ -526,7 +529,7 @@ void AnswerTableForm::FinalLayout()
     // The numbers, styled first so that each is centred on its row at its own size; the
     // circles drawn round them once they stand.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Cell(i + 1, 1);
@@ -534,13 +537,12 @@ void AnswerTableForm::FinalLayout()
                         cell.top() + cell.height() / 2 - number.height() / 2 + 0.75);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     // The other activity's numbers and answers never show.
     runStep("FinalLayout", [&] {
         if (m_table.pairs && !PairActivity())
-            ShowArrays({QStringLiteral("lblSecondNum"), QStringLiteral("lblAnswer2"), QStringLiteral("lblAnswer3")},
-                       elements(), false);
+            ShowArrays({lblSecondNum, lblAnswer2, lblAnswer3}, elements(), false);
     });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });

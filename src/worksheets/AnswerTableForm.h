@@ -108,7 +108,7 @@ protected:
 private:
     // The labels of row i's cells, column by column, each cell's stacked top to bottom.
     std::array<std::vector<Label*>, 3> RowCells(int i) const;
-    QStringList rowArrays() const;
+    std::vector<ElementArray<>> rowArrays() const;
     // The table's rows: the questions and the header row.
     int rowCount();
     // Elements of each row array: two more than the most questions, the rules of a table

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
@@ -30,26 +31,33 @@ NumerationForm::NumerationForm(const WorksheetTypeInfo& type, WindowValues value
     lblNumber = Bind<Label>(u"lblNumber");
 }
 
+void NumerationForm::BindWindowValues()
+{
+    auto bind = [this](const QStringList& names) {
+        std::vector<ElementArray<>> arrays;
+        for (const QString& name : names)
+            arrays.push_back(Bind<>(name));
+        return arrays;
+    };
+    ValueArrays a;
+    a.questions = bind(QStringList{lblNumber.name()} + m_values.questionArrays);
+    a.answers = bind(m_values.answerArrays);
+    a.shown = bind(m_values.shownArrays);
+    a.editable = bind(m_values.editableArrays);
+    a.fit = bind(m_values.fitArrays);
+    for (const QString& name : m_values.sizedArrays)
+        a.sized.push_back(Bind<Label>(name));
+    // Types without answer lines have no ALine.
+    if (host().slot(QStringLiteral("ALine")))
+        a.answerLines.push_back(Bind<>(u"ALine"));
+    m_valueArrays = std::move(a);
+}
+
 const NumerationForm::ValueArrays& NumerationForm::valueArrays() const
 {
-    if (!m_valueArrays) {
-        auto bind = [this](const QStringList& names) {
-            std::vector<ElementArray<>> arrays;
-            for (const QString& name : names)
-                arrays.push_back(Bind<>(name));
-            return arrays;
-        };
-        ValueArrays a;
-        a.questions = bind(QStringList{QStringLiteral("lblNumber")} + m_values.questionArrays);
-        a.answers = bind(m_values.answerArrays);
-        a.shown = bind(m_values.shownArrays);
-        // Checked only: the fitting and the in-place editor take these by name.
-        bind(m_values.fitArrays + m_values.sizedArrays + m_values.editableArrays);
-        // Types without answer lines have no ALine.
-        if (const ElementSlot* lines = host().slot(QStringLiteral("ALine")))
-            a.answerLines.emplace_back(const_cast<ElementHost*>(&host()), lines);
-        m_valueArrays = std::move(a);
-    }
+    if (!m_valueArrays)
+        throw std::logic_error(typeInfo().className.toStdString() +
+                               ": the window values are used before BindWindowValues");
     return *m_valueArrays;
 }
 
@@ -330,8 +338,9 @@ void NumerationForm::FinalLayout()
 {
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("FinalLayout", [&] {
-        if (!m_values.fitArrays.isEmpty() && !m_values.sizedArrays.isEmpty())
-            LayoutToFit(m_values.fitArrays, m_values.sizedArrays, {}, false, [this] { layOutQuestions(); });
+        const ValueArrays& arrays = valueArrays();
+        if (!arrays.fit.empty() && !arrays.sized.empty())
+            LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); });
         else
             layOutQuestions();
     });
@@ -353,7 +362,7 @@ void NumerationForm::ReloadWorksheet()
 
 void NumerationForm::PageLabelClicked(Label* label)
 {
-    if (!label || !m_values.editableArrays.contains(label->name()))
+    if (!AnyArrayHolds(valueArrays().editable, label))
         return;
     if (label->index() < 1 || label->index() > WS().Page().intQuestions)
         return;

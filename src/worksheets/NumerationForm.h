@@ -210,16 +210,20 @@ protected:
     // Runs one step of a load path under its name.
     void step(const char* name, const std::function<void()>& fn);
 
-    // The arrays the window values name, bound together on first use, once the type has
-    // made them (a name the window lacks fails the first load step that needs them): every
-    // list is checked, also those the base hands on by name.
+    // The arrays the window values name, bound together by BindWindowValues.
     struct ValueArrays {
         std::vector<ElementArray<>> questions;  // lblNumber, then the question arrays
         std::vector<ElementArray<>> answers;
         std::vector<ElementArray<>> shown;
         std::vector<ElementArray<>> answerLines;  // ALine, where the type has it
+        std::vector<ElementArray<>> editable;
+        std::vector<ElementArray<>> fit;
+        std::vector<ElementArray<Label>> sized;
     };
     const ValueArrays& valueArrays() const;
+    // Binds the arrays the window values name. The type's constructor calls it last, once
+    // every array is made, so that a name the window lacks fails when the window is made.
+    void BindWindowValues();
 
     // The question numbers, bound when the window is made.
     ElementArray<Label> lblNumber;
@@ -230,7 +234,7 @@ private:
     static int drawChecked(const std::vector<int>& states);
 
     WindowValues m_values;
-    mutable std::optional<ValueArrays> m_valueArrays;
+    std::optional<ValueArrays> m_valueArrays;
     Label* m_lblSpacer = nullptr;
     struct Group {
         ElementArray<CheckBox> boxes;

@@ -66,7 +66,7 @@ TEST(LayoutHiddenValues, AnswersHiddenWithLinesExceptUnderDivisions)
 {
     Problems p(4, true);
     const double lineX1 = p.aline(2)->x1();
-    SetupHiddenValues(p.host, p.arrays(), 4, 255, 0x112233, HideAnswer, MarkerLine, true);
+    SetupHiddenValues(p.arrays(), 4, 255, 0x112233, HideAnswer, MarkerLine, true);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(p.hidden(i), QStringLiteral("0"));
         EXPECT_FALSE(p.answer(i)->visible());
@@ -83,7 +83,7 @@ TEST(LayoutHiddenValues, AnswersHiddenWithLinesExceptUnderDivisions)
 TEST(LayoutHiddenValues, FirstValuesBoxed)
 {
     Problems p(3, false);
-    SetupHiddenValues(p.host, p.arrays(), 3, 255, 0, HideFirst, MarkerBox, false);
+    SetupHiddenValues(p.arrays(), 3, 255, 0, HideFirst, MarkerBox, false);
     for (int i = 1; i <= 3; ++i) {
         Label* first = p.first(i);
         EXPECT_FALSE(first->visible());
@@ -103,7 +103,7 @@ TEST(LayoutHiddenValues, RandomModeRecordsEachQuestionsTerm)
 {
     rng().seed(5);
     Problems p(30, false);
-    SetupHiddenValues(p.host, p.arrays(), 30, 255, 0, HideRandom, MarkerBlank, false);
+    SetupHiddenValues(p.arrays(), 30, 255, 0, HideRandom, MarkerBlank, false);
     int seen[3] = {0, 0, 0};
     for (int i = 1; i <= 30; ++i) {
         const int h = p.hidden(i).toInt();
@@ -125,7 +125,7 @@ TEST(LayoutHiddenValues, RandomModeRecordsEachQuestionsTerm)
 TEST(LayoutHiddenValues, SecondValueLineOnlyUnderADivisor)
 {
     Problems p(2, true);
-    SetupHiddenValues(p.host, p.arrays(), 2, 255, 0, HideSecond, MarkerLine, true);
+    SetupHiddenValues(p.arrays(), 2, 255, 0, HideSecond, MarkerLine, true);
     EXPECT_TRUE(p.aline(1)->visible());  // division
     EXPECT_FALSE(p.aline(2)->visible()); // addition: the problem rule lies under it
     Label* divisor = p.second(1);
@@ -139,7 +139,7 @@ TEST(LayoutHiddenValues, AcrossTheAnswerMarkersTakeTheWidestAnswer)
     Problems p(2, false);
     p.answer(1)->setCaption(QStringLiteral("1000000"));
     const double widest = p.answer(1)->width();
-    SetupHiddenValues(p.host, p.arrays(), 2, 255, 0, HideAnswer, MarkerBox, false);
+    SetupHiddenValues(p.arrays(), 2, 255, 0, HideAnswer, MarkerBox, false);
     EXPECT_DOUBLE_EQ(p.box(2)->width(), widest + 3);
     EXPECT_DOUBLE_EQ(p.box(2)->left(), p.answer(2)->left() - 1.5);
 }

@@ -33,6 +33,7 @@ struct NumberedPage : PageFixture {
     }
     Label* number(int i) const { return host.get<Label>(QStringLiteral("lblNumber"), i); }
     ElementArray<Label> numbers() const { return host.array<Label>(QStringLiteral("lblNumber")); }
+    ElementArray<OptionButton> options() const { return host.array<OptionButton>(QStringLiteral("optNumbering")); }
     QStringList captions(int n) const
     {
         QStringList out;
@@ -54,7 +55,7 @@ TEST(PageNumbering, ByRowByColumnAndNone)
     const QStringList byColumn{"1", "5", "8", "2", "6", "9", "3", "7", "10", "4"};
     for (const Case& c : {Case{NumberingByRow, byRow}, Case{NumberingByColumn, byColumn}, Case{NumberingNone, byRow}}) {
         NumberedPage p(10);
-        ArrangeQuestionNumbers(p.host, p.canvas, p.numbers(), 10, 3, c.mode, 18, 100, 270, 240, 4,
+        ArrangeQuestionNumbers(p.options(), p.canvas, p.numbers(), 10, 3, c.mode, 18, 100, 270, 240, 4,
                                0x123456);
         EXPECT_EQ(p.captions(10), c.captions) << c.mode;
         for (int i = 1; i <= 10; ++i) {
@@ -86,7 +87,7 @@ TEST(PageNumbering, ByRowByColumnAndNone)
 TEST(PageNumbering, PositionsFollowTheQuestionGrid)
 {
     NumberedPage p(10);
-    ArrangeQuestionNumbers(p.host, p.canvas, p.numbers(), 10, 3, NumberingByRow, 18, 100, 270, 240, 4,
+    ArrangeQuestionNumbers(p.options(), p.canvas, p.numbers(), 10, 3, NumberingByRow, 18, 100, 270, 240, 4,
                            0);
     Label* n1 = p.number(1);
     EXPECT_NEAR(n1->left(), 18 + 3 - n1->width() / 2, 1e-9);
@@ -102,7 +103,7 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
     // SetupQuestionNumbers leaves the positions to the caller.
     p.number(2)->move(50, 60);
     p.canvas->cls();
-    SetupQuestionNumbers(p.host, p.canvas, p.numbers(), 10, 3, NumberingByColumn, 0);
+    SetupQuestionNumbers(p.options(), p.canvas, p.numbers(), 10, 3, NumberingByColumn, 0);
     EXPECT_DOUBLE_EQ(p.number(2)->left(), 50);
     EXPECT_EQ(p.number(2)->caption(), QStringLiteral("5"));
 }
@@ -110,7 +111,7 @@ TEST(PageNumbering, PositionsFollowTheQuestionGrid)
 TEST(PageNumbering, ThreeFiguresStandInsideTheRing)
 {
     NumberedPage p(120);
-    ArrangeQuestionNumbers(p.host, p.canvas, p.numbers(), 120, 4, NumberingByRow, 18, 100, 270, 240,
+    ArrangeQuestionNumbers(p.options(), p.canvas, p.numbers(), 120, 4, NumberingByRow, 18, 100, 270, 240,
                            30, 0);
     ASSERT_EQ(p.canvas->graphics().size(), 120u);
     for (int i = 1; i <= 120; ++i) {
@@ -148,13 +149,18 @@ struct BankPage : PageFixture {
         host.addAt<Line>(QStringLiteral("linAnswerBank"), 1, canvas)->setVisible(false);
     }
     Label* bank(int j) const { return host.get<Label>(QStringLiteral("lblAnswerBank"), j); }
+    AnswerBankArrays bankArrays() const
+    {
+        return {host.array<Label>(QStringLiteral("lblAnswer")), host.array<Label>(QStringLiteral("lblAnswerBank")),
+                host.array<Line>(QStringLiteral("linAnswerBank"))};
+    }
 };
 
 TEST(PageAnswerBank, SevenAnswersFillTwoRowsDownTheColumns)
 {
     rng().seed(11);
     BankPage p(7);
-    SetupAnswerBank(p.host, p.ws.Page(), QStringLiteral("lblAnswer"), 7);
+    SetupAnswerBank(p.bankArrays(), p.rule(3), p.ws.Page(), 7);
     // The count in the captions runs down the columns.
     const int k[] = {0, 1, 3, 5, 6, 7, 2, 4};
     QSet<QString> texts;
@@ -186,7 +192,7 @@ TEST(PageAnswerBank, SevenAnswersFillTwoRowsDownTheColumns)
 TEST(PageAnswerBank, FiveAnswersAreOneRowAboveTheFooter)
 {
     BankPage p(5);
-    SetupAnswerBank(p.host, p.ws.Page(), QStringLiteral("lblAnswer"), 5);
+    SetupAnswerBank(p.bankArrays(), p.rule(3), p.ws.Page(), 5);
     const double h = p.bank(1)->height() + 1.5;
     for (int j = 1; j <= 5; ++j)
         EXPECT_NEAR(p.bank(j)->top(), 357 - h - 1.5, 1e-9) << j;

@@ -98,7 +98,8 @@ TEST(TagsUtilities, LettersArticlesRowsAndWidths)
     host.addAt<TagElement>("lblNum", 1, nullptr)->setWidth(10);
     host.load("lblNum", 2)->setWidth(30);
     host.load("lblNum", 4)->setWidth(20);  // 3 is missing and skipped
-    EXPECT_EQ(tv::GetMaxWidth(host, "lblNum", 4), 30);
-    EXPECT_EQ(tv::GetMaxWidth(host, "lblNum", 1), 10);
-    EXPECT_EQ(tv::GetMaxWidth(host, "lblNum", 0), 0);
+    const tv::ElementArray<> numbers = host.array(QStringLiteral("lblNum"));
+    EXPECT_EQ(tv::GetMaxWidth(numbers, 4), 30);
+    EXPECT_EQ(tv::GetMaxWidth(numbers, 1), 10);
+    EXPECT_EQ(tv::GetMaxWidth(numbers, 0), 0);
 }

@@ -297,7 +297,8 @@ TEST(NumberProblemsWindow, ProblemsStayApartOnEveryPaper)
         const char* low;
         const char* high;
     } mixes[] = {{kLong, "-32768", "32767"}, {all, "-999", "9999"}, {{1000, 1001}, "2", "10"}};
-    const QStringList parts = frmNumberProblems::questionArrays();
+    const QStringList parts = {QStringLiteral("lblNumber"), QStringLiteral("lblQuestion"), QStringLiteral("lblAnswer"),
+                               QStringLiteral("ALine")};
     int draw = 0;
     for (int paper : {test::Letter, test::A4, test::Legal}) {
         for (bool landscape : {false, true}) {

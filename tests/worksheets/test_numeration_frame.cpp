@@ -77,6 +77,7 @@ public:
         mark->setStretch(true);
         mark->move(30, 20, 7.5, 7.5);
         BindPicture(*mark, pictures::PosNeg);
+        BindWindowValues();
     }
 
     int generations = 0, computeAll = 0, layouts = 0;
@@ -333,19 +334,18 @@ TEST(NumerationFrame, CheckBoxGroupsKeepOneBoxChecked)
     App().IsLoading = false;
 }
 
-// An array the window values name that the window lacks (a misspelt name) fails the first
-// load step, which the tests that load every type see; nothing is looked up in vain later.
-TEST(NumerationFrame, WindowValuesNamingNoArrayFailTheLoad)
+// An array the window values name that the window lacks (a misspelt name) fails when the
+// window is made, which the test that makes every type sees; nothing is looked up later.
+TEST(NumerationFrame, WindowValuesNamingNoArrayFailWhenTheWindowIsMade)
 {
     {
         ProbeWindow w;
         EXPECT_TRUE(w->failedSteps().isEmpty());
     }
-    FrameProbe::Options options;
-    options.strayArray = QStringLiteral("lblFirstNumber");
-    ProbeWindow w(options);
-    ASSERT_FALSE(w->failedSteps().isEmpty());
-    EXPECT_EQ(w->failedSteps().first(), QStringLiteral("LoadControls"));
+    FrameProbe::next.strayArray = QStringLiteral("lblFirstNumber");
+    const WorksheetTypeInfo& type = *Catalogue::findByClass(QStringLiteral("frmPlaceValue"));
+    EXPECT_THROW(std::make_unique<FrameProbe>(type), ElementBindError);
+    FrameProbe::next = {};
 }
 
 // The in-place editor opens over a number of the page and commits by the type's rule.

@@ -186,6 +186,8 @@ public:
         missing(index);
     }
     bool isLoaded(int index) const { return at(index) != nullptr; }
+    // True when the element is one of this array's.
+    bool holds(const Element* e) const { return e && m_slot && m_slot->at(e->index()) == e; }
     int lbound() const { return m_slot ? m_slot->lbound() : -1; }
     int ubound() const { return m_slot ? m_slot->ubound() : -1; }
     std::vector<int> loadedIndexes() const { return m_slot ? m_slot->loadedIndexes() : std::vector<int>{}; }
@@ -356,6 +358,26 @@ void ElementArray<T>::unload(int index) const
 {
     if (m_slot)
         m_host->unloadFrom(*const_cast<ElementSlot*>(m_slot), index);
+}
+
+// True when the element is one of those of any of the arrays.
+template <class T>
+bool AnyArrayHolds(const std::vector<ElementArray<T>>& arrays, const Element* e)
+{
+    for (const ElementArray<T>& a : arrays)
+        if (a.holds(e))
+            return true;
+    return false;
+}
+
+// True when the array is one of the arrays (bound to the same elements).
+template <class T, class U>
+bool ContainsArray(const std::vector<ElementArray<T>>& arrays, const ElementArray<U>& array)
+{
+    for (const ElementArray<T>& a : arrays)
+        if (a.slot() == array.slot())
+            return true;
+    return false;
 }
 
 // Raises error 9 (subscript out of range) for element `index` of the array `name`.

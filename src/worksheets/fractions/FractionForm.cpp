@@ -561,10 +561,11 @@ void FractionForm::KeepBelowNumberTop(int i, const std::vector<Element*>& placed
     const Label* number = lblNumber.at(i);
     if (!number)
         return;
-    const QStringList answers = ArrayNames(answerArrays());
+    const std::vector<ElementArray<>> answers = answerArrays();
     double top = number->top();
     for (const Element* e : placed)
-        if (e && (e->visible() || answers.contains(e->name()) || GetTagValue(e, QStringLiteral("AnswerColor")) == QLatin1String("True")))
+        if (e && (e->visible() || AnyArrayHolds(answers, e) ||
+                  GetTagValue(e, QStringLiteral("AnswerColor")) == QLatin1String("True")))
             top = std::min(top, e->top());
     const double rise = number->top() - top;
     if (rise <= 0)
@@ -587,7 +588,7 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     // A long answer (a mixed number of large parts) may reach past the end of its cell's
     // line: the line runs on under all of it. The line counts in the fitting whether it is
     // shown or not, so such a question keeps the line's room clear of the next one's number.
-    const QStringList answers = fitAnswerArrays();
+    const std::vector<ElementArray<>> answers = fitAnswerArrays();
     // The question arrays follow lblNumber; the answer line itself does not count.
     const std::vector<ElementArray<>>& arrays = valueArrays().questions;
     for (int i = 1; i <= page.intQuestions; ++i) {
@@ -597,9 +598,8 @@ void FractionForm::PlaceAnswerLines(bool vertical)
         double right = line->x2();
         for (std::size_t k = 1; k < arrays.size(); ++k) {
             const ElementArray<>& array = arrays[k];
-            const Element* e = array.name().compare(QLatin1String("ALine"), Qt::CaseInsensitive) == 0 ? nullptr
-                                                                                                      : array.at(i);
-            if (e && (e->visible() || answers.contains(array.name())))
+            const Element* e = array.slot() == ALine.slot() ? nullptr : array.at(i);
+            if (e && (e->visible() || ContainsArray(answers, array)))
                 right = std::max(right, e->left() + e->width() + kAnswerLineReach);
         }
         if (right > line->x2())
@@ -607,7 +607,12 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     }
 }
 
-QStringList FractionForm::fitAnswerArrays() const { return ArrayNames(answerArrays()) << QStringLiteral("ALine"); }
+std::vector<ElementArray<>> FractionForm::fitAnswerArrays() const
+{
+    std::vector<ElementArray<>> arrays = answerArrays();
+    arrays.push_back(ALine);
+    return arrays;
+}
 
 // ---- The family's steps -------------------------------------------------------------------
 

@@ -166,7 +166,7 @@ protected:
     void PlaceAnswerLines(bool vertical);
     // The answer arrays and the answer lines: a line has its room whether it is shown or
     // not.
-    QStringList fitAnswerArrays() const override;
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
     // A numerator standing above the number's top would leave the question area on the
     // first row: the elements placed for question i move down together until those that
     // show (or show with the answers) start level with its number.

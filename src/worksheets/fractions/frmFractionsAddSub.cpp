@@ -24,6 +24,7 @@ frmFractionsAddSub::frmFractionsAddSub(const WorksheetTypeInfo& type, QWidget* p
     optOrientation = Bind<OptionButton>(u"optOrientation");
 
     AddTwoTermElements(true);
+    BindWindowValues();
 }
 
 bool frmFractionsAddSub::Vertical() const { return IsSelected(optOrientation, 0); }

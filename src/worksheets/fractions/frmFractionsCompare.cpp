@@ -68,6 +68,7 @@ frmFractionsCompare::frmFractionsCompare(const WorksheetTypeInfo& type, QWidget*
     lblWholeNum2 = Bind<Label>(u"lblWholeNum2");
     shpBox = Bind<Shape>(u"shpBox");
     lblEql = Bind<Label>(u"lblEql");
+    BindWindowValues();
 }
 
 FractionForm::Term frmFractionsCompare::side(int i, int k) const

@@ -59,6 +59,8 @@ frmFractionsDecimals::frmFractionsDecimals(const WorksheetTypeInfo& type, QWidge
     BindTerm(1);
     lblEql = Bind<Label>(u"lblEql");
     ALine = Bind<Line>(u"ALine");
+    m_fitAnswers = {Bind<>(u"lblNum1"), Bind<>(u"lin1"), Bind<>(u"lblDen1"), Bind<>(kDecimal), ALine};
+    BindWindowValues();
 }
 
 QString frmFractionsDecimals::RoundedDecimal(qint64 n, qint64 d)
@@ -197,11 +199,7 @@ void frmFractionsDecimals::PlaceQuestion(int i)
     KeepBelowNumberTop(i, chain.placed);
 }
 
-QStringList frmFractionsDecimals::fitAnswerArrays() const
-{
-    return {QStringLiteral("lblNum1"), QStringLiteral("lin1"), QStringLiteral("lblDen1"), kDecimal,
-            QStringLiteral("ALine")};
-}
+std::vector<ElementArray<>> frmFractionsDecimals::fitAnswerArrays() const { return m_fitAnswers; }
 
 void frmFractionsDecimals::QuestionsPlaced() { PlaceAnswerLines(false); }
 

@@ -33,11 +33,13 @@ protected:
     void QuestionsPlaced() override;
     void ValidateRanges() override {}
     // Either answer part may show: the page keeps room for both.
-    QStringList fitAnswerArrays() const override;
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
     // The answer part of question i by its Format.
     std::vector<Element*> answerPart(int i) const;
+    // The parts that Answers may show: term 1, the decimal and the answer line.
+    std::vector<ElementArray<>> m_fitAnswers;
 };
 
 }  // namespace tv

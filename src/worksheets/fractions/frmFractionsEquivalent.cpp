@@ -83,6 +83,7 @@ frmFractionsEquivalent::frmFractionsEquivalent(const WorksheetTypeInfo& type, QW
         BindTerm(k);
     for (int k = 1; k <= 3; ++k)
         lblEqls[static_cast<std::size_t>(k)] = Bind<Label>(QStringLiteral("lblEql") + QString::number(k));
+    BindWindowValues();
 }
 
 Label* frmFractionsEquivalent::number(bool numerator, int k, int i) const

@@ -59,6 +59,7 @@ frmFractionsMixedOps::frmFractionsMixedOps(const WorksheetTypeInfo& type, QWidge
     AddDenominatorPanel(25, top);
     AddDistribution(2220);
     AddTwoTermElements(false);
+    BindWindowValues();
 }
 
 std::array<int, 4> frmFractionsMixedOps::Counts() const

@@ -14,6 +14,7 @@ frmFractionsMultDiv::frmFractionsMultDiv(const WorksheetTypeInfo& type, QWidget*
     AddDenominatorPanel(25, top);
     AddDistribution(2220);
     AddTwoTermElements(false);
+    BindWindowValues();
 }
 
 FractionForm::Operation frmFractionsMultDiv::OperationOf(int format) const

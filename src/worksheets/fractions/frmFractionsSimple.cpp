@@ -54,6 +54,7 @@ frmFractionsSimple::frmFractionsSimple(const WorksheetTypeInfo& type, QWidget* p
     lblEql = Bind<Label>(u"lblEql");
     lblWholeNum1 = Bind<Label>(u"lblWholeNum1");
     ALine = Bind<Line>(u"ALine");
+    BindWindowValues();
 }
 
 FractionForm::Term frmFractionsSimple::answer(int i) const

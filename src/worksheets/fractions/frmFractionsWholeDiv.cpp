@@ -20,6 +20,7 @@ frmFractionsWholeDiv::frmFractionsWholeDiv(const WorksheetTypeInfo& type, QWidge
                          false},
                         parent)
 {
+    BindWindowValues();
 }
 
 qint64 frmFractionsWholeDiv::NoRemainder(qint64 w, qint64 a, qint64 b, int format) const

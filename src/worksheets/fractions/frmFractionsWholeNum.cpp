@@ -16,6 +16,7 @@ frmFractionsWholeNum::frmFractionsWholeNum(const WorksheetTypeInfo& type, QWidge
                          QStringLiteral("No remainders.")},
                         parent)
 {
+    BindWindowValues();
 }
 
 qint64 frmFractionsWholeNum::NoRemainder(qint64 w, qint64, qint64 b, int) const

@@ -33,11 +33,6 @@ constexpr int kRowElements = kMaxRows + 1;
 constexpr int kRules = kMaxRows + 2;
 constexpr int kCellFrames = 4 * (kMaxRows + 2);
 
-const QStringList kRowArrays = {QStringLiteral("lblNumber"),    QStringLiteral("lblPercent"),
-                                QStringLiteral("lblDecimal"),   QStringLiteral("lblNumerator"),
-                                QStringLiteral("linLine"),      QStringLiteral("lblDenominator"),
-                                QStringLiteral("lblRatio")};
-const QStringList kRules2 = {QStringLiteral("linVertical"), QStringLiteral("linHorizontal")};
 
 NumerationForm::WindowValues conversionValues()
 {
@@ -140,6 +135,7 @@ frmPercentConversions::frmPercentConversions(const WorksheetTypeInfo& type, QWid
     linHorizontal = Bind<Line>(u"linHorizontal");
     Shape1 = Bind<Shape>(u"Shape1");
     lblHeader = Bind<Label>(u"lblHeader");
+    BindWindowValues();
 }
 
 // ---- The rows ----------------------------------------------------------------------------
@@ -302,16 +298,21 @@ void frmPercentConversions::Generate()
 
 void frmPercentConversions::LoadControls()
 {
-    LoadArrays(kRowArrays, kRowElements);
-    LoadArrays(kRules2, kRules);
-    LoadArrays({QStringLiteral("Shape1")}, kCellFrames);
-    LoadArrays({QStringLiteral("lblHeader")}, 4);
+    LoadArrays(rowArrays(), kRowElements);
+    LoadArrays({linVertical, linHorizontal}, kRules);
+    LoadArrays({Shape1}, kCellFrames);
+    LoadArrays({lblHeader}, 4);
 }
 
 void frmPercentConversions::ClearControls()
 {
-    ShowArrays(kRowArrays, kRowElements, false);
-    ShowArrays(kRules2, kRules, false);
+    ShowArrays(rowArrays(), kRowElements, false);
+    ShowArrays({linVertical, linHorizontal}, kRules, false);
+}
+
+std::vector<ElementArray<>> frmPercentConversions::rowArrays() const
+{
+    return {lblNumber, lblPercent, lblDecimal, lblNumerator, linLine, lblDenominator, lblRatio};
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -338,14 +339,14 @@ void frmPercentConversions::FinalLayout()
     // The row numbers in the strip left of the table, each on its row's middle; styled
     // first, so that each is centred at its own size and its circle drawn round it.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), nullptr, lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             Label& number = lblNumber[i];
             const Shape& cell = Shape1[4 * i + 1];
             number.move(left + 3 - number.width() / 2, cell.top() + cell.height() / 2 - number.height() / 2);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     // Every text inside its cell: the worksheet's size, or a smaller one where a long
     // number or a low row needs it.

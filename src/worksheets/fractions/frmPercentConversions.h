@@ -57,6 +57,8 @@ private:
     std::vector<Element*> CellElements(int i, int cell) const;
     // The stacked fractions of rows 1..n on the middles of their cells.
     void LayOutFractions(int n);
+    // The arrays of a row, in the order their elements are made.
+    std::vector<ElementArray<>> rowArrays() const;
 
     ElementArray<OptionButton> optShowCell;
     ElementArray<Label> lblPercent, lblDecimal, lblNumerator, lblDenominator, lblRatio, lblHeader;

@@ -152,6 +152,7 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     lblAnswer = Bind<Label>(kAnswer);
     ALine = Bind<Line>(kALine);
     shpHide = Bind<Shape>(kHideBox);
+    BindWindowValues();
 }
 
 int frmPercentNumbers::PercentMode() const
@@ -282,18 +283,18 @@ void frmPercentNumbers::ComputeAnswers()
 
 void frmPercentNumbers::PageLabelClicked(Label* label)
 {
-    if (!label || !values().editableArrays.contains(label->name()))
+    if (!AnyArrayHolds(valueArrays().editable, label))
         return;
     if (label->index() < 1 || label->index() > WS().Page().intQuestions)
         return;
-    ShowChangeBox(label, label->name() == lblFirstNum.name() ? 4 : 6);
+    ShowChangeBox(label, lblFirstNum.holds(label) ? 4 : 6);
 }
 
 // ---- Answers ------------------------------------------------------------------------------
 
 void frmPercentNumbers::Answers()
 {
-    runStep("Answers", [&] { ShowArrays({kFirst, kSecond, kAnswer}, WS().Page().intQuestions, true); });
+    runStep("Answers", [&] { ShowArrays({lblFirstNum, lblSecondNum, lblAnswer}, WS().Page().intQuestions, true); });
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, true); });
 }
 
@@ -309,7 +310,10 @@ void frmPercentNumbers::ClearAnswersExtra()
     }
 }
 
-QStringList frmPercentNumbers::fitAnswerArrays() const { return {kFirst, kSecond, kAnswer}; }
+std::vector<ElementArray<>> frmPercentNumbers::fitAnswerArrays() const
+{
+    return {lblFirstNum, lblSecondNum, lblAnswer};
+}
 
 // ---- Layout -------------------------------------------------------------------------------
 
@@ -343,7 +347,7 @@ void frmPercentNumbers::PlaceQuestion(int i)
 void frmPercentNumbers::QuestionsPlaced()
 {
     const HiddenValueArrays arrays{lblFirstNum, lblSecondNum, lblAnswer, lblOperand, ALine, shpHide, lblEqualSign};
-    SetupHiddenValues(host(), arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
+    SetupHiddenValues(arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
                       WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false, m_drawHidden);
     m_drawHidden = false;
 }

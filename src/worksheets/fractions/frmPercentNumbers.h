@@ -42,7 +42,7 @@ protected:
     void PlaceQuestion(int i) override;
     void QuestionsPlaced() override;
     void ClearAnswersExtra() override;
-    QStringList fitAnswerArrays() const override;
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
     void PageLabelClicked(Label* label) override;
 
 private:

@@ -47,6 +47,7 @@ void ClockForm::AddIncrementOptions(Element* container, int left, int top)
                    {QStringLiteral("1 Minute"), QStringLiteral("5 Minutes"), QStringLiteral("10 Minutes"),
                     QStringLiteral("15 Minutes"), QStringLiteral("30 Minutes"), QStringLiteral("60 Minutes")},
                    QStringList(6, QStringLiteral("Time increments.")), 0);
+    m_increments = Bind<OptionButton>(kIncrements);
 }
 
 void ClockForm::AddClockFaceOptions(Element* container, int left, int top)
@@ -54,15 +55,16 @@ void ClockForm::AddClockFaceOptions(Element* container, int left, int top)
     Frame* frame = AddFrame(QStringLiteral("fraClockFaces"), container, QStringLiteral("Clock Faces"), left, top, 2400, 1200);
     AddCheckGroup(kFaces, 0, frame, {QStringLiteral("Standard"), QStringLiteral("Reduced Hours"), QStringLiteral("Roman Numeral")},
                   QString(), 0, 1);
+    m_faces = Bind<CheckBox>(kFaces);
     const char* tips[3] = {"Standard clock face.", "Hours 3, 6, 9, 12.", "Roman numeral clock face."};
     for (int k = 0; k < 3; ++k)
-        host().get<CheckBox>(kFaces, k)->setToolTipText(QString::fromLatin1(tips[k]));
+        m_faces[k].setToolTipText(QString::fromLatin1(tips[k]));
 }
 
 int ClockForm::IncrementMinutes() const
 {
     for (int k = 0; k < 6; ++k)
-        if (IsSelected(kIncrements, k))
+        if (IsSelected(m_increments, k))
             return kSteps[k];
     return 1;
 }
@@ -71,11 +73,11 @@ int ClockForm::DrawClockFace() const
 {
     // The group keeps one box checked; a page whose boxes all came unchecked (a damaged
     // file) draws standard faces.
-    if (!IsChecked(kFaces, 0) && !IsChecked(kFaces, 1) && !IsChecked(kFaces, 2))
+    if (!IsChecked(m_faces, 0) && !IsChecked(m_faces, 1) && !IsChecked(m_faces, 2))
         return StandardFace;
     for (;;) {
         const int k = static_cast<int>(rng().between(0, 2));
-        if (IsChecked(kFaces, k))
+        if (IsChecked(m_faces, k))
             return k;
     }
 }
@@ -130,7 +132,7 @@ void ClockForm::SetHandWidths(Line& hourHand, Line& minuteHand, int hourPrint, i
     minuteHand.setTagValue(u"PrintWidth", QString::number(minutePrint));
 }
 
-void ClockForm::LayoutClockCells(int perRow)
+void ClockForm::LayoutClockCells(const ElementArray<Shape>& cells, int perRow)
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, 16);
@@ -142,16 +144,15 @@ void ClockForm::LayoutClockCells(int perRow)
     const double height = (page.sngWrkSpcHeight + 6) / rows;
     const double step = page.sngWrkSpcHeight / rows;
     for (int i = 1; i <= n; ++i) {
-        Shape* cell = host().get<Shape>(kCell, i);
+        Shape* cell = cells.at(i);
         if (!cell)
             break;
         if (i == 1)
             cell->move(page.sngWrkSpcLeft, page.sngWrkSpcTop - 6, width, height);
         else if (i <= perRow)
-            cell->move(host().get<Shape>(kCell, i - 1)->left() + width, page.sngWrkSpcTop - 6, width, height);
+            cell->move(cells[i - 1].left() + width, page.sngWrkSpcTop - 6, width, height);
         else
-            cell->move(host().get<Shape>(kCell, i - perRow)->left(), host().get<Shape>(kCell, i - perRow)->top() + step,
-                       width, height);
+            cell->move(cells[i - perRow].left(), cells[i - perRow].top() + step, width, height);
     }
 }
 

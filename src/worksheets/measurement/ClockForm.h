@@ -56,10 +56,15 @@ protected:
     // Screen width 1 and the printed widths of both hands.
     static void SetHandWidths(Line& hourHand, Line& minuteHand, int hourPrint, int minutePrint);
 
-    // The clock cells Shape1(1..n): per-row across the work space; every cell (work-space
+    // The clock cells cells(1..n): per-row across the work space; every cell (work-space
     // height + 6) / rows high, the first row 6 above the work space, each later row one
     // work-space height / rows below the row above. Sets WS.Page's per-row and row counts.
-    void LayoutClockCells(int perRow);
+    void LayoutClockCells(const ElementArray<Shape>& cells, int perRow);
+
+private:
+    // Bound by the builders that make them.
+    ElementArray<OptionButton> m_increments;
+    ElementArray<CheckBox> m_faces;
 };
 
 }  // namespace tv

@@ -99,14 +99,6 @@ std::vector<ElementArray<>> ConversionForm::questionArrays() const
     return {m_number, m_firstNum, m_firstUnit, m_answerNum, m_answerUnit, m_equalSign, m_answerLine};
 }
 
-QStringList ConversionForm::questionArrayNames() const
-{
-    QStringList names;
-    for (const ElementArray<>& a : questionArrays())
-        names << a.name();
-    return names;
-}
-
 Label* ConversionForm::lblNumber(int i) const { return m_number.at(i); }
 Label* ConversionForm::lblFirstNum(int i) const { return m_firstNum.at(i); }
 Label* ConversionForm::lblFirstUnit(int i) const { return m_firstUnit.at(i); }
@@ -124,7 +116,7 @@ int ConversionForm::DirectionChoice() const
     return 0;
 }
 
-std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(chkDecimals.name(), 6); }
+std::vector<int> ConversionForm::DecimalFlags() const { return CheckStates(chkDecimals, 6); }
 
 void ConversionForm::LoadControls()
 {
@@ -186,7 +178,7 @@ void ConversionForm::AnswersExtra()
 
 void ConversionForm::PageLabelClicked(Label* label)
 {
-    if (label && label->name() == m_firstNum.name() && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
+    if (m_firstNum.holds(label) && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
         ShowChangeBox(label, 6);
 }
 
@@ -257,7 +249,7 @@ void ConversionForm::FinalLayout()
                 if (!m_columnsFit)
                     return false;
             }
-            return LayoutToFit(questionArrayNames(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
+            return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
                    (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
         };
         if (!FitBySize(sized, [&] { return fits(true); }))

@@ -92,7 +92,6 @@ private:
     void placeNote();
     // The question arrays, in the order their elements 2..50 are made.
     std::vector<ElementArray<>> questionArrays() const;
-    QStringList questionArrayNames() const;
 
     ElementArray<OptionButton> optDirection;
     ElementArray<CheckBox> chkDecimals;

@@ -79,7 +79,7 @@ void PictureCellForm::PlaceNumbersAndAnswers(int n)
     KeepPagePositionsInFileUnits(host(), picWorksheet());
     // The numbers in their own small size first, then each with its circle inside the
     // bottom left corner of its cell, and the circles drawn where they stand.
-    SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow,
+    SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow,
                          page.intNumbering, WS().Font().lngColor);
     for (int i = 1; i <= n; ++i) {
         const Shape& cell = Shape1[i];
@@ -88,7 +88,7 @@ void PictureCellForm::PlaceNumbersAndAnswers(int n)
                     std::round(cell.top() + cell.height() - 3.75 - number.height() / 2));
     }
     picWorksheet()->cls();
-    SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow,
+    SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow,
                          page.intNumbering, WS().Font().lngColor);
 
     const auto answerLeft = [&](int i) { return lblNumber[i].left() + lblNumber[i].width() + 3; };

@@ -65,6 +65,8 @@ frmAngles::frmAngles(const WorksheetTypeInfo& type, QWidget* parent) : Worksheet
                    0);
     AddGenerateCheckBox(QStringLiteral("chkInsideAngles"), 0, fraTab(0), QStringLiteral("Inside Angles Only"),
                         QStringLiteral("Generates inside angles only."), 120, 1420, 2400, 300);
+    optActivities = Bind<OptionButton>(u"optActivities");
+    chkInsideAngles = &BindOne<CheckBox>(u"chkInsideAngles");
 
     // ---- Options ----
     AddQuestionsPerRowOption();
@@ -97,7 +99,7 @@ frmAngles::frmAngles(const WorksheetTypeInfo& type, QWidget* parent) : Worksheet
 int frmAngles::Activity() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optActivities"), k))
+        if (IsSelected(optActivities, k))
             return k;
     return 0;
 }
@@ -138,7 +140,7 @@ void frmAngles::Questions()
     ClearAnswers();
     rng().reseedFromClock();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
-    const bool inside = IsChecked(QStringLiteral("chkInsideAngles"));
+    const bool inside = chkInsideAngles->value() == vbChecked;
     bool rightPlaced = false, straightPlaced = false;
     for (int i = 1; i <= n; ++i) {
         runStep("Questions", [&] {
@@ -200,7 +202,7 @@ void frmAngles::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
     const auto numbers = [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);

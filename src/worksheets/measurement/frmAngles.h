@@ -48,6 +48,8 @@ private:
     void WriteAnswers();
     void DrawAngles();
 
+    ElementArray<OptionButton> optActivities;
+    CheckBox* chkInsideAngles = nullptr;
     ElementArray<Shape> Shape1, Shape2;
     ElementArray<Line> linCenter, ALine;
     ElementArray<Label> lblNumber, lblAnswer;

@@ -147,7 +147,7 @@ void frmMeasuringLines::LayoutLineRows()
     // The numbers in their own small size from the start, so that every set of lines
     // stands at the same height beside them; each with its middle 3 in from the left, so
     // that its circle stays inside the question area.
-    SetupQuestionNumbers(host(), picWorksheet(), m_numbers, n, 1, NumberingByRow, WS().Font().lngColor);
+    SetupQuestionNumbers(optNumberings(), picWorksheet(), m_numbers, n, 1, NumberingByRow, WS().Font().lngColor);
     for (int i = 1; i <= n; ++i) {
         Label* number = lblNumber(i);
         // On whole units, as worksheet files keep positions.
@@ -197,7 +197,7 @@ void frmMeasuringLines::FinalLayout()
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), m_numbers, n, 1, NumberingByRow, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), m_numbers, n, 1, NumberingByRow, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {
         for (int i = 1; i <= n; ++i) {

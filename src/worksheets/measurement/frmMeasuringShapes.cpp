@@ -290,7 +290,7 @@ void frmMeasuringShapes::FinalLayout()
     const auto place = [&] {
         // The numbers in their small size first, so that each stands 3 units left of its
         // rectangle whatever size it had before; then their circles where they stand.
-        SetupQuestionNumbers(host(), picWorksheet(), m_numbers, n, page.intQuestionsPerRow, NumberingByRow,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), m_numbers, n, page.intQuestionsPerRow, NumberingByRow,
                              WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             const Shape* rect = shpRectangle(i);
@@ -298,7 +298,7 @@ void frmMeasuringShapes::FinalLayout()
             number->move(rect->left() - number->width() - 3, rect->top() + 3);
         }
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), m_numbers, n, page.intQuestionsPerRow, NumberingByRow,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), m_numbers, n, page.intQuestionsPerRow, NumberingByRow,
                              WS().Font().lngColor);
         for (int i = 1; i <= n; ++i) {
             const Shape* rect = shpRectangle(i);

@@ -230,7 +230,8 @@ void frmPerimeterArea::LayoutQuestionCells()
     // opened sheet stands exactly as it was saved.
     // The numbers in their own small size, each with its middle 3 in from its column's
     // left so that its circle stays inside the question area.
-    SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, perRow, page.intNumbering, WS().Font().lngColor);
+    SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
+                         WS().Font().lngColor);
     const double top = std::ceil(page.sngWrkSpcTop - 1e-9);
     for (int i = 1; i <= n; ++i) {
         Label& number = lblNumber[i];
@@ -608,7 +609,7 @@ void frmPerimeterArea::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     const auto place = [&] {
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
         const double numberWidth = n >= 1 ? lblNumber[1].width() : 0;
         for (int i = 1; i <= n; ++i) {

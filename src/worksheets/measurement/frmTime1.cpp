@@ -77,7 +77,7 @@ frmTime1::frmTime1(const WorksheetTypeInfo& type, QWidget* parent) : ClockForm(t
 
     // ---- Options ----
     AddNumberingOptions();
-    host().get<Frame>(QStringLiteral("fraNumbering"))->move(120, 120, 2400, 1200);
+    BindOne<Frame>(u"fraNumbering").move(120, 120, 2400, 1200);
     AddOptionGroup(QStringLiteral("opt24HourFormat"),
                    AddFrame(QStringLiteral("fra24HourFormat"), fraTab(1), QStringLiteral("24 Hour Time Format"), 120,
                             1420, 2400, 900),
@@ -85,6 +85,9 @@ frmTime1::frmTime1(const WorksheetTypeInfo& type, QWidget* parent) : ClockForm(t
                    {QStringLiteral("24 hour time format with colon."), QStringLiteral("24 hour time format without colon.")},
                    0);
     AddClockFaceOptions(fraTab(1), 120, 2420);
+    optActivity = Bind<OptionButton>(u"optActivity");
+    optClock = Bind<OptionButton>(u"optClock");
+    opt24HourFormat = Bind<OptionButton>(u"opt24HourFormat");
 
     // ---- Page ----
     host().addAt<Shape>(kCell, 1, picWorksheet())->setVisible(false);
@@ -110,7 +113,7 @@ frmTime1::frmTime1(const WorksheetTypeInfo& type, QWidget* parent) : ClockForm(t
 int frmTime1::Activity() const
 {
     for (int k = 0; k < 3; ++k)
-        if (IsSelected(QStringLiteral("optActivity"), k))
+        if (IsSelected(optActivity, k))
             return k;
     return 0;
 }
@@ -120,12 +123,12 @@ std::vector<ElementArray<>> frmTime1::answerArrays() const { return {}; }
 void frmTime1::LoadControls()
 {
     // Each clock before its hands, so that the hands are drawn over the face.
-    LoadArrays({kCell, kNumber, kClock, kHour, kMinute, kDigital, kAnswerLine, kDayMark}, kMaxQuestions);
+    LoadArrays({Shape1, lblNumber, imgClock, linHour, linMinute, lblDigital, linAnswer, lblAMPM}, kMaxQuestions);
 }
 
 void frmTime1::ClearControls()
 {
-    ShowArrays({kNumber, kDigital, kClock, kHour, kMinute, kAnswerLine, kDayMark}, kMaxQuestions, false);
+    ShowArrays({lblNumber, lblDigital, imgClock, linHour, linMinute, linAnswer, lblAMPM}, kMaxQuestions, false);
     for (int i = 1; i <= kMaxQuestions; ++i)
         if (Label* mark = &lblAMPM[i])
             mark->setTag(QString());
@@ -134,7 +137,7 @@ void frmTime1::ClearControls()
 void frmTime1::PreLayoutHook()
 {
     const int n = WS().Page().intQuestions;
-    LayoutClockCells(n <= 2 ? 1 : n <= 6 ? 2 : n <= 12 ? 3 : 4);
+    LayoutClockCells(Shape1, n <= 2 ? 1 : n <= 6 ? 2 : n <= 12 ? 3 : 4);
     PlaceClocks();
 }
 
@@ -169,8 +172,8 @@ void frmTime1::GenerateClockTimes()
     QStringList used;
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     const int step = IncrementMinutes();
-    const bool hour24 = IsSelected(QStringLiteral("optClock"), 1);
-    const bool colon = !IsSelected(QStringLiteral("opt24HourFormat"), 1);
+    const bool hour24 = IsSelected(optClock, 1);
+    const bool colon = !IsSelected(opt24HourFormat, 1);
     const int activity = Activity();
     for (int i = 1; i <= n; ++i) {
         ClockTime t;
@@ -284,13 +287,13 @@ void frmTime1::FinalLayout()
     };
     // The numbers take their small size first, so that each stands on its cell's bottom.
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", placeNumbers);
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     });
     for (int i = 1; i <= n; ++i) {

@@ -48,6 +48,7 @@ private:
     void PlaceClocks();
     void GenerateClockTimes();
 
+    ElementArray<OptionButton> optActivity, optClock, opt24HourFormat;
     ElementArray<Shape> Shape1;
     ElementArray<Image> imgClock;
     ElementArray<Line> linHour, linMinute, linAnswer;

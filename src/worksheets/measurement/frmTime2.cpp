@@ -44,15 +44,15 @@ frmTime2::frmTime2(const WorksheetTypeInfo& type, QWidget* parent) : ClockForm(t
                    0);
     AddIncrementOptions(fraTab(0), 60, 1420);
     AddRangeBoxes(QStringLiteral("1"), QStringLiteral("6"), false);
-    auto* range = host().get<Frame>(QStringLiteral("fraNumbers"));
-    range->setCaption(QStringLiteral("Range in Hours"));
-    range->move(60, 3670, 2600, 1000);
+    Frame& range = BindOne<Frame>(u"fraNumbers");
+    range.setCaption(QStringLiteral("Range in Hours"));
+    range.move(60, 3670, 2600, 1000);
     for (int k = 0; k < 2; ++k)
         txtRange(k)->onChange = [this](TextBox& box) { RangeChanged(box); };
 
     // ---- Options ----
     AddNumberingOptions();
-    host().get<Frame>(QStringLiteral("fraNumbering"))->move(120, 120, 2400, 1200);
+    BindOne<Frame>(u"fraNumbering").move(120, 120, 2400, 1200);
     for (int k = 0; k < 3; ++k) {
         optNumbering(k)->onClick = [this](OptionButton& o) {
             if (App().IsSyncingControls)
@@ -63,6 +63,7 @@ frmTime2::frmTime2(const WorksheetTypeInfo& type, QWidget* parent) : ClockForm(t
         };
     }
     AddClockFaceOptions(fraTab(1), 120, 1420);
+    optActivity = Bind<OptionButton>(u"optActivity");
 
     // ---- Page ----
     host().addAt<Shape>(kCell, 1, picWorksheet())->setVisible(false);
@@ -142,7 +143,7 @@ void frmTime2::PlaceClocks(double side)
 
 void frmTime2::PreLayoutHook()
 {
-    LayoutClockCells(2);
+    LayoutClockCells(Shape1, 2);
     if (WS().Page().intQuestions >= 1)
         PlaceClocks(ClockSide());
 }
@@ -155,8 +156,8 @@ void frmTime2::Questions()
     for (int i = 1; i <= n; ++i)
         runStep("AssignClockFaces", [&] { imgClock1[i].setTagValue(u"ClockFace", QString::number(DrawClockFace())); });
     for (int i = 1; i <= n; ++i) {
-        const bool backwards = IsSelected(QStringLiteral("optActivity"), 1) ||
-                               (IsSelected(QStringLiteral("optActivity"), 2) && PickBelow(2) == 1);
+        const bool backwards = IsSelected(optActivity, 1) ||
+                               (IsSelected(optActivity, 2) && PickBelow(2) == 1);
         lblNumber[i].setTagValue(u"Format", backwards ? QStringLiteral("1") : QStringLiteral("0"));
     }
     GenerateStartTimes();
@@ -232,7 +233,7 @@ void frmTime2::FinalLayout()
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
     const auto numbers = [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 2, page.intNumbering, WS().Font().lngColor);
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, 2, page.intNumbering, WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);
     // Each sentence under the clocks, measured on one line and wrapped within its cell;

@@ -44,6 +44,7 @@ private:
     // The start time of each question of the set (1-based).
     std::vector<int> m_startHour, m_startMinute;
 
+    ElementArray<OptionButton> optActivity;
     ElementArray<Shape> Shape1;
     ElementArray<Image> imgClock1, imgClock2;
     ElementArray<Line> linHour1, linMinute1, linHour2, linMinute2, linAnswer;

@@ -348,7 +348,7 @@ void frmMoneyCoinCount::FinalLayout()
     });
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, q, std::max<int>(page.intQuestionsPerRow, 1),
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, q, std::max<int>(page.intQuestionsPerRow, 1),
                              page.intNumbering, WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {

@@ -140,11 +140,6 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
 
 std::vector<ElementArray<>> frmMoneyShopping::questionArrays() const { return {lblNumber, lblQuestion, lblAnswer, ALine}; }
 
-QStringList frmMoneyShopping::questionArrayNames() const
-{
-    return {lblNumber.name(), lblQuestion.name(), lblAnswer.name(), ALine.name()};
-}
-
 ListGrid* frmMoneyShopping::templateGrid() const { return fg; }
 
 std::vector<int> frmMoneyShopping::CheckedTemplateIds() const
@@ -323,12 +318,12 @@ void frmMoneyShopping::FinalLayout()
     page.sngWrkSpcTop = static_cast<Single>(boxBottom + 9);
     page.sngWrkSpcHeight = static_cast<Single>(top + height - page.sngWrkSpcTop);
     const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
-    LayoutToFit(questionArrayNames(), {lblQuestion.name(), lblAnswer.name()}, {}, false, [&] {
+    LayoutToFit(questionArrays(), {lblQuestion, lblAnswer}, {}, false, [&] {
         ArrangeQuestionGrid();
         for (int i = 1; i <= n; ++i)
             for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
                 (*labels)[i].setWordWrap(false);
-        const double aw = std::max(GetMaxWidth(host(), lblAnswer.name(), n), 36.0);
+        const double aw = std::max(GetMaxWidth(lblAnswer, n), 36.0);
         const double room = page.sngWrkSpcWidth - 9 - aw - 9;
         for (int k = 1; k <= n; ++k) {
             runStep("FinalLayout", [&] {

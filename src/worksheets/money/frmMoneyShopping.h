@@ -49,7 +49,6 @@ private:
     void LoadRoundList();
     // The arrays of one problem row: number, problem, answer and its line.
     std::vector<ElementArray<>> questionArrays() const;
-    QStringList questionArrayNames() const;
 
     ListGrid* fg = nullptr;
     ComboBox* cboRound = nullptr;

@@ -171,7 +171,7 @@ void frmMoneyWords::FinalLayout()
     page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, kMaxQuestions));
     const int n = page.intQuestions;
     picWorksheet()->cls();
-    SetQuestionAreaHeight(false);
+    SetQuestionAreaHeight();
     ClearAnswers();
     const bool toWords = standardToWords();
     const double W = page.sngWrkSpcWidth;
@@ -181,16 +181,15 @@ void frmMoneyWords::FinalLayout()
     auto wrapTo = [&](Label* label, double room) { WrapWithin(label, std::min(room, right - label->left()), QString()); };
     // Rows take the height of their wrapped texts; a page that still runs past the question
     // area is laid out in a smaller print size.
-    LayoutToFit({lblNumber.name(), lblQuestion.name(), lblAnswer.name(), ALine.name()},
-                {lblQuestion.name(), lblAnswer.name()}, {}, false, [&] {
+    LayoutToFit({lblNumber, lblQuestion, lblAnswer, ALine}, {lblQuestion, lblAnswer}, {}, false, [&] {
         ArrangeQuestionGrid();
         for (int i = 1; i <= n; ++i)
             for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
                 (*labels)[i].setWordWrap(false);
         // Only the column that stands first is measured: the written amounts after it wrap
         // to their room, mostly without being measured on one line.
-        const double Q = toWords ? GetMaxWidth(host(), lblQuestion.name(), n) : 0;
-        const double A = toWords ? 0 : GetMaxWidth(host(), lblAnswer.name(), n);
+        const double Q = toWords ? GetMaxWidth(lblQuestion, n) : 0;
+        const double A = toWords ? 0 : GetMaxWidth(lblAnswer, n);
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
                 const Label* number = &lblNumber[i];

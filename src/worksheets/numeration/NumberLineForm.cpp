@@ -83,11 +83,12 @@ NumberLineForm::NumberLineForm(const WorksheetTypeInfo& type, LineOptions option
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
     };
-    CheckBox* numbers = AddGenerateCheckBox(kNumbers, 0, fraTab(0), QStringLiteral("Show Unit Numbers"),
-                                            QStringLiteral("Unit numbers are shown on each line."), 180, 5460, 2400, 300);
+    AddGenerateCheckBox(kNumbers, 0, fraTab(0), QStringLiteral("Show Unit Numbers"),
+                        QStringLiteral("Unit numbers are shown on each line."), 180, 5460, 2400, 300);
+    chkNumbers = &BindOne<CheckBox>(kNumbers);
     {
         const LoadingGuard designing;
-        numbers->setValue(vbChecked);
+        chkNumbers->setValue(vbChecked);
     }
 
     if (QLabel* none = AddPanelText(fraTab(1), kNoOptionsText, 120, 240, 2500, 800, true))
@@ -245,7 +246,7 @@ void NumberLineForm::ValidateRanges()
 void NumberLineForm::DrawLines()
 {
     const int n = lineCount();
-    const bool numbers = IsChecked(kNumbers);
+    const bool numbers = chkNumbers->value() == vbChecked;
     int t = 0, s = 0;
     for (int k = 1; k <= n; ++k) {
         const LineValues v = BoxValues(k);
@@ -339,7 +340,7 @@ void NumberLineForm::FinalLayout()
 {
     runStep("FinalLayout", [&] {
         const auto number = [&] {
-            SetupQuestionNumbers(host(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
+            SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
                                  WS().Font().lngColor);
         };
         picWorksheet()->cls();

@@ -113,6 +113,7 @@ private:
     int lineCount();
 
     LineOptions m_options;
+    CheckBox* chkNumbers = nullptr;
     ElementArray<TextBox> txtUnits, txtStartAt, txtStep;
     ElementArray<Label> lblLineUnit;
     ElementArray<Line> linHorizontal, linVertical;

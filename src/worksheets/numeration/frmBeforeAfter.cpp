@@ -63,16 +63,16 @@ frmBeforeAfter::frmBeforeAfter(const WorksheetTypeInfo& type, QWidget* parent)
     AddRangeSignPictures(16);
 
     Frame* activities = AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 1560);
-    AddCheckBoxGroup(kActivity, 0, activities,
-                     {QStringLiteral("Before"), QStringLiteral("After"), QStringLiteral("Before and After"),
-                      QStringLiteral("Between")},
-                     QString(), 0, 1);
+    chkActivity = AddCheckBoxGroup(kActivity, 0, activities,
+                                   {QStringLiteral("Before"), QStringLiteral("After"),
+                                    QStringLiteral("Before and After"), QStringLiteral("Between")},
+                                   QString(), 0, 1);
     const QString tips[] = {QStringLiteral("What comes before the given number."),
                             QStringLiteral("What comes after the given number."),
                             QStringLiteral("What comes before and after the given number."),
                             QStringLiteral("What comes between the given numbers.")};
     for (int k = 0; k < 4; ++k)
-        host().get<CheckBox>(kActivity, k)->setToolTipText(tips[k]);
+        chkActivity[k].setToolTipText(tips[k]);
 
     AddQuestionLabel(kFirst, QStringLiteral("0"));
     AddQuestionLabel(kSecond, QStringLiteral("0"));
@@ -84,6 +84,7 @@ frmBeforeAfter::frmBeforeAfter(const WorksheetTypeInfo& type, QWidget* parent)
     lblThirdNum = Bind<Label>(u"lblThirdNum");
     Line1 = Bind<Line>(u"Line1");
     Line2 = Bind<Line>(u"Line2");
+    BindWindowValues();
 }
 
 frmBeforeAfter::Kind frmBeforeAfter::KindOf(const QString& tag)
@@ -113,7 +114,7 @@ QString frmBeforeAfter::TagOf(Kind kind)
 
 frmBeforeAfter::Kind frmBeforeAfter::kindOf(int i) const { return KindOf(lblFirstNum[i].tagValue(kKindTag)); }
 
-QStringList frmBeforeAfter::fitAnswerArrays() const { return {kFirst, kSecond, kThird}; }
+std::vector<ElementArray<>> frmBeforeAfter::fitAnswerArrays() const { return {lblFirstNum, lblSecondNum, lblThirdNum}; }
 
 QString frmBeforeAfter::shown(double x) const { return Format(x, u"###,##0"); }
 
@@ -136,7 +137,7 @@ void frmBeforeAfter::NewQuestions()
     const double high = std::max(dblLow, dblHigh);
     processScratch().lstReserved.clear();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        const Kind kind = static_cast<Kind>(DrawCheckedBox(kActivity, 4) + 1);
+        const Kind kind = static_cast<Kind>(DrawCheckedBox(chkActivity, 4) + 1);
         // The largest number shown is never above High: the base stays two below it when
         // the question shows three numbers. A range too narrow for the question starts at
         // Low (the numbers after it then run past High, since they must follow Low).

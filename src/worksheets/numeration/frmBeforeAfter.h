@@ -38,7 +38,7 @@ protected:
     void ClearAnswersExtra() override { ShowAnswerLabels(false); }
     std::vector<ElementArray<>> answerArrays() const override { return {}; }
     // Every number label counts in the fitting, shown or not: the blanks are filled in the key.
-    QStringList fitAnswerArrays() const override;
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
     // The Low and High boxes: a text that is no number becomes "0" (Low) or "100" (High).
@@ -49,6 +49,7 @@ private:
     void ShowAnswerLabels(bool show);
     QString shown(double x) const;
 
+    ElementArray<CheckBox> chkActivity;
     ElementArray<Label> lblFirstNum, lblSecondNum, lblThirdNum;
     ElementArray<Line> Line1, Line2;
 };

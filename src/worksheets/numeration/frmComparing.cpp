@@ -74,6 +74,7 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     ALine = Bind<Line>(u"ALine");
     lblLastNum = Bind<Label>(u"lblLastNum");
     lblAnswer = Bind<Label>(u"lblAnswer");
+    BindWindowValues();
 }
 
 QString frmComparing::NumberPatternFor(int decimals)

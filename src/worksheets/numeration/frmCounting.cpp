@@ -131,6 +131,7 @@ frmCounting::frmCounting(const WorksheetTypeInfo& type, QWidget* parent)
     linSquare1B = Bind<Line>(u"linSquare1B");
     linSquare1L = Bind<Line>(u"linSquare1L");
     linSquare1R = Bind<Line>(u"linSquare1R");
+    BindWindowValues();
 }
 
 // ---- Option panel ----------------------------------------------------------------------------
@@ -207,13 +208,13 @@ void frmCounting::LoadControls()
     NumerationForm::LoadControls();
     // No cell has a border; the edge lines draw the squares.
     lblLetter1[1].setBorderStyle(BorderStyle::None);
-    LoadArrays({kLetterCell, kSquare, kTop, kBottom, kLeft, kRight}, kCells);
+    LoadArrays({lblLetter1, shpSquare, linSquare1T, linSquare1B, linSquare1L, linSquare1R}, kCells);
 }
 
 void frmCounting::ClearControls()
 {
     NumerationForm::ClearControls();
-    ShowArrays({kLetterCell, kTop, kBottom, kLeft, kRight}, kCells, false);
+    ShowArrays({lblLetter1, linSquare1T, linSquare1B, linSquare1L, linSquare1R}, kCells, false);
 }
 
 int frmCounting::rowCount() { return std::clamp<int>(WS().Page().intQuestions, 0, kRows); }
@@ -362,13 +363,13 @@ void frmCounting::PageLabelClicked(Label* label)
 {
     if (!label)
         return;
-    if (label->name() == kLetterCell) {
+    if (lblLetter1.holds(label)) {
         const QString state = label->tagValue(kState);
         if (state == kBlank)
             setCellState(*label, kHint);
         else if (state == kHint)
             setCellState(*label, kBlank);
-    } else if (label->name() == kCountBy) {
+    } else if (lblCountBy.holds(label)) {
         EditCaption(*label);
     }
 }
@@ -494,7 +495,7 @@ void frmCounting::FinalLayout()
         picWorksheet()->cls();
     });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, rows, 1, NumberingByRow,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, rows, 1, NumberingByRow,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {

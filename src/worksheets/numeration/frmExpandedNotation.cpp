@@ -93,6 +93,7 @@ frmExpandedNotation::frmExpandedNotation(const WorksheetTypeInfo& type, QWidget*
     lblQuestion = Bind<Label>(u"lblQuestion");
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");
+    BindWindowValues();
 }
 
 int frmExpandedNotation::activity() const
@@ -205,8 +206,8 @@ void frmExpandedNotation::PrepareLayout()
     }
     // Only the column that stands before the other is measured: the long forms after it
     // wrap to their cells, mostly without being measured unwrapped.
-    m_questionWidth = answerIsLongForm() ? GetMaxWidth(host(), lblQuestion.name(), n) : 0;
-    m_answerWidth = answerIsLongForm() ? 0 : GetMaxWidth(host(), lblAnswer.name(), n);
+    m_questionWidth = answerIsLongForm() ? GetMaxWidth(lblQuestion, n) : 0;
+    m_answerWidth = answerIsLongForm() ? 0 : GetMaxWidth(lblAnswer, n);
 }
 
 void frmExpandedNotation::PlaceQuestion(int i)

@@ -84,6 +84,7 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     lblNum1 = Bind<Label>(u"lblNum1");
     lin1 = Bind<Line>(u"lin1");
     lblDen1 = Bind<Label>(u"lblDen1");
+    BindWindowValues();
 }
 
 bool frmExponents::isFraction(int i) const { return GetTagValue(&lblNumber[i], kFractionTag) == kTrue; }

@@ -36,6 +36,7 @@ frmFactors::frmFactors(const WorksheetTypeInfo& type, QWidget* parent)
     FitCaptionHeight(*include, 300);  // the caption takes two lines at the panel's width
     const LoadingGuard designing;  // the designed state, no page yet
     include->setValue(vbChecked);
+    BindWindowValues();
 }
 
 QString frmFactors::FactorList(qint64 x, bool withEnds)

@@ -32,6 +32,7 @@ NumberLineForm::LineOptions fractionLineOptions()
 frmFractionLines::frmFractionLines(const WorksheetTypeInfo& type, QWidget* parent)
     : NumberLineForm(type, fractionLineOptions(), parent)
 {
+    BindWindowValues();
 }
 
 }  // namespace tv

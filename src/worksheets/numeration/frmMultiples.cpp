@@ -27,6 +27,7 @@ frmMultiples::frmMultiples(const WorksheetTypeInfo& type, QWidget* parent)
 {
     // Any key goes into the count box; a text that is no number counts as 1.
     txtQuestions()->onKeyPress = nullptr;
+    BindWindowValues();
 }
 
 QString frmMultiples::MultiplesList(qint64 x)

@@ -32,6 +32,7 @@ NumberLineForm::LineOptions numberLineOptions()
 frmNumberLines::frmNumberLines(const WorksheetTypeInfo& type, QWidget* parent)
     : NumberLineForm(type, numberLineOptions(), parent)
 {
+    BindWindowValues();
 }
 
 }  // namespace tv

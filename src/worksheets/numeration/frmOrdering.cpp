@@ -110,6 +110,7 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
         m_numbers[k] = Bind<Label>(numberArrays()[static_cast<int>(k)]);
         m_answers[k] = Bind<Label>(answerArrayNames()[static_cast<int>(k)]);
     }
+    BindWindowValues();
 }
 
 Label* frmOrdering::number(int k, int i) const { return m_numbers.at(static_cast<std::size_t>(k - 1)).at(i); }

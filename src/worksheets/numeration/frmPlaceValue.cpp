@@ -78,6 +78,7 @@ frmPlaceValue::frmPlaceValue(const WorksheetTypeInfo& type, QWidget* parent)
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");
     linLine = Bind<Line>(u"linLine");
+    BindWindowValues();
 }
 
 // ---- Generator ----------------------------------------------------------------------------

@@ -30,6 +30,7 @@ AnswerTableForm::TableValues primeTable()
 frmPrimeNumbers::frmPrimeNumbers(const WorksheetTypeInfo& type, QWidget* parent)
     : AnswerTableForm(type, primeTable(), parent)
 {
+    BindWindowValues();
 }
 
 QString frmPrimeNumbers::FactorisationText(qint64 x)

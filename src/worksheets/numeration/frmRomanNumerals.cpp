@@ -79,6 +79,7 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
     lblEqualSign = Bind<Label>(u"lblEqualSign");
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");
+    BindWindowValues();
 }
 
 // ---- Generator ----------------------------------------------------------------------------

@@ -89,6 +89,7 @@ frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationF
     ALine = Bind<Line>(u"ALine");
     for (std::size_t k = 0; k < m_radical.size(); ++k)
         m_radical[k] = Bind<Line>(radicalArrays().at(static_cast<int>(k)));
+    BindWindowValues();
 }
 
 Line* frmRoots::linSqrRoot(int part, int i) const { return &m_radical.at(static_cast<std::size_t>(part - 1))[i]; }

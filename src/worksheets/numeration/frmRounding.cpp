@@ -82,6 +82,7 @@ frmRounding::frmRounding(const WorksheetTypeInfo& type, QWidget* parent)
     lblEqualSign = Bind<Label>(u"lblEqualSign");
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");
+    BindWindowValues();
 }
 
 const QStringList& frmRounding::RoundingPlaces()

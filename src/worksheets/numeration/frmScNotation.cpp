@@ -18,7 +18,6 @@ namespace tv {
 namespace {
 
 const QString kFormatTag = QStringLiteral("Format");
-const QStringList kNotationArrays = {QStringLiteral("lblOp"), QStringLiteral("lblTen"), QStringLiteral("lblExp")};
 
 NumerationForm::WindowValues scNotationValues()
 {
@@ -72,6 +71,7 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     lblExp = Bind<Label>(u"lblExp");
     lblAnswer = Bind<Label>(u"lblAnswer");
     ALine = Bind<Line>(u"ALine");
+    BindWindowValues();
 }
 
 std::array<Label*, 3> frmScNotation::notation(int i) const { return {&lblOp[i], &lblTen[i], &lblExp[i]}; }
@@ -177,7 +177,7 @@ void frmScNotation::ClearAnswersExtra()
     }
 }
 
-QStringList frmScNotation::fitAnswerArrays() const { return QStringList{QStringLiteral("lblAnswer")} + kNotationArrays; }
+std::vector<ElementArray<>> frmScNotation::fitAnswerArrays() const { return {lblAnswer, lblOp, lblTen, lblExp}; }
 
 // ---- Layout -------------------------------------------------------------------------------
 

@@ -40,7 +40,7 @@ protected:
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
     // The notation of an answer counts while hidden when the page is fitted.
-    QStringList fitAnswerArrays() const override;
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
     // Whether question i asks for the notation (Format "1").

@@ -413,6 +413,13 @@ void ArithmeticForm::AddQuestionElements()
         questionElements.push_back(Bind<>(name));
 }
 
+std::vector<ElementArray<>> ArithmeticForm::fitAnswerArrays() const
+{
+    if (!hasHiddenValues())
+        return answerArrays();
+    return {lblFirstNum, lblLastNum, lblAnswer};
+}
+
 void ArithmeticForm::LoadControls()
 {
     if (Element* box = shpHide.at(1))
@@ -515,11 +522,13 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
     };
     m_keepHiddenChoices = false;
     if (keepsQuestionsApart()) {
-        const QStringList sized = {lblFirstNum.name(), lblLastNum.name(), lblOperand.name(), lblEqualSign.name(),
-                                   answerLabels().name()};
+        const std::vector<ElementArray<Label>> sized = {lblFirstNum, lblLastNum, lblOperand, lblEqualSign,
+                                                        answerLabels()};
         // The answer bank stands below the question area, apart from its questions.
-        QStringList parts = questionArrays();
-        parts.removeAll(QStringLiteral("lblAnswerBank"));
+        std::vector<ElementArray<>> parts;
+        for (const ElementArray<>& array : questionElements)
+            if (array.slot() != lblAnswerBank.slot())
+                parts.push_back(array);
         LayoutToFit(parts, sized, {}, false, place);
     } else {
         place();
@@ -552,7 +561,7 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
     const HiddenValueControls controls{cboHideValues, optLineBox};
     const HiddenValueArrays arrays{lblFirstNum, lblLastNum, lblAnswer, operationTags(), ALine, shpHide, lblEqualSign,
                                    linLine};
-    SetupHiddenValues(host(), arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
+    SetupHiddenValues(arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
                       controls.mode(), controls.marker(), vertical, !m_keepHiddenChoices);
     // The hidden values are the answers, now hidden: the answer-key mark goes with them.
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });

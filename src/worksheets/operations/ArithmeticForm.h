@@ -76,12 +76,7 @@ protected:
     bool answersHideChangeBox() const override { return false; }
     // The term hidden in each question is hidden while the questions are fitted; Answers
     // shows it.
-    QStringList fitAnswerArrays() const override
-    {
-        if (!hasHiddenValues())
-            return ArrayNames(answerArrays());
-        return {QStringLiteral("lblFirstNum"), QStringLiteral("lblLastNum"), QStringLiteral("lblAnswer")};
-    }
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
     int DefaultQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
 

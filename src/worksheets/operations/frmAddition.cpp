@@ -95,7 +95,7 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
     lblEqualSign = Bind<Label>(u"lblEqualSign");
     linLine = Bind<Line>(u"linLine");
     ALine = Bind<Line>(u"ALine");
-    linAnswerBank = Bind<Line>(u"linAnswerBank");
+    answerBank = {lblAnswer, Bind<Label>(u"lblAnswerBank"), Bind<Line>(u"linAnswerBank")};
     chkDecimals = Bind<CheckBox>(u"chkDecimals");
     chkAddends = Bind<CheckBox>(u"chkAddends");
     chkCurrency = &BindOne<CheckBox>(u"chkCurrency");
@@ -114,7 +114,7 @@ void frmAddition::LoadControls()
 void frmAddition::ClearControls()
 {
     ShowArrays(questionElements, kMaxQuestions, false);
-    linAnswerBank[1].setVisible(false);
+    answerBank.rule[1].setVisible(false);
 }
 
 int frmAddition::AddendCount(int i) const
@@ -154,7 +154,7 @@ void frmAddition::Questions()
     }
     const bool currency = chkCurrency->value() == vbChecked;
     const bool across = horizontal();
-    const std::vector<int> places = CheckStates(chkDecimals.name(), 7);
+    const std::vector<int> places = CheckStates(chkDecimals, 7);
     for (int i = 1; i <= n; ++i) {
         lblNumber[i].setTagValue(u"Addends", QString::number(PickAddendCount()));
         // A vertical question keeps one number of decimals so that its column aligns; the
@@ -214,24 +214,30 @@ int frmAddition::DefaultQuestionsPerRow()
 
 void frmAddition::PageLabelClicked(Label* label)
 {
-    if (label && std::any_of(addends.begin(), addends.end(),
-                             [label](const ElementArray<Label>& a) { return a.at(label->index()) == label; }))
+    if (AnyArrayHolds(addends, label))
         ShowChangeBox(label, 6);
 }
 
 void frmAddition::FinalLayout()
 {
-    SetQuestionAreaHeight(chkAnswerBank->value() == vbChecked);
+    if (chkAnswerBank->value() == vbChecked)
+        SetQuestionAreaHeight(answerBank);
+    else
+        SetQuestionAreaHeight();
     const int n = WS().Page().intQuestions;
     // Tall questions (many addends) or long ones (money, many decimals) that would run into
     // each other or out of the question area take rows spaced by their height, then more
     // columns (vertical, not set by hand), then a smaller print size for the questions.
-    QStringList sized = addendSlots() + kSigns;
-    sized << QStringLiteral("lblEqualSign") << QStringLiteral("lblAnswer");
+    std::vector<ElementArray<Label>> sized = addends;
+    sized.insert(sized.end(), signs.begin(), signs.end());
+    sized.push_back(lblEqualSign);
+    sized.push_back(lblAnswer);
     // The parts of one question (the answer bank stands below the question area).
-    QStringList parts = questionArrays();
-    parts.removeAll(QStringLiteral("lblAnswerBank"));
-    LayoutToFit(parts, sized, {lblSpacer->name()}, !horizontal() && !ManualQuestionsPerRow(), [&] {
+    std::vector<ElementArray<>> parts;
+    for (const ElementArray<>& array : questionElements)
+        if (array.slot() != answerBank.labels.slot())
+            parts.push_back(array);
+    LayoutToFit(parts, sized, {lblSpacer}, !horizontal() && !ManualQuestionsPerRow(), [&] {
         ArrangeQuestionGrid();
         const double u = lblSpacer->width();
         const double xs = WS().Font().sngSize == 12 ? 2 : 0;

@@ -8,6 +8,7 @@
 // answers are computed from the captions, so an addend changed in the in-place editor
 // changes its answer.
 
+#include "app/Numbering.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -52,7 +53,8 @@ private:
     std::vector<ElementArray<Label>> addends;       // addendSlots() order
     std::vector<ElementArray<Label>> signs;         // lblOperand, lblOperand2 .. lblOperand5
     ElementArray<Label> lblNumber, lblAnswer, lblEqualSign;
-    ElementArray<Line> linLine, ALine, linAnswerBank;
+    ElementArray<Line> linLine, ALine;
+    AnswerBankArrays answerBank;
     Label* lblSpacer = nullptr;
     ElementArray<CheckBox> chkDecimals, chkAddends;
     CheckBox* chkCurrency = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
@@ -528,7 +529,12 @@ void frmAdvancedOps::WriteCurrencyOperands(int i, int kind, long long first, lon
 void frmAdvancedOps::FinalLayout()
 {
     const bool bank = chkAnswerBank->value() == vbChecked;
-    runStep("FinalLayout", [&] { SetQuestionAreaHeight(bank); });
+    runStep("FinalLayout", [&] {
+        if (bank)
+            SetQuestionAreaHeight({lblAnswer, lblAnswerBank, linAnswerBank});
+        else
+            SetQuestionAreaHeight();
+    });
     if (!bank) {
         ShowArrays({lblAnswerBank}, kMaxQuestions, false);
         linAnswerBank[1].setVisible(false);

@@ -62,7 +62,7 @@ void frmAlgebraEquations::Questions()
             letters << chkVariable[i].caption();
     if (letters.isEmpty())
         letters << QStringLiteral("x");
-    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
+    const std::vector<int> decimals = CheckStates(chkDecimals, 8);
     if (templates.isEmpty())
         return;
     int next = 1;

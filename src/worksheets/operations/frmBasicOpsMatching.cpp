@@ -98,7 +98,7 @@ void frmBasicOpsMatching::RestoreLayout()
     runStep("SetupQuestionNumbers", [&] {
         auto& page = WS().Page();
         picWorksheet()->cls();
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, page.intQuestions,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, page.intQuestions,
                              page.intQuestionsPerRow, page.intNumbering, WS().Font().lngColor);
     });
 }
@@ -115,8 +115,8 @@ void frmBasicOpsMatching::FinalLayout()
         const Single height = page.sngWrkSpcHeight;
         const int rows = std::max(n, 1);
         double ink = 0;
-        if (const Label* figures = host().get<Label>(QStringLiteral("lblFirstNum"), 1)) {
-            const Image* dot = host().get<Image>(QStringLiteral("imgDot1"), 1);
+        if (const Label* figures = lblFirstNum.at(1)) {
+            const Image* dot = imgDot1.at(1);
             ink = std::max(figures->height(), figures->height() - 0.75 + (dot ? dot->height() / 2 : 0));
         }
         if (rows > 1 && ink > height / rows)
@@ -125,7 +125,7 @@ void frmBasicOpsMatching::FinalLayout()
         page.sngWrkSpcHeight = height;
     });
     const Long answerColor = GetAnswerColor(App().OptionSettings.AnswerColor);
-    const double widest = GetMaxWidth(host(), lblFourthNum.name(), n);
+    const double widest = GetMaxWidth(lblFourthNum, n);
     const double R = page.sngWrkSpcRight;
     const double L = page.sngWrkSpcLeft;
     const double W = page.sngWrkSpcWidth;

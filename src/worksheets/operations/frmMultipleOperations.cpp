@@ -120,6 +120,7 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
     lblEql = Bind<Label>(u"lblEql");
     linAns = Bind<Line>(u"linAns");
     lbl1 = Bind<Label>(u"lbl1");
+    chkDecimals = Bind<CheckBox>(u"chkDecimals");
     chkExponents = Bind<CheckBox>(u"chkExponents");
 }
 
@@ -327,7 +328,7 @@ void frmMultipleOperations::Questions()
 {
     const QStringList templates = StartQuestions();
     const int n = WS().Page().intQuestions;
-    const std::vector<int> decimals = CheckStates(QStringLiteral("chkDecimals"), 8);
+    const std::vector<int> decimals = CheckStates(chkDecimals, 8);
     if (templates.isEmpty())
         return;
     int next = 1;
@@ -479,7 +480,7 @@ void frmMultipleOperations::FinalLayout()
     // The answers take their room in the line even while hidden, so that the worksheet
     // and its answer key are laid out alike; computing them here shows nothing.
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
-    SetQuestionAreaHeight(false);
+    SetQuestionAreaHeight();
     ArrangeQuestionGrid();
     const auto& page = WS().Page();
     for (int l = 1; l <= page.intQuestions; ++l) {

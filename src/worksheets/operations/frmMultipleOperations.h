@@ -97,7 +97,7 @@ protected:
     std::vector<ElementArray<>> rowElements;  // rowArrays() order
     ElementArray<Label> lblNumber, lblAnswer, lblEql, lbl1;
     ElementArray<Line> linAns;
-    ElementArray<CheckBox> chkExponents;
+    ElementArray<CheckBox> chkDecimals, chkExponents;
     ComboBox* cboRoundDecimals = nullptr;  // the operations window only
     ListGrid* m_fg = nullptr;
 };

@@ -20,10 +20,9 @@ namespace tv {
 namespace {
 }  // namespace
 
-QStringList frmNumberProblems::questionArrays()
+std::vector<ElementArray<>> frmNumberProblems::questionArrays() const
 {
-    return {QStringLiteral("lblNumber"), QStringLiteral("lblQuestion"), QStringLiteral("lblAnswer"),
-            QStringLiteral("ALine")};
+    return {lblNumber, lblQuestion, lblAnswer, ALine};
 }
 
 frmNumberProblems::frmNumberProblems(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
@@ -175,7 +174,7 @@ void frmNumberProblems::FinalLayout()
         picWorksheet()->setVisible(true);
         return;
     }
-    SetQuestionAreaHeight(false);
+    SetQuestionAreaHeight();
     ClearAnswers();
     const int n = page.intQuestions;
     for (int i = 1; i <= kLoadedQuestions; ++i) {
@@ -185,10 +184,9 @@ void frmNumberProblems::FinalLayout()
     const double areaRight = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
     // Rows take the height of their wrapped question; a page of many long problems that
     // still runs past the question area is laid out in a smaller print size.
-    const QStringList sized{lblQuestion.name(), lblAnswer.name()};
-    LayoutToFit(questionArrays(), sized, {}, false, [&] {
+    LayoutToFit(questionArrays(), {lblQuestion, lblAnswer}, {}, false, [&] {
         ArrangeQuestionGrid();
-        const double w = std::max(GetMaxWidth(host(), lblAnswer.name(), n), 36.0);
+        const double w = std::max(GetMaxWidth(lblAnswer, n), 36.0);
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
                 const Label* number = &lblNumber[i];

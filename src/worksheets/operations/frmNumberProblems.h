@@ -23,7 +23,7 @@ public:
     explicit frmNumberProblems(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
     // The page arrays of one question.
-    static QStringList questionArrays();
+    std::vector<ElementArray<>> questionArrays() const;
     // The template list fg(0).
     ListGrid* templateGrid() const;
     // Ids of the checked template rows, top to bottom.

@@ -140,8 +140,10 @@ void frmPatterns::FinalLayout()
     // A row that would run past the right edge of the question area (long rules in a
     // large font) or into the next row takes a smaller print size; a page that fits keeps
     // the worksheet font.
-    const QStringList rowTexts{lblFirstNum.name(), lblAnswer.name(), lblAnswer2.name(), lblFirstUnit.name()};
-    runStep("FinalLayout", [&] { LayoutToFit(rowTexts, rowTexts, {}, false, [this] { PlaceRows(); }); });
+    const std::vector<ElementArray<Label>> rowTexts{lblFirstNum, lblAnswer, lblAnswer2, lblFirstUnit};
+    runStep("FinalLayout", [&] {
+        LayoutToFit({rowTexts.begin(), rowTexts.end()}, rowTexts, {}, false, [this] { PlaceRows(); });
+    });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }

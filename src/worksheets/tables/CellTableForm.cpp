@@ -119,7 +119,7 @@ void CellTableForm::LoadSavedWorksheet()
 
 void CellTableForm::PageLabelClicked(Label* label)
 {
-    if (label && label->name() == m_cells.name() && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
+    if (m_cells.holds(label) && label->index() >= 1 && label->index() <= WS().Page().intQuestions)
         ToggleCell(label->index());
 }
 

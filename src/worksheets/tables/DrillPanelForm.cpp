@@ -103,8 +103,8 @@ TextBox* DrillPanelForm::AddNumberBox(const QString& name, int index, Element* c
         b.setSelLength(static_cast<int>(b.text().size()));
     };
     // The plus-minus mark: the box takes negative numbers.
-    AddPanelPicture(host(), QStringLiteral("imgPosNeg"), host().ubound(QStringLiteral("imgPosNeg")) + 1, container,
-                    pictures::PosNeg, QString(), left + 530, top + 50, 200);
+    AddPanelPicture(host(), QStringLiteral("imgPosNeg"), m_signMarks++, container, pictures::PosNeg, QString(),
+                    left + 530, top + 50, 200);
     return box;
 }
 

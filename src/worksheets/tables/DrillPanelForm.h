@@ -67,6 +67,8 @@ protected:
 private:
     // The operation each button index of a drill stands for.
     std::vector<DrillOperation> m_buttonOperations;
+    // The plus-minus marks made beside the number boxes so far.
+    int m_signMarks = 0;
 };
 
 }  // namespace tv

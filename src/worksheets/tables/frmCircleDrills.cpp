@@ -248,7 +248,7 @@ void frmCircleDrills::FinalLayout()
     });
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", [&] {
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, kCircles, 2, page.intNumbering,
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, kCircles, 2, page.intNumbering,
                              WS().Font().lngColor);
     });
     runStep("FinalLayout", [&] {

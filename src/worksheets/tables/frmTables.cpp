@@ -169,12 +169,12 @@ void frmTables::PageLabelClicked(Label* label)
         return;
     const int n = TableSize();
     const int k = label->index();
-    if (label->name() == lblFactorV.name()) {
+    if (lblFactorV.holds(label)) {
         if (k >= 1 && k <= n) {
             for (int c = 1; c <= n; ++c)
                 HideCell((k - 1) * n + c);
         }
-    } else if (label->name() == lblFactorH.name()) {
+    } else if (lblFactorH.holds(label)) {
         if (k >= 1 && k <= n) {
             for (int r = 1; r <= n; ++r)
                 HideCell((r - 1) * n + k);
