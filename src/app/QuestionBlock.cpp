@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/WorksheetForm.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
@@ -66,48 +67,76 @@ std::pair<double, double> blockReachOf(const Element& e)
     return {top, bottom};
 }
 
-}  // namespace
+// The elements of the block, shown or answers, the hidden ones that go with them and how
+// far the block reaches.
+struct BlockElements {
+    std::vector<Element*> shown, hidden;
+    double top = 0, bottom = 0;
+    bool any = false;
+};
 
-void CentreQuestionBlock(WorksheetForm& form)
+BlockElements questionBlockOf(WorksheetForm& form, const PictureBox& page)
 {
-    PictureBox* page = form.picWorksheet();
-    if (!page)
-        return;
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
     const auto isAnswer = [&](const Element* e) {
         return std::any_of(answers.begin(), answers.end(),
                            [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
     };
-    std::vector<Element*> block, hidden;
-    double top = 0, bottom = 0;
-    bool any = false;
+    BlockElements block;
     for (Element* e : form.host().elements()) {
-        if (e->container() != page || standsApartFromTheBlock(*e))
+        if (e->container() != &page || standsApartFromTheBlock(*e))
             continue;
         const bool ofQuestion = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions;
         const bool answer = ofQuestion && isAnswer(e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
-                hidden.push_back(e);
+                block.hidden.push_back(e);
             continue;
         }
-        block.push_back(e);
+        block.shown.push_back(e);
         const auto [t, b] = blockReachOf(*e);
-        top = any ? std::min(top, t) : t;
-        bottom = any ? std::max(bottom, b) : b;
-        any = true;
+        block.top = block.any ? std::min(block.top, t) : t;
+        block.bottom = block.any ? std::max(block.bottom, b) : b;
+        block.any = true;
     }
-    if (!any)
-        return;
+    return block;
+}
+
+// How far the block goes down to stand in the middle: 0 for a block taller than the area
+// (a number's ring reaching above it), which has no room to move in.
+double dropToTheMiddle(const BlockElements& block, const clsPage& p)
+{
     const double areaTop = p.sngWrkSpcTop;
     const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
-    // The middle of the room the block has to move in; a block taller than the area (a
-    // number's ring reaching above it) has none and stays.
-    const double drop = CentringDrop(top, bottom, areaTop, areaBottom);
-    if (bottom - top > areaBottom - areaTop || drop == 0)
+    if (!block.any || block.bottom - block.top > areaBottom - areaTop)
+        return 0;
+    return CentringDrop(block.top, block.bottom, areaTop, areaBottom);
+}
+
+}  // namespace
+
+double QuestionBlockDrop(WorksheetForm& form)
+{
+    const PictureBox* page = form.picWorksheet();
+    return page ? dropToTheMiddle(questionBlockOf(form, *page), form.WS().Page()) : 0;
+}
+
+double WholeUnitCentringDrop(WorksheetForm& form, double top)
+{
+    return RoundHalfEven(top + QuestionBlockDrop(form)) - top;
+}
+
+void CentreQuestionBlock(WorksheetForm& form)
+{
+    PictureBox* page = form.picWorksheet();
+    if (!page)
         return;
-    for (const std::vector<Element*>* moved : {&block, &hidden})
+    const BlockElements block = questionBlockOf(form, *page);
+    const double drop = dropToTheMiddle(block, form.WS().Page());
+    if (drop == 0)
+        return;
+    for (const std::vector<Element*>* moved : {&block.shown, &block.hidden})
         for (Element* e : *moved)
             LowerElement(*e, drop);
     std::vector<DrawnGraphic> drawn = page->graphics();

@@ -12,6 +12,19 @@ class WorksheetForm;
 // above the area's bottom as below its top; 0 when it stands within a quarter unit of that.
 double CentringDrop(double top, double bottom, double areaTop, double areaBottom);
 
+// How far the window's question block, counted as CentreQuestionBlock counts it, must go down
+// (up when below 0) to stand in the middle of the question area: CentringDrop of its reach,
+// 0 for a page without one or a block taller than the area.
+double QuestionBlockDrop(WorksheetForm& form);
+
+// How far a figure whose top is `top` goes down (up when below 0) so that the window's
+// question block stands in the middle of the question area (QuestionBlockDrop) and the
+// figure's top on a whole unit of the page, which a worksheet file keeps exactly. For pages
+// whose figures keep the places their questions were made with: the layout places them again
+// from the new top, and an opened file lays the page out from the top it keeps. Within the
+// slack of CentringDrop (or for a block taller than the area) only to the nearest whole unit.
+double WholeUnitCentringDrop(WorksheetForm& form, double top);
+
 // Moves an element down by dy (up when dy is below 0); a line by both of its ends.
 void LowerElement(Element& e, double dy);
 

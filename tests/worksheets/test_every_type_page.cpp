@@ -464,8 +464,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
                                "longer comes back as it was saved"},
         {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
                              "around them again"},
-        {"frmMoneyCoinCount", "the coins keep the places the questions were made with; moved with the block, the "
-                              "page opened from a file no longer comes back as it was saved"},
         {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
         {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
