@@ -469,8 +469,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
         {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
         {"frmFractionLines", "as Number Lines"},
-        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "
-                     "and moved with the block the page opened from a file no longer comes back as saved"},
         {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
         {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
         {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
