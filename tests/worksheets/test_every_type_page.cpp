@@ -464,7 +464,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
                                "longer comes back as it was saved"},
         {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
                              "around them again"},
-        {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
         {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
         {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
