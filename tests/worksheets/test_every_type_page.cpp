@@ -10,9 +10,15 @@
 #include <map>
 
 #include "app/Utilities.h"
+#include "app/WorksheetFileMapping.h"
 #include "print/PrintRoutines.h"
 #include "support/every_type.h"
+#include "worksheets/measurement/frmGraphPaper4.h"
+#include "worksheets/measurement/frmTime2.h"
+#include "worksheets/money/frmMoneyCoinCount.h"
 #include "worksheets/page_output.h"
+#include "worksheets/tables/frmCircleDrills.h"
+#include "worksheets/window_fixture.h"
 
 namespace tv::test::test_every_type_page {
 namespace {
@@ -468,7 +474,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
         {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
         {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
         {"frmFractionLines", "as Number Lines"},
-        {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
         {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
         {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
                              "label reaches, so the key's ink ends below the block the fitting centres"},
@@ -562,6 +567,49 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
         form.ReloadWorksheet();
         expectCentred("reloading");
     }
+}
+
+// A page whose figures keep the places their questions were made with goes down by whole
+// units to stand in the middle (the first figure's top on a whole unit), and an opened file
+// lays its labels out again from the figures it keeps: the question block comes back from
+// the file as it was saved, on every paper (their question areas start at other fractions
+// of a unit), at the most questions with the widest options, on several pages.
+template <class Form>
+void expectBlockComesBackFromAFile(const char* className)
+{
+    SCOPED_TRACE(className);
+    for (const PaperSheet& paper : Papers()) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(std::string(paper.name) + ", page " + std::to_string(seed));
+            FormWindow<Form> w(className, paper.code, false, seed);
+            {
+                const LoadingGuard loading;
+                if (const auto widest = WidestOptions().find(QString::fromLatin1(className)); widest != WidestOptions().end())
+                    widest->second(*w);
+                TypeWindow::setMaximumCount(*w);
+            }
+            w->Generate();
+            const auto opened = w.saveAndOpen();
+            ASSERT_TRUE(opened);
+            for (const Element* e : w->host().elements()) {
+                if (e->container() != w->picWorksheet() || e->name().endsWith(QLatin1String("HdrFtr")))
+                    continue;
+                const Element* o = opened->host().find(e->name(), e->index());
+                ASSERT_TRUE(o) << e->name().toStdString();
+                const ElementRecord saved = ElementToRecord(*e), back = ElementToRecord(*o);
+                EXPECT_TRUE(saved == back) << e->name().toStdString() << "(" << e->index() << ") top " << saved.top
+                                           << " / " << back.top << ", y " << saved.y1 << " / " << back.y1;
+            }
+        }
+    }
+}
+
+TEST(EveryTypeBlock, FiguresPlacedWithTheQuestionsComeBackFromAFileAsSaved)
+{
+    expectBlockComesBackFromAFile<frmMoneyCoinCount>("frmMoneyCoinCount");
+    expectBlockComesBackFromAFile<frmTime2>("frmTime2");
+    expectBlockComesBackFromAFile<frmCircleDrills>("frmCircleDrills");
+    expectBlockComesBackFromAFile<frmGraphPaper4>("frmGraphPaper4");
 }
 
 }  // namespace
