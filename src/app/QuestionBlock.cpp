@@ -31,6 +31,24 @@ double CentringDrop(double top, double bottom, double areaTop, double areaBottom
     return std::abs(drop) <= slack ? 0 : drop;
 }
 
+double CentringDropWithin(double top, double bottom, double areaTop, double areaBottom)
+{
+    return bottom - top > areaBottom - areaTop ? 0 : CentringDrop(top, bottom, areaTop, areaBottom);
+}
+
+std::pair<double, double> BlockReachOf(const Element& e)
+{
+    if (const auto* line = dynamic_cast<const Line*>(&e))
+        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
+    double top = e.top(), bottom = e.top() + e.height();
+    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
+    if (r > 0) {
+        const double middle = e.top() + e.height() / 2;
+        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
+    }
+    return {top, bottom};
+}
+
 bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
 {
     double top = e.top(), bottom = e.top() + e.height();
@@ -52,30 +70,14 @@ bool standsApartFromTheBlock(const Element& e)
     return apart.contains(e.name());
 }
 
-// How far up and down an element of the block reaches: a line between its ends, a number
-// drawn in a circle to the circle's edge, anything else its box.
-std::pair<double, double> blockReachOf(const Element& e)
-{
-    if (const auto* line = dynamic_cast<const Line*>(&e))
-        return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
-    double top = e.top(), bottom = e.top() + e.height();
-    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
-    if (r > 0) {
-        const double middle = e.top() + e.height() / 2;
-        top = std::min(top, middle - r), bottom = std::max(bottom, middle + r);
-    }
-    return {top, bottom};
-}
-
-// The elements of the block, shown or answers, the hidden ones that go with them and how
-// far the block reaches.
-struct BlockElements {
-    std::vector<Element*> shown, hidden;
+// The elements of the window's page that make its question block, with how far they reach.
+struct QuestionBlockParts {
+    std::vector<Element*> block, hidden;
     double top = 0, bottom = 0;
     bool any = false;
 };
 
-BlockElements questionBlockOf(WorksheetForm& form, const PictureBox& page)
+QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page)
 {
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
@@ -83,43 +85,46 @@ BlockElements questionBlockOf(WorksheetForm& form, const PictureBox& page)
         return std::any_of(answers.begin(), answers.end(),
                            [&](const ElementArray<>& a) { return a.at(e->index()) == e; });
     };
-    BlockElements block;
+    QuestionBlockParts parts;
     for (Element* e : form.host().elements()) {
-        if (e->container() != &page || standsApartFromTheBlock(*e))
+        if (e->container() != page || standsApartFromTheBlock(*e))
             continue;
         const bool ofQuestion = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions;
         const bool answer = ofQuestion && isAnswer(e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))
-                block.hidden.push_back(e);
+                parts.hidden.push_back(e);
             continue;
         }
-        block.shown.push_back(e);
-        const auto [t, b] = blockReachOf(*e);
-        block.top = block.any ? std::min(block.top, t) : t;
-        block.bottom = block.any ? std::max(block.bottom, b) : b;
-        block.any = true;
+        parts.block.push_back(e);
+        const auto [t, b] = BlockReachOf(*e);
+        parts.top = parts.any ? std::min(parts.top, t) : t;
+        parts.bottom = parts.any ? std::max(parts.bottom, b) : b;
+        parts.any = true;
     }
-    return block;
-}
-
-// How far the block goes down to stand in the middle: 0 for a block taller than the area
-// (a number's ring reaching above it), which has no room to move in.
-double dropToTheMiddle(const BlockElements& block, const clsPage& p)
-{
-    const double areaTop = p.sngWrkSpcTop;
-    const double areaBottom = p.sngWrkSpcTop + p.sngWrkSpcHeight;
-    if (!block.any || block.bottom - block.top > areaBottom - areaTop)
-        return 0;
-    return CentringDrop(block.top, block.bottom, areaTop, areaBottom);
+    return parts;
 }
 
 }  // namespace
 
-double QuestionBlockDrop(WorksheetForm& form)
+std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
 {
     const PictureBox* page = form.picWorksheet();
-    return page ? dropToTheMiddle(questionBlockOf(form, *page), form.WS().Page()) : 0;
+    if (!page)
+        return std::nullopt;
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
+        return std::nullopt;
+    return std::pair{parts.top, parts.bottom};
+}
+
+double QuestionBlockDrop(WorksheetForm& form)
+{
+    const auto reach = QuestionBlockReach(form);
+    if (!reach)
+        return 0;
+    const clsPage& p = form.WS().Page();
+    return CentringDropWithin(reach->first, reach->second, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
 }
 
 double WholeUnitCentringDrop(WorksheetForm& form, double top)
@@ -132,11 +137,15 @@ void CentreQuestionBlock(WorksheetForm& form)
     PictureBox* page = form.picWorksheet();
     if (!page)
         return;
-    const BlockElements block = questionBlockOf(form, *page);
-    const double drop = dropToTheMiddle(block, form.WS().Page());
+    const QuestionBlockParts parts = questionBlockOf(form, page);
+    if (!parts.any)
+        return;
+    const clsPage& p = form.WS().Page();
+    const double drop =
+        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
     if (drop == 0)
         return;
-    for (const std::vector<Element*>* moved : {&block.shown, &block.hidden})
+    for (const std::vector<Element*>* moved : {&parts.block, &parts.hidden})
         for (Element* e : *moved)
             LowerElement(*e, drop);
     std::vector<DrawnGraphic> drawn = page->graphics();

@@ -3,6 +3,9 @@
 // questions and what goes with them (a table's heads, a price box), as opposed to the header
 // and footer, the answer bank and the answer-key mark.
 
+#include <optional>
+#include <utility>
+
 namespace tv {
 
 class Element;
@@ -12,9 +15,21 @@ class WorksheetForm;
 // above the area's bottom as below its top; 0 when it stands within a quarter unit of that.
 double CentringDrop(double top, double bottom, double areaTop, double areaBottom);
 
+// CentringDrop for a block that fits the area; a block taller than the area (a number's ring
+// reaching above it) has no room to move in and gets 0.
+double CentringDropWithin(double top, double bottom, double areaTop, double areaBottom);
+
+// How far up and down an element of the block reaches: a line between its ends, a number
+// drawn in a circle to the circle's edge, anything else its box.
+std::pair<double, double> BlockReachOf(const Element& e);
+
+// How far up and down the question block of the window's page reaches as it stands (the
+// elements CentreQuestionBlock counts); nothing when the page shows no block.
+std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form);
+
 // How far the window's question block, counted as CentreQuestionBlock counts it, must go down
-// (up when below 0) to stand in the middle of the question area: CentringDrop of its reach,
-// 0 for a page without one or a block taller than the area.
+// (up when below 0) to stand in the middle of the question area: CentringDropWithin of its
+// reach, 0 for a page without one.
 double QuestionBlockDrop(WorksheetForm& form);
 
 // How far a figure whose top is `top` goes down (up when below 0) so that the window's

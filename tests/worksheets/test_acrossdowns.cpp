@@ -262,13 +262,23 @@ TEST(AcrossDownsWindow, OptionsAndBoxes)
 }
 
 // The grids two by two, each cell c = width / 16 square with its four edges, the grey
-// squares on the blank cells, the texts centred a little right, the numbers beside.
+// squares on the blank cells, the texts centred a little right, the numbers beside; the
+// four lowered together from the area's top and middle as far as leaves as much room below
+// the lower grids as above the upper numbers.
 TEST(AcrossDownsWindow, GridLayout)
 {
     for (int paper : {Letter, A4, Legal}) {
         AcrossWindow w(kClass, 3, paper);
         const auto& page = w->WS().Page();
         const double c = page.sngWrkSpcWidth / 16;
+        // The block runs from the upper numbers' tops, 1.5 above the grids, to the lower
+        // grids' feet; one taller than the area (Letter's) stays where it was placed.
+        const double top = page.sngWrkSpcTop - 1.5, bottom = page.sngWrkSpcCenterH + 6 + 7 * c;
+        const double areaBottom = page.sngWrkSpcTop + page.sngWrkSpcHeight;
+        const double drop =
+            bottom - top > page.sngWrkSpcHeight ? 0 : ((areaBottom - bottom) - (top - page.sngWrkSpcTop)) / 2;
+        if (paper == Legal)
+            EXPECT_GT(drop, 10);
         if (paper == Letter)
             EXPECT_DOUBLE_EQ(c, 16.875);
         EXPECT_EQ(page.intQuestionsPerRow, 2);
@@ -276,7 +286,7 @@ TEST(AcrossDownsWindow, GridLayout)
         for (int n = 1; n <= 4; ++n) {
             SCOPED_TRACE(testing::Message() << paper << " puzzle " << n);
             const double x = n % 2 ? page.sngWrkSpcLeft + 6 : page.sngWrkSpcRight - 7 * c;
-            const double y = n <= 2 ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6;
+            const double y = drop + (n <= 2 ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6);
             for (int i = 1; i <= 49; ++i) {
                 const int row = (i - 1) / 7, col = (i - 1) % 7;
                 const Element* box = w.get<Shape>(QStringLiteral("shpSquare%1").arg(n), i);

@@ -470,10 +470,6 @@ const std::map<std::string, const char*>& BlockNotCentredYet()
                                "longer comes back as it was saved"},
         {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
                              "around them again"},
-        {"frmAcrossDowns", "the puzzles' grids are placed with the questions"},
-        {"frmSecretTrail", "the trails' grids are placed with the questions and a file keeps its paths on them"},
-        {"frmNumberLines", "the lines are drawn from the top of the question area, and a file keeps them as drawn"},
-        {"frmFractionLines", "as Number Lines"},
         {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
         {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
                              "label reaches, so the key's ink ends below the block the fitting centres"},

@@ -87,7 +87,41 @@ void setOptions(Window& w, const Kind& kind, int count, const std::vector<Row>& 
 
 int ticksOf(const Kind& kind, const Values& v) { return (kind.fractions ? v.units * v.step : v.units) + 1; }
 
-// Every element of the page against the geometry: lines at T + 6 + (k - 1) H / n, their ends
+// How far the lines stand below the places the question area's top gives them: the block of
+// lines, tick ends, numbers and line-number rings, laid out from the top, leaves below itself
+// twice that more than above itself (nothing where that is within a quarter unit, or where
+// the block is taller than the area).
+template <class Window>
+double expectedDrop(Window& w, const Kind& kind, const std::vector<Values>& lines, bool numbers)
+{
+    const clsPage& page = w->WS().Page();
+    const double T = page.sngWrkSpcTop, H = page.sngWrkSpcHeight;
+    const int n = int(lines.size());
+    double top = 1e18, bottom = -1e18;
+    int s = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double y = T + 6 + (k - 1) * H / n;
+        const double half = kind.fractions ? 3.75 : 2.25;
+        top = std::min(top, y - half);
+        bottom = std::max(bottom, y + half);
+        const Label* number = w.label("lblNumber", k);
+        const double middle = y - 5 + number->height() / 2;
+        top = std::min({top, y - 5, middle - 3});
+        bottom = std::max({bottom, y - 5 + number->height(), middle + 3});
+        for (int j = 0; j <= lines[std::size_t(k - 1)].units; ++j) {
+            const Label* label = w.label("lblLineUnit", ++s);
+            if (numbers)
+                bottom = std::max(bottom, y + half + label->height());
+        }
+    }
+    if (n == 0 || bottom - top > H)
+        return 0;
+    const double d = ((T + H - bottom) - (top - T)) / 2;
+    return std::abs(d) <= 0.25 ? 0 : d;
+}
+
+// Every element of the page against the geometry: lines at T + d + 6 + (k - 1) H / n (d from
+// expectedDrop), their ends
 // shared (L + 12 and L + 12 + a, a = W - 15 rounded half to even, in further only as far as
 // keeps the first and last numbers inside the question area), ticks evenly spaced, whole-unit
 // ticks of fraction lines 3.75 each way and the others 2.25, every number hanging from its
@@ -127,12 +161,13 @@ void checkPage(Window& w, const Kind& kind, const std::vector<Values>& lines, bo
     }
 
     const double eps = 1e-9;
+    const double d = expectedDrop(w, kind, lines, numbers);
     int t = 0;
     s = 0;
     for (int k = 1; k <= n; ++k) {
         SCOPED_TRACE(k);
         const Values& v = lines[std::size_t(k - 1)];
-        const double y = T + 6 + (k - 1) * H / n;
+        const double y = T + d + 6 + (k - 1) * H / n;
         const Line* line = w.line("linHorizontal", k);
         ASSERT_TRUE(line->visible());
         EXPECT_NEAR(line->x1(), x0, eps);
@@ -179,7 +214,7 @@ void checkPage(Window& w, const Kind& kind, const std::vector<Values>& lines, bo
         int first = 1;
         for (int k = 1; k < n; ++k) {
             const int count = lines[std::size_t(k - 1)].units + 1;
-            const double next = T + 6 + k * H / n;
+            const double next = T + d + 6 + k * H / n;
             const Label* ring = w.label("lblNumber", k + 1);
             const double ringTop = ring->top() + ring->height() / 2 - 3;
             for (int i = first; i < first + count; ++i) {

@@ -229,7 +229,8 @@ TEST(SecretTrailsWindow, RangeBoxes)
 }
 
 // The grids in their quadrants, the end boxes one cell below the last column, the markers
-// centred on the start rows and the captions under the grids, on each paper and size.
+// centred on the start rows and the captions under the grids, on each paper and size; the
+// trails together in the middle of the question area.
 TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
 {
     for (int paper : {Letter, A4, Legal}) {
@@ -239,6 +240,19 @@ TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
             w.option(QStringLiteral("optSquareSize"), n - 3)->click();
             const auto& page = w->WS().Page();
             const double width = page.sngWrkSpcWidth / 2 - 24, height = 0.35 * page.sngWrkSpcHeight;
+            // The trails stand lowered together from the area's top and middle, as far as
+            // leaves as much room below the lower trails' end boxes and captions as above
+            // the upper grids.
+            double lowest = 0;
+            for (int t = 3; t <= 4; ++t) {
+                const double gridBottom = page.sngWrkSpcCenterH + 6 + height;
+                const Label* caption = w.label(QStringLiteral("lblNumber"), t);
+                const Label* end = w.label(QStringLiteral("lblSixthNum"), t);
+                lowest = std::max({lowest, gridBottom + height / n, gridBottom + 6 + caption->height(),
+                                   gridBottom + height / n / 2 + 3 + end->height() / 2});
+            }
+            const double drop = (page.sngWrkSpcTop + page.sngWrkSpcHeight - lowest) / 2;
+            EXPECT_GT(drop, 1);
             for (int t = 1; t <= 4; ++t) {
                 const Line* v1 = w.line(QStringLiteral("linVQuad%1").arg(t), 1);
                 const Line* vLast = w.line(QStringLiteral("linVQuad%1").arg(t), n + 1);
@@ -246,7 +260,7 @@ TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
                 const Line* h1 = w.line(QStringLiteral("linHQuad%1").arg(t), 1);
                 const Line* hLast = w.line(QStringLiteral("linHQuad%1").arg(t), n + 1);
                 const double left = t % 2 ? page.sngWrkSpcLeft + 15 : page.sngWrkSpcRight - width;
-                const double top = t <= 2 ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6;
+                const double top = drop + (t <= 2 ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6);
                 EXPECT_NEAR(v1->x1(), left, 1e-9);
                 EXPECT_NEAR(vLast->x1(), left + width, 1e-6);
                 EXPECT_NEAR(h1->y1(), top, 1e-9);

@@ -8,6 +8,7 @@
 #include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
@@ -274,7 +275,7 @@ void NumberLineForm::DrawLines()
         lblLineUnit[i].setVisible(false);
 }
 
-bool NumberLineForm::placeLines()
+bool NumberLineForm::placeLines(double drop)
 {
     const clsPage& page = WS().Page();
     const double L = page.sngWrkSpcLeft, T = page.sngWrkSpcTop, W = page.sngWrkSpcWidth, H = page.sngWrkSpcHeight;
@@ -301,7 +302,7 @@ bool NumberLineForm::placeLines()
     int t = 0, s = 0;
     for (int k = 1; k <= n; ++k) {
         const LineValues& v = lines[std::size_t(k - 1)];
-        const double y = T + 6 + (k - 1) * H / n;
+        const double y = T + drop + 6 + (k - 1) * H / n;
         linHorizontal[k].setPoints(x0, y, x1, y);
         lblNumber[k].move(L, y - 5);
         const int m = TickCount(v) - 1;
@@ -337,17 +338,27 @@ bool NumberLineForm::placeLines()
 void NumberLineForm::FinalLayout()
 {
     runStep("FinalLayout", [&] {
+        const auto number = [&] {
+            SetupQuestionNumbers(host(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
+                                 WS().Font().lngColor);
+        };
         picWorksheet()->cls();
         std::vector<Label*> labels;
         for (int s = 1; s <= m_options.maxLabels; ++s)
             if (Label* l = lblLineUnit.at(s); l && l->visible())
                 labels.push_back(l);
         if (labels.empty())
-            placeLines();
+            placeLines(0);
         else
-            FitBySize(labels, [&] { return placeLines(); });
-        SetupQuestionNumbers(host(), picWorksheet(), lblNumber, lineCount(), 1, NumberingByRow,
-                             WS().Font().lngColor);
+            FitBySize(labels, [&] { return placeLines(0); });
+        number();
+        // Laid out from the top of the question area, the lines are placed again, at the
+        // size found, as much lower as stands them in its middle.
+        if (const double drop = QuestionBlockDrop(*this); drop != 0) {
+            picWorksheet()->cls();
+            placeLines(drop);
+            number();
+        }
     });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }

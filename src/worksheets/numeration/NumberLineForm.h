@@ -19,14 +19,16 @@
 // and numbers exactly the ticks that were drawn.
 //
 // Geometry (page units; L, T, W, H the question area, n lines): line k at
-// y = T + 6 + (k - 1) H / n from x = L + 12 to L + 12 + a, a = W - 15 rounded to a whole
+// y = T + d + 6 + (k - 1) H / n from x = L + 12 to L + 12 + a, a = W - 15 rounded to a whole
 // number (halves to even); its m ticks' spaces equal, tick j at x0 + (a / m) j, 2.25 above
 // and below the line (whole-unit ticks of fraction lines 3.75); each number label hangs
 // from its tick's lower end, centred on it; the line's number left at L, top y - 5. Where
 // the first or last number of any line would reach out of the question area, all lines
 // start or end that much further in. Numbers that would run into each other, into the next
 // line or out of the bottom of the question area take smaller print sizes, down to "8",
-// until they keep apart.
+// until they keep apart. d stands the block of lines in the middle of the question area:
+// the lines are placed once with d = 0, and again, at the size found, with d half of what
+// the block leaves below itself beyond what it leaves above.
 
 #include <vector>
 
@@ -104,9 +106,10 @@ protected:
 private:
     void buildGrid();
     void DrawLines();
-    // Places lines, ticks and numbers at the numbers' current size; true when no two
-    // numbers of a line run into each other.
-    bool placeLines();
+    // Places lines, ticks and numbers at the numbers' current size, `drop` below the places
+    // the geometry gives from the question area's top; true when no two numbers of a line
+    // run into each other.
+    bool placeLines(double drop);
     int lineCount();
 
     LineOptions m_options;

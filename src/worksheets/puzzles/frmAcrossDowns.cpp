@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/Layout.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
@@ -241,13 +242,14 @@ void frmAcrossDowns::FinalLayout()
                 box->setWidth(c);
                 box->setHeight(c);
             }
-    const auto place = [&](int n) {
+    // Puzzle n placed `drop` below where the question area's top and middle put it.
+    const auto place = [&](int n, double drop) {
         runStep("FinalLayout", [&] {
             Puzzle& pz = puzzle(n);
             const double x = (n == 1) ? page.sngLMargin + 6
                              : (n == 3) ? page.sngWrkSpcLeft + 6
                                         : page.sngWrkSpcRight - 7 * c;
-            const double y = n <= 2 ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6;
+            const double y = drop + (n <= 2 ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6);
             // The cells, row by row, each from its neighbour.
             pz.box[1]->move(x, y);
             for (int i = 2; i <= kCells; ++i) {
@@ -286,13 +288,18 @@ void frmAcrossDowns::FinalLayout()
         cellArrays.push_back(a.cells);
     FitBySize(ArrayLabels(cellArrays), [&] {
         for (int n = 1; n <= kPuzzles; ++n)
-            place(n);
+            place(n, 0);
         for (int n = 1; n <= kPuzzles; ++n)
             for (int i = 1; i <= kCells; ++i)
                 if (const Label* text = puzzle(n).cell[at(i)]; text && !text->caption().isEmpty() && text->width() > c - 1.5)
                     return false;
         return true;
     });
+    // Placed from the question area's top, the four puzzles are placed again, at the size
+    // found, as much lower as stands them in the middle of the area.
+    if (const double drop = QuestionBlockDrop(*this); drop != 0)
+        for (int n = 1; n <= kPuzzles; ++n)
+            place(n, drop);
     picWorksheet()->setVisible(true);
 }
 

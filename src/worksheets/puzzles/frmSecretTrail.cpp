@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Layout.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
@@ -238,13 +239,27 @@ void frmSecretTrail::DrawGrids()
         m_pathsToKeep[static_cast<std::size_t>(t - 1)] =
             path.empty() ? std::nullopt : std::optional<std::vector<int>>(std::move(path));
     }
+    // Drawn from the question area's top and middle, the trails are drawn again as much
+    // lower as stands them in the middle of the area.
+    DrawTrailGrids(0);
+    const auto& page = WS().Page();
+    const auto [top, bottom] = TrailsReach();
+    const double drop =
+        CentringDropWithin(top, bottom, page.sngWrkSpcTop, page.sngWrkSpcTop + page.sngWrkSpcHeight);
+    if (drop != 0)
+        DrawTrailGrids(drop);
+}
+
+void frmSecretTrail::DrawTrailGrids(double drop)
+{
+    const int n = GridSize();
     const auto& page = WS().Page();
     const double w = page.sngWrkSpcWidth / 2.0 - 24;
     const double h = page.sngWrkSpcHeight / 2.0 - page.sngWrkSpcHeight * 0.15;
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
         const double left = (t == 1 || t == 3) ? page.sngWrkSpcLeft + 15 : page.sngWrkSpcRight - w;
-        const double top = (t == 1 || t == 2) ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6;
+        const double top = drop + ((t == 1 || t == 2) ? page.sngWrkSpcTop : page.sngWrkSpcCenterH + 6);
         DrawGrid(w, h, left, top, n, n, ElementArray{&host(), vLines(t)}, ElementArray{&host(), hLines(t)});
 
         // The end box: the last column's sides one cell longer, closed by ALine(t).
@@ -269,8 +284,35 @@ void frmSecretTrail::DrawGrids()
 
         tr.caption->move(tr.v[1]->x1(), tr.h[static_cast<std::size_t>(n + 1)]->y1() + 6);
         tr.caption->setVisible(true);
+        PlaceEndBox(t);
     }
 }
+
+std::pair<double, double> frmSecretTrail::TrailsReach() const
+{
+    const int n = GridSize();
+    double top = 0, bottom = 0;
+    bool any = false;
+    const auto add = [&](const Element* e) {
+        if (!e)
+            return;
+        const auto [t, b] = BlockReachOf(*e);
+        top = any ? std::min(top, t) : t;
+        bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    };
+    for (const Trail& tr : m_trails) {
+        for (int i = 1; i <= n + 1; ++i) {
+            add(tr.v[static_cast<std::size_t>(i)]);
+            add(tr.h[static_cast<std::size_t>(i)]);
+        }
+        for (const Element* e : {static_cast<const Element*>(tr.endLine), static_cast<const Element*>(tr.endBox),
+                                 static_cast<const Element*>(tr.marker), static_cast<const Element*>(tr.caption)})
+            add(e);
+    }
+    return {top, bottom};
+}
+
 
 void frmSecretTrail::PlaceCell(int t, int cell)
 {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "worksheets/puzzles/PuzzleForm.h"
@@ -68,6 +69,11 @@ private:
     Trail& trail(int t) { return m_trails[static_cast<std::size_t>(t - 1)]; }
     const Trail& trail(int t) const { return m_trails[static_cast<std::size_t>(t - 1)]; }
 
+    // The grids with their end boxes, markers and captions, `drop` below the places the
+    // question area's top and middle give them.
+    void DrawTrailGrids(double drop);
+    // How far up and down the grids, end boxes, markers and captions of the trails reach.
+    std::pair<double, double> TrailsReach() const;
     void FillTrailNumbers();
     void PlaceTrailNumbers();
     void PlaceCell(int t, int cell);
