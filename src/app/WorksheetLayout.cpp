@@ -332,7 +332,24 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
     bool circles = true;
     // The questions per row of the last placing.
     int placedPerRow = base;
-    auto attempt = [&](int perRow) {
+    // Whether a question stands out of the question area sideways, as QuestionsFit judges
+    // it. The questions are looked at in order and the first that stands out ends the look,
+    // so the labels of the questions after it are not measured at this size.
+    auto outSideways = [&]() {
+        const QRectF area = questionArea();
+        const double left = area.left() - kFitSlack, right = area.right() + kFitSlack;
+        for (const QuestionElements& q : parts) {
+            const FitBox box = fitQuestion(q.parts, q.number).box();
+            if (box.any && (box.l < left || box.r > right))
+                return true;
+        }
+        return false;
+    };
+    // Places the questions `perRow` to a row and tells whether they fit, the rows spaced by
+    // their heights when they do not fit as placed. A layout with a question standing out
+    // sideways fits at no spacing of the rows (they move up and down only): a search passes
+    // it over unspaced, while a layout that stays (`keep`) is spaced all the same.
+    auto attempt = [&](int perRow, bool keep = false) {
         placedPerRow = perRow;
         m_perRowOverride = perRow == base ? 0 : perRow;
         place();
@@ -340,6 +357,8 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
             parts = questionParts(arrays);
             looked = true;
         }
+        if (!keep && outSideways())
+            return false;
         if (partsFit(parts, circles))
             return true;
         spaceRows(parts);
@@ -406,7 +425,7 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
             fits = attempt(q);
     }
     if (!fits)
-        attempt(base);
+        attempt(base, true);
     // A page that fits stands in the middle of the question area: the block is placed again,
     // as it stands, from a top lowered by half of what it leaves below its last row beyond what
     // it leaves above its first (the rows are placed from the area's top). Placed, not moved:
@@ -424,10 +443,10 @@ bool WorksheetForm::LayoutToFit(const QStringList& arrays, const QStringList& si
             auto& page = WS().Page();
             const Single top = page.sngWrkSpcTop;
             page.sngWrkSpcTop = static_cast<Single>(top + drop);
-            const bool lowered = attempt(placedPerRow);
+            const bool lowered = attempt(placedPerRow, true);
             page.sngWrkSpcTop = top;
             if (!lowered || !partsFit(parts, circles))
-                attempt(placedPerRow);
+                attempt(placedPerRow, true);
         }
     }
     m_perRowOverride = 0;
