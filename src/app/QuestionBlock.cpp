@@ -5,11 +5,14 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "app/AppState.h"
 #include "app/WorksheetForm.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -70,14 +73,71 @@ bool standsApartFromTheBlock(const Element& e)
     return apart.contains(e.name());
 }
 
-// The elements of the window's page that make its question block, with how far they reach.
+// How far up and down an element of the block reaches as it prints: a label to its glyphs
+// (nothing when it prints nothing) and its number's ring, anything else as BlockReachOf.
+std::optional<std::pair<double, double>> printedReachOf(const Element& e)
+{
+    const auto* label = dynamic_cast<const Label*>(&e);
+    if (!label)
+        return BlockReachOf(e);
+    const QRectF glyphs = label->ink();
+    std::optional<std::pair<double, double>> reach;
+    if (!glyphs.isEmpty())
+        reach = std::pair{glyphs.top(), glyphs.bottom()};
+    const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
+    if (r > 0) {
+        const double middle = e.top() + e.height() / 2;
+        reach = reach ? std::pair{std::min(reach->first, middle - r), std::max(reach->second, middle + r)}
+                      : std::pair{middle - r, middle + r};
+    }
+    return reach;
+}
+
+// How far up and down a drawing reaches: a line between its ends, a circle to its edge, an
+// arc to its ends and the tops of the circle it passes, a text its line's height.
+std::pair<double, double> drawnReachOf(const DrawnGraphic& g)
+{
+    switch (g.kind) {
+    case DrawnGraphic::Kind::Line:
+        return {std::min(g.p1.y(), g.p2.y()), std::max(g.p1.y(), g.p2.y())};
+    case DrawnGraphic::Kind::Ellipse:
+        return {g.box.top(), g.box.bottom()};
+    case DrawnGraphic::Kind::Arc: {
+        const double cy = g.box.center().y(), ry = g.box.height() / 2;
+        const double from = std::min(g.startAngle, g.startAngle + g.sweepAngle);
+        const double to = std::max(g.startAngle, g.startAngle + g.sweepAngle);
+        const auto yAt = [&](double degrees) { return cy - ry * std::sin(degrees * M_PI / 180); };
+        double top = std::min(yAt(from), yAt(to)), bottom = std::max(yAt(from), yAt(to));
+        // The arc passes the circle's top at 90 degrees and its foot at 270, once a turn.
+        const auto passes = [&](double at) { return std::ceil((from - at) / 360) * 360 + at <= to; };
+        if (passes(90))
+            top = cy - ry;
+        if (passes(270))
+            bottom = cy + ry;
+        return {top, bottom};
+    }
+    case DrawnGraphic::Kind::Text:
+        return {g.p1.y(), g.p1.y() + lineHeight(g.font)};
+    }
+    return {g.p1.y(), g.p1.y()};
+}
+
+// The elements of the window's page that make its question block, with how far they reach;
+// `asPrinted`, to the ink of its labels and with what is drawn on the page.
 struct QuestionBlockParts {
     std::vector<Element*> block, hidden;
     double top = 0, bottom = 0;
     bool any = false;
+
+    void reach(double t, double b)
+    {
+        top = any ? std::min(top, t) : t;
+        bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    }
 };
 
-QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page)
+QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page, bool asPrinted = false)
 {
     const clsPage& p = form.WS().Page();
     const std::vector<ElementArray<>> answers = form.AnswerArrays();
@@ -97,11 +157,14 @@ QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page)
             continue;
         }
         parts.block.push_back(e);
-        const auto [t, b] = BlockReachOf(*e);
-        parts.top = parts.any ? std::min(parts.top, t) : t;
-        parts.bottom = parts.any ? std::max(parts.bottom, b) : b;
-        parts.any = true;
+        if (const auto reach = asPrinted ? printedReachOf(*e) : BlockReachOf(*e))
+            parts.reach(reach->first, reach->second);
     }
+    if (asPrinted)
+        for (const DrawnGraphic& g : page->graphics()) {
+            const auto [t, b] = drawnReachOf(g);
+            parts.reach(t, b);
+        }
     return parts;
 }
 
@@ -156,6 +219,29 @@ void CentreQuestionBlock(WorksheetForm& form)
         g.box.translate(0, drop);
         page->addGraphic(g);
     }
+}
+
+double WholeUnitDrop(double drop) { return drop > 0 ? std::ceil(drop - 0.5) : std::floor(drop + 0.5); }
+
+void FigureBlock::centre(WorksheetForm& form, const std::vector<ElementArray<>>& figures,
+                         const std::function<void()>& layOut)
+{
+    const PictureBox* page = form.picWorksheet();
+    if (!std::exchange(m_placed, false) || App().IsOpeningFile || !page)
+        return;
+    const QuestionBlockParts parts = questionBlockOf(form, page, true);
+    if (!parts.any)
+        return;
+    const clsPage& p = form.WS().Page();
+    const double drop = WholeUnitDrop(
+        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight));
+    if (drop == 0)
+        return;
+    for (const ElementArray<>& array : figures)
+        for (int i = 1; i <= p.intQuestions; ++i)
+            if (Element* e = array.at(i))
+                LowerElement(*e, drop);
+    layOut();
 }
 
 }  // namespace tv

@@ -3,12 +3,15 @@
 // questions and what goes with them (a table's heads, a price box), as opposed to the header
 // and footer, the answer bank and the answer-key mark.
 
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "platform/page/Element.h"
 
 namespace tv {
 
-class Element;
 class WorksheetForm;
 
 // How far a block reaching from top to bottom must go down (up when below 0) to stand as far
@@ -55,5 +58,29 @@ bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBo
 // questions 1 to n that HiddenElementMovesWithBlock takes, and the page's drawings. A block
 // taller than the area (a number's ring reaching above it) stays where it is.
 void CentreQuestionBlock(WorksheetForm& form);
+
+// The drop to the nearest whole unit, halves towards 0: a block that was stood in the middle
+// on whole units gives 0 when it is measured again.
+double WholeUnitDrop(double drop);
+
+// The figures of a page that are placed with its questions (cells, squares, rectangles) from
+// the question area's top, and stand on whole units as a worksheet file keeps them. Opened
+// from a file, they keep the places the file gives; laid out again (a new numbering, an
+// edited answer), they keep where they stand.
+class FigureBlock {
+public:
+    // The figures were just placed from the area's top: the new page, Generate, a reload.
+    void placed() { m_placed = true; }
+    // After the page's layout, when its figures were just placed (and no file is being
+    // opened): the block is measured as it prints (its labels to their glyphs, what is
+    // drawn on the page with it), elements 1 to n of `figures` go down by the whole-unit
+    // drop that stands it in the middle of the question area, and `layOut` lays what stands
+    // on and around them again from their new places, as it does for an opened file. A
+    // block taller than the area stays where it is.
+    void centre(WorksheetForm& form, const std::vector<ElementArray<>>& figures, const std::function<void()>& layOut);
+
+private:
+    bool m_placed = false;
+};
 
 }  // namespace tv

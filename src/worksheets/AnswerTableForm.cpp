@@ -1,6 +1,8 @@
 #include "worksheets/AnswerTableForm.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
@@ -32,13 +34,26 @@ constexpr double kNumberStrip = 9;
 constexpr double kFirstColumn = 24;
 // Below the smallest print size a text still too big shrinks by this factor at a time,
 // down to this size at the least.
-constexpr double kShrinkStep = 0.85;
+constexpr double kShrinkStep = 0.95;
 constexpr double kSmallestSize = 0.5;
 // Labels stacked in one cell stand closer than their boxes by this share of a line: their
 // boxes hold room above the figures and below the commas that the printed text never uses.
 constexpr double kStackOverlap = 0.15;
 // Room between a text's ink and the edge of a rule above or below it.
 constexpr double kRuleClearance = 0.25;
+// The height a row keeps for its circled question number (radius 3, standing 0.75 below
+// the row's middle).
+constexpr double kNumberCircleRoom = 2 * (3 + 0.75);
+
+// The sizes a cell's text tries, largest first: the worksheet's size and the smaller print
+// sizes, then smaller in proportion.
+std::vector<double> answerCellSizes(double start)
+{
+    std::vector<double> sizes = FittingFontSizes(start);
+    while (sizes.back() * kShrinkStep >= kSmallestSize)
+        sizes.push_back(sizes.back() * kShrinkStep);
+    return sizes;
+}
 
 // The family's window values of a table page: no answer lines, per-row or numbering
 // options; the numbers of the first column (and the second numbers of pairs) edited in
@@ -63,47 +78,26 @@ NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
 
 }  // namespace
 
-double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                                  double start, double gap)
-{
-    if (labels.empty())
-        return start;
-    const double left = align == CellAlign::Left ? kListInset : kTableCellPad;
-    const double roomAcross = std::max(cell.width() - left - kTableCellPad, 1.0);
-    const double roomDown = std::max(cell.height() - 2 * gap, 0.0);
-    // Where each label's top stands below the first's, and how far down the stack's ink
-    // reaches from there.
-    std::vector<double> tops(labels.size());
-    double inkTop = 0, inkBottom = 0;
-    auto stack = [&] {
-        bool any = false;
-        double y = 0;
-        for (std::size_t k = 0; k < labels.size(); ++k) {
-            const Label* l = labels[k];
-            if (k > 0)
-                y -= kStackOverlap * lineHeight(l->font());
-            tops[k] = y;
-            const QRectF ink = l->ink();
-            if (!ink.isEmpty()) {
-                const double t = y + ink.top() - l->top(), b = y + ink.bottom() - l->top();
-                inkTop = any ? std::min(inkTop, t) : t;
-                inkBottom = any ? std::max(inkBottom, b) : b;
-                any = true;
-            }
-            y += l->height();
-        }
-        // Nothing prints: nothing to fit.
-        if (!any)
-            inkTop = inkBottom = 0;
-    };
-    auto setSize = [&](double size) {
+// The labels of one cell stacked top to bottom at one size: where each label's top stands
+// below the first's and how far down the stack's ink reaches from there.
+class AnswerTableForm::CellStack {
+public:
+    CellStack(const std::vector<Label*>& labels, double roomAcross, bool wrap)
+        : m_labels(labels), m_roomAcross(roomAcross), m_wrap(wrap), m_tops(labels.size())
+    {
+    }
+
+    // Sets every label to `size` (a list wrapped within the room across, other texts on one
+    // line) and stacks them; returns whether every line fits across.
+    bool setSize(double size)
+    {
         double widest = 0;
-        for (Label* l : labels) {
+        for (Label* l : m_labels) {
             l->setWordWrap(false);
             if (l->fontSize() != size)
                 l->setFontSize(size);
-            if (wrap) {
-                WrapWithin(l, roomAcross, QString());
+            if (m_wrap) {
+                WrapWithin(l, m_roomAcross, QString());
                 for (const TextLine& line : l->lines())
                     widest = std::max(widest, line.width);
             } else {
@@ -111,8 +105,67 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
             }
         }
         stack();
-        return inkBottom - inkTop <= roomDown && widest <= roomAcross;
-    };
+        return widest <= m_roomAcross;
+    }
+
+    double inkTop() const { return m_inkTop; }
+    double inkHeight() const { return m_inkBottom - m_inkTop; }
+    double top(std::size_t k) const { return m_tops[k]; }
+
+private:
+    void stack()
+    {
+        bool any = false;
+        double y = 0;
+        for (std::size_t k = 0; k < m_labels.size(); ++k) {
+            const Label* l = m_labels[k];
+            if (k > 0)
+                y -= kStackOverlap * lineHeight(l->font());
+            m_tops[k] = y;
+            const QRectF ink = l->ink();
+            if (!ink.isEmpty()) {
+                const double t = y + ink.top() - l->top(), b = y + ink.bottom() - l->top();
+                m_inkTop = any ? std::min(m_inkTop, t) : t;
+                m_inkBottom = any ? std::max(m_inkBottom, b) : b;
+                any = true;
+            }
+            y += l->height();
+        }
+        // Nothing prints: nothing to fit.
+        if (!any)
+            m_inkTop = m_inkBottom = 0;
+    }
+
+    const std::vector<Label*>& m_labels;
+    double m_roomAcross;
+    bool m_wrap;
+    std::vector<double> m_tops;
+    double m_inkTop = 0, m_inkBottom = 0;
+};
+
+double AnswerTableForm::RoomAcross(const Element& cell, CellAlign align)
+{
+    return std::max(cell.width() - (align == CellAlign::Left ? kListInset : kTableCellPad) - kTableCellPad, 1.0);
+}
+
+double AnswerTableForm::CellNeed(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+                                 double size, double gap)
+{
+    CellStack stack(labels, RoomAcross(cell, align), wrap);
+    if (!stack.setSize(size))
+        return std::numeric_limits<double>::infinity();
+    // A hair more than the ink, so that the row fits it however its rules add up.
+    return stack.inkHeight() + 2 * gap + 1e-6;
+}
+
+double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+                                  double start, double gap)
+{
+    if (labels.empty())
+        return start;
+    const double left = align == CellAlign::Left ? kListInset : kTableCellPad;
+    const double roomDown = std::max(cell.height() - 2 * gap, 0.0);
+    CellStack stack(labels, RoomAcross(cell, align), wrap);
     // A size at which the captions, each one line a paragraph, are already taller than the
     // cell cannot fit however they wrap: it is passed over without measuring a caption. The
     // ink of a stack is shorter than its boxes by less than one line at either end.
@@ -129,29 +182,23 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
         }
         return least > roomDown;
     };
-    bool fits = false;
     bool passedOver = false;
     double size = start;
-    auto tryAt = [&](double s) {
+    for (double s : answerCellSizes(start)) {
         size = s;
         passedOver = tooTall(s);
-        return !passedOver && setSize(s);
-    };
-    for (double s : FittingFontSizes(start)) {
-        if ((fits = tryAt(s)))
+        if (!passedOver && stack.setSize(s) && stack.inkHeight() <= roomDown)
             break;
     }
-    while (!fits && size * kShrinkStep >= kSmallestSize)
-        fits = tryAt(size * kShrinkStep);
     // Nothing fits: the labels stand at the smallest size tried.
     if (passedOver)
-        setSize(size);
+        stack.setSize(size);
     // The ink centred down the cell.
-    const double y = cell.top() + cell.height() / 2 - (inkTop + inkBottom) / 2;
+    const double y = cell.top() + cell.height() / 2 - (2 * stack.inkTop() + stack.inkHeight()) / 2;
     for (std::size_t k = 0; k < labels.size(); ++k) {
         Label* l = labels[k];
         const double x = align == CellAlign::Left ? cell.left() + left : cell.left() + cell.width() / 2 - l->width() / 2;
-        l->move(x, y + tops[k]);
+        l->move(x, y + stack.top(k));
     }
     return size;
 }
@@ -323,7 +370,7 @@ void AnswerTableForm::ClearAnswersExtra()
 
 // ---- Layout -------------------------------------------------------------------------------
 
-void AnswerTableForm::DrawTable()
+void AnswerTableForm::DrawTable(const std::vector<double>& heights)
 {
     clsPage& page = WS().Page();
     page.intQuestionsPerRow = 1;
@@ -335,7 +382,8 @@ void AnswerTableForm::DrawTable()
     // Rules of another count or activity go; the table's own are shown again.
     ShowArrays({QStringLiteral("linVertical"), QStringLiteral("linHorizontal")}, elements(), false);
     DrawGridColumns(width, page.sngWrkSpcHeight, page.sngWrkSpcLeft + kNumberStrip, page.sngWrkSpcTop, rowCount(),
-                    Columns(), widths, linVertical, linHorizontal, Shape1);
+                    Columns(), widths, linVertical, linHorizontal, Shape1,
+                    heights.size() == static_cast<std::size_t>(rowCount()) ? heights : std::vector<double>{});
 }
 
 std::array<std::vector<Label*>, 3> AnswerTableForm::RowCells(int i) const
@@ -347,24 +395,133 @@ std::array<std::vector<Label*>, 3> AnswerTableForm::RowCells(int i) const
     return {{{&lblFirstNum[i], &lblSecondNum[i]}, {&lblAnswer[i], &lblAnswer2[i]}, {&lblAnswer3[i]}}};
 }
 
+AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap)
+{
+    const int n = rowCount() - 1;
+    const int columns = Columns();
+    const double size = WS().Font().sngSize;
+    TableSizes sizes;
+    sizes.columns = {size, size, size};
+    for (int c = 1; c <= 4; ++c) {
+        Label& head = lblHeader[c];
+        head.setCaption(m_table.headers.value(c - 1));
+        head.setVisible(c <= columns);
+        if (c <= columns)
+            sizes.headers[c - 1] = PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap);
+    }
+    AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
+    // Each cell at the largest size that fits it; then the numbers and the single answers
+    // of the third column all take the smallest size of their column, so that a longer
+    // number does not stand smaller than its neighbours.
+    for (int i = 1; i <= n; ++i) {
+        const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+        for (int c = 1; c <= columns; ++c)
+            sizes.columns[c - 1] =
+                std::min(sizes.columns[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c),
+                                                           c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap));
+        for (Label* number : cells[0])
+            number->setVisible(true);
+    }
+    for (int i = 1; i <= n; ++i) {
+        const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+        for (int c : {1, 3})
+            if (c <= columns && sizes.columns[c - 1] < size)
+                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, sizes.columns[c - 1], gap);
+    }
+    return sizes;
+}
+
+std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, double gap)
+{
+    const int rows = rowCount();
+    const int columns = Columns();
+    const double height = WS().Page().sngWrkSpcHeight;
+    // The header row needs its heads at the sizes they stand in.
+    double headNeed = 0;
+    for (int c = 1; c <= columns; ++c)
+        headNeed = std::max(headNeed, CellNeed({&lblHeader[c]}, Cell(1, c), CellAlign::Centred, false,
+                                               even.headers[c - 1], gap));
+    // What row i needs for its lists at `size`, its numbers and single answer at that size
+    // too (at most the size of their column now) and its circled number.
+    auto needOf = [&](int i, double size) {
+        const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+        double need = kNumberCircleRoom;
+        for (int c = 1; c <= columns; ++c) {
+            const bool list = c == 2;
+            need = std::max(need, CellNeed(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
+                                           list, list ? size : std::min(size, even.columns[c - 1]), gap));
+        }
+        return need;
+    };
+    auto needsAt = [&](double size) {
+        std::vector<double> needs{headNeed};
+        for (int i = 1; i < rows; ++i)
+            needs.push_back(needOf(i, size));
+        return needs;
+    };
+    auto sum = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
+    // The largest size at which every row's texts fit the table together (the sizes are
+    // tried by halves; a larger size never needs less).
+    const std::vector<double> sizes = answerCellSizes(WS().Font().sngSize);
+    std::size_t lo = 0, hi = sizes.size();  // no size before lo fits; hi is the first that does
+    std::vector<double> needs;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        std::vector<double> atMid = needsAt(sizes[mid]);
+        if (sum(atMid) <= height) {
+            hi = mid;
+            needs = std::move(atMid);
+        } else {
+            lo = mid + 1;
+        }
+    }
+    // No size lifts the smallest list: the rows stay even.
+    if (rows < 2 || hi == sizes.size() || sizes[hi] <= even.columns[1])
+        return {};
+    // The header row its need, every question row its need, and the rows that need less
+    // all one height, sharing what is left.
+    std::vector<double> sorted(needs.begin() + 1, needs.end());
+    std::sort(sorted.begin(), sorted.end());
+    double rest = height - needs[0];
+    double level = sorted.back();
+    for (std::size_t k = sorted.size(); k-- > 0;) {
+        // The rows of the k + 1 smallest needs stand at one height unless the tallest of
+        // them needs more.
+        const double share = rest / static_cast<double>(k + 1);
+        if (share >= sorted[k]) {
+            level = share;
+            break;
+        }
+        rest -= sorted[k];
+    }
+    std::vector<double> heights{needs[0]};
+    for (std::size_t k = 1; k < needs.size(); ++k)
+        heights.push_back(std::max(needs[k], level));
+    return heights;
+}
+
 void AnswerTableForm::FinalLayout()
 {
     const clsPage& page = WS().Page();
     const int n = rowCount() - 1;
-    const int columns = Columns();
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("DrawTable", [&] { DrawTable(); });
     // Room kept between a text's ink and the middle of the rules above and below it.
     const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + kRuleClearance;
+    // The rows share the table evenly while every list stands at a readable size at least;
+    // otherwise each row takes the height its texts need at the largest size the table
+    // holds, and the rows that need less share what is left.
     runStep("FinalLayout", [&] {
-        for (int c = 1; c <= 4; ++c) {
-            Label& head = lblHeader[c];
-            head.setCaption(m_table.headers.value(c - 1));
-            head.setVisible(c <= columns);
-            if (c <= columns)
-                PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap);
+        const TableSizes even = PlaceTexts(gap);
+        if (even.columns[1] >= FittingFontSizes(WS().Font().sngSize).back() - 1e-6)
+            return;
+        const std::vector<double> heights = RowHeightsByTexts(even, gap);
+        if (heights.empty()) {
+            PlaceTexts(gap);
+            return;
         }
-        AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
+        DrawTable(heights);
+        PlaceTexts(gap);
     });
     // The numbers, styled first so that each is centred on its row at its own size; the
     // circles drawn round them once they stand.
@@ -378,28 +535,6 @@ void AnswerTableForm::FinalLayout()
         }
         picWorksheet()->cls();
         SetupQuestionNumbers(host(), picWorksheet(), lblNumber, n, 1, NumberingByRow, WS().Font().lngColor);
-    });
-    runStep("FinalLayout", [&] {
-        const double size = WS().Font().sngSize;
-        // Each cell at the largest size that fits it; then the numbers and the single answers
-        // of the third column all take the smallest size of their column, so that a longer
-        // number does not stand smaller than its neighbours.
-        std::array<double, 3> columnSize{size, size, size};
-        for (int i = 1; i <= n; ++i) {
-            const std::array<std::vector<Label*>, 3> cells = RowCells(i);
-            for (int c = 1; c <= columns; ++c)
-                columnSize[c - 1] =
-                    std::min(columnSize[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c),
-                                                            c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap));
-            for (Label* number : cells[0])
-                number->setVisible(true);
-        }
-        for (int i = 1; i <= n; ++i) {
-            const std::array<std::vector<Label*>, 3> cells = RowCells(i);
-            for (int c : {1, 3})
-                if (c <= columns && columnSize[c - 1] < size)
-                    PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, columnSize[c - 1], gap);
-        }
     });
     // The other activity's numbers and answers never show.
     runStep("FinalLayout", [&] {

@@ -4,8 +4,10 @@
 // with the number (or two numbers, one above the other, in an activity of pairs) in the
 // first column "#", the answer list in the wide second column and a single answer (the
 // common factor or multiple, or whether the number is prime) in the narrow third. The
-// circled question numbers stand in the strip left of the table. Every row is the question
-// area's height shared by the questions and the header, whatever its texts.
+// circled question numbers stand in the strip left of the table. The rows share the question
+// area's height evenly while every list stands at a readable size at least; a page with lists
+// too long for that gives each row the height its texts need and lets the others share the
+// rest.
 //
 // The table is drawn again (DrawTable) on the new, open, reload and generate paths and by
 // every layout, so that it always has the page's question area and the current count and
@@ -94,8 +96,9 @@ protected:
     std::vector<ElementArray<>> answerArrays() const override;
 
     // The ruled table of the current count and activity over the question area: rules
-    // shown (the others hidden) and cells placed.
-    void DrawTable();
+    // shown (the others hidden) and cells placed; the rows even, or of the given heights
+    // (one a row, the header row first).
+    void DrawTable(const std::vector<double>& heights = {});
 
     ElementArray<OptionButton> optActivity;
     ElementArray<Label> lblFirstNum, lblSecondNum, lblAnswer, lblAnswer2, lblAnswer3, lblHeader;
@@ -116,6 +119,25 @@ private:
 
     // How a cell's labels stand in it.
     enum class CellAlign { Centred, Left };
+    // The labels of one cell stacked at one size.
+    class CellStack;
+    // The sizes a table's texts stand in: each column head's, and the smallest of each
+    // column (the lists' smallest in the second).
+    struct TableSizes {
+        std::array<double, 3> headers{}, columns{};
+    };
+    // Places the column heads and every row's texts in the cells as drawn.
+    TableSizes PlaceTexts(double gap);
+    // Row heights (the header row first) that give the smallest list the largest size the
+    // question area holds: each row the height its texts need at that size, the rows that
+    // need less all one height; empty when no size beats the even rows' `even`.
+    std::vector<double> RowHeightsByTexts(const TableSizes& even, double gap);
+    // The width a cell leaves its text.
+    static double RoomAcross(const Element& cell, CellAlign align);
+    // The height the labels of a cell need at `size` (their ink stacked, the gap above and
+    // below), infinite when a line does not fit across; the labels are left at that size.
+    static double CellNeed(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+                           double size, double gap);
     // Sets the labels of one cell, stacked top to bottom, in one font size that lets the
     // printed text of all of them (its ink, not the labels' boxes) fit inside the cell less
     // `gap` above and below: the largest of `start` and the smaller print sizes, then

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -46,17 +47,21 @@ struct TableSet {
     bool withEnds; // Factors: "Include 1 and Original Number"
     const char *low, *high;
     // The widest options of the type (the longest lists of the largest numbers): the
-    // smallest printed size a list takes on Letter, A4 and Legal at any count. A row of
-    // the longest lists (a number with forty factors and more) cannot hold them larger.
+    // smallest printed size a list takes on Letter, A4 and Legal at any count. The rows of
+    // the longest lists (a number with forty factors and more) take more of the table's
+    // height than the others to hold them at that size.
     std::array<double, 3> leastPrinted = {0, 0, 0};
+    // Every list fits a row of an even share of the table at the smallest print size, so
+    // the rows stay even.
+    bool evenRows = true;
 };
 const TableSet kSets[] = {
     {"Factors", Kind::Factors, 0, true, "10", "100"},
-    {"FactorsNoEndsLarge", Kind::Factors, 0, false, "1", "9999"},
+    {"FactorsNoEndsLarge", Kind::Factors, 0, false, "1", "9999", {7.5, 7.5, 7.5}, false},
     {"FactorsFromZero", Kind::Factors, 0, true, "0", "40"},
     {"Gcf", Kind::Factors, 1, true, "10", "100"},
-    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999"},
-    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {4.5, 4.5, 6}},
+    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {7, 7.5, 7.5}, false},
+    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {6, 7.5, 7.5}, false},
     {"GcfFromZero", Kind::Factors, 1, true, "0", "60"},
     {"Multiples", Kind::Multiples, 0, false, "2", "20"},
     {"MultiplesLarge", Kind::Multiples, 0, false, "0", "999"},
@@ -162,8 +167,9 @@ struct Rect {
     double left, top, width, height;
 };
 
-// The table the page should show, by the test's own geometry: column c of row r.
-Rect cellOf(TableWindow& w, const TableSet& set, int n, int r, int c)
+// The table the page should show, by the test's own geometry: column c of row r, the row
+// between the page's rules r and r + 1 (checked apart).
+Rect cellOf(TableWindow& w, const TableSet& set, int r, int c)
 {
     const auto& page = w->WS().Page();
     const double width = page.sngWrkSpcWidth - 9;
@@ -177,8 +183,8 @@ Rect cellOf(TableWindow& w, const TableSet& set, int n, int r, int c)
     double left = page.sngWrkSpcLeft + 9;
     for (int k = 1; k < c; ++k)
         left += widths[std::size_t(k - 1)];
-    const double h = page.sngWrkSpcHeight / (n + 1);
-    return {left, page.sngWrkSpcTop + (r - 1) * h, widths[std::size_t(c - 1)], h};
+    const double top = w.line("linHorizontal", r)->y1(), bottom = w.line("linHorizontal", r + 1)->y1();
+    return {left, top, widths[std::size_t(c - 1)], bottom - top};
 }
 
 // The label's printed text (when it has any) stands wholly inside the rectangle, clear of
@@ -217,11 +223,63 @@ QStringList answersOf(const TableSet& set)
     return {"lblAnswer"};
 }
 
+// The printed lines of a row's lists.
+int listLines(TableWindow& w, const TableSet& set, int i)
+{
+    int lines = 0;
+    for (const auto& [names, column] : cellLabels(set))
+        if (column == 2)
+            for (const char* name : names)
+                if (!w.label(name, i)->caption().isEmpty())
+                    lines += int(w.label(name, i)->lines().size());
+    return lines;
+}
+
+// The table's n + 1 rows over the question area: the header row, then one row a question,
+// evenly or (where the set allows) a row of longer lists taller than the rows of the
+// fewest lines, which all stand at one height; every row holds its circled number.
+void checkRows(TableWindow& w, const TableSet& set, int n)
+{
+    const auto& page = w->WS().Page();
+    std::vector<double> ys;
+    for (int k = 1; k <= 32; ++k) {
+        const Line* rule = w.line("linHorizontal", k);
+        if (!rule)
+            continue;
+        ASSERT_EQ(rule->visible(), k <= n + 2) << k;
+        if (k <= n + 2)
+            ys.push_back(rule->y1());
+    }
+    ASSERT_EQ(ys.size(), std::size_t(n + 2));
+    EXPECT_NEAR(ys.front(), page.sngWrkSpcTop, 1e-3);
+    EXPECT_NEAR(ys.back(), page.sngWrkSpcTop + page.sngWrkSpcHeight, 1e-3);
+    if (set.evenRows) {
+        for (int k = 1; k <= n + 2; ++k)
+            EXPECT_NEAR(ys[std::size_t(k - 1)], page.sngWrkSpcTop + (k - 1) * page.sngWrkSpcHeight / (n + 1), 1e-3) << k;
+        return;
+    }
+    double shortest = 1e9;
+    int fewest = 1 << 20;
+    for (int i = 1; i <= n; ++i) {
+        const double h = ys[std::size_t(i + 1)] - ys[std::size_t(i)];
+        EXPECT_GE(h, 2 * (3 + 0.75) - 1e-3) << "row " << i << " too low for its circle";
+        shortest = std::min(shortest, h);
+        fewest = std::min(fewest, listLines(w, set, i));
+    }
+    for (int i = 1; i <= n; ++i)
+        if (ys[std::size_t(i + 1)] - ys[std::size_t(i)] > shortest + 1e-3)
+            EXPECT_GT(listLines(w, set, i), fewest) << "row " << i << " is taller without more lines";
+}
+
 // Checks a generated page of n rows against the test's arithmetic and geometry; `least`
-// takes the smallest size a list stands in.
-void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& loc, double& least)
+// takes the smallest size a list stands in, and a list short enough for one line at the
+// smallest print size stands at `readable` at least.
+void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& loc, double& least, double readable)
 {
     ASSERT_EQ(w->WS().Page().intQuestions, n);
+    checkRows(w, set, n);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // Half a rule's stroke: a text's ink keeps off the rules.
     const double clear = 0.375 * std::max(w.line("linHorizontal", 1)->borderWidth(), 1);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
@@ -268,15 +326,16 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
         // beside its row.
         for (const auto& [names, column] : cellLabels(set)) {
             for (const char* name : names)
-                expectInside(w.label(name, i), cellOf(w, set, n, i + 1, column), clear, name, i);
+                expectInside(w.label(name, i), cellOf(w, set, i + 1, column), clear, name, i);
             if (names.size() == 2 && !w.label(names[0], i)->caption().isEmpty() &&
                 !w.label(names[1], i)->caption().isEmpty())
                 EXPECT_LT(w.label(names[0], i)->ink().bottom(), w.label(names[1], i)->ink().top()) << names[0] << " row " << i;
             if (column != 2)
                 continue;
             // Lists short enough for one line each at the smallest print size stand at
-            // that size at least: a smaller one would be hard to read.
-            const Rect cell = cellOf(w, set, n, i + 1, column);
+            // that size at least (a little less on a page of the longest lists, which
+            // share the table with them): a smaller one would be hard to read.
+            const Rect cell = cellOf(w, set, i + 1, column);
             bool oneLine = true;
             for (const char* name : names) {
                 const Label* l = w.label(name, i);
@@ -287,12 +346,12 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
             }
             if (oneLine)
                 for (const char* name : names)
-                    EXPECT_GE(w.label(name, i)->fontSize(), kSmallestPrintSize) << name << " row " << i;
+                    EXPECT_GE(w.label(name, i)->fontSize(), readable) << name << " row " << i;
         }
         const Label* number = w.label("lblNumber", i);
         EXPECT_TRUE(number->visible());
         EXPECT_EQ(number->caption(), QString::number(i));
-        const Rect row = cellOf(w, set, n, i + 1, 1);
+        const Rect row = cellOf(w, set, i + 1, 1);
         const double cx = number->left() + number->width() / 2, cy = number->top() + number->height() / 2;
         EXPECT_GE(cx - 3, w->WS().Page().sngWrkSpcLeft - 1e-3);
         EXPECT_LE(cx + 3, row.left);
@@ -314,30 +373,21 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
     if (high - low + 1 >= 4 * static_cast<long long>(drawn.size()))
         EXPECT_EQ(std::set<long long>(drawn.begin(), drawn.end()).size(), drawn.size());
 
-    // The table: n + 1 rows of equal height over the question area, its columns' rules.
-    const auto& page = w->WS().Page();
+    // The table's columns' rules.
     const int columns = set.kind == Kind::Primes || pairs ? 3 : 2;
-    for (int k = 1; k <= 32; ++k) {
-        const Line* rule = w.line("linHorizontal", k);
-        if (!rule)
-            continue;
-        ASSERT_EQ(rule->visible(), k <= n + 2) << k;
-        if (k <= n + 2)
-            EXPECT_NEAR(rule->y1(), page.sngWrkSpcTop + (k - 1) * page.sngWrkSpcHeight / (n + 1), 1e-3);
-    }
     for (int k = 1; k <= 4; ++k) {
         const Line* rule = w.line("linVertical", k);
         ASSERT_EQ(rule->visible(), k <= columns + 1) << k;
         if (k <= columns + 1)
-            EXPECT_NEAR(rule->x1(), k == 1 ? cellOf(w, set, n, 1, 1).left
-                                           : cellOf(w, set, n, 1, k - 1).left + cellOf(w, set, n, 1, k - 1).width,
+            EXPECT_NEAR(rule->x1(), k == 1 ? cellOf(w, set, 1, 1).left
+                                           : cellOf(w, set, 1, k - 1).left + cellOf(w, set, 1, k - 1).width,
                         1e-3);
     }
     for (int c = 1; c <= 4; ++c) {
         const Label* head = w.label("lblHeader", c);
         ASSERT_EQ(head->visible(), c <= columns) << c;
         if (c <= columns)
-            expectInside(head, cellOf(w, set, n, 1, c), clear, "lblHeader", 0);
+            expectInside(head, cellOf(w, set, 1, c), clear, "lblHeader", 0);
     }
 
     // Only the current activity's answers show on the key, and none on the sheet.
@@ -379,13 +429,14 @@ TEST_P(AnswerTableSweep, EveryAnswerIsExactAndInItsCell)
     const int pages = Sweep(1000) / 6 + 1;
     // The printed size of a list (twice its canvas size) stays readable.
     const double leastPrinted = set.leastPrinted[paper == Letter ? 0 : paper == A4 ? 1 : 2];
+    const double readable = leastPrinted > 0 ? std::min(kSmallestPrintSize, leastPrinted / 2) : kSmallestPrintSize;
     double least = 1e9;
     for (int p = 0; p < pages; ++p) {
         SCOPED_TRACE(p);
         const int n = p % 3 == 0 ? most : 1 + p % most;
         w.box("txtQuestions")->setText(QString::number(n));
         w->Generate();
-        checkPage(w, set, n, loc, least);
+        checkPage(w, set, n, loc, least, readable);
         EXPECT_GE(2 * least, leastPrinted) << n << " rows";
         if (HasFailure())
             return;
@@ -635,7 +686,8 @@ TEST(AnswerTables, PathsRedrawTheTable)
     EXPECT_NE(after, before);
 }
 
-// A page read from its file keeps its activity, numbers, answers and table.
+// A page read from its file keeps its activity, numbers, answers and table, rows of the
+// longest lists (taller than the others) too.
 TEST(AnswerTables, SaveAndOpenKeepsThePage)
 {
     for (const char* cls : {"frmFactors", "frmMultiples", "frmPrimeNumbers"}) {
@@ -643,6 +695,8 @@ TEST(AnswerTables, SaveAndOpenKeepsThePage)
         TableWindow w(cls);
         if (w->host().find("optActivity", 1))
             w.get<OptionButton>("optActivity", 1)->click();
+        if (std::string(cls) == "frmFactors")
+            SetRange(w, "1000", "9999");
         w.box("txtQuestions")->setText("30");
         w->Generate();
         const auto opened = w.saveAndOpen();
@@ -658,6 +712,14 @@ TEST(AnswerTables, SaveAndOpenKeepsThePage)
                     EXPECT_NEAR(o->top(), l->top(), 1e-3) << name << i;
                 }
         EXPECT_TRUE(opened->host().get<Line>("linHorizontal", n + 2)->visible());
+        std::set<double> heights;
+        for (int k = 1; k <= n + 2; ++k) {
+            EXPECT_NEAR(opened->host().get<Line>("linHorizontal", k)->y1(), w.line("linHorizontal", k)->y1(), 1e-3) << k;
+            if (k > 2)
+                heights.insert(std::round(100 * (w.line("linHorizontal", k)->y1() - w.line("linHorizontal", k - 1)->y1())));
+        }
+        if (std::string(cls) == "frmFactors")
+            EXPECT_GT(heights.size(), 1u) << "rows of the longest lists stand taller";
     }
 }
 

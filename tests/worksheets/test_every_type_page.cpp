@@ -11,6 +11,7 @@
 
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
+#include "app/WorksheetFiles.h"
 #include "print/PrintRoutines.h"
 #include "support/every_type.h"
 #include "worksheets/measurement/frmGraphPaper4.h"
@@ -39,14 +40,16 @@ QRectF arcPath(const QRectF& ellipse, double startDeg, double sweepDeg)
     if (std::abs(sweepDeg) >= 360)
         return ellipse;
     const int steps = 180;
-    QRectF box;
+    // Spanned by hand: QRectF::united passes over boxes without size, as a point's is.
+    double left = 0, top = 0, right = 0, bottom = 0;
     for (int k = 0; k <= steps; ++k) {
         const double a = (startDeg + sweepDeg * k / steps) * M_PI / 180;
         const QPointF p(ellipse.center().x() + ellipse.width() / 2 * std::cos(a),
                         ellipse.center().y() - ellipse.height() / 2 * std::sin(a));
-        box = k == 0 ? QRectF(p, p) : box.united(QRectF(p, p));
+        left = k == 0 ? p.x() : std::min(left, p.x()), right = k == 0 ? p.x() : std::max(right, p.x());
+        top = k == 0 ? p.y() : std::min(top, p.y()), bottom = k == 0 ? p.y() : std::max(bottom, p.y());
     }
-    return box;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 std::vector<Ink> inkOf(const std::vector<PrintOp>& ops)
@@ -460,16 +463,6 @@ void expectBalanced(const Bands& bands)
 const std::map<std::string, const char*>& BlockNotCentredYet()
 {
     static const std::map<std::string, const char*> types = {
-        {"frmPolygons", "the figures keep the places the questions were made with while the labels are laid out "
-                        "again from the question area: the block moved as one comes apart when the file is opened"},
-        {"frmCircles", "as Polygons: figures placed with the questions, labels on every layout"},
-        {"frmAngles", "the figures' squares keep the places the questions were made with; the angles and labels "
-                      "are laid out again in them"},
-        {"frmMeasuringShapes", "the rectangles stand on whole units and an opened file lays the labels around them "
-                               "again; moved by a fraction of a unit with the block, the page opened from a file no "
-                               "longer comes back as it was saved"},
-        {"frmPerimeterArea", "the figures keep the places the questions were made with; the labels are laid out "
-                             "around them again"},
         {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
         {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
                              "label reaches, so the key's ink ends below the block the fitting centres"},
@@ -606,6 +599,57 @@ TEST(EveryTypeBlock, FiguresPlacedWithTheQuestionsComeBackFromAFileAsSaved)
     expectBlockComesBackFromAFile<frmTime2>("frmTime2");
     expectBlockComesBackFromAFile<frmCircleDrills>("frmCircleDrills");
     expectBlockComesBackFromAFile<frmGraphPaper4>("frmGraphPaper4");
+}
+
+// The types whose figures are placed with their questions stand them in the middle when they
+// place them, never later: a file whose questions stand higher than the middle (an older
+// page, moved here by hand by an even number of units, so that no place rounds otherwise)
+// opens with them where it has them, and laid out again (a new numbering) they stay there.
+// (Time Passages is not among them: its first clocks never stand above the question area,
+// where such a file would put them.)
+TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
+{
+    for (const char* type : {"frmPolygons", "frmCircles", "frmAngles", "frmMeasuringShapes", "frmPerimeterArea",
+                             "frmMoneyCoinCount", "frmCircleDrills", "frmGraphPaper4"}) {
+        SCOPED_TRACE(type);
+        TypeWindow w(QString::fromLatin1(type), 1, 9);
+        ASSERT_TRUE(w.form());
+        WorksheetForm& form = *w.form();
+        w.generateAtMaximum(false);
+        WorksheetFileRecord record = BuildWorksheetRecord(form.host(), form.WS());
+        ASSERT_TRUE(record.elements);
+        std::map<std::pair<QString, int>, ElementRecord> moved;
+        for (ElementRecord& r : *record.elements) {
+            const Element* e = form.host().find(r.name, r.index);
+            if (!e || e->container() != form.picWorksheet() || QuestionOf(form, *e) < 1)
+                continue;
+            if (dynamic_cast<const Line*>(e))
+                r.y1 -= 6, r.y2 -= 6;
+            else
+                r.top -= 6;
+            moved[{r.name, r.index}] = r;
+        }
+        ASSERT_FALSE(moved.empty());
+        SetOpenedWorksheetRecord(record);
+        App().IsOpeningFile = true;
+        std::unique_ptr<WorksheetForm> opened(ProgramCatalogue().create(form.typeInfo()));
+        opened->Form_Load();
+        App().IsOpeningFile = false;
+        opened->Form_Activate();
+        auto expectKept = [&](const char* after) {
+            SCOPED_TRACE(after);
+            for (const auto& [key, r] : moved) {
+                const Element* e = opened->host().find(key.first, key.second);
+                ASSERT_TRUE(e);
+                const ElementRecord now = ElementToRecord(*e);
+                EXPECT_EQ(std::tie(now.top, now.y1, now.y2), std::tie(r.top, r.y1, r.y2))
+                    << key.first.toStdString() << "(" << key.second << ")";
+            }
+        };
+        expectKept("opening");
+        opened->FinalLayout();
+        expectKept("laying out again");
+    }
 }
 
 }  // namespace

@@ -27,18 +27,27 @@ void showLine(Element& e, double x1, double y1, double x2, double y2)
     e.setVisible(true);
 }
 
-// Lines of an even or column grid: vertical line i at x[i - 1], horizontal lines evenly.
-void placeGridLines(const std::vector<double>& xs, double width, double height, double left, double top, int rows,
-                    const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines)
+// Lines of a grid: vertical line i at xs[i - 1], horizontal line i at ys[i - 1].
+void placeGridLines(const std::vector<double>& xs, const std::vector<double>& ys, double width, double height,
+                    double left, double top, const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines)
 {
     for (size_t i = 0; i < xs.size(); ++i)
         showLine(verticalLines[static_cast<int>(i) + 1], xs[i], top, xs[i], top + height);
+    for (size_t i = 0; i < ys.size(); ++i)
+        showLine(horizontalLines[static_cast<int>(i) + 1], left, ys[i], left + width, ys[i]);
+}
+
+// The rule heights of `rows` even rows from `top`.
+std::vector<double> evenGridRules(double height, double top, int rows)
+{
     const double rh = height / rows;
+    std::vector<double> ys;
     double y = top;
     for (int i = 1; i <= rows + 1; ++i) {
-        showLine(horizontalLines[i], left, y, left + width, y);
+        ys.push_back(y);
         y += rh;
     }
+    return ys;
 }
 
 }  // namespace
@@ -97,7 +106,7 @@ void DrawGrid(double width, double height, double left, double top, int rows, in
         xs.push_back(x);
         x += cw;
     }
-    placeGridLines(xs, width, height, left, top, rows, verticalLines, horizontalLines);
+    placeGridLines(xs, evenGridRules(height, top, rows), width, height, left, top, verticalLines, horizontalLines);
     if (!cells.bound())
         return;
     Element& first = cells[1];
@@ -118,9 +127,11 @@ void DrawGrid(double width, double height, double left, double top, int rows, in
 
 void DrawGridColumns(double width, double height, double left, double top, int rows, int columns,
                      const std::vector<double>& widths, const ElementArray<>& verticalLines,
-                     const ElementArray<>& horizontalLines, const ElementArray<>& cells)
+                     const ElementArray<>& horizontalLines, const ElementArray<>& cells,
+                     const std::vector<double>& heights)
 {
-    if (columns < 1 || widths.size() < static_cast<size_t>(columns))
+    if (columns < 1 || widths.size() < static_cast<size_t>(columns) ||
+        (!heights.empty() && heights.size() < static_cast<size_t>(rows)))
         RaiseVbError(vbErrSubscript);
     std::vector<double> xs;
     double x = left;
@@ -129,7 +140,20 @@ void DrawGridColumns(double width, double height, double left, double top, int r
         if (i <= columns)
             x += widths[i - 1];
     }
-    placeGridLines(xs, width, height, left, top, rows, verticalLines, horizontalLines);
+    if (!heights.empty()) {
+        // Rows of their own heights: each rule below the one above by its row's height, the
+        // last on the table's foot.
+        std::vector<double> ys{top};
+        for (int r = 1; r < rows; ++r)
+            ys.push_back(ys.back() + heights[r - 1]);
+        ys.push_back(top + height);
+        placeGridLines(xs, ys, width, height, left, top, verticalLines, horizontalLines);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c)
+                cells[(r - 1) * columns + c].move(xs[c - 1], ys[r - 1], widths[c - 1], ys[r] - ys[r - 1]);
+        return;
+    }
+    placeGridLines(xs, evenGridRules(height, top, rows), width, height, left, top, verticalLines, horizontalLines);
     const double rh = height / rows;
     Element& first = cells[1];
     first.move(left, top, widths[0], rh);

@@ -75,10 +75,13 @@ void DrawGrid(double width, double height, double left, double top, int rows, in
               const ElementArray<>& verticalLines, const ElementArray<>& horizontalLines,
               const ElementArray<>& cells = {});
 // A grid of given column widths: widths[c - 1] is the width of column c; a table with
-// fewer than `columns` widths raises error 9 before anything moves.
+// fewer than `columns` widths raises error 9 before anything moves. The rows share the
+// height evenly, or, when `heights` is given, row r is heights[r - 1] high (the last row
+// takes what the others leave of `height`; fewer heights than rows raise error 9).
 void DrawGridColumns(double width, double height, double left, double top, int rows, int columns,
                      const std::vector<double>& widths, const ElementArray<>& verticalLines,
-                     const ElementArray<>& horizontalLines, const ElementArray<>& cells);
+                     const ElementArray<>& horizontalLines, const ElementArray<>& cells,
+                     const std::vector<double>& heights = {});
 // A table with a header row and a header column: body cells (1..) start one cell right
 // and one cell down; header-row cells 0..columns - 1 and header-column cells 0..rows - 1
 // share the corner cell.

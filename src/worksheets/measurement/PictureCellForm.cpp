@@ -67,7 +67,10 @@ void PictureCellForm::LayoutCells(int n)
         SetTagValue(&image, QStringLiteral("Print"), QStringLiteral("True"));
         image.setVisible(true);
     }
+    m_block.placed();
 }
+
+void PictureCellForm::CentreCells() { m_block.centre(*this, {Shape1, picture}, [this] { FinalLayout(); }); }
 
 void PictureCellForm::PlaceNumbersAndAnswers(int n)
 {

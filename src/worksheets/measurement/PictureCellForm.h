@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -34,12 +35,18 @@ protected:
     // the cells as a worksheet file keeps them: an answer too long for its line is wrapped
     // above it where the room under the picture allows, else set smaller.
     void PlaceNumbersAndAnswers(int n);
+    // The last step of FinalLayout: cells just laid out by LayoutCells go, with their
+    // pictures, to the middle of the question area, and the page is laid out again there.
+    void CentreCells();
 
     ElementArray<Shape> Shape1;
     ElementArray<Image> picture;
     ElementArray<Label> lblNumber;
     ElementArray<Label> lblAnswer;
     ElementArray<Line> linAnswer;
+
+private:
+    FigureBlock m_block;
 };
 
 }  // namespace tv

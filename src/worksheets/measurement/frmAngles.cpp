@@ -130,6 +130,7 @@ void frmAngles::PreLayoutHook()
     }
     LayoutShapeGrid(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight, n, perRow,
                     page.intRowsPerPage, squares, cells);
+    m_block.placed();
 }
 
 void frmAngles::Questions()
@@ -245,6 +246,8 @@ void frmAngles::FinalLayout()
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", numbers);
     runStep("DrawAngles", [&] { DrawAngles(); });
+    // New squares go to the middle of the question area with the angles drawn in them.
+    runStep("FinalLayout", [&] { m_block.centre(*this, {Shape1, Shape2}, [this] { FinalLayout(); }); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

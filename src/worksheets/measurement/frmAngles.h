@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -50,6 +51,8 @@ private:
     ElementArray<Shape> Shape1, Shape2;
     ElementArray<Line> linCenter, ALine;
     ElementArray<Label> lblNumber, lblAnswer;
+    // The squares and cells, placed with the questions.
+    FigureBlock m_block;
 };
 
 }  // namespace tv

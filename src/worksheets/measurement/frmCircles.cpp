@@ -228,6 +228,7 @@ void frmCircles::FinalLayout()
             return fits;
         });
     });
+    runStep("FinalLayout", [&] { CentreCells(); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
@@ -209,6 +210,7 @@ void frmMeasuringShapes::LayoutQuestionCells()
             cell.move(m_cells[i - perRow].left(), m_cells[i - perRow].top() + height, width, height);
         m_rooms[i].move(cell.left() + 6, cell.top() + 6, width - 12, height - 12);
     }
+    m_block.placed();
 }
 
 void frmMeasuringShapes::GenerateRectangles()
@@ -326,6 +328,8 @@ void frmMeasuringShapes::FinalLayout()
             return true;
         });
     });
+    // New rectangles go to the middle of the question area with their cells, by whole units.
+    runStep("FinalLayout", [&] { m_block.centre(*this, {m_cells, m_rooms, m_rectangles}, [this] { FinalLayout(); }); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -65,6 +66,8 @@ private:
     ComboBox* cboNearest = nullptr;
     ElementArray<Shape> m_cells, m_rooms, m_rectangles;  // Shape1, Shape2, shpRectangle
     ElementArray<Label> m_numbers, m_widths, m_heights, m_answers;  // lblNumber, lblWidth, lblHeight, lblAnswer
+    // The cells and the rectangles made in them.
+    FigureBlock m_block;
 };
 
 }  // namespace tv

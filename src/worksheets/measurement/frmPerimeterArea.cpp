@@ -28,6 +28,9 @@ QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
 // How far a side number's ink keeps from the other numbers and from the figure's edges.
 constexpr double kNumberClearance = 0.75;
+// The room a side number that has to find its own place looks for first: at the least
+// clearance, a small figure's number printed a hair's breadth from an edge.
+constexpr double kRoomyNumberClearance = 1.25;
 // A number that touches other ink looks for a clear place by steps of this much.
 constexpr double kNumberStep = 0.5;
 
@@ -238,6 +241,7 @@ void frmPerimeterArea::LayoutQuestionCells()
         c.move(number.left(), number.top() + 15, step * 250.0 / 260.0, rowHeight - 18);
         c.setVisible(false);
     }
+    m_block.placed();
 }
 
 void frmPerimeterArea::Questions()
@@ -317,12 +321,14 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
     return false;
 }
 
-bool frmPerimeterArea::NumberStandsClear(int k) const
+bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(k, kNumberClearance); }
+
+bool frmPerimeterArea::NumberKeepsClear(int k, double clearance) const
 {
     const Label* l = side(k);
     if (!l || !l->visible())
         return true;
-    const QRectF room = l->ink().adjusted(-kNumberClearance, -kNumberClearance, kNumberClearance, kNumberClearance);
+    const QRectF room = l->ink().adjusted(-clearance, -clearance, clearance, clearance);
     for (int j = 1; j <= 4; ++j)
         if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(other->ink()))
             return false;
@@ -336,24 +342,30 @@ bool frmPerimeterArea::NumberStandsClear(int k) const
 bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
 {
     Label* l = side(k);
-    if (!l || NumberStandsClear(k))
+    if (!l)
         return true;
     const double left = l->left(), top = l->top();
     const int first = static_cast<int>(std::ceil(room.alongMin / kNumberStep - 1e-9));
     const int last = static_cast<int>(std::floor(room.alongMax / kNumberStep + 1e-9));
     const int far = std::max(0, static_cast<int>(std::floor(room.awayMax / kNumberStep + 1e-9)));
-    // Places by their number of steps from the first one, nearest first.
+    // Places by their number of steps from the first one, nearest first: one with room to
+    // spare, else, where the arm is too narrow for that, the nearest that stands clear.
     const int most = std::max({-first, last, 0}) + far;
-    for (int reach = 1; reach <= most; ++reach) {
-        for (int out = 0; out <= std::min(reach, far); ++out) {
-            const int slide = reach - out;
-            for (int i : {slide, -slide}) {
-                if (i < first || i > last || (i == -slide && slide == 0))
-                    continue;
-                const QPointF by = (room.along * i + room.away * out) * kNumberStep;
-                l->move(left + by.x(), top + by.y());
-                if (NumberStandsClear(k))
-                    return true;
+    for (const double clearance : {kRoomyNumberClearance, kNumberClearance}) {
+        l->move(left, top);
+        if (NumberKeepsClear(k, clearance))
+            return true;
+        for (int reach = 1; reach <= most; ++reach) {
+            for (int out = 0; out <= std::min(reach, far); ++out) {
+                const int slide = reach - out;
+                for (int i : {slide, -slide}) {
+                    if (i < first || i > last || (i == -slide && slide == 0))
+                        continue;
+                    const QPointF by = (room.along * i + room.away * out) * kNumberStep;
+                    l->move(left + by.x(), top + by.y());
+                    if (NumberKeepsClear(k, clearance))
+                        return true;
+                }
             }
         }
     }
@@ -623,6 +635,8 @@ void frmPerimeterArea::FinalLayout()
             return true;
         });
     });
+    // New figures go to the middle of the question area with their numbers, by whole units.
+    runStep("FinalLayout", [&] { m_block.centre(*this, questionArrays(), [this] { FinalLayout(); }); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

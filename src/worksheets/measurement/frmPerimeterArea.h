@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
 
 namespace tv {
@@ -79,6 +80,8 @@ private:
     // of the other numbers and of the edges.
     bool NumberStandsClear(int k) const;
     bool NumbersStandClear() const;
+    // True when side number k keeps `clearance` from the other numbers and the edges.
+    bool NumberKeepsClear(int k, double clearance) const;
     // Where a side number may move to from the place its figure gives it: any distance
     // from alongMin to alongMax along its side (the unit vector `along`) and up to awayMax
     // away from it (`away`).
@@ -88,9 +91,10 @@ private:
         QPointF away;
         double awayMax = 0;
     };
-    // Moves side number k, when it does not stand clear, to the nearest place within `room`
-    // where it does (sliding along its side before stepping away from it); a number that
-    // finds none keeps its place. True when it stands clear.
+    // Moves side number k, when it does not stand clear with room to spare, to the nearest
+    // place within `room` where it does (sliding along its side before stepping away from
+    // it), else to the nearest where it stands clear; a number that finds none keeps its
+    // place. True when it stands clear.
     bool PlaceClear(int k, const NumberRoom& room);
     // The box around the visible edges and side numbers of the current question.
     QRectF FigureExtent() const;
@@ -117,6 +121,8 @@ private:
     ElementArray<Line> ALine;
     ElementArray<Shape> Shape1, Shape2;
     std::array<ElementArray<Line>, 6> m_edges;   // linVQuad1 .. linVQuad6
+    // The numbers and cells, and the figures built in them.
+    FigureBlock m_block;
 };
 
 }  // namespace tv

@@ -221,6 +221,7 @@ void frmPolygons::FinalLayout()
                 BindPicture(image, geometry::PolygonPictureName(id));
         }
     });
+    runStep("FinalLayout", [&] { CentreCells(); });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -81,6 +81,21 @@ TEST(DrawingGrid, ColumnGridUsesOnlyTheWidthsOfItsColumns)
         EXPECT_EQ(e.number, 9);
     }
     EXPECT_EQ(lineAt(v2, 1).x2(), 0);
+
+    // Rows of their own heights: each rule below the last by its row's height, the last rule
+    // on the table's foot, each cell as high as its row; too few heights are refused.
+    GridPage g3;
+    ElementArray v3 = g3.array<Line>("linV", 3), h3 = g3.array<Line>("linH", 4), cells3 = g3.array<Label>("lblCell", 6);
+    DrawGridColumns(100, 40, 18, 100, 3, 2, {24, 76}, v3, h3, cells3, {8, 20, 12});
+    EXPECT_DOUBLE_EQ(lineAt(h3, 2).y1(), 108);
+    EXPECT_DOUBLE_EQ(lineAt(h3, 3).y1(), 128);
+    EXPECT_DOUBLE_EQ(lineAt(h3, 4).y1(), 140);
+    EXPECT_DOUBLE_EQ(lineAt(v3, 2).y2(), 140);
+    EXPECT_DOUBLE_EQ(cells3[4].top(), 108);
+    EXPECT_DOUBLE_EQ(cells3[4].height(), 20);
+    EXPECT_DOUBLE_EQ(cells3[4].left(), 42);
+    EXPECT_DOUBLE_EQ(cells3[6].height(), 12);
+    EXPECT_THROW(DrawGridColumns(100, 40, 18, 100, 3, 2, {24, 76}, v3, h3, cells3, {8, 20}), VbError);
 }
 
 TEST(DrawingGrid, TableGridHeadersShareTheCorner)
