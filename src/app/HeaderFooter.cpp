@@ -8,7 +8,9 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
+#include "print/PrinterSurface.h"
 #include "print/Quotations.h"
 
 #include <QDate>
@@ -34,6 +36,8 @@ constexpr double kFooterRuleAboveMargin = 12;
 constexpr double kFooterLabelBelowRule = 0.75;
 constexpr double kScoreFromRight = 36;
 constexpr double kRuleBeforeKey = 6;
+// Room left between the lowest ink of a header row and the pen of the rule under it.
+constexpr double kRuleInkGap = 0.75;
 
 // The step labels of the page set-up in the trace log.
 void traceSetupStep(int step)
@@ -49,6 +53,28 @@ void setHorizontal(Line* l, double x1, double x2, double y)
 {
     if (l)
         l->setPoints(x1, y, x2, y);
+}
+
+// How far below the bottom of a row of labels its rule stands: past any ink that hangs
+// below the labels' boxes, by half the rule's pen (the wider of the screen's and the
+// printer's) and a little more, so that no descender of the row touches the rule however
+// large the row's font or however wide the rule.
+double ruleDropBelow(const Line* rule, std::initializer_list<const Label*> row)
+{
+    double overhang = 0;
+    for (const Label* l : row)
+        if (shown(l))
+            overhang = std::max(overhang, l->ink().bottom() - (l->top() + l->height()));
+    double pen = 0;
+    if (rule) {
+        bool ok = false;
+        double printed = GetTagValue(*rule, QStringLiteral("PrintWidth")).toDouble(&ok);
+        if (!ok)
+            printed = kDefaultPrintWidth;
+        // The printed page is the canvas at twice its size: its pen counts half.
+        pen = std::max(rule->borderWidth() * kCanvasPixel, PrinterSurface::pixelsToPoints(printed) / 2);
+    }
+    return overhang + pen / 2 + kRuleInkGap;
 }
 
 // Where the header's columns and rules stand, by whether and where the picture shows.
@@ -451,28 +477,32 @@ void SetupWorksheetHeader(WorksheetPage& page)
         if (l[i])
             l[i]->setWidth(wrapWidth);
 
-    // A row of two fields: its rule shows when either field does.
-    auto fieldRow = [&](double top, Label* a, Label* b, Line* r) {
-        if (!shown(a) && !shown(b)) {
-            if (r)
-                r->setVisible(false);
-            return top + kRowGap;
-        }
+    // A row of labels with its rule under it: the rule shows when any label of the row
+    // does, and stands clear of the row's ink; the next row starts a gap below the rule.
+    // A row with nothing shown adds only the gap.
+    struct RowEnd {
+        double rule, next;
+    };
+    auto textRow = [&](double top, std::initializer_list<const Label*> row, Line* r) {
+        double height = 0;
+        bool any = false;
+        for (const Label* label : row)
+            if (shown(label))
+                any = true, height = std::max(height, heightOf(label));
         if (r)
-            r->setVisible(true);
-        return top + std::max(heightOf(a), heightOf(b)) + kRowGap;
+            r->setVisible(any);
+        if (!any)
+            return RowEnd{top, top + kRowGap};
+        const double y = top + height + ruleDropBelow(r, row);
+        return RowEnd{y, y + kRowGap};
     };
     const double r1 = t;
-    const double r2 = fieldRow(r1, l[0], l[1], rule[0]);
-    const double r3 = fieldRow(r2, l[2], l[3], rule[1]);
-    double r4 = r3 + kRowGap;
-    if (shown(l[4])) {
-        if (rule[2])
-            rule[2]->setVisible(true);
-        r4 = r3 + heightOf(l[4]) + kRowGap;
-    } else if (rule[2]) {
-        rule[2]->setVisible(false);
-    }
+    const RowEnd row1 = textRow(r1, {l[0], l[1]}, rule[0]);
+    const double r2 = row1.next;
+    const RowEnd row2 = textRow(r2, {l[2], l[3]}, rule[1]);
+    const double r3 = row2.next;
+    const RowEnd row3 = textRow(r3, {l[4]}, rule[2]);
+    const double r4 = row3.next;
     const double e5 = shown(l[5]) ? r4 + heightOf(l[5]) + kRowGap : r4 + kRowGap;
     const double e6 = shown(l[6]) ? e5 + heightOf(l[6]) + kRowGap : e5 + kRowGap;
 
@@ -480,15 +510,15 @@ void SetupWorksheetHeader(WorksheetPage& page)
         l[0]->move(leftX, r1);
     if (l[1])
         l[1]->move(rightX, r1);
-    setHorizontal(rule[0], ruleFrom, ruleTo, r2 - kRowGap);
+    setHorizontal(rule[0], ruleFrom, ruleTo, row1.rule);
     if (l[2])
         l[2]->move(leftX, r2);
     if (l[3])
         l[3]->move(rightX, r2);
-    setHorizontal(rule[1], ruleFrom, ruleTo, r3 - kRowGap);
+    setHorizontal(rule[1], ruleFrom, ruleTo, row2.rule);
     if (l[4])
         l[4]->move(leftX, r3);
-    setHorizontal(rule[2], ruleFrom, ruleTo, r4 - kRowGap);
+    setHorizontal(rule[2], ruleFrom, ruleTo, row3.rule);
     if (l[5])
         l[5]->move(leftX, r4);
     if (l[6]) {
@@ -496,10 +526,11 @@ void SetupWorksheetHeader(WorksheetPage& page)
         l[6]->setTop(shown(l[5]) ? l[5]->top() + l[5]->height() + kInstructionsGap : r4 + kRowGap);
     }
 
-    // The question area below the header.
+    // The question area below the header: below its text rows, and below the picture box
+    // when it shows (a tall header beside the picture reaches lower than the box).
     double areaTop = e6 + kAreaBelowHeader;
     if (pictureShown)
-        areaTop = c->top() + c->height() + kAreaBelowHeader;
+        areaTop = std::max(areaTop, c->top() + c->height() + kAreaBelowHeader);
     pg.sngWrkSpcTop = static_cast<Single>(areaTop);
     pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
     pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;

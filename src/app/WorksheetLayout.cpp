@@ -266,7 +266,17 @@ double WorksheetForm::partsScale(const QuestionParts& parts, int perRow) const
     questions.reserve(parts.size());
     for (const QuestionElements& q : parts)
         questions.push_back(fitQuestion(q.parts, q.number));
-    return FitScale(questions, perRow, questionArea());
+    const QRectF area = questionArea();
+    double scale = FitScale(questions, perRow, area);
+    // A question standing out past the area's right edge asks for the shrink that brings its
+    // right edge in, its left edge staying where the grid stands it (a row that starts inside
+    // the area may be narrower than the area and still stand out).
+    for (const FitQuestion& q : questions) {
+        const FitBox box = q.box();
+        if (box.any && box.r > area.right() && box.r > box.l)
+            scale = std::min(scale, (area.right() - box.l) / (box.r - box.l));
+    }
+    return scale;
 }
 
 void WorksheetForm::SpaceRowsByHeight(const QStringList& arrays) { spaceRows(questionParts(arrays)); }

@@ -80,7 +80,7 @@ int printWidth(const Element& e)
 {
     QString w = GetTagValue(e, QStringLiteral("PrintWidth"));
     if (w.isEmpty())
-        w = QStringLiteral("5");
+        w = QString::number(kDefaultPrintWidth);
     return CInt(QVariant(w));
 }
 

@@ -25,6 +25,8 @@ class QPainter;
 namespace tv {
 
 inline constexpr double kPrinterDpi = 300.0;
+// The printed pen of a line without a PrintWidth of its own, in device pixels.
+inline constexpr int kDefaultPrintWidth = 5;
 
 class PrinterSurface : public GraphicsSurface {
 public:

@@ -42,6 +42,18 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, int w, int h
 
 enum class Picture { Hidden, Right, Left };
 
+// How far the rule under a header row stands below the row's boxes with the default rules
+// (one pixel of 0.75 on screen, four printer pixels of 0.12 printed): past any ink below the
+// boxes, then half the wider pen and 0.75 more.
+double ruleDrop(std::initializer_list<const Label*> row)
+{
+    double below = 0;
+    for (const Label* l : row)
+        if (l->visible())
+            below = std::max(below, l->ink().bottom() - (l->top() + l->height()));
+    return below + std::max(0.75, 4 * 0.12) / 2 + 0.75;
+}
+
 struct HeaderCase {
     const char* name;
     int code;
@@ -87,9 +99,9 @@ TEST_P(HeaderGeometry, RowsRulesFooterAndQuestionArea)
         EXPECT_NEAR(f.label(i)->width(), wrap, 1e-4) << i;
 
     // Rows: name/date, (class/teacher hidden), title, riddle, instructions.
-    const double r2 = T + std::max(f.label(0)->height(), f.label(1)->height()) + 1.5;
+    const double r2 = T + std::max(f.label(0)->height(), f.label(1)->height()) + ruleDrop({f.label(0), f.label(1)}) + 1.5;
     const double r3 = r2 + 1.5;
-    const double r4 = r3 + f.label(4)->height() + 1.5;
+    const double r4 = r3 + f.label(4)->height() + ruleDrop({f.label(4)}) + 1.5;
     const double e6 = r4 + f.label(5)->height() + 1.5 + f.label(6)->height() + 1.5;
     EXPECT_NEAR(f.label(0)->left(), leftX, 1e-4);
     EXPECT_NEAR(f.label(1)->left(), rightX, 1e-4);
@@ -150,6 +162,26 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"LegalPictureRight", 5, 306, 504, Picture::Right}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Beside the picture, a header taller than the picture box (a title of four lines in the
+// largest size) ends the header lower than the box: the question area starts below its text.
+TEST(HeaderFooterPage, TallHeaderBesideThePictureEndsBelowItsText)
+{
+    QTemporaryDir dir;
+    PageFixture f;
+    f.defaultHeader();
+    clsHeaderFooterPicture& pic = f.ws.HdrFtr().Picture();
+    pic.blnVisible = true;
+    pic.strPath = writePicture(dir, "p.png", 200, 100);
+    f.ws.HdrFtr().Labels(4).strCaption = QStringLiteral(
+        "Long Division: Sharing Equally among Groups, Jugs, Bags and Piggy Banks before the Spring Quiz");
+    f.ws.HdrFtr().Labels(4).sngFontSize = 12;
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    const double textBottom = f.label(6)->top() + f.label(6)->height();
+    ASSERT_GT(textBottom, 18 + 64.5);
+    EXPECT_GE(f.ws.Page().sngWrkSpcTop + 1e-3, textBottom + 9.75);
+}
+
 TEST(HeaderFooterPage, LetterFiguresWithoutPicture)
 {
     PageFixture f;
@@ -180,7 +212,7 @@ TEST(HeaderFooterPage, HiddenFieldRowsLeaveOnlyTheirGaps)
     EXPECT_FALSE(f.rule(1)->visible());
     EXPECT_DOUBLE_EQ(f.label(4)->top(), 18 + 3);
     EXPECT_TRUE(f.rule(2)->visible());
-    EXPECT_NEAR(f.rule(2)->y1(), f.label(4)->top() + f.label(4)->height(), 1e-9);
+    EXPECT_NEAR(f.rule(2)->y1(), f.label(4)->top() + f.label(4)->height() + ruleDrop({f.label(4)}), 1e-9);
 }
 
 TEST(HeaderFooterPage, LongTitleWrapsWithinItsRule)
@@ -210,7 +242,7 @@ TEST(HeaderFooterPage, LongTitleWrapsWithinItsRule)
         EXPECT_GT(title->height(), 1.5 * oneLine);
         EXPECT_EQ(GetTagValue(*title, QStringLiteral("WrapText")), QStringLiteral("True"));
         // The rows below make room for every line.
-        EXPECT_NEAR(f.rule(2)->y1(), title->top() + title->height(), 1e-9);
+        EXPECT_NEAR(f.rule(2)->y1(), title->top() + title->height() + ruleDrop({title}), 1e-9);
         EXPECT_GE(f.label(5)->top(), title->top() + title->height());
 
         // An opened page: the title comes back unwrapped from the file and is wrapped again.

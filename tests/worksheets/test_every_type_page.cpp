@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
@@ -120,6 +121,16 @@ bool isNumber(const Element* e)
     return e->name() == QLatin1String("lblNumber") && GetTagValue(e, QStringLiteral("Draw")) == QLatin1String("Circle");
 }
 
+// The elements the printed page shows.
+std::vector<Element*> shownOnPage(WorksheetForm& form, const PrintPage& page)
+{
+    std::vector<Element*> onPage;
+    for (Element* e : form.host().elements())
+        if (e->container() == page.page && e->visible())
+            onPage.push_back(e);
+    return onPage;
+}
+
 // Draws the page with only the elements `shown` lets through visible (the others hidden for
 // the time of it).
 std::vector<Ink> printOnly(const PrintPage& page, const std::vector<Element*>& onPage, const PrintedSheet& sheet,
@@ -141,10 +152,7 @@ std::vector<Question> printQuestions(WorksheetForm& form, const PrintedSheet& sh
 {
     std::unique_ptr<PrintSource> source = PrintSourceOf(form);
     const PrintPage page = source->printPage();
-    std::vector<Element*> onPage;
-    for (Element* e : form.host().elements())
-        if (e->container() == page.page && e->visible())
-            onPage.push_back(e);
+    const std::vector<Element*> onPage = shownOnPage(form, page);
     std::map<const Element*, int> owner;
     for (Element* e : onPage)
         owner[e] = QuestionOf(form, *e);
@@ -431,10 +439,7 @@ Bands blockBands(WorksheetForm& form, const PrintedSheet& sheet)
     const auto& p = form.WS().Page();
     std::unique_ptr<PrintSource> source = PrintSourceOf(form);
     const PrintPage page = source->printPage();
-    std::vector<Element*> onPage;
-    for (Element* e : form.host().elements())
-        if (e->container() == page.page && e->visible())
-            onPage.push_back(e);
+    const std::vector<Element*> onPage = shownOnPage(form, page);
     auto priceBox = [&](const Element* e) { return shopping && QuestionOf(form, *e) == 0 && !apart.contains(e->name()); };
     double areaTop = 2 * p.sngWrkSpcTop;
     if (shopping)
@@ -462,11 +467,7 @@ void expectBalanced(const Bands& bands)
 // why; their cases are kept, disabled, until the type is mended (then its line goes).
 const std::map<std::string, const char*>& BlockNotCentredYet()
 {
-    static const std::map<std::string, const char*> types = {
-        {"frmFractionsEquivalent", "at the starting count the key shows ink above the elements its layout counts"},
-        {"frmMoneyShopping", "on A4 and Legal at the starting count the last problem's text prints lower than its "
-                             "label reaches, so the key's ink ends below the block the fitting centres"},
-    };
+    static const std::map<std::string, const char*> types = {};
     return types;
 }
 
@@ -649,6 +650,135 @@ TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
         expectKept("opening");
         opened->FinalLayout();
         expectKept("laying out again");
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The header's text rows and the rules under them: no header text's ink meets a rule's pen,
+// as the printer draws them (at least a quarter point apart) and as the screen paints them
+// (at least a pixel apart at four pixels to the unit). A title's descenders once stood on the
+// rule under it.
+bool isHeaderText(const Element* e) { return e->name() == QLatin1String("lblHdrFtr") && e->index() <= 6; }
+bool isHeaderRule(const Element* e) { return e->name() == QLatin1String("linHdrFtr") && e->index() <= 2; }
+
+QStringList printedHeaderFaults(WorksheetForm& form, const PrintedSheet& sheet)
+{
+    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+    const PrintPage page = source->printPage();
+    const std::vector<Element*> onPage = shownOnPage(form, page);
+    const std::vector<Ink> texts = printOnly(page, onPage, sheet, isHeaderText);
+    const std::vector<Ink> rules = printOnly(page, onPage, sheet, isHeaderRule);
+    QStringList faults;
+    if (texts.empty() || rules.empty())
+        faults << QStringLiteral("the header prints %1 texts and %2 rules").arg(texts.size()).arg(rules.size());
+    const double apart = 0.25;
+    for (const Ink& t : texts)
+        for (const Ink& r : rules)
+            if (meet(t.box.adjusted(-apart, -apart, apart, apart), r.box))
+                faults << QStringLiteral("printed %1 %2 meets the rule %3").arg(t.what, describe(t.box), describe(r.box));
+    return faults;
+}
+
+// The canvas's header painted at `scale` pixels to the unit: the header texts alone, and the
+// rules alone.
+QStringList paintedHeaderFaults(WorksheetForm& form)
+{
+    const double scale = 4;
+    const PictureBox* canvas = form.picWorksheet();
+    const QSize size(int(std::ceil(canvas->width() * scale)), int(std::ceil(form.WS().Page().sngWrkSpcTop * scale)));
+    auto paint = [&](bool (*which)(const Element*)) {
+        QImage img(size, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (const Element* e : form.host().elements())
+            if (e->container() == canvas && e->visible() && which(e))
+                paintElement(p, form.host(), e, scale);
+        return img;
+    };
+    const QImage texts = paint(isHeaderText);
+    const QImage rules = paint(isHeaderRule);
+    auto inked = [](const QImage& img, int x, int y) {
+        return y >= 0 && y < img.height() && img.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    QStringList faults;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (inked(rules, x, y) && (inked(texts, x, y - 1) || inked(texts, x, y) || inked(texts, x, y + 1))) {
+                faults << QStringLiteral("painted text meets a rule at (%1, %2)").arg(x / scale).arg(y / scale);
+                return faults;
+            }
+    return faults;
+}
+
+class EveryTypeHeader : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryTypeHeader, TextStandsClearOfTheRulesOnEveryPaper)
+{
+    const QString className = QString::fromStdString(GetParam());
+    for (const PaperSheet& paper : Papers()) {
+        SCOPED_TRACE(paper.name);
+        TypeWindow w(className, paper.code);
+        ASSERT_TRUE(w.form());
+        w.form()->Answers();
+        const QStringList faults = printedHeaderFaults(*w.form(), printedSheet(paper.code)) + paintedHeaderFaults(*w.form());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypeHeader, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
+
+// Headers a teacher makes: a title long enough to wrap, the largest sizes with the widest
+// rules, and fields whose texts hang below the line; the question area starts below them all.
+TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
+{
+    const QString longTitle = QStringLiteral("Long Division: Sharing Equally among Groups, Jugs, Bags and Piggy Banks "
+                                             "before the Spring Quiz");
+    struct Case {
+        const char* what;
+        QString title;
+        float titleSize, fieldSize;
+        int screenPen, printPen;
+        QString field;
+    };
+    const Case cases[] = {
+        {"a long title", longTitle, 9.75f, 6, 1, 4, QStringLiteral("Name:")},
+        {"a long title at the largest size, widest rules", longTitle, 12, 12, 3, 16, QStringLiteral("Name:")},
+        {"fields that hang below the line", QStringLiteral("Math Challenge"), 9.75f, 12, 3, 16,
+         QStringLiteral("Group (July, pg. 9):")},
+    };
+    for (const Case& c : cases) {
+        for (const PaperSheet& paper : Papers()) {
+            SCOPED_TRACE(std::string(c.what) + " on " + paper.name);
+            TypeWindow w(QStringLiteral("frmAddition"), paper.code);
+            ASSERT_TRUE(w.form());
+            WorksheetForm& form = *w.form();
+            clsHdrFtr& h = form.WS().HdrFtr();
+            h.Labels(4).strCaption = c.title;
+            h.Labels(4).sngFontSize = c.titleSize;
+            for (int i = 0; i <= 3; ++i) {
+                h.Labels(i).strCaption = c.field;
+                h.Labels(i).sngFontSize = c.fieldSize;
+                h.Labels(i).blnVisible = true;
+            }
+            h.General().intLineStyle = static_cast<Integer>(c.screenPen);
+            h.General().intLinePrintWidth = static_cast<Integer>(c.printPen);
+            SetupHdrFtr(form);
+            form.AdjustLayout();
+            form.Answers();
+            const Label* title = form.host().get<Label>(QStringLiteral("lblHdrFtr"), 4);
+            ASSERT_TRUE(title);
+            if (c.title == longTitle)
+                EXPECT_GT(title->lines().size(), 1u);
+            const QStringList faults = printedHeaderFaults(form, printedSheet(paper.code)) + paintedHeaderFaults(form);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            const QStringList page = pageFaults(form, printedSheet(paper.code));
+            EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 

@@ -13,9 +13,6 @@ namespace tv {
 
 namespace {
 
-// One pixel of the reference 96-dpi screen in page units.
-constexpr double kScreenPixel = 0.75;
-
 double rounded(double v) { return RoundHalfEven(v); }
 
 void showLine(Element& e, double x1, double y1, double x2, double y2)
@@ -68,14 +65,14 @@ void CanvasSurface::drawDeviceArc(const QRect& box, QPoint start, QPoint end, in
 {
     double startDeg = 0, sweepDeg = 0;
     RadialsToAngles(QRectF(box), QPointF(start), QPointF(end), startDeg, sweepDeg);
-    const QRectF units(box.left() * kScreenPixel, box.top() * kScreenPixel, box.width() * kScreenPixel,
-                       box.height() * kScreenPixel);
+    const QRectF units(box.left() * kCanvasPixel, box.top() * kCanvasPixel, box.width() * kCanvasPixel,
+                       box.height() * kCanvasPixel);
     m_box.drawArc(units, startDeg, sweepDeg, color, penWidth);
 }
 
 QPointF CanvasSurface::toDevice(QPointF p) const
 {
-    return p / kScreenPixel;
+    return p / kCanvasPixel;
 }
 
 void RadialsToAngles(const QRectF& box, QPointF start, QPointF end, double& startDeg, double& sweepDeg)

@@ -12,9 +12,6 @@ namespace tv {
 
 namespace {
 
-// One screen pixel of the reference 96-dpi canvas, in page units: the unit of pen widths.
-constexpr double kPixel = 0.75;
-
 using ChildMap = std::unordered_map<const Element*, std::vector<const Element*>>;
 
 ChildMap childMap(const ElementHost& host)
@@ -63,7 +60,7 @@ Qt::BrushStyle brushStyle(FillStyle s)
 
 QPen makePen(VbColor color, int width, Qt::PenStyle style = Qt::SolidLine)
 {
-    QPen pen(vbToQColor(color), std::max(width, 1) * kPixel, style, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(vbToQColor(color), std::max(width, 1) * kCanvasPixel, style, Qt::FlatCap, Qt::MiterJoin);
     return pen;
 }
 
@@ -107,7 +104,7 @@ void drawFrame(QPainter& p, const QRectF& r, VbColor color)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(makePen(color, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(kPixel / 2, kPixel / 2, -kPixel / 2, -kPixel / 2));
+    p.drawRect(r.adjusted(kCanvasPixel / 2, kCanvasPixel / 2, -kCanvasPixel / 2, -kCanvasPixel / 2));
     p.restore();
 }
 
@@ -168,7 +165,7 @@ void paintShape(QPainter& p, const Shape& s)
     if (s.fillStyle() != FillStyle::Transparent)
         p.fillPath(outline(r), QBrush(vbToQColor(s.fillColor()), brushStyle(s.fillStyle())));
     if (s.borderStyle() != LineStyle::Transparent) {
-        const double w = std::max(s.borderWidth(), 1) * kPixel;
+        const double w = std::max(s.borderWidth(), 1) * kCanvasPixel;
         // The pen runs inside the box, so the figure never spills over its Width/Height.
         r.adjust(w / 2, w / 2, -w / 2, -w / 2);
         p.setPen(makePen(s.borderColor(), s.borderWidth(), penStyle(s.borderStyle())));

@@ -18,6 +18,10 @@ class Label;
 class PictureBox;
 struct PageFont;
 
+// One pixel of the reference 96-dpi canvas in page units: the unit of on-screen pen widths
+// (a line's BorderWidth).
+inline constexpr double kCanvasPixel = 0.75;
+
 // 0x00BBGGRR -> QColor. A long with the top bit set names a system colour by its low
 // byte (window text, button face, ...) and takes the classic default of that colour.
 QColor vbToQColor(VbColor c);

@@ -5,7 +5,6 @@
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
-#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/Shuffle.h"
 #include "lib/runtime/Conversions.h"
@@ -315,7 +314,10 @@ void frmMoneyShopping::FinalLayout()
         return;
     }
     // The problems stand below the price box: the question area starts 9 under it for the
-    // time of the layout.
+    // time of the layout, and the fitting stands them in the middle of that room. The box
+    // keeps its place at the top of the area, so the page is not centred again as one block
+    // (the box reaches above the area's top, and counted with the problems it would push
+    // them down out of the middle).
     const Single top = page.sngWrkSpcTop, height = page.sngWrkSpcHeight;
     const double boxBottom = linHorizontal[5].y1();
     page.sngWrkSpcTop = static_cast<Single>(boxBottom + 9);
@@ -346,7 +348,6 @@ void frmMoneyShopping::FinalLayout()
     });
     page.sngWrkSpcTop = top;
     page.sngWrkSpcHeight = height;
-    runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
