@@ -602,12 +602,32 @@ TEST(EveryTypeBlock, FiguresPlacedWithTheQuestionsComeBackFromAFileAsSaved)
     expectBlockComesBackFromAFile<frmGraphPaper4>("frmGraphPaper4");
 }
 
+// The types that place their lines and grids themselves place them again in the middle of
+// the new question area when the page is set up on other paper and the window reloads (the
+// trails keep their numbers and paths; the lines their settings).
+TEST(EveryTypeBlock, StandsInTheMiddleAgainOnOtherPaper)
+{
+    for (const char* type : {"frmNumberLines", "frmFractionLines", "frmAcrossDowns", "frmSecretTrail"}) {
+        SCOPED_TRACE(type);
+        const PaperSheet& letter = Papers()[0];
+        const PaperSheet& legal = Papers()[2];
+        TypeWindow w(QString::fromLatin1(type), letter.code, 11);
+        ASSERT_TRUE(w.form());
+        w.generateAtMaximum(true);
+        auto& ps = App().PrintSettings;
+        ps.PaperSize = legal.code, ps.PaperWidth = legal.width, ps.PaperHeight = legal.height;
+        w.form()->ReloadWorksheet();
+        w.form()->Answers();
+        expectBalanced(blockBands(*w.form(), printedSheet(legal.code)));
+    }
+}
+
 // The types whose figures are placed with their questions stand them in the middle when they
 // place them, never later: a file whose questions stand higher than the middle (an older
 // page, moved here by hand by an even number of units, so that no place rounds otherwise)
-// opens with them where it has them, and laid out again (a new numbering) they stay there.
-// (Time Passages is not among them: its first clocks never stand above the question area,
-// where such a file would put them.)
+// opens with them where it has them, and laid out again (a new numbering) they stay there;
+// a reload places them again. (Time Passages is not among them: its first clocks never
+// stand above the question area, where such a file would put them.)
 TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
 {
     for (const char* type : {"frmPolygons", "frmCircles", "frmAngles", "frmMeasuringShapes", "frmPerimeterArea",
@@ -650,6 +670,10 @@ TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
         expectKept("opening");
         opened->FinalLayout();
         expectKept("laying out again");
+        // Reloaded, the figures are placed again, in the middle.
+        opened->ReloadWorksheet();
+        opened->Answers();
+        expectBalanced(blockBands(*opened, printedSheet(1)));
     }
 }
 
