@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "app/WorksheetForm.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/TextMetrics.h"
 
@@ -164,6 +165,20 @@ std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
     if (!parts.any)
         return std::nullopt;
     return std::pair{parts.top, parts.bottom};
+}
+
+double QuestionBlockDrop(WorksheetForm& form)
+{
+    const auto reach = QuestionBlockReach(form);
+    if (!reach)
+        return 0;
+    const clsPage& p = form.WS().Page();
+    return CentringDropWithin(reach->first, reach->second, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
+}
+
+double WholeUnitCentringDrop(WorksheetForm& form, double top)
+{
+    return RoundHalfEven(top + QuestionBlockDrop(form)) - top;
 }
 
 void CentreQuestionBlock(WorksheetForm& form)

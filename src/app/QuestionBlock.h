@@ -30,6 +30,19 @@ std::pair<double, double> BlockReachOf(const Element& e);
 // elements CentreQuestionBlock counts); nothing when the page shows no block.
 std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form);
 
+// How far the window's question block, counted as CentreQuestionBlock counts it, must go down
+// (up when below 0) to stand in the middle of the question area: CentringDropWithin of its
+// reach, 0 for a page without one.
+double QuestionBlockDrop(WorksheetForm& form);
+
+// How far a figure whose top is `top` goes down (up when below 0) so that the window's
+// question block stands in the middle of the question area (QuestionBlockDrop) and the
+// figure's top on a whole unit of the page, which a worksheet file keeps exactly. For pages
+// whose figures keep the places their questions were made with: the layout places them again
+// from the new top, and an opened file lays the page out from the top it keeps. Within the
+// slack of CentringDrop (or for a block taller than the area) only to the nearest whole unit.
+double WholeUnitCentringDrop(WorksheetForm& form, double top);
+
 // Moves an element down by dy (up when dy is below 0); a line by both of its ends.
 void LowerElement(Element& e, double dy);
 

@@ -154,7 +154,9 @@ TEST(CircleDrills, WideRangeOverManyPages) { sweep("12", "1", "999", 303, 1000, 
 TEST(CircleDrills, LargeTargetOverManyPages) { sweep("9999", "10", "1", 304, 1000, Legal); }
 
 // The picture's side is the smaller of half the question area's width and height, less 9;
-// it hangs from its cell's top, centred across it, on every paper either way up.
+// it hangs from its cell's top, centred across it, on every paper either way up. The cells
+// fill half the area each way; the rows stand lower by as much as the circles leave below
+// them, the first on a whole unit (which a file keeps).
 TEST(CircleDrills, CirclePicturesOnEveryPaper)
 {
     for (int paper : {Letter, A4, Legal}) {
@@ -169,12 +171,20 @@ TEST(CircleDrills, CirclePicturesOnEveryPaper)
             }
             const auto& page = w->WS().Page();
             const double side = std::min(page.sngWrkSpcWidth / 2, page.sngWrkSpcHeight / 2) - 9;
+            const double top = w->host().find("Shape1", 1)->top();
+            const double below = page.sngWrkSpcTop + page.sngWrkSpcHeight - (top + page.sngWrkSpcHeight / 2 + side);
+            EXPECT_EQ(top, std::round(top));
+            EXPECT_GE(top, page.sngWrkSpcTop);
+            EXPECT_GE(below, 0);
+            // Within the rounding to a whole unit and what the first numbers' rings reach
+            // above their cells.
+            EXPECT_NEAR(top - page.sngWrkSpcTop, below, 2);
             for (int k = 1; k <= 4; ++k) {
                 const Element* cell = w->host().find("Shape1", k);
                 const auto* pic = w.get<Image>("imgCircle", k);
                 EXPECT_NEAR(cell->width(), page.sngWrkSpcWidth / 2, 1e-9);
                 EXPECT_NEAR(cell->left(), page.sngWrkSpcLeft + ((k - 1) % 2) * page.sngWrkSpcWidth / 2, 1e-9);
-                EXPECT_NEAR(cell->top(), page.sngWrkSpcTop + ((k - 1) / 2) * page.sngWrkSpcHeight / 2, 1e-9);
+                EXPECT_NEAR(cell->top(), top + ((k - 1) / 2) * page.sngWrkSpcHeight / 2, 1e-9);
                 EXPECT_NEAR(pic->width(), side, 1e-9);
                 EXPECT_NEAR(pic->height(), side, 1e-9);
                 EXPECT_NEAR(pic->top(), cell->top(), 1e-9);

@@ -15,7 +15,12 @@
 #include "app/WorksheetFiles.h"
 #include "print/PrintRoutines.h"
 #include "support/every_type.h"
+#include "worksheets/measurement/frmGraphPaper4.h"
+#include "worksheets/measurement/frmTime2.h"
+#include "worksheets/money/frmMoneyCoinCount.h"
 #include "worksheets/page_output.h"
+#include "worksheets/tables/frmCircleDrills.h"
+#include "worksheets/window_fixture.h"
 
 namespace tv::test::test_every_type_page {
 namespace {
@@ -462,14 +467,7 @@ void expectBalanced(const Bands& bands)
 // why; their cases are kept, disabled, until the type is mended (then its line goes).
 const std::map<std::string, const char*>& BlockNotCentredYet()
 {
-    static const std::map<std::string, const char*> types = {
-        {"frmMoneyCoinCount", "the coins keep the places the questions were made with; moved with the block, the "
-                              "page opened from a file no longer comes back as it was saved"},
-        {"frmCircleDrills", "the opened file keeps its cells and circles and lays the labels on them"},
-        {"frmTime2", "the clocks keep the places the questions were made with; reloading draws new times on them, "
-                     "and moved with the block the page opened from a file no longer comes back as saved"},
-        {"frmGraphPaper4", "the quadrants keep the places the file gives them; the axis labels are laid out again"},
-    };
+    static const std::map<std::string, const char*> types = {};
     return types;
 }
 
@@ -561,6 +559,49 @@ TEST(EveryTypeBlock, KeepsItsPlaceWhenEditedAdjustedOrReloaded)
     }
 }
 
+// A page whose figures keep the places their questions were made with goes down by whole
+// units to stand in the middle (the first figure's top on a whole unit), and an opened file
+// lays its labels out again from the figures it keeps: the question block comes back from
+// the file as it was saved, on every paper (their question areas start at other fractions
+// of a unit), at the most questions with the widest options, on several pages.
+template <class Form>
+void expectBlockComesBackFromAFile(const char* className)
+{
+    SCOPED_TRACE(className);
+    for (const PaperSheet& paper : Papers()) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(std::string(paper.name) + ", page " + std::to_string(seed));
+            FormWindow<Form> w(className, paper.code, false, seed);
+            {
+                const LoadingGuard loading;
+                if (const auto widest = WidestOptions().find(QString::fromLatin1(className)); widest != WidestOptions().end())
+                    widest->second(*w);
+                TypeWindow::setMaximumCount(*w);
+            }
+            w->Generate();
+            const auto opened = w.saveAndOpen();
+            ASSERT_TRUE(opened);
+            for (const Element* e : w->host().elements()) {
+                if (e->container() != w->picWorksheet() || e->name().endsWith(QLatin1String("HdrFtr")))
+                    continue;
+                const Element* o = opened->host().find(e->name(), e->index());
+                ASSERT_TRUE(o) << e->name().toStdString();
+                const ElementRecord saved = ElementToRecord(*e), back = ElementToRecord(*o);
+                EXPECT_TRUE(saved == back) << e->name().toStdString() << "(" << e->index() << ") top " << saved.top
+                                           << " / " << back.top << ", y " << saved.y1 << " / " << back.y1;
+            }
+        }
+    }
+}
+
+TEST(EveryTypeBlock, FiguresPlacedWithTheQuestionsComeBackFromAFileAsSaved)
+{
+    expectBlockComesBackFromAFile<frmMoneyCoinCount>("frmMoneyCoinCount");
+    expectBlockComesBackFromAFile<frmTime2>("frmTime2");
+    expectBlockComesBackFromAFile<frmCircleDrills>("frmCircleDrills");
+    expectBlockComesBackFromAFile<frmGraphPaper4>("frmGraphPaper4");
+}
+
 // The types that place their lines and grids themselves place them again in the middle of
 // the new question area when the page is set up on other paper and the window reloads (the
 // trails keep their numbers and paths; the lines their settings).
@@ -585,10 +626,12 @@ TEST(EveryTypeBlock, StandsInTheMiddleAgainOnOtherPaper)
 // place them, never later: a file whose questions stand higher than the middle (an older
 // page, moved here by hand by an even number of units, so that no place rounds otherwise)
 // opens with them where it has them, and laid out again (a new numbering) they stay there;
-// a reload places them again.
+// a reload places them again. (Time Passages is not among them: its first clocks never
+// stand above the question area, where such a file would put them.)
 TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
 {
-    for (const char* type : {"frmPolygons", "frmCircles", "frmAngles", "frmMeasuringShapes", "frmPerimeterArea"}) {
+    for (const char* type : {"frmPolygons", "frmCircles", "frmAngles", "frmMeasuringShapes", "frmPerimeterArea",
+                             "frmMoneyCoinCount", "frmCircleDrills", "frmGraphPaper4"}) {
         SCOPED_TRACE(type);
         TypeWindow w(QString::fromLatin1(type), 1, 9);
         ASSERT_TRUE(w.form());

@@ -59,15 +59,21 @@ Names namesOf(bool four, int g)
             "lblVQuad" + n + "Mirror"};
 }
 
-// The grid rectangles: a quarter inch inside the question area, or the four quadrants.
+// The grid rectangles: a quarter inch inside the question area, or the four quadrants, all
+// four as far lower as the first one's top line stands (they go down together to stand with
+// their labels in the middle of the question area, and stay inside it).
 std::vector<QRectF> regionsOf(WorksheetForm& f, bool four)
 {
     const auto& p = f.WS().Page();
     if (!four)
         return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9, p.sngWrkSpcWidth - 18, p.sngWrkSpcHeight - 18)};
+    const double drop = f.host().element<Line>("linHQuad1", 1).y1() - (p.sngWrkSpcTop + 9);
+    EXPECT_GE(drop, -9);
+    EXPECT_LE(drop, 13.5);
     const double w = p.sngWrkSpcWidth / 2 - 27, h = p.sngWrkSpcHeight / 2 - 27;
-    const double cw = p.sngWrkSpcLeft + p.sngWrkSpcWidth / 2, ch = p.sngWrkSpcTop + p.sngWrkSpcHeight / 2;
-    return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9, w, h), QRectF(cw + 13.5, p.sngWrkSpcTop + 9, w, h),
+    const double cw = p.sngWrkSpcLeft + p.sngWrkSpcWidth / 2, ch = p.sngWrkSpcTop + p.sngWrkSpcHeight / 2 + drop;
+    const double top = p.sngWrkSpcTop + 9 + drop;
+    return {QRectF(p.sngWrkSpcLeft + 9, top, w, h), QRectF(cw + 13.5, top, w, h),
             QRectF(p.sngWrkSpcLeft + 9, ch + 13.5, w, h), QRectF(cw + 13.5, ch + 13.5, w, h)};
 }
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/Layout.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
@@ -408,6 +410,13 @@ void GraphPaperForm::ReloadWorksheet()
 
 void GraphPaperForm::DrawGraph()
 {
+    m_gridDrop = 0;
+    m_newDrawing = true;
+    drawGrids();
+}
+
+void GraphPaperForm::drawGrids()
+{
     const int rows = linesBox(0);
     const int columns = linesBox(1);
     mintHorizontalLines = rows;
@@ -449,6 +458,17 @@ void GraphPaperForm::FinalLayout()
 {
     runStep("FinalLayout", [&] { ThickenAxes(); });
     runStep("LabelAxes", [&] { LabelAxes(); });
+    // A new drawing, labelled, is drawn again from lowered regions and labelled there. A
+    // later layout (a new print size) labels the grids where they stand; a page opened from
+    // a file keeps the places the file gives.
+    if (std::exchange(m_newDrawing, false) && CentresGrids()) {
+        if (const double drop = QuestionBlockDrop(*this); drop != 0) {
+            m_gridDrop = drop;
+            runStep("DrawGraph", [&] { drawGrids(); });
+            runStep("FinalLayout", [&] { ThickenAxes(); });
+            runStep("LabelAxes", [&] { LabelAxes(); });
+        }
+    }
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
 }
 

@@ -85,6 +85,12 @@ protected:
     void RestoreLayout() override;
     std::vector<ElementArray<>> answerArrays() const override { return {}; }
 
+    // Whether a new drawing stands the grids with their labels in the middle of the question
+    // area: drawn and labelled, they are drawn again GridDrop() lower (GridRegion adds it).
+    virtual bool CentresGrids() const { return false; }
+    // How far the grids of the last drawing stand below their regions (0 until centred).
+    double GridDrop() const { return m_gridDrop; }
+
 private:
     struct Grid {
         ElementArray<Line> horizontal, vertical;
@@ -96,7 +102,10 @@ private:
     Coordinates coordinates() const;
     // The Rows (0) or Columns (1) box as a count the grid can take.
     int linesBox(int i) const;
+    // A new drawing: the grids in their regions, to be centred by the next layout.
     void DrawGraph();
+    // The lines or dots of every grid in its region.
+    void drawGrids();
     void ThickenAxes();
     void LabelAxes();
     // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused).
@@ -126,6 +135,8 @@ private:
     std::vector<Grid> m_grids;
     int mintHorizontalLines = 0;
     int mintVerticalLines = 0;
+    double m_gridDrop = 0;
+    bool m_newDrawing = false;
 };
 
 }  // namespace tv

@@ -30,7 +30,7 @@ QRectF frmGraphPaper4::GridRegion(int g)
     const double width = page.sngWrkSpcWidth / 2 - 27;
     const double height = page.sngWrkSpcHeight / 2 - 27;
     const double left = g % 2 == 0 ? page.sngWrkSpcLeft + 9 : page.sngWrkSpcCenterW + 13.5;
-    const double top = g < 2 ? page.sngWrkSpcTop + 9 : page.sngWrkSpcCenterH + 13.5;
+    const double top = (g < 2 ? page.sngWrkSpcTop + 9 : page.sngWrkSpcCenterH + 13.5) + GridDrop();
     return QRectF(left, top, width, height);
 }
 

@@ -1,9 +1,11 @@
 #include "worksheets/measurement/frmTime2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "lib/ClockTime.h"
@@ -15,10 +17,6 @@
 #include "worksheets/ElementNames.h"
 
 namespace tv {
-
-namespace {
-
-}  // namespace
 
 QString frmTime2::Sentence(int hours, int minutes, bool backwards)
 {
@@ -162,6 +160,7 @@ void frmTime2::Questions()
     }
     GenerateStartTimes();
     GenerateElapsedTimes();
+    m_newQuestions = true;
 }
 
 void frmTime2::GenerateStartTimes()
@@ -228,6 +227,24 @@ void frmTime2::GenerateElapsedTimes()
 }
 
 void frmTime2::FinalLayout()
+{
+    layOutCells();
+    // New questions stand their block in the middle of the question area: the cells go down
+    // by whole units (a file keeps them so, and an opened page lays its clocks, numbers and
+    // questions out again from them) and everything is placed again from them. A later
+    // layout (a new print size, numbering) keeps the cells where they are.
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    if (!std::exchange(m_newQuestions, false) || n < 1)
+        return;
+    const double drop = WholeUnitCentringDrop(*this, Shape1[1].top());
+    if (drop == 0)
+        return;
+    for (int i = 1; i <= n; ++i)
+        LowerElement(Shape1[i], drop);
+    layOutCells();
+}
+
+void frmTime2::layOutCells()
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);

@@ -38,11 +38,15 @@ private:
     // Both clocks of every cell as squares of `side` near the cell's top, side by side.
     void PlaceClocks(double side);
     double ClockSide() const;
+    // The clocks, numbers, questions and answer lines from the cells.
+    void layOutCells();
     void GenerateStartTimes();
     void GenerateElapsedTimes();
 
     // The start time of each question of the set (1-based).
     std::vector<int> m_startHour, m_startMinute;
+    // New questions were drawn: the next layout stands their block in the middle.
+    bool m_newQuestions = false;
 
     ElementArray<OptionButton> optActivity;
     ElementArray<Shape> Shape1;

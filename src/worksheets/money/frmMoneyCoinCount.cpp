@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
@@ -252,7 +254,9 @@ void frmMoneyCoinCount::LoadWorksheetSettings()
 
 // ---- Generating -------------------------------------------------------------------------
 
-void frmMoneyCoinCount::PreLayoutHook()
+void frmMoneyCoinCount::PreLayoutHook() { LayoutCoinCells(WS().Page().sngWrkSpcTop); }
+
+void frmMoneyCoinCount::LayoutCoinCells(double top)
 {
     auto& page = WS().Page();
     page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
@@ -260,7 +264,15 @@ void frmMoneyCoinCount::PreLayoutHook()
     const int q = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     const double h = page.intRowsPerPage > 0 ? page.sngWrkSpcHeight / page.intRowsPerPage : page.sngWrkSpcHeight;
     for (int i = 1; i <= q; ++i)
-        Shape1[i].move(page.sngWrkSpcLeft + 6, page.sngWrkSpcTop + (i - 1) * h, 0.83 * page.sngWrkSpcWidth, h);
+        Shape1[i].move(page.sngWrkSpcLeft + 6, top + (i - 1) * h, 0.83 * page.sngWrkSpcWidth, h);
+}
+
+double frmMoneyCoinCount::savedCellsTop()
+{
+    const auto& page = WS().Page();
+    const double top = Shape1[1].top();
+    const double cell = page.sngWrkSpcHeight / std::max<int>(page.intRowsPerPage, 1);
+    return std::isfinite(top) && std::abs(top - page.sngWrkSpcTop) <= cell ? top : page.sngWrkSpcTop;
 }
 
 void frmMoneyCoinCount::Questions()
@@ -276,6 +288,7 @@ void frmMoneyCoinCount::Questions()
     std::vector<Question> questions(static_cast<std::size_t>(q) + 1);
     runStep("DrawCoins", [&] { DrawCoins(currency, questions); });
     runStep("PlaceCoins", [&] { PlaceCoins(currency, questions, base); });
+    m_newQuestions = true;
 }
 
 void frmMoneyCoinCount::DrawCoins(const CurrencyCoins& currency, std::vector<Question>& questions)
@@ -340,6 +353,26 @@ void frmMoneyCoinCount::PlaceCoins(const CurrencyCoins& currency, const std::vec
 
 void frmMoneyCoinCount::FinalLayout()
 {
+    placeNumbersAndAnswers();
+    // New questions stand their block in the middle of the question area: the cells and
+    // their coins go down together, the first cell's top onto a whole unit, which a file
+    // keeps exactly, so that an opened page lays its cells out again from there. A later
+    // layout (a new print size) keeps the cells and the coins where they are.
+    if (!std::exchange(m_newQuestions, false) || WS().Page().intQuestions < 1)
+        return;
+    const double top = Shape1[1].top();
+    const double drop = WholeUnitCentringDrop(*this, top);
+    if (drop == 0)
+        return;
+    runStep("LayoutCoinCells", [&] { LayoutCoinCells(top + drop); });
+    for (int j = 1; j <= kCoinImages; ++j)
+        if (Image* coin = imgCoin.at(j); coin && coin->visible())
+            LowerElement(*coin, drop);
+    placeNumbersAndAnswers();
+}
+
+void frmMoneyCoinCount::placeNumbersAndAnswers()
+{
     auto& page = WS().Page();
     const int q = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] {
@@ -395,9 +428,10 @@ void frmMoneyCoinCount::LoadSavedWorksheet()
     // checked gets its start states, so that no draw waits for a box.
     runStep("RestoreWorksheetControls", [&] { currencyClicked(); });
     runStep("RestoreWorksheetControls", [&] { KeepGroupsChecked(); });
-    // The file keeps places in whole page units: the cells are laid out again, so that the
-    // numbers, answers and lines stand exactly where they stood when the page was saved.
-    runStep("LayoutCoinCells", [&] { PreLayoutHook(); });
+    // The file keeps places in whole page units: the cells are laid out again from the first
+    // one's top, which stands on a whole unit, so that the numbers, answers and lines stand
+    // exactly where they stood when the page was saved.
+    runStep("LayoutCoinCells", [&] { LayoutCoinCells(savedCellsTop()); });
     runStep("SetupPicture", [&] { SetupPicture(*this); });
     runStep("FinalLayout", [&] { FinalLayout(); });
     runStep("LoadCoinImages", [&] { LoadCoinImages(); });

@@ -65,6 +65,14 @@ private:
     void currencyClicked();
     // Every check-box group that came back with no box checked gets its start states.
     void KeepGroupsChecked();
+    // The cells of the questions down the question area, the first at `top`; the per-row and
+    // row counts into WS.Page.
+    void LayoutCoinCells(double top);
+    // The top an opened file gives the cells: the first cell's as the file keeps it (on a
+    // whole unit), or the question area's top when it lies more than a cell away from it.
+    double savedCellsTop();
+    // The numbers, answers and answer lines from the cells.
+    void placeNumbersAndAnswers();
     void DrawCoins(const CurrencyCoins& currency, std::vector<Question>& questions);
     void PlaceCoins(const CurrencyCoins& currency, const std::vector<Question>& questions, double base);
     void LoadCoinImages();
@@ -82,6 +90,8 @@ private:
     ElementArray<Shape> Shape1;
     ElementArray<Image> imgCoin;
     ElementArray<Line> linAnswer;
+    // New questions were drawn: the next layout stands their block in the middle.
+    bool m_newQuestions = false;
 };
 
 }  // namespace tv

@@ -355,15 +355,10 @@ void NumberLineForm::FinalLayout()
         number();
         // Laid out from the top of the question area, the lines are placed again, at the
         // size found, as much lower as stands them in its middle.
-        const clsPage& page = WS().Page();
-        if (const auto reach = QuestionBlockReach(*this)) {
-            const double drop = CentringDropWithin(reach->first, reach->second, page.sngWrkSpcTop,
-                                                   page.sngWrkSpcTop + page.sngWrkSpcHeight);
-            if (drop != 0) {
-                picWorksheet()->cls();
-                placeLines(drop);
-                number();
-            }
+        if (const double drop = QuestionBlockDrop(*this); drop != 0) {
+            picWorksheet()->cls();
+            placeLines(drop);
+            number();
         }
     });
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });

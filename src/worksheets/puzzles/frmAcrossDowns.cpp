@@ -297,13 +297,9 @@ void frmAcrossDowns::FinalLayout()
     });
     // Placed from the question area's top, the four puzzles are placed again, at the size
     // found, as much lower as stands them in the middle of the area.
-    if (const auto reach = QuestionBlockReach(*this)) {
-        const double drop =
-            CentringDropWithin(reach->first, reach->second, page.sngWrkSpcTop, page.sngWrkSpcTop + page.sngWrkSpcHeight);
-        if (drop != 0)
-            for (int n = 1; n <= kPuzzles; ++n)
-                place(n, drop);
-    }
+    if (const double drop = QuestionBlockDrop(*this); drop != 0)
+        for (int n = 1; n <= kPuzzles; ++n)
+            place(n, drop);
     picWorksheet()->setVisible(true);
 }
 

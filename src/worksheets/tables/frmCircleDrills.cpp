@@ -2,12 +2,14 @@
 
 #include <QLabel>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/AppState.h"
 #include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
+#include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
@@ -127,6 +129,12 @@ void frmCircleDrills::ValidateRanges()
 
 void frmCircleDrills::PreLayoutHook()
 {
+    LayoutCircleCells(WS().Page().sngWrkSpcTop);
+    m_cellsFromAreaTop = true;
+}
+
+void frmCircleDrills::LayoutCircleCells(double top)
+{
     auto& page = WS().Page();
     page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(kCircles, page.intQuestionsPerRow));
@@ -135,7 +143,7 @@ void frmCircleDrills::PreLayoutHook()
     const double side = (w > h ? h : w) - 9;
     for (int i = 1; i <= kCircles; ++i) {
         Shape& cell = Shape1[i];
-        cell.move(page.sngWrkSpcLeft + ((i - 1) % 2) * w, page.sngWrkSpcTop + ((i - 1) / 2) * h, w, h);
+        cell.move(page.sngWrkSpcLeft + ((i - 1) % 2) * w, top + ((i - 1) / 2) * h, w, h);
         Image& picture = imgCircle[i];
         picture.setStretch(true);
         BindPicture(picture, DrillCirclePictureName());
@@ -209,35 +217,57 @@ void frmCircleDrills::LoadSavedWorksheet()
     runStep("SetupForm", [&] { SetupForm(*this); });
     runStep("LoadControls", [&] { LoadControls(); });
     runStep("LayoutCircleCells", [&] { PreLayoutHook(); });
-    // The file keeps places in whole page units: a cell or circle that comes back where the
-    // layout just put it (to within that rounding) keeps the layout's exact place, so that
-    // its numbers stand where they stood before the worksheet was saved.
-    std::vector<QRectF> laidOut;
-    const std::vector<ElementArray<>> placed{Shape1, imgCircle};
-    for (int i = 1; i <= kCircles; ++i)
-        for (const ElementArray<>& a : placed)
-            if (const Element* e = a.at(i))
-                laidOut.push_back(boxOf(e));
     runStep("SetupPicture", [&] { SetupPicture(*this); });
     runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
+    // The file keeps places in whole page units. The first row's top stands on a whole unit
+    // (the layout puts it there), so the cells and circles are laid out again from it; one
+    // that comes back where that layout puts it (to within the rounding) keeps the layout's
+    // exact place, so that its numbers stand where they stood before the worksheet was
+    // saved, and one from elsewhere keeps the file's.
     runStep("LoadSavedWorksheet", [&] {
+        const std::vector<ElementArray<>> placed{Shape1, imgCircle};
+        std::vector<QRectF> kept;
+        for (int i = 1; i <= kCircles; ++i)
+            for (const ElementArray<>& a : placed)
+                kept.push_back(boxOf(&a[i]));
+        const auto& page = WS().Page();
+        const double top = kept.front().top();
+        const bool nearArea = std::isfinite(top) && std::abs(top - page.sngWrkSpcTop) <= page.sngWrkSpcHeight / 4;
+        LayoutCircleCells(nearArea ? top : page.sngWrkSpcTop);
+        m_cellsFromAreaTop = false;
         std::size_t n = 0;
         for (int i = 1; i <= kCircles; ++i)
             for (const ElementArray<>& a : placed) {
-                Element* e = a.at(i);
-                if (!e || n >= laidOut.size())
-                    continue;
-                const QRectF exact = laidOut[n++];
-                const QRectF kept = boxOf(e);
-                if (std::abs(kept.left() - exact.left()) <= 0.5 && std::abs(kept.top() - exact.top()) <= 0.5 &&
-                    std::abs(kept.width() - exact.width()) <= 0.5 && std::abs(kept.height() - exact.height()) <= 0.5)
-                    e->move(exact.left(), exact.top(), exact.width(), exact.height());
+                Element& e = a[i];
+                const QRectF exact = boxOf(&e);
+                const QRectF file = kept[n++];
+                if (std::abs(file.left() - exact.left()) > 0.5 || std::abs(file.top() - exact.top()) > 0.5 ||
+                    std::abs(file.width() - exact.width()) > 0.5 || std::abs(file.height() - exact.height()) > 0.5)
+                    e.move(file.left(), file.top(), file.width(), file.height());
             }
     });
     runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
 void frmCircleDrills::FinalLayout()
+{
+    placeLabels();
+    // Cells laid from the question area's top (new drills, a new page set-up) stand their
+    // circles in the middle of it: the cells and pictures are laid out again lower, the
+    // first row's top on a whole unit, which a file keeps exactly, and the labels laid on
+    // them again. A later layout (a new print size, numbering) and an opened file keep the
+    // circles where they are.
+    if (!std::exchange(m_cellsFromAreaTop, false))
+        return;
+    const double top = Shape1[1].top();
+    const double drop = WholeUnitCentringDrop(*this, top);
+    if (drop == 0)
+        return;
+    runStep("LayoutCircleCells", [&] { LayoutCircleCells(top + drop); });
+    placeLabels();
+}
+
+void frmCircleDrills::placeLabels()
 {
     auto& page = WS().Page();
     runStep("FinalLayout", [&] {

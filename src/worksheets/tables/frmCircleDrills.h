@@ -36,7 +36,7 @@ protected:
     // A blank or lone "-" target or range box becomes "1"; a range box that is still no
     // number its designed text; a division target of 0 becomes "1".
     void ValidateRanges() override;
-    // The cells and the circle pictures (LayoutCircleCells).
+    // The cells and the circle pictures from the question area's top (LayoutCircleCells).
     void PreLayoutHook() override;
     void Questions() override;
     void LoadSavedWorksheet() override;
@@ -46,6 +46,10 @@ protected:
     void ClearAnswersExtra() override { showAnswers(false); }
 
 private:
+    // The cells two a row and a circle picture at the top of each, the first row at `top`.
+    void LayoutCircleCells(double top);
+    // The number, target, sign and rings of every circle, from the pictures.
+    void placeLabels();
     void Drill(int circle);
     // Every outer ring from what the circles show.
     void computeAnswers();
@@ -60,6 +64,9 @@ private:
     ElementArray<Label> lblNumber, lblCenter, lblOperand;
     // Per circle (element k - 1): its inner and outer ring.
     std::array<ElementArray<Label>, kCircles> lblInner, lblOuter;
+    // The cells were laid from the question area's top: the next layout stands the circles
+    // in the middle of it.
+    bool m_cellsFromAreaTop = false;
 };
 
 }  // namespace tv
