@@ -154,6 +154,14 @@ QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page, 
     return parts;
 }
 
+// The drop that stands a block reaching from `top` to `bottom` in the middle of the window's
+// question area (CentringDropWithin).
+double areaCentringDrop(WorksheetForm& form, double top, double bottom)
+{
+    const clsPage& p = form.WS().Page();
+    return CentringDropWithin(top, bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
+}
+
 }  // namespace
 
 std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
@@ -170,10 +178,7 @@ std::optional<std::pair<double, double>> QuestionBlockReach(WorksheetForm& form)
 double QuestionBlockDrop(WorksheetForm& form)
 {
     const auto reach = QuestionBlockReach(form);
-    if (!reach)
-        return 0;
-    const clsPage& p = form.WS().Page();
-    return CentringDropWithin(reach->first, reach->second, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
+    return reach ? areaCentringDrop(form, reach->first, reach->second) : 0;
 }
 
 double WholeUnitCentringDrop(WorksheetForm& form, double top)
@@ -189,9 +194,7 @@ void CentreQuestionBlock(WorksheetForm& form)
     const QuestionBlockParts parts = questionBlockOf(form, page);
     if (!parts.any)
         return;
-    const clsPage& p = form.WS().Page();
-    const double drop =
-        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight);
+    const double drop = areaCentringDrop(form, parts.top, parts.bottom);
     if (drop == 0)
         return;
     for (const std::vector<Element*>* moved : {&parts.block, &parts.hidden})
@@ -218,13 +221,12 @@ void FigureBlock::centre(WorksheetForm& form, const std::vector<ElementArray<>>&
     const QuestionBlockParts parts = questionBlockOf(form, page, true);
     if (!parts.any)
         return;
-    const clsPage& p = form.WS().Page();
-    const double drop = WholeUnitDrop(
-        CentringDropWithin(parts.top, parts.bottom, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight));
+    const double drop = WholeUnitDrop(areaCentringDrop(form, parts.top, parts.bottom));
     if (drop == 0)
         return;
+    const int questions = form.WS().Page().intQuestions;
     for (const ElementArray<>& array : figures)
-        for (int i = 1; i <= p.intQuestions; ++i)
+        for (int i = 1; i <= questions; ++i)
             if (Element* e = array.at(i))
                 LowerElement(*e, drop);
     layOut();
