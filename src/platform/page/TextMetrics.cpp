@@ -4,12 +4,14 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tv {
 
@@ -28,10 +30,21 @@ QString faceKey(const PageFont& f)
     return f.name.toLower() + QLatin1Char('|') + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-');
 }
 
-QString cacheKey(const PageFont& f)
-{
-    return faceKey(f) + QLatin1Char('|') + QString::number(bigPixelSize(f.size));
-}
+// A measuring font: a face at a pixel size.
+struct FontKey {
+    QString name;
+    int pixels = 0;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+    std::size_t operator()(const FontKey& k) const noexcept
+    {
+        return qHash(k.name) ^ (std::size_t(k.pixels) * 4 + k.bold * 2 + k.italic) * 0x9e3779b97f4a7c15ULL;
+    }
+};
+FontKey fontKey(const PageFont& f) { return {f.name, bigPixelSize(f.size), f.bold, f.italic}; }
 
 // A paragraph wrapped to a width.
 struct WrapKey {
@@ -82,6 +95,10 @@ struct FaceShaping {
     // Whether a pair of characters is shaped as its two glyphs (no ligature), the same at
     // every size of the face.
     std::unordered_map<quint32, bool> pairsApart = {};
+    // Pairs the face does not kern: none of their kerning rounds away at a size of
+    // kUnkernedFrom pixels or more, so a pair found unkerned there is unkerned at every size.
+    std::unordered_set<quint32> unkerned = {};
+    static constexpr int kUnkernedFrom = 256;
     static constexpr int kTrustedAfter = 64;
     bool checking() const { return !refused && agreed < kTrustedAfter; }
     // Compares the memory's answer with Qt's and returns Qt's.
@@ -141,7 +158,7 @@ struct MetricsEntry {
     std::unordered_map<char16_t, Fixed> lineEnds = {};
     // Texts measured whole by Qt so far; the glyph memory learns once there are a few.
     int measuredWhole = 0;
-    static constexpr int kLearnAfter = 12;
+    static constexpr int kLearnAfter = 4;
 };
 
 // A paragraph laid out in lines of the given width in the big font's pixels, broken at
@@ -240,8 +257,15 @@ const std::optional<Fixed>* pairKerning(MetricsEntry& entry, const KnownGlyph& a
         apart = entry.shaping->pairsApart.emplace(key, glyphs == 2).first;
     }
     std::optional<Fixed> kerning;
-    if (apart->second)
-        kerning = toFixed(entry.metrics.horizontalAdvance(two)) - a.advance - b.advance;
+    if (apart->second) {
+        if (entry.shaping->unkerned.count(key)) {
+            kerning = 0;
+        } else {
+            kerning = toFixed(entry.metrics.horizontalAdvance(two)) - a.advance - b.advance;
+            if (*kerning == 0 && entry.pixelSize >= FaceShaping::kUnkernedFrom)
+                entry.shaping->unkerned.insert(key);
+        }
+    }
     return &entry.pairs.emplace(key, kerning).first->second;
 }
 
@@ -335,9 +359,9 @@ double lineWidth(MetricsEntry& entry, const QString& text)
 {
     return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
-std::unordered_map<QString, MetricsEntry>& metricsCache()
+std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& metricsCache()
 {
-    static std::unordered_map<QString, MetricsEntry> cache;
+    static std::unordered_map<FontKey, MetricsEntry, FontKeyHash> cache;
     return cache;
 }
 
@@ -350,7 +374,7 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 
 MetricsEntry& entryFor(const PageFont& f)
 {
-    std::unordered_map<QString, MetricsEntry>& cache = metricsCache();
+    std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
     // Layouts measure many captions in a few fonts in turn: the fonts asked for last are
     // checked first.
     struct Recent {
@@ -365,7 +389,7 @@ MetricsEntry& entryFor(const PageFont& f)
             return *recent[0].entry;
         }
     }
-    const QString key = cacheKey(f);
+    const FontKey key = fontKey(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 256) {
@@ -446,24 +470,82 @@ Fixed lineEndOverhang(MetricsEntry& entry, char16_t c)
     return entry.lineEnds.emplace(c, overhang).first->second;
 }
 
-// The width of a paragraph that certainly stands on one line at a wrapping width, found
-// from the glyph memory without laying it out: its advances, the overhang of its last
-// glyph, and half an em to spare, and no blank at its end (a line's width leaves trailing
-// blanks out). None when that is not certain.
-std::optional<double> widthWellWithin(MetricsEntry& entry, const QString& para, double wrapWidth)
+// The lines of a paragraph wrapped to a width from the glyph memory, as Qt lays them out:
+// a line takes word after word while the words, the blanks between them and the overhang
+// of the last word's last glyph fit the width; a word ends at a blank or where a line may
+// break; a line that ends before a word leaves its trailing blanks out of its width and
+// takes the overhang of the glyph just before that word (none after a blank); the last
+// line takes the overhang of its last word. None where Qt would break inside a word, where
+// a width is too close to the room to say, or where the memory does not serve.
+std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
     thread_local GlyphRun run;
-    if (entry.shaping->checking() || para.back().isSpace())
+    if (entry.shaping->checking() || para.contains(QChar(0xa0)))
         return std::nullopt;
     if (!runFromMemory(entry, para, run)) {
         ++entry.measuredWhole;
         return std::nullopt;
     }
-    const Fixed width = run.width + lineEndOverhang(entry, para.back().unicode());
-    const Fixed room = toFixed(wrapWidth * kMeasureScale) - 64;
-    if (width + Fixed(entry.pixelSize) * 32 >= room)
+    const qsizetype n = para.size();
+    // Where each character starts along the paragraph, its advance carrying the kerning
+    // with the next one.
+    thread_local std::vector<Fixed> along;
+    along.assign(std::size_t(n) + 1, 0);
+    for (qsizetype i = 0; i < n; ++i)
+        along[i + 1] = along[i] + run.glyphs[i]->advance + (i + 1 < n ? run.kerning[i] : 0);
+    thread_local std::vector<char> breakBefore;
+    breakBefore.assign(std::size_t(n) + 1, 0);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
+        breakBefore[p] = 1;
+    const auto blank = [&](qsizetype i) { return para[i] == QLatin1Char(' '); };
+    const auto overhang = [&](qsizetype i) { return lineEndOverhang(entry, para[i].unicode()); };
+    const double room = wrapWidth * kMeasureScale * 64;
+    const auto width = [](Fixed w) { return fromFixed(w) / kMeasureScale; };
+
+    std::vector<TextLine> out;
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = -1;  // the end of the line's last word so far, none yet
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype blanks = i;
+        while (i < n && blank(i))
+            ++i;
+        // Qt counts blanks wider than the whole line as only the line's width.
+        if (double(along[i] - along[blanks]) >= room - 2)
+            return std::nullopt;
+        if (i == n)
+            break;
+        const qsizetype wordStart = i;
+        do
+            ++i;
+        while (i < n && !blank(i) && !breakBefore[i]);
+        const double need = double(along[i] - along[lineStart] + overhang(i - 1));
+        if (std::abs(need - room) < 2)
+            return std::nullopt;
+        if (lineEnd < 0) {
+            if (need > room)
+                return std::nullopt;
+        } else if (need > room) {
+            const Fixed bearing = blank(wordStart - 1) ? 0 : overhang(wordStart - 1);
+            out.push_back({para.mid(lineStart, lineEnd - lineStart), width(along[lineEnd] - along[lineStart] + bearing)});
+            lineStart = wordStart;
+            lineEnd = -1;
+            i = wordStart;
+            continue;
+        }
+        lineEnd = i;
+    }
+    if (lineEnd < 0)
         return std::nullopt;
-    return fromFixed(width) / kMeasureScale;
+    // The blanks that end the paragraph count in its last line when they fit in it; after
+    // blanks no overhang counts.
+    const Fixed words = along[lineEnd] - along[lineStart] + (lineEnd < n ? 0 : overhang(lineEnd - 1));
+    const Fixed withBlanks = words + along[n] - along[lineEnd];
+    if (withBlanks != words && std::abs(double(withBlanks) - room) < 2)
+        return std::nullopt;
+    out.push_back({para.mid(lineStart), width(double(withBlanks) > room ? words : withBlanks)});
+    return out;
 }
 
 // The same, remembered per font, text and width.
@@ -558,8 +640,8 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
             continue;
         }
-        if (const std::optional<double> width = widthWellWithin(entry, para, wrapWidth)) {
-            out.push_back({para, *width});
+        if (std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth)) {
+            out.insert(out.end(), std::make_move_iterator(lines->begin()), std::make_move_iterator(lines->end()));
             continue;
         }
         const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);

@@ -163,12 +163,12 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
     for (const char* family : {"Liberation Sans", "Times New Roman", "DejaVu Sans"}) {
         for (int style = 0; style < 4; ++style) {
             int wrapped = 0;
-            for (int k = 0; k < 600; ++k) {
+            for (int k = 0; k < 1500; ++k) {
                 PageFont f;
                 f.name = family;
                 f.bold = style & 1;
                 f.italic = style & 2;
-                f.size = std::vector<double>{3.75, 6, 7.5, 8.25, 12, 16.5}[pick(6)];
+                f.size = std::vector<double>{1.5, 3.75, 6, 7.5, 8.25, 12, 16.5, 2.25}[pick(8)];
                 const QtMeasure qt(f);
                 QString text;
                 const int length = 1 + pick(24);
@@ -180,6 +180,14 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                 const double room = qt.width(text) * (0.3 + 0.9 * pick(100) / 100.0);
                 const std::vector<tv::TextLine> lines = tv::wrapText(text, f, room);
                 const std::vector<tv::TextLine> expected = qt.wrap(text, room);
+                auto dump = [&] {
+                    std::string d = "room " + std::to_string(room) + ":";
+                    for (const auto& l : lines) d += " [" + l.text.toStdString() + "|" + std::to_string(l.width) + "]";
+                    d += " vs";
+                    for (const auto& l : expected) d += " [" + l.text.toStdString() + "|" + std::to_string(l.width) + "]";
+                    return d;
+                };
+                SCOPED_TRACE(dump());
                 ASSERT_EQ(lines.size(), expected.size());
                 for (std::size_t i = 0; i < lines.size(); ++i) {
                     ASSERT_EQ(lines[i].text, expected[i].text);
@@ -187,7 +195,7 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                 }
                 wrapped += lines.size() > 1;
             }
-            EXPECT_GT(wrapped, 100) << family << style;
+            EXPECT_GT(wrapped, 300) << family << style;
         }
     }
     // The joined pair measures as the ligature it prints.
