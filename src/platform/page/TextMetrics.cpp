@@ -381,7 +381,7 @@ MetricsEntry& entryFor(const PageFont& f)
         PageFont font;
         MetricsEntry* entry = nullptr;
     };
-    static std::array<Recent, 4> recent;
+    static std::array<Recent, 16> recent;
     for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
         const PageFont& r = recent[i].font;
         if (r.size == f.size && r.bold == f.bold && r.italic == f.italic && r.name == f.name) {
@@ -671,6 +671,13 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room)
 {
     if (text.isEmpty())
         return false;
+    // Known in this font, or found from the glyph memory at once: certain either way.
+    MetricsEntry& entry = entryFor(font);
+    if (const auto known = entry.widths.find(text); known != entry.widths.end())
+        return known->second > room;
+    thread_local GlyphRun run;
+    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
+        return remembered(entry.widths, text, [&] { return fromFixed(run.width) / kMeasureScale; }) > room;
     const auto face = entriesByFace().find(faceKey(font));
     if (face == entriesByFace().end())
         return false;

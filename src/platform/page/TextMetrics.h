@@ -85,7 +85,8 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
 QRectF measuredInk(const QString& text, const PageFont& font);
 
 // True when one line of text (no line breaks) is certainly wider than `room` in the font,
-// found without measuring it: from its width remembered in the same face at another size,
+// found without laying it out: from its width known in the font or added up from its
+// remembered glyphs, or else from its width remembered in the same face at another size,
 // scaled to this one (glyph advances scale with the size, each rounded by a small part of
 // a pixel of the measuring font). False when nothing remembered makes it certain.
 bool textSurelyWider(const QString& text, const PageFont& font, double room);

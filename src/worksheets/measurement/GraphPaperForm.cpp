@@ -561,12 +561,12 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
             for (int k = 1; k <= rows; ++k) {
                 Label& l = g.yLabels[k];
                 set(l, yCaptions[static_cast<std::size_t>(k)], showY);
-                l.move(vAxis.x1() - InkHalfWidth(vAxis) - gap - l.width(), y(k) + InkHalfWidth(g.horizontal[k]));
+                l.move(vAxis.x1() - halfWidth(vAxis) - gap - l.width(), y(k) + halfWidth(g.horizontal[k]));
             }
             for (int k = 2; k <= columns + 1; ++k) {
                 Label& l = g.xLabels[k];
                 set(l, xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1);
-                l.move(x(k) - InkHalfWidth(g.vertical[k]) - gap - l.width(), hAxis.y2() + InkHalfWidth(hAxis));
+                l.move(x(k) - halfWidth(g.vertical[k]) - gap - l.width(), hAxis.y2() + halfWidth(hAxis));
             }
             continue;
         }
@@ -581,22 +581,22 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
             Label& l = g.yLabels[k];
             set(l, yCaptions[static_cast<std::size_t>(k)], showY);
             const double middle = bar ? y(k) + (y(k + 1) - y(k)) / 2 : y(k);
-            l.move(g.horizontal[k].x1() - InkHalfWidth(left) - 3 - l.width(), middle - l.height() / 2);
+            l.move(g.horizontal[k].x1() - halfWidth(left) - 3 - l.width(), middle - l.height() / 2);
             if (mirror) {
                 Label& m = g.yMirror[k];
                 set(m, l.caption(), showY);
-                m.move(right.x1() + InkHalfWidth(right) + 3, l.top());
+                m.move(right.x1() + halfWidth(right) + 3, l.top());
             }
         }
         for (int k = 1; k <= nX; ++k) {
             Label& l = g.xLabels[k];
             set(l, xCaptions[static_cast<std::size_t>(k)], showX);
             const double middle = bar ? x(k) + (x(k + 1) - x(k)) / 2 : x(k);
-            l.move(middle - l.width() / 2, g.vertical[k].y2() + InkHalfWidth(bottom) + 3);
+            l.move(middle - l.width() / 2, g.vertical[k].y2() + halfWidth(bottom) + 3);
             if (mirror) {
                 Label& m = g.xMirror[k];
                 set(m, l.caption(), showX);
-                m.move(l.left(), top.y1() - InkHalfWidth(top) - 1.5 - m.height());
+                m.move(l.left(), top.y1() - halfWidth(top) - 1.5 - m.height());
             }
         }
     }
@@ -633,8 +633,17 @@ std::vector<QRectF> GraphPaperForm::inkObstacles() const
     return ink;
 }
 
+double GraphPaperForm::halfWidth(const Line& line)
+{
+    const auto [it, added] = m_halfWidths.try_emplace(&line, 0.0);
+    if (added)
+        it->second = InkHalfWidth(line);
+    return it->second;
+}
+
 void GraphPaperForm::LabelAxes()
 {
+    m_halfWidths.clear();
     hideAllLabels();
     const Coordinates mode = coordinates();
     const int rows = mintHorizontalLines;

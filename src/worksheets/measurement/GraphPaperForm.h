@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -116,6 +117,9 @@ private:
                      const std::vector<QString>& xCaptions);
     std::vector<Label*> shownLabels() const;
     std::vector<QRectF> inkObstacles() const;
+    // InkHalfWidth of a line, read from its tag once while the axes are labelled.
+    double halfWidth(const Line& line);
+    std::unordered_map<const Line*, double> m_halfWidths;
     void hideAllLabels();
 
     // The controls of one axis's panel fraPanel(axis) (X, then Y).
