@@ -531,12 +531,12 @@ void WorksheetForm::questionsChanged(TextBox& box)
         box.setText(QString::number(m_maxQuestions));
 }
 
-void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const QString& arrayName)
+void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const ElementArray<CheckBox>& group)
 {
     if (App().IsLoading)
         return;
-    for (int i : m_host.loadedIndexes(arrayName)) {
-        auto* box = m_host.get<CheckBox>(arrayName, i);
+    for (int i : group.loadedIndexes()) {
+        const CheckBox* box = group.at(i);
         if (box && box->value() == vbChecked) {
             runStep("Generate", [&] { Generate(); });
             return;

@@ -347,4 +347,6 @@ void frmAddition::layoutVertical(int i, double numberWidth)
     aline->setVisible(chkAnswerLine()->value() == vbChecked);
 }
 
+std::vector<ElementArray<>> frmAddition::answerLineArrays() const { return {ALine}; }
+
 }  // namespace tv

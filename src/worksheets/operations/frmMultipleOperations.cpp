@@ -535,4 +535,6 @@ void frmMultipleOperations::CommitChange()
     runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
+std::vector<ElementArray<>> frmMultipleOperations::answerLineArrays() const { return {linAns}; }
+
 }  // namespace tv

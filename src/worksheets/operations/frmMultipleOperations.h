@@ -54,6 +54,7 @@ protected:
     int DefaultQuestionsPerRow() override { return 2; }
     bool answersHideChangeBox() const override { return false; }
     void PageLabelClicked(Label* label) override;
+    std::vector<ElementArray<>> answerLineArrays() const override;
     void CommitChange() override;
 
     // The arrays of one question row, in the order LoadControls creates them.
