@@ -43,6 +43,7 @@ class QScrollArea;
 namespace tv {
 
 struct AnswerBankArrays;
+struct WorksheetPageElements;
 class PictureBox;
 class PageCanvas;
 class Label;
@@ -122,6 +123,8 @@ public:
     // header and footer, the picture, the answer-key marks, the answer bank, the in-place
     // editor and the notice of a type whose questions are not available.
     const std::vector<ElementArray<>>& PageOwnArrays() const { return m_pageOwn; }
+    // The elements the page set-up, header and footer and appliers work on.
+    WorksheetPageElements PageElements() const;
 
     // ---- Life cycle --------------------------------------------------------------------
     // The load that setting the caption triggers: new path, or the open path while a
