@@ -3,7 +3,8 @@
 //   EveryType/Generate/<type>     a new set of questions (Generate, which ends with FinalLayout);
 //   EveryType/BareLabels/<type>   the bare cost beside it: the same page labels, with the exact
 //                                 captions Generate gave them, measured again on bare
-//                                 auto-sized labels and painted (fonts loaded in both);
+//                                 auto-sized labels and painted (fonts loaded in both, no
+//                                 caption measured before);
 //   EveryType/Paint/<type>        the whole generated page painted as the screen shows it;
 //   EveryType/Save/<type>         the window's record made and written to a new file, no disk sync;
 //   EveryType/SaveSynced/<type>   the program's whole-file write of those bytes, disk sync included;
@@ -28,6 +29,7 @@
 #include "app/WorksheetFiles.h"
 #include "lib/FileDisk.h"
 #include "platform/page/PagePainter.h"
+#include "platform/page/TextMetrics.h"
 #include "print/PrintRoutines.h"
 
 using namespace tv;
@@ -99,6 +101,10 @@ void bareLabels(benchmark::State& state, const QString& className)
     QImage img(int(real->width() * scale) + 1, int(real->height() * scale) + 1, QImage::Format_ARGB32_Premultiplied);
     std::size_t round = 0;
     for (auto _ : state) {
+        // Each round meets its captions as a fresh Generate does: not measured before.
+        state.PauseTiming();
+        forgetMeasuredTexts();
+        state.ResumeTiming();
         const std::vector<LabelCopy>& copies = pages[round++ % pages.size()];
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const bool used = i < copies.size();

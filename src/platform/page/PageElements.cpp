@@ -168,17 +168,26 @@ double Label::wrapWidth() const
 QRectF Label::ink() const
 {
     const PageFont& f = font();
+    const double wrap = wrapWidth();
+    InkMemo& memo = m_inkMemo;
+    if (!memo.valid || memo.wrapWidth != wrap || memo.caption != m_caption || !(memo.font == f)) {
+        memo = {m_caption, f, wrap, {}, true};
+        for (const TextLine& line : wrapText(m_caption, f, wrap)) {
+            const bool blank = line.text.trimmed().isEmpty();
+            memo.lines.push_back({blank ? QRectF() : textInk(line.text, f), line.width, blank});
+        }
+    }
     const double pitch = lineHeight(f);
     QRectF box;
     double y = top();
-    for (const TextLine& line : lines()) {
+    for (const InkLine& line : memo.lines) {
         double x = left();
         if (m_alignment == Alignment::Right)
             x += width() - line.width;
         else if (m_alignment == Alignment::Center)
             x += (width() - line.width) / 2;
-        if (!line.text.trimmed().isEmpty())
-            box = box.united(textInk(line.text, f).translated(x, y));
+        if (!line.blank)
+            box = box.united(line.ink.translated(x, y));
         y += pitch;
     }
     return box.isNull() ? QRectF(left(), top(), 0, 0) : box;

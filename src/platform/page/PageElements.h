@@ -141,6 +141,21 @@ private:
     // What fit left to measure: the width (AutoSize without WordWrap) and the height.
     mutable bool m_widthWaits = false;
     mutable bool m_heightWaits = false;
+    // The ink of the lines last laid out, with what they were laid out for: layouts that
+    // try many places for a label ask for its ink at each.
+    struct InkLine {
+        QRectF ink;    // about the line's own top left
+        double width;  // of the line
+        bool blank;
+    };
+    struct InkMemo {
+        QString caption;
+        PageFont font;
+        double wrapWidth = 0;
+        std::vector<InkLine> lines;
+        bool valid = false;
+    };
+    mutable InkMemo m_inkMemo;
     bool m_autoSize = false;
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;

@@ -2,10 +2,16 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tv {
 
@@ -24,10 +30,21 @@ QString faceKey(const PageFont& f)
     return f.name.toLower() + QLatin1Char('|') + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-');
 }
 
-QString cacheKey(const PageFont& f)
-{
-    return faceKey(f) + QLatin1Char('|') + QString::number(bigPixelSize(f.size));
-}
+// A measuring font: a face at a pixel size.
+struct FontKey {
+    QString name;
+    int pixels = 0;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+    std::size_t operator()(const FontKey& k) const noexcept
+    {
+        return qHash(k.name) ^ (std::size_t(k.pixels) * 4 + k.bold * 2 + k.italic) * 0x9e3779b97f4a7c15ULL;
+    }
+};
+FontKey fontKey(const PageFont& f) { return {f.name, bigPixelSize(f.size), f.bold, f.italic}; }
 
 // A paragraph wrapped to a width.
 struct WrapKey {
@@ -40,6 +57,77 @@ struct WrapKeyHash {
     {
         return qHash(k.text) ^ (std::hash<double>{}(k.width) * 31);
     }
+};
+
+// Lengths in 64ths of a pixel of the measuring font, the unit Qt measures in: sums of them
+// are exact.
+using Fixed = qint64;
+Fixed toFixed(double v) { return std::llround(v * 64.0); }
+double fromFixed(Fixed v) { return static_cast<double>(v) / 64.0; }
+// Rounded up to a whole pixel, as Qt rounds a glyph's left edge when it finds a text's
+// right edge.
+Fixed ceilPixel(Fixed v) { return v >= 0 ? (v + 63) / 64 * 64 : -(-v / 64 * 64); }
+
+// Characters measured through the glyph memory: the ones the pages print (Latin letters,
+// digits, signs and the few symbols of money and arithmetic), none that shaping treats
+// specially (controls, soft hyphens, tabs, marks).
+bool glyphMemoryCharacter(char16_t c)
+{
+    if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff && c != 0xad))
+        return true;
+    switch (c) {
+    case 0x2013: case 0x2014: case 0x2022: case 0x2026: case 0x20ac: case 0x2212:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What one face has shown of its shaping. Qt keeps no metrics of a glyph as large as a
+// measuring font's, so every text it measures loads each glyph from the font file again.
+// A face whose texts measure as the sums of their characters and pairs (advances plus
+// pair kerning, glyph boxes at kerned places) is measured from the glyph memory instead.
+// The first texts of a face are measured both ways; one difference, as a face with
+// contextual shaping would show, and the face is measured by Qt alone from then on.
+struct FaceShaping {
+    int agreed = 0;
+    bool refused = false;
+    // Whether a pair of characters is shaped as its two glyphs (no ligature), the same at
+    // every size of the face.
+    std::unordered_map<quint32, bool> pairsApart = {};
+    // Pairs the face does not kern: none of their kerning rounds away at a size of
+    // kUnkernedFrom pixels or more, so a pair found unkerned there is unkerned at every size.
+    std::unordered_set<quint32> unkerned = {};
+    static constexpr int kUnkernedFrom = 256;
+    static constexpr int kTrustedAfter = 64;
+    bool checking() const { return !refused && agreed < kTrustedAfter; }
+    // Compares the memory's answer with Qt's and returns Qt's.
+    template <class T>
+    T check(const T& memory, const T& qt)
+    {
+        if (memory == qt)
+            ++agreed;
+        else
+            refused = true;
+        return qt;
+    }
+};
+
+FaceShaping& faceShaping(const QString& face)
+{
+    static std::unordered_map<QString, FaceShaping> faces;
+    return faces[face];
+}
+
+// One character of the measuring font as Qt measures it alone: its advance and, once a
+// text's ink asks for it, the tight box of its glyph about the start of its baseline.
+struct KnownGlyph {
+    char16_t character = 0;
+    bool usable = false;
+    Fixed advance = 0;
+    bool inkKnown = false;
+    bool inkUsable = false;
+    Fixed x = 0, y = 0, width = 0, height = 0;
 };
 
 // Font metrics of the big fonts, kept while the program runs (a page uses a handful of
@@ -58,7 +146,200 @@ struct MetricsEntry {
     // Ink boxes already measured in this font (layouts that keep figures clear of rules
     // ask for them at every size they try).
     std::unordered_map<QString, QRectF> inks = {};
+    double ascent = 0;   // of the big font, in its pixels
+    double descent = 0;
+    FaceShaping* shaping = nullptr;
+    // The glyph memory: characters, and the kerning of pairs (none for a pair whose glyphs
+    // do not stand as the sum of the two, a ligature say).
+    std::unordered_map<char16_t, KnownGlyph> glyphs = {};
+    std::unordered_map<quint32, std::optional<Fixed>> pairs = {};
+    // How much wider than its advance a laid-out line ending in the character is (a glyph
+    // reaching right of its advance, an italic f say, widens its line by the overhang).
+    std::unordered_map<char16_t, Fixed> lineEnds = {};
+    // Texts measured whole by Qt so far; the glyph memory learns once there are a few.
+    int measuredWhole = 0;
+    static constexpr int kLearnAfter = 4;
 };
+
+// A paragraph laid out in lines of the given width in the big font's pixels, broken at
+// word boundaries or, for a word wider than that, anywhere.
+void layOutParagraph(QTextLayout& layout, double pixelWidth)
+{
+    QTextOption opt;
+    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(pixelWidth);
+    }
+    layout.endLayout();
+}
+
+// The glyph memory's character, learnt now if it is not known yet and learning is on;
+// null when it is neither.
+const KnownGlyph* knownGlyph(MetricsEntry& entry, char16_t c, bool learn)
+{
+    auto it = entry.glyphs.find(c);
+    if (it != entry.glyphs.end())
+        return &it->second;
+    if (!learn)
+        return nullptr;
+    KnownGlyph g;
+    g.character = c;
+    const QChar ch(c);
+    g.usable = glyphMemoryCharacter(c) && entry.metrics.inFont(ch);
+    if (g.usable)
+        g.advance = toFixed(entry.metrics.horizontalAdvance(QString(ch)));
+    return &entry.glyphs.emplace(c, g).first->second;
+}
+
+// The glyph's ink box, measured the first time it is asked for; false when it cannot serve.
+bool knowInk(MetricsEntry& entry, const KnownGlyph& glyph)
+{
+    if (!glyph.inkKnown) {
+        auto& g = const_cast<KnownGlyph&>(glyph);
+        const QRectF box = entry.metrics.tightBoundingRect(QString(QChar(g.character)));
+        g.x = toFixed(box.x());
+        g.y = toFixed(box.y());
+        g.width = toFixed(box.width());
+        g.height = toFixed(box.height());
+        // Qt reports a box that ends left of the glyph's origin as ending there; such a
+        // glyph would widen the boxes of the texts it stands in.
+        g.inkUsable = !(g.x < 0 && g.x + g.width == 0);
+        g.inkKnown = true;
+    }
+    return glyph.inkUsable;
+}
+
+// The tight box of a text's glyphs from the memory, as Qt finds it: each glyph's box at
+// its kerned place, the text's right edge from the glyphs' left edges rounded up to whole
+// pixels, and the box reaching down to the baseline at least.
+QRectF inkFromGlyphs(const std::vector<const KnownGlyph*>& glyphs, const std::vector<Fixed>& kerning)
+{
+    const Fixed far = Fixed(100000) * 64;
+    Fixed left = far, top = far, right = 0, bottom = 0, pen = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const KnownGlyph& g = *glyphs[i];
+        const Fixed x = pen + g.x;
+        left = std::min(left, x);
+        top = std::min(top, g.y);
+        right = std::max(right, ceilPixel(x) + g.width);
+        bottom = std::max(bottom, ceilPixel(g.y) + g.height);
+        pen += g.advance + (i < kerning.size() ? kerning[i] : 0);
+    }
+    return QRectF(fromFixed(left), fromFixed(top), fromFixed(right - left), fromFixed(std::max<Fixed>(0, bottom - top)));
+}
+
+// The kerning of a pair of characters, learnt now if it is not known yet and learning is
+// on. Null when it is neither; an empty kerning when the pair is not shaped as its two
+// glyphs (a ligature).
+const std::optional<Fixed>* pairKerning(MetricsEntry& entry, const KnownGlyph& a, const KnownGlyph& b, bool learn)
+{
+    const quint32 key = (quint32(a.character) << 16) | b.character;
+    auto it = entry.pairs.find(key);
+    if (it != entry.pairs.end())
+        return &it->second;
+    if (!learn)
+        return nullptr;
+    QString two;
+    two += QChar(a.character);
+    two += QChar(b.character);
+    auto apart = entry.shaping->pairsApart.find(key);
+    if (apart == entry.shaping->pairsApart.end()) {
+        QTextLayout layout(two, entry.font, measuringDevice());
+        layOutParagraph(layout, 1e7);
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            glyphs += run.glyphIndexes().size();
+        apart = entry.shaping->pairsApart.emplace(key, glyphs == 2).first;
+    }
+    std::optional<Fixed> kerning;
+    if (apart->second) {
+        if (entry.shaping->unkerned.count(key)) {
+            kerning = 0;
+        } else {
+            kerning = toFixed(entry.metrics.horizontalAdvance(two)) - a.advance - b.advance;
+            if (*kerning == 0 && entry.pixelSize >= FaceShaping::kUnkernedFrom)
+                entry.shaping->unkerned.insert(key);
+        }
+    }
+    return &entry.pairs.emplace(key, kerning).first->second;
+}
+
+// A text laid out from the glyph memory: its glyphs and the kerning after each.
+struct GlyphRun {
+    std::vector<const KnownGlyph*> glyphs;
+    std::vector<Fixed> kerning;
+    Fixed width = 0;
+};
+
+// Lays a text out from the glyph memory; false when a character or a pair is not in it.
+// A font learns characters and pairs only once it has measured a few texts whole: a font
+// that measures a handful of captions (a title, a size a layout tries once) measures them
+// faster whole than it would learn their pairs.
+bool runFromMemory(MetricsEntry& entry, QStringView text, GlyphRun& run)
+{
+    if (entry.shaping->refused || text.isEmpty())
+        return false;
+    const bool learn = entry.measuredWhole >= MetricsEntry::kLearnAfter;
+    run.glyphs.clear();
+    run.kerning.clear();
+    run.width = 0;
+    const KnownGlyph* previous = nullptr;
+    for (const QChar ch : text) {
+        const KnownGlyph* g = knownGlyph(entry, ch.unicode(), learn);
+        if (!g || !g->usable)
+            return false;
+        if (previous) {
+            const std::optional<Fixed>* k = pairKerning(entry, *previous, *g, learn);
+            if (!k || !*k)
+                return false;
+            run.kerning.push_back(**k);
+            run.width += **k;
+        }
+        run.glyphs.push_back(g);
+        run.width += g->advance;
+        previous = g;
+    }
+    return true;
+}
+
+// Width of one line in the big font's pixels: from the glyph memory where it serves.
+double measureLine(MetricsEntry& entry, const QString& text)
+{
+    thread_local GlyphRun run;
+    if (runFromMemory(entry, text, run)) {
+        const double width = fromFixed(run.width);
+        if (!entry.shaping->checking())
+            return width;
+        return entry.shaping->check(width, entry.metrics.horizontalAdvance(text));
+    }
+    ++entry.measuredWhole;
+    return entry.metrics.horizontalAdvance(text);
+}
+
+// The tight box of one line's glyphs: from the glyph memory where it serves.
+QRectF measureInk(MetricsEntry& entry, const QString& text)
+{
+    thread_local GlyphRun run;
+    const auto inkKnown = [&] {
+        for (const KnownGlyph* g : run.glyphs)
+            if (!knowInk(entry, *g))
+                return false;
+        return true;
+    };
+    if (runFromMemory(entry, text, run) && inkKnown()) {
+        const QRectF box = inkFromGlyphs(run.glyphs, run.kerning);
+        if (!entry.shaping->checking())
+            return box;
+        return entry.shaping->check(box, entry.metrics.tightBoundingRect(text));
+    }
+    ++entry.measuredWhole;
+    return entry.metrics.tightBoundingRect(text);
+}
 
 // What memo holds for key, made by make() the first time it is asked for (a memo that has
 // grown large starts again).
@@ -76,11 +357,11 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
-    return remembered(entry.widths, text, [&] { return entry.metrics.horizontalAdvance(text) / kMeasureScale; });
+    return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
-std::unordered_map<QString, MetricsEntry>& metricsCache()
+std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& metricsCache()
 {
-    static std::unordered_map<QString, MetricsEntry> cache;
+    static std::unordered_map<FontKey, MetricsEntry, FontKeyHash> cache;
     return cache;
 }
 
@@ -93,29 +374,42 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 
 MetricsEntry& entryFor(const PageFont& f)
 {
-    std::unordered_map<QString, MetricsEntry>& cache = metricsCache();
-    // Layouts measure many captions in one font in a row: the last font is checked first.
-    static PageFont lastFont;
-    static MetricsEntry* last = nullptr;
-    if (last && lastFont.size == f.size && lastFont.bold == f.bold && lastFont.italic == f.italic
-        && lastFont.name == f.name)
-        return *last;
-    const QString key = cacheKey(f);
+    std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
+    // Layouts measure many captions in a few fonts in turn: the fonts asked for last are
+    // checked first.
+    struct Recent {
+        PageFont font;
+        MetricsEntry* entry = nullptr;
+    };
+    static std::array<Recent, 4> recent;
+    for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
+        const PageFont& r = recent[i].font;
+        if (r.size == f.size && r.bold == f.bold && r.italic == f.italic && r.name == f.name) {
+            std::rotate(recent.begin(), recent.begin() + i, recent.begin() + i + 1);
+            return *recent[0].entry;
+        }
+    }
+    const FontKey key = fontKey(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 256) {
             cache.clear();
             entriesByFace().clear();
+            recent = {};
         }
         QFont font = measuringFont(f);
         font.setUnderline(false);
         it = cache.emplace(key, MetricsEntry{font, QFontMetricsF(font, measuringDevice()), faceKey(f), bigPixelSize(f.size)})
                  .first;
+        MetricsEntry& made = it->second;
+        made.ascent = made.metrics.ascent();
+        made.descent = made.metrics.descent();
+        made.shaping = &faceShaping(made.face);
         entriesByFace()[it->second.face].push_back(&it->second);
     }
-    lastFont = f;
-    last = &it->second;
-    return *last;
+    std::rotate(recent.begin(), recent.end() - 1, recent.end());
+    recent[0] = {f, &it->second};
+    return it->second;
 }
 
 // The length of the hard line break that starts at position i of a text: 2 for CR LF, 1
@@ -151,17 +445,7 @@ std::vector<TextLine> wrapParagraph(const MetricsEntry& entry, const QString& pa
 {
     std::vector<TextLine> out;
     QTextLayout layout(para, entry.font, measuringDevice());
-    QTextOption opt;
-    opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(opt);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(wrapWidth * kMeasureScale);
-    }
-    layout.endLayout();
+    layOutParagraph(layout, wrapWidth * kMeasureScale);
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         QString part = para.mid(line.textStart(), line.textLength());
@@ -172,6 +456,95 @@ std::vector<TextLine> wrapParagraph(const MetricsEntry& entry, const QString& pa
         }
         out.push_back({part, line.naturalTextWidth() / kMeasureScale});
     }
+    return out;
+}
+
+Fixed lineEndOverhang(MetricsEntry& entry, char16_t c)
+{
+    auto it = entry.lineEnds.find(c);
+    if (it != entry.lineEnds.end())
+        return it->second;
+    QTextLayout layout(QString(QChar(c)), entry.font, measuringDevice());
+    layOutParagraph(layout, 1e7);
+    const Fixed overhang = toFixed(layout.lineAt(0).naturalTextWidth()) - entry.glyphs.at(c).advance;
+    return entry.lineEnds.emplace(c, overhang).first->second;
+}
+
+// The lines of a paragraph wrapped to a width from the glyph memory, as Qt lays them out:
+// a line takes word after word while the words, the blanks between them and the overhang
+// of the last word's last glyph fit the width; a word ends at a blank or where a line may
+// break; a line that ends before a word leaves its trailing blanks out of its width and
+// takes the overhang of the glyph just before that word (none after a blank); the last
+// line takes the overhang of its last word. None where Qt would break inside a word, where
+// a width is too close to the room to say, or where the memory does not serve.
+std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const QString& para, double wrapWidth)
+{
+    thread_local GlyphRun run;
+    if (entry.shaping->checking() || para.contains(QChar(0xa0)))
+        return std::nullopt;
+    if (!runFromMemory(entry, para, run)) {
+        ++entry.measuredWhole;
+        return std::nullopt;
+    }
+    const qsizetype n = para.size();
+    // Where each character starts along the paragraph, its advance carrying the kerning
+    // with the next one.
+    thread_local std::vector<Fixed> along;
+    along.assign(std::size_t(n) + 1, 0);
+    for (qsizetype i = 0; i < n; ++i)
+        along[i + 1] = along[i] + run.glyphs[i]->advance + (i + 1 < n ? run.kerning[i] : 0);
+    thread_local std::vector<char> breakBefore;
+    breakBefore.assign(std::size_t(n) + 1, 0);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
+        breakBefore[p] = 1;
+    const auto blank = [&](qsizetype i) { return para[i] == QLatin1Char(' '); };
+    const auto overhang = [&](qsizetype i) { return lineEndOverhang(entry, para[i].unicode()); };
+    const double room = wrapWidth * kMeasureScale * 64;
+    const auto width = [](Fixed w) { return fromFixed(w) / kMeasureScale; };
+
+    std::vector<TextLine> out;
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = -1;  // the end of the line's last word so far, none yet
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype blanks = i;
+        while (i < n && blank(i))
+            ++i;
+        // Qt counts blanks wider than the whole line as only the line's width.
+        if (double(along[i] - along[blanks]) >= room - 2)
+            return std::nullopt;
+        if (i == n)
+            break;
+        const qsizetype wordStart = i;
+        do
+            ++i;
+        while (i < n && !blank(i) && !breakBefore[i]);
+        const double need = double(along[i] - along[lineStart] + overhang(i - 1));
+        if (std::abs(need - room) < 2)
+            return std::nullopt;
+        if (lineEnd < 0) {
+            if (need > room)
+                return std::nullopt;
+        } else if (need > room) {
+            const Fixed bearing = blank(wordStart - 1) ? 0 : overhang(wordStart - 1);
+            out.push_back({para.mid(lineStart, lineEnd - lineStart), width(along[lineEnd] - along[lineStart] + bearing)});
+            lineStart = wordStart;
+            lineEnd = -1;
+            i = wordStart;
+            continue;
+        }
+        lineEnd = i;
+    }
+    if (lineEnd < 0)
+        return std::nullopt;
+    // The blanks that end the paragraph count in its last line when they fit in it; after
+    // blanks no overhang counts.
+    const Fixed words = along[lineEnd] - along[lineStart] + (lineEnd < n ? 0 : overhang(lineEnd - 1));
+    const Fixed withBlanks = words + along[n] - along[lineEnd];
+    if (withBlanks != words && std::abs(double(withBlanks) - room) < 2)
+        return std::nullopt;
+    out.push_back({para.mid(lineStart), width(double(withBlanks) > room ? words : withBlanks)});
     return out;
 }
 
@@ -242,13 +615,13 @@ double textWidth(const QString& text, const PageFont& font)
 
 double lineHeight(const PageFont& font)
 {
-    const QFontMetricsF& m = entryFor(font).metrics;
-    return (m.ascent() + m.descent()) / kMeasureScale;
+    const MetricsEntry& entry = entryFor(font);
+    return (entry.ascent + entry.descent) / kMeasureScale;
 }
 
 double fontAscent(const PageFont& font)
 {
-    return entryFor(font).metrics.ascent() / kMeasureScale;
+    return entryFor(font).ascent / kMeasureScale;
 }
 
 QRectF textInk(const QString& text, const PageFont& font)
@@ -265,6 +638,10 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
     for (const QString& para : paragraphs(text)) {
         if (wrapWidth <= 0 || para.isEmpty()) {
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
+            continue;
+        }
+        if (std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth)) {
+            out.insert(out.end(), std::make_move_iterator(lines->begin()), std::make_move_iterator(lines->end()));
             continue;
         }
         const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
@@ -287,7 +664,7 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
 QRectF measuredInk(const QString& text, const PageFont& font)
 {
     MetricsEntry& entry = entryFor(font);
-    return remembered(entry.inks, text, [&] { return entry.metrics.tightBoundingRect(text); });
+    return remembered(entry.inks, text, [&] { return measureInk(entry, text); });
 }
 
 bool textSurelyWider(const QString& text, const PageFont& font, double room)
@@ -324,6 +701,15 @@ double unwrappedHeight(const QString& text, const PageFont& font)
         }
     }
     return lines * lineHeight(font);
+}
+
+void forgetMeasuredTexts()
+{
+    for (auto& [key, entry] : metricsCache()) {
+        entry.widths.clear();
+        entry.wraps.clear();
+        entry.inks.clear();
+    }
 }
 
 }  // namespace tv

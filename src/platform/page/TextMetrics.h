@@ -95,4 +95,8 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room);
 // wrapped to any width (wrapping only adds lines).
 double unwrappedHeight(const QString& text, const PageFont& font);
 
+// Forgets every width, wrap and ink box remembered so far; the fonts stay loaded. For the
+// benchmarks, which must measure captions as a fresh page meets them.
+void forgetMeasuredTexts();
+
 }  // namespace tv

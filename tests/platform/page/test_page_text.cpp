@@ -4,6 +4,10 @@
 
 #include "platform/page/TextMetrics.h"
 
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <random>
+
 
 using tv::PageFont;
 
@@ -96,4 +100,107 @@ TEST(PageText, WrappedWidthsMatchSingleLineWidths)
         ASSERT_EQ(lines.size(), 1u) << t;
         EXPECT_NEAR(lines[0].width, w, 1e-3) << t;
     }
+}
+
+namespace {
+
+// What Qt itself measures for a text in a page font, straight from the measuring font: the
+// width and ink of one line, and the lines of a wrapped paragraph.
+struct QtMeasure {
+    QFont font;
+    QFontMetricsF metrics;
+    explicit QtMeasure(const PageFont& f) : font(tv::measuringFont(f)), metrics(font, tv::measuringDevice())
+    {
+        font.setUnderline(false);
+    }
+    double width(const QString& t) const { return metrics.horizontalAdvance(t) / tv::kMeasureScale; }
+    QRectF ink(const QString& t) const
+    {
+        const QRectF r = metrics.tightBoundingRect(t);
+        const double s = tv::kMeasureScale;
+        return {r.x() / s, metrics.ascent() / s + r.y() / s, r.width() / s, r.height() / s};
+    }
+    std::vector<tv::TextLine> wrap(const QString& para, double room) const
+    {
+        QTextLayout layout(para, font, tv::measuringDevice());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(room * tv::kMeasureScale);
+        layout.endLayout();
+        std::vector<tv::TextLine> out;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            QString part = para.mid(line.textStart(), line.textLength());
+            if (i + 1 < layout.lineCount())
+                while (!part.isEmpty() && part.back().isSpace())
+                    part.chop(1);
+            out.push_back({part, line.naturalTextWidth() / tv::kMeasureScale});
+        }
+        return out;
+    }
+};
+
+bool sameBox(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+}  // namespace
+
+// Widths, ink boxes and wrapped lines are found from remembered glyphs and pairs where they
+// serve; to the last bit they must be what Qt measures for the whole text. Faces with
+// ligatures (DejaVu Sans joins "fi") and texts with signs, money and spaces are among them.
+TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
+{
+    const QString pageChars = QStringLiteral("0123456789 ,.-=+/()?$%:;'\"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                             "abcdefghijklmnopqrstuvwxyz fi ffl \u00D7\u00F7\u00A2\u00A3\u00B0\u00B1\u00B2"
+                                             "\u00E9\u00A0\u2013\u2212\u20AC\u2026");
+    std::mt19937 rng(20261215);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    for (const char* family : {"Liberation Sans", "Times New Roman", "DejaVu Sans"}) {
+        for (int style = 0; style < 4; ++style) {
+            int wrapped = 0;
+            for (int k = 0; k < 1500; ++k) {
+                PageFont f;
+                f.name = family;
+                f.bold = style & 1;
+                f.italic = style & 2;
+                f.size = std::vector<double>{1.5, 3.75, 6, 7.5, 8.25, 12, 16.5, 2.25}[pick(8)];
+                const QtMeasure qt(f);
+                QString text;
+                const int length = 1 + pick(24);
+                for (int i = 0; i < length; ++i)
+                    text += pageChars[pick(int(pageChars.size()))];
+                SCOPED_TRACE(QString("%1 %2 %3 \"%4\"").arg(family).arg(style).arg(f.size).arg(text).toStdString());
+                ASSERT_EQ(tv::textWidth(text, f), qt.width(text));
+                ASSERT_TRUE(sameBox(tv::textInk(text, f), qt.ink(text)));
+                const double room = qt.width(text) * (0.3 + 0.9 * pick(100) / 100.0);
+                const std::vector<tv::TextLine> lines = tv::wrapText(text, f, room);
+                const std::vector<tv::TextLine> expected = qt.wrap(text, room);
+                auto dump = [&] {
+                    std::string d = "room " + std::to_string(room) + ":";
+                    for (const auto& l : lines) d += " [" + l.text.toStdString() + "|" + std::to_string(l.width) + "]";
+                    d += " vs";
+                    for (const auto& l : expected) d += " [" + l.text.toStdString() + "|" + std::to_string(l.width) + "]";
+                    return d;
+                };
+                SCOPED_TRACE(dump());
+                ASSERT_EQ(lines.size(), expected.size());
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    ASSERT_EQ(lines[i].text, expected[i].text);
+                    ASSERT_EQ(lines[i].width, expected[i].width);
+                }
+                wrapped += lines.size() > 1;
+            }
+            EXPECT_GT(wrapped, 300) << family << style;
+        }
+    }
+    // The joined pair measures as the ligature it prints.
+    PageFont dejaVu;
+    dejaVu.name = "DejaVu Sans";
+    for (const char* t : {"fi", "ffi", "office", "fl 12"})
+        EXPECT_TRUE(sameBox(tv::textInk(t, dejaVu), QtMeasure(dejaVu).ink(t))) << t;
 }
