@@ -32,10 +32,9 @@ QByteArray storeBytes(const QTemporaryDir& dir, Junk junk, int megabytes)
     WritePageSetupSettings();
     WriteBWPrinting();
     WriteCopyrightText();
-    ElementHost host;
     clsWorkSheetSettings ws;
     for (const char* key : {"MultipleAddends", "BasicOperations", "QuickFacts", "AdvancedOperations"})
-        SaveWorksheetRegistry(host, ws, QString::fromLatin1(key));
+        SaveWorksheetRegistry(ElementArray<Label>(), ws, QString::fromLatin1(key));  // no header labels
     QFile f(clean);
     f.open(QIODevice::ReadOnly);
     QByteArray bytes = f.readAll();

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/HeaderFooter.h"
 #include "app/Utilities.h"
 #include "platform/page/PageElements.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 // The elements the appliers act on: direct children of the page that are not part of the
 // header and footer.
-std::vector<Element*> questionElements(ElementHost& host)
+std::vector<Element*> questionElements(const WorksheetPage& page)
 {
     std::vector<Element*> out;
-    const Element* page = host.find(QStringLiteral("picWorksheet"));
-    if (!page)
+    const PictureBox* box = page.picWorksheet();
+    if (!box)
         return out;
-    for (Element* e : host.childrenOf(page))
+    for (Element* e : page.host.childrenOf(box))
         if (GetTagValue(*e, QStringLiteral("Group")) != QLatin1String("HdrFtr"))
             out.push_back(e);
     return out;
@@ -45,12 +46,13 @@ Long GetAnswerColor(int preference, Long questionColor)
     }
 }
 
-void ApplyFontSettings(ElementHost& host, clsWorkSheetSettings& ws)
+void ApplyFontSettings(const WorksheetPage& page)
 {
+    clsWorkSheetSettings& ws = page.WS;
     trace("ApplyFontSettings 1");
     const clsFont& font = ws.Font();
     trace("ApplyFontSettings 2");
-    for (Element* e : questionElements(host)) {
+    for (Element* e : questionElements(page)) {
         auto* t = dynamic_cast<TextElement*>(e);
         if (!t)
             continue;
@@ -62,16 +64,17 @@ void ApplyFontSettings(ElementHost& host, clsWorkSheetSettings& ws)
         f.charset = App().OptionSettings.CharSetNumber;
         t->setFont(f);
     }
-    ApplyFontColors(host, ws);
+    ApplyFontColors(page);
 }
 
-void ApplyFontColors(ElementHost& host, clsWorkSheetSettings& ws)
+void ApplyFontColors(const WorksheetPage& page)
 {
+    clsWorkSheetSettings& ws = page.WS;
     trace("ApplyFontColors 1");
     const Long question = ws.Font().lngColor;
     const Long answer = GetAnswerColor(App().OptionSettings.AnswerColor, question);
     trace("ApplyFontColors 2");
-    for (Element* e : questionElements(host)) {
+    for (Element* e : questionElements(page)) {
         auto* t = dynamic_cast<TextElement*>(e);
         if (!t)
             continue;
@@ -80,11 +83,12 @@ void ApplyFontColors(ElementHost& host, clsWorkSheetSettings& ws)
     }
 }
 
-void ApplyLineSettings(ElementHost& host, clsWorkSheetSettings& ws)
+void ApplyLineSettings(const WorksheetPage& page)
 {
+    clsWorkSheetSettings& ws = page.WS;
     trace("ApplyLineSettings");
     const clsLines& lines = ws.Lines();
-    for (Element* e : questionElements(host)) {
+    for (Element* e : questionElements(page)) {
         auto* l = dynamic_cast<Line*>(e);
         if (!l)
             continue;

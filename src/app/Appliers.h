@@ -9,8 +9,7 @@
 
 namespace tv {
 
-class ElementHost;
-class PictureBox;
+struct WorksheetPage;
 
 // The colour of answers for the answer-colour preference: 0 red (255), 1 black, 2 the
 // worksheet's question colour; any other value black.
@@ -18,10 +17,10 @@ Long GetAnswerColor(int preference, Long questionColor);
 
 // Worksheet font (name, size, the program's character set; bold and italic off) on the
 // question labels and text boxes, then ApplyFontColors.
-void ApplyFontSettings(ElementHost& host, clsWorkSheetSettings& ws);
+void ApplyFontSettings(const WorksheetPage& page);
 // Question colour on the question labels and text boxes, answer colour on the answers.
-void ApplyFontColors(ElementHost& host, clsWorkSheetSettings& ws);
+void ApplyFontColors(const WorksheetPage& page);
 // Colour, on-screen width and printed width (tag PrintWidth) of the question lines.
-void ApplyLineSettings(ElementHost& host, clsWorkSheetSettings& ws);
+void ApplyLineSettings(const WorksheetPage& page);
 
 }  // namespace tv

@@ -23,9 +23,6 @@ namespace tv {
 
 namespace {
 
-const QString kHdrFtr = QStringLiteral("lblHdrFtr");
-const QString kHdrFtrLine = QStringLiteral("linHdrFtr");
-
 // Gap between header rows, extra gap above the instructions, and the distances of the
 // question area from the header and from the bottom margin.
 constexpr double kRowGap = 1.5;
@@ -140,16 +137,13 @@ void fitTitle(WorksheetPage& page, const HeaderColumns& h)
 
 // ---- WorksheetPage -----------------------------------------------------------------------
 
-PictureBox* WorksheetPage::picWorksheet() const { return host.get<PictureBox>(QStringLiteral("picWorksheet")); }
-Label* WorksheetPage::lblHdrFtr(int i) const { return host.get<Label>(kHdrFtr, i); }
-Line* WorksheetPage::linHdrFtr(int i) const { return host.get<Line>(kHdrFtrLine, i); }
-PictureBox* WorksheetPage::picImageContainer() const
-{
-    return host.get<PictureBox>(QStringLiteral("picImageContainer"), 0);
-}
-Image* WorksheetPage::imgPicture() const { return host.get<Image>(QStringLiteral("imgPicture"), 0); }
-Image* WorksheetPage::imgAnswerKey1() const { return host.get<Image>(QStringLiteral("imgAnswerKey1")); }
-Image* WorksheetPage::imgAnswerKey2() const { return host.get<Image>(QStringLiteral("imgAnswerKey2")); }
+PictureBox* WorksheetPage::picWorksheet() const { return elements.page; }
+Label* WorksheetPage::lblHdrFtr(int i) const { return elements.headerLabels.at(i); }
+Line* WorksheetPage::linHdrFtr(int i) const { return elements.headerRules.at(i); }
+PictureBox* WorksheetPage::picImageContainer() const { return elements.pictureBox; }
+Image* WorksheetPage::imgPicture() const { return elements.picture; }
+Image* WorksheetPage::imgAnswerKey1() const { return elements.answerKey1.at(0); }
+Image* WorksheetPage::imgAnswerKey2() const { return elements.answerKey2.at(0); }
 
 // ---- Paper and window ---------------------------------------------------------------------
 
@@ -224,14 +218,14 @@ void SetupForm(WorksheetPage& page)
     const PaperGeometry g = GeometryForPaper(pg.intPaperSize);
     if (page.sizeWindow)
         page.sizeWindow(g.windowWidth, g.windowHeight);
-    if (Element* panel = page.host.find(QStringLiteral("picControlPanel")))
+    if (ControlPanelBox* panel = page.elements.panel)
         panel->move(-15, 0, 2925, g.pageHeight * 20);
     if (PictureBox* canvas = page.picWorksheet())
         canvas->move(145.5, 0, 310.5, g.pageHeight);
 
     traceSetupStep(5);
     // Toolbar, tab control and question-count box (twips inside the panel).
-    if (auto* tb = page.host.get<Toolbar>(QStringLiteral("tbWorksheet"))) {
+    if (Toolbar* tb = page.elements.toolbar) {
         static const char* const tips[] = {"Generate  F5", "Answers  F6", "Clear Answers  F7",
                                            "Help for this Worksheet  F8"};
         static const char* const images[] = {"Generate", "Answers", "ClearAnswers", "Help"};
@@ -245,9 +239,9 @@ void SetupForm(WorksheetPage& page)
         tb->setWidth(1875);
         tb->setVisible(true);
     }
-    if (Element* tabs = page.host.find(QStringLiteral("tabControls")))
+    if (TabControl* tabs = page.elements.tabs)
         tabs->move(-15, 585, 2915, 20.0 * pg.sngPaperHeight - 585);
-    if (auto* q = page.host.get<TextBox>(QStringLiteral("txtQuestions"), 0)) {
+    if (TextBox* q = page.elements.questionCount) {
         q->setFontBold(false);
         q->move(285, 105, 405, 285);
         q->setToolTipText(QStringLiteral("Number of Questions"));
@@ -264,10 +258,12 @@ void SetupForm(WorksheetPage& page)
     }
     if (line0)
         SetTagValue(*line0, QStringLiteral("Group"), QStringLiteral("HdrFtr"));
-    for (int i = 1; i <= 9; ++i)
-        page.host.load(kHdrFtr, i);
-    for (int i = 1; i <= 3; ++i)
-        page.host.load(kHdrFtrLine, i);
+    if (label0)
+        for (int i = 1; i <= 9; ++i)
+            page.elements.headerLabels.load(i);
+    if (line0)
+        for (int i = 1; i <= 3; ++i)
+            page.elements.headerRules.load(i);
     traceSetupStep(7);
     for (int i : {5, 6})
         if (Label* l = page.lblHdrFtr(i))

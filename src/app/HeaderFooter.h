@@ -14,24 +14,49 @@
 #include <functional>
 
 #include "app/WorksheetSettings.h"
+#include "platform/page/Element.h"
 
 namespace tv {
 
-class ElementHost;
+class ControlPanelBox;
 class Image;
 class Label;
 class Line;
 class PictureBox;
+class TabControl;
+class TextBox;
+class Toolbar;
 
 // Page units of the fixed header pieces.
 inline constexpr double kHeaderPictureWidth = 95.25;
 inline constexpr double kHeaderPictureHeight = 64.5;
 inline constexpr double kAnswerKeySize = 27;
 
+// The elements of a worksheet window that the page routines set up, as the window bound
+// them: the option panel's pieces (each may be missing), the page with its header and
+// footer labels and rules, the header picture in its box, and the answer-key marks (made by
+// SetupForm, held as they will be).
+struct WorksheetPageElements {
+    ControlPanelBox* panel = nullptr;
+    Toolbar* toolbar = nullptr;
+    TabControl* tabs = nullptr;
+    TextBox* questionCount = nullptr;
+    PictureBox* page = nullptr;
+    ElementArray<Label> headerLabels;  // lblHdrFtr(0..9)
+    ElementArray<Line> headerRules;    // linHdrFtr(0..3)
+    PictureBox* pictureBox = nullptr;
+    Image* picture = nullptr;
+    ElementArray<Image> answerKey1, answerKey2;
+};
+
 struct WorksheetPage {
-    WorksheetPage(ElementHost& h, clsWorkSheetSettings& ws) : host(h), WS(ws) {}
+    WorksheetPage(ElementHost& h, clsWorkSheetSettings& ws, WorksheetPageElements e)
+        : host(h), WS(ws), elements(std::move(e))
+    {
+    }
     ElementHost& host;
     clsWorkSheetSettings& WS;
+    WorksheetPageElements elements;
 
     // Window-level hooks; each may be empty.
     std::function<void(int widthTwips, int heightTwips)> sizeWindow;

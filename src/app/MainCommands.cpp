@@ -169,12 +169,12 @@ MainCommandServices& MainServices()
 #include <QMdiSubWindow>
 
 #include "app/About.h"
-#include "app/Appliers.h"
 #include "app/Copyright.h"
 #include "app/Explorer.h"
 #include "app/ErrorReport.h"
 #include "app/Help.h"
 #include "app/MainWindow.h"
+#include "app/PageSetup.h"
 #include "app/Preferences.h"
 #include "app/Tips.h"
 #include "app/Utilities.h"
@@ -383,10 +383,10 @@ void frmMenu::tbSecondary_ButtonClick(const QString& key)
         WaitCursor wait;
         if (key == QLatin1String("FontColor")) {
             form->WS().Font().lngColor = dialog.Color;
-            ApplyFontColors(form->host(), form->WS());
+            ApplyFontColors(*form);
         } else {
             form->WS().Lines().lngColor = dialog.Color;
-            ApplyLineSettings(form->host(), form->WS());
+            ApplyLineSettings(*form);
         }
     }
     form->FinalLayout();
@@ -405,7 +405,7 @@ void frmMenu::tbSecondary_ButtonMenuClick(const QString& tag)
         return;
     form->WS().Lines().intPrintWidth = static_cast<Integer>(width);
     form->WS().Lines().intBorderWidth = static_cast<Integer>(BorderWidthForPrintWidth(width));
-    ApplyLineSettings(form->host(), form->WS());
+    ApplyLineSettings(*form);
     form->FinalLayout();
     if (form->canvas())
         form->canvas()->setFocus();
@@ -433,7 +433,7 @@ void frmMenu::applyFontChange(const char* procedure)
     });
     {
         WaitCursor wait;
-        step(5, [&] { ApplyFontSettings(form->host(), form->WS()); });
+        step(5, [&] { ApplyFontSettings(*form); });
         step(6, [&] { form->FinalLayout(); });
     }
     step(7, [&] {

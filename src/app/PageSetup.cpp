@@ -32,7 +32,7 @@ QWidget* outerWindow(WorksheetForm& form)
 
 WorksheetPage pageOf(WorksheetForm& form)
 {
-    WorksheetPage page{form.host(), form.WS()};
+    WorksheetPage page{form.host(), form.WS(), form.PageElements()};
     QPointer<WorksheetForm> guard(&form);
     // The size is given to the window's inside, so that the child window's title bar and
     // frame come on top of it and never cover the page.
@@ -84,9 +84,9 @@ void SetupPicture(WorksheetForm& form)
     SetupPicture(page);
 }
 
-void ApplyFontSettings(WorksheetForm& form) { ApplyFontSettings(form.host(), form.WS()); }
-void ApplyFontColors(WorksheetForm& form) { ApplyFontColors(form.host(), form.WS()); }
-void ApplyLineSettings(WorksheetForm& form) { ApplyLineSettings(form.host(), form.WS()); }
+void ApplyFontSettings(WorksheetForm& form) { ApplyFontSettings(pageOf(form)); }
+void ApplyFontColors(WorksheetForm& form) { ApplyFontColors(pageOf(form)); }
+void ApplyLineSettings(WorksheetForm& form) { ApplyLineSettings(pageOf(form)); }
 
 Long GetAnswerColor(int preference)
 {
@@ -106,7 +106,7 @@ void SaveWorksheetRegistry(WorksheetForm& form, const QString& key)
 {
     // A store that cannot be written says so once, not again at every window closed.
     static bool reported = false;
-    if (SaveWorksheetRegistry(form.host(), form.WS(), key) == kRegistryOk) {
+    if (SaveWorksheetRegistry(form.PageElements().headerLabels, form.WS(), key) == kRegistryOk) {
         reported = false;
     } else if (!reported) {
         reported = true;

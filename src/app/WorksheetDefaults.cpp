@@ -152,7 +152,8 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     readInt(g.intDateField, query(general, QStringLiteral("DateField")), Integer(1));
 }
 
-int SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey)
+int SaveWorksheetRegistry(const ElementArray<Label>& headerLabels, clsWorkSheetSettings& ws,
+                          const QString& worksheetKey)
 {
     RegistryWriteBatch batch;
     {
@@ -194,7 +195,7 @@ int SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, con
     }
     {
         DefaultsKeyWriter k(worksheetKeyPath(worksheetKey, "HdrFtr\\Labels"));
-        const auto label = [&](int i) { return host.get<Label>(QStringLiteral("lblHdrFtr"), i); };
+        const auto label = [&](int i) { return headerLabels.at(i); };
         for (int i = 0; i <= 9; ++i)
             if (const Label* l = label(i))
                 k.put(QStringLiteral("FontSize%1").arg(i), GetPrintFontSize(static_cast<float>(l->fontSize())));

@@ -7,10 +7,11 @@
 #include <QString>
 
 #include "app/WorksheetSettings.h"
+#include "platform/page/Element.h"
 
 namespace tv {
 
-class ElementHost;
+class Label;
 
 // Default caption, visibility and canvas size of header/footer label i (0..9); caption 7
 // is the program-wide copyright notice.
@@ -29,6 +30,7 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
 // visibility and print sizes of its header/footer labels as they stand on the page. The
 // store file is written once, with every value; returns 0, or kRegistryAccessDenied when it
 // could not be written (the file then keeps what it had).
-int SaveWorksheetRegistry(const ElementHost& host, clsWorkSheetSettings& ws, const QString& worksheetKey);
+int SaveWorksheetRegistry(const ElementArray<Label>& headerLabels, clsWorkSheetSettings& ws,
+                          const QString& worksheetKey);
 
 }  // namespace tv

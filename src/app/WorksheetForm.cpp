@@ -12,6 +12,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/HeaderFooter.h"
 #include "app/Icons.h"
 #include "app/Layout.h"
 #include "app/MainWindow.h"
@@ -217,6 +218,21 @@ TextBox* WorksheetForm::txtRange(int i) const { return m_txtRange.at(i); }
 OptionButton* WorksheetForm::optNumbering(int i) const { return m_optNumbering.at(i); }
 Image* WorksheetForm::imgAnswerKey1() const { return m_imgAnswerKey1.at(0); }
 Image* WorksheetForm::imgAnswerKey2() const { return m_imgAnswerKey2.at(0); }
+
+WorksheetPageElements WorksheetForm::PageElements() const
+{
+    return {.panel = m_panel,
+            .toolbar = m_toolbar,
+            .tabs = m_tabs,
+            .questionCount = m_txtQuestions,
+            .page = m_page,
+            .headerLabels = m_lblHdrFtr,
+            .headerRules = m_linHdrFtr,
+            .pictureBox = m_picImageContainer,
+            .picture = m_imgPicture,
+            .answerKey1 = m_imgAnswerKey1,
+            .answerKey2 = m_imgAnswerKey2};
+}
 
 // ---- Guarded steps ------------------------------------------------------------------------
 
@@ -531,12 +547,12 @@ void WorksheetForm::questionsChanged(TextBox& box)
         box.setText(QString::number(m_maxQuestions));
 }
 
-void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const QString& arrayName)
+void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const ElementArray<CheckBox>& group)
 {
     if (App().IsLoading)
         return;
-    for (int i : m_host.loadedIndexes(arrayName)) {
-        auto* box = m_host.get<CheckBox>(arrayName, i);
+    for (int i : group.loadedIndexes()) {
+        const CheckBox* box = group.at(i);
         if (box && box->value() == vbChecked) {
             runStep("Generate", [&] { Generate(); });
             return;

@@ -43,6 +43,7 @@ class QScrollArea;
 namespace tv {
 
 struct AnswerBankArrays;
+struct WorksheetPageElements;
 class PictureBox;
 class PageCanvas;
 class Label;
@@ -122,6 +123,8 @@ public:
     // header and footer, the picture, the answer-key marks, the answer bank, the in-place
     // editor and the notice of a type whose questions are not available.
     const std::vector<ElementArray<>>& PageOwnArrays() const { return m_pageOwn; }
+    // The elements the page set-up, header and footer and appliers work on.
+    WorksheetPageElements PageElements() const;
 
     // ---- Life cycle --------------------------------------------------------------------
     // The load that setting the caption triggers: new path, or the open path while a
@@ -253,8 +256,12 @@ protected:
     void AddRangeBoxes(const QString& low, const QString& high, bool allowMinus = true);
     // "Questions Per Row:" check box and its box on the Options tab, `top` twips down it.
     void AddQuestionsPerRowOption(const QString& designedText = QStringLiteral("2"), int top = 120);
-    // "Answer Line" check box on the Options tab (checked).
+    // "Answer Line" check box on the Options tab (checked); its click shows or hides the
+    // answerLineArrays() of questions 1 to n at once.
     void AddAnswerLineOption();
+    // The answer lines of the questions, bound (none unless the type has the answer-line
+    // option with its default click).
+    virtual std::vector<ElementArray<>> answerLineArrays() const { return {}; }
     // "Numbering" frame with optNumbering(0..2) on the Options tab ("By Row" selected).
     void AddNumberingOptions();
     // The in-place number editor picChange with txtChange and cmdChange on the page.
@@ -263,11 +270,8 @@ protected:
     Label* AddPageLabel(const QString& name, int index, const QString& caption);
     Line* AddPageLine(const QString& name, int index);
     // Creates elements 2 to maximum of each array (copies of element 1, hidden).
-    void LoadArrays(const QStringList& names, int maximum);
-    // Shows or hides elements 1 to count of each array.
-    void ShowArrays(const QStringList& names, int count, bool show);
-    // The same on bound arrays.
     void LoadArrays(const std::vector<ElementArray<>>& arrays, int maximum);
+    // Shows or hides elements 1 to count of each array.
     void ShowArrays(const std::vector<ElementArray<>>& arrays, int count, bool show);
     // A note on the page for types whose questions are not available yet.
     void ShowNotAvailableNotice();
@@ -282,23 +286,20 @@ protected:
     // Check boxes name(first), name(first + 1), ... side by side in the frame (perLine to a
     // line; 0: all on one), of which at least one always stays checked: a click that would
     // leave none checked checks the clicked box again (that click generates); any other
-    // click generates.
-    void AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions, const QString& tip,
-                       int checkedIndex, int perLine = 0);
+    // click generates. Returns the group bound.
+    ElementArray<CheckBox> AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
+                                         const QString& tip, int checkedIndex, int perLine = 0);
     // Option buttons name(0), name(1), ... one under the other in the frame; selecting one
     // generates (not while the window loads). A caption wider than the frame wraps onto a
     // taller button; the frame grows by the height that takes, which is returned (twips).
     int AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions, const QStringList& tips,
                        int selected);
-    // State of check box name(index) and option button name(index); false when missing.
-    bool IsChecked(const QString& name, int index = 0) const;
-    bool IsSelected(const QString& name, int index) const;
-    // Check box values of name(0) to name(count - 1), 0 for a missing box (the shape the
-    // random place-value draw takes).
-    std::vector<int> CheckStates(const QString& name, int count) const;
-    // The same on bound arrays (false, or 0, for a box that is not loaded).
+    // State of check box boxes(index) and option button options(index); false for one that
+    // is not loaded.
     static bool IsChecked(const ElementArray<CheckBox>& boxes, int index = 0);
     static bool IsSelected(const ElementArray<OptionButton>& options, int index);
+    // Check box values of boxes(0) to boxes(count - 1), 0 for a box that is not loaded (the
+    // shape the random place-value draw takes).
     static std::vector<int> CheckStates(const ElementArray<CheckBox>& boxes, int count);
     // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
@@ -354,7 +355,7 @@ protected:
     // Click of a box of a check-box group (an element array): the group keeps at least one
     // box checked (the clicked box is checked again, which counts as a new click); when the
     // group is not empty the worksheet is generated again. Ignored while loading.
-    void CheckGroupClicked(CheckBox& clicked, const QString& arrayName);
+    void CheckGroupClicked(CheckBox& clicked, const ElementArray<CheckBox>& group);
 
     // Text-box key filters (keyAscii set to 0 drops the key with a beep): those of
     // platform/controls/KeyFilters.h.

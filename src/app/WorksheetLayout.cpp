@@ -32,25 +32,6 @@ Line* WorksheetForm::AddPageLine(const QString& name, int index)
     return l;
 }
 
-void WorksheetForm::LoadArrays(const QStringList& names, int maximum)
-{
-    // Array by array within each index, as the files list them.
-    for (int i = 2; i <= maximum; ++i) {
-        for (const auto& n : names)
-            m_host.load(n, i);
-    }
-}
-
-void WorksheetForm::ShowArrays(const QStringList& names, int count, bool show)
-{
-    for (int i = 1; i <= count; ++i) {
-        for (const auto& n : names) {
-            if (Element* e = m_host.find(n, i))
-                e->setVisible(show);
-        }
-    }
-}
-
 void WorksheetForm::LoadArrays(const std::vector<ElementArray<>>& arrays, int maximum)
 {
     for (int i = 2; i <= maximum; ++i) {

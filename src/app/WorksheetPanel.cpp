@@ -96,7 +96,7 @@ void WorksheetForm::AddAnswerLineOption()
     // hides the lines already placed).
     chk->onClick = [this](CheckBox& c) {
         runStep("chkAnswerLine", [&] {
-            ShowArrays({QStringLiteral("ALine")}, WS().Page().intQuestions, c.value() == vbChecked);
+            ShowArrays(answerLineArrays(), WS().Page().intQuestions, c.value() == vbChecked);
         });
     };
 }
@@ -180,8 +180,9 @@ CheckBox* WorksheetForm::AddGenerateCheckBox(const QString& name, int index, Ele
     return chk;
 }
 
-void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                                  const QString& tip, int checkedIndex, int perLine)
+ElementArray<CheckBox> WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame,
+                                                   const QStringList& captions, const QString& tip, int checkedIndex,
+                                                   int perLine)
 {
     const int count = static_cast<int>(captions.size());
     const int across = perLine > 0 ? perLine : std::max(count, 1);
@@ -194,11 +195,10 @@ void WorksheetForm::AddCheckGroup(const QString& name, int first, Frame* frame, 
         if (first + k == checkedIndex)
             chk->setValue(vbChecked);
     }
-    for (int k = 0; k < count; ++k) {
-        m_host.get<CheckBox>(name, first + k)->onClick = [this, name](CheckBox& clicked) {
-            CheckGroupClicked(clicked, name);
-        };
-    }
+    const ElementArray<CheckBox> group = Bind<CheckBox>(name);
+    for (int k = 0; k < count; ++k)
+        group[first + k].onClick = [this, group](CheckBox& clicked) { CheckGroupClicked(clicked, group); };
+    return group;
 }
 
 int WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStringList& captions,
@@ -221,36 +221,6 @@ int WorksheetForm::AddOptionGroup(const QString& name, Frame* frame, const QStri
     return extra;
 }
 
-bool WorksheetForm::IsChecked(const QString& name, int index) const
-{
-    auto* chk = m_host.get<CheckBox>(name, index);
-    return chk && chk->value() == vbChecked;
-}
-
-bool WorksheetForm::IsSelected(const QString& name, int index) const
-{
-    auto* opt = m_host.get<OptionButton>(name, index);
-    return opt && opt->value();
-}
-
-namespace {
-
-// 1 for each of boxes 0..count - 1 that is checked, else 0.
-std::vector<int> statesOf(int count, const std::function<bool(int)>& checked)
-{
-    std::vector<int> states(static_cast<std::size_t>(std::max(count, 0)), 0);
-    for (int i = 0; i < count; ++i)
-        states[static_cast<std::size_t>(i)] = checked(i) ? 1 : 0;
-    return states;
-}
-
-}  // namespace
-
-std::vector<int> WorksheetForm::CheckStates(const QString& name, int count) const
-{
-    return statesOf(count, [&](int i) { return IsChecked(name, i); });
-}
-
 bool WorksheetForm::IsChecked(const ElementArray<CheckBox>& boxes, int index)
 {
     const CheckBox* chk = boxes.at(index);
@@ -265,7 +235,10 @@ bool WorksheetForm::IsSelected(const ElementArray<OptionButton>& options, int in
 
 std::vector<int> WorksheetForm::CheckStates(const ElementArray<CheckBox>& boxes, int count)
 {
-    return statesOf(count, [&](int i) { return IsChecked(boxes, i); });
+    std::vector<int> states(static_cast<std::size_t>(std::max(count, 0)), 0);
+    for (int i = 0; i < count; ++i)
+        states[static_cast<std::size_t>(i)] = IsChecked(boxes, i) ? 1 : 0;
+    return states;
 }
 
 void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& highFallback)

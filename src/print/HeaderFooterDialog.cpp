@@ -230,9 +230,9 @@ clsWorkSheetSettings& frmHeaderFooter::WS()
     return *m_ws;
 }
 
-Label* frmHeaderFooter::lblHdrFtr(int i) const { return m_host->get<Label>(kLabels, i); }
-Line* frmHeaderFooter::linHeader(int i) const { return m_host->get<Line>(kHeaderRules, i); }
-Line* frmHeaderFooter::linFooter() const { return m_host->get<Line>(QStringLiteral("linFooter")); }
+Label* frmHeaderFooter::lblHdrFtr(int i) const { return m_lblHdrFtr.at(i); }
+Line* frmHeaderFooter::linHeader(int i) const { return m_linHeader.at(i); }
+Line* frmHeaderFooter::linFooter() const { return m_linFooter; }
 
 void frmHeaderFooter::buildPreview()
 {
@@ -277,7 +277,9 @@ void frmHeaderFooter::buildPreview()
     label0->setBackStyle(BackStyle::Opaque);
     label0->setCaption(QStringLiteral("Label"));
     m_host->addAt<Line>(kHeaderRules, 0, m_picHeader);
-    m_host->add<Line>(QStringLiteral("linFooter"), m_picFooter);
+    m_linFooter = m_host->add<Line>(QStringLiteral("linFooter"), m_picFooter);
+    m_lblHdrFtr = m_host->array<Label>(kLabels);
+    m_linHeader = m_host->array<Line>(kHeaderRules);
 
     m_headerCanvas = new PageCanvas(picture0);
     m_headerCanvas->setPage(m_host.get(), m_picHeader);
@@ -526,12 +528,12 @@ void frmHeaderFooter::Form_Load()
 void frmHeaderFooter::InitializeControls()
 {
     for (int i = 1; i <= 9; ++i)
-        m_host->load(kLabels, i);
+        m_lblHdrFtr.load(i);
     for (int i = 1; i <= 2; ++i)
-        m_host->load(kHeaderRules, i);
+        m_linHeader.load(i);
     // Labels 7 to 9 belong to the footer: moved into it as fresh copies of the template.
     for (int i = 7; i <= 9; ++i) {
-        m_host->unload(kLabels, i);
+        m_lblHdrFtr.unload(i);
         auto* l = m_host->addAt<Label>(kLabels, i, m_picFooter);
         l->setAutoSize(true);
         l->setBackStyle(BackStyle::Opaque);

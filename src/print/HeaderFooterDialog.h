@@ -172,6 +172,9 @@ private:
     PictureBox* m_picImageContainer = nullptr;
     Image* m_imgPicture = nullptr;
     Label* m_lblTip = nullptr;
+    ElementArray<Label> m_lblHdrFtr;
+    ElementArray<Line> m_linHeader;
+    Line* m_linFooter = nullptr;
     PageCanvas* m_headerCanvas = nullptr;
     PageCanvas* m_footerCanvas = nullptr;
     bool m_settingBox = false;

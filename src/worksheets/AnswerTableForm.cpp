@@ -365,9 +365,9 @@ void AnswerTableForm::Answers()
 // Every answer of every row goes, whatever the activity showed.
 void AnswerTableForm::ClearAnswersExtra()
 {
-    QStringList all{QStringLiteral("lblAnswer"), QStringLiteral("lblAnswer2")};
+    std::vector<ElementArray<>> all{lblAnswer, lblAnswer2};
     if (m_table.pairs)
-        all << QStringLiteral("lblAnswer3");
+        all.push_back(lblAnswer3);
     ShowArrays(all, elements(), false);
 }
 

@@ -210,11 +210,6 @@ int NumerationForm::drawChecked(const std::vector<int>& states)
     return DrawCheckedIndex(0, count - 1, [&](int k) { return states[std::size_t(k)] == vbChecked; }, 0);
 }
 
-int NumerationForm::DrawCheckedBox(const QString& name, int count) const
-{
-    return drawChecked(CheckStates(name, count));
-}
-
 int NumerationForm::DrawCheckedBox(const ElementArray<CheckBox>& boxes, int count)
 {
     return drawChecked(CheckStates(boxes, count));

@@ -192,7 +192,6 @@ protected:
 
     // The index of a checked box of the group name(0..count - 1), drawn evenly among the
     // checked ones (the first box when none is).
-    int DrawCheckedBox(const QString& name, int count) const;
     static int DrawCheckedBox(const ElementArray<CheckBox>& boxes, int count);
 
     // Checks the first box of every check-box group that has none checked (a damaged or

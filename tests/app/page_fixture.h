@@ -17,21 +17,32 @@ namespace tv::test {
 struct PageFixture {
     ElementHost host;
     clsWorkSheetSettings ws;
-    WorksheetPage page{host, ws};
-    PictureBox* canvas = nullptr;
+    WorksheetPage page{host, ws, designPage(host)};
+    PictureBox* canvas = page.picWorksheet();
 
     PageFixture()
     {
         App() = AppState{};
         App().OptionSettings.CopyrightText = QStringLiteral("Made with care");
-        canvas = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    }
+    ~PageFixture() { App() = AppState{}; }
+
+    // The page and its header pieces, bound as a window binds them.
+    static WorksheetPageElements designPage(ElementHost& host)
+    {
+        auto* canvas = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
         host.addAt<Label>(QStringLiteral("lblHdrFtr"), 0, canvas)->setVisible(false);
         host.addAt<Line>(QStringLiteral("linHdrFtr"), 0, canvas)->setVisible(false);
         auto* pic = host.addAt<PictureBox>(QStringLiteral("picImageContainer"), 0, canvas);
         pic->setVisible(false);
-        host.addAt<Image>(QStringLiteral("imgPicture"), 0, pic);
+        return {.page = canvas,
+                .headerLabels = host.array<Label>(QStringLiteral("lblHdrFtr")),
+                .headerRules = host.array<Line>(QStringLiteral("linHdrFtr")),
+                .pictureBox = pic,
+                .picture = host.addAt<Image>(QStringLiteral("imgPicture"), 0, pic),
+                .answerKey1 = ElementArray<Image>(&host, QStringLiteral("imgAnswerKey1")),
+                .answerKey2 = ElementArray<Image>(&host, QStringLiteral("imgAnswerKey2"))};
     }
-    ~PageFixture() { App() = AppState{}; }
 
     // The header/footer settings of a fresh store, with the given header font.
     void defaultHeader(const QString& font = QStringLiteral("Liberation Sans"))

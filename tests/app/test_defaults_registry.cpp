@@ -164,7 +164,7 @@ TEST_F(DefaultsStore, SavedPageRoundTripsThroughTheStore)
     f.label(4)->setFontSize(11.25);
     f.label(2)->setVisible(true);
     f.label(6)->setFontSize(4.5);
-    SaveWorksheetRegistry(f.host, ws, QStringLiteral("MultipleAddends"));
+    SaveWorksheetRegistry(f.page.elements.headerLabels, ws, QStringLiteral("MultipleAddends"));
 
     EXPECT_EQ(stored("Worksheets/MultipleAddends/Font/Size"), QStringLiteral("14"));
     EXPECT_EQ(stored("Worksheets/MultipleAddends/HdrFtr/Labels/FontSize4"), QStringLiteral("22"));
@@ -269,7 +269,7 @@ TEST_F(DefaultsStore, SavedDefaultsLeaveTheStoreFileAsItWas)
     f.ws.HdrFtr().Picture() = clsHeaderFooterPicture{true, false, QStringLiteral("/pictures/owl.png")};
     f.label(4)->setCaption(QStringLiteral("Speed Sums, Week 2"));
     f.label(3)->setVisible(true);
-    EXPECT_EQ(SaveWorksheetRegistry(f.host, f.ws, QStringLiteral("Table Drills")), kRegistryOk);
+    EXPECT_EQ(SaveWorksheetRegistry(f.page.elements.headerLabels, f.ws, QStringLiteral("Table Drills")), kRegistryOk);
 
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -534,11 +534,11 @@ class GroupProbe : public WorksheetForm {
 public:
     explicit GroupProbe(const WorksheetTypeInfo& t) : WorksheetForm(t)
     {
-        for (int i = 0; i < 3; ++i) {
-            auto* c = host().addAt<CheckBox>("chkOperation", i, fraTab(0));
-            c->setValue(vbChecked);
-            c->onClick = [this](CheckBox& box) { CheckGroupClicked(box, "chkOperation"); };
-        }
+        for (int i = 0; i < 3; ++i)
+            host().addAt<CheckBox>("chkOperation", i, fraTab(0))->setValue(vbChecked);
+        const ElementArray<CheckBox> group = Bind<CheckBox>(u"chkOperation");
+        for (int i = 0; i < 3; ++i)
+            group[i].onClick = [this, group](CheckBox& box) { CheckGroupClicked(box, group); };
     }
     int generated = 0;
 

@@ -45,7 +45,7 @@ TEST(PageAppliers, FontReachesQuestionsButNotHeaderOrEditor)
     ApplierPage p;
     const PageFont titleBefore = p.label(4)->font();
     const PageFont editorBefore = p.editor->font();
-    ApplyFontSettings(p.host, p.ws);
+    ApplyFontSettings(p.page);
     EXPECT_EQ(p.label(4)->font(), titleBefore);
     EXPECT_EQ(p.editor->font(), editorBefore);
     for (Label* l : {p.question, p.answer}) {
@@ -65,7 +65,7 @@ TEST(PageAppliers, AnswerColourFollowsThePreference)
     for (const Case& c : {Case{0, 255}, Case{1, 0}, Case{2, 0xFF0000}, Case{7, 0}}) {
         ApplierPage p;
         App().OptionSettings.AnswerColor = c.preference;
-        ApplyFontColors(p.host, p.ws);
+        ApplyFontColors(p.page);
         EXPECT_EQ(p.answer->foreColor(), c.answer) << c.preference;
         // Only the exact "True" marks an answer.
         EXPECT_EQ(p.lowerCaseAnswer->foreColor(), 0xFF0000) << c.preference;
@@ -80,7 +80,7 @@ TEST(PageAppliers, LineSettingsLeaveHeaderRulesAlone)
     p.ws.Lines().lngColor = 0x00FF00;
     p.ws.Lines().intBorderWidth = 3;
     p.ws.Lines().intPrintWidth = 8;
-    ApplyLineSettings(p.host, p.ws);
+    ApplyLineSettings(p.page);
     EXPECT_EQ(GetTagValue(*p.line, QStringLiteral("PrintWidth")), QStringLiteral("8"));
     EXPECT_EQ(p.line->borderColor(), 0x00FF00);
     EXPECT_EQ(p.line->borderWidth(), 3);

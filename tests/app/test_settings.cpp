@@ -201,7 +201,8 @@ TEST_F(AppSettingsTest, EveryValueTheProgramWritesOutlivesTheDropOfJunk)
     for (int i = 0; i <= 9; ++i)
         host.addAt<Label>(QStringLiteral("lblHdrFtr"), i, page)->setCaption(QStringLiteral("Name:"));
     clsWorkSheetSettings ws;
-    SaveWorksheetRegistry(host, ws, QStringLiteral("Table Drills"));  // a key with a blank
+    SaveWorksheetRegistry(host.array<Label>(QStringLiteral("lblHdrFtr")), ws,
+                          QStringLiteral("Table Drills"));  // a key with a blank
     for (const char* name : {"PrintWSCopies", "PrintAKCopies", "SavePrintSettings"})
         SetRegistryKeyValue(QStringLiteral("Printing"), QString::fromLatin1(name), QStringLiteral("1"));
     SetRegistryKeyValue(QStringLiteral("Options"), QStringLiteral("Clipart"), dir.path());

@@ -13,6 +13,7 @@
 #include "window_fixture.h"
 
 #include "app/Appliers.h"
+#include "app/PageSetup.h"
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PageCanvas.h"
@@ -227,7 +228,7 @@ TEST(CountingPatterns, CellStatesHintsAndAnswers)
 
     // A font or colour change paints every cell by its state again.
     w->WS().Font().lngColor = 0x008000;
-    ApplyFontColors(w->host(), w->WS());
+    ApplyFontColors(*w.form);
     w->FinalLayout();
     EXPECT_TRUE(RowsAgree(w, 10, NumberLocale::english(), false));
 

@@ -166,6 +166,16 @@ TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)
         EXPECT_DOUBLE_EQ(eql->left(), labels[6]->left() + labels[6]->width() + 3);
         EXPECT_LE(w.get<Line>("linAns", q)->x2(), page.sngWrkSpcLeft + page.sngWrkSpcWidth + 0.01);
     }
+    // The answer line box shows or hides the lines at once and keeps the questions.
+    const QString first = w->ExpressionOf(1);
+    auto* lines = w.get<CheckBox>("chkAnswerLine");
+    lines->click();
+    for (int q : {1, 20})
+        EXPECT_FALSE(w.get<Line>("linAns", q)->visible());
+    lines->click();
+    for (int q : {1, 20})
+        EXPECT_TRUE(w.get<Line>("linAns", q)->visible());
+    EXPECT_EQ(w->ExpressionOf(1), first);
     // No checked template: nothing to answer, the page is only shown.
     w.configure({}, 20, "1", "9");
     w->Generate();

@@ -221,4 +221,6 @@ void frmMoneyWords::FinalLayout()
 
 std::vector<ElementArray<>> frmMoneyWords::answerArrays() const { return {lblAnswer}; }
 
+std::vector<ElementArray<>> frmMoneyWords::answerLineArrays() const { return {ALine}; }
+
 }  // namespace tv

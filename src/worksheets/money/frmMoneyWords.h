@@ -38,6 +38,7 @@ protected:
     void ClearAnswersExtra() override;
     int DefaultQuestionsPerRow() override { return 1; }
     std::vector<ElementArray<>> answerArrays() const override;
+    std::vector<ElementArray<>> answerLineArrays() const override;
 
 private:
     int currency() const;

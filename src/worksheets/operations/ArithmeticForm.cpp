@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
-#include <type_traits>
 
 #include "app/AppState.h"
 #include "app/HiddenValues.h"
@@ -363,54 +363,64 @@ const PictureRegistration dotPicture(kDotPicture, QSizeF(3.75, 3.75), [](QPainte
 
 void ArithmeticForm::AddQuestionElements()
 {
-    for (const QString& name : questionArrays()) {
-        if (name.startsWith(QLatin1String("lin")) || name == QLatin1String("ALine")) {
-            AddPageLine(name, 1);
-        } else if (name == QLatin1String("shpHide")) {
-            auto* box = host().addAt<Shape>(name, 1, picWorksheet());
-            box->setShape(ShapeKind::Rectangle);
-            box->setVisible(false);
-        } else if (name.startsWith(QLatin1String("img"))) {
-            auto* dot = host().addAt<Image>(name, 1, picWorksheet());
-            // A small round dot, drawn as a circle so that it prints as sharp as the lines.
-            BindPicture(*dot, kDotPicture);
-            dot->setVisible(false);
-        } else if (name == QLatin1String("lblNumber")) {
-            AddPageLabel(name, 1, QStringLiteral("1"));
-        } else if (name == QLatin1String("lblEqualSign")) {
-            AddPageLabel(name, 1, QStringLiteral("="));
-        } else if (name == QLatin1String("lblOperand")) {
-            AddPageLabel(name, 1, QStringLiteral("+"));
-        } else {
-            AddPageLabel(name, 1, QStringLiteral("0"));
-        }
-    }
-    // Each array the type has is bound to its member; the others stay unbound.
-    const QStringList names = questionArrays();
-    auto bind = [&](auto& member, const QString& name) {
-        using Kind = typename std::decay_t<decltype(member)>::element_type;
-        if (names.contains(name))
-            member = Bind<Kind>(name);
+    // Every array of the family: how its element 1 is designed, and the member it is bound
+    // to once made. A type makes those of its questionArrays(), in that order; the other
+    // members stay unbound.
+    using Design = std::function<void(const QString& name)>;
+    const auto label = [this](ElementArray<Label>& member, const QString& caption) -> Design {
+        return [this, &member, caption](const QString& name) {
+            AddPageLabel(name, 1, caption);
+            member = Bind<Label>(name);
+        };
     };
-    bind(lblNumber, QStringLiteral("lblNumber"));
-    bind(lblFirstNum, QStringLiteral("lblFirstNum"));
-    bind(lblLastNum, QStringLiteral("lblLastNum"));
-    bind(lblThirdNum, QStringLiteral("lblThirdNum"));
-    bind(lblFourthNum, QStringLiteral("lblFourthNum"));
-    bind(lblAnswer, QStringLiteral("lblAnswer"));
-    bind(lblOperand, QStringLiteral("lblOperand"));
-    bind(lblEqualSign, QStringLiteral("lblEqualSign"));
-    bind(lblAnswerBank, QStringLiteral("lblAnswerBank"));
-    bind(linLine, QStringLiteral("linLine"));
-    bind(linDivision, QStringLiteral("linDivision"));
-    bind(linHoriz, QStringLiteral("linHoriz"));
-    bind(ALine, QStringLiteral("ALine"));
-    bind(shpHide, QStringLiteral("shpHide"));
-    bind(imgDot1, QStringLiteral("imgDot1"));
-    bind(imgDot2, QStringLiteral("imgDot2"));
+    const auto line = [this](ElementArray<Line>& member) -> Design {
+        return [this, &member](const QString& name) {
+            AddPageLine(name, 1);
+            member = Bind<Line>(name);
+        };
+    };
+    const auto dot = [this](ElementArray<Image>& member) -> Design {
+        return [this, &member](const QString& name) {
+            auto* image = host().addAt<Image>(name, 1, picWorksheet());
+            // A small round dot, drawn as a circle so that it prints as sharp as the lines.
+            BindPicture(*image, kDotPicture);
+            image->setVisible(false);
+            member = Bind<Image>(name);
+        };
+    };
+    const Design hideBox = [this](const QString& name) {
+        auto* box = host().addAt<Shape>(name, 1, picWorksheet());
+        box->setShape(ShapeKind::Rectangle);
+        box->setVisible(false);
+        shpHide = Bind<Shape>(name);
+    };
+    const std::pair<QStringView, Design> designs[] = {
+        {u"lblNumber", label(lblNumber, QStringLiteral("1"))},
+        {u"lblFirstNum", label(lblFirstNum, QStringLiteral("0"))},
+        {u"lblLastNum", label(lblLastNum, QStringLiteral("0"))},
+        {u"lblThirdNum", label(lblThirdNum, QStringLiteral("0"))},
+        {u"lblFourthNum", label(lblFourthNum, QStringLiteral("0"))},
+        {u"lblAnswer", label(lblAnswer, QStringLiteral("0"))},
+        {u"lblOperand", label(lblOperand, QStringLiteral("+"))},
+        {u"lblEqualSign", label(lblEqualSign, QStringLiteral("="))},
+        {u"lblAnswerBank", label(lblAnswerBank, QStringLiteral("0"))},
+        {u"linLine", line(linLine)},
+        {u"linDivision", line(linDivision)},
+        {u"linHoriz", line(linHoriz)},
+        {u"ALine", line(ALine)},
+        {u"shpHide", hideBox},
+        {u"imgDot1", dot(imgDot1)},
+        {u"imgDot2", dot(imgDot2)},
+    };
     questionElements.clear();
-    for (const QString& name : names)
+    for (const QString& name : questionArrays()) {
+        const auto design = std::find_if(std::begin(designs), std::end(designs),
+                                         [&](const auto& d) { return d.first == name; });
+        if (design == std::end(designs))
+            throw ElementBindError((name + QStringLiteral(" is no question array of this window")).toStdString());
+        design->second(name);
         questionElements.push_back(Bind<>(name));
+    }
 }
 
 std::vector<ElementArray<>> ArithmeticForm::fitAnswerArrays() const

@@ -15,6 +15,34 @@ namespace tv {
 namespace {
 const QStringList kSigns = {QStringLiteral("lblOperand"), QStringLiteral("lblOperand2"), QStringLiteral("lblOperand3"),
                             QStringLiteral("lblOperand4"), QStringLiteral("lblOperand5")};
+
+// Element 1 of a question array as the window designs it: a rule, or a label with its
+// caption.
+struct AdditionPart {
+    QString name;
+    bool rule = false;
+    QString caption;
+};
+
+// The question arrays in the order the window makes them (and its files list them).
+const std::vector<AdditionPart>& additionParts()
+{
+    static const std::vector<AdditionPart> parts = [] {
+        std::vector<AdditionPart> p{{QStringLiteral("lblNumber"), false, QStringLiteral("1.")}};
+        for (const QString& name : frmAddition::addendSlots())
+            p.push_back({name, false, QStringLiteral("0000")});
+        p.push_back({QStringLiteral("lblAnswer"), false, QStringLiteral("0")});
+        for (const QString& name : kSigns)
+            p.push_back({name, false, QStringLiteral("+")});
+        p.push_back({QStringLiteral("lblEqualSign"), false, QStringLiteral("=")});
+        p.push_back({QStringLiteral("linLine"), true, QString()});
+        p.push_back({QStringLiteral("ALine"), true, QString()});
+        p.push_back({QStringLiteral("lblAnswerBank"), false, QStringLiteral("0")});
+        return p;
+    }();
+    return parts;
+}
+
 }  // namespace
 
 const QStringList& frmAddition::addendSlots()
@@ -27,10 +55,10 @@ const QStringList& frmAddition::addendSlots()
 
 QStringList frmAddition::questionArrays()
 {
-    return QStringList{QStringLiteral("lblNumber")} + addendSlots() + QStringList{QStringLiteral("lblAnswer")} +
-           kSigns +
-           QStringList{QStringLiteral("lblEqualSign"), QStringLiteral("linLine"), QStringLiteral("ALine"),
-                       QStringLiteral("lblAnswerBank")};
+    QStringList names;
+    for (const AdditionPart& part : additionParts())
+        names << part.name;
+    return names;
 }
 
 frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
@@ -65,19 +93,11 @@ frmAddition::frmAddition(const WorksheetTypeInfo& type, QWidget* parent) : Works
                    {QStringLiteral("Vertical question format."), QStringLiteral("Horizontal question format.")}, 0);
 
     // Element 1 of every question array, designed on the page.
-    for (const QString& name : questionArrays()) {
-        if (name == QLatin1String("linLine") || name == QLatin1String("ALine"))
-            AddPageLine(name, 1);
-        else if (name == QLatin1String("lblNumber"))
-            AddPageLabel(name, 1, QStringLiteral("1."));
-        else if (name == QLatin1String("lblAnswer") || name == QLatin1String("lblAnswerBank"))
-            AddPageLabel(name, 1, QStringLiteral("0"));
-        else if (kSigns.contains(name))
-            AddPageLabel(name, 1, QStringLiteral("+"));
-        else if (name == QLatin1String("lblEqualSign"))
-            AddPageLabel(name, 1, QStringLiteral("="));
+    for (const AdditionPart& part : additionParts()) {
+        if (part.rule)
+            AddPageLine(part.name, 1);
         else
-            AddPageLabel(name, 1, QStringLiteral("0000"));
+            AddPageLabel(part.name, 1, part.caption);
     }
     AddPageLine(QStringLiteral("linAnswerBank"), 1);
     lblSpacer = AddPageLabel(QStringLiteral("lblSpacer"), 0, QStringLiteral("S"));
@@ -346,5 +366,7 @@ void frmAddition::layoutVertical(int i, double numberWidth)
     aline->setPoints(rule->x1() - 2, y, rule->x2() + 2, y);
     aline->setVisible(chkAnswerLine()->value() == vbChecked);
 }
+
+std::vector<ElementArray<>> frmAddition::answerLineArrays() const { return {ALine}; }
 
 }  // namespace tv

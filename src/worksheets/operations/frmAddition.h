@@ -42,6 +42,7 @@ protected:
     void Questions() override;
     int DefaultQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
+    std::vector<ElementArray<>> answerLineArrays() const override;
 
 private:
     bool horizontal() const;

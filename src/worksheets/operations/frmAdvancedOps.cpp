@@ -256,11 +256,11 @@ void frmAdvancedOps::BuildSettingsTab()
         decimals.push_back(Bind<CheckBox>(name));
     // The division groups are also set by the remainder mode: their clicks then do nothing.
     for (int p : {6, 7}) {
-        const QString name = decimalGroups()[p];
+        const ElementArray<CheckBox> group = decimals[static_cast<std::size_t>(p)];
         for (int d = 0; d < decimalBoxes(p); ++d) {
-            decimals[static_cast<std::size_t>(p)][d].onClick = [this, name](CheckBox& clicked) {
+            group[d].onClick = [this, group](CheckBox& clicked) {
                 if (!App().IsSyncingControls)
-                    CheckGroupClicked(clicked, name);
+                    CheckGroupClicked(clicked, group);
             };
         }
     }
@@ -463,7 +463,7 @@ void frmAdvancedOps::WriteOperands(int i, int kind, long long first, long long s
     Label& lastLabel = lblLastNum[i];
     const bool vertical = Vertical();
     auto draw = [this](int group) {
-        return placeDecimals(GetRandomPlaceValue(CheckStates(decimalGroups()[group], 7)));
+        return placeDecimals(GetRandomPlaceValue(CheckStates(decimals[static_cast<std::size_t>(group)], 7)));
     };
     const int g = 2 * (kind - 1);
     QString top, bottom;

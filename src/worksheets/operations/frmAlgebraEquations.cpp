@@ -39,11 +39,6 @@ frmAlgebraEquations::frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget*
     rowElements.push_back(lblSolution);
 }
 
-QStringList frmAlgebraEquations::rowArrays() const
-{
-    return frmMultipleOperations::rowArrays() << QStringLiteral("lblSolution");
-}
-
 QString frmAlgebraEquations::SolutionText(double value)
 {
     QString text = FormatDecimalNumber(value);

@@ -20,7 +20,6 @@ public:
 
 protected:
     void Questions() override;
-    QStringList rowArrays() const override;
     QString countKey() const override { return QStringLiteral("NUMBEROFITEMS"); }
     void PageLabelClicked(Label*) override {}
     double LayoutLine(int l, double scale) override;

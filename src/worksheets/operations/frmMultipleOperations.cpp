@@ -100,34 +100,21 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
     }
 
     // Element 1 of every question array, designed on the page.
-    for (const QString& name : rowArrays()) {
-        if (name == QLatin1String("linAns"))
-            AddPageLine(name, 1);
-        else if (name == QLatin1String("lblNumber"))
-            AddPageLabel(name, 1, QStringLiteral("1."));
-        else if (name == QLatin1String("lblEql"))
-            AddPageLabel(name, 1, QStringLiteral("="));
-        else
-            AddPageLabel(name, 1, QStringLiteral("0"));
-    }
+    AddPageLabel(QStringLiteral("lblNumber"), 1, QStringLiteral("1."));
+    AddPageLabel(QStringLiteral("lblAnswer"), 1, QStringLiteral("0"));
+    AddPageLabel(QStringLiteral("lblEql"), 1, QStringLiteral("="));
+    AddPageLine(QStringLiteral("linAns"), 1);
     AddPageLabel(QStringLiteral("lbl1"), 1, QStringLiteral("0"));
     AddChangeEditor();
 
-    for (const QString& name : rowArrays())
-        rowElements.push_back(Bind<>(name));
     lblNumber = Bind<Label>(u"lblNumber");
     lblAnswer = Bind<Label>(u"lblAnswer");
     lblEql = Bind<Label>(u"lblEql");
     linAns = Bind<Line>(u"linAns");
+    rowElements = {lblNumber, lblAnswer, lblEql, linAns};
     lbl1 = Bind<Label>(u"lbl1");
     chkDecimals = Bind<CheckBox>(u"chkDecimals");
     chkExponents = Bind<CheckBox>(u"chkExponents");
-}
-
-QStringList frmMultipleOperations::rowArrays() const
-{
-    return {QStringLiteral("lblNumber"), QStringLiteral("lblAnswer"), QStringLiteral("lblEql"),
-            QStringLiteral("linAns")};
 }
 
 ListGrid* frmMultipleOperations::fg() const { return m_fg; }
@@ -534,5 +521,7 @@ void frmMultipleOperations::CommitChange()
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
     runStep("FinalLayout", [&] { FinalLayout(); });
 }
+
+std::vector<ElementArray<>> frmMultipleOperations::answerLineArrays() const { return {linAns}; }
 
 }  // namespace tv

@@ -54,10 +54,9 @@ protected:
     int DefaultQuestionsPerRow() override { return 2; }
     bool answersHideChangeBox() const override { return false; }
     void PageLabelClicked(Label* label) override;
+    std::vector<ElementArray<>> answerLineArrays() const override;
     void CommitChange() override;
 
-    // The arrays of one question row, in the order LoadControls creates them.
-    virtual QStringList rowArrays() const;
     // The tag key of a question's token count.
     virtual QString countKey() const { return QStringLiteral("COUNT"); }
 
@@ -94,7 +93,7 @@ protected:
 
     TemplateKind m_kind;
     // The window's elements.
-    std::vector<ElementArray<>> rowElements;  // rowArrays() order
+    std::vector<ElementArray<>> rowElements;  // the arrays of one question row
     ElementArray<Label> lblNumber, lblAnswer, lblEql, lbl1;
     ElementArray<Line> linAns;
     ElementArray<CheckBox> chkDecimals, chkExponents;

@@ -124,15 +124,14 @@ ElementArray<CheckBox> frmQuickFacts::BuildValueRow(const QString& rowName, cons
     QStringList captions;
     for (int v = 0; v <= kHighestValue; ++v)
         captions << QString::number(v);
-    AddCheckGroup(rowName, 0, frame, captions, tip, -1, 4);
-    const ElementArray<CheckBox> row = Bind<CheckBox>(rowName);
+    const ElementArray<CheckBox> row = AddCheckGroup(rowName, 0, frame, captions, tip, -1, 4);
     IsSettingValues = true;
     for (int v = 0; v <= kHighestValue; ++v) {
         CheckBox& box = row[v];
         // The row buttons set many boxes at once and generate once themselves.
-        box.onClick = [this, rowName](CheckBox& clicked) {
+        box.onClick = [this, row](CheckBox& clicked) {
             if (!IsSettingValues)
-                CheckGroupClicked(clicked, rowName);
+                CheckGroupClicked(clicked, row);
         };
         box.setValue(v >= firstChecked && v <= lastChecked ? vbChecked : vbUnchecked);
     }

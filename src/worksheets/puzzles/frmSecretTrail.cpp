@@ -105,9 +105,9 @@ void frmSecretTrail::BuildOptionPanel()
             chk->setToolTipText(QStringLiteral("Number of decimal places."));
             chk->move(1060 + k * 520, 1080, 500, 300);
             chk->setValue(k == 0 ? vbChecked : vbUnchecked);
-            chk->onClick = [this, t](CheckBox& clicked) { CheckGroupClicked(clicked, decimalBoxes(t)); };
-            tr.decimals[static_cast<std::size_t>(k)] = chk;
+            chk->onClick = [this, t](CheckBox& clicked) { CheckGroupClicked(clicked, trail(t).decimals); };
         }
+        tr.decimals = Bind<CheckBox>(decimalBoxes(t));
     }
 
     auto* size = host().add<Frame>(QStringLiteral("Frame2"), fraTab(1));
@@ -401,7 +401,7 @@ void frmSecretTrail::FillTrailNumbers()
         const double high = CDbl(tr.range[1].text());
         trails::AllowedPlaces allowed{};
         for (int k = 0; k < 3; ++k)
-            allowed[static_cast<std::size_t>(k)] = tr.decimals[static_cast<std::size_t>(k)]->value() == vbChecked;
+            allowed[static_cast<std::size_t>(k)] = IsChecked(tr.decimals, k);
         for (int k = 1; k <= n * n; ++k) {
             const double value = GetRandomNumber(low, high, true);
             tr.cell[static_cast<std::size_t>(k)]->setCaption(trails::CellText(value, trails::DecimalFactor(allowed)));

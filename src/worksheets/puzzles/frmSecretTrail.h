@@ -60,7 +60,7 @@ private:
         Label* caption = nullptr;
         std::array<OptionButton*, 2> op{};
         ElementArray<TextBox> range;  // low and high
-        std::array<CheckBox*, 3> decimals{};
+        ElementArray<CheckBox> decimals;  // 0 to 2 places
     };
 
     void BuildOptionPanel();
