@@ -156,6 +156,10 @@ struct MetricsEntry {
     // How much wider than its advance a laid-out line ending in the character is (a glyph
     // reaching right of its advance, an italic f say, widens its line by the overhang).
     std::unordered_map<char16_t, Fixed> lineEnds = {};
+    // Quick ways into the glyph memory: the first 256 characters, and pairs of the first
+    // 128 (made on first use); null where nothing is learnt yet.
+    std::array<const KnownGlyph*, 256> latinGlyphs = {};
+    std::vector<const std::optional<Fixed>*> asciiPairs = {};
     // Texts measured whole by Qt so far; the glyph memory learns once there are a few.
     int measuredWhole = 0;
     static constexpr int kLearnAfter = 4;
@@ -182,6 +186,9 @@ void layOutParagraph(QTextLayout& layout, double pixelWidth)
 // null when it is neither.
 const KnownGlyph* knownGlyph(MetricsEntry& entry, char16_t c, bool learn)
 {
+    const bool latin = c < entry.latinGlyphs.size();
+    if (latin && entry.latinGlyphs[c])
+        return entry.latinGlyphs[c];
     auto it = entry.glyphs.find(c);
     if (it != entry.glyphs.end())
         return &it->second;
@@ -193,7 +200,10 @@ const KnownGlyph* knownGlyph(MetricsEntry& entry, char16_t c, bool learn)
     g.usable = glyphMemoryCharacter(c) && entry.metrics.inFont(ch);
     if (g.usable)
         g.advance = toFixed(entry.metrics.horizontalAdvance(QString(ch)));
-    return &entry.glyphs.emplace(c, g).first->second;
+    const KnownGlyph* known = &entry.glyphs.emplace(c, g).first->second;
+    if (latin)
+        entry.latinGlyphs[c] = known;
+    return known;
 }
 
 // The glyph's ink box, measured the first time it is asked for; false when it cannot serve.
@@ -238,6 +248,11 @@ QRectF inkFromGlyphs(const std::vector<const KnownGlyph*>& glyphs, const std::ve
 // glyphs (a ligature).
 const std::optional<Fixed>* pairKerning(MetricsEntry& entry, const KnownGlyph& a, const KnownGlyph& b, bool learn)
 {
+    constexpr char16_t kAscii = 128;
+    const bool ascii = a.character < kAscii && b.character < kAscii;
+    const std::size_t quick = std::size_t(a.character) * kAscii + b.character;
+    if (ascii && !entry.asciiPairs.empty() && entry.asciiPairs[quick])
+        return entry.asciiPairs[quick];
     const quint32 key = (quint32(a.character) << 16) | b.character;
     auto it = entry.pairs.find(key);
     if (it != entry.pairs.end())
@@ -266,7 +281,13 @@ const std::optional<Fixed>* pairKerning(MetricsEntry& entry, const KnownGlyph& a
                 entry.shaping->unkerned.insert(key);
         }
     }
-    return &entry.pairs.emplace(key, kerning).first->second;
+    const std::optional<Fixed>* known = &entry.pairs.emplace(key, kerning).first->second;
+    if (ascii) {
+        if (entry.asciiPairs.empty())
+            entry.asciiPairs.assign(std::size_t(kAscii) * kAscii, nullptr);
+        entry.asciiPairs[quick] = known;
+    }
+    return known;
 }
 
 // A text laid out from the glyph memory: its glyphs and the kerning after each.
@@ -322,16 +343,21 @@ double measureLine(MetricsEntry& entry, const QString& text)
 }
 
 // The tight box of one line's glyphs: from the glyph memory where it serves.
+// Lays a text out from the glyph memory with its glyphs' ink boxes.
+bool inkRunFromMemory(MetricsEntry& entry, QStringView text, GlyphRun& run)
+{
+    if (!runFromMemory(entry, text, run))
+        return false;
+    for (const KnownGlyph* g : run.glyphs)
+        if (!knowInk(entry, *g))
+            return false;
+    return true;
+}
+
 QRectF measureInk(MetricsEntry& entry, const QString& text)
 {
     thread_local GlyphRun run;
-    const auto inkKnown = [&] {
-        for (const KnownGlyph* g : run.glyphs)
-            if (!knowInk(entry, *g))
-                return false;
-        return true;
-    };
-    if (runFromMemory(entry, text, run) && inkKnown()) {
+    if (inkRunFromMemory(entry, text, run)) {
         const QRectF box = inkFromGlyphs(run.glyphs, run.kerning);
         if (!entry.shaping->checking())
             return box;
@@ -357,6 +383,10 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
+    // Adding up remembered glyphs is quicker than looking the text up.
+    thread_local GlyphRun run;
+    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
+        return fromFixed(run.width) / kMeasureScale;
     return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
 std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& metricsCache()
@@ -664,6 +694,10 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
 QRectF measuredInk(const QString& text, const PageFont& font)
 {
     MetricsEntry& entry = entryFor(font);
+    // Adding up remembered glyphs is quicker than looking the text up.
+    thread_local GlyphRun run;
+    if (!entry.shaping->checking() && inkRunFromMemory(entry, text, run))
+        return inkFromGlyphs(run.glyphs, run.kerning);
     return remembered(entry.inks, text, [&] { return measureInk(entry, text); });
 }
 
