@@ -167,6 +167,11 @@ double Label::wrapWidth() const
 
 QRectF Label::ink() const
 {
+    return inkAt(left(), top());
+}
+
+QRectF Label::inkAt(double left, double top) const
+{
     const PageFont& f = font();
     const double wrap = wrapWidth();
     InkMemo& memo = m_inkMemo;
@@ -179,9 +184,9 @@ QRectF Label::ink() const
     }
     const double pitch = lineHeight(f);
     QRectF box;
-    double y = top();
+    double y = top;
     for (const InkLine& line : memo.lines) {
-        double x = left();
+        double x = left;
         if (m_alignment == Alignment::Right)
             x += width() - line.width;
         else if (m_alignment == Alignment::Center)
@@ -190,7 +195,7 @@ QRectF Label::ink() const
             box = box.united(line.ink.translated(x, y));
         y += pitch;
     }
-    return box.isNull() ? QRectF(left(), top(), 0, 0) : box;
+    return box.isNull() ? QRectF(left, top, 0, 0) : box;
 }
 
 std::vector<TextLine> Label::lines() const

@@ -130,6 +130,8 @@ public:
     // stand clear of other ink, narrower and lower than the label's box (a box at the
     // label's top left, without size, when nothing prints).
     QRectF ink() const;
+    // The ink the label would have with its top left at (left, top).
+    QRectF inkAt(double left, double top) const;
 
 protected:
     void fontChanged() override { fit(); }

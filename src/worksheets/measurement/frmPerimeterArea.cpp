@@ -327,15 +327,29 @@ bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(
 bool frmPerimeterArea::NumberKeepsClear(int k, double clearance) const
 {
     const Label* l = side(k);
-    if (!l || !l->visible())
-        return true;
-    const QRectF room = l->ink().adjusted(-clearance, -clearance, clearance, clearance);
+    return !l || !l->visible() || InkKeepsClear(l->ink(), clearance, ObstaclesFor(k));
+}
+
+frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
+{
+    NumberObstacles obstacles;
     for (int j = 1; j <= 4; ++j)
-        if (const Label* other = side(j); j != k && other && other->visible() && room.intersects(other->ink()))
-            return false;
+        if (const Label* other = side(j); j != k && other && other->visible())
+            obstacles.numbers.push_back(other->ink());
     for (int j = 1; j <= 6; ++j)
-        if (const Line* e = edge(j);
-            e && e->visible() && SegmentMeetsBox(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()), room))
+        if (const Line* e = edge(j); e && e->visible())
+            obstacles.edges.emplace_back(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()));
+    return obstacles;
+}
+
+bool frmPerimeterArea::InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles)
+{
+    const QRectF room = ink.adjusted(-clearance, -clearance, clearance, clearance);
+    for (const QRectF& other : obstacles.numbers)
+        if (room.intersects(other))
+            return false;
+    for (const auto& [from, to] : obstacles.edges)
+        if (SegmentMeetsBox(from, to, room))
             return false;
     return true;
 }
@@ -352,9 +366,19 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
     // Places by their number of steps from the first one, nearest first: one with room to
     // spare, else, where the arm is too narrow for that, the nearest that stands clear.
     const int most = std::max({-first, last, 0}) + far;
+    // Each place is judged by the ink the number would have there; it moves once, to the
+    // place found. Nothing else moves meanwhile.
+    if (!l->visible())
+        return true;
+    const NumberObstacles obstacles = ObstaclesFor(k);
+    const auto clearAt = [&](double x, double y, double clearance) {
+        if (!InkKeepsClear(l->inkAt(x, y), clearance, obstacles))
+            return false;
+        l->move(x, y);
+        return true;
+    };
     for (const double clearance : {kRoomyNumberClearance, kNumberClearance}) {
-        l->move(left, top);
-        if (NumberKeepsClear(k, clearance))
+        if (clearAt(left, top, clearance))
             return true;
         for (int reach = 1; reach <= most; ++reach) {
             for (int out = 0; out <= std::min(reach, far); ++out) {
@@ -363,8 +387,7 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
                     if (i < first || i > last || (i == -slide && slide == 0))
                         continue;
                     const QPointF by = (room.along * i + room.away * out) * kNumberStep;
-                    l->move(left + by.x(), top + by.y());
-                    if (NumberKeepsClear(k, clearance))
+                    if (clearAt(left + by.x(), top + by.y(), clearance))
                         return true;
                 }
             }

@@ -82,6 +82,14 @@ private:
     bool NumbersStandClear() const;
     // True when side number k keeps `clearance` from the other numbers and the edges.
     bool NumberKeepsClear(int k, double clearance) const;
+    // What side number k must keep clear of: the ink of the other visible numbers and the
+    // visible edges.
+    struct NumberObstacles {
+        std::vector<QRectF> numbers;
+        std::vector<std::pair<QPointF, QPointF>> edges;
+    };
+    NumberObstacles ObstaclesFor(int k) const;
+    static bool InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles);
     // Where a side number may move to from the place its figure gives it: any distance
     // from alongMin to alongMax along its side (the unit vector `along`) and up to awayMax
     // away from it (`away`).
