@@ -578,10 +578,13 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     return out;
 }
 
-// The same, remembered per font, text and width.
+// The same, from the glyph memory where it serves, remembered per font, text and width.
 const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
+    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] {
+        std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth);
+        return lines ? std::move(*lines) : wrapParagraph(entry, para, wrapWidth);
+    });
 }
 
 }  // namespace
@@ -668,10 +671,6 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
     for (const QString& para : paragraphs(text)) {
         if (wrapWidth <= 0 || para.isEmpty()) {
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
-            continue;
-        }
-        if (std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth)) {
-            out.insert(out.end(), std::make_move_iterator(lines->begin()), std::make_move_iterator(lines->end()));
             continue;
         }
         const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
