@@ -367,6 +367,10 @@ QRectF measureInk(MetricsEntry& entry, const QString& text)
     return entry.metrics.tightBoundingRect(text);
 }
 
+// Texts up to this long are added up from the glyph memory before they are looked up among
+// the texts remembered whole.
+constexpr qsizetype kAddedUpFirst = 12;
+
 // What memo holds for key, made by make() the first time it is asked for (a memo that has
 // grown large starts again).
 template <class Memo, class Key, class Make>
@@ -383,9 +387,9 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
-    // Adding up remembered glyphs is quicker than looking the text up.
+    // A short text's remembered glyphs add up quicker than the text is looked up.
     thread_local GlyphRun run;
-    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
+    if (text.size() <= kAddedUpFirst && !entry.shaping->checking() && runFromMemory(entry, text, run))
         return fromFixed(run.width) / kMeasureScale;
     return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
@@ -693,9 +697,9 @@ TextExtent measureText(const QString& text, const PageFont& font, double wrapWid
 QRectF measuredInk(const QString& text, const PageFont& font)
 {
     MetricsEntry& entry = entryFor(font);
-    // Adding up remembered glyphs is quicker than looking the text up.
+    // A short text's remembered glyphs add up quicker than the text is looked up.
     thread_local GlyphRun run;
-    if (!entry.shaping->checking() && inkRunFromMemory(entry, text, run))
+    if (text.size() <= kAddedUpFirst && !entry.shaping->checking() && inkRunFromMemory(entry, text, run))
         return inkFromGlyphs(run.glyphs, run.kerning);
     return remembered(entry.inks, text, [&] { return measureInk(entry, text); });
 }
