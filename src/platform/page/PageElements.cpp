@@ -172,6 +172,11 @@ QRectF Label::ink() const
 
 QRectF Label::inkAt(double left, double top) const
 {
+    return inkPlaces().at(left, top);
+}
+
+Label::InkPlaces Label::inkPlaces() const
+{
     const PageFont& f = font();
     const double wrap = wrapWidth();
     InkMemo& memo = m_inkMemo;
@@ -182,18 +187,28 @@ QRectF Label::inkAt(double left, double top) const
             memo.lines.push_back({blank ? QRectF() : textInk(line.text, f), line.width, blank});
         }
     }
-    const double pitch = lineHeight(f);
+    InkPlaces places;
+    places.m_lines = &memo.lines;
+    places.m_pitch = lineHeight(f);
+    places.m_alignment = m_alignment;
+    if (m_alignment != Alignment::Left)
+        places.m_width = width();
+    return places;
+}
+
+QRectF Label::InkPlaces::at(double left, double top) const
+{
     QRectF box;
     double y = top;
-    for (const InkLine& line : memo.lines) {
+    for (const InkLine& line : *m_lines) {
         double x = left;
         if (m_alignment == Alignment::Right)
-            x += width() - line.width;
+            x += m_width - line.width;
         else if (m_alignment == Alignment::Center)
-            x += (width() - line.width) / 2;
+            x += (m_width - line.width) / 2;
         if (!line.blank)
             box = box.united(line.ink.translated(x, y));
-        y += pitch;
+        y += m_pitch;
     }
     return box.isNull() ? QRectF(left, top, 0, 0) : box;
 }

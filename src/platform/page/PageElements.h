@@ -132,6 +132,11 @@ public:
     QRectF ink() const;
     // The ink the label would have with its top left at (left, top).
     QRectF inkAt(double left, double top) const;
+    class InkPlaces;
+    // inkAt for place after place, with what does not depend on the place worked out once:
+    // for a search that tries many places for the label. Valid while the label stays as
+    // it is (caption, font, size and alignment).
+    InkPlaces inkPlaces() const;
 
 protected:
     void fontChanged() override { fit(); }
@@ -158,6 +163,22 @@ private:
         bool valid = false;
     };
     mutable InkMemo m_inkMemo;
+
+public:
+    class InkPlaces {
+    public:
+        // The ink with the label's top left at (left, top): inkAt(left, top).
+        QRectF at(double left, double top) const;
+
+    private:
+        friend class Label;
+        const std::vector<InkLine>* m_lines = nullptr;  // the label's remembered lines
+        double m_pitch = 0;
+        double m_width = 0;  // of the label, read only when its lines are not left-aligned
+        Alignment m_alignment = Alignment::Left;
+    };
+
+private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;
