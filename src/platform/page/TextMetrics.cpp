@@ -409,19 +409,19 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 MetricsEntry& entryFor(const PageFont& f)
 {
     std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
-    // Layouts measure many captions in a few fonts in turn: the fonts asked for last are
-    // checked first.
+    // Layouts measure many captions in a few fonts in turn: the fonts asked for lately are
+    // checked first, each in the slot it was given (a new one takes the oldest slot).
     struct Recent {
         PageFont font;
         MetricsEntry* entry = nullptr;
     };
     static std::array<Recent, 16> recent;
-    for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
-        const PageFont& r = recent[i].font;
-        if (r.size == f.size && r.bold == f.bold && r.italic == f.italic && r.name == f.name) {
-            std::rotate(recent.begin(), recent.begin() + i, recent.begin() + i + 1);
-            return *recent[0].entry;
-        }
+    static std::size_t oldest = 0;
+    for (const Recent& r : recent) {
+        if (!r.entry)
+            break;
+        if (r.font.size == f.size && r.font.bold == f.bold && r.font.italic == f.italic && r.font.name == f.name)
+            return *r.entry;
     }
     const FontKey key = fontKey(f);
     auto it = cache.find(key);
@@ -430,6 +430,7 @@ MetricsEntry& entryFor(const PageFont& f)
             cache.clear();
             entriesByFace().clear();
             recent = {};
+            oldest = 0;
         }
         QFont font = measuringFont(f);
         font.setUnderline(false);
@@ -441,8 +442,8 @@ MetricsEntry& entryFor(const PageFont& f)
         made.shaping = &faceShaping(made.face);
         entriesByFace()[it->second.face].push_back(&it->second);
     }
-    std::rotate(recent.begin(), recent.end() - 1, recent.end());
-    recent[0] = {f, &it->second};
+    recent[oldest] = {f, &it->second};
+    oldest = (oldest + 1) % recent.size();
     return it->second;
 }
 
@@ -685,8 +686,12 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
 
 TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth)
 {
+    return extentOf(wrapText(text, font, wrapWidth), font);
+}
+
+TextExtent extentOf(const std::vector<TextLine>& lines, const PageFont& font)
+{
     TextExtent ext;
-    const std::vector<TextLine> lines = wrapText(text, font, wrapWidth);
     for (const TextLine& l : lines)
         ext.width = std::max(ext.width, l.width);
     ext.lines = static_cast<int>(lines.size());
