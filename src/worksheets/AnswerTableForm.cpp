@@ -15,6 +15,7 @@
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/DigitForm.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
@@ -318,7 +319,11 @@ qint64 AnswerTableForm::largest() const
     return most - 1;
 }
 
-QString AnswerTableForm::Grouped(qint64 x) { return FormatDecimalNumber(QVariant(static_cast<double>(x))); }
+QString AnswerTableForm::Grouped(qint64 x)
+{
+    // What FormatDecimalNumber writes for a whole number, without reading its own text back.
+    return DigitForm::fromDecimal(Decimal(static_cast<long long>(x))).format(NumberPattern(0), NumberLocale::current());
+}
 
 std::optional<qint64> AnswerTableForm::RowNumber(const Label& label) const
 {
