@@ -15,6 +15,7 @@
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/DigitForm.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
@@ -318,7 +319,11 @@ qint64 AnswerTableForm::largest() const
     return most - 1;
 }
 
-QString AnswerTableForm::Grouped(qint64 x) { return FormatDecimalNumber(QVariant(static_cast<double>(x))); }
+QString AnswerTableForm::Grouped(qint64 x)
+{
+    // What FormatDecimalNumber writes for a whole number, without reading its own text back.
+    return DigitForm::fromDecimal(Decimal(static_cast<long long>(x))).format(NumberPattern(0), NumberLocale::current());
+}
 
 std::optional<qint64> AnswerTableForm::RowNumber(const Label& label) const
 {
@@ -496,9 +501,12 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     };
     auto sum = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
     // The largest size at which every row's texts fit the table together (the sizes are
-    // tried by halves; a larger size never needs less).
+    // tried by halves; a larger size never needs less). Only the sizes above the smallest
+    // list's are tried: no other lifts it.
     const std::vector<double> sizes = answerCellSizes(WS().Font().sngSize);
-    std::size_t lo = 0, hi = sizes.size();  // no size before lo fits; hi is the first that does
+    const std::size_t lifting = static_cast<std::size_t>(
+        std::find_if(sizes.begin(), sizes.end(), [&](double s) { return s <= even.columns[1]; }) - sizes.begin());
+    std::size_t lo = 0, hi = lifting;  // no size before lo fits; hi is the first that does
     std::vector<double> needs;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
@@ -511,7 +519,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
         }
     }
     // No size lifts the smallest list: the rows stay even.
-    if (rows < 2 || hi == sizes.size() || sizes[hi] <= even.columns[1])
+    if (rows < 2 || hi == lifting)
         return {};
     // The header row its need, every question row its need, and the rows that need less
     // all one height, sharing what is left.

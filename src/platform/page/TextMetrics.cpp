@@ -408,21 +408,29 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 
 MetricsEntry& entryFor(const PageFont& f)
 {
-    std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
-    // Layouts measure many captions in a few fonts in turn: the fonts asked for lately are
-    // checked first, each in the slot it was given (a new one takes the oldest slot).
+    // Layouts measure many captions in a few fonts in turn: the font asked for last, then
+    // those asked for lately are checked first, each in the slot it was given (a new one
+    // takes the oldest slot).
     struct Recent {
         PageFont font;
         MetricsEntry* entry = nullptr;
+        bool matches(const PageFont& asked) const
+        {
+            return entry && font.size == asked.size && font.bold == asked.bold && font.italic == asked.italic &&
+                   font.name == asked.name;
+        }
     };
     static std::array<Recent, 16> recent;
-    static std::size_t oldest = 0;
-    for (const Recent& r : recent) {
-        if (!r.entry)
-            break;
-        if (r.font.size == f.size && r.font.bold == f.bold && r.font.italic == f.italic && r.font.name == f.name)
-            return *r.entry;
+    static std::size_t oldest = 0, last = 0;
+    if (recent[last].matches(f))
+        return *recent[last].entry;
+    for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
+        if (recent[i].matches(f)) {
+            last = i;
+            return *recent[i].entry;
+        }
     }
+    std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
     const FontKey key = fontKey(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -430,7 +438,7 @@ MetricsEntry& entryFor(const PageFont& f)
             cache.clear();
             entriesByFace().clear();
             recent = {};
-            oldest = 0;
+            oldest = last = 0;
         }
         QFont font = measuringFont(f);
         font.setUnderline(false);
@@ -443,6 +451,7 @@ MetricsEntry& entryFor(const PageFont& f)
         entriesByFace()[it->second.face].push_back(&it->second);
     }
     recent[oldest] = {f, &it->second};
+    last = oldest;
     oldest = (oldest + 1) % recent.size();
     return it->second;
 }
