@@ -148,21 +148,24 @@ private:
     // What fit left to measure: the width (AutoSize without WordWrap) and the height.
     mutable bool m_widthWaits = false;
     mutable bool m_heightWaits = false;
-    // The ink of the lines last laid out, with what they were laid out for: layouts that
-    // try many places for a label ask for its ink at each.
+    // The lines last laid out, with what they were laid out for, and each line's ink once
+    // asked for: measuring, painting and the layouts that try many sizes and places for a
+    // label ask for the same lines in turn.
     struct InkLine {
-        QRectF ink;    // about the line's own top left
-        double width;  // of the line
+        QRectF ink;  // about the line's own top left
         bool blank;
     };
-    struct InkMemo {
+    struct LinesMemo {
         QString caption;
         PageFont font;
         double wrapWidth = 0;
-        std::vector<InkLine> lines;
+        std::vector<TextLine> lines;
+        std::vector<InkLine> inks;  // empty until the ink is asked for
         bool valid = false;
     };
-    mutable InkMemo m_inkMemo;
+    // The caption's lines in the label's font at `wrap` (0: hard breaks only).
+    const LinesMemo& linesAt(double wrap) const;
+    mutable LinesMemo m_lines;
 
 public:
     class InkPlaces {
@@ -172,9 +175,9 @@ public:
 
     private:
         friend class Label;
-        const std::vector<InkLine>* m_lines = nullptr;  // the label's remembered lines
+        const LinesMemo* m_memo = nullptr;  // the label's lines, their inks laid out
+        double m_boxWidth = 0;
         double m_pitch = 0;
-        double m_width = 0;  // of the label, read only when its lines are not left-aligned
         Alignment m_alignment = Alignment::Left;
     };
 
