@@ -682,14 +682,21 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
 {
     std::vector<TextLine> out;
     MetricsEntry& entry = entryFor(font);
-    for (const QString& para : paragraphs(text)) {
+    auto add = [&](const QString& para) {
         if (wrapWidth <= 0 || para.isEmpty()) {
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
-            continue;
+            return;
         }
         const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
         out.insert(out.end(), lines.begin(), lines.end());
+    };
+    // Most captions are one paragraph: they are not split.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        add(text);
+        return out;
     }
+    for (const QString& para : paragraphs(text))
+        add(para);
     return out;
 }
 
@@ -749,8 +756,10 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room)
     return false;
 }
 
-double unwrappedHeight(const QString& text, const PageFont& font)
+int hardLineCount(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return 1;
     int lines = 1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (const int brk = hardBreakAt(text, i)) {
@@ -758,7 +767,12 @@ double unwrappedHeight(const QString& text, const PageFont& font)
             i += brk - 1;
         }
     }
-    return lines * lineHeight(font);
+    return lines;
+}
+
+double unwrappedHeight(const QString& text, const PageFont& font)
+{
+    return hardLineCount(text) * lineHeight(font);
 }
 
 void forgetMeasuredTexts()
