@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <numeric>
 
 #include "app/AppState.h"
@@ -13,6 +15,7 @@
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/DigitForm.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
@@ -79,18 +82,47 @@ NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
 }  // namespace
 
 // The labels of one cell stacked top to bottom at one size: where each label's top stands
-// below the first's and how far down the stack's ink reaches from there.
+// below the first's and how far down the stack's ink reaches from there. The fitting tries
+// a cell at many sizes, in several passes over the table; what a size gives a cell is
+// remembered for the rest of the layout, and the labels are set only to the size they keep.
+struct AnswerTableForm::StackMemo {
+    struct Figures {
+        bool fits = false;  // every line fits across
+        double inkTop = 0, inkBottom = 0;
+        std::vector<double> tops;
+    };
+    // Keyed by the cell's first label, the size, the room across and whether lists wrap:
+    // captions and fonts stand still while a layout fits the table.
+    std::map<std::tuple<const Label*, double, double, bool>, Figures> figures;
+};
+
 class AnswerTableForm::CellStack {
 public:
-    CellStack(const std::vector<Label*>& labels, double roomAcross, bool wrap)
-        : m_labels(labels), m_roomAcross(roomAcross), m_wrap(wrap), m_tops(labels.size())
+    CellStack(const std::vector<Label*>& labels, double roomAcross, bool wrap, StackMemo& memo)
+        : m_labels(labels), m_roomAcross(roomAcross), m_wrap(wrap), m_memo(memo)
     {
     }
 
-    // Sets every label to `size` (a list wrapped within the room across, other texts on one
-    // line) and stacks them; returns whether every line fits across.
-    bool setSize(double size)
+    // The figures of the stack at `size`; returns whether every line fits across.
+    bool trySize(double size)
     {
+        const auto key = std::make_tuple(m_labels.front(), size, m_roomAcross, m_wrap);
+        if (const auto it = m_memo.figures.find(key); it != m_memo.figures.end()) {
+            m_figures = it->second;
+        } else {
+            setLabels(size);
+            m_memo.figures.emplace(key, m_figures);
+        }
+        return m_figures.fits;
+    }
+
+    // Sets every label to `size` (a list wrapped within the room across, other texts on one
+    // line) and stacks them.
+    void setLabels(double size)
+    {
+        if (m_labelsAt == size)
+            return;
+        m_labelsAt = size;
         double widest = 0;
         for (Label* l : m_labels) {
             l->setWordWrap(false);
@@ -105,42 +137,46 @@ public:
             }
         }
         stack();
-        return widest <= m_roomAcross;
+        m_figures.fits = widest <= m_roomAcross;
     }
 
-    double inkTop() const { return m_inkTop; }
-    double inkHeight() const { return m_inkBottom - m_inkTop; }
-    double top(std::size_t k) const { return m_tops[k]; }
+    double inkTop() const { return m_figures.inkTop; }
+    double inkHeight() const { return m_figures.inkBottom - m_figures.inkTop; }
+    double top(std::size_t k) const { return m_figures.tops[k]; }
 
 private:
     void stack()
     {
         bool any = false;
         double y = 0;
+        StackMemo::Figures& f = m_figures;
+        f.tops.assign(m_labels.size(), 0);
         for (std::size_t k = 0; k < m_labels.size(); ++k) {
             const Label* l = m_labels[k];
             if (k > 0)
                 y -= kStackOverlap * lineHeight(l->font());
-            m_tops[k] = y;
+            f.tops[k] = y;
             const QRectF ink = l->ink();
             if (!ink.isEmpty()) {
                 const double t = y + ink.top() - l->top(), b = y + ink.bottom() - l->top();
-                m_inkTop = any ? std::min(m_inkTop, t) : t;
-                m_inkBottom = any ? std::max(m_inkBottom, b) : b;
+                f.inkTop = any ? std::min(f.inkTop, t) : t;
+                f.inkBottom = any ? std::max(f.inkBottom, b) : b;
                 any = true;
             }
             y += l->height();
         }
         // Nothing prints: nothing to fit.
         if (!any)
-            m_inkTop = m_inkBottom = 0;
+            f.inkTop = f.inkBottom = 0;
     }
 
     const std::vector<Label*>& m_labels;
     double m_roomAcross;
     bool m_wrap;
-    std::vector<double> m_tops;
-    double m_inkTop = 0, m_inkBottom = 0;
+    StackMemo& m_memo;
+    StackMemo::Figures m_figures;
+    // The size this stack last set its labels to (none yet).
+    double m_labelsAt = -1;
 };
 
 double AnswerTableForm::RoomAcross(const Element& cell, CellAlign align)
@@ -149,23 +185,23 @@ double AnswerTableForm::RoomAcross(const Element& cell, CellAlign align)
 }
 
 double AnswerTableForm::CellNeed(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                                 double size, double gap)
+                                 double size, double gap, StackMemo& memo)
 {
-    CellStack stack(labels, RoomAcross(cell, align), wrap);
-    if (!stack.setSize(size))
+    CellStack stack(labels, RoomAcross(cell, align), wrap, memo);
+    if (!stack.trySize(size))
         return std::numeric_limits<double>::infinity();
     // A hair more than the ink, so that the row fits it however its rules add up.
     return stack.inkHeight() + 2 * gap + 1e-6;
 }
 
 double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                                  double start, double gap)
+                                    double start, double gap, StackMemo& memo)
 {
     if (labels.empty())
         return start;
     const double left = align == CellAlign::Left ? kListInset : kTableCellPad;
     const double roomDown = std::max(cell.height() - 2 * gap, 0.0);
-    CellStack stack(labels, RoomAcross(cell, align), wrap);
+    CellStack stack(labels, RoomAcross(cell, align), wrap, memo);
     // A size at which the captions, each one line a paragraph, are already taller than the
     // cell cannot fit however they wrap: it is passed over without measuring a caption. The
     // ink of a stack is shorter than its boxes by less than one line at either end.
@@ -182,17 +218,14 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
         }
         return least > roomDown;
     };
-    bool passedOver = false;
     double size = start;
     for (double s : answerCellSizes(start)) {
         size = s;
-        passedOver = tooTall(s);
-        if (!passedOver && stack.setSize(s) && stack.inkHeight() <= roomDown)
+        if (!tooTall(s) && stack.trySize(s) && stack.inkHeight() <= roomDown)
             break;
     }
     // Nothing fits: the labels stand at the smallest size tried.
-    if (passedOver)
-        stack.setSize(size);
+    stack.setLabels(size);
     // The ink centred down the cell.
     const double y = cell.top() + cell.height() / 2 - (2 * stack.inkTop() + stack.inkHeight()) / 2;
     for (std::size_t k = 0; k < labels.size(); ++k) {
@@ -286,7 +319,11 @@ qint64 AnswerTableForm::largest() const
     return most - 1;
 }
 
-QString AnswerTableForm::Grouped(qint64 x) { return FormatDecimalNumber(QVariant(static_cast<double>(x))); }
+QString AnswerTableForm::Grouped(qint64 x)
+{
+    // What FormatDecimalNumber writes for a whole number, without reading its own text back.
+    return DigitForm::fromDecimal(Decimal(static_cast<long long>(x))).format(NumberPattern(0), NumberLocale::current());
+}
 
 std::optional<qint64> AnswerTableForm::RowNumber(const Label& label) const
 {
@@ -398,7 +435,7 @@ std::array<std::vector<Label*>, 3> AnswerTableForm::RowCells(int i) const
     return {{{&lblFirstNum[i], &lblSecondNum[i]}, {&lblAnswer[i], &lblAnswer2[i]}, {&lblAnswer3[i]}}};
 }
 
-AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap)
+AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& memo)
 {
     const int n = rowCount() - 1;
     const int columns = Columns();
@@ -410,7 +447,7 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap)
         head.setCaption(m_table.headers.value(c - 1));
         head.setVisible(c <= columns);
         if (c <= columns)
-            sizes.headers[c - 1] = PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap);
+            sizes.headers[c - 1] = PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap, memo);
     }
     AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
     // Each cell at the largest size that fits it; then the numbers and the single answers
@@ -421,7 +458,7 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap)
         for (int c = 1; c <= columns; ++c)
             sizes.columns[c - 1] =
                 std::min(sizes.columns[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c),
-                                                           c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap));
+                                                           c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap, memo));
         for (Label* number : cells[0])
             number->setVisible(true);
     }
@@ -429,12 +466,12 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap)
         const std::array<std::vector<Label*>, 3> cells = RowCells(i);
         for (int c : {1, 3})
             if (c <= columns && sizes.columns[c - 1] < size)
-                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, sizes.columns[c - 1], gap);
+                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, sizes.columns[c - 1], gap, memo);
     }
     return sizes;
 }
 
-std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, double gap)
+std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, double gap, StackMemo& memo)
 {
     const int rows = rowCount();
     const int columns = Columns();
@@ -443,7 +480,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     double headNeed = 0;
     for (int c = 1; c <= columns; ++c)
         headNeed = std::max(headNeed, CellNeed({&lblHeader[c]}, Cell(1, c), CellAlign::Centred, false,
-                                               even.headers[c - 1], gap));
+                                               even.headers[c - 1], gap, memo));
     // What row i needs for its lists at `size`, its numbers and single answer at that size
     // too (at most the size of their column now) and its circled number.
     auto needOf = [&](int i, double size) {
@@ -452,7 +489,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
         for (int c = 1; c <= columns; ++c) {
             const bool list = c == 2;
             need = std::max(need, CellNeed(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
-                                           list, list ? size : std::min(size, even.columns[c - 1]), gap));
+                                           list, list ? size : std::min(size, even.columns[c - 1]), gap, memo));
         }
         return need;
     };
@@ -464,9 +501,12 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     };
     auto sum = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
     // The largest size at which every row's texts fit the table together (the sizes are
-    // tried by halves; a larger size never needs less).
+    // tried by halves; a larger size never needs less). Only the sizes above the smallest
+    // list's are tried: no other lifts it.
     const std::vector<double> sizes = answerCellSizes(WS().Font().sngSize);
-    std::size_t lo = 0, hi = sizes.size();  // no size before lo fits; hi is the first that does
+    const std::size_t lifting = static_cast<std::size_t>(
+        std::find_if(sizes.begin(), sizes.end(), [&](double s) { return s <= even.columns[1]; }) - sizes.begin());
+    std::size_t lo = 0, hi = lifting;  // no size before lo fits; hi is the first that does
     std::vector<double> needs;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
@@ -479,7 +519,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
         }
     }
     // No size lifts the smallest list: the rows stay even.
-    if (rows < 2 || hi == sizes.size() || sizes[hi] <= even.columns[1])
+    if (rows < 2 || hi == lifting)
         return {};
     // The header row its need, every question row its need, and the rows that need less
     // all one height, sharing what is left.
@@ -515,16 +555,17 @@ void AnswerTableForm::FinalLayout()
     // otherwise each row takes the height its texts need at the largest size the table
     // holds, and the rows that need less share what is left.
     runStep("FinalLayout", [&] {
-        const TableSizes even = PlaceTexts(gap);
+        StackMemo memo;
+        const TableSizes even = PlaceTexts(gap, memo);
         if (even.columns[1] >= FittingFontSizes(WS().Font().sngSize).back() - 1e-6)
             return;
-        const std::vector<double> heights = RowHeightsByTexts(even, gap);
+        const std::vector<double> heights = RowHeightsByTexts(even, gap, memo);
         if (heights.empty()) {
-            PlaceTexts(gap);
+            PlaceTexts(gap, memo);
             return;
         }
         DrawTable(heights);
-        PlaceTexts(gap);
+        PlaceTexts(gap, memo);
     });
     // The numbers, styled first so that each is centred on its row at its own size; the
     // circles drawn round them once they stand.

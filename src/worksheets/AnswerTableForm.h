@@ -119,25 +119,27 @@ private:
 
     // How a cell's labels stand in it.
     enum class CellAlign { Centred, Left };
-    // The labels of one cell stacked at one size.
+    // The labels of one cell stacked at one size, and what each size gave each cell while
+    // one layout fits the table.
     class CellStack;
+    struct StackMemo;
     // The sizes a table's texts stand in: each column head's, and the smallest of each
     // column (the lists' smallest in the second).
     struct TableSizes {
         std::array<double, 3> headers{}, columns{};
     };
     // Places the column heads and every row's texts in the cells as drawn.
-    TableSizes PlaceTexts(double gap);
+    TableSizes PlaceTexts(double gap, StackMemo& memo);
     // Row heights (the header row first) that give the smallest list the largest size the
     // question area holds: each row the height its texts need at that size, the rows that
     // need less all one height; empty when no size beats the even rows' `even`.
-    std::vector<double> RowHeightsByTexts(const TableSizes& even, double gap);
+    std::vector<double> RowHeightsByTexts(const TableSizes& even, double gap, StackMemo& memo);
     // The width a cell leaves its text.
     static double RoomAcross(const Element& cell, CellAlign align);
     // The height the labels of a cell need at `size` (their ink stacked, the gap above and
-    // below), infinite when a line does not fit across; the labels are left at that size.
+    // below), infinite when a line does not fit across.
     static double CellNeed(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                           double size, double gap);
+                           double size, double gap, StackMemo& memo);
     // Sets the labels of one cell, stacked top to bottom, in one font size that lets the
     // printed text of all of them (its ink, not the labels' boxes) fit inside the cell less
     // `gap` above and below: the largest of `start` and the smaller print sizes, then
@@ -147,7 +149,7 @@ private:
     // keep one line. The ink is centred down the cell; each label centred across it or set
     // in from its left. Returns the size set.
     static double PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                            double start, double gap);
+                              double start, double gap, StackMemo& memo);
 
     TableValues m_table;
 };

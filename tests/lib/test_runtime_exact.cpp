@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/DigitForm.h"
 #include "lib/runtime/Random.h"
 #include "test_runtime_support.h"
 
@@ -13,6 +18,48 @@ namespace {
 Decimal dec(const char* text) { return *Decimal::fromString(QString::fromLatin1(text)); }
 QString str(const Decimal& d) { return d.toString(); }
 }  // namespace
+
+// The digits of a double are those printf rounds it to, at every precision the runtime
+// asks for: random bit patterns of every magnitude, short decimals, and exact halves.
+TEST(RuntimeDigits, DoublesRoundAsPrintfRoundsThem)
+{
+    std::mt19937_64 bits(20261215);
+    std::vector<double> values{0.5, 2.5, 0.125, 1e21, 1e-7, 123456789012345678.0, 0.1 + 0.2, 2.675, 1.0 / 3,
+                               std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    for (int k = 0; k < 20000; ++k) {
+        const std::uint64_t b = bits();
+        double x;
+        std::memcpy(&x, &b, sizeof x);
+        if (std::isfinite(x))
+            values.push_back(x);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(b % 2000001) - 1000000) / std::pow(10.0, k % 9));
+    }
+    for (double x : values) {
+        for (int significant : {1, 7, 15, 17}) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.*e", significant - 1, x);
+            const DigitForm expected = DigitForm::fromText(QString::fromLatin1(buf));
+            const DigitForm got = DigitForm::fromDouble(x, significant);
+            ASSERT_EQ(got.negative, expected.negative) << buf;
+            ASSERT_EQ(got.digits, expected.digits) << buf;
+            ASSERT_EQ(got.point, expected.point) << buf;
+        }
+    }
+}
+
+TEST(RuntimeDigits, ReadsPlainNumberText)
+{
+    struct Case { const char* text; bool negative; const char* digits; int point; };
+    const Case cases[] = {{"-12.5", true, "125", 2},   {"1.5E-20", false, "15", -19}, {"1e+05", false, "1", 6},
+                          {"2.5e3x", false, "25", 4},  {"0.00120", false, "12", -2},  {"7E", false, "7", 1},
+                          {"+3e-0", false, "3", 1},    {"0", false, "", 0}};
+    for (const Case& c : cases) {
+        const DigitForm f = DigitForm::fromText(QString::fromLatin1(c.text));
+        EXPECT_EQ(f.negative, c.negative) << c.text;
+        EXPECT_EQ(f.digits, c.digits) << c.text;
+        EXPECT_EQ(f.point, c.point) << c.text;
+    }
+}
 
 TEST(RuntimeDecimal, DoublesKeepFifteenSignificantDigits)
 {

@@ -1,7 +1,7 @@
 #include "lib/runtime/DigitForm.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace tv {
@@ -26,9 +26,10 @@ DigitForm DigitForm::fromDouble(double x, int significant)
     DigitForm f;
     if (x == 0 || !std::isfinite(x))
         return f;
+    // As printf's "%.*e" writes it (correctly rounded), without printf's cost.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, x);
-    return fromText(QString::fromLatin1(buf));
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1);
+    return fromText(QString::fromLatin1(buf, r.ptr - buf));
 }
 
 DigitForm DigitForm::fromDecimal(const Decimal& d) { return fromText(d.toString()); }
@@ -54,8 +55,17 @@ DigitForm DigitForm::fromText(QStringView s)
         }
     }
     f.point = whole;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E'))
-        f.point += std::atoi(s.mid(i + 1).toLatin1().constData());
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        // The exponent as atoi reads it: an optional sign, then digits up to the first other.
+        ++i;
+        const bool minus = i < s.size() && s[i] == u'-';
+        if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+            ++i;
+        int exponent = 0;
+        for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9' && exponent < 100000000; ++i)
+            exponent = exponent * 10 + (s[i].unicode() - u'0');
+        f.point += minus ? -exponent : exponent;
+    }
     f.trim();
     return f;
 }

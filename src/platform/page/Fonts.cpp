@@ -52,11 +52,12 @@ float GetScreenFontSize(const QString& printSize)
 
 std::vector<double> FittingFontSizes(double size)
 {
-    const double floor = GetScreenFontSize(QStringLiteral("8"));
+    // The print sizes offered, with 8 and 9 below them, are the rows of the size table; the
+    // smallest is the floor.
+    const double floor = kSizes.front().screen;
     std::vector<double> sizes{size};
-    const QStringList printSizes = QStringList{QStringLiteral("8"), QStringLiteral("9")} + FillComboFontSize();
-    for (auto it = printSizes.crbegin(); it != printSizes.crend(); ++it) {
-        const double s = GetScreenFontSize(*it);
+    for (auto it = kSizes.crbegin(); it != kSizes.crend(); ++it) {
+        const double s = it->screen;
         if (s < sizes.back() - 1e-6 && s >= floor - 1e-6)
             sizes.push_back(s);
     }

@@ -66,12 +66,20 @@ void Label::measure() const
     auto* self = const_cast<Label*>(this);
     if (m_wordWrap) {
         const double w = Element::width();
-        self->storeSize(w, measureText(m_caption, m_font, std::max(w, 1e-6)).height);
+        self->storeSize(w, extentOf(linesAt(std::max(w, 1e-6)).lines, m_font).height);
     } else {
-        const TextExtent ext = measureText(m_caption, m_font, 0);
+        const TextExtent ext = extentOf(linesAt(0).lines, m_font);
         self->storeSize(ext.width, ext.height);
     }
     m_widthWaits = m_heightWaits = false;
+}
+
+const Label::LinesMemo& Label::linesAt(double wrap) const
+{
+    LinesMemo& memo = m_lines;
+    if (!memo.valid || memo.wrapWidth != wrap || memo.caption != m_caption || !(memo.font == m_font))
+        memo = {m_caption, m_font, wrap, wrapText(m_caption, m_font, wrap), {}, true};
+    return memo;
 }
 
 double Label::width() const
@@ -173,24 +181,26 @@ QRectF Label::ink() const
 QRectF Label::inkAt(double left, double top) const
 {
     const PageFont& f = font();
-    const double wrap = wrapWidth();
-    InkMemo& memo = m_inkMemo;
-    if (!memo.valid || memo.wrapWidth != wrap || memo.caption != m_caption || !(memo.font == f)) {
-        memo = {m_caption, f, wrap, {}, true};
-        for (const TextLine& line : wrapText(m_caption, f, wrap)) {
+    // Measured first: measuring may lay the lines out again.
+    const double boxWidth = width();
+    const LinesMemo& memo = linesAt(wrapWidth());
+    if (memo.inks.empty()) {
+        for (const TextLine& line : memo.lines) {
             const bool blank = line.text.trimmed().isEmpty();
-            memo.lines.push_back({blank ? QRectF() : textInk(line.text, f), line.width, blank});
+            m_lines.inks.push_back({blank ? QRectF() : textInk(line.text, f), blank});
         }
     }
     const double pitch = lineHeight(f);
     QRectF box;
     double y = top;
-    for (const InkLine& line : memo.lines) {
+    for (std::size_t k = 0; k < memo.lines.size(); ++k) {
+        const InkLine& line = memo.inks[k];
+        const double lineWidth = memo.lines[k].width;
         double x = left;
         if (m_alignment == Alignment::Right)
-            x += width() - line.width;
+            x += boxWidth - lineWidth;
         else if (m_alignment == Alignment::Center)
-            x += (width() - line.width) / 2;
+            x += (boxWidth - lineWidth) / 2;
         if (!line.blank)
             box = box.united(line.ink.translated(x, y));
         y += pitch;
@@ -200,7 +210,7 @@ QRectF Label::inkAt(double left, double top) const
 
 std::vector<TextLine> Label::lines() const
 {
-    return wrapText(m_caption, m_font, wrapWidth());
+    return linesAt(wrapWidth()).lines;
 }
 
 // ---- PageTextBox -------------------------------------------------------------------

@@ -143,21 +143,24 @@ private:
     // What fit left to measure: the width (AutoSize without WordWrap) and the height.
     mutable bool m_widthWaits = false;
     mutable bool m_heightWaits = false;
-    // The ink of the lines last laid out, with what they were laid out for: layouts that
-    // try many places for a label ask for its ink at each.
+    // The lines last laid out, with what they were laid out for, and each line's ink once
+    // asked for: measuring, painting and the layouts that try many sizes and places for a
+    // label ask for the same lines in turn.
     struct InkLine {
-        QRectF ink;    // about the line's own top left
-        double width;  // of the line
+        QRectF ink;  // about the line's own top left
         bool blank;
     };
-    struct InkMemo {
+    struct LinesMemo {
         QString caption;
         PageFont font;
         double wrapWidth = 0;
-        std::vector<InkLine> lines;
+        std::vector<TextLine> lines;
+        std::vector<InkLine> inks;  // empty until the ink is asked for
         bool valid = false;
     };
-    mutable InkMemo m_inkMemo;
+    // The caption's lines in the label's font at `wrap` (0: hard breaks only).
+    const LinesMemo& linesAt(double wrap) const;
+    mutable LinesMemo m_lines;
     bool m_autoSize = false;
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;

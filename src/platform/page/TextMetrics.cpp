@@ -408,21 +408,29 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 
 MetricsEntry& entryFor(const PageFont& f)
 {
-    std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
-    // Layouts measure many captions in a few fonts in turn: the fonts asked for last are
-    // checked first.
+    // Layouts measure many captions in a few fonts in turn: the font asked for last, then
+    // those asked for lately are checked first, each in the slot it was given (a new one
+    // takes the oldest slot).
     struct Recent {
         PageFont font;
         MetricsEntry* entry = nullptr;
+        bool matches(const PageFont& asked) const
+        {
+            return entry && font.size == asked.size && font.bold == asked.bold && font.italic == asked.italic &&
+                   font.name == asked.name;
+        }
     };
     static std::array<Recent, 16> recent;
+    static std::size_t oldest = 0, last = 0;
+    if (recent[last].matches(f))
+        return *recent[last].entry;
     for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
-        const PageFont& r = recent[i].font;
-        if (r.size == f.size && r.bold == f.bold && r.italic == f.italic && r.name == f.name) {
-            std::rotate(recent.begin(), recent.begin() + i, recent.begin() + i + 1);
-            return *recent[0].entry;
+        if (recent[i].matches(f)) {
+            last = i;
+            return *recent[i].entry;
         }
     }
+    std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
     const FontKey key = fontKey(f);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -430,6 +438,7 @@ MetricsEntry& entryFor(const PageFont& f)
             cache.clear();
             entriesByFace().clear();
             recent = {};
+            oldest = last = 0;
         }
         QFont font = measuringFont(f);
         font.setUnderline(false);
@@ -441,8 +450,9 @@ MetricsEntry& entryFor(const PageFont& f)
         made.shaping = &faceShaping(made.face);
         entriesByFace()[it->second.face].push_back(&it->second);
     }
-    std::rotate(recent.begin(), recent.end() - 1, recent.end());
-    recent[0] = {f, &it->second};
+    recent[oldest] = {f, &it->second};
+    last = oldest;
+    oldest = (oldest + 1) % recent.size();
     return it->second;
 }
 
@@ -685,8 +695,12 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
 
 TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth)
 {
+    return extentOf(wrapText(text, font, wrapWidth), font);
+}
+
+TextExtent extentOf(const std::vector<TextLine>& lines, const PageFont& font)
+{
     TextExtent ext;
-    const std::vector<TextLine> lines = wrapText(text, font, wrapWidth);
     for (const TextLine& l : lines)
         ext.width = std::max(ext.width, l.width);
     ext.lines = static_cast<int>(lines.size());

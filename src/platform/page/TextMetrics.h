@@ -78,6 +78,8 @@ struct TextExtent {
     int lines = 0;
 };
 TextExtent measureText(const QString& text, const PageFont& font, double wrapWidth = 0);
+// The extent of lines wrapText gave in `font`.
+TextExtent extentOf(const std::vector<TextLine>& lines, const PageFont& font);
 
 // The tight box of the ink of one line of text about the start of its baseline (top < 0
 // above it), in the measuring font's units: kMeasureScale of them make a page unit.

@@ -269,9 +269,8 @@ QString frmPerimeterArea::GetUnitText()
 
 int frmPerimeterArea::DecimalPlaces() { return DrawFigureDecimalPlaces(chkDecimals[0].value() == vbChecked); }
 
-void frmPerimeterArea::WriteSides(int figure, const std::vector<double>& numbers, int places, const QString& unit)
+void frmPerimeterArea::WriteSides(const std::vector<double>& numbers, int places, const QString& unit)
 {
-    QStringList texts;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         // The number times 0.1 or 0.01, written plainly: multiples of ten lose their decimals.
         const Decimal v = Decimal(static_cast<long long>(numbers[k])) * Decimal::fromParts(false, 1, places);
@@ -279,8 +278,15 @@ void frmPerimeterArea::WriteSides(int figure, const std::vector<double>& numbers
         Label* l = side(static_cast<int>(k) + 1);
         l->setCaption(text);
         l->setVisible(true);
-        texts << text;
     }
+}
+
+void frmPerimeterArea::WriteAnswer(int figure, const QString& unit)
+{
+    const int count = figure == Rectangle ? 2 : figure == LShape ? 4 : 3;
+    QStringList texts;
+    for (int k = 1; k <= count; ++k)
+        texts << side(k)->caption();
     Label& answer = lblAnswer[CurrentQuestion];
     answer.setCaption(QString());
     answer.setCaption(AnswerFor(ActivityOption(), figure, texts, !unit.isEmpty(), chkDecimals[0].value() == vbChecked));
@@ -454,7 +460,7 @@ void frmPerimeterArea::BuildRectangle()
         edge(4)->setPoints(L + w, T, L + w, T + h);
         for (int k = 1; k <= 4; ++k)
             edge(k)->setVisible(true);
-        WriteSides(Rectangle, {std::floor(h / c) * m, std::floor(w / c) * m}, places, unit);
+        WriteSides({std::floor(h / c) * m, std::floor(w / c) * m}, places, unit);
         Label* height = side(1);
         Label* width = side(2);
         height->move(L + 1.5, T + h / 2 - height->height() / 2);
@@ -463,6 +469,7 @@ void frmPerimeterArea::BuildRectangle()
         if (!NumbersStandClear())
             width->setTop(T + h + 0.75);
     });
+    WriteAnswer(Rectangle, unit);
 }
 
 void frmPerimeterArea::BuildTriangle()
@@ -505,7 +512,7 @@ void frmPerimeterArea::BuildTriangle()
             edge(4)->setVisible(true);
         }
         edge(1)->setVisible(true);
-        WriteSides(kind < 2 ? RightTriangle : IsoscelesTriangle, {a, b, s}, places, unit);
+        WriteSides({a, b, s}, places, unit);
         Label* height = side(1);
         Label* base = side(2);
         Label* third = side(3);
@@ -542,6 +549,7 @@ void frmPerimeterArea::BuildTriangle()
         });
     else
         FitInCell(place);
+    WriteAnswer(kind < 2 ? RightTriangle : IsoscelesTriangle, unit);
 }
 
 void frmPerimeterArea::BuildLShape()
@@ -585,7 +593,7 @@ void frmPerimeterArea::BuildLShape()
             edge(k)->setVisible(true);
         const double notchHeight = o == 0 ? M : h - M;
         const double notchWidth = o == 0 ? w - N : N;
-        WriteSides(LShape, {scaled(h) * m, scaled(w) * m, scaled(notchHeight) * m, scaled(notchWidth) * m}, places,
+        WriteSides({scaled(h) * m, scaled(w) * m, scaled(notchHeight) * m, scaled(notchWidth) * m}, places,
                    unit);
         Label* height = side(1);
         Label* width = side(2);
@@ -624,6 +632,7 @@ void frmPerimeterArea::BuildLShape()
             PlaceClear(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()));
         }
     });
+    WriteAnswer(LShape, unit);
 }
 
 void frmPerimeterArea::FinalLayout()

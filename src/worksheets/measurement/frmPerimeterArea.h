@@ -111,9 +111,12 @@ private:
     // The decimals rule: 0 places without it, else 1 or 2 (the factor 0.1 or 0.01) drawn
     // once per figure.
     int DecimalPlaces();
-    // Writes the side numbers (whole numbers, times the decimals factor) with the unit,
-    // shows them and sets the answer.
-    void WriteSides(int figure, const std::vector<double>& numbers, int places, const QString& unit);
+    // Writes the side numbers (whole numbers, times the decimals factor) with the unit and
+    // shows them.
+    void WriteSides(const std::vector<double>& numbers, int places, const QString& unit);
+    // Sets the answer of the current question from its side numbers as they stand: once,
+    // when its figure has found its size, not at every size it tries.
+    void WriteAnswer(int figure, const QString& unit);
 
     Label* side(int k) const;     // lblFirstNum .. lblFourthNum of the current question
     Line* edge(int k) const;      // linVQuad1 .. linVQuad6 of the current question
