@@ -253,6 +253,7 @@ void frmPerimeterArea::Questions()
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     for (int q = 1; q <= n; ++q) {
         CurrentQuestion = q;
+        m_sideTexts.clear();
         const int k = DrawCheckedIndex(0, 2, [this](int i) { return chkShapes[i].value() == vbChecked; }, 0);
         if (k == 0)
             BuildRectangle();
@@ -274,10 +275,18 @@ void frmPerimeterArea::WriteSides(const std::vector<double>& numbers, int places
 {
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         // The number times 0.1 or 0.01, written plainly: multiples of ten lose their decimals.
-        const Decimal v = Decimal(static_cast<long long>(numbers[k])) * Decimal::fromParts(false, 1, places);
-        const QString text = CStr(QVariant::fromValue(v)) + unit;
+        const long long number = static_cast<long long>(numbers[k]);
+        auto known = std::find_if(m_sideTexts.begin(), m_sideTexts.end(),
+                                  [number](const std::pair<long long, QString>& t) { return t.first == number; });
+        if (known == m_sideTexts.end()) {
+            const Decimal v = Decimal(number) * Decimal::fromParts(false, 1, places);
+            known = m_sideTexts.insert(m_sideTexts.end(), {number, CStr(QVariant::fromValue(v)) + unit});
+        }
+        // A number the figure's last size gave it already keeps its caption (and its
+        // measured size).
         Label* l = side(static_cast<int>(k) + 1);
-        l->setCaption(text);
+        if (l->caption() != known->second)
+            l->setCaption(known->second);
         l->setVisible(true);
     }
 }
@@ -349,11 +358,12 @@ frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
     return obstacles;
 }
 
-bool frmPerimeterArea::InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles)
+bool frmPerimeterArea::InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles,
+                                     std::size_t skip)
 {
     const QRectF room = ink.adjusted(-clearance, -clearance, clearance, clearance);
-    for (const QRectF& other : obstacles.numbers)
-        if (room.intersects(other))
+    for (std::size_t k = 0; k < obstacles.numbers.size(); ++k)
+        if (k != skip && room.intersects(obstacles.numbers[k]))
             return false;
     for (const auto& [from, to] : obstacles.edges)
         if (SegmentMeetsBox(from, to, room))
@@ -418,8 +428,11 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
 
 bool frmPerimeterArea::NumbersStandClear() const
 {
-    for (int k = 1; k <= 4; ++k)
-        if (!NumberStandsClear(k))
+    // Every visible number's ink and the edges gathered once; each number is judged against
+    // the others'.
+    const NumberObstacles all = ObstaclesFor(0);
+    for (std::size_t k = 0; k < all.numbers.size(); ++k)
+        if (!InkKeepsClear(all.numbers[k], kNumberClearance, all, k))
             return false;
     return true;
 }
@@ -653,9 +666,6 @@ void frmPerimeterArea::FinalLayout()
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     const auto place = [&] {
-        picWorksheet()->cls();
-        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
-                             WS().Font().lngColor);
         const double numberWidth = n >= 1 ? lblNumber[1].width() : 0;
         for (int i = 1; i <= n; ++i) {
             const Label& number = lblNumber[i];
@@ -670,6 +680,10 @@ void frmPerimeterArea::FinalLayout()
     };
     // Answers too long for their figure's cell are set smaller.
     runStep("FinalLayout", [&] {
+        // The numbers do not change with the answers' size: they are set up once.
+        picWorksheet()->cls();
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
+                             WS().Font().lngColor);
         FitBySize(ArrayLabels({lblAnswer}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {

@@ -83,13 +83,15 @@ private:
     // True when side number k keeps `clearance` from the other numbers and the edges.
     bool NumberKeepsClear(int k, double clearance) const;
     // What side number k must keep clear of: the ink of the other visible numbers and the
-    // visible edges.
+    // visible edges (with k = 0, of every visible number).
     struct NumberObstacles {
         std::vector<QRectF> numbers;
         std::vector<std::pair<QPointF, QPointF>> edges;
     };
     NumberObstacles ObstaclesFor(int k) const;
-    static bool InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles);
+    // True when `ink` keeps `clearance` from the obstacles (all but the number `skip`).
+    static bool InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles,
+                              std::size_t skip = static_cast<std::size_t>(-1));
     // Where a side number may move to from the place its figure gives it: any distance
     // from alongMin to alongMax along its side (the unit vector `along`) and up to awayMax
     // away from it (`away`).
@@ -134,6 +136,9 @@ private:
     std::array<ElementArray<Line>, 6> m_edges;   // linVQuad1 .. linVQuad6
     // The numbers and cells, and the figures built in them.
     FigureBlock m_block;
+    // The side texts written for the current question's figure by their whole numbers: its
+    // unit and decimals stay as drawn while it tries its sizes.
+    std::vector<std::pair<long long, QString>> m_sideTexts;
 };
 
 }  // namespace tv
