@@ -73,6 +73,9 @@ int CLng(const QVariant& v) { return wholeIn(v, -2147483648.0, 2147483647.0); }
 
 QString NumberText(double x, const NumberLocale& loc)
 {
+    // A whole number of up to fifteen digits is written as its digits.
+    if (std::abs(x) < 1e15 && x == std::trunc(x))
+        return QString::number(static_cast<qint64>(x));
     return DigitForm::fromDouble(x, 15).plainText(15, loc.decimalSeparator);
 }
 
