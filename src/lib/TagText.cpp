@@ -1,14 +1,30 @@
 #include "lib/TagText.h"
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
 constexpr QChar kSep = u'|';
 
-// True when the item begins with the key, letter case aside.
+bool isAsciiKeyChar(QChar c) { return c.unicode() < 0x80; }
+
+char16_t upperAsciiKeyChar(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+
+// True when the item begins with the key, letter case aside. Keys are plain letters as a
+// rule: those are compared here, anything else by Qt's case folding.
 bool itemMatches(QStringView item, QStringView key)
 {
-    return item.size() >= key.size() && item.left(key.size()).compare(key, Qt::CaseInsensitive) == 0;
+    if (item.size() < key.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar a = item[i], b = key[i];
+        if (!isAsciiKeyChar(a) || !isAsciiKeyChar(b))
+            return item.left(key.size()).compare(key, Qt::CaseInsensitive) == 0;
+        if (upperAsciiKeyChar(a.unicode()) != upperAsciiKeyChar(b.unicode()))
+            return false;
+    }
+    return true;
 }
 
 // The value part of an item: after its first "=", or the whole item without one.
@@ -18,14 +34,23 @@ QString itemValue(QStringView item)
     return (eq < 0 ? item : item.mid(eq + 1)).toString();
 }
 
-QString itemText(QStringView key, const QString& value)
+// The key as items store it: upper-case.
+QString upperTagKey(QStringView key)
 {
-    QString item = key.toString().toUpper();
-    item.reserve(item.size() + 1 + value.size());
-    item += u'=';
-    item += value;
-    return item;
+    if (!std::all_of(key.begin(), key.end(), isAsciiKeyChar))
+        return key.toString().toUpper();
+    QString upper(key.size(), Qt::Uninitialized);
+    std::transform(key.begin(), key.end(), upper.begin(), [](QChar c) { return QChar(upperAsciiKeyChar(c.unicode())); });
+    return upper;
 }
+
+// True when the item reads KEY=value already, the key upper-case.
+bool tagItemReads(QStringView item, QStringView upper, QStringView value)
+{
+    return item.size() == upper.size() + 1 + value.size() && item.startsWith(upper) && item[upper.size()] == u'=' &&
+           item.mid(upper.size() + 1) == value;
+}
+
 }  // namespace
 
 void ParsedTag::setText(const QString& text)
@@ -53,36 +78,56 @@ void ParsedTag::parse()
 
 int ParsedTag::lastMatch(QStringView key) const
 {
-    const QStringView text(m_text);
-    for (int i = static_cast<int>(m_items.size()) - 1; i >= 0; --i) {
-        const Item& it = m_items[static_cast<std::size_t>(i)];
-        if (itemMatches(text.mid(it.start, it.length), key))
+    for (int i = static_cast<int>(m_items.size()) - 1; i >= 0; --i)
+        if (itemMatches(itemAt(i), key))
             return i;
-    }
     return -1;
+}
+
+QStringView ParsedTag::itemAt(int i) const
+{
+    const Item& it = m_items[static_cast<std::size_t>(i)];
+    return QStringView(m_text).mid(it.start, it.length);
 }
 
 QString ParsedTag::value(QStringView key) const
 {
     const int m = lastMatch(key);
-    if (m < 0)
-        return QString();
-    const Item& it = m_items[static_cast<std::size_t>(m)];
-    return itemValue(QStringView(m_text).mid(it.start, it.length));
+    return m < 0 ? QString() : itemValue(itemAt(m));
 }
 
 void ParsedTag::setValue(QStringView key, const QString& value)
 {
-    const QString item = itemText(key, value);
+    const QString upper = upperTagKey(key);
     const int m = lastMatch(key);
+    if (m >= 0 && tagItemReads(itemAt(m), upper, value))
+        return;
+    const qsizetype length = upper.size() + 1 + value.size();
+    // A value (or key) holding the separator makes more than one item: split the text anew.
+    const bool oneItem = !upper.contains(kSep) && !value.contains(kSep);
     if (m >= 0) {
-        const Item& it = m_items[static_cast<std::size_t>(m)];
-        m_text.replace(it.start, it.length, item);
-    } else {
-        m_text += kSep;
-        m_text += item;
+        Item& it = m_items[static_cast<std::size_t>(m)];
+        m_text.replace(it.start, it.length, upper + u'=' + value);
+        if (!oneItem)
+            return parse();
+        // The items after the replaced one move by the change in its length.
+        const qsizetype shift = length - it.length;
+        it.length = length;
+        for (std::size_t i = static_cast<std::size_t>(m) + 1; i < m_items.size(); ++i)
+            m_items[i].start += shift;
+        return;
     }
-    parse();
+    const qsizetype start = m_text.size() + 1;
+    m_text += kSep;
+    m_text += upper;
+    m_text += u'=';
+    m_text += value;
+    if (!oneItem)
+        return parse();
+    // An empty text had no items; the separator now leads an empty first one.
+    if (m_items.empty())
+        m_items.push_back({0, 0});
+    m_items.push_back({start, length});
 }
 
 QString SetTagValueText(const QString& tag, QStringView key, const QString& value)

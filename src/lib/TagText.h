@@ -32,6 +32,7 @@ private:
     };
     // The last item the key matches, or -1.
     int lastMatch(QStringView key) const;
+    QStringView itemAt(int i) const;
     void parse();
     QString m_text;
     std::vector<Item> m_items;

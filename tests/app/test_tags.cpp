@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/Utilities.h"
 #include "platform/page/Element.h"
 
@@ -102,4 +104,38 @@ TEST(TagsUtilities, LettersArticlesRowsAndWidths)
     EXPECT_EQ(tv::GetMaxWidth(numbers, 4), 30);
     EXPECT_EQ(tv::GetMaxWidth(numbers, 1), 10);
     EXPECT_EQ(tv::GetMaxWidth(numbers, 0), 0);
+}
+
+TEST(TagsUtilities, SuccessiveWritesKeepEveryItemReadable)
+{
+    // One tag written again and again: after each write the whole text and every key read back.
+    struct Step {
+        const char* key;
+        const char* value;
+        const char* text;
+    };
+    const Step steps[] = {
+        {"Width", "10", "|WIDTH=10"},
+        {"Print", "True", "|WIDTH=10|PRINT=True"},
+        {"width", "7", "|WIDTH=7|PRINT=True"},          // shorter: the item after it moves left
+        {"Width", "12345", "|WIDTH=12345|PRINT=True"},  // longer: it moves right
+        {"Note", "a|B=2", "|WIDTH=12345|PRINT=True|NOTE=a|B=2"},  // a value that makes two items
+        {"b", "3", "|WIDTH=12345|PRINT=True|NOTE=a|B=3"},
+        {"Print", "True", "|WIDTH=12345|PRINT=True|NOTE=a|B=3"},  // the same value again
+        {"\xc3\xbc" "ber", "1", "|WIDTH=12345|PRINT=True|NOTE=a|B=3|\xc3\x9c" "BER=1"},
+        {"\xc3\x9c" "BER", "2", "|WIDTH=12345|PRINT=True|NOTE=a|B=3|\xc3\x9c" "BER=2"},
+        {"Width", "", "|WIDTH=|PRINT=True|NOTE=a|B=3|\xc3\x9c" "BER=2"},
+    };
+    TagElement e;
+    std::map<QString, QString> written;
+    for (const Step& s : steps) {
+        tv::SetTagValue(e, QString::fromUtf8(s.key), QString::fromUtf8(s.value));
+        EXPECT_EQ(e.tag(), QString::fromUtf8(s.text)) << s.key;
+        written[QString::fromUtf8(s.key).toUpper()] = QString::fromUtf8(s.value);
+        // The item a value with "|" split off reads as its own key.
+        if (written.count("NOTE"))
+            written["NOTE"] = QStringLiteral("a"), written.try_emplace(QStringLiteral("B"), QStringLiteral("2"));
+        for (const auto& [key, value] : written)
+            EXPECT_EQ(tv::GetTagValue(e, key.toLower()), value) << "after " << s.key << ": " << key.toStdString();
+    }
 }

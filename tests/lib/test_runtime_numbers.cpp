@@ -56,6 +56,10 @@ TEST(RuntimeNumbers, PlainNumberTextHasFifteenSignificantDigits)
         {1.0 / 3, "0.333333333333333", "0,333333333333333"},
         {999999999999999, "999999999999999", "999999999999999"},
         {1e15, "1E+15", "1E+15"},
+        {-999999999999999, "-999999999999999", "-999999999999999"},
+        {-1e15, "-1E+15", "-1E+15"},
+        {-0.0, "0", "0"},
+        {123456789.5, "123456789.5", "123456789,5"},
         {1.5e20, "1.5E+20", "1,5E+20"},
         {1e-10, "0.0000000001", "0,0000000001"},
         {2.5e-20, "2.5E-20", "2,5E-20"},
@@ -66,6 +70,9 @@ TEST(RuntimeNumbers, PlainNumberTextHasFifteenSignificantDigits)
     }
     EXPECT_EQ(NumberText(0.1f, kUs), QStringLiteral("0.1"));
     EXPECT_EQ(NumberText(12345678.0f, kUs), QStringLiteral("1.234568E+07"));
+    EXPECT_EQ(NumberText(-9999999.0f, kUs), QStringLiteral("-9999999"));
+    EXPECT_EQ(NumberText(10000000.0f, kUs), QStringLiteral("1E+07"));
+    EXPECT_EQ(NumberText(-2.5f, kDe), QStringLiteral("-2,5"));
     EXPECT_EQ(Str(1.5), QStringLiteral(" 1.5"));
     EXPECT_EQ(Str(-1.5), QStringLiteral("-1.5"));
     EXPECT_EQ(CStr(QVariant(true), kUs), QStringLiteral("True"));

@@ -71,16 +71,23 @@ int CLng(const QVariant& v) { return wholeIn(v, -2147483648.0, 2147483647.0); }
 
 // ---- Number text ---------------------------------------------------------------------
 
+namespace {
+// A whole number below 10^digits prints its digits as they are, with no rounding and no
+// exponent: written directly, without going through the digit form.
+bool wholeBelowPlainLimit(double x, double limit) { return std::abs(x) < limit && x == std::trunc(x); }
+}  // namespace
+
 QString NumberText(double x, const NumberLocale& loc)
 {
-    // A whole number of up to fifteen digits is written as its digits.
-    if (std::abs(x) < 1e15 && x == std::trunc(x))
-        return QString::number(static_cast<qint64>(x));
+    if (wholeBelowPlainLimit(x, 1e15))
+        return QString::number(static_cast<long long>(x));
     return DigitForm::fromDouble(x, 15).plainText(15, loc.decimalSeparator);
 }
 
 QString NumberText(float x, const NumberLocale& loc)
 {
+    if (wholeBelowPlainLimit(x, 1e7))
+        return QString::number(static_cast<long long>(x));
     return DigitForm::fromDouble(x, 7).plainText(7, loc.decimalSeparator);
 }
 

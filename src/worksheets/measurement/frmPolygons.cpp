@@ -160,18 +160,18 @@ void frmPolygons::AdjustLayout()
 
 void frmPolygons::PreLayoutHook() { LayoutCells(std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions)); }
 
-int frmPolygons::DrawPolygonId(std::vector<bool>& used)
+int frmPolygons::DrawPolygonId(const std::vector<bool>& checked, std::vector<bool>& used)
 {
     // A figure already on the page is taken again only when every checked one is on it.
-    std::vector<int> fresh, checked;
+    std::vector<int> fresh, among;
     for (int id = 0; id < geometry::kPolygonCount; ++id) {
-        if (!PolygonChecked(id))
+        if (!checked[static_cast<std::size_t>(id)])
             continue;
-        checked.push_back(id);
+        among.push_back(id);
         if (!used[static_cast<std::size_t>(id)])
             fresh.push_back(id);
     }
-    if (checked.empty())
+    if (among.empty())
         return -1;
     const auto take = [&](int id) {
         used[static_cast<std::size_t>(id)] = true;
@@ -179,10 +179,11 @@ int frmPolygons::DrawPolygonId(std::vector<bool>& used)
     };
     for (int draw = 0; draw < kMostDraws; ++draw) {
         const int id = static_cast<int>(GetRandomNumber(0, geometry::kPolygonCount - 1, true));
-        if (PolygonChecked(id) && (fresh.empty() || !used[static_cast<std::size_t>(id)]))
+        if (checked[static_cast<std::size_t>(id)] && (fresh.empty() || !used[static_cast<std::size_t>(id)]))
             return take(id);
     }
-    const std::vector<int>& among = fresh.empty() ? checked : fresh;
+    if (!fresh.empty())
+        among = fresh;
     const auto k = static_cast<std::size_t>(std::floor(static_cast<double>(rng().next()) * among.size()));
     return take(among[std::min(k, among.size() - 1)]);
 }
@@ -195,10 +196,14 @@ void frmPolygons::Questions()
         return;
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     const int activity = ActivityOption();
+    // The list's checks, read once for all the draws of the page.
+    std::vector<bool> checked(geometry::kPolygonCount, false);
+    for (int id = 0; id < geometry::kPolygonCount; ++id)
+        checked[static_cast<std::size_t>(id)] = PolygonChecked(id);
     std::vector<bool> used(geometry::kPolygonCount, false);
     for (int i = 1; i <= n; ++i) {
         runStep("Questions", [&] {
-            const int id = DrawPolygonId(used);
+            const int id = DrawPolygonId(checked, used);
             SetTagValue(&picture[i], kPolygonTag, QString::number(id));
             lblAnswer[i].setCaption(AnswerFor(id, activity));
         });

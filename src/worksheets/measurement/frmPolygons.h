@@ -50,10 +50,10 @@ protected:
     int DefaultQuestionsPerRow() override;
 
 private:
-    // A figure id among the checked entries, drawn with the shared repeat avoidance; a
-    // figure already used on the page (`used`, which it updates) only when every checked
-    // figure is.
-    int DrawPolygonId(std::vector<bool>& used);
+    // A figure id among the checked entries (`checked`, by id), drawn with the shared
+    // repeat avoidance; a figure already used on the page (`used`, which it updates) only
+    // when every checked figure is.
+    int DrawPolygonId(const std::vector<bool>& checked, std::vector<bool>& used);
 
     ListBox* lstPolygons = nullptr;
     ElementArray<OptionButton> optActivity;
