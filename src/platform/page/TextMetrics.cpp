@@ -140,8 +140,7 @@ struct MetricsEntry {
     // Widths of single lines Qt measured in this font (texts the glyph memory does not
     // serve; the others are added up again, quicker than they are found).
     std::unordered_map<QString, double> widths = {};
-    // Paragraphs already wrapped in this font, by width (a label wrapped to its room is
-    // wrapped to it again when its font changes, and again after the layout unwraps it).
+    // Paragraphs Qt wrapped in this font, by width (as for widths).
     std::unordered_map<WrapKey, std::vector<TextLine>, WrapKeyHash> wraps = {};
     // Ink boxes Qt measured in this font (as for widths).
     std::unordered_map<QString, QRectF> inks = {};
@@ -612,13 +611,13 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     return out;
 }
 
-// The same, from the glyph memory where it serves, remembered per font, text and width.
-const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+// The same, from the glyph memory where it serves (as for widths, wrapped again rather than
+// kept), or by Qt, remembered per font, text and width.
+std::vector<TextLine> wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] {
-        std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth);
-        return lines ? std::move(*lines) : wrapParagraph(entry, para, wrapWidth);
-    });
+    if (std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth))
+        return std::move(*lines);
+    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
 }
 
 }  // namespace
@@ -707,7 +706,7 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
             return;
         }
-        const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
+        const std::vector<TextLine> lines = wrappedParagraph(entry, para, wrapWidth);
         out.insert(out.end(), lines.begin(), lines.end());
     };
     // Most captions are one paragraph: they are not split.
