@@ -125,7 +125,8 @@ public:
         m_labelsAt = size;
         double widest = 0;
         for (Label* l : m_labels) {
-            l->setWordWrap(false);
+            if (l->wordWrap())
+                l->setWordWrap(false);
             if (l->fontSize() != size)
                 l->setFontSize(size);
             if (m_wrap) {
@@ -205,16 +206,20 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
     // A size at which the captions, each one line a paragraph, are already taller than the
     // cell cannot fit however they wrap: it is passed over without measuring a caption. The
     // ink of a stack is shorter than its boxes by less than one line at either end.
+    std::vector<int> hardLines;
+    for (const Label* l : labels)
+        hardLines.push_back(hardLineCount(l->caption()));
     auto tooTall = [&](double size) {
         double least = 0;
         for (std::size_t k = 0; k < labels.size(); ++k) {
             const Label* l = labels[k];
             PageFont font = l->font();
             font.size = size;
-            least += l->autoSize() ? unwrappedHeight(l->caption(), font) : l->height();
-            least -= (k > 0 ? kStackOverlap : 0) * lineHeight(font);
+            const double pitch = lineHeight(font);
+            least += l->autoSize() ? hardLines[k] * pitch : l->height();
+            least -= (k > 0 ? kStackOverlap : 0) * pitch;
             if (k == 0)
-                least -= lineHeight(font);
+                least -= pitch;
         }
         return least > roomDown;
     };

@@ -137,14 +137,13 @@ struct MetricsEntry {
     QFontMetricsF metrics;
     QString face;        // faceKey of the font
     int pixelSize = 0;   // of the big font
-    // Widths of single lines already measured in this font (layouts measure the same
-    // captions again and again while they try sizes and rows).
+    // Widths of single lines Qt measured in this font (texts the glyph memory does not
+    // serve; the others are added up again, quicker than they are found).
     std::unordered_map<QString, double> widths = {};
     // Paragraphs already wrapped in this font, by width (a label wrapped to its room is
     // wrapped to it again when its font changes, and again after the layout unwraps it).
     std::unordered_map<WrapKey, std::vector<TextLine>, WrapKeyHash> wraps = {};
-    // Ink boxes already measured in this font (layouts that keep figures clear of rules
-    // ask for them at every size they try).
+    // Ink boxes Qt measured in this font (as for widths).
     std::unordered_map<QString, QRectF> inks = {};
     double ascent = 0;   // of the big font, in its pixels
     double descent = 0;
@@ -367,10 +366,6 @@ QRectF measureInk(MetricsEntry& entry, const QString& text)
     return entry.metrics.tightBoundingRect(text);
 }
 
-// Texts up to this long are added up from the glyph memory before they are looked up among
-// the texts remembered whole.
-constexpr qsizetype kAddedUpFirst = 12;
-
 // What memo holds for key, made by make() the first time it is asked for (a memo that has
 // grown large starts again).
 template <class Memo, class Key, class Make>
@@ -387,9 +382,10 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
-    // A short text's remembered glyphs add up quicker than the text is looked up.
+    // Remembered glyphs add up quicker than a text is found among many remembered whole
+    // (and layouts that try many sizes meet most texts once): only what Qt measured is kept.
     thread_local GlyphRun run;
-    if (text.size() <= kAddedUpFirst && !entry.shaping->checking() && runFromMemory(entry, text, run))
+    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
         return fromFixed(run.width) / kMeasureScale;
     return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
@@ -682,14 +678,21 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
 {
     std::vector<TextLine> out;
     MetricsEntry& entry = entryFor(font);
-    for (const QString& para : paragraphs(text)) {
+    auto add = [&](const QString& para) {
         if (wrapWidth <= 0 || para.isEmpty()) {
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
-            continue;
+            return;
         }
         const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
         out.insert(out.end(), lines.begin(), lines.end());
+    };
+    // Most captions are one paragraph: they are not split.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        add(text);
+        return out;
     }
+    for (const QString& para : paragraphs(text))
+        add(para);
     return out;
 }
 
@@ -711,9 +714,9 @@ TextExtent extentOf(const std::vector<TextLine>& lines, const PageFont& font)
 QRectF measuredInk(const QString& text, const PageFont& font)
 {
     MetricsEntry& entry = entryFor(font);
-    // A short text's remembered glyphs add up quicker than the text is looked up.
+    // As for widths: only what Qt measured is kept.
     thread_local GlyphRun run;
-    if (text.size() <= kAddedUpFirst && !entry.shaping->checking() && inkRunFromMemory(entry, text, run))
+    if (!entry.shaping->checking() && inkRunFromMemory(entry, text, run))
         return inkFromGlyphs(run.glyphs, run.kerning);
     return remembered(entry.inks, text, [&] { return measureInk(entry, text); });
 }
@@ -722,13 +725,13 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room)
 {
     if (text.isEmpty())
         return false;
-    // Known in this font, or found from the glyph memory at once: certain either way.
+    // Found from the glyph memory at once, or known in this font: certain either way.
     MetricsEntry& entry = entryFor(font);
-    if (const auto known = entry.widths.find(text); known != entry.widths.end())
-        return known->second > room;
     thread_local GlyphRun run;
     if (!entry.shaping->checking() && runFromMemory(entry, text, run))
-        return remembered(entry.widths, text, [&] { return fromFixed(run.width) / kMeasureScale; }) > room;
+        return fromFixed(run.width) / kMeasureScale > room;
+    if (const auto known = entry.widths.find(text); known != entry.widths.end())
+        return known->second > room;
     const auto face = entriesByFace().find(faceKey(font));
     if (face == entriesByFace().end())
         return false;
@@ -749,8 +752,10 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room)
     return false;
 }
 
-double unwrappedHeight(const QString& text, const PageFont& font)
+int hardLineCount(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return 1;
     int lines = 1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (const int brk = hardBreakAt(text, i)) {
@@ -758,7 +763,12 @@ double unwrappedHeight(const QString& text, const PageFont& font)
             i += brk - 1;
         }
     }
-    return lines * lineHeight(font);
+    return lines;
+}
+
+double unwrappedHeight(const QString& text, const PageFont& font)
+{
+    return hardLineCount(text) * lineHeight(font);
 }
 
 void forgetMeasuredTexts()

@@ -97,6 +97,8 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room);
 // without measuring a word: what measureText gives it unwrapped, and the least it takes
 // wrapped to any width (wrapping only adds lines).
 double unwrappedHeight(const QString& text, const PageFont& font);
+// The lines a text takes broken at its hard breaks only.
+int hardLineCount(const QString& text);
 
 // Forgets every width, wrap and ink box remembered so far; the fonts stay loaded. For the
 // benchmarks, which must measure captions as a fresh page meets them.
