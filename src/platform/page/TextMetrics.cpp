@@ -379,14 +379,37 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
     return memo.emplace(std::forward<Key>(key), make()).first->second;
 }
 
+// The width of the line added up last from the glyph memory: a label asked whether its
+// caption is wider than a room is measured next. The text is held, so a caption changed in
+// place has new characters (a pointer of its own) by then.
+struct LastAddedUp {
+    const MetricsEntry* entry = nullptr;
+    QString text;
+    double width = 0;
+};
+thread_local LastAddedUp lastAddedUp;
+
+// The width of a line added up from the glyph memory, in page units (none when the memory
+// does not serve it).
+std::optional<double> addedUpWidth(MetricsEntry& entry, const QString& text)
+{
+    LastAddedUp& last = lastAddedUp;
+    if (last.entry == &entry && last.text.constData() == text.constData() && last.text.size() == text.size())
+        return last.width;
+    thread_local GlyphRun run;
+    if (entry.shaping->checking() || !runFromMemory(entry, text, run))
+        return std::nullopt;
+    last = {&entry, text, fromFixed(run.width) / kMeasureScale};
+    return last.width;
+}
+
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
     // Remembered glyphs add up quicker than a text is found among many remembered whole
     // (and layouts that try many sizes meet most texts once): only what Qt measured is kept.
-    thread_local GlyphRun run;
-    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
-        return fromFixed(run.width) / kMeasureScale;
+    if (const std::optional<double> width = addedUpWidth(entry, text))
+        return *width;
     return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
 std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& metricsCache()
@@ -433,6 +456,7 @@ MetricsEntry& entryFor(const PageFont& f)
         if (cache.size() > 256) {
             cache.clear();
             entriesByFace().clear();
+            lastAddedUp = {};
             recent = {};
             oldest = last = 0;
         }
@@ -727,9 +751,8 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room)
         return false;
     // Found from the glyph memory at once, or known in this font: certain either way.
     MetricsEntry& entry = entryFor(font);
-    thread_local GlyphRun run;
-    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
-        return fromFixed(run.width) / kMeasureScale > room;
+    if (const std::optional<double> width = addedUpWidth(entry, text))
+        return *width > room;
     if (const auto known = entry.widths.find(text); known != entry.widths.end())
         return known->second > room;
     const auto face = entriesByFace().find(faceKey(font));
@@ -778,6 +801,7 @@ void forgetMeasuredTexts()
         entry.wraps.clear();
         entry.inks.clear();
     }
+    lastAddedUp = {};
 }
 
 }  // namespace tv
