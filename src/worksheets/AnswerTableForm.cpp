@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <tuple>
 #include <numeric>
+#include <tuple>
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
@@ -246,7 +246,7 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
         if (!tooTall(s) && !stack.surelyTallerThan(s, roomDown) && stack.trySize(s) && stack.inkHeight() <= roomDown)
             break;
     }
-    // Nothing fits: the labels stand at the smallest size tried.
+    // The labels stand at the size found (the smallest tried when nothing fits).
     stack.setLabels(size);
     // The ink centred down the cell.
     const double y = cell.top() + cell.height() / 2 - (2 * stack.inkTop() + stack.inkHeight()) / 2;
