@@ -146,8 +146,7 @@ public:
                 l->setFontSize(size);
             if (m_wrap) {
                 WrapWithin(l, m_roomAcross, QString());
-                for (const TextLine& line : l->lines())
-                    widest = std::max(widest, line.width);
+                widest = std::max(widest, l->widestLine());
             } else {
                 widest = std::max(widest, l->width());
             }
