@@ -180,6 +180,11 @@ QRectF Label::ink() const
 
 QRectF Label::inkAt(double left, double top) const
 {
+    return inkPlaces().at(left, top);
+}
+
+Label::InkPlaces Label::inkPlaces() const
+{
     const PageFont& f = font();
     // Measured first: measuring may lay the lines out again.
     const double boxWidth = width();
@@ -190,20 +195,29 @@ QRectF Label::inkAt(double left, double top) const
             m_lines.inks.push_back({blank ? QRectF() : textInk(line.text, f), blank});
         }
     }
-    const double pitch = lineHeight(f);
+    InkPlaces places;
+    places.m_memo = &memo;
+    places.m_boxWidth = boxWidth;
+    places.m_pitch = lineHeight(f);
+    places.m_alignment = m_alignment;
+    return places;
+}
+
+QRectF Label::InkPlaces::at(double left, double top) const
+{
     QRectF box;
     double y = top;
-    for (std::size_t k = 0; k < memo.lines.size(); ++k) {
-        const InkLine& line = memo.inks[k];
-        const double lineWidth = memo.lines[k].width;
+    for (std::size_t k = 0; k < m_memo->lines.size(); ++k) {
+        const InkLine& line = m_memo->inks[k];
+        const double lineWidth = m_memo->lines[k].width;
         double x = left;
         if (m_alignment == Alignment::Right)
-            x += boxWidth - lineWidth;
+            x += m_boxWidth - lineWidth;
         else if (m_alignment == Alignment::Center)
-            x += (boxWidth - lineWidth) / 2;
+            x += (m_boxWidth - lineWidth) / 2;
         if (!line.blank)
             box = box.united(line.ink.translated(x, y));
-        y += pitch;
+        y += m_pitch;
     }
     return box.isNull() ? QRectF(left, top, 0, 0) : box;
 }

@@ -132,6 +132,11 @@ public:
     QRectF ink() const;
     // The ink the label would have with its top left at (left, top).
     QRectF inkAt(double left, double top) const;
+    class InkPlaces;
+    // inkAt for place after place, with what does not depend on the place worked out once:
+    // for a search that tries many places for the label. Valid while the label stays as
+    // it is (caption, font, size and alignment).
+    InkPlaces inkPlaces() const;
 
 protected:
     void fontChanged() override { fit(); }
@@ -161,6 +166,22 @@ private:
     // The caption's lines in the label's font at `wrap` (0: hard breaks only).
     const LinesMemo& linesAt(double wrap) const;
     mutable LinesMemo m_lines;
+
+public:
+    class InkPlaces {
+    public:
+        // The ink with the label's top left at (left, top): inkAt(left, top).
+        QRectF at(double left, double top) const;
+
+    private:
+        friend class Label;
+        const LinesMemo* m_memo = nullptr;  // the label's lines, their inks laid out
+        double m_boxWidth = 0;
+        double m_pitch = 0;
+        Alignment m_alignment = Alignment::Left;
+    };
+
+private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     Alignment m_alignment = Alignment::Left;

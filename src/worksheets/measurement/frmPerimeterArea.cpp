@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/AppState.h"
@@ -373,32 +374,44 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
     // spare, else, where the arm is too narrow for that, the nearest that stands clear.
     const int most = std::max({-first, last, 0}) + far;
     // Each place is judged by the ink the number would have there; it moves once, to the
-    // place found. Nothing else moves meanwhile.
+    // place found. Nothing else moves meanwhile. One walk over the places serves both
+    // clearances: a place without the room to spare may still be the nearest that stands
+    // clear, and a place that does not stand clear has no room to spare either.
     if (!l->visible())
         return true;
     const NumberObstacles obstacles = ObstaclesFor(k);
-    const auto clearAt = [&](double x, double y, double clearance) {
-        if (!InkKeepsClear(l->inkAt(x, y), clearance, obstacles))
+    const Label::InkPlaces ink = l->inkPlaces();
+    std::optional<QPointF> nearestClear;
+    const auto roomyAt = [&](double x, double y) {
+        const QRectF at = ink.at(x, y);
+        if (!InkKeepsClear(at, kNumberClearance, obstacles))
             return false;
+        if (InkKeepsClear(at, kRoomyNumberClearance, obstacles))
+            return true;
+        if (!nearestClear)
+            nearestClear = QPointF(x, y);
+        return false;
+    };
+    const auto moveTo = [&](double x, double y) {
         l->move(x, y);
         return true;
     };
-    for (const double clearance : {kRoomyNumberClearance, kNumberClearance}) {
-        if (clearAt(left, top, clearance))
-            return true;
-        for (int reach = 1; reach <= most; ++reach) {
-            for (int out = 0; out <= std::min(reach, far); ++out) {
-                const int slide = reach - out;
-                for (int i : {slide, -slide}) {
-                    if (i < first || i > last || (i == -slide && slide == 0))
-                        continue;
-                    const QPointF by = (room.along * i + room.away * out) * kNumberStep;
-                    if (clearAt(left + by.x(), top + by.y(), clearance))
-                        return true;
-                }
+    if (roomyAt(left, top))
+        return moveTo(left, top);
+    for (int reach = 1; reach <= most; ++reach) {
+        for (int out = 0; out <= std::min(reach, far); ++out) {
+            const int slide = reach - out;
+            for (int i : {slide, -slide}) {
+                if (i < first || i > last || (i == -slide && slide == 0))
+                    continue;
+                const QPointF by = (room.along * i + room.away * out) * kNumberStep;
+                if (roomyAt(left + by.x(), top + by.y()))
+                    return moveTo(left + by.x(), top + by.y());
             }
         }
     }
+    if (nearestClear)
+        return moveTo(nearestClear->x(), nearestClear->y());
     l->move(left, top);
     return false;
 }

@@ -25,6 +25,23 @@ TEST(PageText, MeasuresDesignWidthsIndependentOfHinting)
     EXPECT_EQ(tv::textWidth("", liberationSans(8.25)), 0.0);
 }
 
+// A caption changed where it stands is measured anew, however its width was found last.
+TEST(PageText, ChangedTextIsMeasuredAnew)
+{
+    const PageFont font = liberationSans(8.25);
+    for (int round = 0; round < 8; ++round)  // the glyph memory learns the font on the way
+        tv::textWidth(QStringLiteral("1, 2, 3, 4, 6, 12"), font);
+    QString caption = QStringLiteral("1, 2, 3, 4, 6, 12");
+    const double before = tv::textWidth(caption, font);
+    EXPECT_TRUE(tv::textSurelyWider(caption, font, before - 1));
+    caption[0] = QLatin1Char('W');
+    caption[3] = QLatin1Char('M');
+    EXPECT_EQ(tv::textWidth(caption, font), tv::textWidth(QString(caption.constData(), caption.size()), font));
+    EXPECT_GT(tv::textWidth(caption, font), before);
+    caption.truncate(5);
+    EXPECT_EQ(tv::textWidth(caption, font), tv::textWidth(QStringLiteral("W, M,"), font));
+}
+
 TEST(PageText, LineHeightIsAscentPlusDescent)
 {
     // Liberation Sans: ascent 0.905 em, descent 0.212 em.
