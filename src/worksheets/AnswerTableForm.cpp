@@ -113,7 +113,22 @@ public:
             setLabels(size);
             m_memo.figures.emplace(key, m_figures);
         }
+        m_figuresAt = size;
         return m_figures.fits;
+    }
+
+    // Whether the stack's ink is surely taller than `room` at `size`, judged from the size
+    // tried last without setting the labels: texts that keep one line scale with the size.
+    // The measuring font's line height is a whole pixel and each glyph's box is rounded by
+    // part of one (a pixel is a hundredth of a point), so the judgement allows a few pixels
+    // at either size and a fiftieth besides.
+    bool surelyTallerThan(double size, double room) const
+    {
+        if (m_wrap || m_figuresAt <= 0)
+            return false;
+        const double predicted = inkHeight() * size / m_figuresAt;
+        const double slack = predicted * (0.02 + 0.04 / size + 0.04 / m_figuresAt) + 0.05;
+        return predicted - slack > room;
     }
 
     // Sets every label to `size` (a list wrapped within the room across, other texts on one
@@ -139,6 +154,7 @@ public:
         }
         stack();
         m_figures.fits = widest <= m_roomAcross;
+        m_figuresAt = size;
     }
 
     double inkTop() const { return m_figures.inkTop; }
@@ -176,8 +192,9 @@ private:
     bool m_wrap;
     StackMemo& m_memo;
     StackMemo::Figures m_figures;
-    // The size this stack last set its labels to (none yet).
+    // The size this stack last set its labels to, and the size its figures are of (none yet).
     double m_labelsAt = -1;
+    double m_figuresAt = -1;
 };
 
 double AnswerTableForm::RoomAcross(const Element& cell, CellAlign align)
@@ -226,7 +243,7 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
     double size = start;
     for (double s : answerCellSizes(start)) {
         size = s;
-        if (!tooTall(s) && stack.trySize(s) && stack.inkHeight() <= roomDown)
+        if (!tooTall(s) && !stack.surelyTallerThan(s, roomDown) && stack.trySize(s) && stack.inkHeight() <= roomDown)
             break;
     }
     // Nothing fits: the labels stand at the smallest size tried.
