@@ -556,11 +556,31 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     along.assign(std::size_t(n) + 1, 0);
     for (qsizetype i = 0; i < n; ++i)
         along[i + 1] = along[i] + run.glyphs[i]->advance + (i + 1 < n ? run.kerning[i] : 0);
-    thread_local std::vector<char> breakBefore;
-    breakBefore.assign(std::size_t(n) + 1, 0);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
-    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
-        breakBefore[p] = 1;
+    // Where a line may break, found once for each of the paragraphs wrapped lately: layouts
+    // wrap a page's captions at size after size. The texts are held, so a caption changed in
+    // place has new characters (a pointer of its own) by the next time.
+    struct Breaks {
+        QString text;
+        std::vector<char> before;
+    };
+    thread_local std::array<Breaks, 64> recentBreaks;
+    thread_local std::size_t oldestBreaks = 0;
+    Breaks* known = nullptr;
+    for (Breaks& b : recentBreaks)
+        if (b.text.constData() == para.constData() && b.text.size() == n) {
+            known = &b;
+            break;
+        }
+    if (!known) {
+        known = &recentBreaks[oldestBreaks];
+        oldestBreaks = (oldestBreaks + 1) % recentBreaks.size();
+        known->before.assign(std::size_t(n) + 1, 0);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
+        for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
+            known->before[p] = 1;
+        known->text = para;
+    }
+    const std::vector<char>& breakBefore = known->before;
     const auto blank = [&](qsizetype i) { return para[i] == QLatin1Char(' '); };
     const auto overhang = [&](qsizetype i) { return lineEndOverhang(entry, para[i].unicode()); };
     const double room = wrapWidth * kMeasureScale * 64;

@@ -40,6 +40,20 @@ TEST(PageText, ChangedTextIsMeasuredAnew)
     EXPECT_GT(tv::textWidth(caption, font), before);
     caption.truncate(5);
     EXPECT_EQ(tv::textWidth(caption, font), tv::textWidth(QStringLiteral("W, M,"), font));
+
+    // Wrapped, where the line breaks may fall is found anew too.
+    QString words = QStringLiteral("one two three four five six seven");
+    const double room = tv::textWidth(QStringLiteral("one two three"), font);
+    const std::vector<tv::TextLine> first = tv::wrapText(words, font, room);
+    for (qsizetype i = words.size() - 2; i > 0; --i)  // every blank one place on
+        if (words[i] == QLatin1Char(' '))
+            std::swap(words[i], words[i + 1]);
+    const std::vector<tv::TextLine> again = tv::wrapText(words, font, room);
+    const std::vector<tv::TextLine> fresh = tv::wrapText(QString(words.constData(), words.size()), font, room);
+    ASSERT_EQ(again.size(), fresh.size());
+    for (std::size_t k = 0; k < again.size(); ++k)
+        EXPECT_EQ(again[k].text, fresh[k].text);
+    EXPECT_NE(again.front().text, first.front().text);
 }
 
 TEST(PageText, LineHeightIsAscentPlusDescent)
