@@ -212,7 +212,7 @@ double AnswerTableForm::CellNeed(const std::vector<Label*>& labels, const Elemen
 }
 
 double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                                    double start, double gap, StackMemo& memo)
+                                    double start, double gap, StackMemo& memo, bool place)
 {
     if (labels.empty())
         return start;
@@ -245,6 +245,8 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
         if (!tooTall(s) && !stack.surelyTallerThan(s, roomDown) && stack.trySize(s) && stack.inkHeight() <= roomDown)
             break;
     }
+    if (!place)
+        return size;
     // The labels stand at the size found (the smallest tried when nothing fits).
     stack.setLabels(size);
     // The ink centred down the cell.
@@ -473,21 +475,24 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& m
     AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
     // Each cell at the largest size that fits it; then the numbers and the single answers
     // of the third column all take the smallest size of their column, so that a longer
-    // number does not stand smaller than its neighbours.
+    // number does not stand smaller than its neighbours (they are placed once that is known).
     for (int i = 1; i <= n; ++i) {
         const std::array<std::vector<Label*>, 3> cells = RowCells(i);
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
+            const bool list = c == 2;
             sizes.columns[c - 1] =
-                std::min(sizes.columns[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c),
-                                                           c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap, memo));
+                std::min(sizes.columns[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
+                                                           list, size, gap, memo, list));
+        }
         for (Label* number : cells[0])
             number->setVisible(true);
     }
     for (int i = 1; i <= n; ++i) {
         const std::array<std::vector<Label*>, 3> cells = RowCells(i);
         for (int c : {1, 3})
-            if (c <= columns && sizes.columns[c - 1] < size)
-                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, sizes.columns[c - 1], gap, memo);
+            if (c <= columns)
+                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, std::min(sizes.columns[c - 1], size), gap,
+                            memo);
     }
     return sizes;
 }
