@@ -153,10 +153,10 @@ FitCircle numberCircle(const Element* number)
 // wider (the grid sets the ring, not the box, against the area's left edge). Up and down
 // it keeps its box: the grid stands the numbers at the area's top with their rings
 // reaching a little above it, and the ring is kept clear of the other questions apart.
-FitBox elementBox(const Element* e, const Element* number)
+FitBox elementBox(const Element* e, const Element* number, const FitCircle& numberRing)
 {
     const double top = e->top(), bottom = e->top() + e->height();
-    const FitCircle circle = e == number ? numberCircle(e) : FitCircle{};
+    const FitCircle circle = e == number ? numberRing : FitCircle{};
     if (circle.any)
         return FitBox::of(circle.x - circle.r, top, circle.x + circle.r, bottom);
     return FitBox::of(e->left(), top, e->left() + e->width(), bottom);
@@ -167,12 +167,12 @@ FitBox elementBox(const Element* e, const Element* number)
 FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, const Element* number)
 {
     FitQuestion q;
+    q.circle = numberCircle(number);
     q.parts.reserve(parts.size());
     for (const auto& [e, answer] : parts) {
         if (e->visible() || answer)
-            q.parts.push_back(elementBox(e, number));
+            q.parts.push_back(elementBox(e, number, q.circle));
     }
-    q.circle = numberCircle(number);
     return q;
 }
 

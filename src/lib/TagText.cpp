@@ -44,11 +44,21 @@ QString upperTagKey(QStringView key)
     return upper;
 }
 
-// True when the item reads KEY=value already, the key upper-case.
-bool tagItemReads(QStringView item, QStringView upper, QStringView value)
+// True when the item reads KEY=value already, KEY being the key upper-case; a key of plain
+// letters is compared without making its upper-case text.
+bool tagItemReads(QStringView item, QStringView key, QStringView value)
 {
-    return item.size() == upper.size() + 1 + value.size() && item.startsWith(upper) && item[upper.size()] == u'=' &&
-           item.mid(upper.size() + 1) == value;
+    if (!std::all_of(key.begin(), key.end(), isAsciiKeyChar)) {
+        const QString upper = upperTagKey(key);
+        return item.size() == upper.size() + 1 + value.size() && item.startsWith(upper) &&
+               item[upper.size()] == u'=' && item.mid(upper.size() + 1) == value;
+    }
+    if (item.size() != key.size() + 1 + value.size() || item[key.size()] != u'=')
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (item[i].unicode() != upperAsciiKeyChar(key[i].unicode()))
+            return false;
+    return item.mid(key.size() + 1) == value;
 }
 
 }  // namespace
@@ -98,10 +108,10 @@ QString ParsedTag::value(QStringView key) const
 
 void ParsedTag::setValue(QStringView key, const QString& value)
 {
-    const QString upper = upperTagKey(key);
     const int m = lastMatch(key);
-    if (m >= 0 && tagItemReads(itemAt(m), upper, value))
+    if (m >= 0 && tagItemReads(itemAt(m), key, value))
         return;
+    const QString upper = upperTagKey(key);
     const qsizetype length = upper.size() + 1 + value.size();
     // A value (or key) holding the separator makes more than one item: split the text anew.
     const bool oneItem = !upper.contains(kSep) && !value.contains(kSep);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <tuple>
 #include <numeric>
+#include <tuple>
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
@@ -113,7 +113,22 @@ public:
             setLabels(size);
             m_memo.figures.emplace(key, m_figures);
         }
+        m_figuresAt = size;
         return m_figures.fits;
+    }
+
+    // Whether the stack's ink is surely taller than `room` at `size`, judged from the size
+    // tried last without setting the labels: texts that keep one line scale with the size.
+    // The measuring font's line height is a whole pixel and each glyph's box is rounded by
+    // part of one (a pixel is a hundredth of a point), so the judgement allows a few pixels
+    // at either size and a fiftieth besides.
+    bool surelyTallerThan(double size, double room) const
+    {
+        if (m_wrap || m_figuresAt <= 0)
+            return false;
+        const double predicted = inkHeight() * size / m_figuresAt;
+        const double slack = predicted * (0.02 + 0.04 / size + 0.04 / m_figuresAt) + 0.05;
+        return predicted - slack > room;
     }
 
     // Sets every label to `size` (a list wrapped within the room across, other texts on one
@@ -131,14 +146,14 @@ public:
                 l->setFontSize(size);
             if (m_wrap) {
                 WrapWithin(l, m_roomAcross, QString());
-                for (const TextLine& line : l->lines())
-                    widest = std::max(widest, line.width);
+                widest = std::max(widest, l->widestLine());
             } else {
                 widest = std::max(widest, l->width());
             }
         }
         stack();
         m_figures.fits = widest <= m_roomAcross;
+        m_figuresAt = size;
     }
 
     double inkTop() const { return m_figures.inkTop; }
@@ -176,8 +191,9 @@ private:
     bool m_wrap;
     StackMemo& m_memo;
     StackMemo::Figures m_figures;
-    // The size this stack last set its labels to (none yet).
+    // The size this stack last set its labels to, and the size its figures are of (none yet).
     double m_labelsAt = -1;
+    double m_figuresAt = -1;
 };
 
 double AnswerTableForm::RoomAcross(const Element& cell, CellAlign align)
@@ -196,7 +212,7 @@ double AnswerTableForm::CellNeed(const std::vector<Label*>& labels, const Elemen
 }
 
 double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                                    double start, double gap, StackMemo& memo)
+                                    double start, double gap, StackMemo& memo, bool place)
 {
     if (labels.empty())
         return start;
@@ -226,10 +242,12 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
     double size = start;
     for (double s : answerCellSizes(start)) {
         size = s;
-        if (!tooTall(s) && stack.trySize(s) && stack.inkHeight() <= roomDown)
+        if (!tooTall(s) && !stack.surelyTallerThan(s, roomDown) && stack.trySize(s) && stack.inkHeight() <= roomDown)
             break;
     }
-    // Nothing fits: the labels stand at the smallest size tried.
+    if (!place)
+        return size;
+    // The labels stand at the size found (the smallest tried when nothing fits).
     stack.setLabels(size);
     // The ink centred down the cell.
     const double y = cell.top() + cell.height() / 2 - (2 * stack.inkTop() + stack.inkHeight()) / 2;
@@ -457,21 +475,24 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& m
     AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
     // Each cell at the largest size that fits it; then the numbers and the single answers
     // of the third column all take the smallest size of their column, so that a longer
-    // number does not stand smaller than its neighbours.
+    // number does not stand smaller than its neighbours (they are placed once that is known).
     for (int i = 1; i <= n; ++i) {
         const std::array<std::vector<Label*>, 3> cells = RowCells(i);
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= columns; ++c) {
+            const bool list = c == 2;
             sizes.columns[c - 1] =
-                std::min(sizes.columns[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c),
-                                                           c == 2 ? CellAlign::Left : CellAlign::Centred, c == 2, size, gap, memo));
+                std::min(sizes.columns[c - 1], PlaceInCell(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
+                                                           list, size, gap, memo, list));
+        }
         for (Label* number : cells[0])
             number->setVisible(true);
     }
     for (int i = 1; i <= n; ++i) {
         const std::array<std::vector<Label*>, 3> cells = RowCells(i);
         for (int c : {1, 3})
-            if (c <= columns && sizes.columns[c - 1] < size)
-                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, sizes.columns[c - 1], gap, memo);
+            if (c <= columns)
+                PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, std::min(sizes.columns[c - 1], size), gap,
+                            memo);
     }
     return sizes;
 }

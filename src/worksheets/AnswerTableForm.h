@@ -147,9 +147,10 @@ private:
     // room above the figures of one and below the commas of the other. A list (`wrap`)
     // wider than its cell at a size is wrapped inside the cell at word breaks; other texts
     // keep one line. The ink is centred down the cell; each label centred across it or set
-    // in from its left. Returns the size set.
+    // in from its left. Returns the size set (only found, the labels left as they are,
+    // without `place`).
     static double PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
-                              double start, double gap, StackMemo& memo);
+                              double start, double gap, StackMemo& memo, bool place = true);
 
     TableValues m_table;
 };

@@ -47,6 +47,22 @@ TEST(RuntimeDigits, DoublesRoundAsPrintfRoundsThem)
     }
 }
 
+// Number text takes a short way for whole numbers: it writes what the digit form writes.
+TEST(RuntimeDigits, WholeNumbersWriteTheirDigits)
+{
+    std::mt19937_64 bits(1215);
+    std::vector<double> values{0.0, -0.0, 1, -1, 999999999999999.0, -999999999999999.0, 1e15, -1e15, 1e16,
+                               123456789012345.5, 0.5, -2.5, 1e-300, 4503599627370496.0};
+    for (int k = 0; k < 20000; ++k) {
+        const double whole = static_cast<double>(static_cast<std::int64_t>(bits() % 2000000000000001ULL) - 1000000000000000LL);
+        values.push_back(whole / std::pow(10.0, k % 4));
+    }
+    for (const NumberLocale& loc : {NumberLocale::english(), NumberLocale::german()}) {
+        for (double x : values)
+            ASSERT_EQ(NumberText(x, loc), DigitForm::fromDouble(x, 15).plainText(15, loc.decimalSeparator)) << x;
+    }
+}
+
 TEST(RuntimeDigits, ReadsPlainNumberText)
 {
     struct Case { const char* text; bool negative; const char* digits; int point; };

@@ -227,6 +227,14 @@ std::vector<TextLine> Label::lines() const
     return linesAt(wrapWidth()).lines;
 }
 
+double Label::widestLine() const
+{
+    double widest = 0;
+    for (const TextLine& line : linesAt(wrapWidth()).lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
 // ---- PageTextBox -------------------------------------------------------------------
 
 PageTextBox::PageTextBox()

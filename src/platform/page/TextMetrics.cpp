@@ -140,8 +140,7 @@ struct MetricsEntry {
     // Widths of single lines Qt measured in this font (texts the glyph memory does not
     // serve; the others are added up again, quicker than they are found).
     std::unordered_map<QString, double> widths = {};
-    // Paragraphs already wrapped in this font, by width (a label wrapped to its room is
-    // wrapped to it again when its font changes, and again after the layout unwraps it).
+    // Paragraphs Qt wrapped in this font, by width (as for widths).
     std::unordered_map<WrapKey, std::vector<TextLine>, WrapKeyHash> wraps = {};
     // Ink boxes Qt measured in this font (as for widths).
     std::unordered_map<QString, QRectF> inks = {};
@@ -379,14 +378,37 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
     return memo.emplace(std::forward<Key>(key), make()).first->second;
 }
 
+// The width of the line added up last from the glyph memory: a label asked whether its
+// caption is wider than a room is measured next. The text is held, so a caption changed in
+// place has new characters (a pointer of its own) by then.
+struct LastAddedUp {
+    const MetricsEntry* entry = nullptr;
+    QString text;
+    double width = 0;
+};
+thread_local LastAddedUp lastAddedUp;
+
+// The width of a line added up from the glyph memory, in page units (none when the memory
+// does not serve it).
+std::optional<double> addedUpWidth(MetricsEntry& entry, const QString& text)
+{
+    LastAddedUp& last = lastAddedUp;
+    if (last.entry == &entry && last.text.constData() == text.constData() && last.text.size() == text.size())
+        return last.width;
+    thread_local GlyphRun run;
+    if (entry.shaping->checking() || !runFromMemory(entry, text, run))
+        return std::nullopt;
+    last = {&entry, text, fromFixed(run.width) / kMeasureScale};
+    return last.width;
+}
+
 // Width of one line in the big font, in page units; remembered per font and text.
 double lineWidth(MetricsEntry& entry, const QString& text)
 {
     // Remembered glyphs add up quicker than a text is found among many remembered whole
     // (and layouts that try many sizes meet most texts once): only what Qt measured is kept.
-    thread_local GlyphRun run;
-    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
-        return fromFixed(run.width) / kMeasureScale;
+    if (const std::optional<double> width = addedUpWidth(entry, text))
+        return *width;
     return remembered(entry.widths, text, [&] { return measureLine(entry, text) / kMeasureScale; });
 }
 std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& metricsCache()
@@ -433,6 +455,7 @@ MetricsEntry& entryFor(const PageFont& f)
         if (cache.size() > 256) {
             cache.clear();
             entriesByFace().clear();
+            lastAddedUp = {};
             recent = {};
             oldest = last = 0;
         }
@@ -533,11 +556,31 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     along.assign(std::size_t(n) + 1, 0);
     for (qsizetype i = 0; i < n; ++i)
         along[i + 1] = along[i] + run.glyphs[i]->advance + (i + 1 < n ? run.kerning[i] : 0);
-    thread_local std::vector<char> breakBefore;
-    breakBefore.assign(std::size_t(n) + 1, 0);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
-    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
-        breakBefore[p] = 1;
+    // Where a line may break, found once for each of the paragraphs wrapped lately: layouts
+    // wrap a page's captions at size after size. The texts are held, so a caption changed in
+    // place has new characters (a pointer of its own) by the next time.
+    struct Breaks {
+        QString text;
+        std::vector<char> before;
+    };
+    thread_local std::array<Breaks, 64> recentBreaks;
+    thread_local std::size_t oldestBreaks = 0;
+    Breaks* known = nullptr;
+    for (Breaks& b : recentBreaks)
+        if (b.text.constData() == para.constData() && b.text.size() == n) {
+            known = &b;
+            break;
+        }
+    if (!known) {
+        known = &recentBreaks[oldestBreaks];
+        oldestBreaks = (oldestBreaks + 1) % recentBreaks.size();
+        known->before.assign(std::size_t(n) + 1, 0);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
+        for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
+            known->before[p] = 1;
+        known->text = para;
+    }
+    const std::vector<char>& breakBefore = known->before;
     const auto blank = [&](qsizetype i) { return para[i] == QLatin1Char(' '); };
     const auto overhang = [&](qsizetype i) { return lineEndOverhang(entry, para[i].unicode()); };
     const double room = wrapWidth * kMeasureScale * 64;
@@ -588,13 +631,13 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     return out;
 }
 
-// The same, from the glyph memory where it serves, remembered per font, text and width.
-const std::vector<TextLine>& wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
+// The same, from the glyph memory where it serves (as for widths, wrapped again rather than
+// kept), or by Qt, remembered per font, text and width.
+std::vector<TextLine> wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] {
-        std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth);
-        return lines ? std::move(*lines) : wrapParagraph(entry, para, wrapWidth);
-    });
+    if (std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth))
+        return std::move(*lines);
+    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
 }
 
 }  // namespace
@@ -683,7 +726,7 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
             out.push_back({para, para.isEmpty() ? 0.0 : lineWidth(entry, para)});
             return;
         }
-        const std::vector<TextLine>& lines = wrappedParagraph(entry, para, wrapWidth);
+        const std::vector<TextLine> lines = wrappedParagraph(entry, para, wrapWidth);
         out.insert(out.end(), lines.begin(), lines.end());
     };
     // Most captions are one paragraph: they are not split.
@@ -727,9 +770,8 @@ bool textSurelyWider(const QString& text, const PageFont& font, double room)
         return false;
     // Found from the glyph memory at once, or known in this font: certain either way.
     MetricsEntry& entry = entryFor(font);
-    thread_local GlyphRun run;
-    if (!entry.shaping->checking() && runFromMemory(entry, text, run))
-        return fromFixed(run.width) / kMeasureScale > room;
+    if (const std::optional<double> width = addedUpWidth(entry, text))
+        return *width > room;
     if (const auto known = entry.widths.find(text); known != entry.widths.end())
         return known->second > room;
     const auto face = entriesByFace().find(faceKey(font));
@@ -778,6 +820,7 @@ void forgetMeasuredTexts()
         entry.wraps.clear();
         entry.inks.clear();
     }
+    lastAddedUp = {};
 }
 
 }  // namespace tv

@@ -61,6 +61,58 @@ bool inside(const QRectF& box, const QRectF& room)
            box.right() <= room.right() + slack && box.bottom() <= room.bottom() + slack;
 }
 
+// The ink of a grid, each rectangle filed along the direction it is short in (a row's line
+// by its top, a column's by its left), so that a label is tested only against the ink that
+// reaches its band; the answer is that of testing it against every rectangle.
+class GraphInkIndex {
+public:
+    explicit GraphInkIndex(const std::vector<QRectF>& rects)
+    {
+        for (const QRectF& r : rects)
+            (r.height() <= r.width() ? m_flat : m_tall).push_back(r);
+        std::sort(m_flat.begin(), m_flat.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+        std::sort(m_tall.begin(), m_tall.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        for (const QRectF& r : m_flat)
+            m_flatReach = std::max(m_flatReach, r.height());
+        for (const QRectF& r : m_tall)
+            m_tallReach = std::max(m_tallReach, r.width());
+    }
+
+    bool meets(const QRectF& box) const
+    {
+        return meetsAlong(m_flat, box, box.top() - m_flatReach - 1, box.bottom(), &QRectF::top) ||
+               meetsAlong(m_tall, box, box.left() - m_tallReach - 1, box.right(), &QRectF::left);
+    }
+
+private:
+    // Whether the box meets one of `sorted` whose start (top or left) lies in [from, to].
+    static bool meetsAlong(const std::vector<QRectF>& sorted, const QRectF& box, double from, double to,
+                           double (QRectF::*start)() const)
+    {
+        auto it = std::lower_bound(sorted.begin(), sorted.end(), from,
+                                   [start](const QRectF& r, double v) { return (r.*start)() < v; });
+        for (; it != sorted.end() && ((*it).*start)() <= to; ++it)
+            if (meet(box, *it))
+                return true;
+        return false;
+    }
+
+    std::vector<QRectF> m_flat, m_tall;
+    double m_flatReach = 0, m_tallReach = 0;
+};
+
+// The number a tag's text gives: plain digits read directly, anything else as Qt reads it.
+double tagNumber(const QString& text, bool* ok)
+{
+    if (text.isEmpty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; }))
+        return text.toDouble(ok);
+    int n = 0;
+    for (QChar c : text)
+        n = n * 10 + (c.unicode() - u'0');
+    *ok = true;
+    return n;
+}
+
 }  // namespace
 
 // ---- Shared helpers -------------------------------------------------------------------------
@@ -76,7 +128,7 @@ QString GraphPaperForm::AxisLetter(int position)
 double GraphPaperForm::InkHalfWidth(const Line& line)
 {
     bool ok = false;
-    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
+    const double dots = tagNumber(GetTagValue(&line, QStringLiteral("PrintWidth")), &ok);
     return (ok && dots >= 0 ? dots : 5.0) / kDotsPerUnit / 2;
 }
 
@@ -547,10 +599,14 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
     const bool showX = m_axes[0].show[0].value() == vbChecked;
     const bool showY = m_axes[1].show[0].value() == vbChecked;
     const bool mirror = mode != CoordXY && chkMirrorCoordinates[0].value() == vbChecked;
+    // Each size tried sets the labels again: the size refits the label, the caption and
+    // the visibility change only where they differ from the last try.
     auto set = [size](Label& l, const QString& caption, bool show) {
         l.setFontSize(size);
-        l.setCaption(caption);
-        l.setVisible(show);
+        if (l.caption() != caption)
+            l.setCaption(caption);
+        if (l.visible() != show)
+            l.setVisible(show);
     };
     for (const Grid& g : m_grids) {
         auto x = [&](int k) { return g.vertical[k].x1(); };
@@ -613,7 +669,7 @@ std::vector<Label*> GraphPaperForm::shownLabels() const
     return shown;
 }
 
-std::vector<QRectF> GraphPaperForm::inkObstacles() const
+std::vector<QRectF> GraphPaperForm::inkObstacles()
 {
     // The grid's lines count in the dot style too, so that labels stand as they do with
     // lines: each in its own row or column.
@@ -622,7 +678,7 @@ std::vector<QRectF> GraphPaperForm::inkObstacles() const
         for (const auto& [lines, count] : {std::pair{&g.horizontal, mintHorizontalLines + 1}, std::pair{&g.vertical, mintVerticalLines + 1}}) {
             for (int i = 1; i <= count; ++i) {
                 const Line& l = (*lines)[i];
-                const double h = InkHalfWidth(l);
+                const double h = halfWidth(l);
                 ink.push_back(QRectF(QPointF(l.x1(), l.y1()), QPointF(l.x2(), l.y2())).normalized().adjusted(-h, -h, h, h));
             }
         }
@@ -660,14 +716,14 @@ void GraphPaperForm::LabelAxes()
     const double paperRight = page.sngPaperWidth - kPaperInset;
     const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
     const QRectF room = area.intersected(QRectF(paperLeft, area.top(), paperRight - paperLeft, area.height()));
-    const std::vector<QRectF> ink = inkObstacles();
+    const GraphInkIndex ink(inkObstacles());
 
     // The largest size at which every label stands clear of the ink, of the other labels
     // and inside the question area; a dense coordinate plane may then take the narrow gap
     // beside its lines at the smallest size.
     auto clearOf = [&](const QRectF& b, const QRectF& within, const std::vector<QRectF>& others) {
         const QRectF spaced = b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2);
-        return inside(b, within) && std::none_of(ink.begin(), ink.end(), [&](const QRectF& i) { return meet(b, i); }) &&
+        return inside(b, within) && !ink.meets(b) &&
                std::none_of(others.begin(), others.end(), [&](const QRectF& o) { return meet(spaced, o); });
     };
     auto allFit = [&] {

@@ -116,7 +116,7 @@ private:
     void placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
                      const std::vector<QString>& xCaptions);
     std::vector<Label*> shownLabels() const;
-    std::vector<QRectF> inkObstacles() const;
+    std::vector<QRectF> inkObstacles();
     // InkHalfWidth of a line, read from its tag once while the axes are labelled.
     double halfWidth(const Line& line);
     std::unordered_map<const Line*, double> m_halfWidths;

@@ -52,16 +52,19 @@ QString frmFactors::FactorList(qint64 x, bool withEnds)
         if (d != x / d)
             high.push_back(x / d);
     }
-    QStringList parts;
+    QString list;
     auto add = [&](qint64 d) {
-        if (withEnds || (d != 1 && d != x))
-            parts << QString::number(d);
+        if (!withEnds && (d == 1 || d == x))
+            return;
+        if (!list.isEmpty())
+            list += QStringLiteral(", ");
+        list += QString::number(d);
     };
     for (qint64 d : low)
         add(d);
     for (auto it = high.rbegin(); it != high.rend(); ++it)
         add(*it);
-    return parts.join(QStringLiteral(", "));
+    return list;
 }
 
 void frmFactors::ComputeRow(int i)

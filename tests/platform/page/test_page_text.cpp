@@ -25,6 +25,37 @@ TEST(PageText, MeasuresDesignWidthsIndependentOfHinting)
     EXPECT_EQ(tv::textWidth("", liberationSans(8.25)), 0.0);
 }
 
+// A caption changed where it stands is measured anew, however its width was found last.
+TEST(PageText, ChangedTextIsMeasuredAnew)
+{
+    const PageFont font = liberationSans(8.25);
+    for (int round = 0; round < 8; ++round)  // the glyph memory learns the font on the way
+        tv::textWidth(QStringLiteral("1, 2, 3, 4, 6, 12"), font);
+    QString caption = QStringLiteral("1, 2, 3, 4, 6, 12");
+    const double before = tv::textWidth(caption, font);
+    EXPECT_TRUE(tv::textSurelyWider(caption, font, before - 1));
+    caption[0] = QLatin1Char('W');
+    caption[3] = QLatin1Char('M');
+    EXPECT_EQ(tv::textWidth(caption, font), tv::textWidth(QString(caption.constData(), caption.size()), font));
+    EXPECT_GT(tv::textWidth(caption, font), before);
+    caption.truncate(5);
+    EXPECT_EQ(tv::textWidth(caption, font), tv::textWidth(QStringLiteral("W, M,"), font));
+
+    // Wrapped, where the line breaks may fall is found anew too.
+    QString words = QStringLiteral("one two three four five six seven");
+    const double room = tv::textWidth(QStringLiteral("one two three"), font);
+    const std::vector<tv::TextLine> first = tv::wrapText(words, font, room);
+    for (qsizetype i = words.size() - 2; i > 0; --i)  // every blank one place on
+        if (words[i] == QLatin1Char(' '))
+            std::swap(words[i], words[i + 1]);
+    const std::vector<tv::TextLine> again = tv::wrapText(words, font, room);
+    const std::vector<tv::TextLine> fresh = tv::wrapText(QString(words.constData(), words.size()), font, room);
+    ASSERT_EQ(again.size(), fresh.size());
+    for (std::size_t k = 0; k < again.size(); ++k)
+        EXPECT_EQ(again[k].text, fresh[k].text);
+    EXPECT_NE(again.front().text, first.front().text);
+}
+
 TEST(PageText, LineHeightIsAscentPlusDescent)
 {
     // Liberation Sans: ascent 0.905 em, descent 0.212 em.
