@@ -378,28 +378,61 @@ const typename Memo::mapped_type& remembered(Memo& memo, Key&& key, Make make)
     return memo.emplace(std::forward<Key>(key), make()).first->second;
 }
 
-// The width of the line added up last from the glyph memory: a label asked whether its
-// caption is wider than a room is measured next. The text is held, so a caption changed in
-// place has new characters (a pointer of its own) by then.
-struct LastAddedUp {
+// What was found for the texts asked about lately, by their characters, the oldest given
+// up first. Each text is held, so a text changed in place has new characters (a pointer of
+// its own) by the next time.
+template <class Value, std::size_t N>
+class RecentTexts {
+public:
+    Value* find(const QString& text)
+    {
+        for (Slot& s : m_slots)
+            if (s.used && s.text.constData() == text.constData() && s.text.size() == text.size())
+                return &s.value;
+        return nullptr;
+    }
+    Value& add(const QString& text)
+    {
+        Slot& s = m_slots[m_oldest];
+        m_oldest = (m_oldest + 1) % N;
+        s.text = text;
+        s.used = true;
+        return s.value;
+    }
+    void clear()
+    {
+        for (Slot& s : m_slots)
+            s = Slot();
+    }
+
+private:
+    struct Slot {
+        QString text;
+        Value value{};
+        bool used = false;
+    };
+    std::array<Slot, N> m_slots;
+    std::size_t m_oldest = 0;
+};
+
+// The width of the line added up last from the glyph memory, with its font: a label asked
+// whether its caption is wider than a room is measured next.
+struct AddedUpWidth {
     const MetricsEntry* entry = nullptr;
-    QString text;
     double width = 0;
 };
-thread_local LastAddedUp lastAddedUp;
+thread_local RecentTexts<AddedUpWidth, 1> lastAddedUp;
 
 // The width of a line added up from the glyph memory, in page units (none when the memory
 // does not serve it).
 std::optional<double> addedUpWidth(MetricsEntry& entry, const QString& text)
 {
-    LastAddedUp& last = lastAddedUp;
-    if (last.entry == &entry && last.text.constData() == text.constData() && last.text.size() == text.size())
-        return last.width;
+    if (const AddedUpWidth* known = lastAddedUp.find(text); known && known->entry == &entry)
+        return known->width;
     thread_local GlyphRun run;
     if (entry.shaping->checking() || !runFromMemory(entry, text, run))
         return std::nullopt;
-    last = {&entry, text, fromFixed(run.width) / kMeasureScale};
-    return last.width;
+    return (lastAddedUp.add(text) = {&entry, fromFixed(run.width) / kMeasureScale}).width;
 }
 
 // Width of one line in the big font, in page units; remembered per font and text.
@@ -455,7 +488,7 @@ MetricsEntry& entryFor(const PageFont& f)
         if (cache.size() > 256) {
             cache.clear();
             entriesByFace().clear();
-            lastAddedUp = {};
+            lastAddedUp.clear();
             recent = {};
             oldest = last = 0;
         }
@@ -557,30 +590,17 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     for (qsizetype i = 0; i < n; ++i)
         along[i + 1] = along[i] + run.glyphs[i]->advance + (i + 1 < n ? run.kerning[i] : 0);
     // Where a line may break, found once for each of the paragraphs wrapped lately: layouts
-    // wrap a page's captions at size after size. The texts are held, so a caption changed in
-    // place has new characters (a pointer of its own) by the next time.
-    struct Breaks {
-        QString text;
-        std::vector<char> before;
-    };
-    thread_local std::array<Breaks, 64> recentBreaks;
-    thread_local std::size_t oldestBreaks = 0;
-    Breaks* known = nullptr;
-    for (Breaks& b : recentBreaks)
-        if (b.text.constData() == para.constData() && b.text.size() == n) {
-            known = &b;
-            break;
-        }
+    // wrap a page's captions at size after size.
+    thread_local RecentTexts<std::vector<char>, 64> recentBreaks;
+    std::vector<char>* known = recentBreaks.find(para);
     if (!known) {
-        known = &recentBreaks[oldestBreaks];
-        oldestBreaks = (oldestBreaks + 1) % recentBreaks.size();
-        known->before.assign(std::size_t(n) + 1, 0);
+        known = &recentBreaks.add(para);
+        known->assign(std::size_t(n) + 1, 0);
         QTextBoundaryFinder finder(QTextBoundaryFinder::Line, para);
         for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
-            known->before[p] = 1;
-        known->text = para;
+            (*known)[p] = 1;
     }
-    const std::vector<char>& breakBefore = known->before;
+    const std::vector<char>& breakBefore = *known;
     const auto blank = [&](qsizetype i) { return para[i] == QLatin1Char(' '); };
     const auto overhang = [&](qsizetype i) { return lineEndOverhang(entry, para[i].unicode()); };
     const double room = wrapWidth * kMeasureScale * 64;
@@ -820,7 +840,7 @@ void forgetMeasuredTexts()
         entry.wraps.clear();
         entry.inks.clear();
     }
-    lastAddedUp = {};
+    lastAddedUp.clear();
 }
 
 }  // namespace tv
