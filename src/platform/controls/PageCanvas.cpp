@@ -162,7 +162,7 @@ void PageCanvas::mousePressEvent(QMouseEvent* ev)
 
 void PageCanvas::elementChanged(Element* e)
 {
-    if (e == m_page)
+    if (e == m_page && m_followed != placeOf(*m_page))
         syncOwnGeometry();
     // The hosted widgets follow their boxes (and the boxes' containers) at once, so code
     // that shows the editor box can focus its text box right away.
@@ -176,10 +176,16 @@ done:
     update();
 }
 
+PageCanvas::PagePlace PageCanvas::placeOf(const PictureBox& page)
+{
+    return {page.left(), page.top(), page.width(), page.height(), page.visible()};
+}
+
 void PageCanvas::syncOwnGeometry()
 {
     if (!m_page)
         return;
+    m_followed = placeOf(*m_page);
     const double s = pixelsPerUnit();
     const QSize sz(static_cast<int>(std::ceil(m_page->width() * s)), static_cast<int>(std::ceil(m_page->height() * s)));
     if (parentWidget()) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tv {
@@ -67,6 +68,15 @@ private:
     void syncHosted();
     ElementHost* m_host = nullptr;
     PictureBox* m_page = nullptr;
+    // The page's place and visibility when the canvas last followed it: a drawing on the
+    // page or a new colour needs a repaint only, not the screen's resolution asked again.
+    struct PagePlace {
+        double left = 0, top = 0, width = 0, height = 0;
+        bool visible = false;
+        bool operator==(const PagePlace&) const = default;
+    };
+    static PagePlace placeOf(const PictureBox& page);
+    std::optional<PagePlace> m_followed;
     struct Hosted {
         PictureBox* box;
         QPointer<QWidget> widget;

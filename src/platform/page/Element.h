@@ -72,11 +72,11 @@ public:
     ElementHost* host() const { return m_host; }
 
     virtual bool visible() const { return m_visible; }
-    virtual void setVisible(bool v) { m_visible = v; changed(); }
+    virtual void setVisible(bool v) { store(m_visible, v); }
     // Visible and every container up the chain visible too.
     bool effectivelyVisible() const;
     virtual bool enabled() const { return m_enabled; }
-    virtual void setEnabled(bool e) { m_enabled = e; changed(); }
+    virtual void setEnabled(bool e) { store(m_enabled, e); }
     const QString& tag() const { return m_tag.text(); }
     void setTag(const QString& t) { m_tag.setText(t); }
     // One KEY=value item of the tag (the rules of lib/TagText.h).
@@ -89,10 +89,10 @@ public:
     virtual double top() const { return m_top; }
     virtual double width() const { return m_width; }
     virtual double height() const { return m_height; }
-    virtual void setLeft(double v) { m_left = v; changed(); }
-    virtual void setTop(double v) { m_top = v; changed(); }
-    virtual void setWidth(double v) { m_width = v; changed(); }
-    virtual void setHeight(double v) { m_height = v; changed(); }
+    virtual void setLeft(double v) { store(m_left, v); }
+    virtual void setTop(double v) { store(m_top, v); }
+    virtual void setWidth(double v) { store(m_width, v); }
+    virtual void setHeight(double v) { store(m_height, v); }
     void move(double l, double t) { setLeft(l); setTop(t); }
     void move(double l, double t, double w, double h);
 
@@ -106,6 +106,17 @@ public:
 protected:
     // Called after any property change; the host forwards it to whoever paints.
     void changed();
+    // Sets a property and notifies, when the value is a new one. Setting a property to
+    // the value it has changes nothing and tells no one: layouts set the same positions
+    // and sizes again and again.
+    template <class T>
+    void store(T& property, const T& value)
+    {
+        if (property == value)
+            return;
+        property = value;
+        changed();
+    }
     // Copies the common properties (not identity) into a clone.
     void copyCommonTo(Element& other) const;
     // Stores a size without notifying (for kinds that size themselves, then notify once).

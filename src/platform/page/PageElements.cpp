@@ -10,6 +10,8 @@ namespace tv {
 
 void TextElement::setFont(const PageFont& f)
 {
+    if (f == m_font)
+        return;
     m_font = f;
     fontChanged();
     changed();
@@ -22,9 +24,9 @@ void TextElement::setFontItalic(bool v) { PageFont f = m_font; f.italic = v; set
 void TextElement::setFontUnderline(bool v) { PageFont f = m_font; f.underline = v; setFont(f); }
 void TextElement::setFontCharset(int v) { PageFont f = m_font; f.charset = v; setFont(f); }
 
-void TextElement::setForeColor(VbColor c) { m_foreColor = c; changed(); }
-void TextElement::setBackColor(VbColor c) { m_backColor = c; changed(); }
-void TextElement::setBorderStyle(BorderStyle s) { m_borderStyle = s; changed(); }
+void TextElement::setForeColor(VbColor c) { store(m_foreColor, c); }
+void TextElement::setBackColor(VbColor c) { store(m_backColor, c); }
+void TextElement::setBorderStyle(BorderStyle s) { store(m_borderStyle, s); }
 
 void TextElement::copyTextPropertiesTo(TextElement& other) const
 {
@@ -105,6 +107,8 @@ double Label::height() const
 
 void Label::setCaption(const QString& c)
 {
+    if (c == m_caption)
+        return;
     m_caption = c;
     fit();
     changed();
@@ -112,6 +116,8 @@ void Label::setCaption(const QString& c)
 
 void Label::setAutoSize(bool v)
 {
+    if (v == m_autoSize)
+        return;
     // Turned off, the label keeps the size AutoSize gave it.
     if (!v && (m_widthWaits || m_heightWaits))
         measure();
@@ -122,6 +128,8 @@ void Label::setAutoSize(bool v)
 
 void Label::setWordWrap(bool v)
 {
+    if (v == m_wordWrap)
+        return;
     // Wrapping starts from the width the caption has unwrapped.
     if (v && m_widthWaits)
         measure();
@@ -130,11 +138,14 @@ void Label::setWordWrap(bool v)
     changed();
 }
 
-void Label::setAlignment(Alignment a) { m_alignment = a; changed(); }
-void Label::setBackStyle(BackStyle s) { m_backStyle = s; changed(); }
+void Label::setAlignment(Alignment a) { store(m_alignment, a); }
+void Label::setBackStyle(BackStyle s) { store(m_backStyle, s); }
 
 void Label::setWidth(double v)
 {
+    // Unchanged, the stored width and what AutoSize left waiting stay right as they are.
+    if (v == Element::width())
+        return;
     // A size still waiting to be measured is measured again after the change anyway.
     storeSize(v, Element::height());
     fit();
@@ -143,6 +154,8 @@ void Label::setWidth(double v)
 
 void Label::setHeight(double v)
 {
+    if (v == Element::height())
+        return;
     storeSize(Element::width(), v);
     fit();
     changed();
@@ -158,6 +171,8 @@ bool Label::widerThan(double room) const
 
 void Label::wrapToWidth(double width)
 {
+    if (m_wordWrap && width == Element::width())
+        return;
     m_wordWrap = true;
     storeSize(width, Element::height());
     fit();
@@ -250,13 +265,13 @@ std::unique_ptr<Element> PageTextBox::cloneForLoad() const
     return t;
 }
 
-void PageTextBox::setText(const QString& t) { m_text = t; changed(); }
+void PageTextBox::setText(const QString& t) { store(m_text, t); }
 
 // ---- Line and shape pen ---------------------------------------------------------------
 
 void OutlinedElement::setBorderWidth(int w) { m_borderWidth = std::max(w, 1); changed(); }
-void OutlinedElement::setBorderColor(VbColor c) { m_borderColor = c; changed(); }
-void OutlinedElement::setBorderStyle(LineStyle s) { m_borderStyle = s; changed(); }
+void OutlinedElement::setBorderColor(VbColor c) { store(m_borderColor, c); }
+void OutlinedElement::setBorderStyle(LineStyle s) { store(m_borderStyle, s); }
 
 void OutlinedElement::copyOutlineTo(OutlinedElement& other) const
 {
@@ -282,13 +297,15 @@ double Line::left() const { return std::min(m_x1, m_x2); }
 double Line::top() const { return std::min(m_y1, m_y2); }
 double Line::width() const { return std::abs(m_x2 - m_x1); }
 double Line::height() const { return std::abs(m_y2 - m_y1); }
-void Line::setX1(double v) { m_x1 = v; changed(); }
-void Line::setY1(double v) { m_y1 = v; changed(); }
-void Line::setX2(double v) { m_x2 = v; changed(); }
-void Line::setY2(double v) { m_y2 = v; changed(); }
+void Line::setX1(double v) { store(m_x1, v); }
+void Line::setY1(double v) { store(m_y1, v); }
+void Line::setX2(double v) { store(m_x2, v); }
+void Line::setY2(double v) { store(m_y2, v); }
 
 void Line::setPoints(double x1, double y1, double x2, double y2)
 {
+    if (x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2)
+        return;
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;
@@ -310,11 +327,11 @@ std::unique_ptr<Element> Shape::cloneForLoad() const
     return s;
 }
 
-void Shape::setShape(ShapeKind k) { m_shape = k; changed(); }
-void Shape::setFillStyle(FillStyle s) { m_fillStyle = s; changed(); }
-void Shape::setFillColor(VbColor c) { m_fillColor = c; changed(); }
-void Shape::setBackStyle(BackStyle s) { m_backStyle = s; changed(); }
-void Shape::setBackColor(VbColor c) { m_backColor = c; changed(); }
+void Shape::setShape(ShapeKind k) { store(m_shape, k); }
+void Shape::setFillStyle(FillStyle s) { store(m_fillStyle, s); }
+void Shape::setFillColor(VbColor c) { store(m_fillColor, c); }
+void Shape::setBackStyle(BackStyle s) { store(m_backStyle, s); }
+void Shape::setBackColor(VbColor c) { store(m_backColor, c); }
 
 QRectF Shape::figureRect() const
 {
@@ -406,8 +423,8 @@ std::unique_ptr<Element> PictureBox::cloneForLoad() const
     return p;
 }
 
-void PictureBox::setBackColor(VbColor c) { m_backColor = c; changed(); }
-void PictureBox::setBorderStyle(BorderStyle s) { m_borderStyle = s; changed(); }
+void PictureBox::setBackColor(VbColor c) { store(m_backColor, c); }
+void PictureBox::setBorderStyle(BorderStyle s) { store(m_borderStyle, s); }
 
 void PictureBox::addGraphic(const DrawnGraphic& g)
 {

@@ -50,6 +50,11 @@ TEST_F(PageCanvasTest, ShowsThePageAtOnePointPerUnit)
     // The canvas follows the page's size; inside a window it takes position and visibility.
     page->setHeight(504);
     EXPECT_EQ(canvas.height(), int(std::ceil(504 * ppu)));
+    // A drawing on the page leaves the canvas as it is; the next move is followed.
+    page->drawLine(0, 0, 5, 5, 0);
+    EXPECT_EQ(canvas.height(), int(std::ceil(504 * ppu)));
+    page->setHeight(396);
+    EXPECT_EQ(canvas.height(), int(std::ceil(396 * ppu)));
     QWidget window;
     PageCanvas inWindow(&window);
     inWindow.setPage(&host, page);

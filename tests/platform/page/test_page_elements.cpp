@@ -69,6 +69,54 @@ TEST_F(PageLabel, AutoSizeFollowsCaptionAndFontAtOnce)
     EXPECT_NEAR(l->height(), lineHeight(liberationSans(8.25)), 1e-9);
 }
 
+TEST_F(PageLabel, AValueSetAgainTellsNoOneAndKeepsTheSize)
+{
+    // Layouts set the same places and sizes many times over: only a new value is news.
+    auto* plain = autoLabel("lblFirstNum", "1234");
+    auto* wrapped = host.add<Label>("lblHdrFtr", page);
+    wrapped->setFont(liberationSans(8.25));
+    wrapped->setWordWrap(true);
+    wrapped->setAutoSize(true);
+    wrapped->setWidth(40);
+    wrapped->setCaption("Seven sevens make forty-nine");
+    auto* line = host.add<Line>("linRule", page);
+    line->setPoints(0, 0, 50, 0);
+    const double plainW = plain->width(), plainH = plain->height();
+    const double wrappedH = wrapped->height();
+
+    int changes = 0;
+    host.onChanged = [&](Element*) { ++changes; };
+    for (Label* l : {plain, wrapped}) {
+        l->setCaption(QString(l->caption().constData(), l->caption().size()));  // equal text, a copy
+        l->setFont(l->font());
+        l->setAutoSize(true);
+        l->setWordWrap(l->wordWrap());
+        l->setWidth(l->width());
+        l->setHeight(l->height());
+        l->move(l->left(), l->top());
+        l->setVisible(true);
+        l->setForeColor(l->foreColor());
+    }
+    wrapped->wrapToWidth(40);
+    line->setPoints(0, 0, 50, 0);
+    line->setX2(50);
+    page->setBackColor(page->backColor());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(plain->width(), plainW);
+    EXPECT_EQ(plain->height(), plainH);
+    EXPECT_EQ(wrapped->height(), wrappedH);
+
+    // A new value is still heard of, each time, with the size already right.
+    plain->setCaption("12345");
+    EXPECT_EQ(changes, 1);
+    EXPECT_GT(plain->width(), plainW);
+    plain->setLeft(3);
+    wrapped->wrapToWidth(30);
+    line->setX2(60);
+    EXPECT_EQ(changes, 4);
+    EXPECT_GT(wrapped->height(), wrappedH);
+}
+
 TEST_F(PageLabel, WordWrapKeepsWidthAndGrowsHeight)
 {
     auto* l = host.add<Label>("lblHdrFtr", page);
