@@ -88,6 +88,7 @@ NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
 struct AnswerTableForm::StackMemo {
     struct Figures {
         bool fits = false;  // every line fits across
+        bool oneLineEach = false;  // every label stands on one line
         double inkTop = 0, inkBottom = 0;
         std::vector<double> tops;
     };
@@ -118,13 +119,16 @@ public:
     }
 
     // Whether the stack's ink is surely taller than `room` at `size`, judged from the size
-    // tried last without setting the labels: texts that keep one line scale with the size.
+    // tried last without setting the labels: texts that keep their lines scale with the size.
+    // Texts that do not wrap keep them at any size; wrapped lists only while each stands on
+    // one line, and at a smaller size, where it surely still fits across (the sizes tried
+    // stand a twentieth apart at least).
     // The measuring font's line height is a whole pixel and each glyph's box is rounded by
     // part of one (a pixel is a hundredth of a point), so the judgement allows a few pixels
     // at either size and a fiftieth besides.
     bool surelyTallerThan(double size, double room) const
     {
-        if (m_wrap || m_figuresAt <= 0)
+        if (m_figuresAt <= 0 || (m_wrap && !(m_figures.oneLineEach && size <= 0.98 * m_figuresAt)))
             return false;
         const double predicted = inkHeight() * size / m_figuresAt;
         const double slack = predicted * (0.02 + 0.04 / size + 0.04 / m_figuresAt) + 0.05;
@@ -139,6 +143,7 @@ public:
             return;
         m_labelsAt = size;
         double widest = 0;
+        bool oneLineEach = true;
         for (Label* l : m_labels) {
             if (l->wordWrap())
                 l->setWordWrap(false);
@@ -150,9 +155,11 @@ public:
             } else {
                 widest = std::max(widest, l->width());
             }
+            oneLineEach = oneLineEach && l->lineCount() == 1;
         }
         stack();
         m_figures.fits = widest <= m_roomAcross;
+        m_figures.oneLineEach = oneLineEach;
         m_figuresAt = size;
     }
 
