@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <cmath>
 #include <optional>
@@ -473,9 +475,9 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 
 MetricsEntry& entryFor(const PageFont& f)
 {
-    // Layouts measure many captions in a few fonts in turn: the font asked for last, then
-    // those asked for lately are checked first, each in the slot it was given (a new one
-    // takes the oldest slot).
+    // Layouts measure many captions in a few fonts in turn: each font asked for lately
+    // keeps a slot picked by its size and style, looked at before the cache (a font that
+    // falls on a taken slot takes it over).
     struct Recent {
         PageFont font;
         MetricsEntry* entry = nullptr;
@@ -485,16 +487,12 @@ MetricsEntry& entryFor(const PageFont& f)
                    font.name == asked.name;
         }
     };
-    static std::array<Recent, 16> recent;
-    static std::size_t oldest = 0, last = 0;
-    if (recent[last].matches(f))
-        return *recent[last].entry;
-    for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
-        if (recent[i].matches(f)) {
-            last = i;
-            return *recent[i].entry;
-        }
-    }
+    static std::array<Recent, 64> recent;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(f.size) ^
+                               ((f.bold ? 1u : 0u) | (f.italic ? 2u : 0u) | (static_cast<std::uint64_t>(f.name.size()) << 2));
+    Recent& mine = recent[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+    if (mine.matches(f))
+        return *mine.entry;
     std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
     const FontKey key = fontKey(f);
     auto it = cache.find(key);
@@ -504,7 +502,6 @@ MetricsEntry& entryFor(const PageFont& f)
             entriesByFace().clear();
             recentRuns.clear();
             recent = {};
-            oldest = last = 0;
         }
         QFont font = measuringFont(f);
         font.setUnderline(false);
@@ -516,9 +513,7 @@ MetricsEntry& entryFor(const PageFont& f)
         made.shaping = &faceShaping(made.face);
         entriesByFace()[it->second.face].push_back(&it->second);
     }
-    recent[oldest] = {f, &it->second};
-    last = oldest;
-    oldest = (oldest + 1) % recent.size();
+    mine = {f, &it->second};
     return it->second;
 }
 
