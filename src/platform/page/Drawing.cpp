@@ -213,6 +213,13 @@ void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cell
 
 bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box)
 {
+    // A segment wholly beyond one of the box's sides by more than the clipping below can
+    // round misses it, as the clipping finds: the quick answer for the many far-off
+    // segments that layouts searching for a free place ask about.
+    constexpr double kBeyond = 1e-6;
+    if (std::max(a.x(), b.x()) < box.left() - kBeyond || std::min(a.x(), b.x()) > box.right() + kBeyond ||
+        std::max(a.y(), b.y()) < box.top() - kBeyond || std::min(a.y(), b.y()) > box.bottom() + kBeyond)
+        return false;
     // Liang-Barsky clipping: the part of the segment inside each pair of the box's sides.
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();

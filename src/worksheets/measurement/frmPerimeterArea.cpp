@@ -343,7 +343,7 @@ bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(
 bool frmPerimeterArea::NumberKeepsClear(int k, double clearance) const
 {
     const Label* l = side(k);
-    return !l || !l->visible() || InkKeepsClear(l->ink(), clearance, ObstaclesFor(k));
+    return !l || !l->visible() || ObstaclesFor(k).keptClearBy(l->ink(), clearance);
 }
 
 frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
@@ -358,16 +358,25 @@ frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
     return obstacles;
 }
 
-bool frmPerimeterArea::InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles,
-                                     std::size_t skip)
+bool frmPerimeterArea::NumberObstacles::meets(std::size_t j, const QRectF& room) const
+{
+    if (j < numbers.size())
+        return room.intersects(numbers[j]);
+    const auto& [from, to] = edges[j - numbers.size()];
+    return SegmentMeetsBox(from, to, room);
+}
+
+bool frmPerimeterArea::NumberObstacles::keptClearBy(const QRectF& ink, double clearance, std::size_t skip)
 {
     const QRectF room = ink.adjusted(-clearance, -clearance, clearance, clearance);
-    for (std::size_t k = 0; k < obstacles.numbers.size(); ++k)
-        if (k != skip && room.intersects(obstacles.numbers[k]))
+    const std::size_t count = numbers.size() + edges.size();
+    if (m_lastInWay < count && m_lastInWay != skip && meets(m_lastInWay, room))
+        return false;
+    for (std::size_t j = 0; j < count; ++j)
+        if (j != skip && j != m_lastInWay && meets(j, room)) {
+            m_lastInWay = j;
             return false;
-    for (const auto& [from, to] : obstacles.edges)
-        if (SegmentMeetsBox(from, to, room))
-            return false;
+        }
     return true;
 }
 
@@ -389,14 +398,14 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
     // clear, and a place that does not stand clear has no room to spare either.
     if (!l->visible())
         return true;
-    const NumberObstacles obstacles = ObstaclesFor(k);
+    NumberObstacles obstacles = ObstaclesFor(k);
     const Label::InkPlaces ink = l->inkPlaces();
     std::optional<QPointF> nearestClear;
     const auto roomyAt = [&](double x, double y) {
         const QRectF at = ink.at(x, y);
-        if (!InkKeepsClear(at, kNumberClearance, obstacles))
+        if (!obstacles.keptClearBy(at, kNumberClearance))
             return false;
-        if (InkKeepsClear(at, kRoomyNumberClearance, obstacles))
+        if (obstacles.keptClearBy(at, kRoomyNumberClearance))
             return true;
         if (!nearestClear)
             nearestClear = QPointF(x, y);
@@ -430,9 +439,9 @@ bool frmPerimeterArea::NumbersStandClear() const
 {
     // Every visible number's ink and the edges gathered once; each number is judged against
     // the others'.
-    const NumberObstacles all = ObstaclesFor(0);
+    NumberObstacles all = ObstaclesFor(0);
     for (std::size_t k = 0; k < all.numbers.size(); ++k)
-        if (!InkKeepsClear(all.numbers[k], kNumberClearance, all, k))
+        if (!all.keptClearBy(all.numbers[k], kNumberClearance, k))
             return false;
     return true;
 }

@@ -87,11 +87,18 @@ private:
     struct NumberObstacles {
         std::vector<QRectF> numbers;
         std::vector<std::pair<QPointF, QPointF>> edges;
+        // True when `ink` keeps `clearance` from the obstacles (all but the number `skip`).
+        bool keptClearBy(const QRectF& ink, double clearance, std::size_t skip = static_cast<std::size_t>(-1));
+
+    private:
+        // Whether obstacle j (numbers first, then edges) comes into `room`.
+        bool meets(std::size_t j, const QRectF& room) const;
+        // The obstacle that stood in the way last is asked first: a search's next place,
+        // half a unit on, is mostly in the way of the same one. Whether ink keeps clear
+        // does not depend on the order in which the obstacles are asked.
+        std::size_t m_lastInWay = 0;
     };
     NumberObstacles ObstaclesFor(int k) const;
-    // True when `ink` keeps `clearance` from the obstacles (all but the number `skip`).
-    static bool InkKeepsClear(const QRectF& ink, double clearance, const NumberObstacles& obstacles,
-                              std::size_t skip = static_cast<std::size_t>(-1));
     // Where a side number may move to from the place its figure gives it: any distance
     // from alongMin to alongMax along its side (the unit vector `along`) and up to awayMax
     // away from it (`away`).

@@ -252,3 +252,30 @@ TEST(DrawingArc, AngleSweepOnTheCanvasIsInScreenPixels)
     EXPECT_EQ(arc.TranslateSystemColor(static_cast<qint32>(0x80000008u)), 0);         // window text
     EXPECT_EQ(arc.TranslateSystemColor(static_cast<qint32>(0x80000005u)), 0xFFFFFF);  // window
 }
+
+TEST(DrawingSegment, MeetsBoxWhenItCrossesOrTouches)
+{
+    const QRectF box(10, 20, 30, 10);  // 10..40 across, 20..30 down
+    struct Case {
+        QPointF a, b;
+        bool meets;
+    };
+    const Case cases[] = {
+        {{0, 25}, {50, 25}, true},          // straight across
+        {{15, 22}, {20, 28}, true},         // wholly inside
+        {{0, 0}, {50, 50}, true},           // diagonally through
+        {{10, 0}, {10, 50}, true},          // along the left side
+        {{0, 30}, {10, 30}, true},          // ends on the bottom left corner
+        {{40, 31}, {60, 31}, false},        // a unit below, its bbox overlapping across
+        {{0, 0}, {9.9999, 50}, false},      // just left of the box, down its whole height
+        {{41, 25}, {41, 25}, false},        // a point right of it
+        {{25, 19.99999999}, {25, 5}, false},  // ends a hair above the top
+        {{0, 19.5}, {15, 34.5}, true},      // cuts the bottom left corner
+        {{0, 21}, {15, 36}, false},         // passes the corner outside
+        {{1e3, 1e3}, {-1e3, -1e3}, true},   // long, through the box's middle line
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SegmentMeetsBox(c.a, c.b, box), c.meets) << c.a.x() << "," << c.a.y() << " " << c.b.x() << "," << c.b.y();
+        EXPECT_EQ(SegmentMeetsBox(c.b, c.a, box), c.meets) << "reversed";
+    }
+}
