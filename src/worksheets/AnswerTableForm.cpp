@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <numeric>
 #include <tuple>
+
+#include <QVarLengthArray>
 
 #include "app/AppState.h"
 #include "app/Numbering.h"
@@ -88,12 +89,28 @@ NumerationForm::WindowValues windowValues(const AnswerTableForm::TableValues& t)
 struct AnswerTableForm::StackMemo {
     struct Figures {
         bool fits = false;  // every line fits across
+        bool oneLineEach = false;  // every label stands on one line
         double inkTop = 0, inkBottom = 0;
         std::vector<double> tops;
     };
     // Keyed by the cell's first label, the size, the room across and whether lists wrap:
     // captions and fonts stand still while a layout fits the table.
     std::map<std::tuple<const Label*, double, double, bool>, Figures> figures;
+
+    // The labels of each question row's cells (row i at i - 1), which stand still too.
+    using Cells = std::array<std::vector<Label*>, 3>;
+    std::vector<Cells> rows;
+    const Cells& cells(int i) const { return rows[static_cast<std::size_t>(i - 1)]; }
+
+    // The sizes a cell tries from each start.
+    const std::vector<double>& sizesFrom(double start)
+    {
+        auto it = sizes.find(start);
+        if (it == sizes.end())
+            it = sizes.emplace(start, answerCellSizes(start)).first;
+        return it->second;
+    }
+    std::map<double, std::vector<double>> sizes;
 };
 
 class AnswerTableForm::CellStack {
@@ -107,24 +124,27 @@ public:
     bool trySize(double size)
     {
         const auto key = std::make_tuple(m_labels.front(), size, m_roomAcross, m_wrap);
-        if (const auto it = m_memo.figures.find(key); it != m_memo.figures.end()) {
-            m_figures = it->second;
-        } else {
+        auto it = m_memo.figures.find(key);
+        if (it == m_memo.figures.end()) {
             setLabels(size);
-            m_memo.figures.emplace(key, m_figures);
+            it = m_memo.figures.emplace(key, m_own).first;
         }
+        m_figures = &it->second;
         m_figuresAt = size;
-        return m_figures.fits;
+        return m_figures->fits;
     }
 
     // Whether the stack's ink is surely taller than `room` at `size`, judged from the size
-    // tried last without setting the labels: texts that keep one line scale with the size.
+    // tried last without setting the labels: texts that keep their lines scale with the size.
+    // Texts that do not wrap keep them at any size; wrapped lists only while each stands on
+    // one line, and at a smaller size, where it surely still fits across (the sizes tried
+    // stand a twentieth apart at least).
     // The measuring font's line height is a whole pixel and each glyph's box is rounded by
     // part of one (a pixel is a hundredth of a point), so the judgement allows a few pixels
     // at either size and a fiftieth besides.
     bool surelyTallerThan(double size, double room) const
     {
-        if (m_wrap || m_figuresAt <= 0)
+        if (m_figuresAt <= 0 || (m_wrap && !(m_figures->oneLineEach && size <= 0.98 * m_figuresAt)))
             return false;
         const double predicted = inkHeight() * size / m_figuresAt;
         const double slack = predicted * (0.02 + 0.04 / size + 0.04 / m_figuresAt) + 0.05;
@@ -139,6 +159,7 @@ public:
             return;
         m_labelsAt = size;
         double widest = 0;
+        bool oneLineEach = true;
         for (Label* l : m_labels) {
             if (l->wordWrap())
                 l->setWordWrap(false);
@@ -150,22 +171,25 @@ public:
             } else {
                 widest = std::max(widest, l->width());
             }
+            oneLineEach = oneLineEach && l->lineCount() == 1;
         }
         stack();
-        m_figures.fits = widest <= m_roomAcross;
+        m_own.fits = widest <= m_roomAcross;
+        m_own.oneLineEach = oneLineEach;
+        m_figures = &m_own;
         m_figuresAt = size;
     }
 
-    double inkTop() const { return m_figures.inkTop; }
-    double inkHeight() const { return m_figures.inkBottom - m_figures.inkTop; }
-    double top(std::size_t k) const { return m_figures.tops[k]; }
+    double inkTop() const { return m_figures->inkTop; }
+    double inkHeight() const { return m_figures->inkBottom - m_figures->inkTop; }
+    double top(std::size_t k) const { return m_figures->tops[k]; }
 
 private:
     void stack()
     {
         bool any = false;
         double y = 0;
-        StackMemo::Figures& f = m_figures;
+        StackMemo::Figures& f = m_own;
         f.tops.assign(m_labels.size(), 0);
         for (std::size_t k = 0; k < m_labels.size(); ++k) {
             const Label* l = m_labels[k];
@@ -190,7 +214,9 @@ private:
     double m_roomAcross;
     bool m_wrap;
     StackMemo& m_memo;
-    StackMemo::Figures m_figures;
+    // The figures of the size tried last: the stack's own, or those the memo holds.
+    StackMemo::Figures m_own;
+    const StackMemo::Figures* m_figures = &m_own;
     // The size this stack last set its labels to, and the size its figures are of (none yet).
     double m_labelsAt = -1;
     double m_figuresAt = -1;
@@ -222,7 +248,7 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
     // A size at which the captions, each one line a paragraph, are already taller than the
     // cell cannot fit however they wrap: it is passed over without measuring a caption. The
     // ink of a stack is shorter than its boxes by less than one line at either end.
-    std::vector<int> hardLines;
+    QVarLengthArray<int, 4> hardLines;
     for (const Label* l : labels)
         hardLines.push_back(hardLineCount(l->caption()));
     auto tooTall = [&](double size) {
@@ -240,7 +266,7 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
         return least > roomDown;
     };
     double size = start;
-    for (double s : answerCellSizes(start)) {
+    for (double s : memo.sizesFrom(start)) {
         size = s;
         if (!tooTall(s) && !stack.surelyTallerThan(s, roomDown) && stack.trySize(s) && stack.inkHeight() <= roomDown)
             break;
@@ -477,7 +503,7 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& m
     // of the third column all take the smallest size of their column, so that a longer
     // number does not stand smaller than its neighbours (they are placed once that is known).
     for (int i = 1; i <= n; ++i) {
-        const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+        const StackMemo::Cells& cells = memo.cells(i);
         for (int c = 1; c <= columns; ++c) {
             const bool list = c == 2;
             sizes.columns[c - 1] =
@@ -488,7 +514,7 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& m
             number->setVisible(true);
     }
     for (int i = 1; i <= n; ++i) {
-        const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+        const StackMemo::Cells& cells = memo.cells(i);
         for (int c : {1, 3})
             if (c <= columns)
                 PlaceInCell(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false, std::min(sizes.columns[c - 1], size), gap,
@@ -510,7 +536,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     // What row i needs for its lists at `size`, its numbers and single answer at that size
     // too (at most the size of their column now) and its circled number.
     auto needOf = [&](int i, double size) {
-        const std::array<std::vector<Label*>, 3> cells = RowCells(i);
+        const StackMemo::Cells& cells = memo.cells(i);
         double need = kNumberCircleRoom;
         for (int c = 1; c <= columns; ++c) {
             const bool list = c == 2;
@@ -519,27 +545,32 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
         }
         return need;
     };
-    auto needsAt = [&](double size) {
-        std::vector<double> needs{headNeed};
-        for (int i = 1; i < rows; ++i)
+    // Whether every row's need at `size` fits the table's height together, with the needs
+    // (the rows after the one that overflows are not measured: no need is negative).
+    auto needsFit = [&](double size, std::vector<double>& needs) {
+        needs.assign(1, headNeed);
+        double total = headNeed;
+        for (int i = 1; i < rows; ++i) {
             needs.push_back(needOf(i, size));
-        return needs;
+            total += needs.back();
+            if (total > height)
+                return false;
+        }
+        return true;
     };
-    auto sum = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
     // The largest size at which every row's texts fit the table together (the sizes are
     // tried by halves; a larger size never needs less). Only the sizes above the smallest
     // list's are tried: no other lifts it.
-    const std::vector<double> sizes = answerCellSizes(WS().Font().sngSize);
+    const std::vector<double>& sizes = memo.sizesFrom(WS().Font().sngSize);
     const std::size_t lifting = static_cast<std::size_t>(
         std::find_if(sizes.begin(), sizes.end(), [&](double s) { return s <= even.columns[1]; }) - sizes.begin());
     std::size_t lo = 0, hi = lifting;  // no size before lo fits; hi is the first that does
-    std::vector<double> needs;
+    std::vector<double> needs, atMid;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        std::vector<double> atMid = needsAt(sizes[mid]);
-        if (sum(atMid) <= height) {
+        if (needsFit(sizes[mid], atMid)) {
             hi = mid;
-            needs = std::move(atMid);
+            std::swap(needs, atMid);
         } else {
             lo = mid + 1;
         }
@@ -582,6 +613,8 @@ void AnswerTableForm::FinalLayout()
     // holds, and the rows that need less share what is left.
     runStep("FinalLayout", [&] {
         StackMemo memo;
+        for (int i = 1; i <= n; ++i)
+            memo.rows.push_back(RowCells(i));
         const TableSizes even = PlaceTexts(gap, memo);
         if (even.columns[1] >= FittingFontSizes(WS().Font().sngSize).back() - 1e-6)
             return;

@@ -206,8 +206,8 @@ Label::InkPlaces Label::inkPlaces() const
     const LinesMemo& memo = linesAt(wrapWidth());
     if (memo.inks.empty()) {
         for (const TextLine& line : memo.lines) {
-            const bool blank = line.text.trimmed().isEmpty();
-            m_lines.inks.push_back({blank ? QRectF() : textInk(line.text, f), blank});
+            const bool blank = std::all_of(line.text.begin(), line.text.end(), [](QChar c) { return c.isSpace(); });
+            m_lines.inks.push_back({blank ? QRectF() : lineInk(memo.caption, line, f), blank});
         }
     }
     InkPlaces places;
@@ -241,6 +241,8 @@ std::vector<TextLine> Label::lines() const
 {
     return linesAt(wrapWidth()).lines;
 }
+
+int Label::lineCount() const { return static_cast<int>(linesAt(wrapWidth()).lines.size()); }
 
 double Label::widestLine() const
 {

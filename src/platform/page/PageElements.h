@@ -124,8 +124,9 @@ public:
 
     // The caption as painted: the lines the label shows at its current width.
     std::vector<TextLine> lines() const;
-    // The width of the widest of those lines.
+    // The width of the widest of those lines, and how many there are.
     double widestLine() const;
+    int lineCount() const;
     // The width the caption is wrapped to when painted (0: hard breaks only).
     double wrapWidth() const;
     // The tight box of the caption's glyphs on the page, every line as painted: what must

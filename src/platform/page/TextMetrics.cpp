@@ -8,6 +8,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -65,8 +68,8 @@ using Fixed = qint64;
 Fixed toFixed(double v) { return std::llround(v * 64.0); }
 double fromFixed(Fixed v) { return static_cast<double>(v) / 64.0; }
 // Rounded up to a whole pixel, as Qt rounds a glyph's left edge when it finds a text's
-// right edge.
-Fixed ceilPixel(Fixed v) { return v >= 0 ? (v + 63) / 64 * 64 : -(-v / 64 * 64); }
+// right edge (either sign).
+Fixed ceilPixel(Fixed v) { return (v + 63) & ~Fixed(63); }
 
 // Characters measured through the glyph memory: the ones the pages print (Latin letters,
 // digits, signs and the few symbols of money and arithmetic), none that shaping treats
@@ -225,7 +228,7 @@ bool knowInk(MetricsEntry& entry, const KnownGlyph& glyph)
 // The tight box of a text's glyphs from the memory, as Qt finds it: each glyph's box at
 // its kerned place, the text's right edge from the glyphs' left edges rounded up to whole
 // pixels, and the box reaching down to the baseline at least.
-QRectF inkFromGlyphs(const std::vector<const KnownGlyph*>& glyphs, const std::vector<Fixed>& kerning)
+QRectF inkFromGlyphs(std::span<const KnownGlyph* const> glyphs, std::span<const Fixed> kerning)
 {
     const Fixed far = Fixed(100000) * 64;
     Fixed left = far, top = far, right = 0, bottom = 0, pen = 0;
@@ -415,24 +418,37 @@ private:
     std::size_t m_oldest = 0;
 };
 
-// The width of the line added up last from the glyph memory, with its font: a label asked
-// whether its caption is wider than a room is measured next.
-struct AddedUpWidth {
+// The texts laid out from the glyph memory last, each with its font: a label asked whether
+// its caption is wider than a room is wrapped next, and its lines inked, all from one run.
+struct KnownRun {
     const MetricsEntry* entry = nullptr;
-    double width = 0;
+    GlyphRun run;
 };
-thread_local RecentTexts<AddedUpWidth, 1> lastAddedUp;
+thread_local RecentTexts<KnownRun, 2> recentRuns;
+
+// A text laid out from the glyph memory, remembered for the next questions about it; null
+// when the memory does not serve it (that is asked again each time: the memory learns).
+const GlyphRun* knownRun(MetricsEntry& entry, const QString& text)
+{
+    if (KnownRun* known = recentRuns.find(text); known && known->entry == &entry)
+        return &known->run;
+    thread_local GlyphRun run;
+    if (!runFromMemory(entry, text, run))
+        return nullptr;
+    KnownRun& kept = recentRuns.add(text);
+    kept.entry = &entry;
+    std::swap(kept.run, run);
+    return &kept.run;
+}
 
 // The width of a line added up from the glyph memory, in page units (none when the memory
 // does not serve it).
 std::optional<double> addedUpWidth(MetricsEntry& entry, const QString& text)
 {
-    if (const AddedUpWidth* known = lastAddedUp.find(text); known && known->entry == &entry)
-        return known->width;
-    thread_local GlyphRun run;
-    if (entry.shaping->checking() || !runFromMemory(entry, text, run))
+    if (entry.shaping->checking())
         return std::nullopt;
-    return (lastAddedUp.add(text) = {&entry, fromFixed(run.width) / kMeasureScale}).width;
+    const GlyphRun* run = knownRun(entry, text);
+    return run ? std::optional<double>(fromFixed(run->width) / kMeasureScale) : std::nullopt;
 }
 
 // Width of one line in the big font, in page units; remembered per font and text.
@@ -459,9 +475,9 @@ std::unordered_map<QString, std::vector<const MetricsEntry*>>& entriesByFace()
 
 MetricsEntry& entryFor(const PageFont& f)
 {
-    // Layouts measure many captions in a few fonts in turn: the font asked for last, then
-    // those asked for lately are checked first, each in the slot it was given (a new one
-    // takes the oldest slot).
+    // Layouts measure many captions in a few fonts in turn: each font asked for lately
+    // keeps a slot picked by its size and style, looked at before the cache (a font that
+    // falls on a taken slot takes it over).
     struct Recent {
         PageFont font;
         MetricsEntry* entry = nullptr;
@@ -471,16 +487,12 @@ MetricsEntry& entryFor(const PageFont& f)
                    font.name == asked.name;
         }
     };
-    static std::array<Recent, 16> recent;
-    static std::size_t oldest = 0, last = 0;
-    if (recent[last].matches(f))
-        return *recent[last].entry;
-    for (std::size_t i = 0; i < recent.size() && recent[i].entry; ++i) {
-        if (recent[i].matches(f)) {
-            last = i;
-            return *recent[i].entry;
-        }
-    }
+    static std::array<Recent, 64> recent;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(f.size) ^
+                               ((f.bold ? 1u : 0u) | (f.italic ? 2u : 0u) | (static_cast<std::uint64_t>(f.name.size()) << 2));
+    Recent& mine = recent[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+    if (mine.matches(f))
+        return *mine.entry;
     std::unordered_map<FontKey, MetricsEntry, FontKeyHash>& cache = metricsCache();
     const FontKey key = fontKey(f);
     auto it = cache.find(key);
@@ -488,9 +500,8 @@ MetricsEntry& entryFor(const PageFont& f)
         if (cache.size() > 256) {
             cache.clear();
             entriesByFace().clear();
-            lastAddedUp.clear();
+            recentRuns.clear();
             recent = {};
-            oldest = last = 0;
         }
         QFont font = measuringFont(f);
         font.setUnderline(false);
@@ -502,9 +513,7 @@ MetricsEntry& entryFor(const PageFont& f)
         made.shaping = &faceShaping(made.face);
         entriesByFace()[it->second.face].push_back(&it->second);
     }
-    recent[oldest] = {f, &it->second};
-    last = oldest;
-    oldest = (oldest + 1) % recent.size();
+    mine = {f, &it->second};
     return it->second;
 }
 
@@ -575,13 +584,14 @@ Fixed lineEndOverhang(MetricsEntry& entry, char16_t c)
 // a width is too close to the room to say, or where the memory does not serve.
 std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    thread_local GlyphRun run;
     if (entry.shaping->checking() || para.contains(QChar(0xa0)))
         return std::nullopt;
-    if (!runFromMemory(entry, para, run)) {
+    const GlyphRun* laidOut = knownRun(entry, para);
+    if (!laidOut) {
         ++entry.measuredWhole;
         return std::nullopt;
     }
+    const GlyphRun& run = *laidOut;
     const qsizetype n = para.size();
     // Where each character starts along the paragraph, its advance carrying the kerning
     // with the next one.
@@ -631,7 +641,8 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
                 return std::nullopt;
         } else if (need > room) {
             const Fixed bearing = blank(wordStart - 1) ? 0 : overhang(wordStart - 1);
-            out.push_back({para.mid(lineStart, lineEnd - lineStart), width(along[lineEnd] - along[lineStart] + bearing)});
+            out.push_back({para.mid(lineStart, lineEnd - lineStart), width(along[lineEnd] - along[lineStart] + bearing),
+                           lineStart});
             lineStart = wordStart;
             lineEnd = -1;
             i = wordStart;
@@ -647,7 +658,7 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     const Fixed withBlanks = words + along[n] - along[lineEnd];
     if (withBlanks != words && std::abs(double(withBlanks) - room) < 2)
         return std::nullopt;
-    out.push_back({para.mid(lineStart), width(double(withBlanks) > room ? words : withBlanks)});
+    out.push_back({para.mid(lineStart), width(double(withBlanks) > room ? words : withBlanks), lineStart});
     return out;
 }
 
@@ -730,11 +741,31 @@ double fontAscent(const PageFont& font)
     return entryFor(font).ascent / kMeasureScale;
 }
 
+// The ink of glyphs measured in the big font, in page units from the line's top left.
+static QRectF inkOnPage(const QRectF& glyphs, const MetricsEntry& entry)
+{
+    return QRectF(glyphs.left() / kMeasureScale, entry.ascent / kMeasureScale + glyphs.top() / kMeasureScale,
+                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+}
+
 QRectF textInk(const QString& text, const PageFont& font)
 {
-    const QRectF glyphs = measuredInk(text, font);
-    return QRectF(glyphs.left() / kMeasureScale, fontAscent(font) + glyphs.top() / kMeasureScale,
-                  glyphs.width() / kMeasureScale, glyphs.height() / kMeasureScale);
+    return inkOnPage(measuredInk(text, font), entryFor(font));
+}
+
+QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font)
+{
+    MetricsEntry& entry = entryFor(font);
+    // The paragraph's run holds the line's glyphs and the kerning between them.
+    const qsizetype n = line.text.size();
+    if (line.start >= 0 && n > 0 && !entry.shaping->checking()) {
+        if (const GlyphRun* run = knownRun(entry, text); run && line.start + n <= qsizetype(run->glyphs.size())) {
+            const std::span<const KnownGlyph* const> glyphs(run->glyphs.data() + line.start, std::size_t(n));
+            if (std::all_of(glyphs.begin(), glyphs.end(), [&](const KnownGlyph* g) { return knowInk(entry, *g); }))
+                return inkOnPage(inkFromGlyphs(glyphs, {run->kerning.data() + line.start, std::size_t(n - 1)}), entry);
+        }
+    }
+    return textInk(line.text, font);
 }
 
 std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth)
@@ -749,13 +780,18 @@ std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double
         const std::vector<TextLine> lines = wrappedParagraph(entry, para, wrapWidth);
         out.insert(out.end(), lines.begin(), lines.end());
     };
-    // Most captions are one paragraph: they are not split.
+    // Most captions are one paragraph: they are not split, and their lines keep where they
+    // start in the caption.
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
         add(text);
+        if (wrapWidth <= 0 || text.isEmpty())
+            out.front().start = 0;
         return out;
     }
     for (const QString& para : paragraphs(text))
         add(para);
+    for (TextLine& line : out)
+        line.start = -1;
     return out;
 }
 
@@ -840,7 +876,7 @@ void forgetMeasuredTexts()
         entry.wraps.clear();
         entry.inks.clear();
     }
-    lastAddedUp.clear();
+    recentRuns.clear();
 }
 
 }  // namespace tv

@@ -62,7 +62,13 @@ QRectF textInk(const QString& text, const PageFont& font);
 struct TextLine {
     QString text;     // the line's characters (a soft break drops the blanks at the break)
     double width = 0; // width in page units (for wrapped lines: trailing blanks excluded)
+    // Where the line starts in the text laid out, when that is one paragraph; -1 otherwise.
+    qsizetype start = -1;
 };
+
+// The ink of one line of `text` as wrapText laid it out (textInk of the line's characters):
+// the glyphs laid out for the whole paragraph serve each of its lines.
+QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font);
 
 // The one wrapping routine of the program: the canvas labels and the printer both call
 // it, so both break at the same words. Hard breaks (CR LF, LF or CR) always start a new

@@ -1,5 +1,6 @@
 #include "worksheets/numeration/frmFactors.h"
 
+#include <charconv>
 #include <vector>
 
 #include "app/AppState.h"
@@ -53,12 +54,14 @@ QString frmFactors::FactorList(qint64 x, bool withEnds)
             high.push_back(x / d);
     }
     QString list;
+    list.reserve(static_cast<qsizetype>(low.size() + high.size()) * 8);
     auto add = [&](qint64 d) {
         if (!withEnds && (d == 1 || d == x))
             return;
         if (!list.isEmpty())
-            list += QStringLiteral(", ");
-        list += QString::number(d);
+            list += QLatin1StringView(", ");
+        char digits[24];
+        list += QLatin1StringView(digits, std::to_chars(digits, digits + sizeof digits, d).ptr);
     };
     for (qint64 d : low)
         add(d);

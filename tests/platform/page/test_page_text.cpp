@@ -223,12 +223,23 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                 for (std::size_t i = 0; i < lines.size(); ++i) {
                     ASSERT_EQ(lines[i].text, expected[i].text);
                     ASSERT_EQ(lines[i].width, expected[i].width);
+                    // Each line's ink, from the glyphs laid out for the whole paragraph.
+                    if (!lines[i].text.trimmed().isEmpty())
+                        ASSERT_TRUE(sameBox(tv::lineInk(text, lines[i], f), qt.ink(lines[i].text))) << i;
                 }
                 wrapped += lines.size() > 1;
             }
             EXPECT_GT(wrapped, 300) << family << style;
         }
     }
+    // Lines of a text of several paragraphs are inked as their own characters.
+    const PageFont sans = liberationSans(8.25);
+    const QString paragraphs = QStringLiteral("1, 2, 3, 4, 6, 12\r\nAVAVA WAWAW, 7");
+    for (const tv::TextLine& line : tv::wrapText(paragraphs, sans, tv::textWidth(QStringLiteral("1, 2, 3"), sans))) {
+        EXPECT_EQ(line.start, -1);
+        EXPECT_TRUE(sameBox(tv::lineInk(paragraphs, line, sans), QtMeasure(sans).ink(line.text))) << line.text.toStdString();
+    }
+
     // The joined pair measures as the ligature it prints.
     PageFont dejaVu;
     dejaVu.name = "DejaVu Sans";
