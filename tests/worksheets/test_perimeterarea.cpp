@@ -410,6 +410,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + (paper == A4 ? "A4" : paper == Legal ? "Legal" : "Letter");
     });
 
+// The search for a side number's place passes over the stretches of a slide that
+// surelyInWay finds in the way: each must be in the way by the exact check, and every place
+// in the way with room to spare must lie in one, for slides either way along both axes.
+TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
+{
+    F::NumberObstacles obstacles;
+    obstacles.numbers = {QRectF(30, 10, 8, 5), QRectF(-20, -4, 6, 4), QRectF(5, 5, 0, 0)};  // the last prints nothing
+    obstacles.edges = {{QPointF(0, 0), QPointF(40, 30)},    // slanting
+                       {QPointF(-10, 20), QPointF(-10, 40)},  // upright
+                       {QPointF(-30, 35), QPointF(25, 35)},   // level
+                       {QPointF(12, -12), QPointF(12, -12)}};  // a point
+    const QRectF ink(2, 14, 6.5, 4.25);
+    constexpr double clearance = 0.75;
+    int inWay = 0;
+    for (QPointF along : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+        for (QPointF offset : {QPointF(0, 0), QPointF(0, 17.5), QPointF(-13, -3), QPointF(9.25, 21)}) {
+            const auto stretches = obstacles.surelyInWay(ink, clearance, along, offset);
+            for (int k = -1400; k <= 1400; ++k) {
+                const double s = k * 0.05;
+                const QRectF moved = ink.translated(offset + along * s);
+                const bool listed = std::any_of(stretches.begin(), stretches.end(),
+                                                [s](const auto& r) { return s >= r.first && s <= r.second; });
+                SCOPED_TRACE(testing::Message() << "along " << along.x() << "," << along.y() << " offset "
+                                                << offset.x() << "," << offset.y() << " s " << s);
+                if (listed)
+                    EXPECT_FALSE(obstacles.keptClearBy(moved, clearance));
+                // In the way even with a little less clearance: surely in the way.
+                if (!obstacles.keptClearBy(moved, clearance - 1e-4))
+                    EXPECT_TRUE(listed);
+                inWay += listed;
+            }
+        }
+    }
+    EXPECT_GT(inWay, 1000);
+    EXPECT_TRUE(obstacles.surelyInWay(ink, clearance, QPointF(0.6, 0.8), QPointF()).empty());  // along no axis
+}
+
 // ---- The window ------------------------------------------------------------------------
 
 TEST(PerimeterAreaWindow, NewSheetAndOptions)

@@ -380,6 +380,60 @@ bool frmPerimeterArea::NumberObstacles::keptClearBy(const QRectF& ink, double cl
     return true;
 }
 
+std::vector<std::pair<double, double>> frmPerimeterArea::NumberObstacles::surelyInWay(const QRectF& ink,
+                                                                                   double clearance, QPointF along,
+                                                                                   QPointF offset) const
+{
+    std::vector<std::pair<double, double>> stretches;
+    const int axis = along.y() == 0 && std::abs(along.x()) == 1 ? 0 : along.x() == 0 && std::abs(along.y()) == 1 ? 1 : -1;
+    if (axis < 0)
+        return stretches;
+    const int across = 1 - axis;
+    const double sign = axis == 0 ? along.x() : along.y();
+    const auto lo = [](const QRectF& r, int a) { return a == 0 ? r.left() : r.top(); };
+    const auto hi = [](const QRectF& r, int a) { return a == 0 ? r.right() : r.bottom(); };
+    const auto on = [](QPointF p, int a) { return a == 0 ? p.x() : p.y(); };
+    // Far more than the rounding of the exact checks on a page's coordinates, far less than
+    // anything a page shows.
+    constexpr double sure = 1e-6;
+    // The room the ink must keep clear, shrunk by the margin: what meets it meets the room
+    // whatever the rounding.
+    const QRectF room = ink.translated(offset).adjusted(-clearance + sure, -clearance + sure, clearance - sure,
+                                                        clearance - sure);
+    const double band0 = lo(room, across), band1 = hi(room, across);
+    const double m0 = lo(room, axis), m1 = hi(room, axis);
+    // The room moved by u along the axis spans [m0 + u, m1 + u]; it meets [from, to] there
+    // for u in [from - m1, to - m0], that is s = sign * u.
+    const auto meetsFor = [&](double from, double to) {
+        double sFrom = sign > 0 ? from - m1 : m0 - to, sTo = sign > 0 ? to - m0 : m1 - from;
+        sFrom += sure, sTo -= sure;
+        if (sFrom <= sTo)
+            stretches.emplace_back(sFrom, sTo);
+    };
+    for (const QRectF& n : numbers)
+        if (n.width() > 0 && n.height() > 0 && band0 < hi(n, across) && lo(n, across) < band1)
+            meetsFor(lo(n, axis), hi(n, axis));
+    for (const auto& [a, b] : edges) {
+        // The part of the edge within the room's band across the axis.
+        double t0 = 0, t1 = 1;
+        const double start = on(a, across), rise = on(b, across) - start;
+        if (rise == 0) {
+            if (start < band0 || start > band1)
+                continue;
+        } else {
+            const double ta = (band0 - start) / rise, tb = (band1 - start) / rise;
+            t0 = std::max(t0, std::min(ta, tb));
+            t1 = std::min(t1, std::max(ta, tb));
+            if (t0 > t1)
+                continue;
+        }
+        const double p0 = on(a, axis) + t0 * (on(b, axis) - on(a, axis));
+        const double p1 = on(a, axis) + t1 * (on(b, axis) - on(a, axis));
+        meetsFor(std::min(p0, p1), std::max(p0, p1));
+    }
+    return stretches;
+}
+
 bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
 {
     Label* l = side(k);
@@ -401,6 +455,19 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
     NumberObstacles obstacles = ObstaclesFor(k);
     const Label::InkPlaces ink = l->inkPlaces();
     std::optional<QPointF> nearestClear;
+    // Per row of places (steps away from the side), the stretches along it where the
+    // number surely runs into an obstacle, worked out when the walk first comes to the
+    // row: a place there does not stand clear and needs no closer look.
+    const QRectF home = ink.at(left, top);
+    std::vector<std::optional<std::vector<std::pair<double, double>>>> inWay(static_cast<std::size_t>(far) + 1);
+    const auto surelyInWayAt = [&](int i, int out) {
+        auto& row = inWay[static_cast<std::size_t>(out)];
+        if (!row)
+            row = obstacles.surelyInWay(home, kNumberClearance, room.along, room.away * (out * kNumberStep));
+        const double s = i * kNumberStep;
+        return std::any_of(row->begin(), row->end(),
+                           [s](const std::pair<double, double>& r) { return s >= r.first && s <= r.second; });
+    };
     const auto roomyAt = [&](double x, double y) {
         const QRectF at = ink.at(x, y);
         if (!obstacles.keptClearBy(at, kNumberClearance))
@@ -422,6 +489,8 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
             const int slide = reach - out;
             for (int i : {slide, -slide}) {
                 if (i < first || i > last || (i == -slide && slide == 0))
+                    continue;
+                if (surelyInWayAt(i, out))
                     continue;
                 const QPointF by = (room.along * i + room.away * out) * kNumberStep;
                 if (roomyAt(left + by.x(), top + by.y()))

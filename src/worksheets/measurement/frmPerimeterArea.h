@@ -51,6 +51,29 @@ public:
     int ActivityOption() const;
     int SizeOption() const;
 
+    // What side number k must keep clear of: the ink of the other visible numbers and the
+    // visible edges (with k = 0, of every visible number).
+    struct NumberObstacles {
+        std::vector<QRectF> numbers;
+        std::vector<std::pair<QPointF, QPointF>> edges;
+        // True when `ink` keeps `clearance` from the obstacles (all but the number `skip`).
+        bool keptClearBy(const QRectF& ink, double clearance, std::size_t skip = static_cast<std::size_t>(-1));
+        // The stretches of a slide where ink surely comes within `clearance` of an
+        // obstacle, by more than any rounding of keptClearBy: ink moved by `offset` and
+        // then s units along `along` (a unit step along an axis) is in the way of one for
+        // every s of a stretch [from, to]. None for a slide along no axis.
+        std::vector<std::pair<double, double>> surelyInWay(const QRectF& ink, double clearance, QPointF along,
+                                                           QPointF offset) const;
+
+    private:
+        // Whether obstacle j (numbers first, then edges) comes into `room`.
+        bool meets(std::size_t j, const QRectF& room) const;
+        // The obstacle that stood in the way last is asked first: a search's next place,
+        // half a unit on, is mostly in the way of the same one. Whether ink keeps clear
+        // does not depend on the order in which the obstacles are asked.
+        std::size_t m_lastInWay = 0;
+    };
+
 protected:
     void LoadControls() override;
     void ClearControls() override;
@@ -82,22 +105,6 @@ private:
     bool NumbersStandClear() const;
     // True when side number k keeps `clearance` from the other numbers and the edges.
     bool NumberKeepsClear(int k, double clearance) const;
-    // What side number k must keep clear of: the ink of the other visible numbers and the
-    // visible edges (with k = 0, of every visible number).
-    struct NumberObstacles {
-        std::vector<QRectF> numbers;
-        std::vector<std::pair<QPointF, QPointF>> edges;
-        // True when `ink` keeps `clearance` from the obstacles (all but the number `skip`).
-        bool keptClearBy(const QRectF& ink, double clearance, std::size_t skip = static_cast<std::size_t>(-1));
-
-    private:
-        // Whether obstacle j (numbers first, then edges) comes into `room`.
-        bool meets(std::size_t j, const QRectF& room) const;
-        // The obstacle that stood in the way last is asked first: a search's next place,
-        // half a unit on, is mostly in the way of the same one. Whether ink keeps clear
-        // does not depend on the order in which the obstacles are asked.
-        std::size_t m_lastInWay = 0;
-    };
     NumberObstacles ObstaclesFor(int k) const;
     // Where a side number may move to from the place its figure gives it: any distance
     // from alongMin to alongMax along its side (the unit vector `along`) and up to awayMax
