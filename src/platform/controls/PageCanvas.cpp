@@ -31,12 +31,13 @@ void PageCanvas::setPage(ElementHost* host, PictureBox* page)
     m_page = page;
     if (host && host != m_hookedHost) {
         m_hookedHost = host;
-        std::weak_ptr<bool> alive = m_alive;
+        // The hook shares the flag the canvas clears when it goes (reading it takes no lock).
+        std::shared_ptr<const bool> alive = m_alive;
         auto previous = host->onChanged;
         host->onChanged = [this, alive, previous](Element* e) {
             if (previous)
                 previous(e);
-            if (auto a = alive.lock(); a && *a)
+            if (*alive)
                 elementChanged(e);
         };
     }

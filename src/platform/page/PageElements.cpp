@@ -79,7 +79,7 @@ void Label::measure() const
 const Label::LinesMemo& Label::linesAt(double wrap) const
 {
     LinesMemo& memo = m_lines;
-    if (!memo.valid || memo.wrapWidth != wrap || memo.caption != m_caption || !(memo.font == m_font))
+    if (!memo.valid || memo.wrapWidth != wrap || !sameText(memo.caption, m_caption) || !(memo.font == m_font))
         memo = {m_caption, m_font, wrap, wrapText(m_caption, m_font, wrap), {}, true};
     return memo;
 }

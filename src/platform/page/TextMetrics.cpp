@@ -131,6 +131,7 @@ struct KnownGlyph {
     bool inkKnown = false;
     bool inkUsable = false;
     Fixed x = 0, y = 0, width = 0, height = 0;
+    Fixed inkBottom = 0;  // where its ink ends below the baseline, its top rounded to a pixel
 };
 
 // Font metrics of the big fonts, kept while the program runs (a page uses a handful of
@@ -217,6 +218,7 @@ bool knowInk(MetricsEntry& entry, const KnownGlyph& glyph)
         g.y = toFixed(box.y());
         g.width = toFixed(box.width());
         g.height = toFixed(box.height());
+        g.inkBottom = ceilPixel(g.y) + g.height;
         // Qt reports a box that ends left of the glyph's origin as ending there; such a
         // glyph would widen the boxes of the texts it stands in.
         g.inkUsable = !(g.x < 0 && g.x + g.width == 0);
@@ -238,7 +240,7 @@ QRectF inkFromGlyphs(std::span<const KnownGlyph* const> glyphs, std::span<const 
         left = std::min(left, x);
         top = std::min(top, g.y);
         right = std::max(right, ceilPixel(x) + g.width);
-        bottom = std::max(bottom, ceilPixel(g.y) + g.height);
+        bottom = std::max(bottom, g.inkBottom);
         pen += g.advance + (i < kerning.size() ? kerning[i] : 0);
     }
     return QRectF(fromFixed(left), fromFixed(top), fromFixed(right - left), fromFixed(std::max<Fixed>(0, bottom - top)));
@@ -307,25 +309,27 @@ bool runFromMemory(MetricsEntry& entry, QStringView text, GlyphRun& run)
     if (entry.shaping->refused || text.isEmpty())
         return false;
     const bool learn = entry.measuredWhole >= MetricsEntry::kLearnAfter;
-    run.glyphs.clear();
-    run.kerning.clear();
-    run.width = 0;
+    const std::size_t n = static_cast<std::size_t>(text.size());
+    run.glyphs.resize(n);
+    run.kerning.resize(n - 1);
+    Fixed width = 0;
     const KnownGlyph* previous = nullptr;
-    for (const QChar ch : text) {
-        const KnownGlyph* g = knownGlyph(entry, ch.unicode(), learn);
+    for (std::size_t i = 0; i < n; ++i) {
+        const KnownGlyph* g = knownGlyph(entry, text[qsizetype(i)].unicode(), learn);
         if (!g || !g->usable)
             return false;
         if (previous) {
             const std::optional<Fixed>* k = pairKerning(entry, *previous, *g, learn);
             if (!k || !*k)
                 return false;
-            run.kerning.push_back(**k);
-            run.width += **k;
+            run.kerning[i - 1] = **k;
+            width += **k;
         }
-        run.glyphs.push_back(g);
-        run.width += g->advance;
+        run.glyphs[i] = g;
+        width += g->advance;
         previous = g;
     }
+    run.width = width;
     return true;
 }
 
@@ -484,7 +488,7 @@ MetricsEntry& entryFor(const PageFont& f)
         bool matches(const PageFont& asked) const
         {
             return entry && font.size == asked.size && font.bold == asked.bold && font.italic == asked.italic &&
-                   font.name == asked.name;
+                   sameText(font.name, asked.name);
         }
     };
     static std::array<Recent, 64> recent;

@@ -22,6 +22,13 @@ namespace tv {
 // The factor between the measuring font and the canvas font.
 inline constexpr double kMeasureScale = 100.0;
 
+// Whether two texts are equal, told at once when one is a copy of the other (copies share
+// their characters).
+inline bool sameText(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() ? a.size() == b.size() : a == b;
+}
+
 // A page element's font as the element keeps it: the canvas size is in page units
 // (points on the half-scale canvas, e.g. 8.25).
 struct PageFont {
@@ -32,7 +39,11 @@ struct PageFont {
     bool underline = false;
     int charset = 0;  // kept for the files and the settings; Qt picks glyphs by text
 
-    bool operator==(const PageFont&) const = default;
+    bool operator==(const PageFont& o) const
+    {
+        return size == o.size && bold == o.bold && italic == o.italic && underline == o.underline &&
+               charset == o.charset && sameText(name, o.name);
+    }
 };
 
 // Registers the substitutions Arial -> Liberation Sans and Times New Roman -> Liberation
