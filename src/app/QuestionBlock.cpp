@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,25 @@
 
 namespace tv {
 
+namespace {
+
+// The element as a line (or label), or nullptr: told by its kind, for a page of many
+// elements asks for it of each, and a cast asks far more.
+template <class E>
+auto* lineOf(E& e)
+{
+    using L = std::conditional_t<std::is_const_v<E>, const Line, Line>;
+    return e.kind() == ElementKind::Line ? static_cast<L*>(&e) : nullptr;
+}
+const Label* labelOf(const Element& e) { return e.kind() == ElementKind::Label ? static_cast<const Label*>(&e) : nullptr; }
+
+}  // namespace
+
 void LowerElement(Element& e, double dy)
 {
     if (dy == 0)
         return;
-    if (auto* line = dynamic_cast<Line*>(&e))
+    if (auto* line = lineOf(e))
         line->setPoints(line->x1(), line->y1() + dy, line->x2(), line->y2() + dy);
     else
         e.setTop(e.top() + dy);
@@ -40,7 +55,7 @@ double CentringDropWithin(double top, double bottom, double areaTop, double area
 
 std::pair<double, double> BlockReachOf(const Element& e)
 {
-    if (const auto* line = dynamic_cast<const Line*>(&e))
+    if (const auto* line = lineOf(e))
         return {std::min(line->y1(), line->y2()), std::max(line->y1(), line->y2())};
     double top = e.top(), bottom = e.top() + e.height();
     const double r = e.tagValue(u"Draw") == QLatin1String("Circle") ? e.tagValue(u"Radius").toDouble() : 0;
@@ -54,7 +69,7 @@ std::pair<double, double> BlockReachOf(const Element& e)
 bool HiddenElementMovesWithBlock(const Element& e, double areaTop, double areaBottom)
 {
     double top = e.top(), bottom = e.top() + e.height();
-    if (const auto* line = dynamic_cast<const Line*>(&e))
+    if (const auto* line = lineOf(e))
         top = std::min(line->y1(), line->y2()), bottom = std::max(line->y1(), line->y2());
     return top >= areaTop && bottom <= areaBottom;
 }
@@ -65,7 +80,7 @@ namespace {
 // (nothing when it prints nothing) and its number's ring, anything else as BlockReachOf.
 std::optional<std::pair<double, double>> printedReachOf(const Element& e)
 {
-    const auto* label = dynamic_cast<const Label*>(&e);
+    const auto* label = labelOf(e);
     if (!label)
         return BlockReachOf(e);
     const QRectF glyphs = label->ink();

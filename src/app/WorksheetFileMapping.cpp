@@ -509,7 +509,9 @@ void KeepPagePositionsInFileUnits(ElementHost& host, const Element* page)
     for (Element* e : host.elements()) {
         if (!e->inArray() || e->container() != page)
             continue;
-        if (auto* l = dynamic_cast<Line*>(e)) {
+        // Told apart by kind: a page holds many elements, and a cast asks far more.
+        if (e->kind() == ElementKind::Line) {
+            auto* l = static_cast<Line*>(e);
             const double x1 = wholeUnits(l->x1()), y1 = wholeUnits(l->y1());
             const double x2 = wholeUnits(l->x2()), y2 = wholeUnits(l->y2());
             if (x1 != l->x1() || y1 != l->y1() || x2 != l->x2() || y2 != l->y2())
