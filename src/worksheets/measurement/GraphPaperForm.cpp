@@ -1,9 +1,12 @@
 #include "worksheets/measurement/GraphPaperForm.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "app/AppState.h"
@@ -61,6 +64,20 @@ bool inside(const QRectF& box, const QRectF& room)
            box.right() <= room.right() + slack && box.bottom() <= room.bottom() + slack;
 }
 
+// Whether two of the boxes meet: sorted by their left edges, each box is tested only
+// against those whose left edges come before its right edge; the answer is that of testing
+// every pair.
+bool anyTwoLabelBoxesMeet(std::vector<QRectF>& boxes)
+{
+    const double slack = 1e-6;
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left() < boxes[i].right() - slack; ++j)
+            if (meet(boxes[i], boxes[j]))
+                return true;
+    return false;
+}
+
 // The ink of a grid, each rectangle filed along the direction it is short in (a row's line
 // by its top, a column's by its left), so that a label is tested only against the ink that
 // reaches its band; the answer is that of testing it against every rectangle.
@@ -114,6 +131,70 @@ double tagNumber(const QString& text, bool* ok)
 }
 
 }  // namespace
+
+// What a label shows at a caption and size, measured once on a label of its own: the grids
+// share their captions, every size tried shows each caption again, and the labelling after
+// centring tries the same sizes once more. A label that sizes itself without wrapping is as
+// wide and as high, and inks as, any such label of the same caption, font and alignment; one
+// sized another way (as a damaged file may leave it) is set to the caption and measured
+// itself. Kept for one FinalLayout.
+class GraphPaperForm::LabelLooks {
+public:
+    struct Look {
+        double width = 0, height = 0;
+        Label::InkPlaces ink;
+    };
+
+    Look of(Label& label, const QString& caption, double size)
+    {
+        PageFont font = label.font();
+        font.size = size;
+        if (!label.autoSize() || label.wordWrap()) {
+            label.setFont(font);
+            label.setCaption(caption);
+            return {label.width(), label.height(), label.inkPlaces()};
+        }
+        const auto [it, added] = m_looks.try_emplace(Key{caption, font, label.alignment()});
+        if (added) {
+            Measured& m = it->second;
+            m.label = std::make_unique<Label>();
+            m.label->setAutoSize(true);
+            m.label->setAlignment(label.alignment());
+            m.label->setFont(font);
+            m.label->setCaption(caption);
+            // Read as the labelling reads a label: its width (measuring it), then its height.
+            m.look.width = m.label->width();
+            m.look.height = m.label->height();
+            m.look.ink = m.label->inkPlaces();
+        }
+        return it->second.look;
+    }
+
+private:
+    struct Key {
+        QString caption;
+        PageFont font;
+        Alignment alignment;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return qHashMulti(0, k.caption, k.font.name, k.font.size); }
+    };
+    // The label measured, kept unchanged while its look (which reads its lines) is in use.
+    struct Measured {
+        std::unique_ptr<Label> label;
+        Look look;
+    };
+    std::unordered_map<Key, Measured, KeyHash> m_looks;
+};
+
+struct GraphPaperForm::LabelPlace {
+    Label* label;
+    const QString* caption;
+    bool show;
+    double left, top;
+    Label::InkPlaces ink;
+};
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
@@ -508,8 +589,9 @@ void GraphPaperForm::drawGrids()
 
 void GraphPaperForm::FinalLayout()
 {
+    LabelLooks looks;
     runStep("FinalLayout", [&] { ThickenAxes(); });
-    runStep("LabelAxes", [&] { LabelAxes(); });
+    runStep("LabelAxes", [&] { LabelAxes(looks); });
     // A new drawing, labelled, is drawn again from lowered regions and labelled there. A
     // later layout (a new print size) labels the grids where they stand; a page opened from
     // a file keeps the places the file gives.
@@ -518,7 +600,7 @@ void GraphPaperForm::FinalLayout()
             m_gridDrop = drop;
             runStep("DrawGraph", [&] { drawGrids(); });
             runStep("FinalLayout", [&] { ThickenAxes(); });
-            runStep("LabelAxes", [&] { LabelAxes(); });
+            runStep("LabelAxes", [&] { LabelAxes(looks); });
         }
     }
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
@@ -591,22 +673,24 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
     fill(x, nX, xAxis.numbersLetters[1].value(), !xAxis.ascendDescend[1].value(), startX, stepX);
 }
 
-void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
-                                 const std::vector<QString>& xCaptions)
+// ---- Labelling the axes ---------------------------------------------------------------------
+
+void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double size, double gap,
+                                 const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
+                                 std::vector<LabelPlace>& places)
 {
+    places.clear();
     const int rows = mintHorizontalLines;
     const int columns = mintVerticalLines;
     const bool showX = m_axes[0].show[0].value() == vbChecked;
     const bool showY = m_axes[1].show[0].value() == vbChecked;
     const bool mirror = mode != CoordXY && chkMirrorCoordinates[0].value() == vbChecked;
-    // Each size tried sets the labels again: the size refits the label, the caption and
-    // the visibility change only where they differ from the last try.
-    auto set = [size](Label& l, const QString& caption, bool show) {
-        l.setFontSize(size);
-        if (l.caption() != caption)
-            l.setCaption(caption);
-        if (l.visible() != show)
-            l.setVisible(show);
+    // The label with the caption, its look at this size, and where it stands.
+    auto place = [&](Label& l, const QString& caption, bool show, auto&& stand) {
+        const LabelLooks::Look look = looks.of(l, caption, size);
+        const auto [left, top] = stand(look);
+        places.push_back({&l, &caption, show, left, top, look.ink});
+        return std::pair{left, top};
     };
     for (const Grid& g : m_grids) {
         auto x = [&](int k) { return g.vertical[k].x1(); };
@@ -614,16 +698,15 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
         if (mode == CoordXY) {
             const Line& vAxis = g.vertical[columns / 2 + 1];
             const Line& hAxis = g.horizontal[rows / 2 + 1];
-            for (int k = 1; k <= rows; ++k) {
-                Label& l = g.yLabels[k];
-                set(l, yCaptions[static_cast<std::size_t>(k)], showY);
-                l.move(vAxis.x1() - halfWidth(vAxis) - gap - l.width(), y(k) + halfWidth(g.horizontal[k]));
-            }
-            for (int k = 2; k <= columns + 1; ++k) {
-                Label& l = g.xLabels[k];
-                set(l, xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1);
-                l.move(x(k) - halfWidth(g.vertical[k]) - gap - l.width(), hAxis.y2() + halfWidth(hAxis));
-            }
+            for (int k = 1; k <= rows; ++k)
+                place(g.yLabels[k], yCaptions[static_cast<std::size_t>(k)], showY, [&](const LabelLooks::Look& l) {
+                    return std::pair{vAxis.x1() - halfWidth(vAxis) - gap - l.width, y(k) + halfWidth(g.horizontal[k])};
+                });
+            for (int k = 2; k <= columns + 1; ++k)
+                place(g.xLabels[k], xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1,
+                      [&](const LabelLooks::Look& l) {
+                          return std::pair{x(k) - halfWidth(g.vertical[k]) - gap - l.width, hAxis.y2() + halfWidth(hAxis)};
+                      });
             continue;
         }
         const bool bar = mode == CoordBar;
@@ -634,28 +717,47 @@ void GraphPaperForm::placeLabels(Coordinates mode, double size, double gap, cons
         const Line& top = g.horizontal[1];
         const Line& bottom = g.horizontal[rows + 1];
         for (int k = 1; k <= nY; ++k) {
-            Label& l = g.yLabels[k];
-            set(l, yCaptions[static_cast<std::size_t>(k)], showY);
+            const QString& caption = yCaptions[static_cast<std::size_t>(k)];
             const double middle = bar ? y(k) + (y(k + 1) - y(k)) / 2 : y(k);
-            l.move(g.horizontal[k].x1() - halfWidth(left) - 3 - l.width(), middle - l.height() / 2);
-            if (mirror) {
-                Label& m = g.yMirror[k];
-                set(m, l.caption(), showY);
-                m.move(right.x1() + halfWidth(right) + 3, l.top());
-            }
+            const auto at = place(g.yLabels[k], caption, showY, [&](const LabelLooks::Look& l) {
+                return std::pair{g.horizontal[k].x1() - halfWidth(left) - 3 - l.width, middle - l.height / 2};
+            });
+            if (mirror)
+                place(g.yMirror[k], caption, showY, [&](const LabelLooks::Look&) {
+                    return std::pair{right.x1() + halfWidth(right) + 3, at.second};
+                });
         }
         for (int k = 1; k <= nX; ++k) {
-            Label& l = g.xLabels[k];
-            set(l, xCaptions[static_cast<std::size_t>(k)], showX);
+            const QString& caption = xCaptions[static_cast<std::size_t>(k)];
             const double middle = bar ? x(k) + (x(k + 1) - x(k)) / 2 : x(k);
-            l.move(middle - l.width() / 2, g.vertical[k].y2() + halfWidth(bottom) + 3);
-            if (mirror) {
-                Label& m = g.xMirror[k];
-                set(m, l.caption(), showX);
-                m.move(l.left(), top.y1() - halfWidth(top) - 1.5 - m.height());
-            }
+            const auto at = place(g.xLabels[k], caption, showX, [&](const LabelLooks::Look& l) {
+                return std::pair{middle - l.width / 2, g.vertical[k].y2() + halfWidth(bottom) + 3};
+            });
+            if (mirror)
+                place(g.xMirror[k], caption, showX, [&](const LabelLooks::Look& l) {
+                    return std::pair{at.first, top.y1() - halfWidth(top) - 1.5 - l.height};
+                });
         }
     }
+}
+
+void GraphPaperForm::setLabels(const std::vector<LabelPlace>& places, double size)
+{
+    std::vector<const Label*> placed;
+    for (const LabelPlace& p : places) {
+        Label& l = *p.label;
+        l.setFontSize(size);
+        l.setCaption(*p.caption);
+        l.setVisible(p.show);
+        l.move(p.left, p.top);
+        placed.push_back(&l);
+    }
+    std::sort(placed.begin(), placed.end());
+    for (const Grid& g : m_grids)
+        for (const ElementArray<Label>* labels : {&g.yLabels, &g.xLabels, &g.yMirror, &g.xMirror})
+            for (int i : labels->loadedIndexes())
+                if (Label& l = (*labels)[i]; l.visible() && !std::binary_search(placed.begin(), placed.end(), &l))
+                    l.setVisible(false);
 }
 
 std::vector<Label*> GraphPaperForm::shownLabels() const
@@ -691,21 +793,23 @@ std::vector<QRectF> GraphPaperForm::inkObstacles()
 
 double GraphPaperForm::halfWidth(const Line& line)
 {
-    const auto [it, added] = m_halfWidths.try_emplace(&line, 0.0);
-    if (added)
-        it->second = InkHalfWidth(line);
-    return it->second;
+    const QString& tag = line.tag();
+    for (const auto& [text, half] : m_halfWidths)
+        if (text == tag)
+            return half;
+    const double half = InkHalfWidth(line);
+    m_halfWidths.emplace_back(tag, half);
+    return half;
 }
 
-void GraphPaperForm::LabelAxes()
+void GraphPaperForm::LabelAxes(LabelLooks& looks)
 {
     m_halfWidths.clear();
-    hideAllLabels();
     const Coordinates mode = coordinates();
     const int rows = mintHorizontalLines;
     const int columns = mintVerticalLines;
     if (mode == CoordNone || rows < 1 || columns < 1)
-        return;
+        return hideAllLabels();
     const int nY = mode == CoordLine ? rows + 1 : rows;
     const int nX = mode == CoordLine ? columns + 1 : mode == CoordBar ? columns : columns + 1;
     std::vector<QString> yCaptions, xCaptions;
@@ -717,36 +821,40 @@ void GraphPaperForm::LabelAxes()
     const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
     const QRectF room = area.intersected(QRectF(paperLeft, area.top(), paperRight - paperLeft, area.height()));
     const GraphInkIndex ink(inkObstacles());
+    auto spacedBox = [](const QRectF& b) {
+        return b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2);
+    };
 
     // The largest size at which every label stands clear of the ink, of the other labels
     // and inside the question area; a dense coordinate plane may then take the narrow gap
-    // beside its lines at the smallest size.
-    auto clearOf = [&](const QRectF& b, const QRectF& within, const std::vector<QRectF>& others) {
-        const QRectF spaced = b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2);
-        return inside(b, within) && !ink.meets(b) &&
-               std::none_of(others.begin(), others.end(), [&](const QRectF& o) { return meet(spaced, o); });
-    };
+    // beside its lines at the smallest size. Each size is judged from the labels' places
+    // and looks; the labels are set once, as the size found (or the smallest) places them.
+    std::vector<LabelPlace> places;
+    std::vector<QRectF> boxes;
     auto allFit = [&] {
-        std::vector<QRectF> boxes;
-        for (const Label* l : shownLabels()) {
-            const QRectF b = l->ink();
-            if (!clearOf(b, room, boxes))
+        boxes.clear();
+        for (const LabelPlace& p : places) {
+            if (!p.show || p.caption->isEmpty())
+                continue;
+            const QRectF b = p.ink.at(p.left, p.top);
+            if (!inside(b, room) || ink.meets(b))
                 return false;
-            boxes.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
+            boxes.push_back(spacedBox(b));
         }
-        return true;
+        return !anyTwoLabelBoxesMeet(boxes);
     };
     const std::vector<double> sizes = LabelSizes(WS().Font().sngSize);
     for (double size : sizes) {
-        placeLabels(mode, size, kAxisGap, yCaptions, xCaptions);
+        placeLabels(looks, mode, size, kAxisGap, yCaptions, xCaptions, places);
         if (allFit())
-            return;
+            return setLabels(places, size);
     }
     if (mode == CoordXY) {
-        placeLabels(mode, sizes.back(), kNarrowAxisGap, yCaptions, xCaptions);
+        placeLabels(looks, mode, sizes.back(), kNarrowAxisGap, yCaptions, xCaptions, places);
         if (allFit())
-            return;
+            return setLabels(places, sizes.back());
     }
+    setLabels(places, sizes.back());
     // No size lets every label stand clear: at the smallest, a label that still cannot
     // (inside a quarter inch of the paper's edge) is left out. A coordinate plane keeps
     // the numbers nearer 0 than the first one left out, on both axes alike.
@@ -755,8 +863,10 @@ void GraphPaperForm::LabelAxes()
     long long limit = std::numeric_limits<long long>::max();
     for (Label* l : shownLabels()) {
         const QRectF b = l->ink();
-        if (clearOf(b, paperRoom, kept)) {
-            kept.push_back(b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2));
+        const QRectF spaced = spacedBox(b);
+        if (inside(b, paperRoom) && !ink.meets(b) &&
+            std::none_of(kept.begin(), kept.end(), [&](const QRectF& o) { return meet(spaced, o); })) {
+            kept.push_back(spaced);
             continue;
         }
         l->setVisible(false);

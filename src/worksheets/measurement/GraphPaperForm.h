@@ -16,7 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -108,18 +108,28 @@ private:
     // The lines or dots of every grid in its region.
     void drawGrids();
     void ThickenAxes();
-    void LabelAxes();
+    // What labels show at the captions and sizes a labelling tries (defined with the
+    // labelling); one for each FinalLayout.
+    class LabelLooks;
+    // One label as a labelling would set it: its caption, whether it shows, where it stands.
+    struct LabelPlace;
+    void LabelAxes(LabelLooks& looks);
     // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused).
     void axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y, std::vector<QString>& x) const;
-    // Places every label to be shown at the given size (visible as the options say), "XY"
-    // labels `gap` beside the ink of their lines.
-    void placeLabels(Coordinates mode, double size, double gap, const std::vector<QString>& yCaptions,
-                     const std::vector<QString>& xCaptions);
+    // Where every label to be shown stands at the given size (shown as the options say),
+    // "XY" labels `gap` beside the ink of their lines: judged from what `looks` measures,
+    // the labels themselves left as they are.
+    void placeLabels(LabelLooks& looks, Coordinates mode, double size, double gap,
+                     const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
+                     std::vector<LabelPlace>& places);
+    // Sets the labels as `places` says and hides every other label of the grids.
+    void setLabels(const std::vector<LabelPlace>& places, double size);
     std::vector<Label*> shownLabels() const;
     std::vector<QRectF> inkObstacles();
-    // InkHalfWidth of a line, read from its tag once while the axes are labelled.
+    // InkHalfWidth of a line; lines of the same tag text share one reading while the axes
+    // are labelled.
     double halfWidth(const Line& line);
-    std::unordered_map<const Line*, double> m_halfWidths;
+    std::vector<std::pair<QString, double>> m_halfWidths;
     void hideAllLabels();
 
     // The controls of one axis's panel fraPanel(axis) (X, then Y).

@@ -349,6 +349,9 @@ bool frmPerimeterArea::NumberKeepsClear(int k, double clearance) const
 frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
 {
     NumberObstacles obstacles;
+    // Room for every number and edge a figure has, made once.
+    obstacles.numbers.reserve(4);
+    obstacles.edges.reserve(6);
     for (int j = 1; j <= 4; ++j)
         if (const Label* other = side(j); j != k && other && other->visible())
             obstacles.numbers.push_back(other->ink());
@@ -385,6 +388,7 @@ std::vector<std::pair<double, double>> frmPerimeterArea::NumberObstacles::surely
                                                                                    QPointF offset) const
 {
     std::vector<std::pair<double, double>> stretches;
+    stretches.reserve(numbers.size() + edges.size());
     const int axis = along.y() == 0 && std::abs(along.x()) == 1 ? 0 : along.x() == 0 && std::abs(along.y()) == 1 ? 1 : -1;
     if (axis < 0)
         return stretches;
