@@ -197,6 +197,10 @@ public:
     }
 
     double inkTop() const { return m_figures->inkTop; }
+    double inkHeight() const { return m_figures->inkBottom - m_figures->inkTop; }
+    double top(std::size_t k) const { return m_figures->tops[k]; }
+
+private:
     // The least ink height figures found at `at` allow at `size`; negative when they cannot
     // judge that size.
     double inkFloor(const StackMemo::Figures& f, double at, double size) const
@@ -207,10 +211,7 @@ public:
         const double slack = predicted * (0.02 + 0.04 / size + 0.04 / at) + 0.05;
         return predicted - slack;
     }
-    double inkHeight() const { return m_figures->inkBottom - m_figures->inkTop; }
-    double top(std::size_t k) const { return m_figures->tops[k]; }
 
-private:
     void stack()
     {
         bool any = false;
