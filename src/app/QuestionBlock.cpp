@@ -133,9 +133,11 @@ QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page, 
     const std::vector<ElementArray<>>& apart = form.PageOwnArrays();
     QuestionBlockParts parts;
     for (Element* e : form.host().elements()) {
-        if (e->container() != page || AnyArrayHolds(apart, e))
-            continue;
         const bool ofQuestion = e->inArray() && e->index() >= 1 && e->index() <= p.intQuestions;
+        // A hidden element of no question counts nowhere, whatever its array: a page of
+        // many hidden elements (unused grid lines and dots) is passed over cheaply.
+        if (e->container() != page || (!ofQuestion && !e->visible()) || AnyArrayHolds(apart, e))
+            continue;
         const bool answer = ofQuestion && AnyArrayHolds(answers, e);
         if (!e->visible() && !answer) {
             if (ofQuestion && HiddenElementMovesWithBlock(*e, p.sngWrkSpcTop, p.sngWrkSpcTop + p.sngWrkSpcHeight))

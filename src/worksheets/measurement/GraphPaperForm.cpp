@@ -1,6 +1,5 @@
 #include "worksheets/measurement/GraphPaperForm.h"
 
-#include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -147,20 +146,20 @@ public:
 
     Look of(Label& label, const QString& caption, double size)
     {
-        PageFont font = label.font();
-        font.size = size;
         if (!label.autoSize() || label.wordWrap()) {
-            label.setFont(font);
+            label.setFontSize(size);
             label.setCaption(caption);
             return {label.width(), label.height(), label.inkPlaces()};
         }
-        const auto [it, added] = m_looks.try_emplace(Key{caption, font, label.alignment()});
+        Style& style = styleOf(label, size);
+        const auto [it, added] = style.looks.try_emplace(caption);
         if (added) {
             Measured& m = it->second;
             m.label = std::make_unique<Label>();
             m.label->setAutoSize(true);
-            m.label->setAlignment(label.alignment());
-            m.label->setFont(font);
+            m.label->setAlignment(style.alignment);
+            m.label->setFont(style.font);
+            m.label->setFontSize(size);
             m.label->setCaption(caption);
             // Read as the labelling reads a label: its width (measuring it), then its height.
             m.look.width = m.label->width();
@@ -171,21 +170,43 @@ public:
     }
 
 private:
-    struct Key {
-        QString caption;
-        PageFont font;
-        Alignment alignment;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const { return qHashMulti(0, k.caption, k.font.name, k.font.size); }
-    };
     // The label measured, kept unchanged while its look (which reads its lines) is in use.
     struct Measured {
         std::unique_ptr<Label> label;
         Look look;
     };
-    std::unordered_map<Key, Measured, KeyHash> m_looks;
+    struct CaptionHash {
+        std::size_t operator()(const QString& s) const noexcept
+        {
+            std::size_t h = 14695981039346656037ull;
+            for (QChar c : s)
+                h = (h ^ c.unicode()) * 1099511628211ull;
+            return h;
+        }
+    };
+    // The looks of the captions of labels of one font and alignment at one size.
+    struct Style {
+        PageFont font;  // as the labels have it, at whatever size
+        Alignment alignment;
+        double size;
+        std::unordered_map<QString, Measured, CaptionHash> looks;
+    };
+    Style& styleOf(const Label& label, double size)
+    {
+        auto is = [&](const Style& s) {
+            return s.size == size && s.alignment == label.alignment() && s.font == label.font();
+        };
+        // The labels of a labelling share one font: the last style is asked for again.
+        if (m_last && is(*m_last))
+            return *m_last;
+        auto it = std::find_if(m_styles.begin(), m_styles.end(), [&](const auto& s) { return is(*s); });
+        if (it == m_styles.end())
+            it = m_styles.insert(m_styles.end(), std::make_unique<Style>(Style{label.font(), label.alignment(), size, {}}));
+        m_last = it->get();
+        return *m_last;
+    }
+    std::vector<std::unique_ptr<Style>> m_styles;
+    Style* m_last = nullptr;
 };
 
 struct GraphPaperForm::LabelPlace {
@@ -451,6 +472,8 @@ void GraphPaperForm::ClearControls()
 {
     const int lines = m_style.maxLines + 1;
     const auto& ws = WS().Lines();
+    // The lines keep the worksheet's printed width: every line's tag is that one item.
+    const QString tag = SetTagValueText(QString(), u"PrintWidth", QString::number(ws.intPrintWidth));
     for (const Grid& g : m_grids) {
         for (int i = 1; i <= lines; ++i) {
             for (Line* l : {g.horizontal.at(i), g.vertical.at(i)}) {
@@ -458,9 +481,7 @@ void GraphPaperForm::ClearControls()
                     continue;
                 l->setVisible(false);
                 l->setBorderWidth(ws.intBorderWidth);
-                // The lines keep the worksheet's printed width.
-                l->setTag(QString());
-                SetTagValue(*l, QStringLiteral("PrintWidth"), QString::number(ws.intPrintWidth));
+                l->setTag(tag);
             }
             for (const ElementArray<Label>* labels : {&g.yLabels, &g.xLabels, &g.yMirror, &g.xMirror}) {
                 if (Label* l = labels->at(i)) {
@@ -692,7 +713,10 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double siz
         places.push_back({&l, &caption, show, left, top, look.ink});
         return std::pair{left, top};
     };
-    for (const Grid& g : m_grids) {
+    for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {
+        const Grid& g = m_grids[gi];
+        auto rowHalf = [&](int k) { return m_lineHalves[gi].rows[static_cast<std::size_t>(k)]; };
+        auto columnHalf = [&](int k) { return m_lineHalves[gi].columns[static_cast<std::size_t>(k)]; };
         auto x = [&](int k) { return g.vertical[k].x1(); };
         auto y = [&](int k) { return g.horizontal[k].y1(); };
         if (mode == CoordXY) {
@@ -700,42 +724,40 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double siz
             const Line& hAxis = g.horizontal[rows / 2 + 1];
             for (int k = 1; k <= rows; ++k)
                 place(g.yLabels[k], yCaptions[static_cast<std::size_t>(k)], showY, [&](const LabelLooks::Look& l) {
-                    return std::pair{vAxis.x1() - halfWidth(vAxis) - gap - l.width, y(k) + halfWidth(g.horizontal[k])};
+                    return std::pair{vAxis.x1() - columnHalf(columns / 2 + 1) - gap - l.width, y(k) + rowHalf(k)};
                 });
             for (int k = 2; k <= columns + 1; ++k)
                 place(g.xLabels[k], xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1,
                       [&](const LabelLooks::Look& l) {
-                          return std::pair{x(k) - halfWidth(g.vertical[k]) - gap - l.width, hAxis.y2() + halfWidth(hAxis)};
+                          return std::pair{x(k) - columnHalf(k) - gap - l.width, hAxis.y2() + rowHalf(rows / 2 + 1)};
                       });
             continue;
         }
         const bool bar = mode == CoordBar;
         const int nY = bar ? rows : rows + 1;
         const int nX = bar ? columns : columns + 1;
-        const Line& left = g.vertical[1];
         const Line& right = g.vertical[columns + 1];
         const Line& top = g.horizontal[1];
-        const Line& bottom = g.horizontal[rows + 1];
         for (int k = 1; k <= nY; ++k) {
             const QString& caption = yCaptions[static_cast<std::size_t>(k)];
             const double middle = bar ? y(k) + (y(k + 1) - y(k)) / 2 : y(k);
             const auto at = place(g.yLabels[k], caption, showY, [&](const LabelLooks::Look& l) {
-                return std::pair{g.horizontal[k].x1() - halfWidth(left) - 3 - l.width, middle - l.height / 2};
+                return std::pair{g.horizontal[k].x1() - columnHalf(1) - 3 - l.width, middle - l.height / 2};
             });
             if (mirror)
                 place(g.yMirror[k], caption, showY, [&](const LabelLooks::Look&) {
-                    return std::pair{right.x1() + halfWidth(right) + 3, at.second};
+                    return std::pair{right.x1() + columnHalf(columns + 1) + 3, at.second};
                 });
         }
         for (int k = 1; k <= nX; ++k) {
             const QString& caption = xCaptions[static_cast<std::size_t>(k)];
             const double middle = bar ? x(k) + (x(k + 1) - x(k)) / 2 : x(k);
             const auto at = place(g.xLabels[k], caption, showX, [&](const LabelLooks::Look& l) {
-                return std::pair{middle - l.width / 2, g.vertical[k].y2() + halfWidth(bottom) + 3};
+                return std::pair{middle - l.width / 2, g.vertical[k].y2() + rowHalf(rows + 1) + 3};
             });
             if (mirror)
                 place(g.xMirror[k], caption, showX, [&](const LabelLooks::Look& l) {
-                    return std::pair{at.first, top.y1() - halfWidth(top) - 1.5 - l.height};
+                    return std::pair{at.first, top.y1() - rowHalf(1) - 1.5 - l.height};
                 });
         }
     }
@@ -776,11 +798,12 @@ std::vector<QRectF> GraphPaperForm::inkObstacles()
     // The grid's lines count in the dot style too, so that labels stand as they do with
     // lines: each in its own row or column.
     std::vector<QRectF> ink;
-    for (const Grid& g : m_grids) {
-        for (const auto& [lines, count] : {std::pair{&g.horizontal, mintHorizontalLines + 1}, std::pair{&g.vertical, mintVerticalLines + 1}}) {
-            for (int i = 1; i <= count; ++i) {
-                const Line& l = (*lines)[i];
-                const double h = halfWidth(l);
+    for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {
+        const Grid& g = m_grids[gi];
+        for (const auto& [lines, halves] : {std::pair{&g.horizontal, &m_lineHalves[gi].rows}, std::pair{&g.vertical, &m_lineHalves[gi].columns}}) {
+            for (std::size_t i = 1; i < halves->size(); ++i) {
+                const Line& l = (*lines)[static_cast<int>(i)];
+                const double h = (*halves)[i];
                 ink.push_back(QRectF(QPointF(l.x1(), l.y1()), QPointF(l.x2(), l.y2())).normalized().adjusted(-h, -h, h, h));
             }
         }
@@ -791,25 +814,38 @@ std::vector<QRectF> GraphPaperForm::inkObstacles()
     return ink;
 }
 
-double GraphPaperForm::halfWidth(const Line& line)
+void GraphPaperForm::readLineHalves()
 {
-    const QString& tag = line.tag();
-    for (const auto& [text, half] : m_halfWidths)
-        if (text == tag)
-            return half;
-    const double half = InkHalfWidth(line);
-    m_halfWidths.emplace_back(tag, half);
-    return half;
+    // Lines of the same tag text share one reading.
+    std::vector<std::pair<QString, double>> read;
+    auto half = [&](const Line& line) {
+        const QString& tag = line.tag();
+        for (const auto& [text, h] : read)
+            if (text == tag)
+                return h;
+        read.emplace_back(tag, InkHalfWidth(line));
+        return read.back().second;
+    };
+    auto fill = [&](std::vector<double>& halves, const ElementArray<Line>& lines, int count) {
+        halves.assign(static_cast<std::size_t>(count + 2), 0.0);
+        for (int k = 1; k <= count + 1; ++k)
+            halves[static_cast<std::size_t>(k)] = half(lines[k]);
+    };
+    m_lineHalves.resize(m_grids.size());
+    for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {
+        fill(m_lineHalves[gi].rows, m_grids[gi].horizontal, mintHorizontalLines);
+        fill(m_lineHalves[gi].columns, m_grids[gi].vertical, mintVerticalLines);
+    }
 }
 
 void GraphPaperForm::LabelAxes(LabelLooks& looks)
 {
-    m_halfWidths.clear();
     const Coordinates mode = coordinates();
     const int rows = mintHorizontalLines;
     const int columns = mintVerticalLines;
     if (mode == CoordNone || rows < 1 || columns < 1)
         return hideAllLabels();
+    readLineHalves();
     const int nY = mode == CoordLine ? rows + 1 : rows;
     const int nX = mode == CoordLine ? columns + 1 : mode == CoordBar ? columns : columns + 1;
     std::vector<QString> yCaptions, xCaptions;

@@ -126,10 +126,13 @@ private:
     void setLabels(const std::vector<LabelPlace>& places, double size);
     std::vector<Label*> shownLabels() const;
     std::vector<QRectF> inkObstacles();
-    // InkHalfWidth of a line; lines of the same tag text share one reading while the axes
-    // are labelled.
-    double halfWidth(const Line& line);
-    std::vector<std::pair<QString, double>> m_halfWidths;
+    // Half the printed width (InkHalfWidth) of each line of each grid in use, rows and
+    // columns by index, read from the lines' tags as a labelling starts.
+    struct LineHalves {
+        std::vector<double> rows, columns;
+    };
+    std::vector<LineHalves> m_lineHalves;
+    void readLineHalves();
     void hideAllLabels();
 
     // The controls of one axis's panel fraPanel(axis) (X, then Y).

@@ -70,7 +70,11 @@ void PictureCellForm::LayoutCells(int n)
     m_block.placed();
 }
 
-void PictureCellForm::CentreCells() { m_block.centre(*this, {Shape1, picture}, [this] { FinalLayout(); }); }
+void PictureCellForm::CentreCells()
+{
+    m_block.centre(*this, {Shape1, picture}, [this] { FinalLayout(); });
+    m_lastFitting.reset();
+}
 
 void PictureCellForm::PlaceNumbersAndAnswers(int n)
 {
@@ -121,7 +125,27 @@ void PictureCellForm::PlaceNumbersAndAnswers(int n)
         }
         return fits;
     };
-    FitBySize(ArrayLabels({lblAnswer}), place);
+    // A fitting of answers that each size themselves depends on nothing but their captions,
+    // fonts and rooms: asked again with the same, its first tries fail as they did and are
+    // passed over, the sizes still set in turn.
+    AnswerFitting fitting;
+    fitting.worksheetSize = WS().Font().sngSize;
+    bool autoSized = true;
+    for (int i = 1; i <= n; ++i) {
+        const Label& answer = lblAnswer[i];
+        PageFont font = answer.font();
+        font.size = 0;
+        autoSized = autoSized && answer.autoSize();
+        fitting.answers.push_back({answer.caption(), font, lineEnd(i) - answerLeft(i),
+                                   bottom(i) - (picture[i].top() + picture[i].height()) - 1.5});
+    }
+    const bool asBefore = autoSized && m_lastFitting && m_lastFitting->answers == fitting.answers &&
+                          m_lastFitting->worksheetSize == fitting.worksheetSize;
+    const int failed = asBefore ? m_lastFitting->tries - 1 : 0;
+    FitBySize(ArrayLabels({lblAnswer}), [&] { return ++fitting.tries > failed && place(); });
+    m_lastFitting.reset();
+    if (autoSized)
+        m_lastFitting = std::move(fitting);
 }
 
 }  // namespace tv

@@ -6,9 +6,12 @@
 // its right edge.
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -46,6 +49,21 @@ protected:
     ElementArray<Line> linAnswer;
 
 private:
+    // What the answers' fitting went by, and how many sizes it tried: the centred page laid
+    // out again (the cells lower by whole units) asks the same of the same answers, and the
+    // sizes that failed then fail again. Kept until the centring ends.
+    struct AnswerFitting {
+        struct Answer {
+            QString caption;
+            PageFont font;  // the size left out: the fitting sets it
+            double room, below;  // on the answer line; under the picture
+            bool operator==(const Answer&) const = default;
+        };
+        std::vector<Answer> answers;
+        double worksheetSize = 0;
+        int tries = 0;
+    };
+    std::optional<AnswerFitting> m_lastFitting;
     FigureBlock m_block;
 };
 
