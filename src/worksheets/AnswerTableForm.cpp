@@ -144,11 +144,27 @@ public:
     // at either size and a fiftieth besides.
     bool surelyTallerThan(double size, double room) const
     {
-        if (m_figuresAt <= 0 || (m_wrap && !(m_figures->oneLineEach && size <= 0.98 * m_figuresAt)))
-            return false;
-        const double predicted = inkHeight() * size / m_figuresAt;
-        const double slack = predicted * (0.02 + 0.04 / size + 0.04 / m_figuresAt) + 0.05;
-        return predicted - slack > room;
+        return m_figuresAt > 0 && inkFloor(*m_figures, m_figuresAt, size) > room;
+    }
+
+    // The least ink height the stack surely has at `size`, from the figures the layout holds
+    // for it: those of that size, else those of the nearest larger size that can judge it
+    // (as above); 0 when none can.
+    double knownInkFloor(double size) const
+    {
+        const Label* first = m_labels.front();
+        const auto end = m_memo.figures.end();
+        for (auto it = m_memo.figures.lower_bound(std::make_tuple(first, size, -std::numeric_limits<double>::infinity(), false));
+             it != end && std::get<0>(it->first) == first; ++it) {
+            const auto& [label, at, room, wrap] = it->first;
+            if (room != m_roomAcross || wrap != m_wrap)
+                continue;
+            if (at == size)
+                return it->second.fits ? it->second.inkBottom - it->second.inkTop : std::numeric_limits<double>::infinity();
+            if (const double floor = inkFloor(it->second, at, size); floor >= 0)
+                return floor;
+        }
+        return 0;
     }
 
     // Sets every label to `size` (a list wrapped within the room across, other texts on one
@@ -185,6 +201,17 @@ public:
     double top(std::size_t k) const { return m_figures->tops[k]; }
 
 private:
+    // The least ink height figures found at `at` allow at `size`; negative when they cannot
+    // judge that size.
+    double inkFloor(const StackMemo::Figures& f, double at, double size) const
+    {
+        if (m_wrap && !(f.oneLineEach && size <= 0.98 * at))
+            return -1;
+        const double predicted = (f.inkBottom - f.inkTop) * size / at;
+        const double slack = predicted * (0.02 + 0.04 / size + 0.04 / at) + 0.05;
+        return predicted - slack;
+    }
+
     void stack()
     {
         bool any = false;
@@ -235,6 +262,12 @@ double AnswerTableForm::CellNeed(const std::vector<Label*>& labels, const Elemen
         return std::numeric_limits<double>::infinity();
     // A hair more than the ink, so that the row fits it however its rules add up.
     return stack.inkHeight() + 2 * gap + 1e-6;
+}
+
+double AnswerTableForm::CellNeedFloor(const std::vector<Label*>& labels, const Element& cell, CellAlign align,
+                                      bool wrap, double size, double gap, StackMemo& memo)
+{
+    return CellStack(labels, RoomAcross(cell, align), wrap, memo).knownInkFloor(size) + 2 * gap;
 }
 
 double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
@@ -534,16 +567,26 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
         headNeed = std::max(headNeed, CellNeed({&lblHeader[c]}, Cell(1, c), CellAlign::Centred, false,
                                                even.headers[c - 1], gap, memo));
     // What row i needs for its lists at `size`, its numbers and single answer at that size
-    // too (at most the size of their column now) and its circled number.
-    auto needOf = [&](int i, double size) {
+    // too (at most the size of their column now) and its circled number, each cell's need
+    // as `cellNeed` gives it (CellNeed, or CellNeedFloor for a floor).
+    auto needOf = [&](int i, double size, auto cellNeed) {
         const StackMemo::Cells& cells = memo.cells(i);
         double need = kNumberCircleRoom;
         for (int c = 1; c <= columns; ++c) {
             const bool list = c == 2;
-            need = std::max(need, CellNeed(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
+            need = std::max(need, cellNeed(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
                                            list, list ? size : std::min(size, even.columns[c - 1]), gap, memo));
         }
         return need;
+    };
+    // Whether the rows surely overflow the table at `size`, judged from what the layout has
+    // measured so far: each floor is at most its need, so floors that overflow prove it.
+    auto surelyOverflows = [&](double size) {
+        double total = headNeed;
+        for (int i = 1; i < rows; ++i)
+            if ((total += needOf(i, size, CellNeedFloor)) > height)
+                return true;
+        return false;
     };
     // Whether every row's need at `size` fits the table's height together, with the needs
     // (the rows after the one that overflows are not measured: no need is negative).
@@ -551,7 +594,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
         needs.assign(1, headNeed);
         double total = headNeed;
         for (int i = 1; i < rows; ++i) {
-            needs.push_back(needOf(i, size));
+            needs.push_back(needOf(i, size, CellNeed));
             total += needs.back();
             if (total > height)
                 return false;
@@ -568,7 +611,7 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     std::vector<double> needs, atMid;
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
-        if (needsFit(sizes[mid], atMid)) {
+        if (!surelyOverflows(sizes[mid]) && needsFit(sizes[mid], atMid)) {
             hi = mid;
             std::swap(needs, atMid);
         } else {

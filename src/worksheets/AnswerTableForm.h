@@ -140,6 +140,10 @@ private:
     // below), infinite when a line does not fit across.
     static double CellNeed(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
                            double size, double gap, StackMemo& memo);
+    // A height the cell surely needs at `size` at least, from what the layout has measured
+    // so far, without setting its labels.
+    static double CellNeedFloor(const std::vector<Label*>& labels, const Element& cell, CellAlign align, bool wrap,
+                                double size, double gap, StackMemo& memo);
     // Sets the labels of one cell, stacked top to bottom, in one font size that lets the
     // printed text of all of them (its ink, not the labels' boxes) fit inside the cell less
     // `gap` above and below: the largest of `start` and the smaller print sizes, then
