@@ -117,18 +117,6 @@ private:
     double m_flatReach = 0, m_tallReach = 0;
 };
 
-// The number a tag's text gives: plain digits read directly, anything else as Qt reads it.
-double tagNumber(const QString& text, bool* ok)
-{
-    if (text.isEmpty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; }))
-        return text.toDouble(ok);
-    int n = 0;
-    for (QChar c : text)
-        n = n * 10 + (c.unicode() - u'0');
-    *ok = true;
-    return n;
-}
-
 }  // namespace
 
 // What a label shows at a caption and size, measured once on a label of its own: the grids
@@ -175,21 +163,12 @@ private:
         std::unique_ptr<Label> label;
         Look look;
     };
-    struct CaptionHash {
-        std::size_t operator()(const QString& s) const noexcept
-        {
-            std::size_t h = 14695981039346656037ull;
-            for (QChar c : s)
-                h = (h ^ c.unicode()) * 1099511628211ull;
-            return h;
-        }
-    };
     // The looks of the captions of labels of one font and alignment at one size.
     struct Style {
         PageFont font;  // as the labels have it, at whatever size
         Alignment alignment;
         double size;
-        std::unordered_map<QString, Measured, CaptionHash> looks;
+        std::unordered_map<QString, Measured> looks;
     };
     Style& styleOf(const Label& label, double size)
     {
@@ -230,7 +209,7 @@ QString GraphPaperForm::AxisLetter(int position)
 double GraphPaperForm::InkHalfWidth(const Line& line)
 {
     bool ok = false;
-    const double dots = tagNumber(GetTagValue(&line, QStringLiteral("PrintWidth")), &ok);
+    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
     return (ok && dots >= 0 ? dots : 5.0) / kDotsPerUnit / 2;
 }
 
