@@ -48,9 +48,8 @@ QString letters(int n)
     return n <= 26 ? QString(QChar(u'A' + n - 1)) : n == 27 ? QStringLiteral("AA") : QString(QChar(u'a' + n - 28));
 }
 
-// How far a label's ink keeps from the ink of every line and dot: three quarters of a point
-// on paper.
-constexpr double kClearance = 0.375;
+// How far a label's ink keeps from the ink of every line and dot: a point on paper.
+constexpr double kClearance = 0.5;
 
 // The names of the element arrays of grid g (0-based).
 struct Names {
@@ -191,8 +190,8 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
         if (s.mode == XY) {
             const int va = C / 2 + 1, ha = R / 2 + 1;
             const double gap = 1;  // beside the lines
-            // Below their lines: the top of a "0" (the highest figure) three quarters of a
-            // point clear of the line's ink, or of the dots (0.75 high from the crossings).
+            // Below their lines: the top of a "0" (the highest figure) a point clear of the
+            // line's ink, or of the dots (0.75 high from the crossings).
             const PageFont font = f.host().element<Label>(n.y, 1).font();
             const double zeroTop =
                 fontAscent(font) + QFontMetricsF(measuringFont(font), measuringDevice()).tightBoundingRect("0").top() / 100;
@@ -271,8 +270,8 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
     // A coordinate plane left without some labels keeps those nearer 0 on both axes.
     if (s.mode == XY && hidden > 0)
         EXPECT_LT(largestShown, smallestLeftOut);
-    // Every label inside the question area, three quarters of a point clear of the printed
-    // lines and dots, and clear of the other labels.
+    // Every label inside the question area, a point clear of the printed lines and dots,
+    // and clear of the other labels.
     const QRectF& room = area;
     auto meet = [](const QRectF& a, const QRectF& b) {
         return a.left() < b.right() - 1e-6 && b.left() < a.right() - 1e-6 && a.top() < b.bottom() - 1e-6 &&
@@ -358,20 +357,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphPaperPages, ::testing::Range(0, int(std::si
 
 // Sparse grids keep the worksheet's own size; the dense coordinate planes cannot fit every
 // label even at the smallest size and leave out what cannot stand clear rather than print
-// it on lines: on Legal each quadrant keeps its 0, on A4 not even that.
+// it on lines: the densest single plane keeps the numbers nearest its 0, a quadrant of 25
+// rows not even its 0.
 TEST(GraphPaperLabels, SizeFollowsTheRoomTheGridLeaves)
 {
     withWindow({"XY", false, XY, 10, 10}, Letter, [](GraphPaperForm& f, auto&) {
         EXPECT_EQ(f.host().element<Label>("lblYCoord", 1).fontSize(), f.WS().Font().sngSize);
     });
-    const Settings s{"XY", true, XY, 25, 25};
-    for (int paper : {Legal, A4}) {
-        withWindow(s, paper, [&](GraphPaperForm& f, auto&) {
+    const struct {
+        Settings s;
+        int paper;
+        const char* zero;  // the Y label at the horizontal axis
+        bool zeroShown;
+    } cases[] = {
+        {{"XY", false, XY, 40, 40}, Letter, "lblYCoord", true},
+        {{"XY", true, XY, 25, 25}, Legal, "lblHQuad1", false},
+    };
+    for (const auto& c : cases) {
+        withWindow(c.s, c.paper, [&](GraphPaperForm& f, auto&) {
             int hidden = 0;
-            checkPage(f, s, &hidden);
+            checkPage(f, c.s, &hidden);
             EXPECT_GT(hidden, 0);
-            EXPECT_EQ(f.host().element<Label>("lblHQuad1", 13).caption(), "0");
-            EXPECT_EQ(f.host().element<Label>("lblHQuad1", 13).visible(), paper == Legal);
+            const Label& zero = f.host().element<Label>(c.zero, c.s.rows / 2 + 1);
+            EXPECT_EQ(zero.caption(), "0");
+            EXPECT_EQ(zero.visible(), c.zeroShown);
         });
     }
 }

@@ -41,9 +41,9 @@ constexpr double kDotsPerUnit = 300.0 / 36.0;
 constexpr double kPaperInset = 9;
 // Neighbouring labels keep at least this much apart.
 constexpr double kLabelSpacing = 0.5;
-// A label's ink keeps at least this far from the ink of every line and dot (three quarters
-// of a point on paper), so that no figure seems to touch its grid.
-constexpr double kLineClearance = 0.375;
+// A label's ink keeps at least this far from the ink of every line and dot (a point on
+// paper, about the width of a rule), so that no figure seems to touch its grid.
+constexpr double kLineClearance = 0.5;
 // The gap between an "XY" label and the line it stands beside.
 constexpr double kAxisGap = 1;
 
