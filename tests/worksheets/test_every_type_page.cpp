@@ -654,8 +654,6 @@ const std::map<std::string, const char*>& KnownFaults()
 {
     static const std::map<std::string, const char*> faults = {
         {"frmPercentConversions", "a fraction's terms stand less than a point from the rules of its row"},
-        {"frmFactors", "at the widest options the number pairs, lists and heads stand less than a point from the row rules"},
-        {"frmMultiples", "at the widest options the lists stand less than a point from the row rules"},
         {"frmAcrossDowns", "four-figure sums stand less than a point from their cell's side"},
     };
     return faults;
