@@ -496,6 +496,7 @@ TEST_F(BuiltTypes, EveryExplorerTitleReadsWhole)
                 << "the explorer cuts \"" << leaf->text(0).toStdString() << "\"";
         }
     EXPECT_GT(cut, 0);  // the longest titles are wider than the explorer opens
+}
 
 // A real click into any box of any built type's panel, on every tab, keeps what the box
 // selects as it takes the focus: the count, range and per-row boxes select their number, so
