@@ -238,13 +238,22 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
     }
 }
 
-double RuleInkWidth(const Line& rule)
+double RulePrintedWidth(const Line& rule)
 {
     bool ok = false;
     double printed = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
     if (!ok)
         printed = kDefaultPrintWidth;
-    return std::max(rule.borderWidth() * kCanvasPixel, PrinterSurface::pixelsToPoints(printed) / 2);
+    return PrinterSurface::pixelsToPoints(printed) / 2;
+}
+
+double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
+
+double TextRoomFromRule(const Line& rule)
+{
+    // Half a unit is a point of paper. The printer's outline of a glyph, measured at twice
+    // the canvas's size, passes the canvas's by half a hundredth of a unit at most.
+    return std::max(RulePrintedWidth(rule) / 2 + 0.5, rule.borderWidth() * kCanvasPixel / 2) + 0.005;
 }
 
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
