@@ -20,6 +20,8 @@ public:
     // Most characters the user may bring the text to (0: no limit). Text set from code
     // is not cut.
     int limit = 0;
+    // Told when typed or pasted text was cut at the limit.
+    std::function<void()> limitReached;
     // Focus notifications.
     std::function<void()> focusIn;
     std::function<void()> focusOut;
