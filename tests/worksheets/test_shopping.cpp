@@ -479,6 +479,7 @@ TEST(Shopping, LayoutKeepsLongProblemsApartOnEveryPaper)
         w->Answers();
         EXPECT_TRUE(QuestionsApartAndInside(*w.form, {"lblNumber", "lblQuestion", "lblAnswer", "ALine"}, 20));
         const double boxBottom = w.line("linHorizontal", 5)->y1();
+        EXPECT_NEAR(boxBottom - w.line("linHorizontal", 1)->y1(), 32, 1e-9);  // names of one line
         double lineLength = -1;
         for (int i = 1; i <= 20; ++i) {
             EXPECT_GE(w.label("lblNumber", i)->top(), boxBottom);

@@ -365,14 +365,15 @@ void frmMoneyShopping::FitPriceBox()
         if (widest <= room)
             break;
     }
-    double tallest = 0;
+    // One line stands in a row of 8; only wrapped texts make the rows taller.
+    double rowHeight = kBoxRowHeight;
     for (int k = 1; k <= 8; ++k) {
         Label& item = lblItem[k];
         WrapWithin(&item, room, QStringLiteral("False"));
         item.setVisible(true);
-        tallest = std::max(tallest, item.height());
+        if (item.tagValue(u"WrapText") == u"True")
+            rowHeight = std::max(rowHeight, item.height() + 2 * kItemClearance);
     }
-    const double rowHeight = std::max(kBoxRowHeight, tallest + 2 * kItemClearance);
     if (std::abs(Shape1[1].height() - rowHeight) > 1e-9)
         PlacePriceBox(rowHeight);
     AlignLabelsInCells(lblItem, Shape1, 8, 1, 1);
