@@ -7,7 +7,9 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
+#include "print/PrinterSurface.h"
 
 #include <algorithm>
 #include <limits>
@@ -234,6 +236,15 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
             in->move(cell->left() + (cell->width() - side) / 2, cell->top() + 3.75, side, side);
         }
     }
+}
+
+double RuleInkWidth(const Line& rule)
+{
+    bool ok = false;
+    double printed = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
+    if (!ok)
+        printed = kDefaultPrintWidth;
+    return std::max(rule.borderWidth() * kCanvasPixel, PrinterSurface::pixelsToPoints(printed) / 2);
 }
 
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
