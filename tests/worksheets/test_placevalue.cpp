@@ -143,7 +143,10 @@ void checkPage(PlaceValueWindow& w, const OptionSet& set, const NumberLocale& lo
         for (int k : set.decimals) {
             if (k < r.decimals)
                 continue;
-            const long long drawn = shownDigits * std::llround(std::pow(10.0, k - r.decimals));
+            // A product past what a long long holds lies past any range's High.
+            long long drawn = 0;
+            if (__builtin_mul_overflow(shownDigits, std::llround(std::pow(10.0, k - r.decimals)), &drawn))
+                continue;
             fromRange = fromRange || (drawn >= low && drawn <= high);
         }
         EXPECT_TRUE(fromRange) << shown.toStdString();
