@@ -77,7 +77,7 @@ void checkPage(ConversionWindow& w, const ConversionSet& set, int n, const Numbe
         bool ok = false;
         const long long p = percent.chopped(1).toLongLong(&ok);
         ASSERT_TRUE(ok) << percent.toStdString();
-        EXPECT_TRUE(p >= low && p < high) << p;
+        EXPECT_TRUE(p >= low && p <= high) << p;
         const long long g = std::gcd(p, 100LL);
         EXPECT_EQ(w.label("lblDecimal", i)->caption(), decimalOf(p, loc)) << p;
         EXPECT_EQ(w.label("lblNumerator", i)->caption(), QString::number(p / g)) << p;
@@ -168,6 +168,32 @@ TEST_P(ConversionSweep, EveryCellIsExact)
 INSTANTIATE_TEST_SUITE_P(EveryOptionSet, ConversionSweep, SweepCases(5),
                          [](const auto& info) { return SweepCaseName(kSets, info); });
 
+// Both ends of the range are drawn: with Low 99 and High 100 every page of two rows or more
+// holds 99% and 100%, and 100% reads 1.0, 1/1 and 1 : 1.
+TEST(PercentConversions, PercentsRunFromLowToHighBothIncluded)
+{
+    const ConversionSet set{"TopEnds", 0, "99", "100"};
+    const NumberLocale loc = NumberLocale::english();
+    ScopedNumberLocale locale(loc);
+    SeededRandom seed(3290);
+    ConversionWindow w("frmPercentConversions");
+    SetRange(w, set.low, set.high);
+    std::set<int> seen;
+    for (int p = 0; p < Sweep(20); ++p) {
+        SCOPED_TRACE(p);
+        const int n = 2 + p % 29;
+        w.box("txtQuestions")->setText(QString::number(n));
+        w->Generate();
+        checkPage(w, set, n, loc, seen);
+        std::set<QString> percents;
+        for (int i = 1; i <= n; ++i)
+            percents.insert(w.label("lblPercent", i)->caption());
+        EXPECT_EQ(percents, (std::set<QString>{"99%", "100%"}));
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST(PercentConversions, RowsOfEditedAndGivenPercents)
 {
     struct Case {
@@ -236,7 +262,7 @@ TEST(PercentConversions, PanelAndRangeFallbacks)
     EXPECT_EQ(w.box("txtRange", 1)->text(), "100");
     for (int i = 1; i <= 30; ++i) {
         const long long p = w.label("lblPercent", i)->caption().chopped(1).toLongLong();
-        EXPECT_TRUE(p >= 1 && p <= 99) << p;
+        EXPECT_TRUE(p >= 1 && p <= 100) << p;
     }
 }
 

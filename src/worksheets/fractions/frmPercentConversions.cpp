@@ -203,7 +203,7 @@ void frmPercentConversions::NewQuestions()
     // Bounds that are no number fall back.
     RangeDefaultsIfNotNumeric(txtRanges(), {QStringLiteral("1"), QStringLiteral("100")});
     std::vector<double> percents(static_cast<std::size_t>(n) + 1, 0.0);
-    GetNumbersBelowMaximum(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
+    GetNumbers(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
                            percents, static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i)
         lblPercent[i].setCaption(QString::number(static_cast<long long>(percents[static_cast<std::size_t>(i)])) +
