@@ -9,6 +9,7 @@
 // coordinates are page units. A missing element (nullptr) is skipped and the rest of the
 // placement goes on.
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -73,6 +74,20 @@ void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, La
 // both labels centred on it; a numerator above size 6 overlaps the bar by 0.75.
 // Visibility is the caller's.
 void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, double x, double y, bool centred);
+
+// The ink of a fraction term as it stands: from the top of the numerator's figures to the
+// foot of the denominator's, across the wider of them and the bar. A label without a caption
+// adds nothing.
+QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& denominator);
+
+// A fraction term in the middle of a box (a table cell): LayoutStackedFraction in its centred
+// form on the box's middle. Where the figures then come nearer than `clearance` to the box's
+// top or bottom, the numerator moves down towards the bar and the denominator up, neither
+// nearer to the bar than `clearance` either (both measured from a line's middle). Returns how
+// many times too big the term is for the box less `clearance` above and below and `pad` at
+// each side: 1 or less when it fits.
+double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominator, const QRectF& box, double clearance,
+                                  double pad);
 
 // A grid of `count` cell shapes (`perRow` a row, `rows` rows) over the area, each with a
 // square inner shape near its top. Elements are given as arrays indexed 1..count (index 0

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "numeration_sweep.h"
+#include "page_output.h"
+#include "support/every_type.h"
 
 #include "app/AppState.h"
 #include "app/Utilities.h"
@@ -17,7 +19,9 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PageCanvas.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/fractions/frmPercentConversions.h"
 
 namespace test_percent_conversions {
@@ -103,15 +107,18 @@ void checkPage(ConversionWindow& w, const ConversionSet& set, int n, const Numbe
         if (set.show > 0)
             EXPECT_EQ(given, set.show - 1);
 
-        // The fraction stands in its cell, the numerator over the bar, the denominator under.
+        // The fraction stands in its cell, the numerator's figures over the bar, the
+        // denominator's under it.
         const Shape* cell = w.get<Shape>("Shape1", 4 * i + 3);
         const Line* bar = w.line("linLine", i);
         EXPECT_GT(bar->y1(), cell->top());
         EXPECT_LT(bar->y1(), cell->top() + cell->height());
         EXPECT_GE(std::min(bar->x1(), bar->x2()), cell->left());
         EXPECT_LE(std::max(bar->x1(), bar->x2()), cell->left() + cell->width());
-        EXPECT_LE(w.label("lblNumerator", i)->top(), bar->y1());
-        EXPECT_GE(w.label("lblDenominator", i)->top(), bar->y1() - 1e-9);
+        const Label* numerator = w.label("lblNumerator", i);
+        const Label* denominator = w.label("lblDenominator", i);
+        EXPECT_LT(numerator->top() + textInk(numerator->caption(), numerator->font()).bottom(), bar->y1());
+        EXPECT_GT(denominator->top() + textInk(denominator->caption(), denominator->font()).top(), bar->y1());
     }
     // The table: n + 1 rows filling the work space, the rules of rows beyond n hidden.
     const auto& page = w->WS().Page();
@@ -381,6 +388,83 @@ TEST(PercentConversions, FileKeepsTheGivenCells)
             EXPECT_EQ(GetTagValue(back, "Show"), GetTagValue(saved, "Show")) << name << i;
             if (auto* l = dynamic_cast<const Label*>(back))
                 EXPECT_EQ(l->caption(), static_cast<const Label*>(saved)->caption()) << name << i;
+        }
+    }
+}
+
+// What the printer draws of the table on the answer key: the ink of its rules, and of the
+// texts of its cells with the point sizes they print at.
+struct TableInk {
+    std::vector<QRectF> rules;
+    std::vector<PrintOp> texts;
+};
+
+TableInk printedTable(WorksheetForm& form, int paper)
+{
+    const PrintedSheet sheet = printedSheet(paper);
+    std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+    const PrintPage page = source->printPage();
+    std::vector<Element*> shown;
+    for (Element* e : form.host().elements())
+        if (e->container() == page.page && e->visible())
+            shown.push_back(e);
+    // The page printed with only the named arrays showing.
+    auto print = [&](std::initializer_list<const char*> names) {
+        for (Element* e : shown)
+            e->setVisible(std::any_of(names.begin(), names.end(), [&](const char* n) { return e->name() == QLatin1String(n); }));
+        RecordingSurface surface(sheet.paperWidthPoints * 20, sheet.printable);
+        PrintRoutines(page, surface);
+        for (Element* e : shown)
+            e->setVisible(true);
+        return surface.ops;
+    };
+    TableInk ink;
+    for (const PrintOp& op : print({"linVertical", "linHorizontal"})) {
+        const double pen = op.penPoints / 2;
+        ink.rules.push_back(QRectF(op.p1, op.p2).normalized().adjusted(-pen, -pen, pen, pen));
+    }
+    ink.texts = print({"lblHeader", "lblPercent", "lblDecimal", "lblNumerator", "lblDenominator", "lblRatio"});
+    return ink;
+}
+
+// How far apart two boxes stand (below 0 when they overlap).
+double apart(const QRectF& a, const QRectF& b)
+{
+    return std::max({a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(), b.top() - a.bottom()});
+}
+
+// Every text of the table, the fractions' numerators and denominators above all, prints
+// clear of the table's rules and no smaller than the smallest print size ("8"), on every
+// paper at the designed and the widest options, with the designed count and the most rows.
+TEST(PercentConversionsPage, EveryTextStandsClearOfTheRules)
+{
+    constexpr double kClearance = 0.5;  // points of paper between a digit and a rule
+    const double smallest = 2 * GetScreenFontSize(QStringLiteral("8"));
+    std::uint64_t seed = 3300;
+    for (const PaperSheet& paper : Papers()) {
+        for (bool widest : {false, true}) {
+            for (int count : {15, 30}) {
+                SCOPED_TRACE(std::string(paper.name) + (widest ? ", widest" : ", designed") + ", " + std::to_string(count) + " rows");
+                TypeWindow w(QStringLiteral("frmPercentConversions"), paper.code, ++seed);
+                w.generateAtMaximum(widest);
+                w.form()->host().get<TextBox>(QStringLiteral("txtQuestions"), 0)->setText(QString::number(count));
+                w.form()->Generate();
+                w.form()->Answers();
+                const TableInk ink = printedTable(*w.form(), paper.code);
+                ASSERT_EQ(ink.texts.size(), std::size_t(4 + 5 * count));
+                int faults = 0;
+                for (const PrintOp& text : ink.texts) {
+                    EXPECT_GE(text.font.size, smallest - 1e-6) << text.text.toStdString();
+                    const QRectF box = printedTextInk(text);
+                    for (const QRectF& rule : ink.rules)
+                        if (apart(box, rule) < kClearance && ++faults <= 3)
+                            ADD_FAILURE() << "\"" << text.text.toStdString() << "\" at (" << box.left() << ", " << box.top()
+                                          << ") to (" << box.right() << ", " << box.bottom() << ") stands "
+                                          << apart(box, rule) << " pt from a rule";
+                }
+                if (HasFailure())
+                    return;
+            }
         }
     }
 }
