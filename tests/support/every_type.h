@@ -306,6 +306,23 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
                  text(f, n("txtUnits"), k, n("10")), text(f, n("txtStartAt"), k, n("-99")),
                      text(f, n("txtFraction"), k, n("12"));
          }},
+        // The fraction types with whole parts: the longest whole numbers, both activities.
+        {n("frmFractionsMultDiv"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("90"), n("99"));
+             option(f, n("optActivities"), 2);
+         }},
+        {n("frmFractionsMixedOps"), [](WorksheetForm& f) { range(f, n("txtRange"), n("90"), n("99")); }},
+        {n("frmFractionsWholeNum"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("10000"), n("99999"));
+             option(f, n("optActivities"), 2);
+         }},
+        {n("frmFractionsWholeDiv"),
+         [](WorksheetForm& f) {
+             range(f, n("txtRange"), n("1000"), n("9999"));
+             option(f, n("optActivities"), 2);
+         }},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
         // The answer tables: pairs of the largest numbers, the longest lists.
