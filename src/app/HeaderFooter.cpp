@@ -287,25 +287,28 @@ void SetupForm(WorksheetPage& page)
 
     traceSetupStep(10);
     // The answer-key marks: one at the top right of the question area, one over the
-    // header picture.
+    // header picture. A new mark starts hidden; a mark that a page set up again shows
+    // stays with its answers (the header set-up puts it where the new header has it).
     Image* key1 = page.imgAnswerKey1();
-    if (!key1 && page.picWorksheet())
+    if (!key1 && page.picWorksheet()) {
         key1 = page.host.add<Image>(QStringLiteral("imgAnswerKey1"), page.picWorksheet());
+        key1->setVisible(false);
+    }
     if (key1) {
         key1->setStretch(true);
         key1->setPicture(AnswerKeyPicture());
         key1->move(pg.sngWrkSpcRight - kAnswerKeySize, pg.sngTMargin, kAnswerKeySize, kAnswerKeySize);
-        key1->setVisible(false);
     }
     Image* key2 = page.imgAnswerKey2();
-    if (!key2 && container)
+    if (!key2 && container) {
         key2 = page.host.add<Image>(QStringLiteral("imgAnswerKey2"), container);
+        key2->setVisible(false);
+    }
     if (key2 && container) {
         key2->setStretch(true);
         key2->setPicture(AnswerKeyPicture());
         key2->move(container->width() / 2 - kAnswerKeySize / 2, container->height() / 2 - kAnswerKeySize / 2,
                    kAnswerKeySize, kAnswerKeySize);
-        key2->setVisible(false);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 #include <QTextDocumentFragment>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 #include "app/WorksheetForm.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/FilteredLineEdit.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
 
@@ -368,6 +370,57 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
         });
         for (const std::string& f : faults)
             ADD_FAILURE() << f;
+    });
+}
+
+// A real click into any box of any built type's panel, on every tab, keeps what the box
+// selects as it takes the focus: the count, range and per-row boxes select their number, so
+// what the teacher types next replaces it. In the count box a typed "7" is then the count.
+TEST_F(BuiltTypes, ClickIntoABoxKeepsWhatItSelectsOnFocus)
+{
+    forEachBuiltWindow([&](const WorksheetTypeInfo&, WorksheetForm& form) {
+        if (CheckBox* perRow = form.chkQuestionsPerRow())
+            perRow->setValue(vbChecked);  // its box takes input only while checked
+        QWidget* panel = form.picControlPanel()->widget();
+        QWidget* window = panel->window();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        int selecting = 0;
+        std::set<const QTabBar*> visited;
+        visitEveryTab(panel, visited, [&] {
+            for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
+                if (!dynamic_cast<FilteredLineEdit*>(box) || !box->isVisibleTo(panel) || !box->isEnabled() ||
+                    box->isReadOnly())
+                    continue;
+                // What the box selects as it takes the focus, from the start of its text.
+                box->setFocus(Qt::OtherFocusReason);
+                const std::string selected = box->selectedText().toStdString();
+                const int start = box->selectionStart();
+                box->clearFocus();
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+                ASSERT_TRUE(box->hasFocus());
+                EXPECT_EQ(box->selectedText().toStdString(), selected)
+                    << "the box \"" << box->toolTip().toStdString() << "\" holding \"" << box->text().toStdString()
+                    << "\"";
+                EXPECT_EQ(box->selectionStart(), start);
+                if (!selected.empty())
+                    ++selecting;
+                box->clearFocus();
+            }
+        });
+        if (TextBox* count = form.txtQuestions()) {
+            EXPECT_GT(selecting, 0);
+            QWidget* box = count->widget();
+            if (box->isVisibleTo(panel) && box->isEnabled()) {
+                count->setText(QString::number(std::min(20, form.maxQuestions())));
+                box->clearFocus();
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+                QTest::keyClicks(box, QStringLiteral("7"));
+                EXPECT_EQ(count->text(), QString::number(std::min(7, form.maxQuestions())));
+            }
+        }
+        window->hide();
     });
 }
 
