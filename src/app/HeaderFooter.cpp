@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
@@ -63,14 +64,8 @@ double ruleDropBelow(const Line* rule, std::initializer_list<const Label*> row)
         if (shown(l))
             overhang = std::max(overhang, l->ink().bottom() - (l->top() + l->height()));
     double pen = 0;
-    if (rule) {
-        bool ok = false;
-        double printed = GetTagValue(*rule, QStringLiteral("PrintWidth")).toDouble(&ok);
-        if (!ok)
-            printed = kDefaultPrintWidth;
-        // The printed page is the canvas at twice its size: its pen counts half.
-        pen = std::max(rule->borderWidth() * kCanvasPixel, PrinterSurface::pixelsToPoints(printed) / 2);
-    }
+    if (rule)
+        pen = std::max(rule->borderWidth() * kCanvasPixel, 2 * PrintedHalfWidth(*rule));
     return overhang + pen / 2 + kRuleInkGap;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/TextMetrics.h"
+#include "print/PrinterSurface.h"
 
 #include <algorithm>
 #include <limits>
@@ -216,6 +217,14 @@ void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, doub
     denominator->setLeft(middle - denominator->width() / 2);
 }
 
+double PrintedHalfWidth(const Line& line)
+{
+    bool ok = false;
+    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
+    // The printed page is the canvas at twice its size.
+    return PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2 / 2;
+}
+
 QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& denominator)
 {
     QRectF ink = QRectF(QPointF(std::min(bar.x1(), bar.x2()), bar.y1()), QPointF(std::max(bar.x1(), bar.x2()), bar.y1()));
@@ -231,7 +240,7 @@ QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& 
 }
 
 double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominator, const QRectF& box, double clearance,
-                                  double pad)
+                                  double barGap, double pad)
 {
     if (!bar || !numerator || !denominator)
         return 0;
@@ -241,9 +250,9 @@ double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominato
     // Each label closes up on the bar as far as its figures need, and the bar lets it.
     const QRectF top = labelInk(*numerator), foot = labelInk(*denominator);
     if (!top.isEmpty() && y - top.top() > roomAbove)
-        numerator->setTop(numerator->top() + std::max(0.0, std::min(y - top.top() - roomAbove, y - clearance - top.bottom())));
+        numerator->setTop(numerator->top() + std::max(0.0, std::min(y - top.top() - roomAbove, y - barGap - top.bottom())));
     if (!foot.isEmpty() && foot.bottom() - y > roomBelow)
-        denominator->setTop(denominator->top() - std::max(0.0, std::min(foot.bottom() - y - roomBelow, foot.top() - y - clearance)));
+        denominator->setTop(denominator->top() - std::max(0.0, std::min(foot.bottom() - y - roomBelow, foot.top() - y - barGap)));
     const QRectF ink = StackedFractionInk(*bar, *numerator, *denominator);
     double over = ink.width() / std::max(box.width() - 2 * pad, 0.01);
     over = std::max(over, (y - ink.top()) / std::max(roomAbove, 0.01));

@@ -75,6 +75,10 @@ void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, La
 // Visibility is the caller's.
 void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, double x, double y, bool centred);
 
+// Half the width a line prints at, in page units: its PrintWidth tag in printer dots, or the
+// printer's own pen where it has none.
+double PrintedHalfWidth(const Line& line);
+
 // The ink of a fraction term as it stands: from the top of the numerator's figures to the
 // foot of the denominator's, across the wider of them and the bar. A label without a caption
 // adds nothing.
@@ -83,11 +87,10 @@ QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& 
 // A fraction term in the middle of a box (a table cell): LayoutStackedFraction in its centred
 // form on the box's middle. Where the figures then come nearer than `clearance` to the box's
 // top or bottom, the numerator moves down towards the bar and the denominator up, neither
-// nearer to the bar than `clearance` either (both measured from a line's middle). Returns how
-// many times too big the term is for the box less `clearance` above and below and `pad` at
-// each side: 1 or less when it fits.
+// nearer to the bar's middle than `barGap`. Returns how many times too big the term is for
+// the box less `clearance` above and below and `pad` at each side: 1 or less when it fits.
 double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominator, const QRectF& box, double clearance,
-                                  double pad);
+                                  double barGap, double pad);
 
 // A grid of `count` cell shapes (`perRow` a row, `rows` rows) over the area, each with a
 // square inner shape near its top. Elements are given as arrays indexed 1..count (index 0

@@ -268,11 +268,11 @@ TEST(LayoutProblems, StackedFractionSitsOnItsBar)
 }
 
 // A fraction in a table cell: centred as LayoutStackedFraction centres it while the cell has
-// room; in a lower cell its figures close up on the bar, never nearer to it than the
-// clearance; what no closing can hold, and a cell too narrow, say how many times too big.
+// room; in a lower cell its figures close up on the bar, never nearer to it than the bar's
+// gap; what no closing can hold, and a cell too narrow, say how many times too big.
 TEST(LayoutPrimitives, StackedFractionInABox)
 {
-    const double clearance = 0.625;
+    const double clearance = 0.74, barGap = 0.49;
     struct Case {
         const char* name;
         double width, height;
@@ -290,7 +290,7 @@ TEST(LayoutPrimitives, StackedFractionInABox)
         Label* den = p.label("100", 3.75);
         Line* bar = p.line();
         const QRectF box(20, 40, c.width, c.height);
-        const double over = LayoutStackedFractionInBox(bar, num, den, box, clearance, 1.5);
+        const double over = LayoutStackedFractionInBox(bar, num, den, box, clearance, barGap, 1.5);
         EXPECT_EQ(over <= 1, c.fits) << over;
         const double y = box.center().y();
         EXPECT_DOUBLE_EQ(bar->y1(), y);
@@ -302,9 +302,9 @@ TEST(LayoutPrimitives, StackedFractionInABox)
         EXPECT_DOUBLE_EQ(ink.bottom(), foot.bottom());
         const bool closed = num->top() + num->height() > y + 1e-9 || den->top() < y - 1e-9;
         EXPECT_EQ(closed, c.closes);
-        // Never nearer the bar than the clearance, nor the cell's edges when it fits.
-        EXPECT_GE(y - top.bottom(), clearance - 1e-9);
-        EXPECT_GE(foot.top() - y, clearance - 1e-9);
+        // Never nearer the bar than its gap, nor the cell's edges than the clearance when it fits.
+        EXPECT_GE(y - top.bottom(), barGap - 1e-9);
+        EXPECT_GE(foot.top() - y, barGap - 1e-9);
         if (c.fits) {
             EXPECT_GE(ink.top(), box.top() + clearance - 1e-9);
             EXPECT_LE(ink.bottom(), box.bottom() - clearance + 1e-9);

@@ -150,6 +150,14 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
             text(f, n("txtTarget"), d - 1, n("9999"));
         }
     };
+    // Fraction types: whole numbers from `low` to `high`, both activities mixed (where the
+    // type has a choice of them).
+    static const auto wholeParts = [](const char* low, const char* high) -> OptionSetter {
+        return [low, high](WorksheetForm& f) {
+            range(f, n("txtRange"), n(low), n(high));
+            option(f, n("optActivities"), 2);
+        };
+    };
     static const std::map<QString, OptionSetter> table = {
         {n("frmAlgebraEquations"), templates},
         {n("frmMultipleOperations"), templates},
@@ -307,22 +315,10 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
                      text(f, n("txtFraction"), k, n("12"));
          }},
         // The fraction types with whole parts: the longest whole numbers, both activities.
-        {n("frmFractionsMultDiv"),
-         [](WorksheetForm& f) {
-             range(f, n("txtRange"), n("90"), n("99"));
-             option(f, n("optActivities"), 2);
-         }},
-        {n("frmFractionsMixedOps"), [](WorksheetForm& f) { range(f, n("txtRange"), n("90"), n("99")); }},
-        {n("frmFractionsWholeNum"),
-         [](WorksheetForm& f) {
-             range(f, n("txtRange"), n("10000"), n("99999"));
-             option(f, n("optActivities"), 2);
-         }},
-        {n("frmFractionsWholeDiv"),
-         [](WorksheetForm& f) {
-             range(f, n("txtRange"), n("1000"), n("9999"));
-             option(f, n("optActivities"), 2);
-         }},
+        {n("frmFractionsMultDiv"), wholeParts("90", "99")},
+        {n("frmFractionsMixedOps"), wholeParts("90", "99")},
+        {n("frmFractionsWholeNum"), wholeParts("10000", "99999")},
+        {n("frmFractionsWholeDiv"), wholeParts("1000", "9999")},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
         // The answer tables: pairs of the largest numbers, the longest lists.

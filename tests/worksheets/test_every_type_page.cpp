@@ -653,7 +653,6 @@ QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 const std::map<std::string, const char*>& KnownFaults()
 {
     static const std::map<std::string, const char*> faults = {
-        {"frmPercentConversions", "a fraction's terms stand less than a point from the rules of its row"},
         {"frmGraphPaper", "at the widest options the axis numbers stand less than a point from the grid lines"},
         {"frmGraphPaper4", "at the widest options the axis numbers stand less than a point from the grid lines"},
         {"frmFactors", "at the widest options the number pairs, lists and heads stand less than a point from the row rules"},

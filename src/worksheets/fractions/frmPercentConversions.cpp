@@ -30,6 +30,8 @@ constexpr int kMaxRows = 30;
 constexpr int kRowElements = kMaxRows + 1;
 constexpr int kRules = kMaxRows + 2;
 constexpr int kCellFrames = 4 * (kMaxRows + 2);
+// One point on the printed page, in page units.
+constexpr double kPrintedPoint = 0.5;
 
 
 NumerationForm::WindowValues conversionValues()
@@ -350,10 +352,12 @@ namespace tv {
 void frmPercentConversions::LayOutFractions(int n)
 {
     // The fractions a size below the worksheet's, all at one size: the largest at which every
-    // fraction's figures stand clear of its cell's rules, closing up on their bars where a
-    // low row needs it. Only where a page cannot hold even the smallest print size so (wide
-    // margins across a landscape sheet) do they go smaller still, in proportion.
-    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + 0.25;
+    // fraction's figures stand a point of paper clear of its cell's rules, closing up on their
+    // bars (to half a point) where a low row needs it. Only where a page cannot hold even the
+    // smallest print size so (wide margins across a landscape sheet) do they go smaller
+    // still, in proportion.
+    const double gap = PrintedHalfWidth(linHorizontal[1]) + kPrintedPoint;
+    const double barGap = PrintedHalfWidth(linLine[1]) + kPrintedPoint / 2;
     // `whole`: every fraction is placed and measured; otherwise the placing stops at the
     // first fraction too big (the size is given up and the next one places them all again).
     auto place = [&](double size, bool whole) {
@@ -366,7 +370,7 @@ void frmPercentConversions::LayOutFractions(int n)
             const Shape& cell = Shape1[4 * i + 3];
             over = std::max(over, LayoutStackedFractionInBox(&linLine[i], &numerator, &denominator,
                                                              QRectF(cell.left(), cell.top(), cell.width(), cell.height()),
-                                                             gap, kTableCellPad));
+                                                             gap, barGap, kTableCellPad));
         }
         return over;
     };

@@ -35,8 +35,6 @@ const PictureRegistration graphDotPicture(kGraphDot, QSizeF(0.75, 0.75), [](QPai
 });
 
 constexpr double kDotSide = 0.75;
-// Printer dots per page unit: 300 per inch, 36 page units per inch.
-constexpr double kDotsPerUnit = 300.0 / 36.0;
 // Labels keep this far inside the paper's edge.
 constexpr double kPaperInset = 9;
 // The smallest label sizes, below the print size "8": 7 and 6 points.
@@ -206,12 +204,7 @@ QString GraphPaperForm::AxisLetter(int position)
     return text;
 }
 
-double GraphPaperForm::InkHalfWidth(const Line& line)
-{
-    bool ok = false;
-    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
-    return (ok && dots >= 0 ? dots : 5.0) / kDotsPerUnit / 2;
-}
+double GraphPaperForm::InkHalfWidth(const Line& line) { return PrintedHalfWidth(line); }
 
 std::vector<double> GraphPaperForm::LabelSizes(double worksheetSize)
 {
