@@ -63,10 +63,7 @@ double ruleDropBelow(const Line* rule, std::initializer_list<const Label*> row)
     for (const Label* l : row)
         if (shown(l))
             overhang = std::max(overhang, l->ink().bottom() - (l->top() + l->height()));
-    double pen = 0;
-    if (rule)
-        pen = std::max(rule->borderWidth() * kCanvasPixel, 2 * PrintedHalfWidth(*rule));
-    return overhang + pen / 2 + kRuleInkGap;
+    return overhang + (rule ? RuleInkWidth(*rule) / 2 : 0) + kRuleInkGap;
 }
 
 // Where the header's columns and rules stand, by whether and where the picture shows.

@@ -7,6 +7,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
 #include "print/PrinterSurface.h"
 
@@ -288,6 +289,8 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
         }
     }
 }
+
+double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, 2 * PrintedHalfWidth(rule)); }
 
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
 {

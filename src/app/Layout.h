@@ -98,6 +98,11 @@ double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominato
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
 
+// The width a rule's ink takes on the page (page units): the wider of its pen on the canvas
+// and its printed pen (twice PrintedHalfWidth). Text that keeps clear of a rule keeps half of
+// it from the rule's path.
+double RuleInkWidth(const Line& rule);
+
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
 // tagged Draw = "Circle" and its Radius so that the printer draws them too.
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size);

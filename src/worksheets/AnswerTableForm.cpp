@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
@@ -43,8 +44,9 @@ constexpr double kSmallestSize = 0.5;
 // Labels stacked in one cell stand closer than their boxes by this share of a line: their
 // boxes hold room above the figures and below the commas that the printed text never uses.
 constexpr double kStackOverlap = 0.15;
-// Room between a text's ink and the edge of a rule above or below it.
-constexpr double kRuleClearance = 0.25;
+// Room between a text's ink and the ink of a rule above or below it: a point on paper, and a
+// little over for the glyph outlines, which the printer measures at twice the canvas's size.
+constexpr double kRuleClearance = 0.52;
 // The height a row keeps for its circled question number (radius 3, standing 0.75 below
 // the row's middle).
 constexpr double kNumberCircleRoom = 2 * (3 + 0.75);
@@ -650,7 +652,7 @@ void AnswerTableForm::FinalLayout()
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("DrawTable", [&] { DrawTable(); });
     // Room kept between a text's ink and the middle of the rules above and below it.
-    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + kRuleClearance;
+    const double gap = RuleInkWidth(linHorizontal[1]) / 2 + kRuleClearance;
     // The rows share the table evenly while every list stands at a readable size at least;
     // otherwise each row takes the height its texts need at the largest size the table
     // holds, and the rows that need less share what is left.

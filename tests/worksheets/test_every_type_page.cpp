@@ -655,8 +655,6 @@ const std::map<std::string, const char*>& KnownFaults()
     static const std::map<std::string, const char*> faults = {
         {"frmGraphPaper", "at the widest options the axis numbers stand less than a point from the grid lines"},
         {"frmGraphPaper4", "at the widest options the axis numbers stand less than a point from the grid lines"},
-        {"frmFactors", "at the widest options the number pairs, lists and heads stand less than a point from the row rules"},
-        {"frmMultiples", "at the widest options the lists stand less than a point from the row rules"},
         {"frmAcrossDowns", "four-figure sums stand less than a point from their cell's side"},
     };
     return faults;
