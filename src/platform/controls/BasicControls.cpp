@@ -236,6 +236,11 @@ void CheckBox::click()
     raiseEvent("Click", onClick, *this);
 }
 
+void CheckBox::setCaptionSpacing(int pixels)
+{
+    m_box->setStyleSheet(QStringLiteral("QCheckBox { spacing: %1px; }").arg(pixels));
+}
+
 QString CheckBox::caption() const { return m_box->text(); }
 void CheckBox::setCaption(const QString& c) { m_box->setText(c); }
 

@@ -83,6 +83,9 @@ public:
     QString caption() const;
     void setCaption(const QString& c);
     void click();  // as the user's click: toggles checked and unchecked
+    // The gap between the box and its caption, in pixels: a row of short captions set close
+    // together keeps each caption nearer its own box than the next one.
+    void setCaptionSpacing(int pixels);
 
     std::function<void(CheckBox&)> onClick;
 
