@@ -218,14 +218,6 @@ void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, doub
     denominator->setLeft(middle - denominator->width() / 2);
 }
 
-double PrintedHalfWidth(const Line& line)
-{
-    bool ok = false;
-    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
-    // The printed page is the canvas at twice its size.
-    return PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2 / 2;
-}
-
 QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& denominator)
 {
     QRectF ink = QRectF(QPointF(std::min(bar.x1(), bar.x2()), bar.y1()), QPointF(std::max(bar.x1(), bar.x2()), bar.y1()));
@@ -290,7 +282,21 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
     }
 }
 
-double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, 2 * PrintedHalfWidth(rule)); }
+double RulePrintedWidth(const Line& rule)
+{
+    bool ok = false;
+    const double dots = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
+    return PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2;
+}
+
+double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
+
+double TextRoomFromRule(const Line& rule)
+{
+    // Half a unit is a point of paper. The printer's outline of a glyph, measured at twice
+    // the canvas's size, passes the canvas's by half a hundredth of a unit at most.
+    return std::max(RulePrintedWidth(rule) / 2 + 0.5, rule.borderWidth() * kCanvasPixel / 2) + 0.005;
+}
 
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
 {

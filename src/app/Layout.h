@@ -75,10 +75,6 @@ void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, La
 // Visibility is the caller's.
 void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, double x, double y, bool centred);
 
-// Half the width a line prints at, in page units: its PrintWidth tag in printer dots, or the
-// printer's own pen where it has none.
-double PrintedHalfWidth(const Line& line);
-
 // The ink of a fraction term as it stands: from the top of the numerator's figures to the
 // foot of the denominator's, across the wider of them and the bar. A label without a caption
 // adds nothing.
@@ -98,10 +94,17 @@ double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominato
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
 
+// The width of a rule's printed pen (page units): its PrintWidth tag in printer dots (the
+// printer's own pen where it has none), the printed page being the canvas at twice its size.
+double RulePrintedWidth(const Line& rule);
+
 // The width a rule's ink takes on the page (page units): the wider of its pen on the canvas
-// and its printed pen (twice PrintedHalfWidth). Text that keeps clear of a rule keeps half of
-// it from the rule's path.
+// and its printed pen.
 double RuleInkWidth(const Line& rule);
+
+// How far a text's ink keeps from the path of a rule beside it (page units): a point of paper
+// from the printed rule's ink, and clear of the rule on the canvas.
+double TextRoomFromRule(const Line& rule);
 
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
 // tagged Draw = "Circle" and its Radius so that the printer draws them too.

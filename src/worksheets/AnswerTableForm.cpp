@@ -44,9 +44,6 @@ constexpr double kSmallestSize = 0.5;
 // Labels stacked in one cell stand closer than their boxes by this share of a line: their
 // boxes hold room above the figures and below the commas that the printed text never uses.
 constexpr double kStackOverlap = 0.15;
-// Room between a text's ink and the ink of a rule above or below it: a point on paper, and a
-// little over for the glyph outlines, which the printer measures at twice the canvas's size.
-constexpr double kRuleClearance = 0.52;
 // The height a row keeps for its circled question number (radius 3, standing 0.75 below
 // the row's middle).
 constexpr double kNumberCircleRoom = 2 * (3 + 0.75);
@@ -530,10 +527,10 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& m
         Label& head = lblHeader[c];
         head.setCaption(m_table.headers.value(c - 1));
         head.setVisible(c <= columns);
+        // Centred across its cell and, by its ink (the capitals stand low in the label), down it.
         if (c <= columns)
             sizes.headers[c - 1] = PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap, memo);
     }
-    AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
     // Each cell at the largest size that fits it; then the numbers and the single answers
     // of the third column all take the smallest size of their column, so that a longer
     // number does not stand smaller than its neighbours (they are placed once that is known).
@@ -652,7 +649,7 @@ void AnswerTableForm::FinalLayout()
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("DrawTable", [&] { DrawTable(); });
     // Room kept between a text's ink and the middle of the rules above and below it.
-    const double gap = RuleInkWidth(linHorizontal[1]) / 2 + kRuleClearance;
+    const double gap = TextRoomFromRule(linHorizontal[1]);
     // The rows share the table evenly while every list stands at a readable size at least;
     // otherwise each row takes the height its texts need at the largest size the table
     // holds, and the rows that need less share what is left.

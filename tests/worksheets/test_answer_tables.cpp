@@ -62,8 +62,8 @@ const TableSet kSets[] = {
     {"FactorsNoEndsLarge", Kind::Factors, 0, false, "1", "9999", {7.5, 7.5, 7.5}, false},
     {"FactorsFromZero", Kind::Factors, 0, true, "0", "40"},
     {"Gcf", Kind::Factors, 1, true, "10", "100", {7.1, 0, 0}, false},
-    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {6.4, 7.1, 7.5}, false},
-    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {6.1, 6.75, 7.5}, false},
+    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {6.75, 7.5, 7.5}, false},
+    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {6.1, 7.1, 7.5}, false},
     {"GcfFromZero", Kind::Factors, 1, true, "0", "60", {7.1, 0, 0}, false},
     {"Multiples", Kind::Multiples, 0, false, "2", "20"},
     {"MultiplesLarge", Kind::Multiples, 0, false, "0", "999"},
@@ -282,12 +282,12 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
     checkRows(w, set, n);
     if (::testing::Test::HasFatalFailure())
         return;
-    // A text's ink keeps a point (half a unit) on paper from a rule's ink, the wider of its
-    // pen on the canvas (0.75 a unit of width) and its printed pen (its PrintWidth in dots
-    // at 300 an inch, on paper twice the canvas's size).
+    // A text's ink keeps a point (half a unit) on paper from a rule's printed ink (its
+    // PrintWidth in dots at 300 an inch, on paper twice the canvas's size) and clear of its
+    // pen on the canvas (0.75 a unit of width).
     const Line* rule = w.line("linHorizontal", 1);
-    const double pen = std::max(0.75 * rule->borderWidth(), rule->tagValue(u"PrintWidth").toDouble() * 72 / 300 / 2);
-    const double clear = pen / 2 + 0.5;
+    const double clear =
+        std::max(rule->tagValue(u"PrintWidth").toDouble() * 72 / 300 / 4 + 0.5, 0.75 * rule->borderWidth() / 2);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     const bool pairs = pairsOf(set);
     std::vector<long long> drawn;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -273,48 +274,59 @@ double clearance(const Ink& text, const Ink& rule)
 }
 
 // The page elements as the printer draws them, to tell which one drew an ink: a label or
-// text box by where its lines start, a line by its ends, a shape by its sides, and a figure
-// that a line draws (a division bracket's curve, an angle) by the nearest line with a figure.
+// text box by where its lines start, a line by its ends, a shape by its sides, a number's
+// ring by its middle, and a figure that a line draws (a division bracket's curve, an angle)
+// by the nearest line with a figure. The places the printer starts them at are looked up
+// first; a page of many elements is searched through only for what they miss.
 class PageElements {
 public:
-    PageElements(const std::vector<Element*>& onPage, double h) : m_onPage(onPage), m_h(h) {}
+    PageElements(const std::vector<Element*>& onPage, double h) : m_onPage(onPage), m_h(h)
+    {
+        for (const Element* e : onPage) {
+            if (dynamic_cast<const TextElement*>(e)) {
+                m_starts.emplace(key(QPointF(X(e->left()), 2 * e->top())), e);
+                if (GetTagValue(e, QStringLiteral("Draw")) == QLatin1String("Circle"))
+                    m_starts.emplace(key(middle(*e)), e);
+            } else if (const auto* l = dynamic_cast<const Line*>(e)) {
+                const QPointF a(X(l->x1()), 2 * l->y1()), b(X(l->x2()), 2 * l->y2());
+                m_lines.emplace(key(a, b), e);
+                m_lines.emplace(key(b, a), e);
+            } else if (dynamic_cast<const Shape*>(e)) {
+                const double left = X(e->left()), top = 2 * e->top();
+                const double right = X(e->left() + e->width()), bottom = 2 * (e->top() + e->height());
+                for (const auto& [a, b] : {std::pair{QPointF(left, top), QPointF(right, top)},
+                                           std::pair{QPointF(left, top), QPointF(left, bottom)},
+                                           std::pair{QPointF(right, top), QPointF(right, bottom)},
+                                           std::pair{QPointF(left, bottom), QPointF(right, bottom)}})
+                    m_lines.emplace(key(a, b), e);
+            }
+        }
+    }
 
     const Element* of(const Ink& ink) const
     {
         const PrintOp& op = ink.op;
+        if (op.kind == PrintOp::Kind::Text || isRing(op)) {
+            const auto [from, to] = m_starts.equal_range(key(isRing(op) ? op.rect.center() : op.p1));
+            for (auto it = from; it != to; ++it)
+                if (drew(*it->second, ink))
+                    return it->second;
+        } else if (op.kind == PrintOp::Kind::Line) {
+            const auto [from, to] = m_lines.equal_range(key(op.p1, op.p2));
+            if (from != to)
+                return from->second;
+        }
         const Element* figure = nullptr;
         double nearest = std::numeric_limits<double>::infinity();
         for (const Element* e : m_onPage) {
-            if (op.kind == PrintOp::Kind::Text) {
-                // A text's first line prints at the element's top; the further lines of a
-                // caption of several below it, within the element.
-                const auto* t = dynamic_cast<const TextElement*>(e);
-                if (t && near(op.p1.x(), X(e->left())) && captionOf(*t).contains(op.text.trimmed()) &&
-                    (near(op.p1.y(), 2 * e->top()) || (captionOf(*t) != op.text && op.p1.y() > 2 * e->top() &&
-                                                       op.p1.y() < 2 * (e->top() + e->height()))))
-                    return e;
-            } else if (op.kind == PrintOp::Kind::Arc && std::abs(op.sweepDeg) >= 360) {
-                // A question number's ring, round the label's middle.
-                if (GetTagValue(e, QStringLiteral("Draw")) == QLatin1String("Circle") &&
-                    same(op.rect.center(), QPointF(X(e->left() + e->width() / 2), 2 * (e->top() + e->height() / 2))))
-                    return e;
-            } else if (const auto* l = dynamic_cast<const Line*>(e)) {
-                const QPointF a(X(l->x1()), 2 * l->y1()), b(X(l->x2()), 2 * l->y2());
-                if (op.kind == PrintOp::Kind::Line && ((same(op.p1, a) && same(op.p2, b)) || (same(op.p1, b) && same(op.p2, a))))
-                    return e;
-                if (GetTagValue(e, QStringLiteral("GraphicsPrint")) == QLatin1String("True")) {
-                    const double d = std::min(pointToBox(a, ink.box), pointToBox(b, ink.box));
-                    if (d < nearest)
-                        nearest = d, figure = e;
-                }
-            } else if (dynamic_cast<const Shape*>(e) && op.kind == PrintOp::Kind::Line) {
-                const QRectF r(QPointF(X(e->left()), 2 * e->top()), QPointF(X(e->left() + e->width()), 2 * (e->top() + e->height())));
-                const QRectF path = QRectF(op.p1, op.p2).normalized();
-                if ((near(path.left(), r.left()) || near(path.left(), r.right())) && near(path.top(), r.top()) &&
-                    (near(path.bottom(), r.bottom()) || near(path.bottom(), r.top())))
-                    return e;
-                if (near(path.top(), r.bottom()) && near(path.left(), r.left()) && near(path.right(), r.right()))
-                    return e;
+            if (drew(*e, ink))
+                return e;
+            const auto* l = dynamic_cast<const Line*>(e);
+            if (l && op.kind != PrintOp::Kind::Text && GetTagValue(e, QStringLiteral("GraphicsPrint")) == QLatin1String("True")) {
+                const double d = std::min(pointToBox(QPointF(X(l->x1()), 2 * l->y1()), ink.box),
+                                          pointToBox(QPointF(X(l->x2()), 2 * l->y2()), ink.box));
+                if (d < nearest)
+                    nearest = d, figure = e;
             }
         }
         return figure;
@@ -329,7 +341,12 @@ public:
     }
 
 private:
+    using Key = std::array<qint64, 4>;
+    static qint64 grid(double v) { return std::llround(v * 1000); }
+    static Key key(QPointF a, QPointF b = QPointF()) { return {grid(a.x()), grid(a.y()), grid(b.x()), grid(b.y())}; }
+    static bool isRing(const PrintOp& op) { return op.kind == PrintOp::Kind::Arc && std::abs(op.sweepDeg) >= 360; }
     double X(double x) const { return 2 * x - m_h; }
+    QPointF middle(const Element& e) const { return QPointF(X(e.left() + e.width() / 2), 2 * (e.top() + e.height() / 2)); }
     static bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
     static bool same(QPointF a, QPointF b) { return near(a.x(), b.x()) && near(a.y(), b.y()); }
     static QString captionOf(const TextElement& t)
@@ -339,8 +356,39 @@ private:
         return static_cast<const PageTextBox&>(t).text();
     }
 
+    // Whether the element printed the ink, as the printer draws it.
+    bool drew(const Element& e, const Ink& ink) const
+    {
+        const PrintOp& op = ink.op;
+        if (op.kind == PrintOp::Kind::Text) {
+            // A text's first line prints at the element's top; the further lines of a caption
+            // of several below it, within the element.
+            const auto* t = dynamic_cast<const TextElement*>(&e);
+            return t && near(op.p1.x(), X(e.left())) && captionOf(*t).contains(op.text.trimmed()) &&
+                   (near(op.p1.y(), 2 * e.top()) ||
+                    (captionOf(*t) != op.text && op.p1.y() > 2 * e.top() && op.p1.y() < 2 * (e.top() + e.height())));
+        }
+        if (isRing(op))
+            return GetTagValue(&e, QStringLiteral("Draw")) == QLatin1String("Circle") && same(op.rect.center(), middle(e));
+        if (op.kind != PrintOp::Kind::Line)
+            return false;
+        if (const auto* l = dynamic_cast<const Line*>(&e)) {
+            const QPointF a(X(l->x1()), 2 * l->y1()), b(X(l->x2()), 2 * l->y2());
+            return (same(op.p1, a) && same(op.p2, b)) || (same(op.p1, b) && same(op.p2, a));
+        }
+        if (dynamic_cast<const Shape*>(&e)) {
+            const QRectF r(QPointF(X(e.left()), 2 * e.top()), QPointF(X(e.left() + e.width()), 2 * (e.top() + e.height())));
+            const QRectF path = QRectF(op.p1, op.p2).normalized();
+            return ((near(path.left(), r.left()) || near(path.left(), r.right())) && near(path.top(), r.top()) &&
+                    (near(path.bottom(), r.bottom()) || near(path.bottom(), r.top()))) ||
+                   (near(path.top(), r.bottom()) && near(path.left(), r.left()) && near(path.right(), r.right()));
+        }
+        return false;
+    }
+
     const std::vector<Element*>& m_onPage;
     double m_h;
+    std::multimap<Key, const Element*> m_starts, m_lines;
 };
 
 // How a text and a line of its own question that belong together may stand closer than
@@ -655,7 +703,6 @@ const std::map<std::string, const char*>& KnownFaults()
     static const std::map<std::string, const char*> faults = {
         {"frmGraphPaper", "at the widest options the axis numbers stand less than a point from the grid lines"},
         {"frmGraphPaper4", "at the widest options the axis numbers stand less than a point from the grid lines"},
-        {"frmAcrossDowns", "four-figure sums stand less than a point from their cell's side"},
     };
     return faults;
 }

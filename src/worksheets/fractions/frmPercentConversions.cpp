@@ -353,13 +353,11 @@ void frmPercentConversions::LayOutFractions(int n)
 {
     // The fractions a size below the worksheet's, all at one size: the largest at which every
     // fraction's figures stand a point of paper clear of its cell's rules, closing up on their
-    // bars (to half a point) where a low row needs it. Only where a page cannot hold even the
-    // smallest print size so (wide margins across a landscape sheet) do they go smaller
-    // still, in proportion. The room is reckoned on paper, from the printed rules: the
-    // canvas draws its rules a pixel wide, wider for their size, and there the figures keep
-    // a third of a unit clear of them.
-    const double gap = PrintedHalfWidth(linHorizontal[1]) + kPrintedPoint;
-    const double barGap = PrintedHalfWidth(linLine[1]) + kPrintedPoint / 2;
+    // bars (to half a point of paper) where a low row needs it. Only where a page cannot hold
+    // even the smallest print size so (wide margins across a landscape sheet) do they go
+    // smaller still, in proportion.
+    const double gap = TextRoomFromRule(linHorizontal[1]);
+    const double barGap = RulePrintedWidth(linLine[1]) / 2 + kPrintedPoint / 2;
     // `whole`: every fraction is placed and measured; otherwise the placing stops at the
     // first fraction too big (the size is given up and the next one places them all again).
     auto place = [&](double size, bool whole) {

@@ -204,7 +204,7 @@ QString GraphPaperForm::AxisLetter(int position)
     return text;
 }
 
-double GraphPaperForm::InkHalfWidth(const Line& line) { return PrintedHalfWidth(line); }
+double GraphPaperForm::InkHalfWidth(const Line& line) { return RulePrintedWidth(line) / 2; }
 
 std::vector<double> GraphPaperForm::LabelSizes(double worksheetSize)
 {
