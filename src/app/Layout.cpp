@@ -26,6 +26,14 @@ T* at(const std::vector<T*>& v, int i)
 
 double rightOf(const Element* e) { return e->left() + e->width(); }
 
+// The ink of a one-line label's caption where the label stands; empty for no caption.
+QRectF labelInk(const Label& label)
+{
+    if (label.caption().isEmpty())
+        return {};
+    return textInk(label.caption(), label.font()).translated(label.left(), label.top());
+}
+
 // Width of a number text from the end of its whole part on: from its decimal separator,
 // or from the blank before a remainder ("35 r13"); 0 for a whole number.
 double fractionWidth(const Label& label)
@@ -210,6 +218,42 @@ void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, doub
     denominator->setLeft(middle - denominator->width() / 2);
 }
 
+QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& denominator)
+{
+    QRectF ink = QRectF(QPointF(std::min(bar.x1(), bar.x2()), bar.y1()), QPointF(std::max(bar.x1(), bar.x2()), bar.y1()));
+    for (const QRectF& figures : {labelInk(numerator), labelInk(denominator)}) {
+        if (figures.isEmpty())
+            continue;
+        ink.setLeft(std::min(ink.left(), figures.left()));
+        ink.setRight(std::max(ink.right(), figures.right()));
+        ink.setTop(std::min(ink.top(), figures.top()));
+        ink.setBottom(std::max(ink.bottom(), figures.bottom()));
+    }
+    return ink;
+}
+
+double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominator, const QRectF& box, double clearance,
+                                  double barGap, double pad)
+{
+    if (!bar || !numerator || !denominator)
+        return 0;
+    const double y = box.top() + box.height() / 2;
+    LayoutStackedFraction(bar, numerator, denominator, box.left() + box.width() / 2, y, true);
+    const double roomAbove = y - box.top() - clearance, roomBelow = box.bottom() - clearance - y;
+    // Each label closes up on the bar as far as its figures need, and the bar lets it.
+    const QRectF top = labelInk(*numerator), foot = labelInk(*denominator);
+    if (!top.isEmpty() && y - top.top() > roomAbove)
+        numerator->setTop(numerator->top() + std::max(0.0, std::min(y - top.top() - roomAbove, y - barGap - top.bottom())));
+    if (!foot.isEmpty() && foot.bottom() - y > roomBelow)
+        denominator->setTop(denominator->top() - std::max(0.0, std::min(foot.bottom() - y - roomBelow, foot.top() - y - barGap)));
+    const QRectF ink = StackedFractionInk(*bar, *numerator, *denominator);
+    double over = ink.width() / std::max(box.width() - 2 * pad, 0.01);
+    over = std::max(over, (y - ink.top()) / std::max(roomAbove, 0.01));
+    over = std::max(over, (ink.bottom() - y) / std::max(roomBelow, 0.01));
+    // Figures closed up to the very edge of their room fit, whatever the rounding says.
+    return over <= 1 + 1e-9 ? std::min(over, 1.0) : over;
+}
+
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells)
 {
@@ -241,10 +285,8 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
 double RulePrintedWidth(const Line& rule)
 {
     bool ok = false;
-    double printed = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
-    if (!ok)
-        printed = kDefaultPrintWidth;
-    return PrinterSurface::pixelsToPoints(printed) / 2;
+    const double dots = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
+    return PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2;
 }
 
 double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }

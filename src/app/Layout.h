@@ -9,6 +9,7 @@
 // coordinates are page units. A missing element (nullptr) is skipped and the rest of the
 // placement goes on.
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -74,14 +75,27 @@ void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, La
 // Visibility is the caller's.
 void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, double x, double y, bool centred);
 
+// The ink of a fraction term as it stands: from the top of the numerator's figures to the
+// foot of the denominator's, across the wider of them and the bar. A label without a caption
+// adds nothing.
+QRectF StackedFractionInk(const Line& bar, const Label& numerator, const Label& denominator);
+
+// A fraction term in the middle of a box (a table cell): LayoutStackedFraction in its centred
+// form on the box's middle. Where the figures then come nearer than `clearance` to the box's
+// top or bottom, the numerator moves down towards the bar and the denominator up, neither
+// nearer to the bar's middle than `barGap`. Returns how many times too big the term is for
+// the box less `clearance` above and below and `pad` at each side: 1 or less when it fits.
+double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominator, const QRectF& box, double clearance,
+                                  double barGap, double pad);
+
 // A grid of `count` cell shapes (`perRow` a row, `rows` rows) over the area, each with a
 // square inner shape near its top. Elements are given as arrays indexed 1..count (index 0
 // unused); shorter arrays end the grid.
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
 
-// The width of a rule's printed pen (page units): its PrintWidth tag in printer dots, the
-// printed page being the canvas at twice its size.
+// The width of a rule's printed pen (page units): its PrintWidth tag in printer dots (the
+// printer's own pen where it has none), the printed page being the canvas at twice its size.
 double RulePrintedWidth(const Line& rule);
 
 // The width a rule's ink takes on the page (page units): the wider of its pen on the canvas

@@ -145,7 +145,7 @@ double storeInto(float& e, double v)
 }
 double storeInto(double& e, double v) { e = v; return e; }
 
-void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& store, qint16 n, bool includeMaximum)
+void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& store, qint16 n)
 {
     QStringList& list = processScratch().lstReserved;
     list.clear();
@@ -159,7 +159,7 @@ void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& st
     for (int q = 1; q <= n; ++q) {
         for (int t = 0; t < kListTries; ++t) {
             const double bound = negative ? mx : spreadBound(mx, d);
-            const double stored = store(q, mn + intOf(Rnd() * (bound - mn + (includeMaximum ? 1 : 0))));
+            const double stored = store(q, mn + intOf(Rnd() * (bound - mn + 1)));
             const QString text = NumberText(stored);
             if (!list.contains(text)) {
                 list.append(text);

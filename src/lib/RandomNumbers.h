@@ -61,8 +61,7 @@ StoreValue storeFor(Array& values)
         return storeInto(values[q], v);
     };
 }
-void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& store, qint16 n,
-                bool includeMaximum = true);
+void getNumbers(const Bound& minimum, const Bound& maximum, const StoreValue& store, qint16 n);
 void getTwoNumbers(const Bound& min1, const Bound& max1, const Bound& min2, const Bound& max2,
                    const StoreValue& first, const StoreValue& second, qint16 n, bool limitSum,
                    qint16 sumLimit, bool secondBelowFirst, bool limitDifference,
@@ -95,14 +94,6 @@ template <class Array>
 void GetNumbers(const Bound& minimum, const Bound& maximum, Array& values, qint16 n)
 {
     detail::getNumbers(minimum, maximum, detail::storeFor(values), n);
-}
-
-// The same with the maximum itself never drawn: values from minimum up to one below the
-// maximum (the fraction worksheets' whole-number ranges); equal bounds give the minimum.
-template <class Array>
-void GetNumbersBelowMaximum(const Bound& minimum, const Bound& maximum, Array& values, qint16 n)
-{
-    detail::getNumbers(minimum, maximum, detail::storeFor(values), n, false);
 }
 
 // Operand pairs for the two-operand drills, first(q) and second(q) for q = 1..n, with the

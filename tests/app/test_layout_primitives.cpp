@@ -267,6 +267,51 @@ TEST(LayoutProblems, StackedFractionSitsOnItsBar)
     EXPECT_DOUBLE_EQ(bar->x1(), 100);
 }
 
+// A fraction in a table cell: centred as LayoutStackedFraction centres it while the cell has
+// room; in a lower cell its figures close up on the bar, never nearer to it than the bar's
+// gap; what no closing can hold, and a cell too narrow, say how many times too big.
+TEST(LayoutPrimitives, StackedFractionInABox)
+{
+    const double clearance = 0.74, barGap = 0.49;
+    struct Case {
+        const char* name;
+        double width, height;
+        bool fits, closes;
+    } cases[] = {
+        {"roomy", 60, 16, true, false},
+        {"low", 60, 8.1, true, true},
+        {"too low", 60, 6.5, false, true},
+        {"too narrow", 8, 16, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutPage p;
+        Label* num = p.label("93", 3.75);
+        Label* den = p.label("100", 3.75);
+        Line* bar = p.line();
+        const QRectF box(20, 40, c.width, c.height);
+        const double over = LayoutStackedFractionInBox(bar, num, den, box, clearance, barGap, 1.5);
+        EXPECT_EQ(over <= 1, c.fits) << over;
+        const double y = box.center().y();
+        EXPECT_DOUBLE_EQ(bar->y1(), y);
+        EXPECT_NEAR((bar->x1() + bar->x2()) / 2, box.center().x(), 1e-9);
+        const QRectF ink = StackedFractionInk(*bar, *num, *den);
+        const QRectF top = textInk("93", num->font()).translated(num->left(), num->top());
+        const QRectF foot = textInk("100", den->font()).translated(den->left(), den->top());
+        EXPECT_DOUBLE_EQ(ink.top(), top.top());
+        EXPECT_DOUBLE_EQ(ink.bottom(), foot.bottom());
+        const bool closed = num->top() + num->height() > y + 1e-9 || den->top() < y - 1e-9;
+        EXPECT_EQ(closed, c.closes);
+        // Never nearer the bar than its gap, nor the cell's edges than the clearance when it fits.
+        EXPECT_GE(y - top.bottom(), barGap - 1e-9);
+        EXPECT_GE(foot.top() - y, barGap - 1e-9);
+        if (c.fits) {
+            EXPECT_GE(ink.top(), box.top() + clearance - 1e-9);
+            EXPECT_LE(ink.bottom(), box.bottom() - clearance + 1e-9);
+        }
+    }
+}
+
 TEST(LayoutGrids, ShapeNumberAndSquareGrids)
 {
     ElementHost host;

@@ -4,13 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "lib/Rational.h"
-#include "lib/RandomNumbers.h"
 #include "lib/runtime/NumberLocale.h"
-#include "lib/runtime/Random.h"
 
 #include <limits>
-#include <set>
-#include <vector>
 
 using namespace tv;
 
@@ -88,20 +84,3 @@ TEST(Rational, ReadsNumberTextsOfTheLocaleExactly)
     }
 }
 
-// The whole-number ranges of the fraction worksheets never draw their maximum.
-TEST(RandomNumbers, NumbersBelowMaximumNeverDrawTheMaximum)
-{
-    rng().seed(5);
-    rng().setClockReseedEnabled(false);
-    std::set<qint64> seen;
-    for (int round = 0; round < 200; ++round) {
-        std::vector<qint64> values(11);
-        GetNumbersBelowMaximum("0", "9", values, 10);
-        seen.insert(values.begin() + 1, values.end());
-        std::vector<qint64> same(3);
-        GetNumbersBelowMaximum("0", "0", same, 2);
-        EXPECT_EQ(same[1], 0);
-    }
-    rng().setClockReseedEnabled(true);
-    EXPECT_EQ(seen, (std::set<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-}

@@ -151,6 +151,14 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
             text(f, n("txtTarget"), d - 1, n("9999"));
         }
     };
+    // Fraction types: whole numbers from `low` to `high`, both activities mixed (where the
+    // type has a choice of them).
+    static const auto wholeParts = [](const char* low, const char* high) -> OptionSetter {
+        return [low, high](WorksheetForm& f) {
+            range(f, n("txtRange"), n(low), n(high));
+            option(f, n("optActivities"), 2);
+        };
+    };
     static const std::map<QString, OptionSetter> table = {
         {n("frmAlgebraEquations"), templates},
         {n("frmMultipleOperations"), templates},
@@ -316,6 +324,11 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
                  text(f, n("txtUnits"), k, n("10")), text(f, n("txtStartAt"), k, n("-99")),
                      text(f, n("txtFraction"), k, n("12"));
          }},
+        // The fraction types with whole parts: the longest whole numbers, both activities.
+        {n("frmFractionsMultDiv"), wholeParts("90", "99")},
+        {n("frmFractionsMixedOps"), wholeParts("90", "99")},
+        {n("frmFractionsWholeNum"), wholeParts("10000", "99999")},
+        {n("frmFractionsWholeDiv"), wholeParts("1000", "9999")},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
         // The answer tables: pairs of the largest numbers, the longest lists.

@@ -703,7 +703,6 @@ QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 const std::map<std::string, const char*>& KnownFaults()
 {
     static const std::map<std::string, const char*> faults = {
-        {"frmPercentConversions", "a fraction's terms stand less than a point from the rules of its row"},
     };
     return faults;
 }

@@ -101,7 +101,7 @@ TEST(FractionConventions, NewWindowShowsTheDesignedOptionsAndTenVerticalSums)
             const long long n = wholeOf(part(w, "lblNum", k, i)->caption());
             const long long whole = wholeOf(part(w, "lblWhlNum", k, i)->caption());
             EXPECT_TRUE(d >= 2 && d <= 6 && n >= 1 && n < d) << n << "/" << d;
-            EXPECT_TRUE(whole >= 0 && whole <= 8) << whole;
+            EXPECT_TRUE(whole >= 0 && whole <= 9) << whole;
             EXPECT_EQ(part(w, "lblWhlNum", k, i)->visible(), whole != 0);
             // Whole parts stand 1.5 above the fraction digits.
             EXPECT_DOUBLE_EQ(part(w, "lblWhlNum", k, i)->fontSize(), part(w, "lblNum", k, i)->fontSize() + 1.5);
@@ -232,7 +232,9 @@ const AddSubSet kSets[] = {
     {"MixedRandomWidestVerticalCommon", 2, false, true, true, "0", "99", kEvery},
 };
 
-void checkAddSubPage(AddSubWindow& w, const AddSubSet& set)
+// Checks a page with its answers shown; `wholes` collects the whole parts the range gave
+// (every first one, and the second ones of sums, which no adjustment changes).
+void checkAddSubPage(AddSubWindow& w, const AddSubSet& set, std::set<long long>* wholes = nullptr)
 {
     std::set<long long> listed;
     for (int k : set.denominators)
@@ -251,13 +253,19 @@ void checkAddSubPage(AddSubWindow& w, const AddSubSet& set)
         const long long w1 = wholeOf(w.label("lblWhlNum1", i)->caption()), w2 = wholeOf(w.label("lblWhlNum2", i)->caption());
         const long long n1 = wholeOf(w.label("lblNum1", i)->caption()), d1 = wholeOf(w.label("lblDen1", i)->caption());
         const long long n2 = wholeOf(w.label("lblNum2", i)->caption()), d2 = wholeOf(w.label("lblDen2", i)->caption());
-        EXPECT_TRUE(w1 >= low && (w1 < high || low == high)) << w1;
+        EXPECT_TRUE(w1 >= low && w1 <= high) << w1;
         EXPECT_GE(w2, 0);
+        if (wholes) {
+            wholes->insert(w1);
+            if (f == 0)
+                wholes->insert(w2);
+        }
         EXPECT_TRUE(n1 >= 1 && n1 <= d1 && n2 >= 1 && n2 < d2) << n1 << "/" << d1 << " " << n2 << "/" << d2;
         if (set.common)
             EXPECT_EQ(d1, d2);
         if (f == 0) {
-            EXPECT_TRUE(listed.count(d1) && listed.count(d2) && n1 < d1 && w2 < high) << d1 << " " << d2;
+            EXPECT_TRUE(listed.count(d1) && listed.count(d2) && n1 < d1) << d1 << " " << d2;
+            EXPECT_TRUE(w2 >= low && w2 <= high) << w2;
             expectAnswer(w, 3, i, termValue(w, 1, i) + termValue(w, 2, i));
         } else {
             const Q difference = termValue(w, 1, i) - termValue(w, 2, i);
@@ -301,6 +309,30 @@ TEST_P(AddSubSweep, AnswersAreExactAndQuestionsStayApart)
         for (int i = 1; !set.vertical && i <= w->WS().Page().intQuestions; ++i)
             expectAnswerOnItsLine(w, 3, i);
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
+        if (HasFailure())
+            return;
+    }
+}
+
+// Both ends of the whole-number range are drawn: with Low 8 and High 9 every page of sums
+// and differences holds both, each answer exact.
+TEST(FractionsAddSub, WholePartsRunFromLowToHighBothIncluded)
+{
+    const AddSubSet set{"TopWholes", 2, false, false, false, "8", "9", {0, 1, 2, 3, 4}};
+    SeededRandom seed(160);
+    AddSubWindow w("frmFractionsAddSub");
+    select(w, "optActivities", set.activity);
+    select(w, "optOrientation", 1);
+    w.box("txtRange", 0)->setText(set.low);
+    w.box("txtRange", 1)->setText(set.high);
+    for (int page = 0; page < Sweep(20); ++page) {
+        SCOPED_TRACE(page);
+        w.box("txtQuestions")->setText(QString::number(2 + page % 39));
+        w->Generate();
+        w->Answers();
+        std::set<long long> wholes;
+        checkAddSubPage(w, set, &wholes);
+        EXPECT_EQ(wholes, (std::set<long long>{8, 9}));
         if (HasFailure())
             return;
     }

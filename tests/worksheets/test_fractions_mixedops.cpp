@@ -189,7 +189,7 @@ TEST(FractionsMultDiv, NewWindowAndTheExamples)
         EXPECT_EQ(w.label("lblOp", i)->caption(), App().TimesSign);
         for (const char* whole : {"lblWhlNum1", "lblWhlNum2"}) {
             const QString c = w.label(whole, i)->caption();
-            EXPECT_TRUE(c == "0" || c == "1") << c.toStdString();
+            EXPECT_TRUE(c == "0" || c == "1" || c == "2") << c.toStdString();
         }
     }
     // The examples: each product or quotient exact, with no fraction part where it is whole.
@@ -239,8 +239,11 @@ const SweepSet kSets[] = {
 
 class FractionOpsSweep : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
+// `wholes` collects the whole parts the range gave (the second ones of differences are
+// drawn again below the first).
 template <class W>
-void sweep(W& w, const SweepSet& set, int pages, const std::function<void(int)>& setCount)
+void sweep(W& w, const SweepSet& set, int pages, const std::function<void(int)>& setCount,
+           std::set<long long>* wholes = nullptr)
 {
     if (set.everyDenominator)
         checkEveryDenominator(w, 25);
@@ -261,8 +264,16 @@ void sweep(W& w, const SweepSet& set, int pages, const std::function<void(int)>&
             const int f = formatOf(w.label("lblNumber", i));
             checkQuestion(w, i, set.mixedOps ? f : f + 2, set.common);
             const long long w1 = wholeOf(w.label("lblWhlNum1", i)->caption());
+            const long long w2 = wholeOf(w.label("lblWhlNum2", i)->caption());
             const long long low = QString(set.low).toLongLong(), high = QString(set.high).toLongLong();
-            EXPECT_TRUE(w1 >= low && (w1 < high || low == high)) << w1;
+            const bool difference = set.mixedOps && f == 1;
+            EXPECT_TRUE(w1 >= low && w1 <= high) << w1;
+            EXPECT_TRUE(difference ? w2 <= w1 : w2 >= low && w2 <= high) << w2;
+            if (wholes) {
+                wholes->insert(w1);
+                if (!difference)
+                    wholes->insert(w2);
+            }
             expectAnswerOnItsLine(w, 3, i);
         }
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
@@ -291,6 +302,29 @@ TEST_P(FractionOpsSweep, AnswersAreExactAndQuestionsStayApart)
         MultDivWindow w("frmFractionsMultDiv", paper);
         quietly(w, [&] { w.template get<OptionButton>("optActivities", set.counts[0])->setValue(true); });
         sweep(w, set, pages, [&](int p) { w.box("txtQuestions")->setText(QString::number(p % 4 == 0 ? 40 : 1 + p % 40)); });
+    }
+}
+
+// Both ends of the whole-number range are drawn, each answer exact: 8 and 9 in every
+// operation, and the designed range's top of 2 in products and quotients.
+TEST(FractionOps, WholePartsRunFromLowToHighBothIncluded)
+{
+    SeededRandom seed(780);
+    const int pages = Sweep(20);
+    {
+        const SweepSet set{"MixedOpsTopWholes", true, {5, 5, 5, 5}, false, false, "8", "9", false};
+        MixedWindow w("frmFractionsMixedOps");
+        std::set<long long> wholes;
+        sweep(w, set, pages, [&](int) { setCounts(w, 5, 5, 5, 5); }, &wholes);
+        EXPECT_EQ(wholes, (std::set<long long>{8, 9}));
+    }
+    {
+        const SweepSet set{"MultDivDesignedRange", false, {2}, false, false, "0", "2", false};
+        MultDivWindow w("frmFractionsMultDiv");
+        quietly(w, [&] { w.template get<OptionButton>("optActivities", 2)->setValue(true); });
+        std::set<long long> wholes;
+        sweep(w, set, pages, [&](int p) { w.box("txtQuestions")->setText(QString::number(10 + p)); }, &wholes);
+        EXPECT_EQ(wholes, (std::set<long long>{0, 1, 2}));
     }
 }
 

@@ -221,8 +221,9 @@ const WholeSet kSets[] = {
     {"DivFractionsByWholes", true, 1, false, false, "1", "20", true},
 };
 
+// `wholes` collects the whole numbers of the questions.
 template <class W>
-void wholeSweep(W& w, const WholeSet& set, int pages)
+void wholeSweep(W& w, const WholeSet& set, int pages, std::set<long long>* wholes = nullptr)
 {
     if (set.every)
         checkEveryDenominator(w, 29);
@@ -249,6 +250,8 @@ void wholeSweep(W& w, const WholeSet& set, int pages)
             const long long a = wholeOf(w.label("lblNum1", i)->caption()), b = wholeOf(w.label("lblDen1", i)->caption());
             const long long whole = wholeOf(w.label("lblWhlNum1", i)->caption());
             ASSERT_TRUE(a >= 1 && a < b && whole >= 1) << a << "/" << b << " " << whole;
+            if (wholes)
+                wholes->insert(whole);
             const Q fraction = Q::make(a, b), wq = Q::make(whole, 1);
             Q expected;
             if (!set.divide)
@@ -260,7 +263,7 @@ void wholeSweep(W& w, const WholeSet& set, int pages)
                 EXPECT_EQ(expected.d, 1) << "a whole answer";
             if (!set.noRemainders) {
                 const long long high = QString(set.high).toLongLong();
-                EXPECT_TRUE(whole >= QString(set.low).toLongLong() && whole < high) << whole;
+                EXPECT_TRUE(whole >= QString(set.low).toLongLong() && whole <= high) << whole;
             }
             expectAnswerOnItsLine(w, 2, i);
         }
@@ -287,6 +290,28 @@ TEST_P(WholeSweep, AnswersAreExactAndQuestionsStayApart)
     } else {
         NumWindow w("frmFractionsWholeNum", paper);
         wholeSweep(w, set, pages);
+    }
+}
+
+// Both ends of the whole-number range are drawn, each answer exact: 99 and 100 in products,
+// 19 and 20 in quotients both ways.
+TEST(FractionsWhole, WholeNumbersRunFromLowToHighBothIncluded)
+{
+    SeededRandom seed(960);
+    const int pages = Sweep(20);
+    {
+        const WholeSet set{"NumTopOfDesigned", false, 2, false, false, "99", "100", false};
+        NumWindow w("frmFractionsWholeNum");
+        std::set<long long> wholes;
+        wholeSweep(w, set, pages, &wholes);
+        EXPECT_EQ(wholes, (std::set<long long>{99, 100}));
+    }
+    {
+        const WholeSet set{"DivTopOfDesigned", true, 2, false, false, "19", "20", false};
+        DivWindow w("frmFractionsWholeDiv");
+        std::set<long long> wholes;
+        wholeSweep(w, set, pages, &wholes);
+        EXPECT_EQ(wholes, (std::set<long long>{19, 20}));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "numeration_sweep.h"
+#include "support/every_type.h"
 
 #include "app/AppState.h"
 #include "app/Utilities.h"
@@ -17,7 +18,9 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PageCanvas.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/fractions/frmPercentConversions.h"
 
 namespace test_percent_conversions {
@@ -77,7 +80,7 @@ void checkPage(ConversionWindow& w, const ConversionSet& set, int n, const Numbe
         bool ok = false;
         const long long p = percent.chopped(1).toLongLong(&ok);
         ASSERT_TRUE(ok) << percent.toStdString();
-        EXPECT_TRUE(p >= low && p < high) << p;
+        EXPECT_TRUE(p >= low && p <= high) << p;
         const long long g = std::gcd(p, 100LL);
         EXPECT_EQ(w.label("lblDecimal", i)->caption(), decimalOf(p, loc)) << p;
         EXPECT_EQ(w.label("lblNumerator", i)->caption(), QString::number(p / g)) << p;
@@ -103,15 +106,18 @@ void checkPage(ConversionWindow& w, const ConversionSet& set, int n, const Numbe
         if (set.show > 0)
             EXPECT_EQ(given, set.show - 1);
 
-        // The fraction stands in its cell, the numerator over the bar, the denominator under.
+        // The fraction stands in its cell, the numerator's figures over the bar, the
+        // denominator's under it.
         const Shape* cell = w.get<Shape>("Shape1", 4 * i + 3);
         const Line* bar = w.line("linLine", i);
         EXPECT_GT(bar->y1(), cell->top());
         EXPECT_LT(bar->y1(), cell->top() + cell->height());
         EXPECT_GE(std::min(bar->x1(), bar->x2()), cell->left());
         EXPECT_LE(std::max(bar->x1(), bar->x2()), cell->left() + cell->width());
-        EXPECT_LE(w.label("lblNumerator", i)->top(), bar->y1());
-        EXPECT_GE(w.label("lblDenominator", i)->top(), bar->y1() - 1e-9);
+        const Label* numerator = w.label("lblNumerator", i);
+        const Label* denominator = w.label("lblDenominator", i);
+        EXPECT_LT(numerator->top() + textInk(numerator->caption(), numerator->font()).bottom(), bar->y1());
+        EXPECT_GT(denominator->top() + textInk(denominator->caption(), denominator->font()).top(), bar->y1());
     }
     // The table: n + 1 rows filling the work space, the rules of rows beyond n hidden.
     const auto& page = w->WS().Page();
@@ -167,6 +173,32 @@ TEST_P(ConversionSweep, EveryCellIsExact)
 
 INSTANTIATE_TEST_SUITE_P(EveryOptionSet, ConversionSweep, SweepCases(5),
                          [](const auto& info) { return SweepCaseName(kSets, info); });
+
+// Both ends of the range are drawn: with Low 99 and High 100 every page of two rows or more
+// holds 99% and 100%, and 100% reads 1.0, 1/1 and 1 : 1.
+TEST(PercentConversions, PercentsRunFromLowToHighBothIncluded)
+{
+    const ConversionSet set{"TopEnds", 0, "99", "100"};
+    const NumberLocale loc = NumberLocale::english();
+    ScopedNumberLocale locale(loc);
+    SeededRandom seed(3290);
+    ConversionWindow w("frmPercentConversions");
+    SetRange(w, set.low, set.high);
+    std::set<int> seen;
+    for (int p = 0; p < Sweep(20); ++p) {
+        SCOPED_TRACE(p);
+        const int n = 2 + p % 29;
+        w.box("txtQuestions")->setText(QString::number(n));
+        w->Generate();
+        checkPage(w, set, n, loc, seen);
+        std::set<QString> percents;
+        for (int i = 1; i <= n; ++i)
+            percents.insert(w.label("lblPercent", i)->caption());
+        EXPECT_EQ(percents, (std::set<QString>{"99%", "100%"}));
+        if (HasFailure())
+            return;
+    }
+}
 
 TEST(PercentConversions, RowsOfEditedAndGivenPercents)
 {
@@ -236,7 +268,7 @@ TEST(PercentConversions, PanelAndRangeFallbacks)
     EXPECT_EQ(w.box("txtRange", 1)->text(), "100");
     for (int i = 1; i <= 30; ++i) {
         const long long p = w.label("lblPercent", i)->caption().chopped(1).toLongLong();
-        EXPECT_TRUE(p >= 1 && p <= 99) << p;
+        EXPECT_TRUE(p >= 1 && p <= 100) << p;
     }
 }
 
@@ -355,6 +387,32 @@ TEST(PercentConversions, FileKeepsTheGivenCells)
             EXPECT_EQ(GetTagValue(back, "Show"), GetTagValue(saved, "Show")) << name << i;
             if (auto* l = dynamic_cast<const Label*>(back))
                 EXPECT_EQ(l->caption(), static_cast<const Label*>(saved)->caption()) << name << i;
+        }
+    }
+}
+
+// No text of the table is set below the smallest print size ("8"), the fractions above all,
+// on any paper at the designed and the widest options, with the designed count and the
+// most rows. (The page check keeps their ink clear of the rules.)
+TEST(PercentConversionsPage, NoTextBelowTheSmallestPrintSize)
+{
+    const double smallest = GetScreenFontSize(QStringLiteral("8"));
+    std::uint64_t seed = 3300;
+    for (const PaperSheet& paper : Papers()) {
+        for (bool widest : {false, true}) {
+            for (int count : {15, 30}) {
+                SCOPED_TRACE(std::string(paper.name) + (widest ? ", widest" : ", designed") + ", " + std::to_string(count) + " rows");
+                TypeWindow w(QStringLiteral("frmPercentConversions"), paper.code, ++seed);
+                w.generateAtMaximum(widest);
+                ElementHost& host = w.form()->host();
+                host.get<TextBox>(QStringLiteral("txtQuestions"), 0)->setText(QString::number(count));
+                w.form()->Generate();
+                for (int i = 1; i <= count; ++i)
+                    for (const char* name : {"lblPercent", "lblDecimal", "lblNumerator", "lblDenominator", "lblRatio"})
+                        EXPECT_GE(host.get<Label>(QString::fromLatin1(name), i)->fontSize(), smallest - 1e-6) << name << i;
+                if (HasFailure())
+                    return;
+            }
         }
     }
 }

@@ -117,6 +117,8 @@ struct PercentSet {
     bool currency;
     int hide;    // list index
     int marker;  // 0 lines, 1 boxes, 2 blank
+    // The range boxes, both ends drawn (the designed ones unless given).
+    long long percentLow = 10, percentHigh = 20, numberLow = 10, numberHigh = 100;
 };
 const PercentSet kSets[] = {
     {"Defaults", 0, {0}, {1}, false, 0, 0},
@@ -132,6 +134,10 @@ constexpr int kPresetValues[] = {5, 10, 15, 20, 25, 50, 75, 150, 200, 300};
 void configure(PercentWindow& w, const PercentSet& set)
 {
     App().IsLoading = true;
+    w.box("txtPercentRange", 0)->setText(QString::number(set.percentLow));
+    w.box("txtPercentRange", 1)->setText(QString::number(set.percentHigh));
+    w.box("txtRange", 0)->setText(QString::number(set.numberLow));
+    w.box("txtRange", 1)->setText(QString::number(set.numberHigh));
     w.get<OptionButton>("optPercent", set.mode)->setValue(true);
     for (int k = 0; k < 5; ++k)
         w.check("chkDecimals", k)->setValue(vbChecked);
@@ -149,8 +155,13 @@ void configure(PercentWindow& w, const PercentSet& set)
     App().IsLoading = false;
 }
 
-// Checks a generated page before and after Answers.
-void checkPage(PercentWindow& w, const PercentSet& set, const NumberLocale& loc, std::set<int>& hiddenSeen)
+// Checks a generated page before and after Answers. `drawn` collects the percents and the
+// whole numbers (before their decimals) that the ranges gave.
+struct Drawn {
+    std::set<long long> percents, numbers;
+};
+void checkPage(PercentWindow& w, const PercentSet& set, const NumberLocale& loc, std::set<int>& hiddenSeen,
+               Drawn* drawn = nullptr)
 {
     const int n = w->WS().Page().intQuestions;
     const long long answerColour = GetAnswerColor(App().OptionSettings.AnswerColor);
@@ -166,7 +177,9 @@ void checkPage(PercentWindow& w, const PercentSet& set, const NumberLocale& loc,
         const long long percent = static_cast<long long>(p.digits);
         // The percent by its mode, the number by its range and decimals.
         if (set.mode == 0) {
-            EXPECT_TRUE(percent >= 10 && percent <= 19) << percent;
+            EXPECT_TRUE(percent >= set.percentLow && percent <= set.percentHigh) << percent;
+            if (drawn)
+                drawn->percents.insert(percent);
         } else if (set.mode == 1) {
             bool preset = false;
             for (int k : set.presets)
@@ -179,16 +192,20 @@ void checkPage(PercentWindow& w, const PercentSet& set, const NumberLocale& loc,
             ASSERT_EQ(num.scale, 2) << nText.toStdString();
             EXPECT_EQ(nText, currencyText(num.digits, loc));
             if (set.mode != 2)
-                EXPECT_TRUE(num.digits >= 10 && num.digits <= 99) << nText.toStdString();
+                EXPECT_TRUE(num.digits >= set.numberLow && num.digits <= set.numberHigh) << nText.toStdString();
             else
                 EXPECT_EQ(num.digits % 100, 0) << "whole amounts: " << nText.toStdString();
         } else if (set.mode != 2) {
-            // N = a whole number from 10 to 99 scaled by a checked power of ten.
+            // N = a whole number of the range scaled by a checked power of ten.
             bool fits = false;
             for (int k : set.decimals)
                 if (num.scale <= k) {
                     const __int128 whole = num.digits * pow10(k - num.scale);
-                    fits = fits || (whole >= 10 && whole <= 99);
+                    if (whole >= set.numberLow && whole <= set.numberHigh) {
+                        fits = true;
+                        if (drawn && set.decimals.size() == 1)
+                            drawn->numbers.insert(static_cast<long long>(whole));
+                    }
                 }
             EXPECT_TRUE(fits) << nText.toStdString();
             EXPECT_EQ(nText, numberText(num.digits, num.scale, 0, loc)) << "no trailing zero, grouped";
@@ -255,6 +272,29 @@ TEST_P(PercentSweep, AnswersAreExact)
 
 INSTANTIATE_TEST_SUITE_P(EveryOptionSet, PercentSweep, SweepCases(7),
                          [](const auto& info) { return SweepCaseName(kSets, info); });
+
+// Both ends of both ranges are drawn, each answer exact: 19% and 20% of 99 and 100.
+TEST(PercentNumbers, PercentsAndNumbersRunFromLowToHighBothIncluded)
+{
+    PercentSet set{"TopEnds", 0, {0}, {1}, false, 0, 0};
+    set.percentLow = 19, set.percentHigh = 20, set.numberLow = 99, set.numberHigh = 100;
+    ScopedNumberLocale locale(NumberLocale::english());
+    SeededRandom seed(3390);
+    PercentWindow w("frmPercentNumbers");
+    configure(w, set);
+    std::set<int> hidden;
+    for (int p = 0; p < Sweep(20); ++p) {
+        SCOPED_TRACE(p);
+        w.box("txtQuestions")->setText(QString::number(2 + p % 49));
+        w->Generate();
+        Drawn drawn;
+        checkPage(w, set, NumberLocale::english(), hidden, &drawn);
+        EXPECT_EQ(drawn.percents, (std::set<long long>{19, 20}));
+        EXPECT_EQ(drawn.numbers, (std::set<long long>{99, 100}));
+        if (HasFailure())
+            return;
+    }
+}
 
 TEST(PercentNumbers, AnswersAreExactDecimals)
 {

@@ -344,8 +344,8 @@ void FractionForm::DrawTwoTermOperands(bool common, bool adjustSubtractions)
     GetUniqueFractions(list, n2, d2, c, static_cast<qint16>(n));
     const QString low = txtRange(0) ? txtRange(0)->text() : QStringLiteral("0");
     const QString high = txtRange(1) ? txtRange(1)->text() : QStringLiteral("0");
-    GetNumbersBelowMaximum(low, high, w1, static_cast<qint16>(n));
-    GetNumbersBelowMaximum(low, high, w2, static_cast<qint16>(n));
+    GetNumbers(low, high, w1, static_cast<qint16>(n));
+    GetNumbers(low, high, w2, static_cast<qint16>(n));
 
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);

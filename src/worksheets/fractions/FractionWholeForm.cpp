@@ -82,7 +82,7 @@ void FractionWholeForm::NewQuestions()
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<qint64> a(size), b(size), w(size);
     GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
-    GetNumbersBelowMaximum(txtRange(0)->text(), high->text(), w, static_cast<qint16>(n));
+    GetNumbers(txtRange(0)->text(), high->text(), w, static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
         const int f = Format(i);

@@ -1,7 +1,6 @@
 #include "worksheets/fractions/frmPercentConversions.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/AppState.h"
 #include "app/Layout.h"
@@ -18,7 +17,6 @@
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Fonts.h"
-#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 #include "worksheets/tables/TableLayout.h"
 
@@ -32,6 +30,8 @@ constexpr int kMaxRows = 30;
 constexpr int kRowElements = kMaxRows + 1;
 constexpr int kRules = kMaxRows + 2;
 constexpr int kCellFrames = 4 * (kMaxRows + 2);
+// One point on the printed page, in page units.
+constexpr double kPrintedPoint = 0.5;
 
 
 NumerationForm::WindowValues conversionValues()
@@ -56,31 +56,6 @@ NumerationForm::WindowValues conversionValues()
 void centreIn(Label& label, const Element& cell)
 {
     label.move(cell.left() + cell.width() / 2 - label.width() / 2, cell.top() + cell.height() / 2 - label.height() / 2);
-}
-
-// How far the ink of a label's text reaches above and below its baseline.
-std::pair<double, double> inkAboutBaseline(const Label& label)
-{
-    const QRectF ink = measuredInk(label.caption(), label.font());
-    return {-ink.top() / kMeasureScale, ink.bottom() / kMeasureScale};
-}
-
-// How many times too big a stacked fraction is for its cell less `gap` above and below
-// and the cell padding across (1 or less when it fits).
-double fractionOverflow(const Label& numerator, const Label& denominator, const Line& bar, const Element& cell,
-                        double gap)
-{
-    const double inkTop = numerator.top() + fontAscent(numerator.font()) - inkAboutBaseline(numerator).first;
-    const double inkBottom = denominator.top() + fontAscent(denominator.font()) + inkAboutBaseline(denominator).second;
-    const double above = bar.y1() - inkTop, below = inkBottom - bar.y1();
-    const double roomAbove = bar.y1() - cell.top() - gap, roomBelow = cell.top() + cell.height() - gap - bar.y1();
-    const double roomAcross = cell.width() - 2 * kTableCellPad;
-    double over = std::abs(bar.x2() - bar.x1()) / std::max(roomAcross, 0.01);
-    if (above > 0)
-        over = std::max(over, above / std::max(roomAbove, 0.01));
-    if (below > 0)
-        over = std::max(over, below / std::max(roomBelow, 0.01));
-    return over;
 }
 
 }  // namespace
@@ -203,7 +178,7 @@ void frmPercentConversions::NewQuestions()
     // Bounds that are no number fall back.
     RangeDefaultsIfNotNumeric(txtRanges(), {QStringLiteral("1"), QStringLiteral("100")});
     std::vector<double> percents(static_cast<std::size_t>(n) + 1, 0.0);
-    GetNumbersBelowMaximum(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
+    GetNumbers(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
                            percents, static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i)
         lblPercent[i].setCaption(QString::number(static_cast<long long>(percents[static_cast<std::size_t>(i)])) +
@@ -376,10 +351,13 @@ namespace tv {
 
 void frmPercentConversions::LayOutFractions(int n)
 {
-    // The fractions a size below the worksheet's, all at one size: the largest at which
-    // every fraction's digits stay clear of its cell's rules; when even the smallest print
-    // size does not, smaller still in proportion.
-    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + 0.25;
+    // The fractions a size below the worksheet's, all at one size: the largest at which every
+    // fraction's figures stand a point of paper clear of its cell's rules, closing up on their
+    // bars (to half a point of paper) where a low row needs it. Only where a page cannot hold
+    // even the smallest print size so (wide margins across a landscape sheet) do they go
+    // smaller still, in proportion.
+    const double gap = TextRoomFromRule(linHorizontal[1]);
+    const double barGap = RulePrintedWidth(linLine[1]) / 2 + kPrintedPoint / 2;
     // `whole`: every fraction is placed and measured; otherwise the placing stops at the
     // first fraction too big (the size is given up and the next one places them all again).
     auto place = [&](double size, bool whole) {
@@ -390,21 +368,23 @@ void frmPercentConversions::LayOutFractions(int n)
             numerator.setFontSize(size);
             denominator.setFontSize(size);
             const Shape& cell = Shape1[4 * i + 3];
-            LayoutStackedFraction(&linLine[i], &numerator, &denominator, cell.left() + cell.width() / 2,
-                                  cell.top() + cell.height() / 2, true);
-            over = std::max(over, fractionOverflow(numerator, denominator, linLine[i], cell, gap));
+            over = std::max(over, LayoutStackedFractionInBox(&linLine[i], &numerator, &denominator,
+                                                             QRectF(cell.left(), cell.top(), cell.width(), cell.height()),
+                                                             gap, barGap, kTableCellPad));
         }
         return over;
     };
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize - 0.75);
     double over = 0;
     for (std::size_t k = 0; k < sizes.size(); ++k) {
-        // The smallest print size is measured whole: its overflow sets the last size.
+        // The smallest print size is measured whole: its overflow sets the next size.
         over = place(sizes[k], k + 1 == sizes.size());
         if (over <= 1)
             return;
     }
-    place(sizes.back() / over, true);
+    // The room between the figures and the bar does not shrink with them: a few steps.
+    for (double size = sizes.back(); over > 1 && size > 0.5;)
+        over = place(size = std::max(size / over * 0.98, 0.5), true);
 }
 
 }  // namespace tv

@@ -228,9 +228,9 @@ void frmPercentNumbers::NewQuestions()
     RangeDefaultsIfNotNumeric(txtPercentRange, {QStringLiteral("100"), QStringLiteral("1000")});
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<double> percents(size, 0.0), numbers(size, 0.0);
-    GetNumbersBelowMaximum(WholeBound(&txtPercentRange[0], kTwelveDigitBound),
+    GetNumbers(WholeBound(&txtPercentRange[0], kTwelveDigitBound),
                            WholeBound(&txtPercentRange[1], kTwelveDigitBound), percents, static_cast<qint16>(n));
-    GetNumbersBelowMaximum(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
+    GetNumbers(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
                            numbers, static_cast<qint16>(n));
 
     const bool currency = chkCurrency->value() == vbChecked;

@@ -35,8 +35,6 @@ const PictureRegistration graphDotPicture(kGraphDot, QSizeF(0.75, 0.75), [](QPai
 });
 
 constexpr double kDotSide = 0.75;
-// Printer dots per page unit: 300 per inch, 36 page units per inch.
-constexpr double kDotsPerUnit = 300.0 / 36.0;
 // Labels keep this far inside the paper's edge.
 constexpr double kPaperInset = 9;
 // Neighbouring labels keep at least this much apart.
@@ -196,12 +194,7 @@ struct GraphPaperForm::LabelPlace {
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
-double GraphPaperForm::InkHalfWidth(const Line& line)
-{
-    bool ok = false;
-    const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
-    return (ok && dots >= 0 ? dots : 5.0) / kDotsPerUnit / 2;
-}
+double GraphPaperForm::InkHalfWidth(const Line& line) { return RulePrintedWidth(line) / 2; }
 
 float GraphPaperForm::BoxNumber(const QString& text, float fallback)
 {
