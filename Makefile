@@ -10,8 +10,12 @@ CMAKE_FLAGS ?=
 setup:
 	@bash scripts/setup.sh
 
+# Line tables rather than full debug information: backtraces still name their lines, and the
+# program's libraries compile a third faster.
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_PCH=ON -DTV_UNITY=ON -DTV_CTEST_SUITES=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+	  -DTV_PCH=ON -DTV_UNITY=ON -DTV_CTEST_SUITES=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -26,7 +30,8 @@ test: build
 sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS="-DTV_SANITIZE=ON -DTV_BENCH=OFF"
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tallyvale_bench
 	./$(BUILD)/bench/tallyvale_bench
 
 # The picture-writing test cases (named ...ToPictures, outside ctest): pages, panels and

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
@@ -14,6 +15,7 @@
 #include "print/Quotations.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,16 +64,7 @@ double ruleDropBelow(const Line* rule, std::initializer_list<const Label*> row)
     for (const Label* l : row)
         if (shown(l))
             overhang = std::max(overhang, l->ink().bottom() - (l->top() + l->height()));
-    double pen = 0;
-    if (rule) {
-        bool ok = false;
-        double printed = GetTagValue(*rule, QStringLiteral("PrintWidth")).toDouble(&ok);
-        if (!ok)
-            printed = kDefaultPrintWidth;
-        // The printed page is the canvas at twice its size: its pen counts half.
-        pen = std::max(rule->borderWidth() * kCanvasPixel, PrinterSurface::pixelsToPoints(printed) / 2);
-    }
-    return overhang + pen / 2 + kRuleInkGap;
+    return overhang + (rule ? RuleInkWidth(*rule) / 2 : 0) + kRuleInkGap;
 }
 
 // Where the header's columns and rules stand, by whether and where the picture shows.
@@ -287,25 +280,28 @@ void SetupForm(WorksheetPage& page)
 
     traceSetupStep(10);
     // The answer-key marks: one at the top right of the question area, one over the
-    // header picture.
+    // header picture. A new mark starts hidden; a mark that a page set up again shows
+    // stays with its answers (the header set-up puts it where the new header has it).
     Image* key1 = page.imgAnswerKey1();
-    if (!key1 && page.picWorksheet())
+    if (!key1 && page.picWorksheet()) {
         key1 = page.host.add<Image>(QStringLiteral("imgAnswerKey1"), page.picWorksheet());
+        key1->setVisible(false);
+    }
     if (key1) {
         key1->setStretch(true);
         key1->setPicture(AnswerKeyPicture());
         key1->move(pg.sngWrkSpcRight - kAnswerKeySize, pg.sngTMargin, kAnswerKeySize, kAnswerKeySize);
-        key1->setVisible(false);
     }
     Image* key2 = page.imgAnswerKey2();
-    if (!key2 && container)
+    if (!key2 && container) {
         key2 = page.host.add<Image>(QStringLiteral("imgAnswerKey2"), container);
+        key2->setVisible(false);
+    }
     if (key2 && container) {
         key2->setStretch(true);
         key2->setPicture(AnswerKeyPicture());
         key2->move(container->width() / 2 - kAnswerKeySize / 2, container->height() / 2 - kAnswerKeySize / 2,
                    kAnswerKeySize, kAnswerKeySize);
-        key2->setVisible(false);
     }
 }
 
@@ -414,11 +410,17 @@ void SetupPicture(WorksheetPage& page)
     if (img) {
         bool missing = false;
         if (!p.strPath.isEmpty()) {
-            // A file that is gone, or that cannot be decoded (such as a metafile), gives no
-            // picture; the box then keeps its full size.
-            missing = !img->loadPicture(p.strPath);
-            if (missing)
+            // A file that is gone, or that is there but gives no picture (damaged, empty, a
+            // folder, a kind that cannot be decoded such as a metafile, far too large), gives
+            // no picture; the box then keeps its full size and the path stays.
+            const PictureFileRead read = img->loadPicture(p.strPath);
+            missing = !read.ok();
+            if (read.status == PictureFileRead::NotFound)
                 MsgBox(QStringLiteral("The previously saved picture file could not be found."), vbInformation);
+            else if (missing)
+                MsgBox(QStringLiteral("The picture file \"%1\" could not be read. %2")
+                           .arg(QDir::toNativeSeparators(p.strPath), read.reason),
+                       vbInformation);
         }
         img->setVisible(false);
         img->setStretch(false);

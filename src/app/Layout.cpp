@@ -7,7 +7,9 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
+#include "print/PrinterSurface.h"
 
 #include <algorithm>
 #include <limits>
@@ -234,6 +236,24 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
             in->move(cell->left() + (cell->width() - side) / 2, cell->top() + 3.75, side, side);
         }
     }
+}
+
+double RulePrintedWidth(const Line& rule)
+{
+    bool ok = false;
+    double printed = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
+    if (!ok)
+        printed = kDefaultPrintWidth;
+    return PrinterSurface::pixelsToPoints(printed) / 2;
+}
+
+double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
+
+double TextRoomFromRule(const Line& rule)
+{
+    // Half a unit is a point of paper. The printer's outline of a glyph, measured at twice
+    // the canvas's size, passes the canvas's by half a hundredth of a unit at most.
+    return std::max(RulePrintedWidth(rule) / 2 + 0.5, rule.borderWidth() * kCanvasPixel / 2) + 0.005;
 }
 
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)

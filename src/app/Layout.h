@@ -80,6 +80,18 @@ void LayoutStackedFraction(Line* bar, Label* numerator, Label* denominator, doub
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
 
+// The width of a rule's printed pen (page units): its PrintWidth tag in printer dots, the
+// printed page being the canvas at twice its size.
+double RulePrintedWidth(const Line& rule);
+
+// The width a rule's ink takes on the page (page units): the wider of its pen on the canvas
+// and its printed pen.
+double RuleInkWidth(const Line& rule);
+
+// How far a text's ink keeps from the path of a rule beside it (page units): a point of paper
+// from the printed rule's ink, and clear of the rule on the canvas.
+double TextRoomFromRule(const Line& rule);
+
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
 // tagged Draw = "Circle" and its Radius so that the printer draws them too.
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size);

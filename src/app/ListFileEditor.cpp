@@ -31,8 +31,7 @@ QString sameFileKey(const QString& path)
 
 CommonDialog& listFileDialog()
 {
-    CommonDialog& dlg = CommonDialog::shared();
-    dlg.DialogTitle.clear();
+    CommonDialog& dlg = CommonDialog::forCommand();
     dlg.Filter = QStringLiteral("Text Document (*.txt)|*.txt");
     dlg.DefaultExt = QStringLiteral("txt");
     dlg.InitDir = App().DataFolders.MyDocsPath;
@@ -231,7 +230,6 @@ void ListFileEditor::OpenList()
     if (!settleChanges())
         return;
     CommonDialog& dlg = listFileDialog();
-    dlg.FileName.clear();
     if (!dlg.ShowOpen())
         return;
     // A file that cannot be read changes nothing.

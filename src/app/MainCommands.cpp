@@ -375,7 +375,7 @@ void frmMenu::tbSecondary_ButtonClick(const QString& key)
     WorksheetForm* form = openWorksheetForm();
     if (!form)
         return;
-    CommonDialog& dialog = CommonDialog::shared();
+    CommonDialog& dialog = CommonDialog::forCommand();
     if (key == QLatin1String("FontColor") || key == QLatin1String("LineColor")) {
         dialog.Flags = cdlCCRGBInit;
         if (!dialog.ShowColor())

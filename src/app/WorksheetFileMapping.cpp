@@ -509,6 +509,10 @@ void KeepPagePositionsInFileUnits(ElementHost& host, const Element* page)
     for (Element* e : host.elements()) {
         if (!e->inArray() || e->container() != page)
             continue;
+        // The header and footer stand where the page's margins put them (a rule ends on the
+        // right margin, in no whole unit on A4); no layout places elements from them.
+        if (e->name() == QLatin1String("lblHdrFtr") || e->name() == QLatin1String("linHdrFtr"))
+            continue;
         // Told apart by kind: a page holds many elements, and a cast asks far more.
         if (e->kind() == ElementKind::Line) {
             auto* l = static_cast<Line*>(e);

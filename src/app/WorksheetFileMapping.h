@@ -63,7 +63,7 @@ void RestorePageElements(const WorksheetFileRecord& record, ElementHost& host, c
 // end points) to the whole units the file holds them in. A layout that places elements from
 // the positions of others (a caption over the first square of its row, say) calls it before
 // it reads them: an opened page, laid out again from the positions its file brought back,
-// then comes out as the page that was saved.
+// then comes out as the page that was saved. The header and footer keep their places.
 void KeepPagePositionsInFileUnits(ElementHost& host, const Element* page);
 
 }  // namespace tv

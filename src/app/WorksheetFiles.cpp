@@ -178,7 +178,7 @@ bool SaveWorksheetAs()
     WorksheetForm* form = App().CurrentWorksheetForm.data();
     if (!form)
         return false;
-    CommonDialog& dialog = CommonDialog::shared();
+    CommonDialog& dialog = CommonDialog::forCommand();
     dialog.Filter = QStringLiteral("Dodarorevav Worksheet (*.tvw)|*.tvw");
     dialog.DefaultExt = QStringLiteral("tvw");
     dialog.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
@@ -282,7 +282,7 @@ WorksheetForm* OpenWorksheet()
         else
             path = longName;
     } else {
-        CommonDialog& dialog = CommonDialog::shared();
+        CommonDialog& dialog = CommonDialog::forCommand();
         dialog.Filter = QStringLiteral("Dodarorevav Worksheet Files (*.tvw)|*.tvw");
         dialog.DefaultExt = QStringLiteral("tvw");
         dialog.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;

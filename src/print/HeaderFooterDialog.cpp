@@ -1071,7 +1071,7 @@ void frmHeaderFooter::tbHeaderFont_ButtonClick(const QString& key)
     const bool font = key == QLatin1String("FontColor");
     if (!font && key != QLatin1String("LineColor"))
         return;
-    CommonDialog& dialog = CommonDialog::shared();
+    CommonDialog& dialog = CommonDialog::forCommand();
     dialog.Flags = cdlCCRGBInit;
     if (!dialog.ShowColor())
         return;  // cancelled: every colour stays

@@ -568,7 +568,7 @@ std::optional<QStringList> askPdfFiles(int worksheets, int answerKeys)
     for (const auto& job : jobs) {
         if (job.pages <= 0)
             continue;
-        CommonDialog& dialog = CommonDialog::shared();
+        CommonDialog& dialog = CommonDialog::forCommand();
         dialog.DialogTitle = QString::fromLatin1(job.title);
         dialog.Filter = QStringLiteral("PDF Document (*.pdf)|*.pdf");
         dialog.DefaultExt = QStringLiteral("pdf");

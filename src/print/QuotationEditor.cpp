@@ -32,7 +32,7 @@ namespace {
 // The shared file dialog set for quotation files.
 CommonDialog& quoteFileDialog()
 {
-    CommonDialog& dlg = CommonDialog::shared();
+    CommonDialog& dlg = CommonDialog::forCommand();
     dlg.Filter = QStringLiteral("Text Document (*.txt)|*.txt");
     dlg.DefaultExt = QStringLiteral("txt");
     dlg.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
@@ -43,8 +44,6 @@ constexpr double kSmallestSize = 0.5;
 // Labels stacked in one cell stand closer than their boxes by this share of a line: their
 // boxes hold room above the figures and below the commas that the printed text never uses.
 constexpr double kStackOverlap = 0.15;
-// Room between a text's ink and the edge of a rule above or below it.
-constexpr double kRuleClearance = 0.25;
 // The height a row keeps for its circled question number (radius 3, standing 0.75 below
 // the row's middle).
 constexpr double kNumberCircleRoom = 2 * (3 + 0.75);
@@ -528,10 +527,10 @@ AnswerTableForm::TableSizes AnswerTableForm::PlaceTexts(double gap, StackMemo& m
         Label& head = lblHeader[c];
         head.setCaption(m_table.headers.value(c - 1));
         head.setVisible(c <= columns);
+        // Centred across its cell and, by its ink (the capitals stand low in the label), down it.
         if (c <= columns)
             sizes.headers[c - 1] = PlaceInCell({&head}, Cell(1, c), CellAlign::Centred, false, kHeaderSize, gap, memo);
     }
-    AlignLabelsInCells(lblHeader, Shape1, columns, 1, 0);
     // Each cell at the largest size that fits it; then the numbers and the single answers
     // of the third column all take the smallest size of their column, so that a longer
     // number does not stand smaller than its neighbours (they are placed once that is known).
@@ -650,7 +649,7 @@ void AnswerTableForm::FinalLayout()
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("DrawTable", [&] { DrawTable(); });
     // Room kept between a text's ink and the middle of the rules above and below it.
-    const double gap = 0.375 * std::max(linHorizontal[1].borderWidth(), 1) + kRuleClearance;
+    const double gap = TextRoomFromRule(linHorizontal[1]);
     // The rows share the table evenly while every list stands at a readable size at least;
     // otherwise each row takes the height its texts need at the largest size the table
     // holds, and the rows that need less share what is left.

@@ -9,8 +9,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QDockWidget>
-#include <QElapsedTimer>
-#include <QToolTip>
 #include <QTreeWidget>
 
 #include "app/Explorer.h"
@@ -19,6 +17,7 @@
 #include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "support/hover_tip.h"
 
 using namespace tv;
 using tv::test::MainWindowSandbox;
@@ -234,17 +233,8 @@ TEST_F(WorksheetWindows, AnExplorerLeafCutShortShowsItsWholeTitleOnHover)
         }
     ASSERT_TRUE(longest && shortest);
     const auto hover = [&](QTreeWidgetItem* leaf) {
-        // A shown tip hides after a short delay: wait until it is gone.
-        QToolTip::hideText();
-        QElapsedTimer hiding;
-        hiding.start();
-        while (QToolTip::isVisible() && hiding.elapsed() < 3000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
         tree->scrollToItem(leaf);
-        const QPoint at = tree->visualItemRect(leaf).center();
-        QHelpEvent e(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(tree->viewport(), &e);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return tv::test::HoverTip(tree->viewport(), tree->visualItemRect(leaf).center());
     };
     // A panel too narrow for the longest title: the title shows whole on hover, a title the
     // panel holds shows nothing more.

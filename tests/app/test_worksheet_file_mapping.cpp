@@ -461,13 +461,16 @@ TEST(AppWorksheetFileMapping, ALayoutFromRestoredPositionsGivesTheSavedPage)
     }
 
     // Positions are taken to whole units as the file writes them, halves to the even
-    // neighbour; sizes, elements of no array and elements off the page keep their values.
+    // neighbour; sizes, elements of no array, elements off the page and the header and
+    // footer (set up on the page's margins) keep their values.
     const struct { double set, kept; } cases[] = {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {199.6, 200}, {187.3, 187}, {-0.4, 0},
     };
     MiniWindow w;
     auto* label = w.host.addAt<Label>(QStringLiteral("lblProbe"), 1, w.page);
     auto* rule = w.host.addAt<Line>(QStringLiteral("linProbe"), 1, w.page);
+    auto* footerRule = w.host.addAt<Line>(QStringLiteral("linHdrFtr"), 3, w.page);
+    auto* footerText = w.host.addAt<Label>(QStringLiteral("lblHdrFtr"), 9, w.page);
     auto* single = w.host.add<Shape>(QStringLiteral("shpSingle"), w.page);
     auto* holder = w.host.addAt<PictureBox>(QStringLiteral("picHolder"), 1, w.page);
     auto* inner = w.host.addAt<Image>(QStringLiteral("imgInner"), 1, holder);
@@ -475,7 +478,13 @@ TEST(AppWorksheetFileMapping, ALayoutFromRestoredPositionsGivesTheSavedPage)
         for (Element* e : {static_cast<Element*>(label), static_cast<Element*>(single), static_cast<Element*>(inner)})
             e->move(c.set, c.set, 10.25, 10.25);
         rule->setPoints(c.set, c.set + 1, c.set + 2, c.set);
+        footerRule->setPoints(c.set, c.set, c.set + 273.6, c.set);
+        footerText->move(c.set, c.set);
         KeepPagePositionsInFileUnits(w.host, w.page);
+        EXPECT_EQ(footerRule->x1(), c.set);
+        EXPECT_EQ(footerRule->x2(), c.set + 273.6);
+        EXPECT_EQ(footerText->left(), c.set);
+        EXPECT_EQ(footerText->top(), c.set);
         EXPECT_EQ(label->left(), c.kept) << c.set;
         EXPECT_EQ(label->top(), c.kept) << c.set;
         EXPECT_EQ(label->width(), 10.25);

@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QAction>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -252,6 +255,56 @@ TEST_F(PrintDialogTest, SaveAsPdfWritesTheWorksheetAndKeyJobsToTheFilesNamed)
     setFileDialogSink(oldSink);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(test::pdfPageCount(keys), 1);
+}
+
+// The PDF boxes' titles and names are theirs alone: the Open, Save As and colour boxes
+// that follow show their own titles and start on their own names.
+TEST_F(PrintDialogTest, DialogsAfterSaveAsPdfKeepTheirOwnTitlesAndNames)
+{
+    WorksheetForm* form = openWorksheet();
+    ASSERT_TRUE(form);
+    menu->show();
+    menu->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    printers.clear();
+    SetCurrentPrinterName(SaveAsPdfEntry());
+    QStringList answers{dir.filePath(QStringLiteral("sheets.pdf")), dir.filePath(QStringLiteral("keys.pdf"))};
+    std::vector<FileDialogRequest> files;
+    const FileDialogSink oldFiles = setFileDialogSink([&](const FileDialogRequest& r) -> std::optional<QString> {
+        files.push_back(r);
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    });
+    QStringList colourTitles;
+    const ColorDialogSink oldColours = setColorDialogSink([&](const ColorDialogRequest& r) -> std::optional<VbColor> {
+        colourTitles << r.title;
+        return std::nullopt;
+    });
+
+    ASSERT_TRUE(PrintData(QStringLiteral("1"), QStringLiteral("1")).ok);
+    menu->menuItem(QStringLiteral("mnuOpen"))->trigger();
+    menu->menuItem(QStringLiteral("mnuSaveAs"))->trigger();
+    menu->tbSecondary_ButtonClick(QStringLiteral("FontColor"));
+    menu->tbSecondary_ButtonClick(QStringLiteral("LineColor"));
+    setFileDialogSink(oldFiles);
+    setColorDialogSink(oldColours);
+
+    // Each box as the teacher meets it: its title (empty: the box's own, "Open", "Save As",
+    // the colour box's) and the name it starts on.
+    std::vector<std::pair<std::string, std::string>> met;
+    for (const FileDialogRequest& r : files)
+        met.emplace_back(r.title.toStdString(), r.fileName.toStdString());
+    EXPECT_EQ(met, (std::vector<std::pair<std::string, std::string>>{{"Save Worksheets as PDF", "Worksheet.pdf"},
+                                                                     {"Save Answer Keys as PDF", "Answer Key.pdf"},
+                                                                     {"", ""},
+                                                                     {"", "Worksheet.tvw"}}));
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_FALSE(files[2].save);
+    EXPECT_EQ(files[2].filter.toStdString(), "Dodarorevav Worksheet Files (*.tvw)|*.tvw");
+    EXPECT_TRUE(files[3].save);
+    EXPECT_EQ(files[3].defaultExt.toStdString(), "tvw");
+    EXPECT_EQ(colourTitles, (QStringList{QString(), QString()})) << colourTitles.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(PrintDialogTest, PrintSendsTheCurrentWorksheetAsTwoJobs)

@@ -331,29 +331,38 @@ TEST(AcrossDownsWindow, GridLayout)
     }
 }
 
-// Four-figure sums are set smaller, so that every number, shown or hidden, stays inside its
-// cell; pages of small numbers keep the worksheet size.
-TEST(AcrossDownsWindow, WideNumbersStayInsideTheirCells)
+// Numbers too wide for their cells (four-figure sums, three wide figures on A4) are set
+// smaller, so that every number, shown or hidden, keeps its ink a point of paper from its
+// cell's sides on the printed page (and off the sides on the canvas); pages of one- and
+// two-figure numbers keep the worksheet size.
+TEST(AcrossDownsWindow, WideNumbersStayClearOfTheirCellSides)
 {
     for (int paper : {Letter, A4}) {
         AcrossWindow w(kClass, 9, paper);
         const double size = w->WS().Font().sngSize;
-        for (const auto& ranges : {std::array<Range, 4>{{{1, 20, 0}, {1, 20, 1}, {1, 20, 2}, {1, 20, 0}}},
+        for (const auto& ranges : {std::array<Range, 4>{{{1, 9, 0}, {1, 9, 1}, {1, 9, 2}, {1, 9, 0}}},
                                    std::array<Range, 4>{{{100, 999, 0}, {900, 999, 0}, {100, 999, 2}, {999, 999, 0}}}}) {
             configure(w, ranges);
             w->Generate();
-            const bool wide = ranges[0].high > 20;
-            const double c = w->WS().Page().sngWrkSpcWidth / 16;
+            const bool wide = ranges[0].high > 9;
             for (int n = 1; n <= 4; ++n) {
                 for (int i = 1; i <= 49; ++i) {
                     SCOPED_TRACE(testing::Message() << "paper " << paper << " puzzle " << n << " cell " << i);
                     const Label* text = w.label(letters(n), i);
-                    const Element* box = w.get<Shape>(QStringLiteral("shpSquare%1").arg(n), i);
                     EXPECT_EQ(text->fontSize() < size, wide);
                     if (text->caption().isEmpty())
                         continue;
-                    EXPECT_GE(text->left(), box->left());
-                    EXPECT_LE(text->left() + text->width(), box->left() + c);
+                    // The sides (named from the other side of the grid): the printed pen in
+                    // dots at 300 an inch, on paper twice the canvas's size; the canvas pen
+                    // 0.75 a unit of width.
+                    const Line* left = w.line(QStringLiteral("linSquare%1R").arg(n), i);
+                    const Line* right = w.line(QStringLiteral("linSquare%1L").arg(n), i);
+                    auto room = [](const Line* side) {
+                        return std::max(side->tagValue(u"PrintWidth").toDouble() * 72 / 300 / 4 + 0.5,
+                                        0.75 * side->borderWidth() / 2);
+                    };
+                    EXPECT_GE(text->ink().left(), left->x1() + room(left));
+                    EXPECT_LE(text->ink().right(), right->x1() - room(right));
                 }
             }
         }

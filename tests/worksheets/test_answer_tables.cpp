@@ -46,28 +46,30 @@ struct TableSet {
     int activity;  // 1: the activity of pairs
     bool withEnds; // Factors: "Include 1 and Original Number"
     const char *low, *high;
-    // The widest options of the type (the longest lists of the largest numbers): the
-    // smallest printed size a list takes on Letter, A4 and Legal at any count. The rows of
-    // the longest lists (a number with forty factors and more) take more of the table's
-    // height than the others to hold them at that size.
+    // The smallest printed size a list takes on Letter, A4 and Legal at any count, where it
+    // is below the smallest print size: at the widest options (the longest lists of the
+    // largest numbers) the rows of the longest lists (a number with forty factors and more)
+    // take more of the table's height than the others to hold them at that size; at the
+    // most rows on Letter two stacked lists and the room they keep from the rules fill an
+    // even share of the table a step below it.
     std::array<double, 3> leastPrinted = {0, 0, 0};
     // Every list fits a row of an even share of the table at the smallest print size, so
-    // the rows stay even.
+    // the rows stay even (else they may stand uneven, the header row lower).
     bool evenRows = true;
 };
 const TableSet kSets[] = {
     {"Factors", Kind::Factors, 0, true, "10", "100"},
     {"FactorsNoEndsLarge", Kind::Factors, 0, false, "1", "9999", {7.5, 7.5, 7.5}, false},
     {"FactorsFromZero", Kind::Factors, 0, true, "0", "40"},
-    {"Gcf", Kind::Factors, 1, true, "10", "100"},
-    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {7, 7.5, 7.5}, false},
-    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {6, 7.5, 7.5}, false},
-    {"GcfFromZero", Kind::Factors, 1, true, "0", "60"},
+    {"Gcf", Kind::Factors, 1, true, "10", "100", {7.1, 0, 0}, false},
+    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {6.75, 7.5, 7.5}, false},
+    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {6.1, 7.1, 7.5}, false},
+    {"GcfFromZero", Kind::Factors, 1, true, "0", "60", {7.1, 0, 0}, false},
     {"Multiples", Kind::Multiples, 0, false, "2", "20"},
     {"MultiplesLarge", Kind::Multiples, 0, false, "0", "999"},
     {"Lcm", Kind::Multiples, 1, false, "2", "20"},
     {"LcmLarge", Kind::Multiples, 1, false, "0", "999"},
-    {"LcmWidest", Kind::Multiples, 1, false, "100", "999", {12, 12, 13.5}},
+    {"LcmWidest", Kind::Multiples, 1, false, "100", "999", {10.5, 12, 13.5}},
     {"Primes", Kind::Primes, 0, false, "10", "100"},
     {"PrimesLarge", Kind::Primes, 0, false, "0", "999999"},
     {"PrimesSmall", Kind::Primes, 0, false, "0", "40"},
@@ -280,8 +282,12 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
     checkRows(w, set, n);
     if (::testing::Test::HasFatalFailure())
         return;
-    // Half a rule's stroke: a text's ink keeps off the rules.
-    const double clear = 0.375 * std::max(w.line("linHorizontal", 1)->borderWidth(), 1);
+    // A text's ink keeps a point (half a unit) on paper from a rule's printed ink (its
+    // PrintWidth in dots at 300 an inch, on paper twice the canvas's size) and clear of its
+    // pen on the canvas (0.75 a unit of width).
+    const Line* rule = w.line("linHorizontal", 1);
+    const double clear =
+        std::max(rule->tagValue(u"PrintWidth").toDouble() * 72 / 300 / 4 + 0.5, 0.75 * rule->borderWidth() / 2);
     const long long low = QString::fromLatin1(set.low).toLongLong(), high = QString::fromLatin1(set.high).toLongLong();
     const bool pairs = pairsOf(set);
     std::vector<long long> drawn;

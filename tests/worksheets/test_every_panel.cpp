@@ -16,21 +16,29 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTextDocumentFragment>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <set>
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/Explorer.h"
+#include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/FilteredLineEdit.h"
 #include "platform/page/PageElements.h"
+#include "support/hover_tip.h"
 #include "worksheets/WorksheetTypes.h"
 
 namespace test_every_panel {
@@ -227,40 +235,59 @@ bool hasLetterOrDigit(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// Whether a check box's or option button's caption, too long for one line, wraps at word
-// breaks into the height of its control: every word fits across beside the indicator and
-// the lines fit down.
-bool wrapsWhole(const QAbstractButton& b)
+// Where a check box or option button draws, as its painter decides (the controls' wrapping
+// buttons): the caption on one line from the left of the style's contents rectangle when its
+// advance fits there, else wrapped at word breaks inside that rectangle (a word longer than
+// the rectangle runs on past it). Rectangles in the button's own coordinates; `whole` when
+// the caption's lines fit the button's height and their ink its width (the ink's bounding
+// box may be rounded out by a pixel).
+struct ButtonDrawing {
+    QRect indicator;
+    QRect text;
+    int spacing;  // between the indicator and the caption
+    bool whole;
+};
+
+ButtonDrawing buttonDrawing(const QAbstractButton& b)
 {
-    if (qobject_cast<const QPushButton*>(&b))
-        return false;
-    const int across = b.width() - (neededWidth(b, QString()) +
-                                     b.style()->pixelMetric(qobject_cast<const QRadioButton*>(&b)
-                                                                ? QStyle::PM_RadioButtonLabelSpacing
-                                                                : QStyle::PM_CheckBoxLabelSpacing,
-                                                            nullptr, &b));
+    const bool radio = qobject_cast<const QRadioButton*>(&b) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.rect = b.rect();
+    option.text = b.text();
+    const QStyle* style = b.style();
+    const QRect contents =
+        style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &b);
+    const QRect indicator =
+        style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &b);
     const QFontMetrics fm(b.font());
-    int lines = 1;
-    int line = 0;
-    for (const QString& word : b.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const int w = fm.horizontalAdvance(word);
-        if (w - kBearingSlack > across)
-            return false;
-        if (line > 0 && line + fm.horizontalAdvance(QLatin1Char(' ')) + w - kBearingSlack > across) {
-            ++lines;
-            line = w;
-        } else {
-            line += (line > 0 ? fm.horizontalAdvance(QLatin1Char(' ')) : 0) + w;
-        }
+    ButtonDrawing d{indicator, QRect(), std::max(0, contents.left() - indicator.right() - 1), true};
+    if (b.text().isEmpty())
+        return d;
+    const QString shown = QString(b.text()).remove(QLatin1Char('&'));
+    if (fm.horizontalAdvance(b.text()) <= contents.width()) {
+        const QRect ink = fm.boundingRect(shown);
+        d.text = QRect(contents.left() + ink.left(), contents.center().y() - ink.height() / 2, ink.width(),
+                       ink.height());
+        d.whole = d.text.right() <= b.width();
+        return d;
     }
-    return lines * fm.lineSpacing() <= b.height();
+    const QRect lines =
+        fm.boundingRect(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
+    int inkRight = lines.left();
+    for (const QString& word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        inkRight = std::max(inkRight, contents.left() + fm.boundingRect(word).right());
+    d.text = QRect(lines.left(), lines.top(), std::max(lines.width(), inkRight - lines.left() + 1), lines.height());
+    d.whole = lines.height() <= contents.height() && inkRight <= b.width();
+    return d;
 }
 
 // A caption the panel shows, with the rectangle it is drawn in (panel coordinates).
 struct Caption {
     QString text;
     QRect rect;
-    int needed;
+    int needed;  // labels: the width the caption needs
+    bool whole;
     const QWidget* widget;
 };
 
@@ -275,36 +302,65 @@ std::vector<Caption> panelCaptions(QWidget* panel)
             if (!hasLetterOrDigit(l->text()) || l->textFormat() == Qt::RichText || !l->pixmap().isNull())
                 continue;
             if (l->wordWrap()) {
-                // A wrapped caption needs its height, not its width: one that runs out of
-                // height is reported as too wide for its control, slack or not.
+                // A wrapped caption needs its height, not its width.
                 if (l->heightForWidth(l->contentsRect().width()) > l->contentsRect().height() + 1)
-                    out.push_back({l->text(), rect, rect.width() + kBearingSlack + 1, w});
+                    out.push_back({l->text(), rect, rect.width(), false, w});
                 continue;
             }
-            out.push_back({l->text(), rect, neededWidth(*l, l->text()), w});
+            const int needed = neededWidth(*l, l->text());
+            out.push_back({l->text(), rect, needed, needed - kBearingSlack <= rect.width(), w});
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (!hasLetterOrDigit(b->text()) || qobject_cast<QToolButton*>(b))
                 continue;
-            int needed = neededWidth(*b, b->text());
-            if (needed - kBearingSlack > rect.width() && wrapsWhole(*b))
-                needed = rect.width();
-            out.push_back({b->text(), rect, needed, w});
+            if (qobject_cast<QPushButton*>(b)) {
+                const int needed = neededWidth(*b, b->text());
+                out.push_back({b->text(), rect, needed, needed - kBearingSlack <= rect.width(), w});
+                continue;
+            }
+            const ButtonDrawing d = buttonDrawing(*b);
+            const QRect drawn = (d.indicator | d.text).intersected(b->rect());
+            out.push_back({b->text(), drawn.translated(rect.topLeft()), 0, d.whole, w});
         }
     }
     return out;
 }
 
-// What is wrong with the captions the panel shows now: a caption wider than its control, or
-// one that runs under another control of its parent.
+// A check box or option button: a box and its caption.
+bool isChoiceBox(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QPushButton*>(w) &&
+           !qobject_cast<const QToolButton*>(w);
+}
+
+// What another control of the panel draws: a check box or option button only its indicator
+// and caption, the rest of its rectangle is empty; other controls their whole rectangle.
+QRect drawnRect(const QWidget& other, QWidget* panel)
+{
+    const QRect rect(other.mapTo(panel, QPoint(0, 0)), other.size());
+    if (isChoiceBox(&other)) {
+        const auto* b = qobject_cast<const QAbstractButton*>(&other);
+        const ButtonDrawing d = buttonDrawing(*b);
+        return (d.indicator | d.text).intersected(b->rect()).translated(rect.topLeft());
+    }
+    return rect;
+}
+
+// What is wrong with the captions the panel shows now: a caption wider than its control or
+// wrapped into a control too low for its lines, one that runs under another control of its
+// parent, and a check box's or option button's caption that stands closer to the box beside
+// it than to its own (so that it reads as the neighbour's).
 void addCaptionFaults(QWidget* panel, std::set<std::string>& faults)
 {
     for (const Caption& c : panelCaptions(panel)) {
-        if (c.needed - kBearingSlack > c.rect.width())
-            faults.insert("\"" + c.text.toStdString() + "\" needs " + std::to_string(c.needed) +
-                          " pixels, its control has " + std::to_string(c.rect.width()));
-        // The drawn text: a label's or a button's own rectangle, as far as its text reaches.
+        if (!c.whole)
+            faults.insert("\"" + c.text.toStdString() + "\" is cut: its control (" + std::to_string(c.widget->width()) +
+                          " x " + std::to_string(c.widget->height()) + " pixels) is too small for it");
+        // The drawn text: a label's or a push button's own rectangle, as far as its text reaches.
         QRect drawn = c.rect;
-        drawn.setWidth(std::min(c.rect.width(), c.needed - kBearingSlack));
+        if (c.needed > 0)
+            drawn.setWidth(std::min(c.rect.width(), c.needed - kBearingSlack));
+        const int spacing =
+            isChoiceBox(c.widget) ? buttonDrawing(*qobject_cast<const QAbstractButton*>(c.widget)).spacing : 0;
         for (QWidget* other : c.widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other == c.widget || !other->isVisibleTo(panel))
                 continue;
@@ -312,16 +368,52 @@ void addCaptionFaults(QWidget* panel, std::set<std::string>& faults)
                                  qobject_cast<QAbstractButton*>(other) || qobject_cast<QAbstractScrollArea*>(other);
             if (!control)
                 continue;
-            // What the other control draws: a check box or option button only its
-            // indicator and caption, the rest of its rectangle is empty.
-            QRect rect(other->mapTo(panel, QPoint(0, 0)), other->size());
-            if (auto* b = qobject_cast<QAbstractButton*>(other); b && !qobject_cast<QPushButton*>(b))
-                rect.setWidth(std::min(rect.width(), neededWidth(*b, b->text())));
+            const QRect rect = drawnRect(*other, panel);
+            const std::string name =
+                std::string(other->metaObject()->className()) +
+                (qobject_cast<QAbstractButton*>(other)
+                     ? " \"" + qobject_cast<QAbstractButton*>(other)->text().toStdString() + "\""
+                     : std::string());
             if (drawn.intersects(rect))
-                faults.insert("\"" + c.text.toStdString() + "\" runs under a " + other->metaObject()->className() +
-                              (qobject_cast<QAbstractButton*>(other)
-                                   ? " \"" + qobject_cast<QAbstractButton*>(other)->text().toStdString() + "\""
-                                   : std::string()));
+                faults.insert("\"" + c.text.toStdString() + "\" runs under a " + name);
+            else if (spacing > 0 && isChoiceBox(other) && rect.top() <= drawn.bottom() &&
+                     drawn.top() <= rect.bottom() && rect.left() > drawn.right() &&
+                     rect.left() - drawn.right() - 1 < spacing)
+                faults.insert("\"" + c.text.toStdString() + "\" stands closer to the " + name + " beside it (" +
+                              std::to_string(rect.left() - drawn.right() - 1) + " pixels) than to its own box (" +
+                              std::to_string(spacing) + ")");
+        }
+    }
+}
+
+// A list grid that hides rows behind its scroll bar while its panel leaves room below it
+// for more of them (the rows wrapped in a short grid above an empty panel).
+void addGridFaults(QWidget* panel, std::set<std::string>& faults)
+{
+    for (QTableView* grid : panel->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(panel) || !grid->model() || grid->model()->rowCount() == 0)
+            continue;
+        QWidget* parent = grid->parentWidget();
+        const QRect rect = grid->geometry();
+        // The room below: down to the next control under the grid, or to the foot of its
+        // container.
+        int limit = parent->contentsRect().bottom();
+        for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != grid && other->isVisibleTo(panel) && other->geometry().top() > rect.bottom() &&
+                other->geometry().left() <= rect.right() && rect.left() <= other->geometry().right())
+                limit = std::min(limit, other->geometry().top() - 1);
+        const int room = limit - rect.bottom();
+        int rows = 0, lowest = INT_MAX, tallest = 0;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            rows += grid->rowHeight(r);
+            lowest = std::min(lowest, grid->rowHeight(r));
+            tallest = std::max(tallest, grid->rowHeight(r));
+        }
+        if (rows > grid->viewport()->height() && room >= lowest) {
+            const bool wraps = tallest >= 2 * grid->fontMetrics().lineSpacing();
+            faults.insert(std::string("the grid \"") + grid->toolTip().toStdString() + "\" scrolls its rows" +
+                          (wraps ? " (wrapped up to " + std::to_string(tallest) + " pixels)" : std::string()) +
+                          " with " + std::to_string(room) + " pixels of its panel empty below it");
         }
     }
 }
@@ -348,7 +440,9 @@ void visitEveryTab(QWidget* panel, std::set<const QTabBar*>& visited, const std:
 }  // namespace
 
 // Every caption of every built type's option panel, on every tab, is shown whole: no caption
-// is wider than its control, and no caption runs under another control of the panel.
+// is wider than its control or wraps into a control too low for it, no caption runs under
+// another control of the panel or stands against the one beside it, and no list grid
+// scrolls its rows in a panel with room to show them.
 TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
 {
     forEachBuiltWindow([&](const WorksheetTypeInfo& type, WorksheetForm& form) {
@@ -362,12 +456,96 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
         const QString dir = qEnvironmentVariable("TV_RENDER_DIR");  // to look at the panels while mending them
         visitEveryTab(panel, visited, [&] {
             addCaptionFaults(panel, faults);
+            addGridFaults(panel, faults);
             if (!dir.isEmpty())
                 panel->grab().save(dir + QStringLiteral("/panel_") + type.key + QLatin1Char('_') +
                                    QString::number(view++) + QStringLiteral(".png"));
         });
         for (const std::string& f : faults)
             ADD_FAILURE() << f;
+    });
+}
+
+// Every worksheet title in the Worksheet Explorer can be read whole in the main window as it
+// opens: a title the tree cuts short shows whole when the mouse rests on it.
+TEST_F(BuiltTypes, EveryExplorerTitleReadsWhole)
+{
+    frmMenu menu;
+    menu.setCatalogue(&catalogue);
+    menu.explorer()->LoadWorksheetTreeView();
+    menu.resize(1024, 768);
+    menu.show();
+    QApplication::processEvents();
+    auto* tree = menu.explorer()->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    QApplication::processEvents();
+    int cut = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j) {
+            QTreeWidgetItem* leaf = tree->topLevelItem(i)->child(j);
+            tree->scrollToItem(leaf);
+            QApplication::processEvents();
+            // The room the title has: its row right of the picture, as far as the tree shows.
+            const QRect shown = tree->visualItemRect(leaf).intersected(tree->viewport()->rect());
+            const int needed = tree->iconSize().width() + tree->fontMetrics().horizontalAdvance(leaf->text(0));
+            if (shown.width() >= needed)
+                continue;
+            ++cut;
+            EXPECT_EQ(tv::test::HoverTip(tree->viewport(), shown.center()), leaf->text(0))
+                << "the explorer cuts \"" << leaf->text(0).toStdString() << "\"";
+        }
+    EXPECT_GT(cut, 0);  // the longest titles are wider than the explorer opens
+}
+
+// A real click into any box of any built type's panel, on every tab, keeps what the box
+// selects as it takes the focus: the count, range and per-row boxes select their number, so
+// what the teacher types next replaces it. In the count box a typed "7" is then the count.
+TEST_F(BuiltTypes, ClickIntoABoxKeepsWhatItSelectsOnFocus)
+{
+    forEachBuiltWindow([&](const WorksheetTypeInfo&, WorksheetForm& form) {
+        if (CheckBox* perRow = form.chkQuestionsPerRow())
+            perRow->setValue(vbChecked);  // its box takes input only while checked
+        QWidget* panel = form.picControlPanel()->widget();
+        QWidget* window = panel->window();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        int selecting = 0;
+        std::set<const QTabBar*> visited;
+        visitEveryTab(panel, visited, [&] {
+            for (QLineEdit* box : panel->findChildren<QLineEdit*>()) {
+                if (!dynamic_cast<FilteredLineEdit*>(box) || !box->isVisibleTo(panel) || !box->isEnabled() ||
+                    box->isReadOnly())
+                    continue;
+                // What the box selects as it takes the focus, from the start of its text.
+                box->setFocus(Qt::OtherFocusReason);
+                const std::string selected = box->selectedText().toStdString();
+                const int start = box->selectionStart();
+                box->clearFocus();
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+                ASSERT_TRUE(box->hasFocus());
+                EXPECT_EQ(box->selectedText().toStdString(), selected)
+                    << "the box \"" << box->toolTip().toStdString() << "\" holding \"" << box->text().toStdString()
+                    << "\"";
+                EXPECT_EQ(box->selectionStart(), start);
+                if (!selected.empty())
+                    ++selecting;
+                box->clearFocus();
+            }
+        });
+        if (TextBox* count = form.txtQuestions()) {
+            EXPECT_GT(selecting, 0);
+            QWidget* box = count->widget();
+            if (box->isVisibleTo(panel) && box->isEnabled()) {
+                count->setText(QString::number(std::min(20, form.maxQuestions())));
+                box->clearFocus();
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+                QTest::keyClicks(box, QStringLiteral("7"));
+                EXPECT_EQ(count->text(), QString::number(std::min(7, form.maxQuestions())));
+            }
+        }
+        window->hide();
     });
 }
 

@@ -53,6 +53,9 @@ TextBox::TextBox() : OptionControl(new FilteredLineEdit), m_edit(static_cast<Fil
     m_edit->focusOut = [this] {
         raiseEvent("LostFocus", onLostFocus, *this);
     };
+    m_edit->limitReached = [this] {
+        raiseEvent("LimitReached", onLimitReached, *this);
+    };
     QObject::connect(m_edit, &QLineEdit::textChanged, m_edit, [this] {
         raiseEvent("Change", onChange, *this);
     });
@@ -73,6 +76,7 @@ std::unique_ptr<Element> TextBox::cloneForLoad() const
     c->onKeyUp = onKeyUp;
     c->onGotFocus = onGotFocus;
     c->onLostFocus = onLostFocus;
+    c->onLimitReached = onLimitReached;
     return c;
 }
 
@@ -234,6 +238,11 @@ void CheckBox::click()
     m_value = m_value == vbChecked ? vbUnchecked : vbChecked;
     apply();
     raiseEvent("Click", onClick, *this);
+}
+
+void CheckBox::setCaptionSpacing(int pixels)
+{
+    m_box->setStyleSheet(QStringLiteral("QCheckBox { spacing: %1px; }").arg(pixels));
 }
 
 QString CheckBox::caption() const { return m_box->text(); }

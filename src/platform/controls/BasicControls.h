@@ -62,6 +62,8 @@ public:
     std::function<void(TextBox&, int& keyCode, int shift)> onKeyUp;
     std::function<void(TextBox&)> onGotFocus;
     std::function<void(TextBox&)> onLostFocus;
+    // Typed or pasted text was cut at the box's maximum length.
+    std::function<void(TextBox&)> onLimitReached;
 
 private:
     FilteredLineEdit* m_edit;
@@ -83,6 +85,9 @@ public:
     QString caption() const;
     void setCaption(const QString& c);
     void click();  // as the user's click: toggles checked and unchecked
+    // The gap between the box and its caption, in pixels: a row of short captions set close
+    // together keeps each caption nearer its own box than the next one.
+    void setCaptionSpacing(int pixels);
 
     std::function<void(CheckBox&)> onClick;
 

@@ -84,6 +84,15 @@ CommonDialog& CommonDialog::shared()
     return d;
 }
 
+CommonDialog& CommonDialog::forCommand()
+{
+    CommonDialog& d = shared();
+    const VbColor color = d.Color;
+    d = CommonDialog{};
+    d.Color = color;
+    return d;
+}
+
 void CommonDialog::setParent(QWidget* w)
 {
     dialogOwner() = w;
@@ -135,7 +144,7 @@ bool CommonDialog::ShowSave() { return showFile(true); }
 
 bool CommonDialog::ShowColor()
 {
-    ColorDialogRequest r{Color, Flags};
+    ColorDialogRequest r{Color, Flags, DialogTitle};
     std::optional<VbColor> chosen;
     if (colorSink()) {
         chosen = colorSink()(r);

@@ -1,7 +1,8 @@
 #pragma once
 // The program's common dialog: file Open and Save boxes and the colour box. One shared
-// instance serves the whole program; its colour (the last one chosen) and file name
-// persist for the run. Cancel is reported as a false result, never as an exception.
+// instance serves the whole program; its colour (the last one chosen) persists for the
+// run, while each command starts it afresh (forCommand) and sets what its box needs.
+// Cancel is reported as a false result, never as an exception.
 // Tests install sinks that answer the dialogs instead of showing them.
 
 #include <QString>
@@ -35,6 +36,7 @@ struct FileDialogRequest {
 struct ColorDialogRequest {
     VbColor color = 0;  // current colour
     int flags = 0;
+    QString title;      // empty: the box's own title
 };
 
 // A sink answers with the chosen path (or colour), or std::nullopt for Cancel.
@@ -47,8 +49,12 @@ class CommonDialog {
 public:
     // The program's one shared dialog.
     static CommonDialog& shared();
+    // The shared dialog readied for one command: title, filter, default extension, start
+    // folder, file name and flags as a new dialog has them, so that nothing an earlier
+    // command set (a PDF box's title and name) reaches this one's box; the colour stays.
+    static CommonDialog& forCommand();
 
-    QString DialogTitle;
+    QString DialogTitle;  // empty: the box's own title ("Open", "Save As", the colour box's)
     QString Filter;
     QString DefaultExt;
     QString InitDir;

@@ -1,12 +1,15 @@
 #include "platform/controls/FilteredLineEdit.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <algorithm>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QInputMethodEvent>
+#include <utility>
 
 #include "platform/controls/OptionControl.h"
 
@@ -50,13 +53,16 @@ void FilteredLineEdit::insertLimited(const QString& text)
     if (isReadOnly())
         return;
     QString piece = text;
+    bool cut = false;
     if (limit > 0) {
-        const int room = limit - static_cast<int>(this->text().size() - selectedText().size());
-        if (room <= 0)
-            return;
+        const int room = std::max(0, limit - static_cast<int>(this->text().size() - selectedText().size()));
+        cut = piece.size() > room;
         piece = piece.left(room);
     }
-    insert(piece);
+    if (!piece.isEmpty())
+        insert(piece);
+    if (cut && limitReached)
+        limitReached();
 }
 
 void FilteredLineEdit::typeText(const QString& text)
@@ -150,10 +156,15 @@ void FilteredLineEdit::focusInEvent(QFocusEvent* e)
     QLineEdit::focusInEvent(e);
     if (focusIn)
         focusIn();
+    // The mouse press that gave the focus comes next; it would put the caret where it
+    // points and drop the selection just made.
+    m_keepFocusSelection = e->reason() == Qt::MouseFocusReason && hasSelectedText();
 }
 
 void FilteredLineEdit::focusOutEvent(QFocusEvent* e)
 {
+    m_keepFocusSelection = false;
+    m_pressHeld = false;
     QLineEdit::focusOutEvent(e);
     if (focusOut)
         focusOut();
@@ -172,8 +183,53 @@ void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* e)
     delete menu;
 }
 
+void FilteredLineEdit::mousePressEvent(QMouseEvent* e)
+{
+    const bool keep = std::exchange(m_keepFocusSelection, false);
+    m_pressHeld = false;
+    if (keep && e->button() == Qt::LeftButton && hasSelectedText()) {
+        m_pressHeld = true;
+        m_heldPressAt = e->position();
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void FilteredLineEdit::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_pressHeld) {
+        if (!(e->buttons() & Qt::LeftButton)) {
+            m_pressHeld = false;
+        } else if ((e->position() - m_heldPressAt).manhattanLength() < QApplication::startDragDistance()) {
+            e->accept();  // a hand's tremor in a click
+            return;
+        } else {
+            // A drag: it selects from where it began, as in any text box.
+            m_pressHeld = false;
+            deselect();
+            QMouseEvent press(QEvent::MouseButtonPress, m_heldPressAt, mapToGlobal(m_heldPressAt), Qt::LeftButton,
+                              Qt::LeftButton, e->modifiers());
+            QLineEdit::mousePressEvent(&press);
+        }
+    }
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void FilteredLineEdit::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    m_keepFocusSelection = false;
+    m_pressHeld = false;
+    QLineEdit::mouseDoubleClickEvent(e);
+}
+
 void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (m_pressHeld && e->button() == Qt::LeftButton) {
+        m_pressHeld = false;
+        e->accept();
+        return;
+    }
     QClipboard* cb = QGuiApplication::clipboard();
     if (e->button() == Qt::MiddleButton && cb->supportsSelection()) {
         deselect();

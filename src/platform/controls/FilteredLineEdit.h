@@ -5,6 +5,7 @@
 // takes only digits never receives a letter by the clipboard either.
 
 #include <QLineEdit>
+#include <QPointF>
 #include <functional>
 
 namespace tv {
@@ -20,7 +21,11 @@ public:
     // Most characters the user may bring the text to (0: no limit). Text set from code
     // is not cut.
     int limit = 0;
-    // Focus notifications.
+    // Told when typed or pasted text was cut at the limit.
+    std::function<void()> limitReached;
+    // Focus notifications. A selection that focusIn makes survives the mouse click that
+    // brought the focus (the click neither moves the caret nor drops the selection unless
+    // it turns into a drag); a click into a box that has the focus places the caret.
     std::function<void()> focusIn;
     std::function<void()> focusOut;
     // Key down and up with the Qt key code and modifiers.
@@ -40,7 +45,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
 
@@ -48,6 +56,13 @@ private:
     void insertFiltered(const QString& text);
     // Inserts at the cursor (replacing the selection) as much as the limit leaves room for.
     void insertLimited(const QString& text);
+
+    // Set when a mouse click brought the focus and focusIn selected text: the press of that
+    // click is held back so that it keeps the selection.
+    bool m_keepFocusSelection = false;
+    // A held-back press and where it was, until its button comes up or it becomes a drag.
+    bool m_pressHeld = false;
+    QPointF m_heldPressAt;
 };
 
 }  // namespace tv

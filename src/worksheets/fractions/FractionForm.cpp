@@ -156,8 +156,7 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
         const int left = kBoxLeft + (k - rowStart) * step;
         box->move(left, kBoxTop + (k / kColumns) * kRowStep, kFrameWidth - 60 - left, kRowStep);
         box->setFontSize(8);
-        if (QWidget* widget = box->widget())
-            widget->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
+        box->setCaptionSpacing(2);
         if (k <= 4)
             box->setValue(vbChecked);
         box->onClick = [this](CheckBox& clicked) { denominatorClicked(clicked); };

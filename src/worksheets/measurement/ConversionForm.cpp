@@ -46,13 +46,14 @@ ConversionForm::ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& s
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
     };
+    // Three boxes to a line: six on one line leave each digit against the next box.
     AddCheckGroup(QStringLiteral("chkDecimals"), 0,
-                  AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Decimals"), 60, 4200, 2600, 620),
+                  AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Decimals"), 60, 4200, 2600, 920),
                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                    QStringLiteral("4"), QStringLiteral("5")},
-                  QStringLiteral("Number of decimal places."), 0);
+                  QStringLiteral("Number of decimal places."), 0, 3);
     AddOptionGroup(QStringLiteral("optDirection"),
-                   AddFrame(QStringLiteral("Frame3"), fraTab(0), QStringLiteral("Conversion Direction"), 60, 4900,
+                   AddFrame(QStringLiteral("Frame3"), fraTab(0), QStringLiteral("Conversion Direction"), 60, 5200,
                             2600, 1200),
                    {QStringLiteral("Small to Large"), QStringLiteral("Large to Small"), QStringLiteral("Mixed")},
                    {QStringLiteral("Small unit to large unit conversions."),

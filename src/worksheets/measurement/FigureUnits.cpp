@@ -35,26 +35,27 @@ void AddFigureUnitsFrame(WorksheetForm& form, Element* frame)
         auto* box = host.addAt<CheckBox>(QStringLiteral("chkUnits"), k, frame);
         box->setCaption(QString::fromLatin1(kUnitCaptions[k]));
         box->setToolTipText(k < 4 ? QStringLiteral("Sets metric units.") : QStringLiteral("Sets US/Imperial units."));
-        // Four a row across the whole frame: "mm" needs more than 580 twips.
-        box->move(90 + (k % 4) * 640, 260 + (k / 4) * 300, 640, 280);
+        // The metric units down the left, the US/Imperial ones beside them: four to a line
+        // leave "mm" against the next box.
+        box->move(120 + (k / 4) * 1240, 260 + (k % 4) * 300, 1240, 280);
         box->setValue(k == 0 ? vbChecked : vbUnchecked);
         generateOnClick(form, *box);
     }
-    AddPanelCaption(frame, QStringLiteral("Size"), 120, 900, 1000, 260);
+    AddPanelCaption(frame, QStringLiteral("Size"), 120, 1500, 1000, 260);
     const char* sizes[3] = {"Small", "Medium", "Large"};
     const char* sizeTips[3] = {"Small unit numbers.", "Medium unit numbers.", "Large unit numbers."};
     for (int k = 0; k < 3; ++k) {
         auto* opt = host.addAt<OptionButton>(QStringLiteral("optNumbers"), k, frame);
         opt->setCaption(QString::fromLatin1(sizes[k]));
         opt->setToolTipText(QString::fromLatin1(sizeTips[k]));
-        opt->move(120, 1160 + k * 300, 2000, 280);
+        opt->move(120, 1760 + k * 300, 2000, 280);
         opt->setValue(k == 0);
         generateOnClick(form, *opt);
     }
     auto* decimals = host.addAt<CheckBox>(QStringLiteral("chkDecimals"), 0, frame);
     decimals->setCaption(QStringLiteral("Decimals"));
     decimals->setToolTipText(QStringLiteral("Generates decimal numbers."));
-    decimals->move(120, 2060, 2000, 280);
+    decimals->move(120, 2660, 2000, 280);
     generateOnClick(form, *decimals);
 }
 

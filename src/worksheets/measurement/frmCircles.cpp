@@ -93,7 +93,7 @@ frmCircles::frmCircles(const WorksheetTypeInfo& type, QWidget* parent)
                    {QStringLiteral("Circumference only."), QStringLiteral("Area only."),
                     QStringLiteral("Circumference and Area.")},
                    0);
-    AddFigureUnitsFrame(*this, AddFrame(QStringLiteral("fraUnits"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2675, 2350));
+    AddFigureUnitsFrame(*this, AddFrame(QStringLiteral("fraUnits"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2675, 2950));
     optActivity = Bind<OptionButton>(u"optActivity");
     optNumbers = Bind<OptionButton>(u"optNumbers");
     chkUnits = Bind<CheckBox>(u"chkUnits");

@@ -104,8 +104,8 @@ frmPerimeterArea::frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* paren
                    {QStringLiteral("Perimeter only."), QStringLiteral("Area only."), QStringLiteral("Perimeter and Area.")},
                    0);
     AddFigureUnitsFrame(*this,
-                        AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2675, 2350));
-    Frame* shapes = AddFrame(QStringLiteral("fraShapes"), fraTab(0), QStringLiteral("Shapes"), 60, 3870, 2600, 1200);
+                        AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Units"), 60, 1420, 2675, 2950));
+    Frame* shapes = AddFrame(QStringLiteral("fraShapes"), fraTab(0), QStringLiteral("Shapes"), 60, 4470, 2600, 1200);
     AddCheckGroup(QStringLiteral("chkShapes"), 0, shapes,
                   {QStringLiteral("Rectangles"), QStringLiteral("Triangles"), QStringLiteral("L Shapes")}, QString(), 0, 1);
     chkShapes = Bind<CheckBox>(u"chkShapes");

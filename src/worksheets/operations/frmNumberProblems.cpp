@@ -37,7 +37,9 @@ frmNumberProblems::frmNumberProblems(const WorksheetTypeInfo& type, QWidget* par
     }
     auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, fraTab(0));
     m_fg = grid;
-    grid->move(60, 1480, 2600, 3600);
+    // The list takes the rest of the tab, down to its foot: its rows wrap their texts, so
+    // every height it leaves unused hides templates behind the scroll bar.
+    grid->move(60, 1480, 2675, fraTab(0)->height() - 1480 - 60);
     grid->setToolTipText(QStringLiteral("Select problem templates."));
     grid->setCols(3);
     grid->setFixedRows(0);

@@ -282,17 +282,26 @@ void frmAcrossDowns::FinalLayout()
         });
     };
     // Numbers too wide for their cells (four-figure sums) are set smaller, the same size
-    // in every puzzle; the answers count too, shown or not.
+    // in every puzzle, so that their ink keeps clear of the cell's sides; the answers count
+    // too, shown or not.
     std::vector<ElementArray<Label>> cellArrays;
     for (const PuzzleArrays& a : m_puzzleArrays)
         cellArrays.push_back(a.cells);
     FitBySize(ArrayLabels(cellArrays), [&] {
         for (int n = 1; n <= kPuzzles; ++n)
             place(n, 0);
-        for (int n = 1; n <= kPuzzles; ++n)
-            for (int i = 1; i <= kCells; ++i)
-                if (const Label* text = puzzle(n).cell[at(i)]; text && !text->caption().isEmpty() && text->width() > c - 1.5)
+        for (int n = 1; n <= kPuzzles; ++n) {
+            const Puzzle& pz = puzzle(n);
+            for (int i = 1; i <= kCells; ++i) {
+                const Label* text = pz.cell[at(i)];
+                if (!text || text->caption().isEmpty())
+                    continue;
+                const QRectF ink = text->ink();
+                if (ink.left() < pz.left[at(i)]->x1() + TextRoomFromRule(*pz.left[at(i)]) ||
+                    ink.right() > pz.right[at(i)]->x1() - TextRoomFromRule(*pz.right[at(i)]))
                     return false;
+            }
+        }
         return true;
     });
     // Placed from the question area's top, the four puzzles are placed again, at the size

@@ -59,16 +59,16 @@ void frmPatterns::BuildOptionPanel()
           QStringLiteral("Decimals are included in some number patterns.")},
          1},
     };
+    // Each frame stands below the one above as tall as its options made it (a caption too
+    // wide for one line, such as "Easy and Difficult Patterns", takes a taller option).
+    int top = 120;
     for (int g = 0; g < 2; ++g) {
         auto* fra = host().addAt<Frame>(QStringLiteral("Frame2"), g, fraTab(0));
         fra->setCaption(QString::fromLatin1(groups[g].caption));
-        fra->move(30, 120 + g * 1260, 2735, 1140);
-        const QString name = QString::fromLatin1(groups[g].name);
-        AddOptionGroup(name, fra, groups[g].options, groups[g].tips, groups[g].selected);
-        // The full width of the frame, so that "Easy and Difficult Patterns" shows whole.
-        const ElementArray<OptionButton> buttons = Bind<OptionButton>(name);
-        for (int i = 0; i < 3; ++i)
-            buttons[i].move(60, 260 + i * 300, 2645, 280);
+        fra->move(30, top, 2735, 1140);
+        AddOptionGroup(QString::fromLatin1(groups[g].name), fra, groups[g].options, groups[g].tips,
+                       groups[g].selected);
+        top += static_cast<int>(fra->height()) + 120;
     }
     AddNumberingOptions();
 }

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -314,6 +316,71 @@ TEST(ControlsKeys, KeyFilterDropsTypedAndPastedKeysWithABeep)
     txt->setBeepOnDroppedKey(false);
     txt->typeText("|");
     EXPECT_EQ(beeper.beeps, 3);  // the two pastes beeped, this key did not
+}
+
+// A number box selects its text when it takes the focus; the click that gives it the focus
+// keeps that selection, so what the teacher types replaces the number. A click into a box
+// that has the focus places the caret, and a drag selects what it passes, as in any box.
+TEST(ControlsKeys, ClickThatBringsTheFocusKeepsTheSelectionMadeOnFocus)
+{
+    QWidget window;
+    window.resize(300, 120);
+    ElementHost host;
+    host.setWindowWidget(&window);
+    auto* other = host.add<TextBox>("txtOther", nullptr);
+    other->move(0, 0, 1500, 300);
+    auto* count = host.add<TextBox>("txtQuestions", nullptr);
+    count->move(0, 600, 1500, 300);
+    count->setText("20");
+    count->onKeyPress = digitsOnly;
+    count->onGotFocus = [](TextBox& b) {
+        b.setSelStart(0);
+        b.setSelLength(2);
+    };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* box = count->widget();
+    const QPoint middle = box->rect().center();
+
+    other->widget()->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(count->selText(), "20");
+    QTest::keyClicks(box, "7");
+    EXPECT_EQ(count->text(), "7");
+
+    // A second click into the box that has the focus only moves the caret.
+    count->setText("20");
+    count->setSelStart(0);
+    count->setSelLength(2);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, middle.y()));
+    EXPECT_EQ(count->selLength(), 0);
+    EXPECT_EQ(count->selStart(), 2);
+
+    // A drag that brings the focus selects from where it began: from between "2" and "0"
+    // to the end, "0".
+    other->widget()->setFocus(Qt::OtherFocusReason);
+    auto* edit = qobject_cast<QLineEdit*>(box);
+    QPoint between(0, middle.y());
+    while (between.x() < box->width() && edit->cursorPositionAt(between) < 1)
+        between.rx()++;
+    const QPoint end(box->width() - 4, middle.y());
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, between);
+    EXPECT_EQ(count->selText(), "20");
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), box->mapToGlobal(QPointF(end)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_EQ(count->selText(), "0");
+
+    // A box without a focus selection takes the click as any box does.
+    count->onGotFocus = nullptr;
+    other->widget()->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, middle.y()));
+    EXPECT_EQ(count->selLength(), 0);
+    QTest::keyClicks(box, "7");
+    EXPECT_EQ(count->text(), "207");
 }
 
 TEST(ControlsKeys, MaxLengthBindsTheUserButNotCode)
