@@ -312,6 +312,8 @@ protected:
     // Questions per row and rows into WS.Page, the page's drawings cleared and the number
     // labels lblNumber(1..n) arranged and numbered over the question area.
     void ArrangeQuestionGrid();
+    // The same with `perRow` questions to a row.
+    void ArrangeQuestionGrid(int perRow);
 
     // ---- Keeping questions apart (opt-in; used after the questions are placed) ----------
     // Rows spaced by their real heights: each row of the grid ArrangeQuestionGrid made takes
@@ -323,22 +325,27 @@ protected:
     static constexpr double kRowGap = 0.75;
     // Lays the page out with `place` (which calls ArrangeQuestionGrid and places every
     // question from its number label) and keeps the questions apart and inside the
-    // question area, trying in order until one fits:
-    //   1. the layout as placed, rows evenly spaced (a page that fits stays as it was);
-    //   2. the rows spaced by their real heights;
-    //   3. with `widen`, more questions per row than GetQuestionsPerRow gives (up to 9),
-    //      each placed evenly and then spaced by height;
-    //   4. steps 1 to 3 again in each smaller print size, down to "8" (that of the
-    //      numbers), for the labels of `sizedArrays` and `sizedLabels` (the numbers keep
-    //      theirs);
-    //   5. at "8", other numbers of questions per row: fewer down to 1, then more up to 9.
-    // A layout fits when its questions also keep clear of each other's number circles;
-    // when none does, steps 1 to 5 again without the circles.
+    // question area. A layout fits when, as placed or with its rows spaced by their real
+    // heights, its questions keep apart, inside the area and clear of each other's number
+    // circles (and `placedFits`, where given, accepts the placing); each trial takes the
+    // largest print size, from the worksheet's down to "8" (that of the numbers), at which
+    // it fits, for the labels of `sizedArrays` and `sizedLabels` (the numbers keep theirs):
+    //   1. GetQuestionsPerRow to a row; with `widen`, also more to a row (up to 9) at each
+    //      size;
+    //   2. when that fits at no size: the most questions per row below it that fit at "8"
+    //      (when none does and not `widen`, the fewest above it, up to 9), at the largest
+    //      size at which that many fit;
+    //   3. steps 1 and 2 again with the questions only kept apart (the circles not
+    //      counted).
+    // A number per row the teacher set ("Questions Per Row:") is taken as it stands
+    // wherever it fits at all: step 1 is tried without the circles before step 2.
+    // WS.Page.intQuestionsPerRow ends as the number laid out; the box keeps its text.
     // When nothing fits, the smallest size stays with the first number per row and the
     // rows spaced by height, and false is returned. Sized labels start from the worksheet
     // size on every call.
     bool LayoutToFit(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
-                     const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place);
+                     const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                     const std::function<bool()>& placedFits = {});
     // The loaded labels of the element arrays.
     static std::vector<Label*> ArrayLabels(const std::vector<ElementArray<Label>>& arrays);
     // Sets the labels to each of FittingFontSizes(the worksheet's size) in turn until `fits` (which places the page

@@ -88,8 +88,13 @@ void WorksheetForm::SetQuestionAreaHeight(const AnswerBankArrays& bank)
 
 void WorksheetForm::ArrangeQuestionGrid()
 {
+    ArrangeQuestionGrid(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
+}
+
+void WorksheetForm::ArrangeQuestionGrid(int perRow)
+{
     auto& page = WS().Page();
-    page.intQuestionsPerRow = static_cast<Integer>(m_perRowOverride > 0 ? m_perRowOverride : GetQuestionsPerRow());
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
     m_page->cls();
     ArrangeQuestionNumbers(m_optNumbering, m_page, m_lblNumber, page.intQuestions, page.intQuestionsPerRow,
@@ -307,7 +312,8 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
 
 bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
                                 const std::vector<ElementArray<Label>>& sizedArrays,
-                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place)
+                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                                const std::function<bool()>& placedFits)
 {
     const int n = WS().Page().intQuestions;
     const double full = WS().Font().sngSize;
@@ -321,6 +327,8 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
     };
     m_perRowOverride = 0;
     const int base = GetQuestionsPerRow();
+    // The number per row the teacher set is kept wherever it fits at some print size.
+    const bool asked = ManualQuestionsPerRow();
     const int most = std::min(n, 9);
     // The question elements are looked up once the questions are first placed.
     QuestionParts parts;
@@ -329,16 +337,19 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
     // The questions per row of the last placing.
     int placedPerRow = base;
     // Places the questions `perRow` to a row and tells whether they fit, the rows spaced by
-    // their heights when they do not fit as placed. A layout with a question standing out of
-    // the area sideways (as QuestionsFit judges it) fits at no spacing of the rows, which move
-    // up and down only: a search passes it over unspaced as soon as that question is looked
-    // at, so the labels of the questions after it are not measured at this size. A layout
-    // that stays (`keep`) is spaced all the same.
+    // their heights when they do not fit as placed. A layout the type itself rejects as
+    // placed (`placedFits`), or one with a question standing out of the area sideways (as
+    // QuestionsFit judges it), fits at no spacing of the rows, which move up and down only:
+    // a search passes it over unspaced as soon as that question is looked at, so the labels
+    // of the questions after it are not measured at this size. A layout that stays (`keep`)
+    // is spaced all the same.
     std::vector<FitQuestion> placed;
     auto attempt = [&](int perRow, bool keep = false) {
         placedPerRow = perRow;
         m_perRowOverride = perRow == base ? 0 : perRow;
         place();
+        if (!keep && placedFits && !placedFits())
+            return false;
         if (!looked) {
             parts = questionParts(arrays);
             looked = true;
@@ -357,31 +368,28 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
         spaceRows(parts);
         return partsFit(parts, circles);
     };
-    // The shrink that the first placing at the full size asks for (below 0 until then).
-    double scale = -1;
-    // At one print size: the questions per row from the first, and wider rows with `widen`.
-    auto fitsAt = [&](std::size_t k) {
-        setSize(sizes[k]);
-        bool ok = attempt(base);
-        if (k == 0 && !ok && scale < 0)
-            scale = partsScale(parts, base);
-        for (int q = base + 1; widen && !ok && q <= most; ++q)
-            ok = attempt(q);
-        return ok;
-    };
-    // The largest print size that fits. The full size is tried first; when it does not fit,
-    // the shrink its placing asks for (FitScale) is where the search starts, and it goes up
-    // while the sizes fit, or down until one does. Placing the whole page once per size
-    // from the top was most of the cost of a crowded page.
-    std::size_t start = 0;
-    auto search = [&]() {
+    // The largest print size at which the questions fit `perRow` to a row (with `wider`,
+    // also more to a row, up to `most`, at each size), placed so; false when no size fits.
+    // The full size is tried first; when it does not fit, the shrink its placing asks for
+    // (FitScale) is where the search starts, and it goes up while the sizes fit, or down
+    // until one does. Placing the whole page once per size from the top was most of the
+    // cost of a crowded page.
+    auto search = [&](int perRow, bool wider) {
+        double shrink = 1;
+        auto fitsAt = [&](std::size_t k) {
+            setSize(sizes[k]);
+            bool ok = attempt(perRow);
+            if (k == 0 && !ok)
+                shrink = partsScale(parts, perRow);
+            for (int q = perRow + 1; wider && !ok && q <= most; ++q)
+                ok = attempt(q);
+            return ok;
+        };
         if (fitsAt(0))
             return true;
-        if (start == 0) {
-            start = 1;
-            while (scale < 1 && start + 1 < sizes.size() && sizes[start] > full * scale + 1e-6)
-                ++start;
-        }
+        std::size_t start = 1;
+        while (shrink < 1 && start + 1 < sizes.size() && sizes[start] > full * shrink + 1e-6)
+            ++start;
         if (start >= sizes.size())
             return false;
         if (!fitsAt(start)) {
@@ -403,22 +411,44 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
             fitsAt(best);
         return true;
     };
+    // When the first number per row fits at no size: the most questions per row below it
+    // that fit at the smallest size (none of them: more, up to `most`, unless `widen` tried
+    // those already), 0 when no number does.
+    auto fewerPerRow = [&]() {
+        setSize(sizes.back());
+        for (int q = base - 1; q >= 1; --q)
+            if (attempt(q))
+                return q;
+        for (int q = base + 1; !widen && q <= most; ++q)
+            if (attempt(q))
+                return q;
+        return 0;
+    };
+    // The trials in order, each at the largest print size that fits: the first number per
+    // row, or the number fewerPerRow finds, with the questions kept clear of the other
+    // questions' number circles or, when no layout does, only apart. The teacher's own
+    // number per row comes first in either way; a number the type chose gives way to
+    // fewer per row that keep clear of the circles.
+    struct Trial {
+        bool fewer;
+        bool clearOfCircles;
+    };
+    static constexpr Trial kAsked[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    static constexpr Trial kChosen[] = {{false, true}, {true, true}, {false, false}, {true, false}};
     bool fits = false;
-    // Kept clear of the other questions' number circles first; when no layout does, the
-    // first that keeps the questions themselves apart.
-    for (int pass = 0; pass < 2 && !fits; ++pass) {
-        circles = pass == 0;
-        fits = search();
-        // Last, the number per row nearest the first one: fewer (too wide a row), then more.
-        if (!fits)
-            setSize(sizes.back());
-        for (int q = std::min(base, most + 1) - 1; !fits && q >= 1; --q)
-            fits = attempt(q);
-        for (int q = base + 1; !widen && !fits && q <= most; ++q)
-            fits = attempt(q);
+    for (const Trial& trial : asked ? kAsked : kChosen) {
+        circles = trial.clearOfCircles;
+        if (!trial.fewer)
+            fits = search(base, widen);
+        else if (const int q = fewerPerRow())
+            fits = search(q, false);
+        if (fits)
+            break;
     }
-    if (!fits)
+    if (!fits) {
+        setSize(sizes.back());
         attempt(base, true);
+    }
     // A page that fits stands in the middle of the question area: the block is placed again,
     // as it stands, from a top lowered by half of what it leaves below its last row beyond what
     // it leaves above its first (the rows are placed from the area's top). Placed, not moved:

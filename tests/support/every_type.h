@@ -623,8 +623,9 @@ public:
     WorksheetForm* form() const { return m_form.get(); }
 
     // The options set as `widest` says (nothing for the default options), the question count
-    // at the type's maximum, then a new set of questions.
-    void generateAtMaximum(bool widest)
+    // at the type's maximum, with `perRow` (above 0) "Questions Per Row:" checked and set to
+    // it, then a new set of questions.
+    void generateAtMaximum(bool widest, int perRow = 0)
     {
         {
             App().IsLoading = true;
@@ -637,8 +638,20 @@ public:
                     it->second(*m_form);
             }
             setMaximumCount(*m_form);
+            if (perRow > 0)
+                askPerRow(*m_form, perRow);
         }
         m_form->Generate();
+    }
+
+    // Whether the type has the "Questions Per Row:" option.
+    static bool hasPerRowBox(const WorksheetForm& f) { return f.host().find(n("chkQuestionsPerRow"), 0) != nullptr; }
+    // "Questions Per Row:" checked and set to `perRow`, as the teacher types it (no new
+    // questions while the window counts as loading).
+    static void askPerRow(WorksheetForm& f, int perRow)
+    {
+        check(f, n("chkQuestionsPerRow"), 0);
+        text(f, n("txtQuestionsPerRow"), 0, QString::number(perRow));
     }
 
     // The count box at the type's maximum; a type that counts each operation in its own box

@@ -1,5 +1,6 @@
 // The page check over every built worksheet type: with its default options and with its
-// widest ones, each at its maximum question count, on Letter, A4 and Legal, the answer key
+// widest ones (also at nine questions per row, where the type has "Questions Per Row:"),
+// each at its maximum question count, on Letter, A4 and Legal, the answer key
 // as the printer draws it (a recording printer's text boxes, lines, circles and pictures)
 // keeps every question's ink inside the question area and apart from every other
 // question's ink, prints every label of every question (none dropped off the page), keeps
@@ -723,12 +724,20 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
 {
     const QString className = QString::fromStdString(GetParam());
     std::uint64_t seed = 0;
+    // The widest options once more with the most questions per row the teacher can ask for.
+    const struct {
+        const char* name;
+        bool widest;
+        int perRow;
+    } variants[] = {{", default options", false, 0}, {", widest options", true, 0}, {", widest options, 9 per row", true, 9}};
     for (const PaperSheet& paper : Papers()) {
-        for (bool widest : {false, true}) {
-            SCOPED_TRACE(std::string(paper.name) + (widest ? ", widest options" : ", default options"));
-            TypeWindow w(className, paper.code, ++seed);
+        for (const auto& variant : variants) {
+            SCOPED_TRACE(std::string(paper.name) + variant.name);
+            TypeWindow w(className, paper.code, variant.perRow > 0 ? 100 + seed : ++seed);
             ASSERT_TRUE(w.form());
-            w.generateAtMaximum(widest);
+            if (variant.perRow > 0 && !TypeWindow::hasPerRowBox(*w.form()))
+                continue;
+            w.generateAtMaximum(variant.widest, variant.perRow);
             w.form()->Answers();
             const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();

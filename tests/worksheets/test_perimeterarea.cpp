@@ -480,10 +480,16 @@ TEST(PerimeterAreaWindow, NewSheetAndOptions)
         w->Generate();
         EXPECT_EQ(w->WS().Page().intQuestionsPerRow, perRow) << count;
     }
+    // By hand, as many as the columns hold: each answer line runs 70 from beside its number,
+    // so four columns of 65 would run each line into the next question's number.
+    w->txtQuestions()->setText("8");
     w.check("chkQuestionsPerRow")->click();
-    w.box("txtQuestionsPerRow")->setText("4");
-    w->Generate();
-    EXPECT_EQ(w->WS().Page().intQuestionsPerRow, 4);
+    for (auto [asked, perRow] : {std::pair{1, 1}, {3, 3}, {4, 3}, {9, 3}}) {
+        w.box("txtQuestionsPerRow")->setText(QString::number(asked));
+        w->Generate();
+        EXPECT_EQ(w->WS().Page().intQuestionsPerRow, perRow) << asked;
+        EXPECT_EQ(w.box("txtQuestionsPerRow")->text(), QString::number(asked));
+    }
     // The count box: an emptied box is 1, 15 is 12.
     w->txtQuestions()->setText("");
     EXPECT_EQ(w->txtQuestions()->text(), "1");

@@ -82,12 +82,13 @@ struct WindowRandom {
     std::optional<SeededRandom> m_seeded;
 };
 
-// A window of the type: made directly, or, for a frame that several types share, by the
-// type's own factory as the program binds it.
+// A window of the type: made directly, or, for a frame that several types share (or any
+// worksheet window, asked for as a WorksheetForm), by the type's own factory as the program
+// binds it.
 template <class Form>
 std::unique_ptr<Form> MakeWindow(const WorksheetTypeInfo& type)
 {
-    if constexpr (std::is_abstract_v<Form>) {
+    if constexpr (std::is_abstract_v<Form> || std::is_same_v<Form, WorksheetForm>) {
         static const Catalogue catalogue = [] {
             Catalogue c;
             RegisterWorksheetTypes(c);
@@ -101,6 +102,26 @@ std::unique_ptr<Form> MakeWindow(const WorksheetTypeInfo& type)
     } else {
         return std::make_unique<Form>(type);
     }
+}
+
+// The window saved to the worksheet file `path` and the file opened in a new window of its
+// type, through the program's writer, reader and open path.
+template <class Form>
+std::unique_ptr<Form> SaveAndOpen(Form& form, const QString& path)
+{
+    QString error;
+    EXPECT_TRUE(WriteWorksheetFile(form, path, &error)) << error.toStdString();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
+    EXPECT_EQ(read.error, WorksheetFileError::None);
+    SetOpenedWorksheetRecord(read.record);
+    App().IsOpeningFile = true;
+    auto opened = MakeWindow<Form>(form.typeInfo());
+    opened->Form_Load();
+    App().IsOpeningFile = false;
+    opened->Form_Activate();
+    return opened;
 }
 
 template <class Form>
@@ -145,23 +166,7 @@ struct FormWindow {
 
     // The window saved to a worksheet file and the file opened in a new window of its type,
     // through the program's writer, reader and open path.
-    std::unique_ptr<Form> saveAndOpen() const
-    {
-        const QString path = store.filePath(QStringLiteral("saved.tvw"));
-        QString error;
-        EXPECT_TRUE(WriteWorksheetFile(*form, path, &error)) << error.toStdString();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
-        EXPECT_EQ(read.error, WorksheetFileError::None);
-        SetOpenedWorksheetRecord(read.record);
-        App().IsOpeningFile = true;
-        auto opened = MakeWindow<Form>(form->typeInfo());
-        opened->Form_Load();
-        App().IsOpeningFile = false;
-        opened->Form_Activate();
-        return opened;
-    }
+    std::unique_ptr<Form> saveAndOpen() const { return SaveAndOpen(*form, store.filePath(QStringLiteral("saved.tvw"))); }
 
     // The page painted into dir/file.png (see savePagePicture).
     void savePage(const QByteArray& dir, const QString& file) const { savePagePicture(*form, dir, file); }

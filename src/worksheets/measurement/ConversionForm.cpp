@@ -234,27 +234,11 @@ void ConversionForm::FinalLayout()
 {
     m_answersChanged = false;
     runStep("FinalLayout", [&] {
-        // The worksheet's size first, then each smaller print size down to "8": the first
-        // size at which the questions keep apart with every answer line inside its column
-        // (a line runs on past its column only when nothing else fits), with the questions
-        // per row asked for, then with any number per row.
-        // The question numbers keep their size.
-        const std::vector<Label*> sized =
-            ArrayLabels({m_firstNum, m_firstUnit, m_equalSign, m_answerNum, m_answerUnit});
-        const int perRow = GetQuestionsPerRow();
-        const auto fits = [&](bool ownPerRow) {
-            // Lines that run out of their columns at this size stay so however the rows
-            // are spaced: the next size is tried without more ado.
-            if (ownPerRow) {
-                placeQuestions();
-                if (!m_columnsFit)
-                    return false;
-            }
-            return LayoutToFit(questionArrays(), {}, {}, false, [&] { placeQuestions(); }) && m_columnsFit &&
-                   (!ownPerRow || WS().Page().intQuestionsPerRow == perRow);
-        };
-        if (!FitBySize(sized, [&] { return fits(true); }))
-            FitBySize(sized, [&] { return fits(false); });
+        // The questions keep apart with every answer line inside its column (a line runs
+        // on past its column only when nothing else fits); the question numbers keep their
+        // size.
+        LayoutToFit(questionArrays(), {m_firstNum, m_firstUnit, m_equalSign, m_answerNum, m_answerUnit}, {}, false,
+                    [&] { placeQuestions(); }, [&] { return m_columnsFit; });
     });
     runStep("FinalLayout", [&] { placeNote(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });

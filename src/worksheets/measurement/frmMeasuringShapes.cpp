@@ -191,15 +191,49 @@ void frmMeasuringShapes::ReloadWorksheet()
     runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
+frmMeasuringShapes::RectangleRoom frmMeasuringShapes::RoomFor(double width, double height, int n) const
+{
+    // The rectangle's room leaves space for what stands around it: the circled number at
+    // its left, the height at its right, the width under it.
+    RectangleRoom r;
+    const int item = NearestItem();
+    const double d = Increments()[static_cast<std::size_t>(item)].units;
+    PageFont numberFont = lblNumber(1)->font();
+    numberFont.size = 3.75;
+    numberFont.bold = true;
+    const double numberWidth = textWidth(QString::number(n) + QLatin1Char('.'), numberFont);
+    // The number stands 3 left of the rectangle with its circle of radius 3 round it.
+    r.numberRoom = 3 + numberWidth / 2 + 3 + 1;
+    r.underRoom = std::max(0.0, lineHeight(lblWidth(1)->font()) - 6 + 0.75);
+    r.maxH = static_cast<int>(std::floor((height - r.underRoom) / d));
+    double heightTextWidth = 0;
+    for (int v = MinHeight(item); v <= std::max(r.maxH, MinHeight(item)); ++v)
+        heightTextWidth = std::max(heightTextWidth, textWidth(SideText(item, v), lblHeight(1)->font()));
+    const double besideRoom = 1.5 + heightTextWidth;
+    r.across = width - r.numberRoom - besideRoom;
+    r.maxW = static_cast<int>(std::floor(r.across / d));
+    r.holds = r.maxH >= MinHeight(item) && r.maxW >= MinWidth(item);
+    return r;
+}
+
 void frmMeasuringShapes::LayoutQuestionCells()
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
-    const int perRow = std::max(1, GetQuestionsPerRow());
+    // The questions per row asked for, or, when a cell that narrow cannot hold the smallest
+    // rectangle with its number and sides (running into the margin of its room, not past
+    // its cell), the most per row whose cells can (one per row when none can).
+    // A sheet opened from a file keeps the number per row it was laid out with: its
+    // "Questions Per Row:" box is restored only after the cells.
+    int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
+    const auto cellWidth = [&](int p) { return page.sngWrkSpcWidth / p; };
+    const auto cellHeight = [&](int p) { return page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1); };
+    while (!App().IsOpeningFile && perRow > 1 && !RoomFor(cellWidth(perRow), cellHeight(perRow), n).holds)
+        --perRow;
     page.intQuestionsPerRow = static_cast<Integer>(perRow);
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
-    const double width = page.sngWrkSpcWidth / perRow;
-    const double height = page.sngWrkSpcHeight / std::max<int>(page.intRowsPerPage, 1);
+    const double width = cellWidth(perRow);
+    const double height = cellHeight(perRow);
     for (int i = 1; i <= n; ++i) {
         Shape& cell = m_cells[i];
         if (i == 1)
@@ -227,24 +261,9 @@ void frmMeasuringShapes::GenerateRectangles()
             const Shape* room = &m_rooms[q];
             Label* heightLabel = lblHeight(q);
             Label* widthLabel = lblWidth(q);
-            // The rectangle's room leaves space for what stands around it: the circled
-            // number at its left, the height at its right, the width under it.
-            PageFont numberFont = lblNumber(q)->font();
-            numberFont.size = 3.75;
-            numberFont.bold = true;
-            const double numberWidth = textWidth(QString::number(n) + QLatin1Char('.'), numberFont);
-            // The number stands 3 left of the rectangle with its circle of radius 3 round it.
-            const double numberRoom = 3 + numberWidth / 2 + 3 + 1;
-            const double underRoom = std::max(0.0, lineHeight(widthLabel->font()) - 6 + 0.75);
-            const int maxH = static_cast<int>(std::floor((room->height() - underRoom) / d));
-            double heightTextWidth = 0;
-            for (int v = MinHeight(item); v <= std::max(maxH, MinHeight(item)); ++v)
-                heightTextWidth = std::max(heightTextWidth, textWidth(SideText(item, v), heightLabel->font()));
-            const double besideRoom = 1.5 + heightTextWidth;
-            const double across = room->width() - numberRoom - besideRoom;
-            const int maxW = static_cast<int>(std::floor(across / d));
-            const int v = static_cast<int>(GetRandomNumber(MinHeight(item), maxH, true));
-            const int u = static_cast<int>(GetRandomNumber2(MinWidth(item), maxW, true));
+            const RectangleRoom r = RoomFor(room->width(), room->height(), n);
+            const int v = static_cast<int>(GetRandomNumber(MinHeight(item), r.maxH, true));
+            const int u = static_cast<int>(GetRandomNumber2(MinWidth(item), r.maxW, true));
             heightLabel->setCaption(SideText(item, v));
             widthLabel->setCaption(SideText(item, u));
             Label* answer = lblAnswer(q);
@@ -256,8 +275,8 @@ void frmMeasuringShapes::GenerateRectangles()
             rect->setVisible(true);
             SetTagValue(rect, QStringLiteral("Print"), QStringLiteral("Rectangle"));
             // On whole units, as worksheet files keep positions (the size stays exact).
-            rect->move(std::round(room->left() + numberRoom + across / 2 - rect->width() / 2),
-                       std::round(room->top() + (room->height() - underRoom) / 2 - rect->height() / 2));
+            rect->move(std::round(room->left() + r.numberRoom + r.across / 2 - rect->width() / 2),
+                       std::round(room->top() + (room->height() - r.underRoom) / 2 - rect->height() / 2));
         });
     }
 }

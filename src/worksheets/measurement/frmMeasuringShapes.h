@@ -56,6 +56,16 @@ protected:
     int DefaultQuestionsPerRow() override;
 
 private:
+    // What a rectangle's room of `width` by `height` leaves it on a page of n questions: the
+    // room of the number at its left and of the width under it, the width between the
+    // number and the height at its right, the most steps up and across, and whether the
+    // smallest rectangle of the increment fits.
+    struct RectangleRoom {
+        double numberRoom = 0, underRoom = 0, across = 0;
+        int maxH = 0, maxW = 0;
+        bool holds = false;
+    };
+    RectangleRoom RoomFor(double width, double height, int n) const;
     void LayoutQuestionCells();
     void GenerateRectangles();
     // The answer inside its rectangle: on one line, or with the area under the perimeter

@@ -29,6 +29,8 @@ QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
 // How far a side number's ink keeps from the other numbers and from the figure's edges.
 constexpr double kNumberClearance = 0.75;
+// How far an answer line keeps from the number circle of the question beside it.
+constexpr double kLineClearance = 3;
 // The room a side number that has to find its own place looks for first: at the least
 // clearance, a small figure's number printed a hair's breadth from an edge.
 constexpr double kRoomyNumberClearance = 1.25;
@@ -218,21 +220,33 @@ void frmPerimeterArea::LayoutQuestionCells()
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
-    const int perRow = std::max(1, GetQuestionsPerRow());
-    page.intQuestionsPerRow = static_cast<Integer>(perRow);
-    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
-    const int rows = std::max<int>(page.intRowsPerPage, 1);
+    // A sheet opened from a file keeps the number per row it was laid out with: its
+    // "Questions Per Row:" box is restored only after the cells.
+    int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
     // A row is 260 units across (less on a narrower sheet, so that no figure runs off it),
     // each figure cell 10 units narrower than its step.
     const double across = std::min(260.0, static_cast<double>(page.sngWrkSpcWidth));
-    const double step = across / perRow;
-    const double rowHeight = page.sngWrkSpcHeight / rows;
-    // Numbers and cells on whole units, as worksheet files keep positions, so that an
-    // opened sheet stands exactly as it was saved.
     // The numbers in their own small size, each with its middle 3 in from its column's
     // left so that its circle stays inside the question area.
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                          WS().Font().lngColor);
+    // A question's answer line runs 70 from beside its number: the questions per row asked
+    // for, or, where a column that narrow cannot hold the line clear of the next column's
+    // number circle, the most per row whose columns can (one per row when none can).
+    const double lineEnd = n >= 1 ? 3 + 1.8 * lblNumber[1].width() + 70 + kLineClearance : 0;
+    const int asked = perRow;
+    while (!App().IsOpeningFile && perRow > 1 && across / perRow < lineEnd)
+        --perRow;
+    if (perRow != asked)
+        SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
+                             WS().Font().lngColor);
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
+    const int rows = std::max<int>(page.intRowsPerPage, 1);
+    const double step = across / perRow;
+    const double rowHeight = page.sngWrkSpcHeight / rows;
+    // Numbers and cells on whole units, as worksheet files keep positions, so that an
+    // opened sheet stands exactly as it was saved.
     const double top = std::ceil(page.sngWrkSpcTop - 1e-9);
     for (int i = 1; i <= n; ++i) {
         Label& number = lblNumber[i];

@@ -16,6 +16,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/operations/TemplateEditor.h"
 
@@ -469,34 +470,59 @@ void frmMultipleOperations::FinalLayout()
     // and its answer key are laid out alike; computing them here shows nothing.
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
     SetQuestionAreaHeight();
-    ArrangeQuestionGrid();
     const auto& page = WS().Page();
-    for (int l = 1; l <= page.intQuestions; ++l) {
-        runStep("FinalLayout", [&] {
-            const Label* number = &lblNumber[l];
-            if (number->tagValue(countKey()).toInt() <= 0)
-                return;  // a template that gave no token
-            // A line wider than its column is laid out again in a smaller size, so that
-            // nothing runs into the next column or off the page.
-            const double start = number->left() + number->width() / 2 + 9;
-            const double end = number->left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 6;
-            double scale = 1;
-            double right = LayoutLine(l, scale);
-            if (right <= 0)
-                return;
-            for (int tries = 0; tries < 4 && right > end && right > start && scale > 0.4; ++tries) {
-                scale = std::max(0.4, 0.99 * scale * (end - start) / (right - start));
-                right = LayoutLine(l, scale);
-            }
-            const Label* answer = &lblAnswer[l];
-            const double y = answer->top() + answer->height();
-            Line* line = &linAns[l];
-            line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
-            line->setVisible(chkAnswerLine()->value() == vbChecked);
-        });
+    // A line wider than its column, or taller than its row, is laid out again in a smaller
+    // size, down to the smallest print size, so that nothing runs into the next column, the
+    // next row or off the page. A line that does not fit even so gives the page fewer
+    // questions per row: the most at which every line fits (one per row when none does).
+    const double size = WS().Font().sngSize;
+    const double least = size > 0 ? FittingFontSizes(size).back() / size : 1;
+    for (int perRow = std::max(1, GetQuestionsPerRow()); perRow >= 1; --perRow) {
+        ArrangeQuestionGrid(perRow);
+        bool fits = true;
+        for (int l = 1; l <= page.intQuestions && (fits || perRow == 1); ++l)
+            runStep("FinalLayout", [&] { fits = LayoutQuestion(l, least) && fits; });
+        if (fits)
+            break;
     }
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
+}
+
+bool frmMultipleOperations::LayoutQuestion(int l, double least)
+{
+    const auto& page = WS().Page();
+    const Label* number = &lblNumber[l];
+    if (number->tagValue(countKey()).toInt() <= 0)
+        return true;  // a template that gave no token
+    const double start = number->left() + number->width() / 2 + 9;
+    const double end = number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 6;
+    // The height a line has before the next row.
+    const double room = page.sngWrkSpcHeight / std::max<int>(page.intRowsPerPage, 1) - kRowGap;
+    const Label* eql = &lblEql[l];
+    const Label* answer = &lblAnswer[l];
+    auto height = [&] { return std::max(eql->height(), answer->height()); };
+    double scale = 1;
+    double right = LayoutLine(l, scale);
+    if (right <= 0)
+        return true;
+    auto wide = [&] { return right > end && right > start; };
+    for (int tries = 0; tries < 4 && (wide() || height() > room) && scale > least; ++tries) {
+        double next = scale;
+        if (wide())
+            next = std::min(next, 0.99 * scale * (end - start) / (right - start));
+        if (height() > room)
+            next = std::min(next, 0.99 * scale * room / height());
+        scale = std::max(least, next);
+        right = LayoutLine(l, scale);
+    }
+    if ((wide() || height() > room) && scale > least)
+        right = LayoutLine(l, scale = least);
+    const double y = answer->top() + answer->height();
+    Line* line = &linAns[l];
+    line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
+    line->setVisible(chkAnswerLine()->value() == vbChecked);
+    return !wide() && height() <= room + 1e-9;
 }
 
 double frmMultipleOperations::answerLineStart(int l) const

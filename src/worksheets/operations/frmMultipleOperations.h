@@ -88,6 +88,10 @@ protected:
     // Lays out the line of question l in `scale` times the font size; returns the right
     // edge of its last element (0: not laid out).
     virtual double LayoutLine(int l, double scale);
+    // Lays out the line of question l in the largest size, down to `least` times the font
+    // size, at which it ends inside its column and above the next row, and its answer line;
+    // false when it does not fit even at `least`.
+    bool LayoutQuestion(int l, double least);
     // Where the answer line of question l begins.
     virtual double answerLineStart(int l) const;
 
