@@ -15,6 +15,7 @@
 #include "print/Quotations.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -409,11 +410,17 @@ void SetupPicture(WorksheetPage& page)
     if (img) {
         bool missing = false;
         if (!p.strPath.isEmpty()) {
-            // A file that is gone, or that cannot be decoded (such as a metafile), gives no
-            // picture; the box then keeps its full size.
-            missing = !img->loadPicture(p.strPath);
-            if (missing)
+            // A file that is gone, or that is there but gives no picture (damaged, empty, a
+            // folder, a kind that cannot be decoded such as a metafile, far too large), gives
+            // no picture; the box then keeps its full size and the path stays.
+            const PictureFileRead read = img->loadPicture(p.strPath);
+            missing = !read.ok();
+            if (read.status == PictureFileRead::NotFound)
                 MsgBox(QStringLiteral("The previously saved picture file could not be found."), vbInformation);
+            else if (missing)
+                MsgBox(QStringLiteral("The picture file \"%1\" could not be read. %2")
+                           .arg(QDir::toNativeSeparators(p.strPath), read.reason),
+                       vbInformation);
         }
         img->setVisible(false);
         img->setStretch(false);

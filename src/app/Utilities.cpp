@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QStringList>
 #include <QAbstractItemView>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,6 +57,24 @@ QString GetArticle(const QString& word)
             return QStringLiteral("an");
     }
     return QStringLiteral("a");
+}
+
+QString LineNumbersText(const std::vector<int>& lines)
+{
+    constexpr std::size_t kNamed = 10;
+    const std::size_t named = std::min(lines.size(), kNamed);
+    QStringList numbers;
+    for (std::size_t i = 0; i < named; ++i)
+        numbers << QString::number(lines[i]);
+    if (numbers.isEmpty())
+        return QString();
+    if (numbers.size() == 1)
+        return QStringLiteral("line ") + numbers.front();
+    if (lines.size() > named)
+        return QStringLiteral("lines ") + numbers.join(QStringLiteral(", ")) +
+               QStringLiteral(" and %1 more").arg(lines.size() - named);
+    const QString last = numbers.takeLast();
+    return QStringLiteral("lines ") + numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 double GetMaxWidth(const ElementArray<>& array, int count)

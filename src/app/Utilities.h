@@ -3,6 +3,7 @@
 // lib/TagText.h.
 
 #include <QString>
+#include <vector>
 
 #include "lib/TagText.h"
 #include "platform/page/Element.h"
@@ -29,6 +30,9 @@ QString GetArticle(const QString& word);
 double GetMaxWidth(const ElementArray<>& array, int count);
 // Rows needed for the questions at perRow a row (rounded up); 0 when perRow is 0.
 int GetRowCount(int questions, int perRow);
+// Line numbers of a list file for a message: "line 3", "lines 3 and 7", "lines 3, 7 and 9";
+// past ten lines, the first ten and how many more.
+QString LineNumbersText(const std::vector<int>& lines);
 // True when the main window has an active worksheet window.
 bool IsWorksheetOpen();
 // Waits the given seconds while window events go on being processed.

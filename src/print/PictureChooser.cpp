@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "app/WorksheetForm.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/OptionControl.h"
+#include "platform/page/PageElements.h"
 
 namespace tv {
 
@@ -312,9 +312,8 @@ void frmLoadPicture::filNewPicture_Click(const QString& name)
 
     m_preview = QImage();
     showPreview();
-    QImageReader reader(m_fullPath);
-    reader.setAutoTransform(true);
-    m_preview = reader.read();
+    // A picture too large to be a header picture is refused from its size, not decoded.
+    m_preview = ReadPictureFile(m_fullPath).image;
     if (m_preview.isNull()) {
         MsgBox(kLoadFailed, vbInformation);
         return;

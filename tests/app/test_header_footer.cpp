@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -282,31 +283,55 @@ TEST(HeaderFooterPage, PictureFitKeepsProportions)
     }
 }
 
-TEST(HeaderFooterPage, MissingDamagedOrMetafilePictureKeepsTheFullBoxAndIsReported)
+// A picture file that is gone is reported as not found; one that is there but gives no
+// picture (damaged, empty, a folder, a metafile, one far too large, whose size is read before
+// anything is decoded) as not read, with what is wrong. Either way the page keeps the full
+// picture box and the saved path.
+TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
 {
     QTemporaryDir dir;
-    const QString damaged = dir.filePath("broken.png");
     const QString metafile = dir.filePath("clip.wmf");
-    for (const QString& path : {damaged, metafile}) {
-        QFile file(path);
+    {
+        QFile file(metafile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\xD7\xCD\xC6\x9A not really a picture");
     }
-    for (const QString& path : {dir.filePath("gone.bmp"), damaged, metafile}) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    const QString data = QStringLiteral(TV_TEST_DATA_DIR "/pictures/");
+    const struct {
+        QString path;
+        QString says;  // "" for the message of a missing file
+    } cases[] = {{dir.filePath("gone.bmp"), QString()},
+                 {data + "damaged.png", "The file is damaged"},
+                 {data + "empty.png", "The file is empty."},
+                 {dir.filePath("folder.png"), "It is a folder, not a picture file."},
+                 {metafile, "The file is damaged"},
+                 {data + "huge.png", "The picture is 30000 x 30000 pixels"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         BoxRecorder boxes;
         PageFixture f;
         f.defaultHeader();
         f.ws.HdrFtr().Picture().blnVisible = true;
-        f.ws.HdrFtr().Picture().strPath = path;
+        f.ws.HdrFtr().Picture().strPath = c.path;
         SetupForm(f.page);
         SetupHdrFtr(f.page);
-        ASSERT_EQ(boxes.boxes.size(), 1u) << path.toStdString();
-        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The previously saved picture file could not be found."));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        if (c.says.isEmpty()) {
+            EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("The previously saved picture file could not be found."));
+        } else {
+            EXPECT_TRUE(boxes.boxes[0].text.startsWith(
+                QStringLiteral("The picture file \"%1\" could not be read. ").arg(QDir::toNativeSeparators(c.path))))
+                << boxes.boxes[0].text.toStdString();
+            EXPECT_TRUE(boxes.boxes[0].text.contains(c.says)) << boxes.boxes[0].text.toStdString();
+        }
         EXPECT_EQ(boxes.boxes[0].style, int(vbInformation));
         EXPECT_TRUE(boxes.boxes[0].title.isEmpty());
+        EXPECT_FALSE(f.picture()->hasPicture());
         EXPECT_DOUBLE_EQ(f.picture()->width(), 95.25);
         EXPECT_DOUBLE_EQ(f.picture()->height(), 64.5);
         EXPECT_TRUE(f.container()->visible());
+        EXPECT_EQ(f.ws.HdrFtr().Picture().strPath, c.path);
         EXPECT_FLOAT_EQ(f.ws.Page().sngWrkSpcTop, 18 + 64.5 + 12);
     }
 }

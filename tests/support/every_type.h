@@ -31,6 +31,7 @@
 #include "app/WorksheetForm.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/ListGrid.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
@@ -279,6 +280,15 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
                  lastOnly(f, QStringLiteral("chkDecimals%1").arg(t));
              }
              option(f, n("optSquareSize"), 1);
+         }},
+        // Shopping: the longest problems (discount and tax, persons) with the longest rates in words.
+        {n("frmMoneyShopping"),
+         [](WorksheetForm& f) {
+             if (auto* grid = f.host().get<ListGrid>(n("fg"), 0))
+                 for (int row = 0; row < grid->rows(); ++row)
+                     grid->setCellChecked(row, 1, grid->cellData(row, 2).toInt() >= 1014 ? flexChecked : flexUnchecked);
+             text(f, n("txtTax"), 0, n("77"));
+             text(f, n("txtDiscount"), 0, n("77"));
          }},
         // Graph papers: a coordinate plane at the most rows and columns, its labels inside the cells.
         {n("frmGraphPaper"),

@@ -16,6 +16,8 @@
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "platform/page/TextMetrics.h"
+#include "page_output.h"
+#include "print/PrintRoutines.h"
 #include "support/beep_counter.h"
 #include "worksheets/measurement/frmGraphPaper.h"
 #include "worksheets/measurement/frmGraphPaper4.h"
@@ -40,11 +42,14 @@ struct Settings {
     bool xyLines = false;
 };
 
-// Letters of an axis: A..Z, then AA, AB, ... (bijective base 26).
+// Letters of an axis: "A" to "Z", "AA", then "a" to "n".
 QString letters(int n)
 {
-    return n <= 26 ? QString(QChar(u'A' + n - 1)) : letters((n - 1) / 26) + QChar(u'A' + (n - 1) % 26);
+    return n <= 26 ? QString(QChar(u'A' + n - 1)) : n == 27 ? QStringLiteral("AA") : QString(QChar(u'a' + n - 28));
 }
+
+// How far a label's ink keeps from the ink of every line and dot: a point on paper.
+constexpr double kClearance = 0.5;
 
 // The names of the element arrays of grid g (0-based).
 struct Names {
@@ -121,7 +126,7 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
     std::vector<std::pair<QRectF, QString>> labelBoxes;
     std::set<double> sizes;
     int hidden = 0;
-    long long smallestLeftOut = std::numeric_limits<long long>::max(), largestShown = 0;
+    long long smallestLeftOut = std::numeric_limits<long long>::max(), largestShown = -1;
     for (std::size_t g = 0; g < regions.size(); ++g) {
         SCOPED_TRACE("grid " + std::to_string(g + 1));
         const Names n = namesOf(s.four, int(g));
@@ -184,21 +189,22 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
         const double hpH1 = halfInk(widthOf(false, 1)), hpHR = halfInk(widthOf(false, R + 1));
         if (s.mode == XY) {
             const int va = C / 2 + 1, ha = R / 2 + 1;
-            // The gap beside the lines: 1, or 0.25 for a dense plane at 6 points.
-            double gap = 1;
-            for (int k = 1; k <= R; ++k) {
-                const Label& l = f.host().element<Label>(n.y, k);
-                if (l.visible() && l.fontSize() == 3.0 &&
-                    std::abs(X(va) - halfInk(widthOf(true, va)) - l.width() - l.left() - 0.25) < 1e-3)
-                    gap = 0.25;
-            }
+            const double gap = 1;  // beside the lines
+            // Below their lines: the top of a "0" (the highest figure) a point clear of the
+            // line's ink, or of the dots (0.75 high from the crossings).
+            const PageFont font = f.host().element<Label>(n.y, 1).font();
+            const double zeroTop =
+                fontAscent(font) + QFontMetricsF(measuringFont(font), measuringDevice()).tightBoundingRect("0").top() / 100;
+            auto below = [&](int k) {
+                return Y(k) + std::max(halfInk(widthOf(false, k)), s.dots ? 0.75 : 0.0) + kClearance - zeroTop;
+            };
             for (int k = 1; k <= R; ++k)
                 place(n.y, k, QString::number((R / 2 - (k - 1)) * s.stepY), s.showY, [&](double w, double) {
-                    return std::pair(X(va) - halfInk(widthOf(true, va)) - gap - w, Y(k) + halfInk(widthOf(false, k)));
+                    return std::pair(X(va) - halfInk(widthOf(true, va)) - gap - w, below(k));
                 });
             for (int k = 2; k <= C + 1; ++k)
                 place(n.x, k, QString::number((k - 1 - C / 2) * s.stepX), s.showX && k != va, [&](double w, double) {
-                    return std::pair(X(k) - halfInk(widthOf(true, k)) - gap - w, Y(ha) + halfInk(widthOf(false, ha)));
+                    return std::pair(X(k) - halfInk(widthOf(true, k)) - gap - w, below(ha));
                 });
         } else if (s.mode != None) {
             const bool bar = s.mode == Bar;
@@ -251,23 +257,22 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
             }
         }
     }
-    // One size for every label, from the worksheet's size down to 6 points; labels left
-    // out only at the smallest.
+    // One size for every label, from the worksheet's size down to that of print size "8"
+    // and never below; labels left out only at the smallest.
     EXPECT_LE(sizes.size(), 1u);
     const double worksheetSize = f.WS().Font().sngSize;
-    const std::set<double> ladder = {12.75, 12.0, 11.25, 9.75, 9.0, 8.25, 6.75, 6.0, 5.25, 4.5, 3.75, 3.5, 3.0};
+    const std::set<double> ladder = {12.75, 12.0, 11.25, 9.75, 9.0, 8.25, 6.75, 6.0, 5.25, 4.5, 3.75};
     for (double size : sizes) {
         EXPECT_TRUE(ladder.count(size) && size <= worksheetSize + 1e-9) << size;
         if (hidden > 0)
-            EXPECT_EQ(size, 3.0);
+            EXPECT_EQ(size, 3.75);
     }
     // A coordinate plane left without some labels keeps those nearer 0 on both axes.
     if (s.mode == XY && hidden > 0)
         EXPECT_LT(largestShown, smallestLeftOut);
-    // Every label clear of the printed lines and dots and of the other labels, and inside
-    // the question area (a label standing only because of the smallest size may reach a
-    // quarter inch from the paper's edge).
-    const QRectF room = hidden > 0 ? QRectF(9, area.top(), page.sngPaperWidth - 18, area.height()) : area;
+    // Every label inside the question area, a point clear of the printed lines and dots,
+    // and clear of the other labels.
+    const QRectF& room = area;
     auto meet = [](const QRectF& a, const QRectF& b) {
         return a.left() < b.right() - 1e-6 && b.left() < a.right() - 1e-6 && a.top() < b.bottom() - 1e-6 &&
                b.top() < a.bottom() - 1e-6;
@@ -278,7 +283,8 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
                     box.top() >= room.top() - 1e-6 && box.bottom() <= room.bottom() + 1e-6)
             << who.toStdString() << " outside";
         for (const QRectF& i : ink)
-            ASSERT_FALSE(meet(box, i)) << who.toStdString() << " on the grid's ink";
+            ASSERT_FALSE(meet(box.adjusted(-kClearance, -kClearance, kClearance, kClearance), i))
+                << who.toStdString() << " on the grid's ink";
         for (std::size_t b = a + 1; b < labelBoxes.size(); ++b)
             ASSERT_FALSE(meet(box, labelBoxes[b].first)) << who.toStdString() << " meets " << labelBoxes[b].second.toStdString();
     }
@@ -349,37 +355,105 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphPaperPages, ::testing::Range(0, int(std::si
                              return name.toStdString();
                          });
 
-// Sparse grids keep the worksheet's own size; the dense coordinate plane on A4 cannot fit
-// every label even at 6 points and leaves the widest out rather than print them on lines.
+// Sparse grids keep the worksheet's own size; the dense coordinate planes cannot fit every
+// label even at the smallest size and leave out what cannot stand clear rather than print
+// it on lines: the densest single plane keeps the numbers nearest its 0, a quadrant of 25
+// rows not even its 0.
 TEST(GraphPaperLabels, SizeFollowsTheRoomTheGridLeaves)
 {
     withWindow({"XY", false, XY, 10, 10}, Letter, [](GraphPaperForm& f, auto&) {
         EXPECT_EQ(f.host().element<Label>("lblYCoord", 1).fontSize(), f.WS().Font().sngSize);
     });
-    withWindow({"XY", true, XY, 25, 25}, A4, [](GraphPaperForm& f, auto&) {
-        const Settings s{"XY", true, XY, 25, 25};
-        int hidden = 0;
-        checkPage(f, s, &hidden);
-        EXPECT_GT(hidden, 0);
-        EXPECT_EQ(f.host().element<Label>("lblHQuad1", 13).caption(), "0");
-        EXPECT_TRUE(f.host().element<Label>("lblHQuad1", 13).visible());
-    });
+    const struct {
+        Settings s;
+        int paper;
+        const char* zero;  // the Y label at the horizontal axis
+        bool zeroShown;
+    } cases[] = {
+        {{"XY", false, XY, 40, 40}, Letter, "lblYCoord", true},
+        {{"XY", true, XY, 25, 25}, Legal, "lblHQuad1", false},
+    };
+    for (const auto& c : cases) {
+        withWindow(c.s, c.paper, [&](GraphPaperForm& f, auto&) {
+            int hidden = 0;
+            checkPage(f, c.s, &hidden);
+            EXPECT_GT(hidden, 0);
+            const Label& zero = f.host().element<Label>(c.zero, c.s.rows / 2 + 1);
+            EXPECT_EQ(zero.caption(), "0");
+            EXPECT_EQ(zero.visible(), c.zeroShown);
+        });
+    }
 }
 
-// Letters never repeat along an axis, however many labels it has.
-TEST(GraphPaperLabels, LettersAreUniqueAlongEachAxis)
+// Lettered axes take the letters of every lettered list: "A" to "Z", "AA", then "a" to "n"
+// up to the 41st line, none repeated along an axis.
+TEST(GraphPaperLabels, LettersPastZGoOnInSmallLetters)
 {
-    EXPECT_EQ(GraphPaperForm::AxisLetter(1), "A");
-    EXPECT_EQ(GraphPaperForm::AxisLetter(26), "Z");
-    EXPECT_EQ(GraphPaperForm::AxisLetter(27), "AA");
-    EXPECT_EQ(GraphPaperForm::AxisLetter(41), "AO");
     withWindow({"letters", false, Line_, 40, 40, false, true}, Letter, [](GraphPaperForm& f, auto&) {
+        // Y ascends from the bottom label (41), X from the left one (1).
+        const auto y = [&](int position) { return f.host().element<Label>("lblYCoord", 42 - position).caption(); };
+        const auto x = [&](int position) { return f.host().element<Label>("lblXCoord", position).caption(); };
+        for (const auto& [position, letter] : {std::pair{1, "A"}, {26, "Z"}, {27, "AA"}, {28, "a"}, {29, "b"}, {41, "n"}}) {
+            EXPECT_EQ(y(position), QString::fromLatin1(letter)) << position;
+            EXPECT_EQ(x(position), QString::fromLatin1(letter)) << position;
+        }
         for (const char* array : {"lblYCoord", "lblXCoord"}) {
             std::set<QString> seen;
             for (int k = 1; k <= 41; ++k)
                 EXPECT_TRUE(seen.insert(f.host().element<Label>(array, k).caption()).second) << array << k;
         }
     });
+}
+
+// As printed, on every paper, at the widest options and on other dense grids: every label
+// in the question area, never below the printed size of "8", and its ink a point clear of
+// every line's and dot's ink.
+TEST(GraphPaperLabels, PrintedLabelsStandClearOfTheLines)
+{
+    // The settings, and how many labels at least each paper keeps (a dense quadrant's plane
+    // may keep none).
+    const std::pair<Settings, std::size_t> cases[] = {
+        {{"widest", false, XY, 40, 40}, 20},
+        {{"four: widest", true, XY, 25, 25}, 0},
+        {{"dense mirrored letters", false, Line_, 40, 40, false, true, false, 0, 0, 1, 1, true}, 160},
+        {{"dense bar from -99", false, Bar, 40, 40, false, false, false, -99, -99, 1, 1}, 80},
+        {{"four: dense XY dots with lines", true, XY, 25, 25, true, false, false, 0, 0, 1, 1, false, true, true, true}, 0},
+    };
+    for (const auto& [s, least] : cases) {
+        for (int paper : {Letter, A4, Legal}) {
+            SCOPED_TRACE(std::string(s.name) + ", paper " + std::to_string(paper));
+            withWindow(s, paper, [&](GraphPaperForm& f, auto&) {
+                f.Answers();
+                const PrintedSheet sheet = printedSheet(paper);
+                const double h = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
+                const auto& p = f.WS().Page();
+                const QRectF area(2 * p.sngWrkSpcLeft - h, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
+                RecordingSurface surface(sheet.paperWidthPoints * 20, sheet.printable);
+                PrintRoutines(PrintSourceOf(f)->printPage(), surface);
+                std::vector<QRectF> ink;
+                std::vector<const PrintOp*> texts;
+                for (const PrintOp& op : surface.ops) {
+                    if (op.kind == PrintOp::Kind::Line && area.contains(op.p1))
+                        ink.push_back(QRectF(op.p1, op.p2).normalized().adjusted(-op.penPoints / 2, -op.penPoints / 2,
+                                                                                  op.penPoints / 2, op.penPoints / 2));
+                    else if (op.kind == PrintOp::Kind::Picture && area.contains(op.rect.topLeft()))
+                        ink.push_back(op.rect.normalized());
+                    else if (op.kind == PrintOp::Kind::Text && area.contains(op.p1))
+                        texts.push_back(&op);
+                }
+                EXPECT_GE(texts.size(), least);
+                const double apart = 2 * kClearance - 0.01;  // points, less rounding
+                for (const PrintOp* t : texts) {
+                    const QRectF box = printedTextInk(*t);
+                    EXPECT_GE(t->font.size, 2 * 3.75 - 1e-9) << t->text.toStdString();
+                    EXPECT_TRUE(area.contains(box)) << t->text.toStdString();
+                    for (const QRectF& i : ink)
+                        ASSERT_FALSE(box.adjusted(-apart, -apart, apart, apart).intersects(i))
+                            << "\"" << t->text.toStdString() << "\" near the line or dot at " << i.x() << ", " << i.y();
+                }
+            });
+        }
+    }
 }
 
 // The boxes correct what is typed: Graph Paper keeps Rows and Columns in 1..40 and reads a

@@ -112,12 +112,12 @@ TEST(MultOpsAnswers, RoundingGroupingAndEditedLabels)
     }
 }
 
-TEST(MultOpsGenerator, LongTemplatesAreCutAndMarkedAndEmptyOnesSkipped)
+TEST(MultOpsGenerator, QuestionsPastThePagesLabelsAreCutAndMarked)
 {
     ScopedNumberLocale us(NumberLocale::english());
-    // 41 tokens: more than a question holds; 30 questions of 30 tokens need more labels
-    // than the page has.
-    MultOpsWindow w({QString("n+").repeated(20) + "n", "= ", "n+n"});
+    // 29 tokens, which a question holds: 30 questions of them need more labels than the
+    // page has.
+    MultOpsWindow w({QString("n+").repeated(14) + "n"});
     w.configure({0}, 30, "1", "9");
     SeededRandom src(7);
     w->Generate();
@@ -125,23 +125,89 @@ TEST(MultOpsGenerator, LongTemplatesAreCutAndMarkedAndEmptyOnesSkipped)
     int labels = 0;
     for (int q = 1; q <= 30; ++q) {
         const int count = GetTagValue(w->host().find("lblNumber", q), "COUNT").toInt();
-        EXPECT_LE(count, frmMultipleOperations::kMaxTokens);
         labels += count;
-        EXPECT_EQ(GetTagValue(w->host().find("lblNumber", q), "Cut"), "True");
-        EXPECT_EQ(w.label("lblAnswer", q)->caption(), "Invalid Expression");
+        const bool cut = GetTagValue(w->host().find("lblNumber", q), "Cut") == "True";
+        EXPECT_EQ(cut, count < 29) << q;
+        EXPECT_EQ(w.label("lblAnswer", q)->caption() == "Invalid Expression", cut) << q;
     }
     EXPECT_EQ(labels, frmMultipleOperations::kMaxTokenLabels);
     EXPECT_TRUE(w->failedSteps().isEmpty()) << qPrintable(w->failedSteps().join(','));
+}
 
-    // A template that gives no token is skipped; the others are laid out and shown.
-    w.configure({1, 2}, 12, "1", "9");
-    w->Generate();
-    EXPECT_TRUE(w->picWorksheet()->visible());
-    for (int q = 1; q <= 12; ++q) {
-        const int count = GetTagValue(w->host().find("lblNumber", q), "COUNT").toInt();
-        EXPECT_EQ(w.label("lblEql", q)->visible(), count > 0);
+// A template file's lines that are no templates (another file's text, a form the evaluator
+// does not read, more tokens than a question holds, no token at all) never reach the list,
+// so no question is drawn from them; the teacher is told which lines were left out, and a
+// file without one template gives the message of an empty file and no page.
+TEST(MultOpsFile, LinesThatAreNoTemplatesAreLeftOutAndNamed)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    const auto load = [](auto& w, const char* fixture) {
+        TemplateOptionPath(w.equations() ? TemplateKind::Equations : TemplateKind::Operations) =
+            QStringLiteral(TV_TEST_DATA_DIR "/templates/") + fixture;
+        w.messages.clear();
+        w->LoadTemplates();
+    };
+    const auto listed = [](auto& w) {
+        QStringList rows;
+        for (int r = 0; r < w->fg()->rows(); ++r)
+            rows << w->fg()->textMatrix(r, 2);
+        return rows;
+    };
+    {
+        MultOpsWindow w({"n+n"});
+        load(w, "mixed_operations.txt");
+        EXPECT_EQ(listed(w), (QStringList{"n+n", "n*(n-n)^e", "n/(n-n)"}));
+        ASSERT_EQ(w.messages.size(), 1);
+        EXPECT_TRUE(w.messages[0].startsWith("Lines 2, 3, 4, 6, 7, 8 and 9 of the Multiple Operations Template file "))
+            << w.messages[0].toStdString();
+        w.checkAll();
+        w->Generate();
+        w->Answers();
+        for (int q = 1; q <= w->WS().Page().intQuestions; ++q)
+            EXPECT_NE(w.label("lblAnswer", q)->caption(), "Invalid Expression") << q;
+
+        load(w, "random_bytes.txt");
+        EXPECT_EQ(w->fg()->rows(), 0);
+        ASSERT_EQ(w.messages.size(), 1);
+        EXPECT_TRUE(w.messages[0].contains("could not be found or the file is empty or in the wrong format"));
+        w->Generate();
+        for (int q = 1; q <= frmMultipleOperations::kMaxQuestions; ++q)
+            EXPECT_FALSE(w.label("lblNumber", q)->visible()) << q;
     }
-    EXPECT_TRUE(w->failedSteps().isEmpty()) << qPrintable(w->failedSteps().join(','));
+    {
+        EquationsWindow w({"n*v+n"});
+        load(w, "mixed_equations.txt");
+        EXPECT_EQ(listed(w), (QStringList{"n*v+n", "v^e-n"}));
+        ASSERT_EQ(w.messages.size(), 1);
+        EXPECT_TRUE(w.messages[0].startsWith("Lines 2, 3, 4 and 5 of the Algebra Equations Template file "));
+
+        load(w, "random_bytes.txt");
+        EXPECT_EQ(w->fg()->rows(), 0);
+        ASSERT_EQ(w.messages.size(), 1);
+        EXPECT_TRUE(w.messages[0].startsWith("The Algebra Equations Template file "));
+        w->Generate();
+        for (int q = 1; q <= frmMultipleOperations::kMaxQuestions; ++q)
+            EXPECT_FALSE(w.label("lblSolution", q)->visible()) << q;
+    }
+    // What makes a line a template, kind by kind.
+    struct Case {
+        TemplateKind kind;
+        const char* line;
+        bool usable;
+    };
+    for (const Case& c : std::vector<Case>{{TemplateKind::Operations, "n+n*(d-n)^e", true},
+                                           {TemplateKind::Operations, "n = n", true},
+                                           {TemplateKind::Operations, "n/(n-n)", true},  // only some numbers fail
+                                           {TemplateKind::Operations, "n^-e", false},
+                                           {TemplateKind::Operations, ")n(", false},
+                                           {TemplateKind::Operations, "N+N", false},
+                                           {TemplateKind::Operations, "n\tn", false},
+                                           {TemplateKind::Operations, "n+v", false},
+                                           {TemplateKind::Equations, "n*v+v", true},
+                                           {TemplateKind::Equations, "n+n", true},
+                                           {TemplateKind::Equations, "n/v", false},
+                                           {TemplateKind::Equations, "v=n", false}})
+        EXPECT_EQ(IsUsableTemplate(c.kind, QString::fromLatin1(c.line)), c.usable) << c.line;
 }
 
 TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)

@@ -1,7 +1,8 @@
 // Polygons: every figure's picture has the sides, corners and shape its name promises
 // (measured from the outline the picture draws); the answers name the figures; the draws
 // keep to the checked figures without repeats while fresh ones remain; the cell grid; the
-// file round trip; a list with nothing checked; the pictures print as vectors.
+// file round trip; a list with nothing checked; the pictures print as vectors; the answers
+// of the picture cells (Polygons and Circles) stand on their lines.
 #include <gtest/gtest.h>
 
 #include <QPaintDevice>
@@ -17,6 +18,7 @@
 #include "page_output.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Pictures.h"
+#include "support/every_type.h"
 #include "support/sweep.h"
 #include "window_fixture.h"
 #include "app/Utilities.h"
@@ -538,6 +540,64 @@ TEST(PolygonsWindow, FiguresPrintAsVectors)
     const QStringList images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << images.join(QLatin1Char('\n')).toStdString();  // the heading lines only
+}
+
+// The answers of the picture cells (Polygons and Circles) as the answer key prints them, on
+// every paper at the default and widest options (every Polygons answer with its sides and
+// vertices, the long triangle names among them): each answer one printed line standing on
+// its answer line, within its ends, every answer in one size and every line ending alike.
+TEST(PictureCellAnswers, StandOnTheirLinesInOneSize)
+{
+    for (const char* type : {"frmPolygons", "frmCircles"}) {
+        for (const PaperSheet& paper : Papers()) {
+            for (bool widest : {false, true}) {
+                SCOPED_TRACE(std::string(type) + ", " + paper.name + (widest ? ", widest" : ", default"));
+                TypeWindow w(QString::fromLatin1(type), paper.code, 23);
+                ASSERT_TRUE(w.form());
+                WorksheetForm& f = *w.form();
+                w.generateAtMaximum(widest);
+                f.Answers();
+                const PrintedSheet sheet = printedSheet(paper.code);
+                const double h = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
+                RecordingSurface surface(sheet.paperWidthPoints * 20, sheet.printable);
+                PrintRoutines(PrintSourceOf(f)->printPage(), surface);
+                std::set<double> sizes, lineEnds;
+                for (int i = 1; i <= f.WS().Page().intQuestions; ++i) {
+                    const Label* answer = f.host().get<Label>(QStringLiteral("lblAnswer"), i);
+                    const Line* line = f.host().get<Line>(QStringLiteral("linAnswer"), i);
+                    ASSERT_TRUE(answer && line && answer->visible());
+                    sizes.insert(answer->fontSize());
+                    // Every line ends alike in its cell (a line longer for a long answer would
+                    // give it away on the pupil's copy).
+                    const Shape* cell = f.host().get<Shape>(QStringLiteral("Shape1"), i);
+                    lineEnds.insert(std::round((cell->left() + cell->width() - line->x2()) * 1000) / 1000);
+                    const PrintOp *printed = nullptr, *rule = nullptr;
+                    for (const PrintOp& op : surface.ops) {
+                        const bool at = std::abs(op.p1.y() - 2 * (op.kind == PrintOp::Kind::Text ? answer->top() : line->y1())) < 1e-6;
+                        if (op.kind == PrintOp::Kind::Text && at && op.text == answer->caption() &&
+                            std::abs(op.p1.x() - (2 * answer->left() - h)) < 1e-6)
+                            printed = &op;
+                        if (op.kind == PrintOp::Kind::Line && at && std::abs(op.p1.x() - (2 * line->x1() - h)) < 1e-6)
+                            rule = &op;
+                    }
+                    ASSERT_TRUE(rule) << "answer line " << i;
+                    ASSERT_TRUE(printed) << "answer " << i << " \"" << answer->caption().toStdString() << "\" is not one line";
+                    const QRectF ink = printedTextInk(*printed);
+                    const double lineTop = rule->p1.y() - rule->penPoints / 2;
+                    EXPECT_GE(ink.left(), rule->p1.x() - 0.01) << i;
+                    EXPECT_LE(ink.right(), rule->p2.x() + 0.01) << i;
+                    // On the line: its baseline just above the line's ink (only descenders
+                    // reach down to the line).
+                    const double baseline = printed->p1.y() + fontAscent(printed->font);
+                    EXPECT_LE(baseline, lineTop + 0.01) << i;
+                    EXPECT_GE(baseline, lineTop - 0.3 * printed->font.size) << i;
+                    EXPECT_LE(ink.bottom(), rule->p1.y() + 0.01) << i;
+                }
+                EXPECT_EQ(sizes.size(), 1u);
+                EXPECT_EQ(lineEnds.size(), 1u);
+            }
+        }
+    }
 }
 
 // The answer keys as pictures to look at (TV_RENDER_DIR).

@@ -242,16 +242,21 @@ TEST(ShoppingLists, FilesRoundTripAndCellsNeverShiftFields)
     EXPECT_EQ(a.readAll(), b.readAll());
     // Awkward files: LF and CRLF line ends, blank singulars and names dropped, extra "|"
     // kept in the last cell, short lines, prices from their digits only (2 is 2 cents; more
-    // than nine digits is no price), an empty use mark unchecked.
+    // than nine digits is no price, and stays as it was written), an empty use mark
+    // unchecked.
     const auto parsed = ParseItemList("True|a|as|1.5|2\n|b|bs|1|2\r\n True |   |x|1|2\rTrue|c|cs|$1,000.00|12345678901|x|y\rd");
     ASSERT_EQ(parsed.size(), 3u);
     EXPECT_EQ(parsed[0].low, "$0.15");
     EXPECT_EQ(parsed[0].high, "$0.02");
     EXPECT_FALSE(parsed[1].used);
     EXPECT_EQ(parsed[2].low, "$1,000.00");
-    EXPECT_EQ(parsed[2].high, "$0.00");
-    EXPECT_EQ(PriceCents("12345678901"), 0);
+    EXPECT_EQ(parsed[2].high, "12345678901 x y");
+    EXPECT_FALSE(HasMoneyPrices(parsed[2]));
+    EXPECT_TRUE(HasMoneyPrices(parsed[0]));
+    for (const char* notMoney : {"12345678901", "$99999999999.99", "$abc", "nan", "", "."})
+        EXPECT_FALSE(PriceCents(notMoney).has_value()) << notMoney;
     EXPECT_EQ(PriceCents("$9,999,999.99"), 999999999);
+    EXPECT_EQ(PriceCents("$0.00"), 0);
     EXPECT_FALSE(parsed[2].used && parsed[2].singular != "c");
     // Cells that hold "|", CR or LF are written with blanks, so the list reads back the same.
     const std::vector<NameRow> names = {{"Ann|Marie", "f"}, {"Bo\rB", "m\n"}};
@@ -263,7 +268,7 @@ TEST(ShoppingLists, FilesRoundTripAndCellsNeverShiftFields)
     EXPECT_EQ(back[1].gender, "m ");
     // In a comma-decimal locale the digits are read the same.
     ScopedNumberLocale de(NumberLocale::german());
-    EXPECT_EQ(PriceText(PriceCents("$1.25")), QStringLiteral(u"1,25 \u20AC"));
+    EXPECT_EQ(PriceText(*PriceCents("$1.25")), QStringLiteral(u"1,25 \u20AC"));
 }
 
 TEST(Shopping, PriceBoxStepsAndTheEightItems)
@@ -324,11 +329,73 @@ TEST(Shopping, AmountsAndPronouns)
     EXPECT_EQ(PersonOf({"Lee", "m"}).his, "his");
 }
 
+// A name longer than a page holds is cut at a word break and ends in an ellipsis; names
+// shortened for a crowded page keep telling their items apart.
+TEST(Shopping, NamesAreCutToWhatAPageHolds)
+{
+    const QString sixty = "extra large box of washable coloured markers for the classroom";
+    EXPECT_EQ(NameOnPage("pencil", 50), "pencil");
+    EXPECT_EQ(NameOnPage(QString(50, 'a'), 50), QString(50, 'a'));
+    EXPECT_EQ(NameOnPage(sixty, 50), QStringLiteral(u"extra large box of washable coloured markers for\u2026"));
+    EXPECT_EQ(NameOnPage(QString(60, 'b'), 50), QString(49, 'b') + QChar(0x2026));
+    const QString person = PersonOf({QString("Anna ").repeated(20), "f"}).name;
+    EXPECT_LE(person.size(), 30);
+    EXPECT_TRUE(person.endsWith(QStringLiteral(u"Anna\u2026"))) << person.toStdString();
+
+    const std::vector<QString> names = {"box of crayons with 24 colours", "box of crayons with 64 colours",
+                                        "box of crayons with 24 colours", "pencil", sixty};
+    const std::vector<QString> shortened = ShortenedNames(names, 12);
+    EXPECT_EQ(shortened[3], "pencil");
+    EXPECT_EQ(shortened[0], shortened[2]);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_LT(shortened[i].size(), names[i].size() + (names[i].size() <= 12 ? 1 : 0)) << i;
+        for (std::size_t j = 0; j < names.size(); ++j)
+            if (names[i] != names[j])
+                EXPECT_NE(shortened[i], shortened[j]) << i << " " << j;
+    }
+}
+
 TEST(Shopping, TotalsOverManyPages) { sweep({1000, 1001}, "5", "20", 10, 701, 1000); }
 TEST(Shopping, PersonsAndChangeOverManyPages) { sweep({1002, 1003, 1004, 1005}, "5", "20", 12, 702, 1000); }
 TEST(Shopping, TaxOverManyPages) { sweep({1006, 1007, 1008, 1009}, "8", "15", 12, 703, 1000); }
 TEST(Shopping, DiscountOverManyPages) { sweep({1010, 1011, 1012, 1013}, "0", "35", 12, 704, 1000); }
 TEST(Shopping, DiscountAndTaxOverManyPages) { sweep({1014, 1015, 1016, 1017}, "7", "25", 20, 705, 1000); }
+
+// Items in use whose prices are not amounts of money ("$abc", "nan", more figures than a
+// price holds) never reach the price box or an answer: no price is made up for them. The
+// teacher is told once which lines were left out, and again when the list changes.
+TEST(Shopping, PricesThatAreNoMoneyAreLeftOutAndNamedOnce)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    ShopWindow w(31, Letter, 8);
+    w.checkTemplates({1000, 1001, 1004, 1005});
+    QStringList good;
+    for (int i = 0; i < 8; ++i)
+        good << QStringLiteral("True|%1|%2|%3|%4").arg(kItems[i].singular, kItems[i].plural, dollars(kItems[i].low),
+                                                        dollars(kItems[i].high));
+    const QStringList bad = {"True|doll|dolls|$abc|$2.00", "True|drum|drums|nan|nan", "False|flag|flags|x|y",
+                             "True|bike|bikes|$1.00|$99999999999.99"};
+    writeFile(App().OptionSettings.ListItemsPath, (good + bad).join('\r'));
+    const QString told = "The prices of lines 9, 10 and 12 of the item list are not amounts of money, so those items "
+                         "are left out of the price box. Use Edit Item List to correct them.";
+    for (int page = 0; page < Sweep(200); ++page) {
+        w->Generate();
+        const auto singular = boxPrices(w, false), plural = boxPrices(w, true);
+        for (int i = 1; i <= w.n(); ++i) {
+            const QString q = w.caption("lblQuestion", i);
+            ASSERT_EQ(w.caption("lblAnswer", i), work(q, singular, plural, 5, 20).answer) << q.toStdString();
+        }
+    }
+    EXPECT_EQ(w.messages, QStringList{told});
+
+    // Another list: told again, and a box that cannot be filled says so as well.
+    writeFile(App().OptionSettings.ListItemsPath, (good.mid(0, 7) + bad.mid(0, 1)).join('\r'));
+    w.messages.clear();
+    w->Generate();
+    EXPECT_EQ(w.messages, (QStringList{"The prices of line 8 of the item list are not amounts of money, so that item is "
+                                       "left out of the price box. Use Edit Item List to correct them.",
+                                       "At least 8 items must be selected from the items list."}));
+}
 
 TEST(Shopping, NewWindowTemplatesMessagesAndTheAnswerKey)
 {
@@ -412,6 +479,7 @@ TEST(Shopping, LayoutKeepsLongProblemsApartOnEveryPaper)
         w->Answers();
         EXPECT_TRUE(QuestionsApartAndInside(*w.form, {"lblNumber", "lblQuestion", "lblAnswer", "ALine"}, 20));
         const double boxBottom = w.line("linHorizontal", 5)->y1();
+        EXPECT_NEAR(boxBottom - w.line("linHorizontal", 1)->y1(), 32, 1e-9);  // names of one line
         double lineLength = -1;
         for (int i = 1; i <= 20; ++i) {
             EXPECT_GE(w.label("lblNumber", i)->top(), boxBottom);

@@ -158,10 +158,10 @@ TEST(ShoppingListEditors, LoadingDropsBlankRowsAndReadsPricesByTheirDigits)
     EXPECT_EQ(items.windowTitle(), "Item List");
     ASSERT_EQ(items.fg()->rows(), 4);
     EXPECT_EQ(rowTexts(*items.fg(), 0), QStringList({"", "Singular Item", "Pural Item", " Low Price", "High Price"}));
-    // "1.5" is 15 cents; more than nine digits is no price at all.
+    // "1.5" is 15 cents; more than nine digits is no price at all, and stays as written.
     EXPECT_EQ(rowTexts(*items.fg(), 1), QStringList({"", "pencil", "pencils", "$0.15", "$0.02"}));
-    EXPECT_EQ(rowTexts(*items.fg(), 2), QStringList({"", "ruler", "rulers", "$1,234,567.89", "$0.00"}));
-    EXPECT_EQ(rowTexts(*items.fg(), 3), QStringList({"", "pen", "pens", "$0.99", "$0.00"}));
+    EXPECT_EQ(rowTexts(*items.fg(), 2), QStringList({"", "ruler", "rulers", "$1,234,567.89", "12345678901"}));
+    EXPECT_EQ(rowTexts(*items.fg(), 3), QStringList({"", "pen", "pens", "$0.99", "x"}));
     EXPECT_EQ(items.fg()->cellChecked(1, 1), flexChecked);
     EXPECT_EQ(items.fg()->cellChecked(2, 1), flexUnchecked);
     EXPECT_EQ(items.fg()->cellChecked(3, 1), flexUnchecked);  // an empty mark
@@ -176,6 +176,7 @@ TEST(ShoppingListEditors, LoadingDropsBlankRowsAndReadsPricesByTheirDigits)
     EXPECT_NEAR(items.fg()->colWidth(2), total * 0.30, 20);
     EXPECT_NEAR(items.fg()->colWidth(5), total * 0.15, 20);
     EXPECT_FALSE(items.changed());
+    fx.messages.clear();  // the prices that are no money (below)
 
     frmNameList names;
     EXPECT_EQ(names.windowTitle(), "Name List");
@@ -191,12 +192,57 @@ TEST(ShoppingListEditors, LoadingDropsBlankRowsAndReadsPricesByTheirDigits)
         frmItems again;
         EXPECT_EQ(PriceCents(again.fg()->textMatrix(2, 3 + 1)), 123456789);
         EXPECT_EQ(again.fg()->textMatrix(1, 4), QStringLiteral(u"0,15 \u20AC"));
+        fx.messages.clear();
     }
     // A missing file is an empty list, without a word.
     App().OptionSettings.ListNamesPath = fx.path("none.txt");
     frmNameList empty;
     EXPECT_EQ(empty.fg()->rows(), 1);
     EXPECT_TRUE(fx.messages.isEmpty());
+}
+
+// Lines that worksheets cannot take as they stand (prices that are no amounts of money,
+// names longer than a name may hold) are named when the editor opens and their cells
+// marked; their texts stay as they are, so saving loses nothing, and a corrected cell loses
+// its mark. A name typed past the limit is cut there, and the editor says so once.
+TEST(ShoppingListEditors, LinesWorksheetsCannotTakeAreMarkedAndNamed)
+{
+    ListsFixture fx;
+    const QString longName = QStringLiteral("extra large box of coloured pencils with a sharpener");  // 52
+    const QByteArray file = "True|pencil|pencils|$0.25|$0.75\rTrue|doll|dolls|$abc|$2.00\rTrue|" + longName.toLatin1() +
+                            "|boxes|$1.00|$2.00\rFalse|drum|drums|nan|$99999999999.99";
+    ListsFixture::write(fx.path("items.txt"), file);
+    frmItems items;
+    ASSERT_EQ(items.fg()->rows(), 5);
+    EXPECT_EQ(fx.messages,
+              QStringList{"The prices of lines 2 and 4 are not amounts of money: worksheets leave those items out until "
+                          "the prices are corrected.\n\nAn item name holds at most 50 characters. The names of line 3 "
+                          "are longer: worksheets shorten them to 50 characters."});
+    const VbColor red = 0x0000FF;
+    const struct {
+        int row, col;
+        VbColor color;
+    } marks[] = {{1, 2, -1}, {1, 4, -1}, {2, 4, red}, {2, 5, -1}, {3, 2, red}, {3, 3, -1}, {4, 4, red}, {4, 5, red}};
+    for (const auto& m : marks)
+        EXPECT_EQ(items.fg()->cellForeColor(m.row, m.col), m.color) << m.row << "," << m.col;
+    EXPECT_EQ(items.fg()->textMatrix(2, 4), "$abc");
+    EXPECT_EQ(items.fg()->textMatrix(3, 2), longName);
+    ASSERT_TRUE(items.SaveList());
+    EXPECT_EQ(ListsFixture::read(fx.path("items.txt")), file);
+
+    ASSERT_TRUE(items.fg()->editCell(2, 4));
+    items.fg()->editor()->setText("1.25");
+    items.fg()->finishEdit();
+    EXPECT_EQ(items.fg()->cellForeColor(2, 4), -1);
+
+    fx.messages.clear();
+    items.entries()[0]->typeText(QString(60, 'x'));
+    EXPECT_EQ(items.entries()[0]->text(), QString(50, 'x'));
+    ASSERT_TRUE(items.fg()->editCell(1, 3));
+    items.fg()->editor()->typeText(QString(60, 'y'));
+    items.fg()->finishEdit();
+    EXPECT_EQ(items.fg()->textMatrix(1, 3).size(), 50);
+    EXPECT_EQ(fx.messages, QStringList(2, "An item name holds at most 50 characters."));
 }
 
 TEST(ShoppingListEditors, BoxesAndCellsTakeOnlyTheirKeys)

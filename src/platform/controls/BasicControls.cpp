@@ -53,6 +53,9 @@ TextBox::TextBox() : OptionControl(new FilteredLineEdit), m_edit(static_cast<Fil
     m_edit->focusOut = [this] {
         raiseEvent("LostFocus", onLostFocus, *this);
     };
+    m_edit->limitReached = [this] {
+        raiseEvent("LimitReached", onLimitReached, *this);
+    };
     QObject::connect(m_edit, &QLineEdit::textChanged, m_edit, [this] {
         raiseEvent("Change", onChange, *this);
     });
@@ -73,6 +76,7 @@ std::unique_ptr<Element> TextBox::cloneForLoad() const
     c->onKeyUp = onKeyUp;
     c->onGotFocus = onGotFocus;
     c->onLostFocus = onLostFocus;
+    c->onLimitReached = onLimitReached;
     return c;
 }
 

@@ -62,6 +62,8 @@ public:
     std::function<void(TextBox&, int& keyCode, int shift)> onKeyUp;
     std::function<void(TextBox&)> onGotFocus;
     std::function<void(TextBox&)> onLostFocus;
+    // Typed or pasted text was cut at the box's maximum length.
+    std::function<void(TextBox&)> onLimitReached;
 
 private:
     FilteredLineEdit* m_edit;

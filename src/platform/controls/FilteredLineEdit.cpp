@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <algorithm>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -52,13 +53,16 @@ void FilteredLineEdit::insertLimited(const QString& text)
     if (isReadOnly())
         return;
     QString piece = text;
+    bool cut = false;
     if (limit > 0) {
-        const int room = limit - static_cast<int>(this->text().size() - selectedText().size());
-        if (room <= 0)
-            return;
+        const int room = std::max(0, limit - static_cast<int>(this->text().size() - selectedText().size()));
+        cut = piece.size() > room;
         piece = piece.left(room);
     }
-    insert(piece);
+    if (!piece.isEmpty())
+        insert(piece);
+    if (cut && limitReached)
+        limitReached();
 }
 
 void FilteredLineEdit::typeText(const QString& text)

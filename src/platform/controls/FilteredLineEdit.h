@@ -21,6 +21,8 @@ public:
     // Most characters the user may bring the text to (0: no limit). Text set from code
     // is not cut.
     int limit = 0;
+    // Told when typed or pasted text was cut at the limit.
+    std::function<void()> limitReached;
     // Focus notifications. A selection that focusIn makes survives the mouse click that
     // brought the focus (the click neither moves the caret nor drops the selection unless
     // it turns into a drag); a click into a box that has the focus places the caret.

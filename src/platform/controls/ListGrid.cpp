@@ -15,6 +15,7 @@
 #include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "platform/controls/FilteredLineEdit.h"
+#include "platform/page/PagePainter.h"
 
 namespace tv {
 
@@ -23,6 +24,7 @@ struct GridCell {
     QString text;
     int check = flexNoCheckbox;
     QVariant data;
+    VbColor foreColor = -1;  // -1: the grid's own text colour
 };
 
 }  // namespace
@@ -60,6 +62,10 @@ public:
             if (isFixed(idx.row(), idx.column()))
                 return QApplication::palette().button();
             return {};
+        case Qt::ForegroundRole:
+            if (cell.foreColor < 0)
+                return {};
+            return vbToQColor(cell.foreColor);
         default:
             return {};
         }
@@ -189,6 +195,9 @@ public:
         ed->keyFilter = [g, r, c](int& k) {
             raiseEvent("KeyPressEdit", g->onKeyPressEdit, *g, r, c, k);
         };
+        ed->limitReached = [g, r, c] {
+            raiseEvent("EditLimitReached", g->onEditLimitReached, *g, r, c);
+        };
         grid->m_editRow = r;
         grid->m_editCol = c;
         editor = ed;
@@ -297,6 +306,7 @@ std::unique_ptr<Element> ListGrid::cloneForLoad() const
     c->onStartEdit = onStartEdit;
     c->onKeyPressEdit = onKeyPressEdit;
     c->onAfterEdit = onAfterEdit;
+    c->onEditLimitReached = onEditLimitReached;
     c->onClick = onClick;
     c->onSelChange = onSelChange;
     return c;
@@ -334,6 +344,19 @@ void ListGrid::setCellChecked(int row, int col, int state)
     if (!m_model->valid(row, col))
         return;
     m_model->cells[row][col].check = (state == flexChecked || state == flexUnchecked) ? state : flexNoCheckbox;
+    m_model->changed(row, col);
+}
+
+VbColor ListGrid::cellForeColor(int row, int col) const
+{
+    return m_model->valid(row, col) ? m_model->cells[row][col].foreColor : -1;
+}
+
+void ListGrid::setCellForeColor(int row, int col, VbColor color)
+{
+    if (!m_model->valid(row, col))
+        return;
+    m_model->cells[row][col].foreColor = color < 0 ? -1 : color;
     m_model->changed(row, col);
 }
 

@@ -48,6 +48,9 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     int cellChecked(int row, int col) const;
     void setCellChecked(int row, int col, int state);
+    // The colour of a cell's text (0x00BBGGRR); -1 for the grid's own.
+    VbColor cellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, VbColor color);
     QVariant cellData(int row, int col) const;
     void setCellData(int row, int col, const QVariant& v);
     QVariant rowData(int row) const;
@@ -107,6 +110,8 @@ public:
     std::function<void(ListGrid&, int row, int col, bool& cancel)> onStartEdit;
     std::function<void(ListGrid&, int row, int col, int& keyAscii)> onKeyPressEdit;
     std::function<void(ListGrid&, int row, int col)> onAfterEdit;
+    // Typed or pasted text of the edit was cut at the edit's maximum length.
+    std::function<void(ListGrid&, int row, int col)> onEditLimitReached;
     std::function<void(ListGrid&)> onClick;
     std::function<void(ListGrid&)> onSelChange;
 

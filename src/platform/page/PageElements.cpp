@@ -1,8 +1,10 @@
 #include "platform/page/PageElements.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tv {
 
@@ -374,20 +376,53 @@ void Image::takeNaturalSize()
     }
 }
 
-bool Image::loadPicture(const QString& path)
+PictureFileRead ReadPictureFile(const QString& path)
 {
-    QImage img;
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        img = reader.read();
+    PictureFileRead read;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return read;
+    read.status = PictureFileRead::Unreadable;
+    if (info.isDir()) {
+        read.reason = QStringLiteral("It is a folder, not a picture file.");
+        return read;
     }
-    m_picture = img;
+    if (!info.isFile() || !info.isReadable()) {
+        read.reason = QStringLiteral("The file cannot be opened.");
+        return read;
+    }
+    if (info.size() == 0) {
+        read.reason = QStringLiteral("The file is empty.");
+        return read;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        read.reason = QStringLiteral("The picture is %1 x %2 pixels, more than the program reads (%3 million pixels).")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(kMaxPicturePixels / 1000000);
+        return read;
+    }
+    read.image = reader.read();
+    if (read.image.isNull()) {
+        read.reason = QStringLiteral("The file is damaged or holds no picture the program can read.");
+        return read;
+    }
+    read.status = PictureFileRead::Ok;
+    return read;
+}
+
+PictureFileRead Image::loadPicture(const QString& path)
+{
+    PictureFileRead read = ReadPictureFile(path);
+    m_picture = std::exchange(read.image, QImage());
     m_vector.reset();
     m_path = path;
     takeNaturalSize();
     changed();
-    return !img.isNull();
+    return read;
 }
 
 void Image::setPicture(const QImage& img)

@@ -288,6 +288,20 @@ private:
     VbColor m_backColor = kVbWhite;
 };
 
+// Reading a picture file. A path with nothing at it is not found; a file that is there but
+// gives no picture (a folder, an empty or damaged file, a kind no reader decodes, a picture
+// of more than kMaxPicturePixels, whose size is read from its header before anything is
+// decoded) is unreadable, with the reason in words.
+inline constexpr qint64 kMaxPicturePixels = qint64(8192) * 8192;
+struct PictureFileRead {
+    enum Status { Ok, NotFound, Unreadable };
+    Status status = NotFound;
+    QString reason;  // why it is unreadable, one sentence
+    QImage image;    // the picture when Ok
+    bool ok() const { return status == Ok; }
+};
+PictureFileRead ReadPictureFile(const QString& path);
+
 // A picture: pixels from a file, or a drawing of the picture provider (Pictures.h). With
 // Stretch off the element takes the picture's own size (one pixel is 0.75 page unit, the
 // 96-dpi convention; a drawing its design size); with Stretch on the picture fills the box.
@@ -299,8 +313,9 @@ public:
 
     // The pixels of a picture file (null when the image shows a drawing or nothing).
     const QImage& picture() const { return m_picture; }
-    // Loads a picture file; false (and an empty picture) when it is missing or damaged.
-    bool loadPicture(const QString& path);
+    // Loads a picture file; a file that is missing or cannot be read gives an empty picture.
+    // The result says what the reading found (its picture is the element's now).
+    PictureFileRead loadPicture(const QString& path);
     void setPicture(const QImage& img);
     void clearPicture() { setPicture(QImage()); }
     // The drawing shown (nullptr when the image shows pixels or nothing). Giving one puts

@@ -39,15 +39,13 @@ constexpr double kDotSide = 0.75;
 constexpr double kDotsPerUnit = 300.0 / 36.0;
 // Labels keep this far inside the paper's edge.
 constexpr double kPaperInset = 9;
-// The smallest label sizes, below the print size "8": 7 and 6 points.
-constexpr double kSevenPoint = 3.5;
-constexpr double kSixPoint = 3.0;
 // Neighbouring labels keep at least this much apart.
 constexpr double kLabelSpacing = 0.5;
-// The gap between an "XY" label and the line it stands beside: the usual one, and the
-// narrow one a dense plane takes at the smallest size.
+// A label's ink keeps at least this far from the ink of every line and dot (a point on
+// paper, about the width of a rule), so that no figure seems to touch its grid.
+constexpr double kLineClearance = 0.5;
+// The gap between an "XY" label and the line it stands beside.
 constexpr double kAxisGap = 1;
-constexpr double kNarrowAxisGap = 0.25;
 
 bool meet(const QRectF& a, const QRectF& b)
 {
@@ -198,28 +196,11 @@ struct GraphPaperForm::LabelPlace {
 
 // ---- Shared helpers -------------------------------------------------------------------------
 
-QString GraphPaperForm::AxisLetter(int position)
-{
-    QString text;
-    for (int n = position; n > 0; n = (n - 1) / 26)
-        text.prepend(QChar(u'A' + (n - 1) % 26));
-    return text;
-}
-
 double GraphPaperForm::InkHalfWidth(const Line& line)
 {
     bool ok = false;
     const double dots = GetTagValue(&line, QStringLiteral("PrintWidth")).toDouble(&ok);
     return (ok && dots >= 0 ? dots : 5.0) / kDotsPerUnit / 2;
-}
-
-std::vector<double> GraphPaperForm::LabelSizes(double worksheetSize)
-{
-    std::vector<double> sizes = FittingFontSizes(worksheetSize);
-    for (double s : {kSevenPoint, kSixPoint})
-        if (s < sizes.back() - 1e-6)
-            sizes.push_back(s);
-    return sizes;
 }
 
 float GraphPaperForm::BoxNumber(const QString& text, float fallback)
@@ -665,7 +646,7 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
         float v = start;
         for (int j = 1; j <= n; ++j) {
             const int k = fromFirst ? j : n - j + 1;
-            out[static_cast<std::size_t>(k)] = letters ? AxisLetter(j) : NumberText(v);
+            out[static_cast<std::size_t>(k)] = letters ? GetLetter(j) : NumberText(v);
             v += step;
         }
     };
@@ -675,7 +656,7 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
 
 // ---- Labelling the axes ---------------------------------------------------------------------
 
-void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double size, double gap,
+void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double size,
                                  const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
                                  std::vector<LabelPlace>& places)
 {
@@ -700,15 +681,21 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double siz
         auto y = [&](int k) { return g.horizontal[k].y1(); };
         if (mode == CoordXY) {
             const Line& vAxis = g.vertical[columns / 2 + 1];
-            const Line& hAxis = g.horizontal[rows / 2 + 1];
+            const int hAxis = rows / 2 + 1;
+            // Each label just below its line: the tops of its figures (a "0" reaches
+            // highest) the clearance below the line's ink, or below the dots, which reach
+            // from their crossings to the right and down.
+            const double figureTop = looks.of(g.yLabels[1], QStringLiteral("0"), size).ink.at(0, 0).top();
+            const double dotReach = g.dots[1].visible() ? g.dots[1].height() : 0;
+            auto below = [&](int k) { return y(k) + std::max(rowHalf(k), dotReach) + kLineClearance - figureTop; };
             for (int k = 1; k <= rows; ++k)
                 place(g.yLabels[k], yCaptions[static_cast<std::size_t>(k)], showY, [&](const LabelLooks::Look& l) {
-                    return std::pair{vAxis.x1() - columnHalf(columns / 2 + 1) - gap - l.width, y(k) + rowHalf(k)};
+                    return std::pair{vAxis.x1() - columnHalf(columns / 2 + 1) - kAxisGap - l.width, below(k)};
                 });
             for (int k = 2; k <= columns + 1; ++k)
                 place(g.xLabels[k], xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1,
                       [&](const LabelLooks::Look& l) {
-                          return std::pair{x(k) - columnHalf(k) - gap - l.width, hAxis.y2() + rowHalf(rows / 2 + 1)};
+                          return std::pair{x(k) - columnHalf(k) - kAxisGap - l.width, below(hAxis)};
                       });
             continue;
         }
@@ -831,19 +818,21 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
     axisCaptions(mode, nY, nX, yCaptions, xCaptions);
 
     const auto& page = WS().Page();
-    const double paperLeft = kPaperInset;
-    const double paperRight = page.sngPaperWidth - kPaperInset;
     const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
-    const QRectF room = area.intersected(QRectF(paperLeft, area.top(), paperRight - paperLeft, area.height()));
+    const QRectF room = area.intersected(
+        QRectF(kPaperInset, area.top(), page.sngPaperWidth - 2 * kPaperInset, area.height()));
     const GraphInkIndex ink(inkObstacles());
     auto spacedBox = [](const QRectF& b) {
         return b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2);
     };
+    // Whether a label's ink stands inside the room and clear of the grid's ink.
+    auto standsClear = [&](const QRectF& b) {
+        return inside(b, room) && !ink.meets(b.adjusted(-kLineClearance, -kLineClearance, kLineClearance, kLineClearance));
+    };
 
     // The largest size at which every label stands clear of the ink, of the other labels
-    // and inside the question area; a dense coordinate plane may then take the narrow gap
-    // beside its lines at the smallest size. Each size is judged from the labels' places
-    // and looks; the labels are set once, as the size found (or the smallest) places them.
+    // and inside the question area. Each size is judged from the labels' places and looks;
+    // the labels are set once, as the size found (or the smallest) places them.
     std::vector<LabelPlace> places;
     std::vector<QRectF> boxes;
     auto allFit = [&] {
@@ -852,35 +841,28 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
             if (!p.show || p.caption->isEmpty())
                 continue;
             const QRectF b = p.ink.at(p.left, p.top);
-            if (!inside(b, room) || ink.meets(b))
+            if (!standsClear(b))
                 return false;
             boxes.push_back(spacedBox(b));
         }
         return !anyTwoLabelBoxesMeet(boxes);
     };
-    const std::vector<double> sizes = LabelSizes(WS().Font().sngSize);
+    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     for (double size : sizes) {
-        placeLabels(looks, mode, size, kAxisGap, yCaptions, xCaptions, places);
+        placeLabels(looks, mode, size, yCaptions, xCaptions, places);
         if (allFit())
             return setLabels(places, size);
     }
-    if (mode == CoordXY) {
-        placeLabels(looks, mode, sizes.back(), kNarrowAxisGap, yCaptions, xCaptions, places);
-        if (allFit())
-            return setLabels(places, sizes.back());
-    }
     setLabels(places, sizes.back());
-    // No size lets every label stand clear: at the smallest, a label that still cannot
-    // (inside a quarter inch of the paper's edge) is left out. A coordinate plane keeps
-    // the numbers nearer 0 than the first one left out, on both axes alike.
-    const QRectF paperRoom(paperLeft, area.top(), paperRight - paperLeft, area.height());
+    // No size lets every label stand clear: at the smallest, a label that still cannot is
+    // left out. A coordinate plane keeps the numbers nearer 0 than the first one left out,
+    // on both axes alike.
     std::vector<QRectF> kept;
     long long limit = std::numeric_limits<long long>::max();
     for (Label* l : shownLabels()) {
         const QRectF b = l->ink();
         const QRectF spaced = spacedBox(b);
-        if (inside(b, paperRoom) && !ink.meets(b) &&
-            std::none_of(kept.begin(), kept.end(), [&](const QRectF& o) { return meet(spaced, o); })) {
+        if (standsClear(b) && std::none_of(kept.begin(), kept.end(), [&](const QRectF& o) { return meet(spaced, o); })) {
             kept.push_back(spaced);
             continue;
         }

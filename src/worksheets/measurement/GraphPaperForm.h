@@ -7,10 +7,10 @@
 // the question area, Graph Paper by 4 four quadrants; both share the option panel and every
 // drawing and labelling step here. There are no questions, answers or random draws.
 //
-// Labels are sized to keep clear of the lines' printed ink, of each other and inside the
-// question area: one size for the whole sheet, the largest of LabelSizes() at which every
-// label fits. When none does, the smallest size stays and a label that still cannot stand
-// clear (inside a quarter inch of the paper's edge) is left out.
+// Labels are lettered with GetLetter and sized to keep clear of the lines' printed ink, of
+// each other and inside the question area: one size for the whole sheet, the largest of
+// FittingFontSizes() at which every label fits. When none does, the smallest size stays and
+// a label that still cannot stand clear is left out.
 
 #include <QRectF>
 #include <QString>
@@ -62,15 +62,9 @@ public:
     // The rectangle grid g (0-based) fills in the current question area.
     virtual QRectF GridRegion(int g) = 0;
 
-    // The letter of an axis position: 1 to 26 "A" to "Z", then "AA", "AB", ... (never
-    // repeated along an axis).
-    static QString AxisLetter(int position);
     // Half the printed width of a line, in page units (its PrintWidth tag in printer dots at
     // 300 per inch, 5 when it has none).
     static double InkHalfWidth(const Line& line);
-    // The label sizes tried, largest first: the worksheet size, each smaller print size down
-    // to "8", then 7 and 6 points.
-    static std::vector<double> LabelSizes(double worksheetSize);
     // The number a Start At or Increment box stands for: a text that is no number reads as
     // `fallback`.
     static float BoxNumber(const QString& text, float fallback);
@@ -116,10 +110,9 @@ private:
     void LabelAxes(LabelLooks& looks);
     // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused).
     void axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y, std::vector<QString>& x) const;
-    // Where every label to be shown stands at the given size (shown as the options say),
-    // "XY" labels `gap` beside the ink of their lines: judged from what `looks` measures,
-    // the labels themselves left as they are.
-    void placeLabels(LabelLooks& looks, Coordinates mode, double size, double gap,
+    // Where every label to be shown stands at the given size (shown as the options say):
+    // judged from what `looks` measures, the labels themselves left as they are.
+    void placeLabels(LabelLooks& looks, Coordinates mode, double size,
                      const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
                      std::vector<LabelPlace>& places);
     // Sets the labels as `places` says and hides every other label of the grids.

@@ -95,18 +95,22 @@ void PictureCellForm::PlaceNumbersAndAnswers(int n)
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow,
                          page.intNumbering, WS().Font().lngColor);
 
+    // The answer lines run from the number to 9 short of the cell's right edge; `reach`
+    // takes them further into that gap.
+    double reach = 0;
     const auto answerLeft = [&](int i) { return lblNumber[i].left() + lblNumber[i].width() + 3; };
-    const auto lineEnd = [&](int i) { return Shape1[i].left() + Shape1[i].width() - 9; };
+    const auto lineEnd = [&](int i) { return Shape1[i].left() + Shape1[i].width() - 9 + reach; };
     const auto bottom = [&](int i) { return Shape1[i].top() + Shape1[i].height(); };
-    for (int i = 1; i <= n; ++i) {
-        linAnswer[i].setPoints(answerLeft(i), bottom(i), lineEnd(i), bottom(i));
-        linAnswer[i].setVisible(true);
-    }
-    // The answers in the largest size in which each keeps to its line, on one line or,
-    // when that is too long, wrapped above it in the room under the picture; the smallest
-    // size stays (wrapped) when no size does.
-    const auto place = [&] {
-        bool fits = true;
+    const auto drawLines = [&] {
+        for (int i = 1; i <= n; ++i) {
+            linAnswer[i].setPoints(answerLeft(i), bottom(i), lineEnd(i), bottom(i));
+            linAnswer[i].setVisible(true);
+        }
+    };
+    drawLines();
+    // The answers in the largest size in which every one stands on its line in one line, as
+    // its neighbours do.
+    const auto place = [&](bool wrap) {
         for (int i = 1; i <= n; ++i) {
             Label& answer = lblAnswer[i];
             if (answer.wordWrap()) {
@@ -117,13 +121,13 @@ void PictureCellForm::PlaceNumbersAndAnswers(int n)
                 answer.setTagValue(u"WrapText", QString());
             const double room = lineEnd(i) - answerLeft(i);
             if (answer.width() > room + 0.01) {
+                if (!wrap)
+                    return false;
                 WrapWithin(&answer, room, QString());
-                const double below = bottom(i) - (picture[i].top() + picture[i].height()) - 1.5;
-                fits = fits && answer.height() <= below + 0.01;
             }
             answer.move(answerLeft(i), bottom(i) - answer.height());
         }
-        return fits;
+        return true;
     };
     // A fitting of answers that each size themselves depends on nothing but their captions,
     // fonts and rooms: asked again with the same, its first tries fail as they did and are
@@ -136,13 +140,22 @@ void PictureCellForm::PlaceNumbersAndAnswers(int n)
         PageFont font = answer.font();
         font.size = 0;
         autoSized = autoSized && answer.autoSize();
-        fitting.answers.push_back({answer.caption(), font, lineEnd(i) - answerLeft(i),
-                                   bottom(i) - (picture[i].top() + picture[i].height()) - 1.5});
+        fitting.answers.push_back({answer.caption(), font, lineEnd(i) - answerLeft(i)});
     }
     const bool asBefore = autoSized && m_lastFitting && m_lastFitting->answers == fitting.answers &&
                           m_lastFitting->worksheetSize == fitting.worksheetSize;
     const int failed = asBefore ? m_lastFitting->tries - 1 : 0;
-    FitBySize(ArrayLabels({lblAnswer}), [&] { return ++fitting.tries > failed && place(); });
+    if (!FitBySize(ArrayLabels({lblAnswer}), [&] { return ++fitting.tries > failed && place(false); })) {
+        // Not even the smallest size lets every answer stand on its line: every line of the
+        // page (all alike, so that the pupil's copy tells nothing) reaches as far into the gap
+        // as the longest answer needs, up to 3 short of the cell's edge. An answer longer
+        // still wraps above its line, into the room under the picture.
+        for (int i = 1; i <= n; ++i)
+            reach = std::max(reach, lblAnswer[i].width() - (lineEnd(i) - answerLeft(i)));
+        reach = std::min(reach, 6.0);
+        drawLines();
+        place(true);
+    }
     m_lastFitting.reset();
     if (autoSized)
         m_lastFitting = std::move(fitting);

@@ -3,7 +3,7 @@
 // (Polygons, Circles): the invisible cells Shape1(i) fill the question area row by row, each
 // with a square picture near its top, its circled number in its bottom left corner and
 // its answer line lblAnswer / linAnswer along its bottom from the number to 9 short of
-// its right edge.
+// its right edge (less when the answers need it).
 
 #include <QString>
 #include <optional>
@@ -35,8 +35,10 @@ protected:
     // print and shown.
     void LayoutCells(int n);
     // The numbers, their circles, the answer lines and the answers of questions 1..n, from
-    // the cells as a worksheet file keeps them: an answer too long for its line is wrapped
-    // above it where the room under the picture allows, else set smaller.
+    // the cells as a worksheet file keeps them: the answers in the largest size in which
+    // every one stands on its line in one line; where even the smallest size does not let
+    // them, every line reaches up to 6 further into the gap before the next cell, and only
+    // an answer longer still wraps above its line.
     void PlaceNumbersAndAnswers(int n);
     // The last step of FinalLayout: cells just laid out by LayoutCells go, with their
     // pictures, to the middle of the question area, and the page is laid out again there.
@@ -56,7 +58,7 @@ private:
         struct Answer {
             QString caption;
             PageFont font;  // the size left out: the fitting sets it
-            double room, below;  // on the answer line; under the picture
+            double room;  // on the answer line
             bool operator==(const Answer&) const = default;
         };
         std::vector<Answer> answers;

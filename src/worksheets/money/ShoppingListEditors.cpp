@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Utilities.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/controls/MessageBox.h"
@@ -121,8 +122,16 @@ void applyRule(KeyRule rule, int& keyAscii)
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// Column of the use mark in the item grid.
+// Columns of the item grid: the use mark, the names and the prices.
 constexpr int kUseColumn = 1;
+constexpr int kSingularColumn = 2, kPluralColumn = 3, kLowColumn = 4, kHighColumn = 5;
+// The colour that marks a cell the worksheets cannot take as it stands.
+constexpr VbColor kMarkColor = 0x0000FF;
+
+QString nameLimitMessage()
+{
+    return QStringLiteral("An item name holds at most %1 characters.").arg(kMaxItemNameLength);
+}
 
 }  // namespace
 
@@ -215,6 +224,8 @@ void ShoppingListEditor::buildEntries()
                 if (isEnter(key) && !isMinimized())
                     AddToGrid();
             };
+        if (rule == KeyRule::Text && e.maxLength == kMaxItemNameLength && m_list == ShoppingList::Items)
+            box->onLimitReached = [this](TextBox&) { sayNameLimit(); };
         if (e.selectOnFocus)
             box->onGotFocus = [](TextBox& b) {
                 b.setSelStart(0);
@@ -238,6 +249,11 @@ void ShoppingListEditor::setUpCellEditing()
         }
         g.setEditMaxLength(columns[static_cast<std::size_t>(col - 1)].maxLength);
         m_textBeforeEdit = g.textMatrix(row, col);
+        m_toldNameLimit = false;
+    };
+    fg()->onEditLimitReached = [this](ListGrid&, int, int col) {
+        if (m_list == ShoppingList::Items && (col == kSingularColumn || col == kPluralColumn))
+            sayNameLimit();
     };
     fg()->onKeyPressEdit = [this](ListGrid&, int, int col, int& keyAscii) {
         // Enter ends the edit.
@@ -257,16 +273,40 @@ void ShoppingListEditor::setUpCellEditing()
             g.setTextMatrix(row, col, clean);
         if (clean != m_textBeforeEdit)
             setChanged();
+        markRow(row);
     };
+}
+
+ItemRow ShoppingListEditor::itemRow(int r) const
+{
+    return {fg()->cellChecked(r, kUseColumn) == flexChecked, fg()->textMatrix(r, kSingularColumn),
+            fg()->textMatrix(r, kPluralColumn), fg()->textMatrix(r, kLowColumn), fg()->textMatrix(r, kHighColumn)};
 }
 
 std::vector<ItemRow> ShoppingListEditor::itemRows() const
 {
     std::vector<ItemRow> rows;
     for (int r = 1; r < fg()->rows(); ++r)
-        rows.push_back({fg()->cellChecked(r, kUseColumn) == flexChecked, fg()->textMatrix(r, 2), fg()->textMatrix(r, 3),
-                        fg()->textMatrix(r, 4), fg()->textMatrix(r, 5)});
+        rows.push_back(itemRow(r));
     return rows;
+}
+
+void ShoppingListEditor::markRow(int row)
+{
+    if (m_list != ShoppingList::Items || row < 1 || row >= fg()->rows())
+        return;
+    for (int col : {kSingularColumn, kPluralColumn})
+        fg()->setCellForeColor(row, col, fg()->textMatrix(row, col).size() > kMaxItemNameLength ? kMarkColor : -1);
+    for (int col : {kLowColumn, kHighColumn})
+        fg()->setCellForeColor(row, col, PriceCents(fg()->textMatrix(row, col)) ? -1 : kMarkColor);
+}
+
+void ShoppingListEditor::sayNameLimit()
+{
+    if (m_toldNameLimit)
+        return;
+    m_toldNameLimit = true;
+    MsgBox(nameLimitMessage(), vbInformation);
 }
 
 std::vector<NameRow> ShoppingListEditor::nameRows() const
@@ -281,10 +321,32 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
 {
     FileReadResult read;
     if (m_list == ShoppingList::Items) {
+        // Lines the worksheets cannot take as they stand are marked and named; they stay
+        // as they are, so that nothing of the file is lost.
+        std::vector<int> noPrice, longName;
         for (const ItemRow& row : ReadItemList(path, &read)) {
             fg()->addItem({QString(), QString(), row.singular, row.plural, row.low, row.high});
-            fg()->setCellChecked(fg()->rows() - 1, kUseColumn, row.used ? flexChecked : flexUnchecked);
+            const int r = fg()->rows() - 1;
+            fg()->setCellChecked(r, kUseColumn, row.used ? flexChecked : flexUnchecked);
+            markRow(r);
+            if (!HasMoneyPrices(row))
+                noPrice.push_back(r);
+            if (HasLongName(row))
+                longName.push_back(r);
         }
+        QStringList told;
+        if (!noPrice.empty())
+            told << QStringLiteral("The prices of %1 are not amounts of money: worksheets leave %2 out until the "
+                                   "prices are corrected.")
+                        .arg(LineNumbersText(noPrice),
+                             noPrice.size() == 1 ? QStringLiteral("that item") : QStringLiteral("those items"));
+        if (!longName.empty())
+            told << nameLimitMessage() +
+                        QStringLiteral(" The names of %1 are longer: worksheets shorten them to %2 characters.")
+                            .arg(LineNumbersText(longName))
+                            .arg(kMaxItemNameLength);
+        if (!told.isEmpty())
+            MsgBox(told.join(QStringLiteral("\n\n")), vbInformation);
     } else {
         for (const NameRow& row : ReadNameList(path, &read))
             fg()->addItem({QString(), row.name, row.gender});
@@ -314,8 +376,9 @@ void ShoppingListEditor::AddToGrid()
     fg()->finishEdit();
     QStringList cells{QString()};
     if (m_list == ShoppingList::Items) {
+        // A price without digits stays as typed, marked.
         cells << QString() << CleanListCell(m_entries[0]->text()) << CleanListCell(m_entries[1]->text())
-              << PriceText(PriceCents(m_entries[2]->text())) << PriceText(PriceCents(m_entries[3]->text()));
+              << ListPriceText(m_entries[2]->text()) << ListPriceText(m_entries[3]->text());
     } else {
         cells << CleanListCell(m_entries[0]->text()) << CleanListCell(m_entries[1]->text());
     }
@@ -323,6 +386,8 @@ void ShoppingListEditor::AddToGrid()
     const int last = fg()->rows() - 1;
     if (m_list == ShoppingList::Items)
         fg()->setCellChecked(last, kUseColumn, flexChecked);
+    markRow(last);
+    m_toldNameLimit = false;
     numberRows();
     fg()->showCell(last, 1);
     setChanged();

@@ -39,6 +39,7 @@ public:
     // The list as the grid holds it.
     std::vector<ItemRow> itemRows() const;
     std::vector<NameRow> nameRows() const;
+    ItemRow itemRow(int row) const;
 
 protected:
     FileReadResult readRows(const QString& path) override;
@@ -48,11 +49,17 @@ protected:
 private:
     void buildEntries();
     void setUpCellEditing();
+    // Marks the cells of an item row that worksheets cannot take as they stand: a name
+    // longer than a name may be, a price that is no amount of money.
+    void markRow(int row);
+    // Says, once for each entry or edit, that a typed name was cut at the limit.
+    void sayNameLimit();
 
     ShoppingList m_list;
     std::vector<TextBox*> m_entries;
     QPushButton* m_add = nullptr;
     QString m_textBeforeEdit;
+    bool m_toldNameLimit = false;
 };
 
 class frmItems : public ShoppingListEditor {

@@ -53,11 +53,11 @@ QString CleanListCell(const QString& text)
     return t;
 }
 
-long long PriceCents(const QString& text)
+std::optional<long long> PriceCents(const QString& text)
 {
     const QString digits = GetDigitsOnly(text);
     if (digits.isEmpty() || digits.size() > 9)
-        return 0;
+        return std::nullopt;
     return digits.toLongLong();
 }
 
@@ -68,6 +68,32 @@ QString PriceText(long long cents)
     return CurrencyText(Decimal(cents) / Decimal(100), locale);
 }
 
+bool HasMoneyPrices(const ItemRow& row) { return PriceCents(row.low) && PriceCents(row.high); }
+
+QString NameOnPage(const QString& name, int most)
+{
+    if (name.size() <= most)
+        return name;
+    QString cut = name.left(most - 1);
+    const qsizetype blank = cut.lastIndexOf(QLatin1Char(' '));
+    if (blank >= most / 2)
+        cut.truncate(blank);
+    while (cut.endsWith(QLatin1Char(' ')))
+        cut.chop(1);
+    return cut + QChar(0x2026);
+}
+
+bool HasLongName(const ItemRow& row)
+{
+    return row.singular.size() > kMaxItemNameLength || row.plural.size() > kMaxItemNameLength;
+}
+
+QString ListPriceText(const QString& text)
+{
+    const std::optional<long long> cents = PriceCents(text);
+    return cents ? PriceText(*cents) : CleanListCell(text);
+}
+
 std::vector<ItemRow> ParseItemList(const QString& text)
 {
     std::vector<ItemRow> rows;
@@ -75,7 +101,7 @@ std::vector<ItemRow> ParseItemList(const QString& text)
         if (c[1].trimmed().isEmpty())
             continue;
         rows.push_back({c[0].trimmed().compare(kUsedMark, Qt::CaseInsensitive) == 0, CleanListCell(c[1]),
-                        CleanListCell(c[2]), PriceText(PriceCents(c[3])), PriceText(PriceCents(c[4]))});
+                        CleanListCell(c[2]), ListPriceText(c[3]), ListPriceText(c[4])});
     }
     return rows;
 }

@@ -9,6 +9,7 @@
 // the line when the list is read back): they become blanks wherever a cell is set.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "lib/FileDisk.h"
@@ -29,11 +30,28 @@ struct NameRow {
 // A cell text with "|", CR and LF turned into blanks.
 QString CleanListCell(const QString& text);
 
-// Cents from a price text: its digits as a whole number; no digits, or more than nine of
-// them, count as 0.
-long long PriceCents(const QString& text);
+// Cents from a price text: its digits as a whole number (*$1.25* is 125, *1.5* is 15). A
+// text with no digit, or with more than a price holds (nine: $9,999,999.99), is no amount
+// of money.
+std::optional<long long> PriceCents(const QString& text);
 // A number of cents as the locale's currency text with exactly two decimals: $1.25.
 QString PriceText(long long cents);
+// A price as a list keeps it: an amount of money rewritten as currency text from its
+// digits, any other text as it stands (never a made-up price).
+QString ListPriceText(const QString& text);
+// Whether both prices of the row are amounts of money. A row whose prices are not is never
+// drawn: no price is made up for it.
+bool HasMoneyPrices(const ItemRow& row);
+
+// What a name may hold on a page: an item's singular and plural (the editor's limit), a
+// person's name (the name box's limit). A longer name in a list file is cut to what fits,
+// at a word break where there is one, and ends in an ellipsis; the item-list editor says
+// which names are longer.
+inline constexpr int kMaxItemNameLength = 50;
+inline constexpr int kMaxPersonNameLength = 30;
+QString NameOnPage(const QString& name, int most);
+// Whether the row's singular or plural is longer than an item name may be.
+bool HasLongName(const ItemRow& row);
 
 // The texts the item file writes for a checked and an unchecked use mark; an empty or any
 // other field reads as unchecked.
@@ -46,7 +64,8 @@ QString ItemListText(const std::vector<ItemRow>& rows);
 QString NameListText(const std::vector<NameRow>& rows);
 
 // Reading: a missing, unreadable or oversized file gives an empty list and *read says
-// which. Prices come back rewritten as currency text.
+// which. Prices that are amounts of money come back rewritten as currency text; others as
+// they stand, so that nothing of the file is lost.
 std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read = nullptr);
 std::vector<NameRow> ReadNameList(const QString& path, FileReadResult* read = nullptr);
 // Writing: whole or not at all.

@@ -112,16 +112,17 @@ const std::vector<ShoppingTemplate>& ShoppingTemplates()
 Person PersonOf(const NameRow& row)
 {
     const QString g = row.gender.trimmed();
+    const QString name = NameOnPage(row.name, kMaxPersonNameLength);
     if (g.isEmpty() || row.gender == QLatin1String("m"))
-        return {row.name, QStringLiteral("he"), QStringLiteral("him"), QStringLiteral("his")};
-    return {row.name, QStringLiteral("she"), QStringLiteral("her"), QStringLiteral("her")};
+        return {name, QStringLiteral("he"), QStringLiteral("him"), QStringLiteral("his")};
+    return {name, QStringLiteral("she"), QStringLiteral("her"), QStringLiteral("her")};
 }
 
 std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int stepCents)
 {
     std::vector<int> used;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].used)
+        if (items[i].used && HasMoneyPrices(items[i]))
             used.push_back(static_cast<int>(i));
     if (used.size() < 8)
         return {};
@@ -129,16 +130,44 @@ std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int step
     std::vector<PricedItem> box;
     for (int k = 0; k < 8; ++k) {
         const ItemRow& row = items[static_cast<std::size_t>(used[static_cast<std::size_t>(k)])];
-        const long long low = PriceCents(row.low), high = PriceCents(row.high);
+        const long long low = PriceCents(row.low).value_or(0), high = PriceCents(row.high).value_or(0);
         long long price = static_cast<long long>(static_cast<double>(high - low) * rng().next()) + low;
         if (stepCents > 0) {
             price = stepCents * (price / stepCents);
             if (price == 0)
                 price = stepCents;
         }
-        box.push_back({row.singular, row.plural, price, PriceText(price)});
+        box.push_back({NameOnPage(row.singular, kMaxItemNameLength), NameOnPage(row.plural, kMaxItemNameLength),
+                       price, PriceText(price)});
     }
     return box;
+}
+
+std::vector<QString> ShortenedNames(const std::vector<QString>& names, int length)
+{
+    const auto shorten = [](const QString& name, int keep) {
+        if (name.size() <= keep)
+            return name;
+        const int tail = keep / 3;
+        return name.left(std::max(keep - tail - 1, 1)) + QChar(0x2026) + name.right(tail);
+    };
+    std::vector<int> keep(names.size(), std::max(length, 2));
+    std::vector<QString> out(names.size());
+    for (bool alike = true; alike;) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out[i] = shorten(names[i], keep[i]);
+        alike = false;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                if (out[i] == out[j] && names[i] != names[j]) {
+                    alike = true;
+                    ++keep[i];
+                    ++keep[j];
+                }
+            }
+        }
+    }
+    return out;
 }
 
 QString MoneyText(const Currency& amount)
@@ -172,34 +201,36 @@ Currency PaidNextTen(const Currency& sum)
     return Currency(tens * 10 + 10);
 }
 
-ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
-                                     const ShoppingRates& rates)
+ShoppingDraw DrawShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
+                                 const ShoppingRates& rates)
 {
     rng().reseedFromClock();
+    ShoppingDraw d;
+    d.id = id;
     const int group = (id - 1000) / 2;
     const bool kinds = (id - 1000) % 2 == 1;
     const bool person = group == 1 || group == 2 || group == 4 || group == 6 || group == 8;
-    Person who;
     if (person && !names.empty())
-        who = PersonOf(names[static_cast<std::size_t>(DrawBelow(static_cast<int>(names.size())))]);
+        d.who = PersonOf(names[static_cast<std::size_t>(DrawBelow(static_cast<int>(names.size())))]);
 
     // The items of the problem: the first k of a random order of the eight.
     std::vector<double> order(9, 0.0);
     GetNumbers(Bound(1), Bound(8), order, 8);
-    auto item = [&](int k) -> const PricedItem& {
+    const int last = std::max(static_cast<int>(box.size()), 1);
+    auto item = [&](int k) {
         const int at = std::clamp(static_cast<int>(order[static_cast<std::size_t>(k + 1)]), 1, 8);
-        return box[static_cast<std::size_t>(std::min<int>(at, static_cast<int>(box.size())) - 1)];
+        return std::min(at, last) - 1;
     };
-    QString phrase;
+    auto price = [&](int at) {
+        return at < static_cast<int>(box.size()) ? Currency::fromRaw(box[std::size_t(at)].cents * (Currency::kScale / 100))
+                                                 : Currency();
+    };
     Currency sum;
     if (!kinds) {
         const int k = DrawBelow(3) + 2;
         for (int i = 0; i < k; ++i) {
-            const PricedItem& it = item(i);
-            if (i > 0)
-                phrase += i < k - 1 ? QStringLiteral(", ") : (k == 2 ? QStringLiteral(" and ") : QStringLiteral(", and "));
-            phrase += GetArticle(it.singular) + QLatin1Char(' ') + it.singular;
-            sum = sum + Currency::fromRaw(it.cents * (Currency::kScale / 100));
+            d.items.push_back(item(i));
+            sum = sum + price(d.items.back());
         }
     } else {
         const int k = DrawBelow(3) + 1;
@@ -207,42 +238,74 @@ ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box,
         for (int& q : quantities)
             q = DrawBelow(4) + 2;
         for (int i = 0; i < k; ++i) {
-            const PricedItem& it = item(i);
-            if (i > 0)
-                phrase += i < k - 1 ? QStringLiteral(",") : (k == 2 ? QStringLiteral(" and") : QStringLiteral(", and"));
-            phrase += QLatin1Char(' ') + NumberToWords(quantities[i], QString()).trimmed() + QLatin1Char(' ') + it.plural;
-            sum = sum + Currency(quantities[i]) * Currency::fromRaw(it.cents * (Currency::kScale / 100));
+            d.items.push_back(item(i));
+            d.quantities.push_back(quantities[i]);
+            sum = sum + Currency(quantities[i]) * price(d.items.back());
         }
     }
 
     const bool discount = group == 5 || group == 6 || group == 7 || group == 8;
     const bool tax = group == 3 || group == 4 || group == 7 || group == 8;
-    const QString D = DrawBelow(2) == 0 ? rates.discount.trimmed() + QLatin1Char('%') : rateWords(rates.discount);
-    const QString T = DrawBelow(2) == 0 ? rates.tax.trimmed() + QLatin1Char('%') : rateWords(rates.tax);
+    d.discount = DrawBelow(2) == 0 ? rates.discount.trimmed() + QLatin1Char('%') : rateWords(rates.discount);
+    d.tax = DrawBelow(2) == 0 ? rates.tax.trimmed() + QLatin1Char('%') : rateWords(rates.tax);
     Currency amount = sum;
     if (discount)
         amount = Discounted(amount, static_cast<int>(Val(rates.discount)));
     if (tax)
         amount = Taxed(amount, static_cast<int>(Val(rates.tax)));
-    QString paid;
     if (group == 2) {
         const Currency p = DrawBelow(2) == 0 ? PaidNextFive(sum) : PaidNextTen(sum);
-        paid = MoneyText(p);
+        d.paid = MoneyText(p);
         amount = p - sum;
     }
+    const Sentences& s = sentencesOf(group);
+    d.ending = DrawBelow(static_cast<int>((kinds ? s.kindsEndings : s.itemsEndings).size()));
+    d.answer = MoneyText(amount);
+    return d;
+}
 
+QString ShoppingProblemText(const ShoppingDraw& d, const std::vector<PricedItem>& box, const QString& person)
+{
+    const int group = (d.id - 1000) / 2;
+    const bool kinds = (d.id - 1000) % 2 == 1;
+    auto item = [&](std::size_t i) -> PricedItem {
+        const int at = d.items[i];
+        return at >= 0 && at < static_cast<int>(box.size()) ? box[std::size_t(at)] : PricedItem{};
+    };
+    const std::size_t k = d.items.size();
+    QString phrase;
+    for (std::size_t i = 0; i < k; ++i) {
+        const PricedItem it = item(i);
+        if (!kinds) {
+            if (i > 0)
+                phrase += i < k - 1 ? QStringLiteral(", ") : (k == 2 ? QStringLiteral(" and ") : QStringLiteral(", and "));
+            phrase += GetArticle(it.singular) + QLatin1Char(' ') + it.singular;
+        } else {
+            if (i > 0)
+                phrase += i < k - 1 ? QStringLiteral(",") : (k == 2 ? QStringLiteral(" and") : QStringLiteral(", and"));
+            const int quantity = i < d.quantities.size() ? d.quantities[i] : 2;
+            phrase += QLatin1Char(' ') + NumberToWords(quantity, QString()).trimmed() + QLatin1Char(' ') + it.plural;
+        }
+    }
     const Sentences& s = sentencesOf(group);
     const auto& endings = kinds ? s.kindsEndings : s.itemsEndings;
     QString text = QString::fromLatin1(kinds ? s.kindsOpening : s.itemsOpening) + phrase +
-                   QString::fromLatin1(endings[static_cast<std::size_t>(DrawBelow(static_cast<int>(endings.size())))]);
-    text.replace(QLatin1String("{NAME}"), who.name);
-    text.replace(QLatin1String("{HE}"), who.he);
-    text.replace(QLatin1String("{HIM}"), who.him);
-    text.replace(QLatin1String("{HIS}"), who.his);
-    text.replace(QLatin1String("{PAID}"), paid);
-    text.replace(QLatin1String("{T}"), T);
-    text.replace(QLatin1String("{D}"), D);
-    return {text, MoneyText(amount)};
+                   QString::fromLatin1(endings[static_cast<std::size_t>(std::clamp(d.ending, 0, int(endings.size()) - 1))]);
+    text.replace(QLatin1String("{NAME}"), person);
+    text.replace(QLatin1String("{HE}"), d.who.he);
+    text.replace(QLatin1String("{HIM}"), d.who.him);
+    text.replace(QLatin1String("{HIS}"), d.who.his);
+    text.replace(QLatin1String("{PAID}"), d.paid);
+    text.replace(QLatin1String("{T}"), d.tax);
+    text.replace(QLatin1String("{D}"), d.discount);
+    return text;
+}
+
+ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
+                                     const ShoppingRates& rates)
+{
+    const ShoppingDraw d = DrawShoppingProblem(id, box, names, rates);
+    return {ShoppingProblemText(d, box, d.who.name), d.answer};
 }
 
 }  // namespace tv

@@ -39,20 +39,44 @@ struct ShoppingProblem {
     QString answer;
 };
 
-// A person of the name list with the pronouns of its gender.
+// A person of the name list (the name cut to what it may hold) with the pronouns of its
+// gender.
 struct Person {
     QString name, he, him, his;
 };
 Person PersonOf(const NameRow& row);
 
-// Eight items drawn from the rows in use, in random order, each priced from its range (low
-// up to one cent below high) and rounded down to the step in cents (0 becoming one step;
-// a step of 0 leaves the price as drawn). Empty when fewer than eight rows are in use.
+// Eight items drawn from the rows in use whose prices are amounts of money, in random
+// order, each priced from its range (low up to one cent below high) and rounded down to the
+// step in cents (0 becoming one step; a step of 0 leaves the price as drawn), its names cut
+// to what a name may hold. Empty when fewer than eight such rows are in use.
 std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int stepCents);
 
-// Builds one problem of the template from the priced items, the names and the rates.
+// One problem as drawn from the priced items, the names and the rates: all that is random
+// about it and its answer. Its text follows from the draw and the names of the box, so that
+// it can be written again with the names shortened.
+struct ShoppingDraw {
+    int id = 1000;
+    Person who;
+    std::vector<int> items;       // places in the box (from 0), in the order the problem names them
+    std::vector<int> quantities;  // "x multiple items": the quantity of each kind
+    int ending = 0;               // the phrasing chosen
+    QString discount, tax, paid;  // the rate texts and the amount paid, as the problem writes them
+    QString answer;
+};
+ShoppingDraw DrawShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
+                                 const ShoppingRates& rates);
+// The problem's text with the names of `box` (the box it was drawn from, or the same with
+// names shortened) and the person's name `person`.
+QString ShoppingProblemText(const ShoppingDraw& draw, const std::vector<PricedItem>& box, const QString& person);
+// Builds one problem of the template: its draw, written with the full names.
 ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
                                      const ShoppingRates& rates);
+
+// Names shortened for a page with little room: a name longer than `length` keeps its first
+// and its last characters around an ellipsis; where two different names would then read
+// alike, both keep more, so that each shortened name still tells its item.
+std::vector<QString> ShortenedNames(const std::vector<QString>& names, int length);
 
 // An amount in the locale's currency form with exactly two decimals (halves of a cent
 // away from zero).

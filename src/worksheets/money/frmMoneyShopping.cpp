@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/ListGrid.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Drawing.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/ElementNames.h"
 #include "worksheets/money/ShoppingListEditors.h"
@@ -27,7 +29,15 @@ const QString kNoProblem = QStringLiteral("0");
 const QStringList kRounding = {QStringLiteral(".01"), QStringLiteral(".05"), QStringLiteral(".10"),
                                QStringLiteral(".25"), QStringLiteral(".50"), QStringLiteral("1.00")};
 constexpr int kRoundingCents[] = {1, 5, 10, 25, 50, 100};
-constexpr double kBoxHeight = 32;
+// The price box: four rows of 8, its texts in size 6 starting 6 into their cells.
+constexpr double kBoxRowHeight = 8;
+constexpr double kItemSize = 6;
+constexpr double kItemInset = 6;
+// Room a price-box text keeps from the rules around it.
+constexpr double kItemClearance = 1.5;
+// The lengths item and person names are shortened to, in turn, when the problems do not fit
+// on the page with the whole names at the smallest print size.
+constexpr int kShortNameLengths[] = {40, 32, 26, 20, 16, 12, 10};
 
 QLabel* panelText(Element* container, const QString& text, int left, int top, int width, int height)
 {
@@ -230,6 +240,26 @@ void frmMoneyShopping::Questions()
         MsgBox(QStringLiteral("There are no names in the name list. Please add some names."), vbInformation);
         return;
     }
+    // Items in use whose prices are not amounts of money are left out of the box, and the
+    // teacher is told which, once for the list as it stands.
+    std::vector<int> noPrice;
+    QString told = App().OptionSettings.ListItemsPath;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].used && !HasMoneyPrices(items[i])) {
+            noPrice.push_back(static_cast<int>(i) + 1);
+            told += u'|' + QString::number(i + 1);
+        }
+    }
+    if (noPrice.empty()) {
+        m_toldNoPrice.clear();
+    } else if (told != m_toldNoPrice) {
+        m_toldNoPrice = told;
+        MsgBox(QStringLiteral("The prices of %1 of the item list are not amounts of money, so %2 left out of the "
+                              "price box. Use Edit Item List to correct them.")
+                   .arg(LineNumbersText(noPrice),
+                        noPrice.size() == 1 ? QStringLiteral("that item is") : QStringLiteral("those items are")),
+               vbInformation);
+    }
     const int index = cboRound->listIndex();
     const int step = index >= 0 && index < 6 ? kRoundingCents[index] : 0;
     const std::vector<PricedItem> box = DrawPriceBox(items, step);
@@ -241,6 +271,8 @@ void frmMoneyShopping::Questions()
         const PricedItem& it = box[static_cast<std::size_t>(j - 1)];
         lblItem[j].setCaption(it.singular + QStringLiteral(" = ") + it.priceText);
     }
+    m_box = box;
+    m_draws.clear();
     std::vector<int> ids = CheckedTemplateIds();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     if (ids.empty()) {
@@ -259,10 +291,30 @@ void frmMoneyShopping::Questions()
     ShuffleArray(ids);
     std::size_t next = 0;
     for (int j = 1; j <= n; ++j) {
-        const ShoppingProblem p = BuildShoppingProblem(ids[next], box, names, rates);
-        lblQuestion[j].setCaption(p.question);
-        lblAnswer[j].setCaption(p.answer);
+        m_draws.push_back(DrawShoppingProblem(ids[next], box, names, rates));
+        lblQuestion[j].setCaption(ShoppingProblemText(m_draws.back(), box, m_draws.back().who.name));
+        lblAnswer[j].setCaption(m_draws.back().answer);
         next = (next + 1) % ids.size();
+    }
+}
+
+void frmMoneyShopping::WriteProblems(int nameLength)
+{
+    std::vector<PricedItem> box = m_box;
+    if (nameLength > 0) {
+        for (auto plural : {false, true}) {
+            std::vector<QString> names;
+            for (const PricedItem& it : box)
+                names.push_back(plural ? it.plural : it.singular);
+            names = ShortenedNames(names, nameLength);
+            for (std::size_t k = 0; k < box.size(); ++k)
+                (plural ? box[k].plural : box[k].singular) = names[k];
+        }
+    }
+    for (std::size_t j = 0; j < m_draws.size() && j < std::size_t(kLoadedQuestions); ++j) {
+        const ShoppingDraw& d = m_draws[j];
+        const QString person = nameLength > 0 ? ShortenedNames({d.who.name}, nameLength).front() : d.who.name;
+        lblQuestion[int(j) + 1].setCaption(ShoppingProblemText(d, box, person));
     }
 }
 
@@ -276,17 +328,55 @@ void frmMoneyShopping::Answers()
 
 // ---- Layout -----------------------------------------------------------------------------
 
+void frmMoneyShopping::PlacePriceBox(double rowHeight)
+{
+    const auto& page = WS().Page();
+    DrawGrid(page.sngWrkSpcWidth, 4 * rowHeight, page.sngWrkSpcLeft, page.sngWrkSpcTop - 4.5, 4, 2, linVertical,
+             linHorizontal, Shape1);
+    for (int i = 2; i <= 4; ++i)
+        linHorizontal[i].setVisible(false);
+    for (int i = 4; i <= 5; ++i)
+        linVertical[i].setVisible(false);
+}
+
 void frmMoneyShopping::PreLayoutHook()
 {
     auto& page = WS().Page();
     page.intQuestionsPerRow = 1;
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, 1));
-    DrawGrid(page.sngWrkSpcWidth, kBoxHeight, page.sngWrkSpcLeft, page.sngWrkSpcTop - 4.5, 4, 2,
-             linVertical, linHorizontal, Shape1);
-    for (int i = 2; i <= 4; ++i)
-        linHorizontal[i].setVisible(false);
-    for (int i = 4; i <= 5; ++i)
-        linVertical[i].setVisible(false);
+    PlacePriceBox(kBoxRowHeight);
+}
+
+void frmMoneyShopping::FitPriceBox()
+{
+    // The texts in size 6; when one is wider than its cell, all of them a print size smaller,
+    // down to the smallest; a text that is still too wide there wraps in its cell, and the
+    // rows of the box grow to hold it.
+    const double room = Shape1[1].width() - kItemInset - kItemClearance;
+    const std::vector<double> sizes = FittingFontSizes(kItemSize);
+    for (double size : sizes) {
+        double widest = 0;
+        for (int k = 1; k <= 8; ++k) {
+            Label& item = lblItem[k];
+            item.setWordWrap(false);
+            item.setFontSize(size);
+            widest = std::max(widest, item.width());
+        }
+        if (widest <= room)
+            break;
+    }
+    // One line stands in a row of 8; only wrapped texts make the rows taller.
+    double rowHeight = kBoxRowHeight;
+    for (int k = 1; k <= 8; ++k) {
+        Label& item = lblItem[k];
+        WrapWithin(&item, room, QStringLiteral("False"));
+        item.setVisible(true);
+        if (item.tagValue(u"WrapText") == u"True")
+            rowHeight = std::max(rowHeight, item.height() + 2 * kItemClearance);
+    }
+    if (std::abs(Shape1[1].height() - rowHeight) > 1e-9)
+        PlacePriceBox(rowHeight);
+    AlignLabelsInCells(lblItem, Shape1, 8, 1, 1);
 }
 
 void frmMoneyShopping::FinalLayout()
@@ -295,14 +385,7 @@ void frmMoneyShopping::FinalLayout()
     page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, kMaxQuestions));
     const int n = page.intQuestions;
     picWorksheet()->cls();
-    runStep("FinalLayout", [&] {
-        for (int k = 1; k <= 8; ++k) {
-            Label& item = lblItem[k];
-            item.setFontSize(6);
-            item.setVisible(true);
-        }
-        AlignLabelsInCells(lblItem, Shape1, 8, 1, 1);
-    });
+    runStep("FinalLayout", [&] { FitPriceBox(); });
     if (!HasProblems()) {
         ShowArrays(questionArrays(), kLoadedQuestions, false);
         picWorksheet()->setVisible(true);
@@ -318,29 +401,44 @@ void frmMoneyShopping::FinalLayout()
     page.sngWrkSpcTop = static_cast<Single>(boxBottom + 9);
     page.sngWrkSpcHeight = static_cast<Single>(top + height - page.sngWrkSpcTop);
     const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
-    LayoutToFit(questionArrays(), {lblQuestion, lblAnswer}, {}, false, [&] {
-        ArrangeQuestionGrid();
-        for (int i = 1; i <= n; ++i)
-            for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
-                (*labels)[i].setWordWrap(false);
-        const double aw = std::max(GetMaxWidth(lblAnswer, n), 36.0);
-        const double room = page.sngWrkSpcWidth - 9 - aw - 9;
-        for (int k = 1; k <= n; ++k) {
-            runStep("FinalLayout", [&] {
-                const Label& number = lblNumber[k];
-                Label& answer = lblAnswer[k];
-                Line& line = ALine[k];
-                Label& question = lblQuestion[k];
-                answer.move(number.left() + number.width() / 2 + 9, number.top());
-                const double y = answer.top() + answer.height();
-                line.setPoints(answer.left(), y, answer.left() + aw, y);
-                question.move(line.x2() + 6, number.top());
-                WrapWithin(&question, std::min(room, right - question.left()), QStringLiteral("False"));
-                question.setVisible(true);
-                line.setVisible(true);
-            });
-        }
-    });
+    auto layout = [&] {
+        return LayoutToFit(questionArrays(), {lblQuestion, lblAnswer}, {}, false, [&] {
+            ArrangeQuestionGrid();
+            for (int i = 1; i <= n; ++i)
+                for (const ElementArray<Label>* labels : {&lblQuestion, &lblAnswer})
+                    (*labels)[i].setWordWrap(false);
+            const double aw = std::max(GetMaxWidth(lblAnswer, n), 36.0);
+            const double room = page.sngWrkSpcWidth - 9 - aw - 9;
+            for (int k = 1; k <= n; ++k) {
+                runStep("FinalLayout", [&] {
+                    const Label& number = lblNumber[k];
+                    Label& answer = lblAnswer[k];
+                    Line& line = ALine[k];
+                    Label& question = lblQuestion[k];
+                    answer.move(number.left() + number.width() / 2 + 9, number.top());
+                    const double y = answer.top() + answer.height();
+                    line.setPoints(answer.left(), y, answer.left() + aw, y);
+                    question.move(line.x2() + 6, number.top());
+                    WrapWithin(&question, std::min(room, right - question.left()), QStringLiteral("False"));
+                    question.setVisible(true);
+                    line.setVisible(true);
+                });
+            }
+        });
+    };
+    // Problems drawn in this window are written with the whole names first; when they do not
+    // fit even at the smallest print size, with the names shortened, more and more. (An
+    // opened page keeps its texts as they were saved.)
+    const bool drawn = !m_draws.empty() && int(m_draws.size()) >= n;
+    if (drawn)
+        WriteProblems(0);
+    bool fits = layout();
+    for (int length : kShortNameLengths) {
+        if (fits || !drawn)
+            break;
+        WriteProblems(length);
+        fits = layout();
+    }
     page.sngWrkSpcTop = top;
     page.sngWrkSpcHeight = height;
     picWorksheet()->setVisible(true);

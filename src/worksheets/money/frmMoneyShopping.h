@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/WorksheetForm.h"
+#include "worksheets/money/ShoppingProblems.h"
 
 namespace tv {
 
@@ -47,6 +48,14 @@ protected:
 private:
     void LoadFlexGrid();
     void LoadRoundList();
+    // The price box across the top of the question area, its rows `rowHeight` high.
+    void PlacePriceBox(double rowHeight);
+    // Sizes the price-box texts to their cells (smaller, then wrapped, the rows growing) and
+    // places them.
+    void FitPriceBox();
+    // Writes the problems drawn in this window into their labels, the names shortened to
+    // `nameLength` (0: whole).
+    void WriteProblems(int nameLength);
     // The arrays of one problem row: number, problem, answer and its line.
     std::vector<ElementArray<>> questionArrays() const;
 
@@ -57,6 +66,12 @@ private:
     ElementArray<Label> lblItem, lblNumber, lblQuestion, lblAnswer;
     ElementArray<Shape> Shape1;
     ElementArray<Line> linVertical, linHorizontal, ALine;
+    // The item list and its lines without a price that the teacher was last told of.
+    QString m_toldNoPrice;
+    // The price box and the problems of the last generation in this window (none for an
+    // opened page), so that the problems can be written again with shorter names.
+    std::vector<PricedItem> m_box;
+    std::vector<ShoppingDraw> m_draws;
 };
 
 }  // namespace tv

@@ -5,8 +5,10 @@
 
 #include "app/AppState.h"
 #include "app/MainCommands.h"
+#include "lib/Equation.h"
 #include "lib/FileDisk.h"
 #include "lib/Win1252.h"
+#include "lib/runtime/VbError.h"
 
 namespace tv {
 
@@ -69,5 +71,48 @@ TemplateKey ClassifyTemplateKey(TemplateKind kind, int keyAscii)
 }
 
 QString TooManyOperatorsMessage() { return QStringLiteral("The maximum number of operations allowed is eight."); }
+
+std::vector<TemplateToken> TemplateTokens(TemplateKind kind, const QString& tmpl,
+                                          const std::function<QString(QChar)>& fill)
+{
+    std::vector<TemplateToken> tokens;
+    for (const QChar ch : tmpl) {
+        if (ch == u'=' || ch == u' ')
+            continue;
+        const bool placeholder =
+            ch == u'n' || ch == u'd' || ch == u'e' || (ch == u'v' && kind == TemplateKind::Equations);
+        tokens.push_back({ch, placeholder ? fill(ch) : QString(ch)});
+    }
+    return tokens;
+}
+
+bool IsUsableTemplate(TemplateKind kind, const QString& line)
+{
+    for (const QChar ch : line)
+        if (ch.unicode() < u' ' || ch.unicode() > u'~' || ClassifyTemplateKey(kind, ch.unicode()) == TemplateKey::Refused)
+            return false;
+    // Two numbers by turns, so that n-n is no zero; the letter one value throughout.
+    int drawn = 0;
+    const std::vector<TemplateToken> tokens = TemplateTokens(kind, line, [&](QChar ch) {
+        if (ch == u'v')
+            return QStringLiteral("3");
+        return ch == u'e' || drawn++ % 2 == 0 ? QStringLiteral("2") : QStringLiteral("3");
+    });
+    if (tokens.empty() || tokens.size() > std::size_t(kMaxTemplateTokens))
+        return false;
+    QString expression;
+    for (const TemplateToken& t : tokens)
+        expression += t.text + u' ';
+    try {
+        clsEquation eq;
+        eq.setEquation(expression);
+        eq.Solve();
+        return eq.Solution() != clsEquation::kFailure;
+    } catch (const VbError& e) {
+        // Errors of the numbers, not of the form: division by zero, overflow, a root of a
+        // negative number.
+        return e.number == 5 || e.number == 6 || e.number == 11;
+    }
+}
 
 }  // namespace tv

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "lib/FileDisk.h"
 #include "lib/TemplateText.h"
@@ -34,5 +36,25 @@ TemplateKey ClassifyTemplateKey(TemplateKind kind, int keyAscii);
 // The most operators one template may hold, and the message shown past it.
 constexpr int kMaxTemplateOperators = 8;
 QString TooManyOperatorsMessage();
+
+// The most tokens one question holds.
+constexpr int kMaxTemplateTokens = 30;
+
+// A template read from left to right, each character giving at most one token: a
+// placeholder ("n", "d", "e", and "v" for equations) the text `fill` gives for it, "=" and
+// the blank none, any other character itself. Each token keeps the character it came from.
+struct TemplateToken {
+    QChar source;
+    QString text;
+};
+std::vector<TemplateToken> TemplateTokens(TemplateKind kind, const QString& tmpl,
+                                          const std::function<QString(QChar)>& fill);
+
+// Whether a line of a template file is a template the worksheet of the kind can draw: it
+// holds only the symbols the editor of the kind takes, gives 1 to kMaxTemplateTokens
+// tokens, and the expression evaluator reads its form with numbers put in for the
+// placeholders (unbalanced parentheses, a missing operand or a stray name make no
+// template). Numbers that fail as such (a division by zero) do not count against a form.
+bool IsUsableTemplate(TemplateKind kind, const QString& line);
 
 }  // namespace tv

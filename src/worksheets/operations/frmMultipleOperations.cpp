@@ -158,21 +158,35 @@ void frmMultipleOperations::LoadTemplates()
     grid->setRows(0);
     const QString path = TemplateOptionPath(m_kind);
     FileReadResult read;
-    const QStringList templates = ReadTemplateFile(path, &read);
-    for (int i = 0; i < templates.size(); ++i) {
-        grid->addItem({QString::number(i + 1), QString(), templates[i]});
-        grid->setCellChecked(i, 1, flexUnchecked);
+    // Only lines that are templates reach the list: a line the worksheet cannot draw
+    // (another file's text, a template the evaluator does not read) is left out and named.
+    std::vector<int> leftOut;
+    int row = 0;
+    const QStringList lines = ReadTemplateFile(path, &read);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!IsUsableTemplate(m_kind, lines[i])) {
+            leftOut.push_back(i + 1);
+            continue;
+        }
+        grid->addItem({QString::number(row + 1), QString(), lines[i]});
+        grid->setCellChecked(row++, 1, flexUnchecked);
     }
+    const QString file = (m_kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations")
+                                                             : QStringLiteral("Algebra Equations")) +
+                         QStringLiteral(" Template file ") + QDir::toNativeSeparators(path);
     if (read.status == FileReadStatus::TooLarge) {
         MsgBox(DataFileReadMessage(path, read.status), vbExclamation);
-    } else if (templates.isEmpty()) {
-        MsgBox(QStringLiteral("The ") +
-               (m_kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations")
-                                                   : QStringLiteral("Algebra Equations")) +
-               QStringLiteral(" Template file ") + QDir::toNativeSeparators(path) +
+    } else if (row == 0) {
+        MsgBox(QStringLiteral("The ") + file +
                QStringLiteral(" could not be found or the file is empty or in the wrong format. "
                               "Use Add Template to locate the template file or add new templates. "
                               "The original default template file can be found in the application directory."));
+    } else if (!leftOut.empty()) {
+        MsgBox(CapitalizeFirstLetter(LineNumbersText(leftOut)) + QStringLiteral(" of the ") + file +
+                   (leftOut.size() == 1 ? QStringLiteral(" is not a template the worksheet can use and was")
+                                        : QStringLiteral(" are not templates the worksheet can use and were")) +
+                   QStringLiteral(" left out of the list. Use Add Templates to correct the file."),
+               vbInformation);
     }
 }
 
@@ -214,47 +228,34 @@ frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& t
             v = Int(3 * rng().next()) + 2;
         return v;
     };
-    Built b;
     bool letterDrawn = false;
-    for (const QChar ch : tmpl) {
-        QString token;
-        QString shown;
+    const std::vector<TemplateToken> tokens = TemplateTokens(m_kind, tmpl, [&](QChar ch) {
         switch (ch.unicode()) {
         case u'n':
-            token = NumberText(nextNumber(equations));
-            break;
+            return NumberText(nextNumber(equations));
         case u'd':
-            token = NumberText(nextNumber(false) * GetRandomPlaceValue(decimals));
-            break;
+            return NumberText(nextNumber(false) * GetRandomPlaceValue(decimals));
         case u'e':
-            token = DrawExponent();
-            break;
-        case u'=':
-        case u' ':
-            continue;
-        case u'v':
-            if (equations) {
-                if (!letterDrawn) {
-                    *letterValue = NumberText(nextNumber(true));
-                    letterDrawn = true;
-                } else {
-                    ++used;
-                }
-                // A negative value stands in parentheses, so x^2 with x = -3 is 9, not -9.
-                token = letterValue->startsWith(u'-') ? u'(' + *letterValue + u')' : *letterValue;
-                shown = letter;
-                break;
+            return DrawExponent();
+        default:  // the letter: drawn at its first place, the same value at the others
+            if (!letterDrawn) {
+                *letterValue = NumberText(nextNumber(true));
+                letterDrawn = true;
+            } else {
+                ++used;
             }
-            [[fallthrough]];
-        default:
-            token = QString(ch);
+            // A negative value stands in parentheses, so x^2 with x = -3 is 9, not -9.
+            return letterValue->startsWith(u'-') ? u'(' + *letterValue + u')' : *letterValue;
         }
+    });
+    Built b;
+    for (const TemplateToken& t : tokens) {
         if (b.tokens.size() >= kMaxTokens) {
             b.cut = true;
             break;
         }
-        b.tokens << token;
-        b.shown << (shown.isEmpty() ? ShownOperator(token) : shown);
+        b.tokens << t.text;
+        b.shown << (t.source == u'v' && equations ? letter : ShownOperator(t.text));
     }
     return b;
 }

@@ -21,7 +21,7 @@ class ListGrid;
 class frmMultipleOperations : public WorksheetForm {
 public:
     static constexpr int kMaxQuestions = 30;
-    static constexpr int kMaxTokens = 30;       // tokens a question
+    static constexpr int kMaxTokens = kMaxTemplateTokens;  // tokens a question
     static constexpr int kMaxTokenLabels = 600;  // token labels of the page
 
     explicit frmMultipleOperations(const WorksheetTypeInfo& type, QWidget* parent = nullptr);

@@ -374,7 +374,7 @@ TEST(PageImage, MissingOrDamagedPictureIsEmpty)
     bad.write("\x89PNG\r\n\x1a\n this is no picture");
     bad.close();
     for (const QString& path : {dir.filePath("missing.bmp"), dir.filePath("bad.png"), QString()}) {
-        EXPECT_FALSE(img->loadPicture(path)) << path.toStdString();
+        EXPECT_FALSE(img->loadPicture(path).ok()) << path.toStdString();
         EXPECT_FALSE(img->hasPicture());
         EXPECT_EQ(img->width(), 95.25);
         EXPECT_EQ(img->height(), 64.5);
@@ -384,7 +384,7 @@ TEST(PageImage, MissingOrDamagedPictureIsEmpty)
     QImage pic(200, 100, QImage::Format_RGB32);
     pic.fill(Qt::blue);
     ASSERT_TRUE(pic.save(dir.filePath("good.png")));
-    EXPECT_TRUE(img->loadPicture(dir.filePath("good.png")));
+    EXPECT_TRUE(img->loadPicture(dir.filePath("good.png")).ok());
     EXPECT_EQ(img->picturePath(), dir.filePath("good.png"));
     EXPECT_EQ(img->width(), 150);
     EXPECT_EQ(img->height(), 75);
