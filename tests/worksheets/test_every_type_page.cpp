@@ -22,6 +22,7 @@
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
+#include "platform/page/Drawing.h"
 #include "print/PrintRoutines.h"
 #include "support/every_type.h"
 #include "worksheets/measurement/frmGraphPaper4.h"
@@ -225,26 +226,13 @@ double pointToSegment(QPointF p, QPointF a, QPointF b)
     return std::hypot(q.x(), q.y());
 }
 
-bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
-{
-    auto side = [](QPointF o, QPointF p, QPointF q) {
-        const double z = (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
-        return z > 0 ? 1 : z < 0 ? -1 : 0;
-    };
-    return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
-}
-
-// How far the segment a-b passes from the box: 0 when it enters it.
+// How far the segment a-b passes from the box: 0 when it meets it.
 double segmentToBox(QPointF a, QPointF b, const QRectF& r)
 {
-    const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    if (r.contains(a) || r.contains(b))
+    if (SegmentMeetsBox(a, b, r))
         return 0;
-    for (int k = 0; k < 4; ++k)
-        if (segmentsCross(a, b, corners[k], corners[(k + 1) % 4]))
-            return 0;
     double d = std::min(pointToBox(a, r), pointToBox(b, r));
-    for (const QPointF& c : corners)
+    for (const QPointF& c : {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()})
         d = std::min(d, pointToSegment(c, a, b));
     return d;
 }
