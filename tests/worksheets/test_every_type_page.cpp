@@ -687,25 +687,6 @@ QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     return faults;
 }
 
-// Types with a known fault the check finds, each with what is wrong; their cases are kept,
-// disabled, until the type is mended (then its line goes).
-const std::map<std::string, const char*>& KnownFaults()
-{
-    static const std::map<std::string, const char*> faults = {
-    };
-    return faults;
-}
-
-// The built types named in `listed` (inList), or those not named there.
-std::vector<std::string> BuiltTypesListed(const std::map<std::string, const char*>& listed, bool inList)
-{
-    std::vector<std::string> types;
-    for (const std::string& type : BuiltTypeClasses())
-        if ((listed.count(type) != 0) == inList)
-            types.push_back(type);
-    return types;
-}
-
 class EveryTypePage : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
@@ -736,10 +717,7 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
 
 std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(Built, EveryTypePage, ::testing::ValuesIn(BuiltTypesListed(KnownFaults(), false)), typeName);
-// See KnownFaults().
-INSTANTIATE_TEST_SUITE_P(DISABLED_KnownFault, EveryTypePage, ::testing::ValuesIn(BuiltTypesListed(KnownFaults(), true)), typeName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryTypePage);
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypePage, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
 
 }  // namespace
 }  // namespace tv::test::test_every_type_page
@@ -909,14 +887,6 @@ void expectBalanced(const Bands& bands)
         << "above " << bands.above << ", below " << bands.below;
 }
 
-// Types whose question block does not yet stand in the middle of the question area, each with
-// why; their cases are kept, disabled, until the type is mended (then its line goes).
-const std::map<std::string, const char*>& BlockNotCentredYet()
-{
-    static const std::map<std::string, const char*> types = {};
-    return types;
-}
-
 class EveryTypeBlock : public ::testing::TestWithParam<std::string> {};
 
 // With the answers shown, the band above the block and the band below it are balanced: at
@@ -942,18 +912,14 @@ TEST_P(EveryTypeBlock, StandsInTheMiddleOfTheQuestionArea)
                 w.form()->AdjustLayout();
                 w.form()->Answers();
                 expectBalanced(blockBands(*w.form(), printedSheet(paper.code)));
-                // A known fault of the page check's stands there (see KnownFaults()).
                 const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
-                if (KnownFaults().count(GetParam()) == 0)
-                    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, EveryTypeBlock, ::testing::ValuesIn(BuiltTypesListed(BlockNotCentredYet(), false)), typeName);
-// See BlockNotCentredYet().
-INSTANTIATE_TEST_SUITE_P(DISABLED_NotYet, EveryTypeBlock, ::testing::ValuesIn(BuiltTypesListed(BlockNotCentredYet(), true)), typeName);
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypeBlock, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
 
 }  // namespace
 }  // namespace tv::test::test_every_type_page
