@@ -9,10 +9,15 @@
 #include "numeration_sweep.h"
 #include "window_fixture.h"
 
+#include "app/Layout.h"
+#include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
 #include "lib/runtime/NumberLocale.h"
+#include "platform/page/Drawing.h"
+#include "platform/page/Fonts.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/numeration/frmRoots.h"
 
 #include <cmath>
@@ -204,6 +209,38 @@ TEST(Roots, NoDecimalsDrawsPerfectPowers)
             EXPECT_DOUBLE_EQ(index->left() + index->width() / 2, n->left() - 6);
         }
     }
+}
+
+// At every print size down to the smallest, the index's figures keep a rule's room from the
+// tick at the sign's left (small sizes bring the tick within it of the index's designed
+// place) and stay off the long stroke at their right.
+TEST(Roots, IndexStandsClearOfTheSignAtEverySize)
+{
+    std::set<double> sizesSeen;
+    for (double size : FittingFontSizes(12.75)) {
+        SCOPED_TRACE(size);
+        SeededRandom seed(44);
+        RootsWindow w("frmRoots");
+        setOptions(w, {3, 4, 5, 6}, false, 0);
+        SetCountAndRange(w, 20, "100000", "999999");
+        w->WS().Font().sngSize = static_cast<Single>(size);
+        ApplyFontSettings(*w);
+        w->Generate();
+        for (int i = 1; i <= 20; ++i) {
+            SCOPED_TRACE(i);
+            const Label* index = w.label(QStringLiteral("lblRoot"), i);
+            ASSERT_FALSE(index->caption().isEmpty());
+            sizesSeen.insert(w.label(QStringLiteral("lblFirstNum"), i)->font().size);
+            const QRectF ink = textInk(index->caption(), index->font()).translated(index->left(), index->top());
+            const Line* tick = w.line(QStringLiteral("linSqrRoot4"), i);
+            const Line* stroke = w.line(QStringLiteral("linSqrRoot2"), i);
+            const double room = TextRoomFromRule(*tick) - 1e-3;
+            EXPECT_FALSE(SegmentMeetsBox(QPointF(tick->x1(), tick->y1()), QPointF(tick->x2(), tick->y2()),
+                                         ink.adjusted(-room, -room, room, room)));
+            EXPECT_FALSE(SegmentMeetsBox(QPointF(stroke->x1(), stroke->y1()), QPointF(stroke->x2(), stroke->y2()), ink));
+        }
+    }
+    EXPECT_TRUE(sizesSeen.count(3.75)) << "the smallest size was not laid out";
 }
 
 // Answers computes every root again from the shown numbers and the rounding choice; an

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/ProcessScratch.h"
@@ -12,6 +13,7 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -192,10 +194,16 @@ void frmRoots::PlaceQuestion(int i)
     linSqrRoot(3, i)->setPoints(shortX, shortY, footX, footY);
     linSqrRoot(4, i)->setPoints(shortX - 1.5, shortY + 0.05 * h, shortX, shortY);
 
-    // The index sits over the long stroke's foot end, its top 1.5 above the bar.
+    // The index sits over the long stroke's foot end, its top 1.5 above the bar. At small
+    // sizes the tick's end comes within a rule's room of the index's figures: the index then
+    // moves right just far enough to stand clear of it.
     Label* index = &lblRoot[i];
     SizeSuperscript(*index, *radicand, kIndexSize);
-    index->move(linSqrRoot(2, i)->x2() - index->width() / 2, top - 1.5);
+    const Line* tick = linSqrRoot(4, i);
+    const double clearOfTick =
+        std::max(tick->x1(), tick->x2()) + TextRoomFromRule(*tick) - textInk(index->caption(), index->font()).left();
+    const double indexLeft = linSqrRoot(2, i)->x2() - index->width() / 2;
+    index->move(index->caption().isEmpty() ? indexLeft : std::max(indexLeft, clearOfTick), top - 1.5);
 }
 
 }  // namespace tv
