@@ -241,6 +241,38 @@ TEST(MeasuringRectanglesWindow, NewSheetAnswersAndCells)
         EXPECT_EQ(w.caption("lblHeight", i), "1");
 }
 
+// Whatever number per row the teacher asks for, on every paper and increment, each question
+// keeps to its cell and the first column's number rings stand inside the page's left margin
+// (half a ring's printed stroke within it): a rectangle that takes the most of its room runs
+// into the room's right margin, not into its number's room.
+TEST(MeasuringRectanglesWindow, NumbersKeepInsideTheMarginAtEveryNumberPerRow)
+{
+    for (int paper : {int(Letter), int(A4), int(Legal)}) {
+        for (int item : {int(NearestCm), int(NearestInch), int(NearestSixteenth)}) {
+            for (int perRow = 1; perRow <= 9; ++perRow) {
+                SCOPED_TRACE(testing::Message() << "paper " << paper << ", item " << item << ", " << perRow << " per row");
+                RectWindow w(kClass, paper);
+                w.get<ComboBox>("cboNearest", 0)->choose(item);
+                {
+                    const LoadingGuard loading;
+                    w->txtQuestions()->setText(QStringLiteral("12"));
+                    w.check("chkQuestionsPerRow", 0)->setValue(vbChecked);
+                    w.get<TextBox>("txtQuestionsPerRow", 0)->setText(QString::number(perRow));
+                }
+                w->Generate();
+                const auto& page = w->WS().Page();
+                for (int i = 1; i <= 12; ++i) {
+                    const Label* number = w.label("lblNumber", i);
+                    EXPECT_GE(number->left() + number->width() / 2 - 3, page.sngLMargin + 0.25) << "question " << i;
+                    const Shape* cell = w.get<Shape>("Shape1", i);
+                    const Shape* rect = w.get<Shape>("shpRectangle", i);
+                    EXPECT_LE(rect->left() + rect->width(), cell->left() + cell->width()) << "question " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST(MeasuringRectanglesWindow, FileKeepsRectangles)
 {
     RectWindow w(kClass);

@@ -21,6 +21,9 @@ namespace tv {
 
 namespace {
 
+// The margin of a question's room inside its cell, each side.
+constexpr double kRoomMargin = 6;
+
 // A number of tenths as plain number text: 47 gives 4.7, 40 gives 4.
 QString tenths(long long k) { return CStr(QVariant::fromValue(Decimal(k) * Decimal::fromParts(false, 1, 1))); }
 
@@ -221,14 +224,15 @@ void frmMeasuringShapes::LayoutQuestionCells()
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     // The questions per row asked for, or, when a cell that narrow cannot hold the smallest
-    // rectangle with its number and sides (running into the margin of its room, not past
-    // its cell), the most per row whose cells can (one per row when none can).
+    // rectangle with its number and sides (running into the right margin of its room, not
+    // past its cell; its number keeps to the room, so that the first column's rings stay
+    // inside the page's margin), the most per row whose cells can (one per row when none can).
     // A sheet opened from a file keeps the number per row it was laid out with: its
     // "Questions Per Row:" box is restored only after the cells.
     int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
     const auto cellWidth = [&](int p) { return page.sngWrkSpcWidth / p; };
     const auto cellHeight = [&](int p) { return page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1); };
-    while (!App().IsOpeningFile && perRow > 1 && !RoomFor(cellWidth(perRow), cellHeight(perRow), n).holds)
+    while (!App().IsOpeningFile && perRow > 1 && !RoomFor(cellWidth(perRow) - kRoomMargin, cellHeight(perRow), n).holds)
         --perRow;
     page.intQuestionsPerRow = static_cast<Integer>(perRow);
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
@@ -237,12 +241,13 @@ void frmMeasuringShapes::LayoutQuestionCells()
     for (int i = 1; i <= n; ++i) {
         Shape& cell = m_cells[i];
         if (i == 1)
-            cell.move(page.sngWrkSpcLeft - 6, page.sngWrkSpcTop, width, height);
+            cell.move(page.sngWrkSpcLeft - kRoomMargin, page.sngWrkSpcTop, width, height);
         else if (i <= perRow)
             cell.move(m_cells[i - 1].left() + width, page.sngWrkSpcTop, width, height);
         else
             cell.move(m_cells[i - perRow].left(), m_cells[i - perRow].top() + height, width, height);
-        m_rooms[i].move(cell.left() + 6, cell.top() + 6, width - 12, height - 12);
+        m_rooms[i].move(cell.left() + kRoomMargin, cell.top() + kRoomMargin, width - 2 * kRoomMargin,
+                        height - 2 * kRoomMargin);
     }
     m_block.placed();
 }
@@ -274,8 +279,11 @@ void frmMeasuringShapes::GenerateRectangles()
             rect->setHeight(v * d);
             rect->setVisible(true);
             SetTagValue(rect, QStringLiteral("Print"), QStringLiteral("Rectangle"));
-            // On whole units, as worksheet files keep positions (the size stays exact).
-            rect->move(std::round(room->left() + r.numberRoom + r.across / 2 - rect->width() / 2),
+            // On whole units, as worksheet files keep positions (the size stays exact). A
+            // rectangle wider than the middle of its room runs into the room's right margin,
+            // never into its number's room.
+            rect->move(std::max(std::round(room->left() + r.numberRoom + r.across / 2 - rect->width() / 2),
+                                std::ceil(room->left() + r.numberRoom)),
                        std::round(room->top() + (room->height() - r.underRoom) / 2 - rect->height() / 2));
         });
     }
