@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 #include <limits>
 
 namespace tv {
@@ -61,23 +62,35 @@ struct Problem {
 // it) until the box clears the sign before it.
 void boxAcross(const Problem& p, Label* hidden, double figures, double inset)
 {
+    // A problem set on two lines moves only the terms on the hidden term's line.
+    const auto onItsLine = [&](std::initializer_list<Label*> labels) {
+        std::vector<Label*> level;
+        for (Label* l : labels)
+            if (l && l->top() < hidden->top() + hidden->height() && hidden->top() < l->top() + l->height())
+                level.push_back(l);
+        return level;
+    };
+    const auto moveRightOnItsLine = [&](std::initializer_list<Label*> labels, double d) {
+        for (Label* l : onItsLine(labels))
+            l->setLeft(l->left() + d);
+    };
     Label* before = hidden == p.second ? p.sign : hidden == p.answer ? p.equals : nullptr;
-    if (before && before->visible()) {
+    if (before && before->visible() && !onItsLine({before}).empty()) {
         const double need = before->left() + before->width() + kBoxClearance - (hidden->left() - inset);
         if (need > 0)
-            moveRight(hidden == p.second ? std::initializer_list<Label*>{p.second, p.equals, p.answer}
-                                         : std::initializer_list<Label*>{p.answer},
-                      need);
+            moveRightOnItsLine(hidden == p.second ? std::initializer_list<Label*>{p.second, p.equals, p.answer}
+                                                  : std::initializer_list<Label*>{p.answer},
+                               need);
     }
     const double left = hidden->left() - inset;
     const double width = figures + 2 * inset;
     Label* after = hidden == p.first ? p.sign : hidden == p.second ? p.equals : nullptr;
-    if (after && after->visible()) {
+    if (after && after->visible() && !onItsLine({after}).empty()) {
         const double need = left + width + kBoxClearance - after->left();
         if (need > 0)
-            moveRight(hidden == p.first ? std::initializer_list<Label*>{p.sign, p.second, p.equals, p.answer}
-                                        : std::initializer_list<Label*>{p.equals, p.answer},
-                      need);
+            moveRightOnItsLine(hidden == p.first ? std::initializer_list<Label*>{p.sign, p.second, p.equals, p.answer}
+                                                 : std::initializer_list<Label*>{p.equals, p.answer},
+                               need);
     }
     p.box->move(left, hidden->top(), width, hidden->height() - 0.75);
     p.box->setVisible(true);

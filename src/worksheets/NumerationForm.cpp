@@ -334,9 +334,21 @@ void NumerationForm::FinalLayout()
     runStep("FinalLayout", [&] { FollowQuestionFont(); });
     runStep("FinalLayout", [&] {
         const ValueArrays& arrays = valueArrays();
-        if (!arrays.fit.empty() && !arrays.sized.empty())
-            LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); });
-        else
+        if (!arrays.fit.empty() && !arrays.sized.empty()) {
+            // One line per question wherever that keeps the questions apart and clear of the
+            // number rings at some size; two where only those do.
+            const auto layOut = [&] { return LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); }); };
+            const auto clear = [&] { return layOut() && QuestionsFit(arrays.fit); };
+            if (!BreakQuestions(false)) {
+                layOut();
+            } else if (!clear()) {
+                BreakQuestions(true);
+                if (!clear()) {
+                    BreakQuestions(false);
+                    layOut();
+                }
+            }
+        } else
             layOutQuestions();
     });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });

@@ -151,6 +151,9 @@ protected:
     virtual void QuestionsPlaced() {}
     // The steps of ReloadWorksheet after PreLayoutHook (a type's own redraw steps).
     virtual void ReloadExtra() {}
+    // Whether the type sets its questions on two lines (from now on, as `twoLines` says)
+    // where one line per question fits at no print size; false for a type that cannot.
+    virtual bool BreakQuestions(bool /*twoLines*/) { return false; }
     // The numeric commit: the caption an edited number takes.
     virtual QString FormatEditedNumber(const QString& text) const;
     // The plain commit: computes question i again after its label was edited.

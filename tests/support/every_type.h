@@ -329,6 +329,14 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
         {n("frmFractionsMixedOps"), wholeParts("90", "99")},
         {n("frmFractionsWholeNum"), wholeParts("10000", "99999")},
         {n("frmFractionsWholeDiv"), wholeParts("1000", "9999")},
+        // Percent of Numbers: twelve-figure percents of twelve-figure numbers, the percents
+        // taken from their range.
+        {n("frmPercentNumbers"),
+         [](WorksheetForm& f) {
+             option(f, n("optPercent"), 0);
+             range(f, n("txtRange"), n("100000000000"), n("999999999999"));
+             range(f, n("txtPercentRange"), n("100000000000"), n("999999999999"));
+         }},
         // Percent Conversions: twelve-figure percents, every cell given in full in the key.
         {n("frmPercentConversions"), [](WorksheetForm& f) { range(f, n("txtRange"), n("100000000000"), n("999999999999")); }},
         // The answer tables: pairs of the largest numbers, the longest lists.

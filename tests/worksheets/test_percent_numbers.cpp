@@ -17,6 +17,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PageCanvas.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/fractions/frmPercentNumbers.h"
 
@@ -79,7 +80,13 @@ __int128 roundedTo(__int128 num, __int128 den, int places)
 QString numberText(__int128 count, int places, int least, const NumberLocale& loc)
 {
     const __int128 unit = pow10(places);
-    QString text = GroupedDigits(static_cast<unsigned long long>(count / unit), loc);
+    // The whole part in digit groups, also past 64 bits (twelve-figure percents of
+    // twelve-figure numbers).
+    QString text;
+    for (__int128 whole = count / unit; text.isEmpty() || whole > 0; whole /= 10)
+        text.prepend(QChar('0' + static_cast<int>(whole % 10)));
+    for (qsizetype k = text.size() - 3; k > 0; k -= 3)
+        text.insert(k, loc.groupSeparator);
     QString decimals;
     __int128 rest = count % unit;
     for (int k = 0; k < places; ++k) {
@@ -293,6 +300,45 @@ TEST(PercentNumbers, PercentsAndNumbersRunFromLowToHighBothIncluded)
         EXPECT_EQ(drawn.numbers, (std::set<long long>{99, 100}));
         if (HasFailure())
             return;
+    }
+}
+
+// Twelve-figure percents of twelve-figure numbers: where one line per question fits at no
+// print size (fifty on Letter or A4), "= answer" goes on a second line; elsewhere every
+// question keeps to one line. Either way the page keeps its questions apart, clear of the
+// number rings and inside the question area, at no size below the smallest, and every
+// answer stays exact.
+TEST(PercentNumbers, LongTermsTakeASecondLineOnlyWhereOneLineFitsNowhere)
+{
+    constexpr long long kLow = 100000000000, kHigh = 999999999999;
+    const struct {
+        int paper, count;
+        bool twelveFigures;
+        int hide, marker;
+        bool twoLines;
+    } cases[] = {
+        {Letter, 50, true, 0, 0, true}, {A4, 50, true, 3, 1, true},    {Letter, 10, true, 3, 0, false},
+        {Legal, 50, false, 0, 0, false}, {Letter, 50, false, 3, 1, false},
+    };
+    ScopedNumberLocale locale(NumberLocale::english());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "paper " << c.paper << ", " << c.count << " questions"
+                                        << (c.twelveFigures ? ", twelve figures" : ""));
+        SeededRandom seed(3391);
+        PercentWindow w("frmPercentNumbers", c.paper);
+        PercentSet set{"Long", 0, {0}, {1}, false, c.hide, c.marker};
+        if (c.twelveFigures)
+            set.percentLow = set.numberLow = kLow, set.percentHigh = set.numberHigh = kHigh;
+        configure(w, set);
+        w.box("txtQuestions")->setText(QString::number(c.count));
+        w->Generate();
+        std::set<int> hidden;
+        checkPage(w, set, NumberLocale::english(), hidden);
+        for (int i = 1; i <= c.count; ++i) {
+            const Label* percent = w.label("lblFirstNum", i);
+            EXPECT_GE(percent->font().size, FittingFontSizes(w->WS().Font().sngSize).back() - 1e-9);
+            EXPECT_EQ(w.label("lblEqualSign", i)->top() > percent->top() + 1, c.twoLines) << "question " << i;
+        }
     }
 }
 

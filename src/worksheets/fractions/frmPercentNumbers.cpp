@@ -327,10 +327,16 @@ void frmPercentNumbers::FinalLayout()
 void frmPercentNumbers::PlaceQuestion(int i)
 {
     const Label& number = lblNumber[i];
-    const double top = number.top();
-    double x = number.left() + number.width() / 2 + 9;
+    double top = number.top();
+    const double start = number.left() + number.width() / 2 + 9;
+    double x = start;
     for (const ElementArray<Label>* term : {&lblFirstNum, &lblOperand, &lblSecondNum, &lblEqualSign, &lblAnswer}) {
         Label& l = (*term)[i];
+        if (m_twoLines && term == &lblEqualSign) {
+            // "= answer" starts a second line under the percent.
+            top += std::max({lblFirstNum[i].height(), lblOperand[i].height(), lblSecondNum[i].height()});
+            x = start;
+        }
         l.move(x, top);
         x = l.left() + l.width() + 3;
     }
@@ -342,6 +348,12 @@ void frmPercentNumbers::PlaceQuestion(int i)
                        number.left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 9, y);
     lblOperand[i].setVisible(true);
     lblEqualSign[i].setVisible(true);
+}
+
+bool frmPercentNumbers::BreakQuestions(bool twoLines)
+{
+    m_twoLines = twoLines;
+    return true;
 }
 
 void frmPercentNumbers::QuestionsPlaced()

@@ -41,6 +41,7 @@ protected:
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
     void QuestionsPlaced() override;
+    bool BreakQuestions(bool twoLines) override;
     void ClearAnswersExtra() override;
     std::vector<ElementArray<>> fitAnswerArrays() const override;
     void PageLabelClicked(Label* label) override;
@@ -52,6 +53,8 @@ private:
     // 0 range, 1 preset percents, 2 easy pairs.
     int PercentMode() const;
     bool m_drawHidden = true;
+    // The equals sign and the answer on a line of their own under the percent and the number.
+    bool m_twoLines = false;
 
     Frame* fraNumbers = nullptr;
     Frame* fraDecimals = nullptr;
