@@ -298,6 +298,12 @@ double TextRoomFromRule(const Line& rule)
     return std::max(RulePrintedWidth(rule) / 2 + 0.5, rule.borderWidth() * kCanvasPixel / 2) + 0.005;
 }
 
+double RuleBelowText(double y, const Label& text, const Line& rule)
+{
+    const double foot = textInk(QStringLiteral("0123456789"), text.font()).bottom();
+    return std::max(y, text.top() + foot + TextRoomFromRule(rule));
+}
+
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
 {
     const double r = size / 2 + 0.75;

@@ -106,6 +106,12 @@ double RuleInkWidth(const Line& rule);
 // from the printed rule's ink, and clear of the rule on the canvas.
 double TextRoomFromRule(const Line& rule);
 
+// The height of a rule that one line of text is written on, given the height `y` its layout
+// asks: lower where `y` would bring the rule within TextRoomFromRule of the foot of the text's
+// figures (round ones reach a little below the baseline), as a fixed distance under the
+// text's box does in small print. Only the tails of letters and commas reach nearer.
+double RuleBelowText(double y, const Label& text, const Line& rule);
+
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
 // tagged Draw = "Circle" and its Radius so that the printer draws them too.
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
 #include "app/Utilities.h"
@@ -161,7 +162,7 @@ void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* an
     first->move(number->left() + number->width() / 2 - one->width() / 2 + 2.5 * SpacerWidth(), number->top());
     equals->move(first->left() + first->width() + 3, number->top());
     answer->move(equals->left() + equals->width() + 3, number->top() + first->height() / 2 - answer->height() / 2);
-    const double y = answer->top() + answer->height() - 1;
+    const double y = RuleBelowText(answer->top() + answer->height() - 1, *answer, *answerLine);
     answerLine->setPoints(equals->left() + equals->width() + 2, y, AnswerLineEnd(i, answer->left() + answer->width(), 9),
                           y);
 }

@@ -687,20 +687,29 @@ QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     return faults;
 }
 
+// The options a page is checked at: the defaults, the widest, and the widest once more with
+// the most questions per row the teacher can ask for.
+struct Variant {
+    const char* name;
+    bool widest;
+    int perRow;
+};
+
+const std::vector<Variant>& Variants()
+{
+    static const std::vector<Variant> variants = {
+        {", default options", false, 0}, {", widest options", true, 0}, {", widest options, 9 per row", true, 9}};
+    return variants;
+}
+
 class EveryTypePage : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
 {
     const QString className = QString::fromStdString(GetParam());
     std::uint64_t seed = 0;
-    // The widest options once more with the most questions per row the teacher can ask for.
-    const struct {
-        const char* name;
-        bool widest;
-        int perRow;
-    } variants[] = {{", default options", false, 0}, {", widest options", true, 0}, {", widest options, 9 per row", true, 9}};
     for (const PaperSheet& paper : Papers()) {
-        for (const auto& variant : variants) {
+        for (const Variant& variant : Variants()) {
             SCOPED_TRACE(std::string(paper.name) + variant.name);
             TypeWindow w(className, paper.code, variant.perRow > 0 ? 100 + seed : ++seed);
             ASSERT_TRUE(w.form());
@@ -726,8 +735,8 @@ namespace tv::test::test_every_type_page {
 namespace {
 
 // The answer keys the page check looks at, as PDF files to look at as a teacher would: every
-// built type, or those named in TV_RENDER_TYPES (comma-separated window classes), at its
-// default and widest options on Letter, A4 and Legal.
+// built type, or those named in TV_RENDER_TYPES (comma-separated window classes), at each
+// of the page check's options on Letter, A4 and Legal.
 TEST(EveryTypePageRender, AnswerKeysToPictures)
 {
     if (!renderDirSet())
@@ -739,13 +748,18 @@ TEST(EveryTypePageRender, AnswerKeysToPictures)
         if (!named.isEmpty() && !named.contains(className))
             continue;
         for (const PaperSheet& paper : Papers()) {
-            for (bool widest : {false, true}) {
+            for (const Variant& variant : Variants()) {
                 TypeWindow w(className, paper.code);
                 ASSERT_TRUE(w.form());
-                w.generateAtMaximum(widest);
+                if (variant.perRow > 0 && !TypeWindow::hasPerRowBox(*w.form()))
+                    continue;
+                w.generateAtMaximum(variant.widest, variant.perRow);
                 w.form()->Answers();
-                const QString base = QStringLiteral("%1/%2_%3_%4_").arg(dir, className, QString::fromLatin1(paper.name),
-                                                                         widest ? QStringLiteral("widest") : QStringLiteral("default"));
+                const QString options = !variant.widest ? QStringLiteral("default")
+                                        : variant.perRow > 0 ? QStringLiteral("widest-%1-per-row").arg(variant.perRow)
+                                                             : QStringLiteral("widest");
+                const QString base =
+                    QStringLiteral("%1/%2_%3_%4_").arg(dir, className, QString::fromLatin1(paper.name), options);
                 printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
             }
         }

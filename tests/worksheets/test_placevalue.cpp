@@ -8,6 +8,7 @@
 #include "numeration_sweep.h"
 #include "window_fixture.h"
 
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/runtime/NumberLocale.h"
@@ -151,7 +152,9 @@ void checkPage(PlaceValueWindow& w, const OptionSet& set, const NumberLocale& lo
         }
         EXPECT_TRUE(fromRange) << shown.toStdString();
 
-        // The underline lies under the asked digit, a quarter unit in from its sides.
+        // The underline lies under the asked digit, a quarter unit in from its sides, a unit
+        // above the foot of the number's box, or lower where small print needs it to keep a
+        // point of paper under the digit's ink.
         const Line* underline = w.line(QStringLiteral("linLine"), i);
         ASSERT_TRUE(underline->visible());
         qsizetype at = -1;
@@ -161,7 +164,11 @@ void checkPage(PlaceValueWindow& w, const OptionSet& set, const NumberLocale& lo
         const double to = number->left() + textWidth(shown.left(at + 1), number->font());
         EXPECT_NEAR(underline->x1(), from + 0.25, 1e-9);
         EXPECT_NEAR(underline->x2(), to - 0.25, 1e-9);
-        EXPECT_NEAR(underline->y1(), number->top() + number->height() - 1, 1e-9);
+        const double bottom = number->top() + number->height();
+        const double room = TextRoomFromRule(*underline);
+        EXPECT_GE(underline->y1(), bottom - 1 - 1e-9);
+        EXPECT_GE(underline->y1() - room, number->top() + textInk(shown.mid(at, 1), number->font()).bottom() - 1e-9);
+        EXPECT_LE(underline->y1(), bottom + room);
         EXPECT_DOUBLE_EQ(underline->y2(), underline->y1());
     }
 }

@@ -587,6 +587,7 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     // A long answer (a mixed number of large parts) may reach past the end of its cell's
     // line: the line runs on under all of it. The line counts in the fitting whether it is
     // shown or not, so such a question keeps the line's room clear of the next one's number.
+    // In small print the line also drops as far as the figures written on it need.
     const std::vector<ElementArray<>> answers = fitAnswerArrays();
     // The question arrays follow lblNumber; the answer line itself does not count.
     const std::vector<ElementArray<>>& arrays = valueArrays().questions;
@@ -595,14 +596,18 @@ void FractionForm::PlaceAnswerLines(bool vertical)
         if (!line)
             continue;
         double right = line->x2();
+        double y = line->y1();
         for (std::size_t k = 1; k < arrays.size(); ++k) {
             const ElementArray<>& array = arrays[k];
             const Element* e = array.slot() == ALine.slot() ? nullptr : array.at(i);
-            if (e && (e->visible() || ContainsArray(answers, array)))
-                right = std::max(right, e->left() + e->width() + kAnswerLineReach);
+            if (!e || !(e->visible() || ContainsArray(answers, array)))
+                continue;
+            right = std::max(right, e->left() + e->width() + kAnswerLineReach);
+            if (const auto* text = dynamic_cast<const Label*>(e); text && e->left() + e->width() > line->x1())
+                y = RuleBelowText(y, *text, *line);
         }
-        if (right > line->x2())
-            line->setPoints(line->x1(), line->y1(), right, line->y2());
+        if (right > line->x2() || y != line->y1())
+            line->setPoints(line->x1(), y, right, y);
     }
 }
 

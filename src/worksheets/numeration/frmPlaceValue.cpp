@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/NumberWords.h"
@@ -161,7 +162,7 @@ void frmPlaceValue::PlaceQuestion(int i)
     }
     const double x1 = first->left() + textWidth(caption.left(at), first->font()) + 0.25;
     const double x2 = first->left() + textWidth(caption.left(at + 1), first->font()) - 0.25;
-    const double y = first->top() + first->height() - 1;
+    const double y = RuleBelowText(first->top() + first->height() - 1, *first, *underline);
     underline->setPoints(x1, y, x2, y);
     underline->setVisible(true);
 }

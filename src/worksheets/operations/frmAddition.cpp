@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
@@ -322,7 +323,7 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     answer->setAlignment(Alignment::Left);
     answer->move(equals->left() + equals->width() + 3, number->top());
     Line* aline = &ALine[i];
-    const double y = answer->top() + answer->height() - 1;
+    const double y = RuleBelowText(answer->top() + answer->height() - 1, *answer, *aline);
     const double end = answer->left() + answer->width() + squeeze * (lineLength - answer->width());
     aline->setPoints(answer->left(), y, end, y);
     aline->setVisible(chkAnswerLine()->value() == vbChecked);
@@ -362,7 +363,7 @@ void frmAddition::layoutVertical(int i, double numberWidth)
     answer->setAlignment(Alignment::Right);
     answer->move(right - answer->width(), last->top() + last->height());
     Line* aline = &ALine[i];
-    const double y = answer->top() + answer->height() - 1;
+    const double y = RuleBelowText(answer->top() + answer->height() - 1, *answer, *aline);
     aline->setPoints(rule->x1() - 2, y, rule->x2() + 2, y);
     aline->setVisible(chkAnswerLine()->value() == vbChecked);
 }
