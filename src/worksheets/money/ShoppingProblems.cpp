@@ -301,11 +301,4 @@ QString ShoppingProblemText(const ShoppingDraw& d, const std::vector<PricedItem>
     return text;
 }
 
-ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
-                                     const ShoppingRates& rates)
-{
-    const ShoppingDraw d = DrawShoppingProblem(id, box, names, rates);
-    return {ShoppingProblemText(d, box, d.who.name), d.answer};
-}
-
 }  // namespace tv

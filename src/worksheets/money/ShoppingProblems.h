@@ -34,11 +34,6 @@ struct ShoppingRates {
     QString discount = QStringLiteral("20");
 };
 
-struct ShoppingProblem {
-    QString question;
-    QString answer;
-};
-
 // A person of the name list (the name cut to what it may hold) with the pronouns of its
 // gender.
 struct Person {
@@ -69,9 +64,6 @@ ShoppingDraw DrawShoppingProblem(int id, const std::vector<PricedItem>& box, con
 // The problem's text with the names of `box` (the box it was drawn from, or the same with
 // names shortened) and the person's name `person`.
 QString ShoppingProblemText(const ShoppingDraw& draw, const std::vector<PricedItem>& box, const QString& person);
-// Builds one problem of the template: its draw, written with the full names.
-ShoppingProblem BuildShoppingProblem(int id, const std::vector<PricedItem>& box, const std::vector<NameRow>& names,
-                                     const ShoppingRates& rates);
 
 // Names shortened for a page with little room: a name longer than `length` keeps its first
 // and its last characters around an ellipsis; where two different names would then read
