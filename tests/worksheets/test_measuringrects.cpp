@@ -244,7 +244,8 @@ TEST(MeasuringRectanglesWindow, NewSheetAnswersAndCells)
 // Whatever number per row the teacher asks for, on every paper and increment, each question
 // keeps to its cell and the first column's number rings stand inside the page's left margin
 // (half a ring's printed stroke within it): a rectangle that takes the most of its room runs
-// into the room's right margin, not into its number's room.
+// into the room's right margin, not into its number's room; rows too low for the smallest
+// rectangle (twelve at one per row) give way to more per row.
 TEST(MeasuringRectanglesWindow, NumbersKeepInsideTheMarginAtEveryNumberPerRow)
 {
     for (int paper : {int(Letter), int(A4), int(Legal)}) {
@@ -267,6 +268,8 @@ TEST(MeasuringRectanglesWindow, NumbersKeepInsideTheMarginAtEveryNumberPerRow)
                     const Shape* cell = w.get<Shape>("Shape1", i);
                     const Shape* rect = w.get<Shape>("shpRectangle", i);
                     EXPECT_LE(rect->left() + rect->width(), cell->left() + cell->width()) << "question " << i;
+                    EXPECT_LE(rect->top() + rect->height(), cell->top() + cell->height()) << "question " << i;
+                    EXPECT_GE(rect->top(), cell->top()) << "question " << i;
                 }
             }
         }

@@ -226,14 +226,27 @@ void frmMeasuringShapes::LayoutQuestionCells()
     // The questions per row asked for, or, when a cell that narrow cannot hold the smallest
     // rectangle with its number and sides (running into the right margin of its room, not
     // past its cell; its number keeps to the room, so that the first column's rings stay
-    // inside the page's margin), the most per row whose cells can (one per row when none can).
-    // A sheet opened from a file keeps the number per row it was laid out with: its
-    // "Questions Per Row:" box is restored only after the cells.
-    int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
+    // inside the page's margin), the most per row whose cells can; when a row that low cannot
+    // hold it at any number below, the fewest more per row whose rows can (the number asked
+    // for when none can). A sheet opened from a file keeps the number per row it was laid out
+    // with: its "Questions Per Row:" box is restored only after the cells.
+    const int asked = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
     const auto cellWidth = [&](int p) { return page.sngWrkSpcWidth / p; };
     const auto cellHeight = [&](int p) { return page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1); };
-    while (!App().IsOpeningFile && perRow > 1 && !RoomFor(cellWidth(perRow) - kRoomMargin, cellHeight(perRow), n).holds)
-        --perRow;
+    const auto holds = [&](int p) {
+        return RoomFor(cellWidth(p) - kRoomMargin, cellHeight(p) - 2 * kRoomMargin, n).holds;
+    };
+    int perRow = asked;
+    if (!App().IsOpeningFile && !holds(asked)) {
+        int p = asked - 1;
+        while (p >= 1 && !holds(p))
+            --p;
+        if (p < 1)
+            for (p = asked + 1; p <= std::max(n, 1) && !holds(p); ++p) {
+            }
+        if (p >= 1 && p <= std::max(n, 1))
+            perRow = p;
+    }
     page.intQuestionsPerRow = static_cast<Integer>(perRow);
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
     const double width = cellWidth(perRow);
