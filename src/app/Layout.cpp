@@ -291,6 +291,19 @@ double RulePrintedWidth(const Line& rule)
 
 double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
 
+int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds)
+{
+    if (asked >= 1 && holds(asked))
+        return asked;
+    for (int p = std::min(asked, most + 1) - 1; p >= 1; --p)
+        if (holds(p))
+            return p;
+    for (int p = std::max(asked, 0) + 1; p <= most; ++p)
+        if (holds(p))
+            return p;
+    return 0;
+}
+
 double TextRoomFromRule(const Line& rule)
 {
     // Half a unit is a point of paper. The printer's outline of a glyph, measured at twice

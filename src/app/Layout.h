@@ -11,6 +11,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/page/Element.h"
@@ -111,6 +112,11 @@ double TextRoomFromRule(const Line& rule);
 // figures (round ones reach a little below the baseline), as a fixed distance under the
 // text's box does in small print. Only the tails of letters and commas reach nearer.
 double RuleBelowText(double y, const Label& text, const Line& rule);
+
+// The number of questions per row nearest the `asked` one at which `holds` says a page's
+// cells hold their questions: `asked` itself, else the most below it, else the fewest above
+// it up to `most`; 0 when none does.
+int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds);
 
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
 // tagged Draw = "Circle" and its Radius so that the printer draws them too.

@@ -34,6 +34,14 @@ bool CircleMeets(const FitCircle& c, const FitBox& box, double clearance)
     return dx * dx + dy * dy < reach * reach;
 }
 
+bool CirclesMeet(const FitCircle& a, const FitCircle& b)
+{
+    if (!a.any || !b.any)
+        return false;
+    const double dx = a.x - b.x, dy = a.y - b.y, reach = a.r + b.r;
+    return dx * dx + dy * dy < reach * reach;
+}
+
 bool CircleCrowds(const FitCircle& c, const FitBox& box)
 {
     if (!c.any || !box.any)
@@ -81,12 +89,23 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
             if (p.overlaps(boxes[b], kFitSlack))
                 return false;
         }
-        if (!circles)
-            continue;
-        // A question's parts keep clear of every other question's number circle.
         for (std::size_t c = 0; c < questions.size(); ++c) {
             const FitCircle& ring = questions[c].circle;
-            if (c == a || !CircleCrowds(ring, p))
+            if (c == a)
+                continue;
+            // Apart at the least: no part of a question and no number circle on another
+            // question's number circle.
+            if (CirclesMeet(ring, questions[a].circle))
+                return false;
+            if (!circles) {
+                for (const FitBox& part : questions[a].parts) {
+                    if (CircleMeets(ring, part, 0))
+                        return false;
+                }
+                continue;
+            }
+            // A question's parts keep clear of every other question's number circle.
+            if (!CircleCrowds(ring, p))
                 continue;
             for (const FitBox& part : questions[a].parts) {
                 if (CircleCrowds(ring, part))

@@ -32,6 +32,8 @@ struct FitCircle {
 
 // True when the box comes nearer to the circle than `clearance`.
 bool CircleMeets(const FitCircle& circle, const FitBox& box, double clearance);
+// True when two circles overlap.
+bool CirclesMeet(const FitCircle& a, const FitCircle& b);
 // True when the box comes nearer to another question's number circle than it may: within
 // kFitRowGap, or level with the circle and within kFitAcrossGap of it across.
 bool CircleCrowds(const FitCircle& circle, const FitBox& box);

@@ -48,6 +48,14 @@ TEST(QuestionFit, QuestionsApartAndInsideTheArea)
         {"a part above another's circle by the row gap",
          {question(30, 0, 70, 47 - kFitRowGap), question(60, 48, 90, 60, ring)}, true, true},
         {"a question's own circle", {question(40, 40, 60, 60, ring)}, true, true},
+        // Apart at the least, circles or not: no part on another's circle, no circles on
+        // each other.
+        {"a part on another's circle, circles not counted",
+         {question(0, 40, 48, 60), question(60, 40, 90, 60, ring)}, false, false},
+        {"circles on each other, circles not counted",
+         {question(60, 30, 90, 45, FitCircle{true, 50, 45, 3}), question(60, 50, 90, 60, ring)}, false, false},
+        {"circles a hair apart, circles not counted",
+         {question(60, 30, 90, 43, FitCircle{true, 50, 43.9, 3}), question(60, 50, 90, 60, ring)}, false, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuestionsFit(c.questions, kArea, c.circles), c.fits) << c.what;

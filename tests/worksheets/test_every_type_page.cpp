@@ -688,7 +688,7 @@ QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 }
 
 // The options a page is checked at: the defaults, the widest, and the widest once more with
-// the most questions per row the teacher can ask for.
+// the most and with the fewest questions per row the teacher can ask for.
 struct Variant {
     const char* name;
     bool widest;
@@ -698,7 +698,8 @@ struct Variant {
 const std::vector<Variant>& Variants()
 {
     static const std::vector<Variant> variants = {
-        {", default options", false, 0}, {", widest options", true, 0}, {", widest options, 9 per row", true, 9}};
+        {", default options", false, 0}, {", widest options", true, 0}, {", widest options, 9 per row", true, 9},
+        {", widest options, 1 per row", true, 1}};
     return variants;
 }
 

@@ -480,11 +480,12 @@ TEST(PerimeterAreaWindow, NewSheetAndOptions)
         w->Generate();
         EXPECT_EQ(w->WS().Page().intQuestionsPerRow, perRow) << count;
     }
-    // By hand, as many as the columns hold: each answer line runs 70 from beside its number,
-    // so four columns of 65 would run each line into the next question's number.
+    // By hand, as many as the columns and rows hold: each answer line runs 70 from beside its
+    // number, so four columns of 65 would run each line into the next question's number; eight
+    // rows are too low for a figure with its numbers, so one per row takes two.
     w->txtQuestions()->setText("8");
     w.check("chkQuestionsPerRow")->click();
-    for (auto [asked, perRow] : {std::pair{1, 1}, {3, 3}, {4, 3}, {9, 3}}) {
+    for (auto [asked, perRow] : {std::pair{1, 2}, {3, 3}, {4, 3}, {9, 3}}) {
         w.box("txtQuestionsPerRow")->setText(QString::number(asked));
         w->Generate();
         EXPECT_EQ(w->WS().Page().intQuestionsPerRow, perRow) << asked;

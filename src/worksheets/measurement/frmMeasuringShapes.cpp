@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
@@ -237,14 +238,8 @@ void frmMeasuringShapes::LayoutQuestionCells()
         return RoomFor(cellWidth(p) - kRoomMargin, cellHeight(p) - 2 * kRoomMargin, n).holds;
     };
     int perRow = asked;
-    if (!App().IsOpeningFile && !holds(asked)) {
-        int p = asked - 1;
-        while (p >= 1 && !holds(p))
-            --p;
-        if (p < 1)
-            for (p = asked + 1; p <= std::max(n, 1) && !holds(p); ++p) {
-            }
-        if (p >= 1 && p <= std::max(n, 1))
+    if (!App().IsOpeningFile) {
+        if (const int p = NearestPerRowThatHolds(asked, std::max(n, 1), holds))
             perRow = p;
     }
     page.intQuestionsPerRow = static_cast<Integer>(perRow);

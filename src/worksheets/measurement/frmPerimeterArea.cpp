@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
@@ -16,6 +17,7 @@
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/measurement/FigureUnits.h"
 
 namespace tv {
@@ -230,13 +232,28 @@ void frmPerimeterArea::LayoutQuestionCells()
     // left so that its circle stays inside the question area.
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                          WS().Font().lngColor);
-    // A question's answer line runs 70 from beside its number: the questions per row asked
-    // for, or, where a column that narrow cannot hold the line clear of the next column's
-    // number circle, the most per row whose columns can (one per row when none can).
+    // A question's answer line runs 70 from beside its number, and a figure's cell lower than
+    // a line and three quarters of its side numbers cannot keep an L-shape's or a triangle's
+    // numbers inside it, clear of the next row: the questions per row asked for, or, where a
+    // column that narrow cannot hold the line clear of the next column's number circle or a
+    // row that low cannot hold the figure, the most per row below whose columns and rows
+    // can, else the fewest more; where none can, the most per row whose columns can (one per
+    // row when none can).
     const double lineEnd = n >= 1 ? 3 + 1.8 * lblNumber[1].width() + 70 + kLineClearance : 0;
+    const Label* sideNumber = n >= 1 ? m_sides.front().at(1) : nullptr;
+    const double cellLeast = sideNumber ? 1.75 * lineHeight(sideNumber->font()) : 0;
+    const auto columnsHold = [&](int p) { return across / p >= lineEnd; };
+    const auto holds = [&](int p) {
+        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - 18 >= cellLeast;
+    };
     const int asked = perRow;
-    while (!App().IsOpeningFile && perRow > 1 && across / perRow < lineEnd)
-        --perRow;
+    if (!App().IsOpeningFile) {
+        if (const int p = NearestPerRowThatHolds(asked, n, holds))
+            perRow = p;
+        else
+            while (perRow > 1 && !columnsHold(perRow))
+                --perRow;
+    }
     if (perRow != asked)
         SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                              WS().Font().lngColor);
