@@ -295,7 +295,7 @@ int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& 
 {
     if (asked >= 1 && holds(asked))
         return asked;
-    for (int p = std::min(asked, most + 1) - 1; p >= 1; --p)
+    for (int p = asked - 1; p >= 1; --p)
         if (holds(p))
             return p;
     for (int p = std::max(asked, 0) + 1; p <= most; ++p)

@@ -114,8 +114,9 @@ double TextRoomFromRule(const Line& rule);
 double RuleBelowText(double y, const Label& text, const Line& rule);
 
 // The number of questions per row nearest the `asked` one at which `holds` says a page's
-// cells hold their questions: `asked` itself, else the most below it, else the fewest above
-// it up to `most`; 0 when none does.
+// cells hold their questions: `asked` itself, else the most below it (also more than there
+// are questions: a row of 5 in 7 columns is narrower than in 5), else the fewest above it up
+// to `most`; 0 when none does.
 int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds);
 
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label

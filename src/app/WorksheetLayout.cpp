@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
@@ -416,13 +417,7 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
     // those already), 0 when no number does.
     auto fewerPerRow = [&]() {
         setSize(sizes.back());
-        for (int q = base - 1; q >= 1; --q)
-            if (attempt(q))
-                return q;
-        for (int q = base + 1; !widen && q <= most; ++q)
-            if (attempt(q))
-                return q;
-        return 0;
+        return NearestPerRowThatHolds(base, widen ? base : most, [&](int q) { return q != base && attempt(q); });
     };
     // The trials in order, each at the largest print size that fits: the first number per
     // row, or the number fewerPerRow finds, with the questions kept clear of the other
