@@ -11,8 +11,8 @@ namespace tv::test::page_check {
 // How a text and a line of its own question that belong together may stand closer than
 // kClearOfLines.
 enum class Meeting {
-    // Written on the line: the line runs level at the text's baseline or below it, so that
-    // only the tails of letters and commas reach down to it.
+    // Written on the line: the line runs level a point below the foot of the text's figures,
+    // so that only the tails of letters and commas reach nearer to it (or across it).
     OnItsLine,
     // Set close to the line it belongs with (a fraction's term over or under its bar, a
     // root's index in the crook of its radical), its ink clear of the line's stroke.
@@ -135,12 +135,21 @@ inline bool allowedPastTheMargins(WorksheetForm& form, const Element* e, const I
            });
 }
 
+// Where the figures of a printed text end below: the foot of round ones, a little under the
+// baseline (points of the printable area). Commas and the tails of letters hang lower.
+inline double figuresFoot(const PrintOp& text)
+{
+    const QRectF figures =
+        QFontMetricsF(measuringFont(text.font), measuringDevice()).tightBoundingRect(QStringLiteral("0123456789"));
+    return text.p1.y() + fontAscent(text.font) + figures.bottom() / kMeasureScale;
+}
+
 inline bool meets(Meeting how, const Ink& text, const Ink& rule)
 {
     const bool level = rule.op.kind == PrintOp::Kind::Line && std::abs(rule.op.p1.y() - rule.op.p2.y()) < 0.01;
     switch (how) {
     case Meeting::OnItsLine:
-        return level && rule.path.top() >= text.op.p1.y() + fontAscent(text.op.font) - 0.01;
+        return level && rule.path.top() - rule.op.penPoints / 2 >= figuresFoot(text.op) + kClearOfLines - 0.01;
     case Meeting::CloseBy:
         return clearance(text, rule) > 0.01;
     case Meeting::ThroughItsMiddle: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
@@ -212,7 +213,7 @@ void ConversionForm::placeQuestions()
         const double end = std::max(columnEnd, needed);
         if (needed > columnEnd + 6)
             m_columnsFit = false;
-        const double y = answer->top() + answer->height() - 0.75;
+        const double y = RuleBelowText(answer->top() + answer->height() - 0.75, *answer, *line);
         line->setPoints(start, y, end, y);
         answerUnit->move(end - answerUnit->width(), top);
         for (Element* e : std::initializer_list<Element*>{first, unit, equals, answerUnit, line})
