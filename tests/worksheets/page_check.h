@@ -3,6 +3,7 @@
 
 #include "worksheets/page_ink.h"
 #include "worksheets/page_lines_check.h"
+#include "worksheets/page_texts_check.h"
 
 namespace tv::test::page_check {
 
@@ -70,7 +71,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
         }
     }
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnLinesAndPastTheMargins(whole))
+    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole))
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);
