@@ -7,6 +7,71 @@
 
 namespace tv::test::page_check {
 
+// The tallest empty band across a question's ink (0 when its ink is all of a piece from top
+// to foot), and where it is.
+inline std::pair<double, double> widestGapIn(const Question& q)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const std::vector<Ink>* part : {&q.ink, &q.ring})
+        for (const Ink& i : *part)
+            spans.emplace_back(i.box.top(), i.box.bottom());
+    std::sort(spans.begin(), spans.end());
+    double gap = 0, at = 0;
+    for (std::size_t k = 1; k < spans.size(); ++k) {
+        if (spans[k].first - spans[k - 1].second > gap)
+            gap = spans[k].first - spans[k - 1].second, at = spans[k - 1].second;
+        spans[k].second = std::max(spans[k].second, spans[k - 1].second);
+    }
+    return {gap, at};
+}
+
+// Where the page sets its questions out in rows (the types with "Questions Per Row:"): each
+// question stands together, no empty band across it taller than the question is wide (a
+// figure far above its answer line reads as another question's); and it stands inside its
+// own row, no ink of it lower than ink of a later row that stands in the same place across.
+inline QStringList rowFaults(WorksheetForm& form, const std::vector<Question>& questions)
+{
+    const int perRow = form.WS().Page().intQuestionsPerRow;
+    if (!TypeWindow::hasPerRowBox(form) || perRow < 1)
+        return {};
+    QStringList faults;
+    for (const Question& q : questions) {
+        if (q.number < 1 || q.ink.empty())
+            continue;
+        double left = std::numeric_limits<double>::infinity(), right = -left;
+        for (const Ink& i : q.ink)
+            left = std::min(left, i.box.left()), right = std::max(right, i.box.right());
+        const auto [gap, at] = widestGapIn(q);
+        if (gap > right - left)
+            faults << QStringLiteral("question %1 stands apart: an empty band %2 pt tall below %3, across ink %4 pt wide")
+                          .arg(q.number)
+                          .arg(gap, 0, 'f', 2)
+                          .arg(at, 0, 'f', 2)
+                          .arg(right - left, 0, 'f', 2);
+    }
+    auto rowOf = [&](const Question& q) { return (q.number - 1) / perRow; };
+    for (const Question& a : questions) {
+        for (const Question& b : questions) {
+            if (a.number < 1 || rowOf(b) <= rowOf(a))
+                continue;
+            for (const std::vector<Ink>* x : {&a.ink, &a.ring})
+                for (const std::vector<Ink>* y : {&b.ink, &b.ring})
+                    for (const Ink& i : *x)
+                        for (const Ink& j : *y)
+                            if (i.box.left() < j.box.right() && j.box.left() < i.box.right() && !meet(i.box, j.box) &&
+                                i.box.top() > j.box.bottom())
+                                faults << QStringLiteral("question %1 (row %2): %3 %4 stands below question %5's %6 %7 "
+                                                         "of a later row")
+                                              .arg(a.number)
+                                              .arg(rowOf(a) + 1)
+                                              .arg(i.what, describe(i.box))
+                                              .arg(b.number)
+                                              .arg(j.what, describe(j.box));
+        }
+    }
+    return faults;
+}
+
 // What is wrong with the page, the first few faults found (empty when nothing is).
 inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 {
@@ -70,6 +135,8 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
             }
         }
     }
+    for (const QString& f : rowFaults(form, questions))
+        fault(f);
     const WholePage whole(form, sheet);
     for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole))
         fault(f);
