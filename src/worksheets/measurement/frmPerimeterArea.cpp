@@ -39,6 +39,18 @@ constexpr double kRoomyNumberClearance = 1.25;
 // A number that touches other ink looks for a clear place by steps of this much.
 constexpr double kNumberStep = 0.5;
 
+// A question's row: its number and answer at the row's top, the answer line starting
+// kLineStart number widths right of the number's left and running kLineLength on; the
+// figure's cell kCellBelowNumber below the number's top, and kCellShortOfRow less high than the
+// row. A row is kRowAcross units across, each cell kCellAcross of every kRowAcross of its
+// step.
+constexpr double kLineStart = 1.8;
+constexpr double kLineLength = 70;
+constexpr double kCellBelowNumber = 15;
+constexpr double kCellShortOfRow = 18;
+constexpr double kRowAcross = 260;
+constexpr double kCellAcross = 250;
+
 }  // namespace
 
 // ---- Answers ------------------------------------------------------------------------------
@@ -225,26 +237,26 @@ void frmPerimeterArea::LayoutQuestionCells()
     // A sheet opened from a file keeps the number per row it was laid out with: its
     // "Questions Per Row:" box is restored only after the cells.
     int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
-    // A row is 260 units across (less on a narrower sheet, so that no figure runs off it),
-    // each figure cell 10 units narrower than its step.
-    const double across = std::min(260.0, static_cast<double>(page.sngWrkSpcWidth));
+    // A row is kRowAcross units across (less on a narrower sheet, so that no figure runs off
+    // it).
+    const double across = std::min(kRowAcross, static_cast<double>(page.sngWrkSpcWidth));
     // The numbers in their own small size, each with its middle 3 in from its column's
     // left so that its circle stays inside the question area.
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                          WS().Font().lngColor);
-    // A question's answer line runs 70 from beside its number, and a figure's cell lower than
+    // A question's answer line runs on from beside its number, and a figure's cell lower than
     // a line and three quarters of its side numbers cannot keep an L-shape's or a triangle's
     // numbers inside it, clear of the next row: the questions per row asked for, or, where a
     // column that narrow cannot hold the line clear of the next column's number circle or a
     // row that low cannot hold the figure, the most per row below whose columns and rows
     // can, else the fewest more; where none can, the most per row whose columns can (one per
     // row when none can).
-    const double lineEnd = n >= 1 ? 3 + 1.8 * lblNumber[1].width() + 70 + kLineClearance : 0;
+    const double lineEnd = n >= 1 ? 3 + kLineStart * lblNumber[1].width() + kLineLength + kLineClearance : 0;
     const Label* sideNumber = n >= 1 ? m_sides.front().at(1) : nullptr;
     const double cellLeast = sideNumber ? 1.75 * lineHeight(sideNumber->font()) : 0;
     const auto columnsHold = [&](int p) { return across / p >= lineEnd; };
     const auto holds = [&](int p) {
-        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - 18 >= cellLeast;
+        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - kCellShortOfRow >= cellLeast;
     };
     const int asked = perRow;
     if (!App().IsOpeningFile) {
@@ -271,7 +283,7 @@ void frmPerimeterArea::LayoutQuestionCells()
         number.move(std::ceil(page.sngWrkSpcLeft + column * step + 3 - number.width() / 2 - 1e-9),
                     std::round(top + row * rowHeight));
         Shape& c = Shape1[i];
-        c.move(number.left(), number.top() + 15, step * 250.0 / 260.0, rowHeight - 18);
+        c.move(number.left(), number.top() + kCellBelowNumber, step * kCellAcross / kRowAcross, rowHeight - kCellShortOfRow);
         c.setVisible(false);
     }
     m_block.placed();
@@ -785,9 +797,9 @@ void frmPerimeterArea::FinalLayout()
             Label& answer = lblAnswer[i];
             answer.move(number.left() + number.width() / 2 + 9, number.top());
             Line& line = ALine[i];
-            const double x = number.left() + 1.8 * numberWidth;
+            const double x = number.left() + kLineStart * numberWidth;
             const double y = answer.top() + answer.height();
-            line.setPoints(x, y, x + 70, y);
+            line.setPoints(x, y, x + kLineLength, y);
             line.setVisible(true);
         }
     };
