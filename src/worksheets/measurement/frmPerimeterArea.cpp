@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
@@ -294,17 +296,30 @@ void frmPerimeterArea::Questions()
     picWorksheet()->setVisible(false);
     ClearAnswers();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
-    for (int q = 1; q <= n; ++q) {
-        CurrentQuestion = q;
-        m_sideTexts.clear();
-        const int k = DrawCheckedIndex(0, 2, [this](int i) { return chkShapes[i].value() == vbChecked; }, 0);
-        if (k == 0)
-            BuildRectangle();
-        else if (k == 1)
-            BuildTriangle();
-        else
-            BuildLShape();
+    // The side numbers of every figure on the page in one size: the largest at which each
+    // figure's numbers stand clear. Where one figure takes them smaller than another, every
+    // figure is built again from the same draws, none larger than that.
+    const RandomSource draws = rng();
+    m_sizeCeiling = 0;
+    for (;;) {
+        m_sizesTaken = {std::numeric_limits<double>::infinity(), 0};
+        for (int q = 1; q <= n; ++q) {
+            CurrentQuestion = q;
+            m_sideTexts.clear();
+            const int k = DrawCheckedIndex(0, 2, [this](int i) { return chkShapes[i].value() == vbChecked; }, 0);
+            if (k == 0)
+                BuildRectangle();
+            else if (k == 1)
+                BuildTriangle();
+            else
+                BuildLShape();
+        }
+        if (m_sizesTaken.first >= m_sizesTaken.second)
+            break;
+        m_sizeCeiling = m_sizesTaken.first;
+        rng() = draws;
     }
+    m_sizeCeiling = 0;
 }
 
 QString frmPerimeterArea::GetUnitText()
@@ -365,7 +380,16 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
     // The numbers at the worksheet's size first; a figure whose numbers run into each
     // other or across its edges at that size (drawn as wide as it may be) takes them
     // smaller, down to the smallest print size.
-    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    const double smallest = sizes.back();
+    if (m_sizeCeiling > 0)
+        sizes.erase(std::remove_if(sizes.begin(), sizes.end(),
+                                   [&](double s) { return s > m_sizeCeiling && s != smallest; }),
+                    sizes.end());
+    const auto taken = [&](double size, bool fits) {
+        m_sizesTaken = {std::min(m_sizesTaken.first, size), std::max(m_sizesTaken.second, size)};
+        return fits;
+    };
     for (double size : sizes) {
         for (int k = 1; k <= 4; ++k)
             if (Label* l = side(k); l && l->fontSize() != size)
@@ -373,12 +397,12 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
         for (int step = 0; !widen || widen(step); ++step) {
             PlaceInCell(place);
             if (NumbersStandClear())
-                return true;
+                return taken(size, true);
             if (!widen)
                 break;
         }
     }
-    return false;
+    return taken(sizes.back(), false);
 }
 
 bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(k, kNumberClearance); }
