@@ -152,6 +152,8 @@ public:
     // The element arrays that Answers shows for each question (ClearAnswers hides the
     // answers among them).
     std::vector<ElementArray<>> AnswerArrays() const { return answerArrays(); }
+    // The element arrays Answers may show, that the question block counts shown or not.
+    std::vector<ElementArray<>> FitAnswerArrays() const { return fitAnswerArrays(); }
     // After a command that lays the page out again (the header and footer editor, the page
     // set-up): a page that no longer shows its answers loses the answer-key mark too. Types
     // that show their answers by colour, with no answer elements, keep their mark as it is.
@@ -241,6 +243,10 @@ protected:
     // other than 0).
     bool ManualQuestionsPerRow() const;
     virtual int DefaultQuestionsPerRow() { return 1; }
+    // True while the questions were drawn for the rows they stand in (an operation to a
+    // row): the page keeps the number per row they were drawn with wherever that fits, and
+    // takes no fewer to print larger.
+    virtual bool QuestionsDrawnForTheirRows() const { return false; }
     // Step 2 of the new path and step 1 of Generate: the count into WS.Page.intQuestions.
     virtual void ReadQuestionCount();
     // A click on a visible label of the page (types with the in-place editor open it here).

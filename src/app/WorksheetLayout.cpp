@@ -444,6 +444,32 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
         setSize(sizes.back());
         attempt(base, true);
     }
+    // A number per row the type chose gives way to fewer where the questions then print
+    // larger (more rows, wider columns): the page takes the largest size at which its
+    // questions fill the area. Each fewer per row is tried one size up from the best so far,
+    // and taken up as far as it fits.
+    const auto at = sized.empty() ? sizes.end() : std::find(sizes.begin(), sizes.end(), sized.front()->fontSize());
+    if (fits && !asked && !QuestionsDrawnForTheirRows() && at != sizes.end()) {
+        std::size_t best = static_cast<std::size_t>(at - sizes.begin());
+        int bestPerRow = placedPerRow;
+        for (int q = bestPerRow - 1; q >= 1 && best > 0; --q) {
+            setSize(sizes[best - 1]);
+            if (!attempt(q))
+                continue;
+            --best;
+            bestPerRow = q;
+            while (best > 0) {
+                setSize(sizes[best - 1]);
+                if (!attempt(q))
+                    break;
+                --best;
+            }
+        }
+        if (placedPerRow != bestPerRow || sized.front()->fontSize() != sizes[best]) {
+            setSize(sizes[best]);
+            attempt(bestPerRow);
+        }
+    }
     // A page that fits stands in the middle of the question area: the block is placed again,
     // as it stands, from a top lowered by half of what it leaves below its last row beyond what
     // it leaves above its first (the rows are placed from the area's top). Placed, not moved:
