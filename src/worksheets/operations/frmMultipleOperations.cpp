@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/Equation.h"
@@ -477,14 +478,16 @@ void frmMultipleOperations::FinalLayout()
     // questions per row: the most at which every line fits (one per row when none does).
     const double size = WS().Font().sngSize;
     const double least = size > 0 ? FittingFontSizes(size).back() / size : 1;
-    for (int perRow = std::max(1, GetQuestionsPerRow()); perRow >= 1; --perRow) {
+    const auto linesFit = [&](int perRow, bool everyLine) {
         ArrangeQuestionGrid(perRow);
         bool fits = true;
-        for (int l = 1; l <= page.intQuestions && (fits || perRow == 1); ++l)
+        for (int l = 1; l <= page.intQuestions && (fits || everyLine); ++l)
             runStep("FinalLayout", [&] { fits = LayoutQuestion(l, least) && fits; });
-        if (fits)
-            break;
-    }
+        return fits;
+    };
+    const int asked = std::max(1, GetQuestionsPerRow());
+    if (!NearestPerRowThatHolds(asked, asked, [&](int perRow) { return linesFit(perRow, false); }))
+        linesFit(1, true);
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
