@@ -38,9 +38,10 @@ TEST(BasicOpsAnswerText, ComputesFromCaptions)
         {"Division", "7", "2", "3.50", true},
         {"Division", "10", "3", "3.33", true},
         {"Division", "0", "5", "0", true},
-        // A divisor edited to 0 leaves the question without an answer.
+        // A number other than 0 over a divisor edited to 0 has no answer; 0 divided by
+        // anything is 0 (a divisor range from 0 draws 0 ÷ 0).
         {"Division", "5", "0", "", false},
-        {"Division", "0", "0", "", false},
+        {"Division", "0", "0", "0", true},
         // A caption that is no number gives no answer (never an earlier question's).
         {"Addition", "abc", "2", "", false},
         {"Multiplication", "3", "", "", false},
@@ -164,7 +165,9 @@ TEST(BasicOpsGenerator, AnswersAndRangesHoldOverManyDraws)
                         EXPECT_EQ(a, b * q);
                         EXPECT_TRUE(in(q, r[2], r[3])) << "quotient " << q;
                     } else {
+                        // A divisor of 0 divides 0, and 0 ÷ 0 answers 0.
                         EXPECT_EQ(a, 0);
+                        EXPECT_EQ(w.caption("lblAnswer", i), "0");
                     }
                 }
             }
