@@ -203,14 +203,11 @@ TEST(AdvOpsAnswerText, ExactRoundedAndFormatted)
         {"Multiplication", "1.25", "1.5", false, 2, 0, "1.88"},
         {"Division", "100", "7", false, 0, 1, "14 r2"},
         {"Division", "-100", "7", false, 0, 1, "-14 r-2"},
-        // A number other than 0 over a divisor edited to 0 has no answer, in every mode;
-        // 0 divided by anything is 0.
+        // A divisor edited to 0 leaves the question without an answer, in every mode.
         {"Division", "100", "0", false, 0, 1, ""},
         {"Division", "100", "0.4", false, 0, 1, ""},  // a divisor that rounds to 0
         {"Division", "100", "0", false, 0, 2, ""},
-        {"Division", "0", "0", false, 0, 0, "0"},
-        {"Division", "0", "0", false, 0, 1, "0 r0"},
-        {"Division", "0", "0", false, 0, 2, "0"},
+        {"Division", "0", "0", false, 0, 0, ""},
         {"Division", "0", "7", false, 0, 1, "0 r0"},
         {"Division", "7,000", "3", false, 0, 1, "2,333 r1"},
         {"Division", "100", "7", false, 0, 0, "14.286"},
@@ -253,7 +250,6 @@ TEST(AdvOpsAnswerText, CurrencyAnswersAreExactAmounts)
     const Case cases[] = {
         {"Multiplication", "$2.50", "12", "$30.00"}, {"Division", "$5.37", "7", "$0.77"},
         {"Division", "$0.05", "2", "$0.03"},        {"Division", "$1.00", "0", ""},
-        {"Division", "$0.00", "0", "$0.00"},
         {"Addition", "$0.10", "0.20", "$0.30"},      {"Subtraction", "$1,000.00", "$0.01", "$999.99"},
         {"Subtraction", "$1.00", "1.50", "-$0.50"},  {"Addition", "x", "1", ""},
     };

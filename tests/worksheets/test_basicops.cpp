@@ -38,10 +38,9 @@ TEST(BasicOpsAnswerText, ComputesFromCaptions)
         {"Division", "7", "2", "3.50", true},
         {"Division", "10", "3", "3.33", true},
         {"Division", "0", "5", "0", true},
-        // A number other than 0 over a divisor edited to 0 has no answer; 0 divided by
-        // anything is 0 (a divisor range from 0 draws 0 ÷ 0).
+        // A divisor edited to 0 leaves the question without an answer.
         {"Division", "5", "0", "", false},
-        {"Division", "0", "0", "0", true},
+        {"Division", "0", "0", "", false},
         // A caption that is no number gives no answer (never an earlier question's).
         {"Addition", "abc", "2", "", false},
         {"Multiplication", "3", "", "", false},
@@ -160,15 +159,11 @@ TEST(BasicOpsGenerator, AnswersAndRangesHoldOverManyDraws)
                 } else {
                     // Divisor from the first range, quotient from the second, dividend their product.
                     EXPECT_TRUE(in(b, r[0], r[1])) << "divisor " << b;
+                    // A drawn divisor of 0 is shown as 2: nothing is divided by 0.
+                    ASSERT_NE(b, 0);
                     const long long q = captionValue(w.caption("lblAnswer", i));
-                    if (b != 0) {
-                        EXPECT_EQ(a, b * q);
-                        EXPECT_TRUE(in(q, r[2], r[3])) << "quotient " << q;
-                    } else {
-                        // A divisor of 0 divides 0, and 0 ÷ 0 answers 0.
-                        EXPECT_EQ(a, 0);
-                        EXPECT_EQ(w.caption("lblAnswer", i), "0");
-                    }
+                    EXPECT_EQ(a, b * q);
+                    EXPECT_TRUE(in(q, r[2], r[3])) << "quotient " << q;
                 }
             }
         }

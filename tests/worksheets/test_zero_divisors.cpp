@@ -1,7 +1,7 @@
 // Every type that divides, with its divisor range (or target) at 0 to 0, in each orientation
-// and division form: no question divides a number other than 0 by 0, every division has
+// and division form: no question divides by 0 (0 ÷ 0 has no one answer), every division has
 // its answer on the page and on the printed answer key, and that answer is the quotient of
-// the numbers the question shows (0 ÷ 0 answers 0).
+// the numbers the question shows.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -77,6 +77,8 @@ QString fault(const Division& d)
     const auto b = valueOf(d.divisor);
     if (!a || !b)
         return QStringLiteral("numbers that cannot be read");
+    if (*b == 0)
+        return QStringLiteral("a division by 0");
     if (d.answer.isEmpty())
         return QStringLiteral("no answer");
     // "14 r2": the whole quotient and the remainder.
@@ -84,15 +86,11 @@ QString fault(const Division& d)
     if (const auto m = remainder.match(d.answer); m.hasMatch()) {
         const double q = *valueOf(m.captured(1));
         const double r = m.captured(2).toDouble();
-        if (*b == 0)
-            return *a == 0 && q == 0 && r == 0 ? QString() : QStringLiteral("a division by 0");
         return q * *b + r == *a && std::abs(r) < std::abs(*b) ? QString() : QStringLiteral("a wrong quotient");
     }
     const auto q = valueOf(d.answer);
     if (!q)
         return QStringLiteral("an answer that is no number");
-    if (*b == 0)
-        return *a == 0 && *q == 0 ? QString() : QStringLiteral("a division by 0");
     // A quotient shown to some places is the true one rounded to them.
     const qsizetype point = d.answer.indexOf(QLatin1Char('.'));
     const bool fraction = d.answer.contains(QLatin1Char('/'));
@@ -286,7 +284,7 @@ TEST_P(ZeroDivisors, EveryDivisionHasItsQuotientOnTheKey)
     App().IsLoading = true;
     c.options(w);
     App().IsLoading = false;
-    int zeroByZero = 0, divisions = 0;
+    int divisions = 0;
     for (int page = 1; page <= Sweep(6); ++page) {
         SeededRandom random(static_cast<std::uint64_t>(page));
         w->Generate();
@@ -300,16 +298,11 @@ TEST_P(ZeroDivisors, EveryDivisionHasItsQuotientOnTheKey)
                                          << d.divisor.toStdString() << " answered \"" << d.answer.toStdString() << "\"";
             for (const Label* label : d.key)
                 ASSERT_TRUE(printsText(key, label)) << "the key leaves out " << d.answer.toStdString();
-            zeroByZero += valueOf(d.divisor) == 0.0;
             ++divisions;
         }
     }
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
-    // Only Basic Facts and Operations keeps a drawn divisor of 0, with the dividend 0.
-    if (QByteArray(c.className) == "frmBasicOps")
-        EXPECT_EQ(zeroByZero, divisions);
-    else
-        EXPECT_EQ(zeroByZero, 0);
+    EXPECT_GT(divisions, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DivisionTypes, ZeroDivisors, ::testing::Range<std::size_t>(0, cases().size()),

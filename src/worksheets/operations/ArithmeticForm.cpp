@@ -51,12 +51,10 @@ QString ArithmeticAnswerText(const QString& operation, const QString& first, con
     } else if (operation == QLatin1String("Multiplication")) {
         result = *a * *b;
     } else if (operation == QLatin1String("Division")) {
-        // 0 divided by anything is 0, 0 ÷ 0 included: a divisor range from 0 draws the
-        // divisor 0 and the dividend 0 with it. Another number over a divisor edited to 0
-        // has no answer.
-        if (*b == 0 && *a != 0)
+        // A divisor edited to 0 leaves the question without an answer.
+        if (*b == 0)
             return QString();
-        result = *a == 0 ? 0 : *a / *b;
+        result = *a / *b;
         if (ok)
             *ok = true;
         // An edited division that no longer comes out even shows its quotient to two

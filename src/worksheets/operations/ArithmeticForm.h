@@ -27,10 +27,9 @@ class TabControl;
 enum OperationKind : int { OpAddition = 1, OpSubtraction = 2, OpMultiplication = 3, OpDivision = 4 };
 
 // The answer of one question from its operand captions and Operation tag, formatted
-// "###,##0"; a division that does not come out even shows two decimals, and a division of 0
-// is 0 whatever its divisor (a divisor range from 0 draws 0 ÷ 0). Empty when an operand
-// caption is no number, the operation is unknown, or a number other than 0 is divided by 0
-// (a divisor edited to 0 has no answer); `ok` says whether it was computed. `wholePattern`
+// "###,##0"; a division that does not come out even shows two decimals. Empty when an
+// operand caption is no number, the operation is unknown, or a division's divisor is 0 (a
+// divisor edited to 0 has no answer); `ok` says whether it was computed. `wholePattern`
 // is the pattern of whole results (an uneven quotient adds ".00").
 QString ArithmeticAnswerText(const QString& operation, const QString& first, const QString& second, bool* ok = nullptr,
                              const QString& wholePattern = QStringLiteral("###,##0"));

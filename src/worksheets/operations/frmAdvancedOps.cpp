@@ -105,22 +105,21 @@ QString AdvancedAnswerText(const QString& operation, const QString& first, const
         }
         if (operation != kDivision)
             return QString();
-        // 0 divided by anything is 0; another number over a divisor edited to 0 has no
-        // answer.
+        // A divisor edited to 0 leaves the question without an answer.
         if (remainders == WholeNumberRemainders) {
             const Decimal dividend = a->roundHalfEven(0);
             const Decimal divisor = b->roundHalfEven(0);
-            if (divisor.isZero() && !dividend.isZero())
+            if (divisor.isZero())
                 return QString();
             const Decimal q = dividend.isZero() ? Decimal(0) : (dividend / divisor).truncate();
             // Remainder with the dividend's sign.
             const Decimal m = dividend - divisor * q;
             return ownDecimalsForm(q) + QStringLiteral(" r") + plainForm(m);
         }
-        if (a->isZero())
-            return QStringLiteral("0");
         if (b->isZero())
             return QString();
+        if (a->isZero())
+            return QStringLiteral("0");
         const int places = std::max(decimalsOf(*a) + decimalsOf(*b), 3);
         const Decimal q = *a / *b;
         // A rounding coarser than the shown places rounds half up; otherwise the quotient
@@ -145,8 +144,8 @@ QString CurrencyAnswerText(const QString& operation, const QString& first, const
             r = *a - *b;
         else if (operation == kMultiplication)
             r = *a * *b;
-        else if (operation == kDivision && b->isZero() && !a->isZero())
-            return QString();  // another number than 0 over a divisor edited to 0 has no answer
+        else if (operation == kDivision && b->isZero())
+            return QString();  // a divisor edited to 0 leaves the question without an answer
         else if (operation == kDivision)
             r = a->isZero() ? Decimal(0) : *a / *b;
         else

@@ -30,16 +30,16 @@ Decimal RoundHalfUp(const Decimal& value, int decimals);
 // grouping accepted). roundDecimals 1 to 6 rounds half up to that many places (0 keeps the
 // answer as it is). Sums keep the first operand's decimals and differences the second
 // operand's in the vertical form; otherwise an answer shows its own decimals. A division
-// with whole-number remainders reads "14 r2" (dividend = divisor x quotient + remainder);
-// the other modes give the quotient to the operands' decimals together, at least 3, half
-// to even, ungrouped. A dividend of 0 gives 0 ("0 r0"), whatever its divisor. Empty when
-// an operand is no number, the operation unknown, or a number other than 0 divided by 0.
+// with whole-number remainders reads "14 r2" (dividend = divisor x quotient + remainder;
+// a divisor of 0 gives no answer); the other modes give the quotient to the operands'
+// decimals together, at least 3, half to even, ungrouped (0 when the dividend is 0).
+// Empty when an operand is no number, the operation unknown, or a divisor 0.
 QString AdvancedAnswerText(const QString& operation, const QString& first, const QString& second, bool vertical,
                            int roundDecimals, int remainders);
 
 // The money answer: the exact sum, difference, product or quotient (0 when the dividend
-// is 0, whatever its divisor) in the user's currency form. Empty when an operand is no
-// number, the operation unknown, or a number other than 0 divided by 0.
+// is 0) in the user's currency form. Empty when an operand is no number, the operation
+// unknown, or a divisor 0.
 QString CurrencyAnswerText(const QString& operation, const QString& first, const QString& second);
 
 class frmAdvancedOps : public ArithmeticForm {
