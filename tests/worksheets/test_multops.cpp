@@ -76,8 +76,34 @@ TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
             }
         }
     }
-    EXPECT_GT(invalid, 0);  // n/(n-n) divides by zero now and then
+    // n/(n-n) takes other numbers where two equal ones would divide by zero.
+    EXPECT_EQ(invalid, 0);
     EXPECT_GT(checked, seeds * 60 * 5 / 6);  // of the 2 x seeds x 30 questions
+}
+
+// A template that can divide by zero draws its numbers again until it does not, even where
+// most draws would (1 to 2); one that divides by zero whatever is drawn keeps its last draw
+// and says so, after a bounded search.
+TEST(MultOpsGenerator, NoQuestionDividesByZero)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow w({"n/(n-n)", "(n-n)/(n-n)"});
+    for (int row : {0, 1}) {
+        w.configure({row}, 30, "1", "2");
+        for (int seed = 1; seed <= Sweep(10); ++seed) {
+            SeededRandom src(static_cast<std::uint64_t>(seed));
+            w->Generate();
+            for (int q = 1; q <= 30; ++q) {
+                const QStringList tokens = plainTokens(w, q);
+                ASSERT_TRUE(TokenEvaluator(tokens).value()) << qPrintable(tokens.join(' '));
+                EXPECT_NE(w.label("lblAnswer", q)->caption(), "Invalid Expression") << qPrintable(tokens.join(' '));
+            }
+        }
+    }
+    w.configure({0}, 5, "5", "5");
+    w->Generate();
+    for (int q = 1; q <= 5; ++q)
+        EXPECT_EQ(w.label("lblAnswer", q)->caption(), "Invalid Expression");
 }
 
 TEST(MultOpsAnswers, RoundingGroupingAndEditedLabels)

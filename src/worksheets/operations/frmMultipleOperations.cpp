@@ -13,6 +13,7 @@
 #include "lib/Strings.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
+#include "lib/runtime/VbError.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -261,6 +262,38 @@ frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& t
     return b;
 }
 
+frmMultipleOperations::Built frmMultipleOperations::BuildComputableTokens(const QString& tmpl,
+                                                                          const std::vector<int>& decimals)
+{
+    Built b;
+    for (int draw = 0; draw < kDivisionDraws; ++draw) {
+        b = BuildTokens(tmpl, decimals, QString(), nullptr);
+        bool dividesByZero = false;
+        if (b.cut || Evaluate(b.tokens.join(QString()), &dividesByZero) || !dividesByZero)
+            break;
+    }
+    return b;
+}
+
+std::optional<double> frmMultipleOperations::Evaluate(const QString& expression, bool* dividesByZero)
+{
+    if (dividesByZero)
+        *dividesByZero = false;
+    try {
+        clsEquation eq;
+        eq.setEquation(expression);
+        eq.Solve();
+        const double value = eq.Solution();
+        if (value != clsEquation::kFailure)
+            return value;
+    } catch (const VbError& e) {
+        // 0 / 0 raises an overflow, another number over 0 a division by zero.
+        if (dividesByZero)
+            *dividesByZero = e.number == vbErrDivisionByZero || e.number == vbErrOverflow;
+    }
+    return std::nullopt;
+}
+
 QString frmMultipleOperations::ShownOperator(const QString& token)
 {
     if (token == u"-")
@@ -323,7 +356,7 @@ void frmMultipleOperations::Questions()
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
-            const Built b = BuildTokens(templates[PickIndex(templates.size())], decimals, QString(), nullptr);
+            const Built b = BuildComputableTokens(templates[PickIndex(templates.size())], decimals);
             FillTokenLabels(k, b.shown, b.cut, next);
         });
     }
@@ -368,12 +401,8 @@ void frmMultipleOperations::ComputeAnswers()
         QString result = kInvalidExpression;
         if (lblNumber[j].tagValue(kCut) != u"True") {
             try {
-                clsEquation eq;
-                eq.setEquation(ExpressionOf(j));
-                eq.Solve();
-                const double value = eq.Solution();
-                if (value != clsEquation::kFailure) {
-                    QString text = Decimal::fromDouble(value).toString();
+                if (const std::optional<double> value = Evaluate(ExpressionOf(j))) {
+                    QString text = Decimal::fromDouble(*value).toString();
                     text.replace(QLatin1Char('.'), GetDecimalSeparator());
                     if (k > 0 && k < CountDecimalPlaces(text))
                         text = NumberText(RoundExtMod(text, k));

@@ -8,6 +8,7 @@
 // labels and layout; it adds a letter, a side and the constant side lblSolution.
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -74,6 +75,16 @@ protected:
     // Draws the numbers and exponents of one template.
     Built BuildTokens(const QString& tmpl, const std::vector<int>& decimals, const QString& letter,
                       QString* letterValue);
+    // The draws of BuildTokens for an operation template, made again while the expression
+    // divides by 0 (n/(n-n) meeting two equal numbers), so that no question asks for a
+    // quotient that does not exist; a template that divides by 0 whatever is drawn keeps
+    // its last draw, the kDivisionDraws-th. (Equation templates hold no division.)
+    Built BuildComputableTokens(const QString& tmpl, const std::vector<int>& decimals);
+    static constexpr int kDivisionDraws = 20;
+    // The value of an expression; nothing when the evaluator cannot compute it (its
+    // failure value or an error it raises). `dividesByZero` tells whether that was a
+    // division by 0 (or 0 / 0).
+    static std::optional<double> Evaluate(const QString& expression, bool* dividesByZero = nullptr);
     // The page glyphs of the operators.
     static QString ShownOperator(const QString& token);
     // Fills the token labels of question k from `shown`, from label `next` on; returns the
