@@ -697,7 +697,7 @@ TEST(GraphPaperWindow, OpenedFileKeepsItsGrid)
     }
 }
 
-// Pages to look at: sparse, dense and coordinate-plane grids of both types.
+// Pages to look at: sparse, dense and coordinate-plane grids of both types, on every paper.
 TEST(GraphPaperRender, PagesToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
@@ -705,18 +705,21 @@ TEST(GraphPaperRender, PagesToPictures)
         {"gp_sparse_line_mirror", false, Line_, 6, 8, false, false, false, 0, 0, 1, 1, true},
         {"gp_dense_line_letters", false, Line_, 40, 40, false, true, false, 0, 0, 1, 1, true},
         {"gp_xy_10", false, XY, 10, 10},
+        {"gp_xy_20", false, XY, 20, 20},
+        {"gp_xy_25", false, XY, 25, 25},
+        {"gp_xy_40", false, XY, 40, 40},
         {"gp_xy_40_dots", false, XY, 40, 40, true},
         {"gp_bar_desc", false, Bar, 8, 12, false, false, true, 10, 10, 5, 5},
         {"gp4_line_mirror", true, Line_, 8, 6, false, false, false, 0, 0, 1, 1, true},
+        {"gp4_xy_20", true, XY, 20, 20},
         {"gp4_xy_25", true, XY, 25, 25},
+        {"gp4_line_20_mirror", true, Line_, 20, 20, false, false, false, 0, 0, 1, 1, true},
         {"gp4_xy_10_dots", true, XY, 10, 10, true},
         {"gp4_line_25_mirror", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true},
     };
     for (const Settings& s : pages)
-        for (int paper : {Letter, A4})
-            withWindow(s, paper, [&](GraphPaperForm&, auto& w) {
-                w.savePage(dir, QString::fromLatin1(s.name) + (paper == A4 ? "_A4" : "_Letter"));
-            });
+        for (const auto& [paper, name] : {std::pair{Letter, "_Letter"}, {A4, "_A4"}, {Legal, "_Legal"}})
+            withWindow(s, paper, [&](GraphPaperForm&, auto& w) { w.savePage(dir, QString::fromLatin1(s.name) + name); });
     // The option panel, its two tabs and the Y Options frame.
     FormWindow<frmGraphPaper> w("frmGraphPaper");
     w->resize(w->sizeHint());
