@@ -72,11 +72,15 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions, 2)->setMaxLength(3);
     txtQuestions()->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
 
-    // Settings tab: the templates, the rounding and the rates.
+    // Settings tab: the templates, the rounding and the rates. The boxes and the editor
+    // buttons stand at the foot of the tab and the list takes the room above them: its rows
+    // wrap their texts, so every height it leaves unused hides templates behind the scroll
+    // bar.
+    const int below = fraTab(0)->height() - 60 - 2125;  // the top of the boxes under the list
     if (QLabel* l = panelText(fraTab(0), QStringLiteral("Problem Templates"), 60, 120, 2600, 260))
         l->setObjectName(QStringLiteral("Label1"));
     auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, fraTab(0));
-    grid->move(60, 400, 2650, 3600);
+    grid->move(60, 400, 2675, below - 100 - 400);
     grid->setToolTipText(QStringLiteral("Select problem templates."));
     grid->setCols(3);
     grid->setFixedRows(0);
@@ -86,19 +90,20 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     // One click on the check-box column toggles the template; the texts are not edited.
     grid->onStartEdit = [](ListGrid&, int, int col, bool& cancel) { cancel = col != 1; };
 
-    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1520, 300);
+    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, below + 50, 1520, 300);
     auto* round = host().addAt<ComboBox>(QStringLiteral("cboRound"), 0, fraTab(0));
     round->setStyle(vbComboDropdownList);
-    round->move(1600, 4100, 1000, 300);
+    round->move(1600, below, 1000, 300);
     round->setToolTipText(QStringLiteral("Round prices to."));
     round->onClick = [this](ComboBox&) {
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
     };
-    panelText(fraTab(0), QStringLiteral("Tax Rate %:"), 60, 4550, 1400, 300);
-    rateBox(host(), fraTab(0), QStringLiteral("txtTax"), QStringLiteral("5"), QStringLiteral("Tax rate."), 4500);
-    panelText(fraTab(0), QStringLiteral("Discount %:"), 60, 4950, 1400, 300);
-    rateBox(host(), fraTab(0), QStringLiteral("txtDiscount"), QStringLiteral("20"), QStringLiteral("Discount."), 4900);
+    panelText(fraTab(0), QStringLiteral("Tax Rate %:"), 60, below + 450, 1400, 300);
+    rateBox(host(), fraTab(0), QStringLiteral("txtTax"), QStringLiteral("5"), QStringLiteral("Tax rate."), below + 400);
+    panelText(fraTab(0), QStringLiteral("Discount %:"), 60, below + 850, 1400, 300);
+    rateBox(host(), fraTab(0), QStringLiteral("txtDiscount"), QStringLiteral("20"), QStringLiteral("Discount."),
+            below + 800);
     // The list editors; their saved lists take effect at the next generation.
     const struct {
         const char* name;
@@ -107,7 +112,7 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
         ShoppingList list;
     } editors[] = {{"cmdItems", "Edit Item List", "Edit item list.", ShoppingList::Items},
                    {"cmdNames", "Edit Name List", "Edit name list.", ShoppingList::Names}};
-    int top = 5400;
+    int top = below + 1300;
     for (const auto& e : editors) {
         auto* cmd = host().add<CommandButton>(QString::fromLatin1(e.name), fraTab(0));
         cmd->setCaption(QString::fromLatin1(e.caption));
@@ -185,7 +190,9 @@ void frmMoneyShopping::LoadFlexGrid()
                 grid->setCellChecked(row, 1, flexUnchecked);
         });
     }
-    grid->autoSize(0, 2);
+    // The number and check-box columns fit their contents; each template shows whole.
+    grid->autoSize(0, 1);
+    grid->wrapColumn(2);
 }
 
 void frmMoneyShopping::LoadRoundList()
