@@ -343,6 +343,11 @@ TEST(Shopping, NamesAreCutToWhatAPageHolds)
     EXPECT_LE(person.size(), 30);
     EXPECT_TRUE(person.endsWith(QStringLiteral(u"Anna\u2026"))) << person.toStdString();
 
+    // A name cut when it was read, shortened again for a crowded page, carries one ellipsis.
+    for (int length : {8, 12, 20, 40})
+        for (const QString& name : ShortenedNames({NameOnPage(sixty, 50), person, NameOnPage(QString(60, 'b'), 50)}, length))
+            EXPECT_EQ(name.count(QChar(0x2026)), 1) << length << ": " << name.toStdString();
+
     const std::vector<QString> names = {"box of crayons with 24 colours", "box of crayons with 64 colours",
                                         "box of crayons with 24 colours", "pencil", sixty};
     const std::vector<QString> shortened = ShortenedNames(names, 12);
