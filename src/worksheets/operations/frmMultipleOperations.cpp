@@ -161,28 +161,33 @@ void frmMultipleOperations::LoadTemplates()
     const QString path = TemplateOptionPath(m_kind);
     FileReadResult read;
     // Only lines that are templates reach the list: a line the worksheet cannot draw
-    // (another file's text, a template the evaluator does not read) is left out and named.
+    // (another file's text, a template the evaluator does not read) is left out and named
+    // by its line in the file.
     std::vector<int> leftOut;
     int row = 0;
-    const QStringList lines = ReadTemplateFile(path, &read);
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!IsUsableTemplate(m_kind, lines[i])) {
-            leftOut.push_back(i + 1);
+    for (const TemplateLine& t : ReadTemplateLines(path, &read)) {
+        if (!IsUsableTemplate(m_kind, t.text)) {
+            leftOut.push_back(t.line);
             continue;
         }
-        grid->addItem({QString::number(row + 1), QString(), lines[i]});
+        grid->addItem({QString::number(row + 1), QString(), t.text});
         grid->setCellChecked(row++, 1, flexUnchecked);
     }
     const QString file = (m_kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations")
                                                              : QStringLiteral("Algebra Equations")) +
                          QStringLiteral(" Template file ") + QDir::toNativeSeparators(path);
+    m_emptyList = {};
     if (read.status == FileReadStatus::TooLarge) {
-        MsgBox(DataFileReadMessage(path, read.status), vbExclamation);
+        m_emptyList = {DataFileReadMessage(path, read.status), vbExclamation};
+        MsgBox(m_emptyList.text, m_emptyList.buttons);
     } else if (row == 0) {
-        MsgBox(QStringLiteral("The ") + file +
-               QStringLiteral(" could not be found or the file is empty or in the wrong format. "
-                              "Use Add Template to locate the template file or add new templates. "
-                              "The original default template file can be found in the application directory."));
+        m_emptyList = {QStringLiteral("The ") + file +
+                           QStringLiteral(" could not be found or the file is empty or in the wrong format. "
+                                          "Use Add Template to locate the template file or add new templates. "
+                                          "The original default template file can be found in the application "
+                                          "directory."),
+                       vbOKOnly};
+        MsgBox(m_emptyList.text, m_emptyList.buttons);
     } else if (!leftOut.empty()) {
         MsgBox(CapitalizeFirstLetter(LineNumbersText(leftOut)) + QStringLiteral(" of the ") + file +
                    (leftOut.size() == 1 ? QStringLiteral(" is not a template the worksheet can use and was")
@@ -190,6 +195,24 @@ void frmMultipleOperations::LoadTemplates()
                    QStringLiteral(" left out of the list. Use Add Templates to correct the file."),
                vbInformation);
     }
+}
+
+// With no template in the list there is nothing to draw new questions from: the page keeps
+// the questions it has, and the teacher is told why, as when the file was read.
+bool frmMultipleOperations::ReadyToGenerate()
+{
+    if (fg()->rows() > 0)
+        return true;
+    MsgBox(m_emptyList.text, m_emptyList.buttons);
+    return false;
+}
+
+bool frmMultipleOperations::HasQuestions()
+{
+    for (int k = 1; k <= std::min<int>(WS().Page().intQuestions, kMaxQuestions); ++k)
+        if (lblNumber[k].tagValue(countKey()).toInt() > 0)
+            return true;
+    return false;
 }
 
 QStringList frmMultipleOperations::CheckedTemplates() const
@@ -416,9 +439,11 @@ void frmMultipleOperations::ComputeAnswers()
     }
 }
 
+// A page holds its questions: a saved sheet answers them also while its template file
+// cannot be read; a generation with no template checked leaves none to answer.
 void frmMultipleOperations::Answers()
 {
-    if (CheckedTemplates().isEmpty())
+    if (!HasQuestions())
         return;
     WorksheetForm::Answers();
 }
@@ -491,7 +516,8 @@ double frmMultipleOperations::LayoutLine(int l, double scale)
 
 void frmMultipleOperations::FinalLayout()
 {
-    if (CheckedTemplates().isEmpty()) {
+    if (!HasQuestions()) {
+        picWorksheet()->cls();
         picWorksheet()->setVisible(true);
         return;
     }

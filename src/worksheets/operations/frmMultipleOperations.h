@@ -32,6 +32,8 @@ public:
     QStringList CheckedTemplates() const;
     // The template list from the kind's file, every box unchecked; the message when empty.
     void LoadTemplates();
+    // Whether the page holds questions (the token counts of its question numbers).
+    bool HasQuestions();
     // The token labels of question j (its COUNT / NUMBEROFITEMS labels in running order).
     std::vector<Label*> TokenLabels(int j) const;
     // The expression the evaluator reads for question j, rebuilt from its token labels.
@@ -50,6 +52,7 @@ protected:
     void LoadControls() override;
     void ClearControls() override;
     void LoadWorksheetSettings() override;
+    bool ReadyToGenerate() override;
     void PreLayoutHook() override;
     void Questions() override;
     int DefaultQuestionsPerRow() override { return 2; }
@@ -114,6 +117,12 @@ protected:
     ElementArray<CheckBox> chkDecimals, chkExponents;
     ComboBox* cboRoundDecimals = nullptr;  // the operations window only
     ListGrid* m_fg = nullptr;
+    // What the teacher was told when the file gave no template (nothing while the list has
+    // templates).
+    struct {
+        QString text;
+        int buttons = 0;
+    } m_emptyList;
 };
 
 }  // namespace tv
