@@ -783,7 +783,8 @@ TEST_F(HeaderFooterDialogTest, MainWindowOpensTheEditor)
     EXPECT_TRUE(boxes.empty());
 }
 
-// Pictures to look at: the dialog, and a worksheet after a new riddle was applied.
+// Pictures to look at: the dialog, a worksheet after a new riddle was applied, and a
+// metafile header picture on the worksheet and in the editor.
 TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
@@ -815,25 +816,13 @@ TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
     d.mnuFontSize_Click(9);
     d.Popup->hide();
     d.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_dialog_left.png");
-    setProgramFolder(QString());
-}
-
-// Pictures to look at: a metafile header picture on the worksheet and in the editor.
-TEST_F(HeaderFooterDialogTest, MetafileHeaderToPictures)
-{
-    const QByteArray dir = qgetenv("TV_RENDER_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
-    setProgramFolder(QStringLiteral(TV_BUILD_DIR));  // the toolbar's pictures
-    QTemporaryDir pics;
-    WorksheetForm* f = openKnownWorksheet();
+    // A metafile picture: on the worksheet, and in the editor as it opens.
     f->WS().HdrFtr().Picture().strPath = tv::test::WriteBytes(pics.filePath("clip.wmf"), tv::test::PlaceableClipArt());
-    f->WS().HdrFtr().Picture().blnVisible = true;
     SetupHdrFtr(*f);
     f->canvas()->renderToImage().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_worksheet.png");
-    frmHeaderFooter d(f);
-    d.show();
-    d.optTabs[2]->setChecked(true);
-    d.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_dialog.png");
+    frmHeaderFooter withMetafile(f);
+    withMetafile.show();
+    withMetafile.optTabs[2]->setChecked(true);
+    withMetafile.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_dialog.png");
     setProgramFolder(QString());
 }

@@ -15,22 +15,14 @@ using namespace tv;
 
 namespace {
 
-// A page with nothing on it but the four operation signs side by side, 20 page units each.
-struct SignPage : PrintSource {
+// A Letter page of its own with nothing on it yet.
+struct BarePage : PrintSource {
     ElementHost host;
     PictureBox* page;
-    SignPage()
+    BarePage()
     {
         page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
         page->move(0, 0, 306, 396);
-        const QString signs[] = {pictures::SignAddition, pictures::SignSubtraction, pictures::SignMultiplication,
-                                 pictures::SignDivision};
-        for (int k = 0; k < 4; ++k) {
-            auto* img = host.addAt<Image>(QStringLiteral("imgSign"), k, page);
-            img->setStretch(true);
-            img->move(50 + 30 * k, 50, 20, 20);
-            BindPicture(*img, signs[k]);
-        }
     }
     PrintPage printPage() override
     {
@@ -44,30 +36,31 @@ struct SignPage : PrintSource {
     void ClearAnswers() override {}
 };
 
+// A page with nothing on it but the four operation signs side by side, 20 page units each.
+struct SignPage : BarePage {
+    SignPage()
+    {
+        const QString signs[] = {pictures::SignAddition, pictures::SignSubtraction, pictures::SignMultiplication,
+                                 pictures::SignDivision};
+        for (int k = 0; k < 4; ++k) {
+            auto* img = host.addAt<Image>(QStringLiteral("imgSign"), k, page);
+            img->setStretch(true);
+            img->move(50 + 30 * k, 50, 20, 20);
+            BindPicture(*img, signs[k]);
+        }
+    }
+};
+
 // A page with a metafile picture in a header picture's box, fitted as the header fits it.
-struct MetafilePage : PrintSource {
-    ElementHost host;
-    PictureBox* page;
+struct MetafilePage : BarePage {
     Image* img;
     explicit MetafilePage(const QString& path)
     {
-        page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
-        page->move(0, 0, 306, 396);
         img = host.add<Image>(QStringLiteral("imgPicture"), page);
         img->loadPicture(path);
         img->setStretch(true);
         img->move(50, 50, 95.25, 47.625);
     }
-    PrintPage printPage() override
-    {
-        PrintPage p;
-        p.host = &host;
-        p.page = page;
-        return p;
-    }
-    int paperSize() override { return 1; }
-    void Answers() override {}
-    void ClearAnswers() override {}
 };
 
 }  // namespace

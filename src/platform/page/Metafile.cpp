@@ -518,6 +518,7 @@ private:
     bool bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin,
                 QString& error);
     void fillRect(const QRectF& rect, const QBrush& brush);
+    void patternFill(const QRectF& rect, quint32 rop);
     void clipTo(const QPainterPath& area, bool exclude);
     QPainterPath readRegion(Record& r);
     QString decodeText(QByteArrayView bytes) const;
@@ -607,6 +608,18 @@ void Player::addPath(QPainterPath path, bool fill, bool stroke)
     if (s.pen.style() == Qt::NoPen && s.brush.style() == Qt::NoBrush)
         return;
     addShape(std::move(s));
+}
+
+void Player::patternFill(const QRectF& rect, quint32 rop)
+{
+    // The raster operations that need no bitmap and leave nothing of the page under them;
+    // the others (inverting what is there) are left out.
+    if (rop == U_PATCOPY)
+        fillRect(rect, brush());
+    else if (rop == U_BLACKNESS)
+        fillRect(rect, QBrush(Qt::black));
+    else if (rop == U_WHITENESS)
+        fillRect(rect, QBrush(Qt::white));
 }
 
 void Player::fillRect(const QRectF& rect, const QBrush& brush)
@@ -1249,13 +1262,7 @@ bool Player::play(Record& r, QString& error)
         U_WMRPATBLT_get(r.data(), &at, &size, &rop);
         if (!mapped())
             break;
-        const QRectF rect = QRectF(map(at.x, at.y), map(at.x + size.x, at.y + size.y)).normalized();
-        if (rop == U_PATCOPY)
-            fillRect(rect, brush());
-        else if (rop == U_BLACKNESS)
-            fillRect(rect, QBrush(Qt::black));
-        else if (rop == U_WHITENESS)
-            fillRect(rect, QBrush(Qt::white));
+        patternFill(QRectF(map(at.x, at.y), map(at.x + size.x, at.y + size.y)).normalized(), rop);
         break;
     }
     case 0x0F43: {  // STRETCHDIB: rop, colour usage, source h, w, y, x, target h, w, y, x, bitmap
@@ -1280,13 +1287,7 @@ bool Player::play(Record& r, QString& error)
             const int h = r.i16(at), w = r.i16(at + 2), y = r.i16(at + 4), x = r.i16(at + 6);
             if (!mapped())
                 break;
-            const QRectF rect = QRectF(map(x, y), map(x + w, y + h)).normalized();
-            if (rop == U_PATCOPY)
-                fillRect(rect, brush());
-            else if (rop == U_BLACKNESS)
-                fillRect(rect, QBrush(Qt::black));
-            else if (rop == U_WHITENESS)
-                fillRect(rect, QBrush(Qt::white));
+            patternFill(QRectF(map(x, y), map(x + w, y + h)).normalized(), rop);
             break;
         }
         int srcH, srcW, ySrc, xSrc, h, w, y, x;
