@@ -52,6 +52,14 @@ TEST(Metafile, DamagedFilesGiveNoPictureAndSayWhy)
         records(w);
         return w.placeable(box, inch);
     };
+    // Holes cut one by one out of what the picture clips to.
+    const QByteArray finelyClipped = placeable([](WmfWriter& w) {
+        for (int i = 0; i < 400; ++i) {
+            const int x = 2 * (i % 40) + 1, y = 2 * (i / 40) + 1;
+            w.record(0x0415, {y + 1, x + 1, y, x});
+        }
+        w.end();
+    });
     const QImage bitmap(8, 8, QImage::Format_RGB32);
     const QByteArray dib = WmfWriter::dib(bitmap);
     const struct {
@@ -86,6 +94,7 @@ TEST(Metafile, DamagedFilesGiveNoPictureAndSayWhy)
         {"bitmap of an unknown kind",
          placeable([&](WmfWriter& w) { w.record(0x0F43, {0x20, 0xCC, 0, 8, 8, 0, 0, 10, 10, 0, 0}, patch16(dib, 14, 7)).end(); }),
          "a bitmap in it is of a kind the program does not know."},
+        {"clipped too finely", finelyClipped, "The picture clips its drawing more finely than the program follows."},
         {"bitmap too large",
          placeable([&](WmfWriter& w) {
              w.record(0x0F43, {0x20, 0xCC, 0, 8, 8, 0, 0, 10, 10, 0, 0}, patch32(patch32(dib, 4, 100000), 8, 100000)).end();
