@@ -216,18 +216,20 @@ struct PathShape {
     QColor hatchBack;  // a hatched brush drawn on an opaque background: that colour under it
 };
 
+// Text is kept as the outlines of its letters, set in a font of kTextReference pixels with
+// the reference point at 0, 0, and scaled, turned and moved onto the frame when painted. The
+// outlines are vectors on paper and need none of the platform's small-glyph rendering, which
+// fails on letters stretched far more one way than the other.
+constexpr int kTextReference = 256;
+
 struct TextShape {
-    QString text;
-    QFont font;              // family, weight, style; the size is set when painted
-    double height = 0;       // the font's height in frame units
-    bool cellHeight = false; // the height is that of the character cell, not of the letters
-    double widthScale = 1;   // the letters narrowed or widened against their natural width
+    QPainterPath letters;
+    QRectF cell;  // the text's cell, filled behind it when `back` is valid
     QPointF at;
+    double scaleX = 1, scaleY = 1;
     double angle = 0;  // degrees, counter-clockwise
-    int align = 0;     // the file's text alignment
     QColor color;
-    QColor back;                  // filled behind the text when valid
-    std::vector<double> advances; // where the file places each letter, when it does
+    QColor back;
 };
 
 struct BitmapShape {
@@ -718,38 +720,61 @@ void Player::text(const QString& s, double x, double y, const std::vector<double
         fillRect(opaque, QBrush(m_state.bkColor));
     if (s.isEmpty())
         return;
-    spend(s.size());
+    // A letter's outline is some dozens of points.
+    spend(qint64(s.size()) * 64);
     const FontObject& f = m_state.font;
-    TextShape t;
-    t.text = s;
-    t.font = QFont(f.face.isEmpty() ? QStringLiteral("Arial") : f.face);
-    t.font.setWeight(QFont::Weight(std::clamp(f.weight ? f.weight : 400, 1, 1000)));
-    t.font.setItalic(f.italic);
-    t.font.setUnderline(f.underline);
-    t.font.setStrikeOut(f.strikeOut);
-    t.font.setKerning(false);
-    // A height of 0 asks for the system's default font, about twelve points on the screen.
+    QFont font(f.face.isEmpty() ? QStringLiteral("Arial") : f.face);
+    font.setWeight(QFont::Weight(std::clamp(f.weight ? f.weight : 400, 1, 1000)));
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setStrikeOut(f.strikeOut);
+    font.setKerning(false);
+    font.setPixelSize(kTextReference);
+    const QFontMetricsF fm(font);
+    // A negative height is the letters' own (the em), a positive one the whole cell's; 0 asks
+    // for the system's default font, about twelve points on the screen.
     const double height = f.height ? std::abs(f.height) * std::abs(sy()) : 12;
-    t.height = height;
-    t.cellHeight = f.height > 0;
-    if (f.width > 0 && f.height != 0) {
+    const double em = f.height > 0 ? height * kTextReference / std::max(1.0, fm.ascent() + fm.descent()) : height;
+    TextShape t;
+    t.scaleY = em / kTextReference;
+    t.scaleX = t.scaleY;
+    if (f.width > 0) {
         // The width the file asks for against the font's own average letter width.
-        QFont probe = t.font;
-        probe.setPixelSize(100);
-        const QFontMetricsF fm(probe);
-        const double em = t.cellHeight ? 100 * 100 / std::max(1.0, fm.ascent() + fm.descent()) : 100;
-        const double natural = fm.averageCharWidth() * 100 / em * height / 100;
-        const double asked = f.width * std::abs(sx());
+        const double natural = fm.averageCharWidth() * t.scaleY;
         if (natural > 0)
-            t.widthScale = std::clamp(asked / natural, 0.05, 20.0);
+            t.scaleX = t.scaleY * std::clamp(f.width * std::abs(sx()) / natural, 0.05, 20.0);
     }
+    if (!(t.scaleX > 0) || !(t.scaleY > 0) || !std::isfinite(t.scaleX) || !std::isfinite(t.scaleY))
+        return;
+
+    // The letters at the file's places when it gives them, else at the font's own advances.
+    const bool placed = advances.size() >= size_t(s.size());
+    double width = 0;
+    if (placed) {
+        for (qsizetype i = 0; i < s.size(); ++i)
+            width += advances[size_t(i)];
+        width /= t.scaleX;
+    } else {
+        width = fm.horizontalAdvance(s);
+    }
+    const int align = m_state.textAlign;
+    const double left = (align & 6) == 6 ? -width / 2 : (align & 6) == 2 ? -width : 0;
+    const double baseline = (align & 24) == 24 ? 0 : (align & 24) == 8 ? -fm.descent() : fm.ascent();
+    if (placed) {
+        double at = left;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            t.letters.addText(at, baseline, font, QString(s[i]));
+            at += advances[size_t(i)] / t.scaleX;
+        }
+    } else {
+        t.letters.addText(left, baseline, font, s);
+    }
+    t.cell = QRectF(left, baseline - fm.ascent(), width, fm.ascent() + fm.descent());
     t.at = map(x, y);
     t.angle = f.escapement / 10.0;
-    t.align = m_state.textAlign;
     t.color = m_state.textColor;
     if (m_state.bkMode == 2)
         t.back = m_state.bkColor;
-    t.advances = advances;
     addShape(std::move(t));
 }
 
@@ -1334,51 +1359,13 @@ bool Player::play(Record& r, QString& error)
 
 void paintText(QPainter& p, const TextShape& t)
 {
-    constexpr int kReference = 256;  // the font is set at this pixel size and scaled
-    QFont font = t.font;
-    font.setPixelSize(kReference);
-    const QFontMetricsF fm(font);
-    const double em = t.cellHeight ? t.height * kReference / std::max(1.0, fm.ascent() + fm.descent()) : t.height;
-    const double scale = em / kReference;
-    if (!(scale > 0) || !std::isfinite(scale))
-        return;
-    double width = 0;
-    if (!t.advances.empty()) {
-        for (double a : t.advances)
-            width += a;
-        width /= scale * t.widthScale;
-    } else {
-        width = fm.horizontalAdvance(t.text);
-    }
-    double x = 0, y = 0;
-    if ((t.align & 6) == 6)
-        x = -width / 2;
-    else if ((t.align & 6) == 2)
-        x = -width;
-    if ((t.align & 24) == 24)
-        y = 0;
-    else if ((t.align & 24) == 8)
-        y = -fm.descent();
-    else
-        y = fm.ascent();
-
     p.save();
     p.translate(t.at);
     p.rotate(-t.angle);
-    p.scale(scale * t.widthScale, scale);
+    p.scale(t.scaleX, t.scaleY);
     if (t.back.isValid())
-        p.fillRect(QRectF(x, y - fm.ascent(), width, fm.ascent() + fm.descent()), t.back);
-    p.setFont(font);
-    p.setPen(t.color);
-    if (t.advances.size() >= size_t(t.text.size()) && !t.text.isEmpty()) {
-        double at = x;
-        for (qsizetype i = 0; i < t.text.size(); ++i) {
-            p.drawText(QPointF(at, y), QString(t.text[i]));
-            at += t.advances[size_t(i)] / (scale * t.widthScale);
-        }
-    } else {
-        p.drawText(QPointF(x, y), t.text);
-    }
+        p.fillRect(t.cell, t.back);
+    p.fillPath(t.letters, t.color);
     p.restore();
 }
 
