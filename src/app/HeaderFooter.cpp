@@ -411,8 +411,8 @@ void SetupPicture(WorksheetPage& page)
         bool missing = false;
         if (!p.strPath.isEmpty()) {
             // A file that is gone, or that is there but gives no picture (damaged, empty, a
-            // folder, a kind that cannot be decoded such as a metafile, far too large), gives
-            // no picture; the box then keeps its full size and the path stays.
+            // folder, a kind that cannot be decoded, far too large), gives no picture; the box
+            // then keeps its full size and the path stays. A metafile comes as a drawing.
             const PictureFileRead read = img->loadPicture(p.strPath);
             missing = !read.ok();
             if (read.status == PictureFileRead::NotFound)

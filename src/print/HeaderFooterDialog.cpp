@@ -601,7 +601,7 @@ void frmHeaderFooter::LoadFromWorksheet()
     // showing it again brings it back.
     WS().HdrFtr().Picture().strPath = h.Picture().strPath;
     if (Image* img = w.imgPicture(); img && img->hasPicture()) {
-        m_imgPicture->setPicture(img->picture());
+        m_imgPicture->setPictureOf(*img);
         ResizePicture();
     }
 
@@ -1041,7 +1041,10 @@ void frmHeaderFooter::cmdLoadPicture_Click()
 {
     hideEditBoxes();
     if (std::optional<PictureChoice> choice = ChooseHeaderPicture(this)) {
-        m_imgPicture->setPicture(choice->image);
+        if (choice->drawing)
+            m_imgPicture->setVectorPicture(choice->drawing);
+        else
+            m_imgPicture->setPicture(choice->image);
         WS().HdrFtr().Picture().strPath = choice->path;
         ResizePicture();
     }

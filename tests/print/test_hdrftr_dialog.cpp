@@ -8,15 +8,19 @@
 #include "app/MainCommands.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
+#include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/PageCanvas.h"
 #include "platform/page/TextMetrics.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/PagePainter.h"
 #include "print/HeaderFooterDialog.h"
+#include "print/PictureChooser.h"
 #include "print/Quotations.h"
 #include "worksheets/WorksheetTypes.h"
+#include "support/wmf_clip_art.h"
 
 #include <QAction>
 #include <QApplication>
@@ -505,6 +509,57 @@ TEST_F(HeaderFooterDialogTest, HiddenPictureKeepsItsPath)
     EXPECT_TRUE(boxes.empty());
 }
 
+// A metafile header picture is a drawing on the worksheet and in the editor's preview, each
+// fitted to its box with its shapes where the file puts them; the picture the chooser hands
+// over is taken as a drawing too.
+TEST_F(HeaderFooterDialogTest, MetafilePictureShowsOnTheWorksheetAndInThePreview)
+{
+    QTemporaryDir pics;
+    const QString path = tv::test::WriteBytes(pics.filePath("clip.wmf"), tv::test::PlaceableClipArt());
+    WorksheetForm* f = openKnownWorksheet();
+    f->WS().HdrFtr().Picture().strPath = path;
+    f->WS().HdrFtr().Picture().blnVisible = true;
+    SetupHdrFtr(*f);
+    EXPECT_TRUE(boxes.empty());
+    // Each rendered at four pixels to the unit, the picture's box inside its container.
+    auto expectDrawn = [](const ElementHost& host, const PictureBox* container, const Image* img, QSizeF fitted) {
+        ASSERT_TRUE(img->vectorPicture());
+        EXPECT_DOUBLE_EQ(img->width(), fitted.width());
+        EXPECT_DOUBLE_EQ(img->height(), fitted.height());
+        const QImage shown = renderContainer(host, container, 4);
+        tv::test::ExpectClipArt(shown, QRectF(img->left() * 4, img->top() * 4, img->width() * 4, img->height() * 4));
+    };
+    expectDrawn(f->host(), f->picImageContainer(), f->imgPicture(), {95.25, 47.625});
+    frmHeaderFooter d(f);
+    expectDrawn(d.preview(), d.picImageContainer(), d.imgPicture(), {142.5, 71.25});
+
+    // Chosen in the chooser: the editor's preview takes the drawing, Apply the worksheet.
+    f->WS().HdrFtr().Picture().strPath.clear();
+    SetupHdrFtr(*f);
+    frmHeaderFooter chooseHere(f);
+    chooseHere.chkPicture->setChecked(true);
+    QTimer::singleShot(0, [&] {
+        if (auto* c = dynamic_cast<frmLoadPicture*>(QApplication::activeModalWidget())) {
+            c->dirNewPicture_Change(pics.path());
+            c->filNewPicture_Click("clip.wmf");
+            c->cmdOK->click();
+        }
+    });
+    chooseHere.cmdLoadPicture_Click();
+    expectDrawn(chooseHere.preview(), chooseHere.picImageContainer(), chooseHere.imgPicture(), {142.5, 71.25});
+    chooseHere.cmdOK->click();
+    EXPECT_EQ(f->WS().HdrFtr().Picture().strPath, QDir::cleanPath(path));
+    expectDrawn(f->host(), f->picImageContainer(), f->imgPicture(), {95.25, 47.625});
+
+    // Saved and opened again: the picture is read from its path and drawn as before.
+    const QString saved = pics.filePath("clip.tvw");
+    ASSERT_TRUE(WriteWorksheetFile(*f, saved));
+    WorksheetForm* opened = OpenWorksheetFile(saved);
+    ASSERT_NE(opened, nullptr);
+    expectDrawn(opened->host(), opened->picImageContainer(), opened->imgPicture(), {95.25, 47.625});
+    EXPECT_TRUE(boxes.empty());
+}
+
 // ---- In-place editing and the size menu ------------------------------------------------------
 
 TEST_F(HeaderFooterDialogTest, InPlaceEditingFollowsTheLabel)
@@ -728,7 +783,8 @@ TEST_F(HeaderFooterDialogTest, MainWindowOpensTheEditor)
     EXPECT_TRUE(boxes.empty());
 }
 
-// Pictures to look at: the dialog, and a worksheet after a new riddle was applied.
+// Pictures to look at: the dialog, a worksheet after a new riddle was applied, and a
+// metafile header picture on the worksheet and in the editor.
 TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
@@ -760,5 +816,13 @@ TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
     d.mnuFontSize_Click(9);
     d.Popup->hide();
     d.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_dialog_left.png");
+    // A metafile picture: on the worksheet, and in the editor as it opens.
+    f->WS().HdrFtr().Picture().strPath = tv::test::WriteBytes(pics.filePath("clip.wmf"), tv::test::PlaceableClipArt());
+    SetupHdrFtr(*f);
+    f->canvas()->renderToImage().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_worksheet.png");
+    frmHeaderFooter withMetafile(f);
+    withMetafile.show();
+    withMetafile.optTabs[2]->setChecked(true);
+    withMetafile.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_dialog.png");
     setProgramFolder(QString());
 }
