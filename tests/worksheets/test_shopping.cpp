@@ -494,6 +494,80 @@ TEST(Shopping, NamesThatAreNoTextAreLeftOutAndNamedOnce)
     EXPECT_EQ(w.caption("lblQuestion", 1), before);
 }
 
+// An item line whose singular or plural is not printable text (random bytes: NUL and other
+// control characters) never reaches the price box or a problem. The teacher is told once
+// which lines were left out, in one box with the prices that are no money, and how many
+// items can be used when too few are left.
+TEST(Shopping, ItemNamesThatAreNoTextAreLeftOutWithBadPrices)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/items_random_names.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    // Glue stick and map are sound; the singular, the plural or both of lines 2 to 5 are
+    // not, line 4 has no price either, and line 5 (wholly random) is not in use.
+    const QList<QByteArray> junk = fixture.readAll().split('\r');
+    ASSERT_EQ(junk.size(), 6);
+    QList<QByteArray> good;
+    for (int i = 0; i < 8; ++i)
+        good << win1252::encode(QStringLiteral("True|%1|%2|%3|%4")
+                                    .arg(kItems[i].singular, kItems[i].plural, dollars(kItems[i].low),
+                                         dollars(kItems[i].high)));
+    const auto writeItems = [](const QList<QByteArray>& lines) {
+        QFile f(App().OptionSettings.ListItemsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\r'));
+    };
+    const auto control = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    std::set<QString> drawable = {"glue stick", "map"};
+    for (int i = 0; i < 8; ++i)
+        drawable.insert(kItems[i].singular);
+
+    ShopWindow w(47);
+    w.checkTemplates({1000, 1001, 1002, 1003});
+    w.box("txtQuestions")->setText("20");
+    writeItems(good + junk);
+    std::set<QString> seen;
+    for (int page = 0; page < Sweep(100); ++page) {
+        w->Generate();
+        for (int k = 1; k <= 8; ++k) {
+            const QString singular = w.caption("lblItem", k).section(" = ", 0, 0);
+            ASSERT_TRUE(drawable.count(singular)) << singular.toStdString();
+            seen.insert(singular);
+        }
+        for (int i = 1; i <= w.n(); ++i)
+            ASSERT_FALSE(control(w.caption("lblQuestion", i))) << w.caption("lblQuestion", i).toStdString();
+    }
+    EXPECT_EQ(seen, drawable);
+    EXPECT_EQ(w.messages, QStringList{"The prices of line 12 of the item list are not amounts of money and the names "
+                                      "of lines 10, 11 and 12 are not printable text, so those items are left out of "
+                                      "the price box. Use Edit Item List to correct them."});
+
+    const QString before = w.caption("lblQuestion", 1);
+    for (const auto& [lines, message] : std::vector<std::pair<QList<QByteArray>, QString>>{
+             {good.mid(0, 4) + junk,
+              "Only 6 of the 9 items selected from the items list can be used: the prices of line 8 are not amounts of "
+              "money, the names of lines 6, 7 and 8 are not printable text, and at least 8 items are needed. Use Edit "
+              "Item List to correct the prices and names or to select more items."},
+             {good.mid(0, 7) + junk.mid(1, 1),
+              "Only 7 of the 8 items selected from the items list can be used: the names of line 8 are not printable "
+              "text, and at least 8 items are needed. Use Edit Item List to correct the names or to select more "
+              "items."},
+         }) {
+        writeItems(lines);
+        w.messages.clear();
+        w->Generate();
+        EXPECT_EQ(w.messages, QStringList{message});
+        EXPECT_EQ(w.caption("lblQuestion", 1), before);
+    }
+    writeItems(good + junk.mid(2, 1));
+    w.messages.clear();
+    w->Generate();
+    EXPECT_EQ(w.messages, QStringList{"The names of line 9 of the item list are not printable text, so that item is "
+                                      "left out of the price box. Use Edit Item List to correct them."});
+}
+
 TEST(Shopping, NewWindowTemplatesMessagesAndTheAnswerKey)
 {
     ScopedNumberLocale us(NumberLocale::english());

@@ -290,6 +290,43 @@ TEST(ShoppingListEditors, PricesAndNamesNoWorksheetTakesAreKeptMarkedAndNamed)
     EXPECT_EQ(texts(ReadNameList(fx.path("names.txt"))), before);
 }
 
+// Item names that are no printable text (random bytes) are marked and named with the
+// prices that are no money, in one sentence, and kept as they are; a corrected name loses
+// its mark.
+TEST(ShoppingListEditors, ItemNamesThatAreNoTextAreKeptMarkedAndNamed)
+{
+    ListsFixture fx;
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/items_random_names.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ListsFixture::write(fx.path("items.txt"), fixture.readAll());
+    fx.messages.clear();
+    frmItems editor;
+    ASSERT_EQ(editor.fg()->rows(), 7);
+    EXPECT_EQ(fx.messages, QStringList{"The prices of lines 4 and 5 are not amounts of money and the names of lines 2, "
+                                       "3, 4 and 5 are not printable text: worksheets leave those items out until the "
+                                       "prices and names are corrected."});
+    const VbColor red = 0x0000FF;
+    for (const auto& [row, col, color] : std::vector<std::tuple<int, int, VbColor>>{
+             {1, 2, -1}, {1, 3, -1}, {2, 2, red}, {2, 3, red}, {3, 2, -1}, {3, 3, red}, {4, 2, red}, {4, 3, -1},
+             {4, 4, red}, {5, 2, red}, {6, 2, -1}, {6, 3, -1}})
+        EXPECT_EQ(editor.fg()->cellForeColor(row, col), color) << row << "," << col;
+    const auto texts = [](const std::vector<ItemRow>& rows) {
+        QStringList out;
+        for (const ItemRow& r : rows)
+            out << QStringList{r.singular, r.plural, r.low, r.high}.join(u'|');
+        return out;
+    };
+    const QStringList before = texts(editor.itemRows());
+    EXPECT_EQ(editor.fg()->textMatrix(3, 3), QStringLiteral("cray\aons"));
+    ASSERT_TRUE(editor.SaveList());
+    EXPECT_EQ(texts(ReadItemList(fx.path("items.txt"))), before);
+
+    ASSERT_TRUE(editor.fg()->editCell(3, 3));
+    editor.fg()->editor()->setText("crayons");
+    editor.fg()->finishEdit();
+    EXPECT_EQ(editor.fg()->cellForeColor(3, 3), -1);
+}
+
 TEST(ShoppingListEditors, BoxesAndCellsTakeOnlyTheirKeys)
 {
     ListsFixture fx;

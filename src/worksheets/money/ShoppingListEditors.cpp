@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/Utilities.h"
+#include "lib/Strings.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/controls/MessageBox.h"
@@ -301,8 +302,10 @@ void ShoppingListEditor::markRow(int row)
             fg()->setCellForeColor(row, col, color);
         return;
     }
-    for (int col : {kSingularColumn, kPluralColumn})
-        fg()->setCellForeColor(row, col, fg()->textMatrix(row, col).size() > kMaxItemNameLength ? kMarkColor : -1);
+    for (int col : {kSingularColumn, kPluralColumn}) {
+        const QString name = fg()->textMatrix(row, col);
+        fg()->setCellForeColor(row, col, name.size() > kMaxItemNameLength || !IsPrintableText(name) ? kMarkColor : -1);
+    }
     for (int col : {kLowColumn, kHighColumn})
         fg()->setCellForeColor(row, col, PriceCents(fg()->textMatrix(row, col)) ? -1 : kMarkColor);
 }
@@ -329,23 +332,23 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
     if (m_list == ShoppingList::Items) {
         // Lines the worksheets cannot take as they stand are marked and named; they stay
         // as they are, so that nothing of the file is lost.
-        std::vector<int> noPrice, longName;
-        for (const ItemRow& row : ReadItemList(path, &read)) {
+        const std::vector<ItemRow> rows = ReadItemList(path, &read);
+        std::vector<int> longName;
+        for (const ItemRow& row : rows) {
             fg()->addItem({QString(), QString(), row.singular, row.plural, row.low, row.high});
             const int r = fg()->rows() - 1;
             fg()->setCellChecked(r, kUseColumn, row.used ? flexChecked : flexUnchecked);
             markRow(r);
-            if (!HasMoneyPrices(row))
-                noPrice.push_back(r);
             if (HasLongName(row))
                 longName.push_back(r);
         }
         QStringList told;
-        if (!noPrice.empty())
-            told << QStringLiteral("The prices of %1 are not amounts of money: worksheets leave %2 out until the "
-                                   "prices are corrected.")
-                        .arg(LineNumbersText(noPrice),
-                             noPrice.size() == 1 ? QStringLiteral("that item") : QStringLiteral("those items"));
+        const LeftOutItems leftOut = LeftOutItemsOf(rows, false);
+        if (!leftOut.empty())
+            told << CapitalizeFirstLetter(leftOut.reasons().join(QStringLiteral(" and "))) +
+                        QStringLiteral(": worksheets leave %1 out until %2 are corrected.")
+                            .arg(leftOut.lines() == 1 ? QStringLiteral("that item") : QStringLiteral("those items"),
+                                 leftOut.toCorrect());
         if (!longName.empty())
             told << nameLimitMessage() +
                         QStringLiteral(" The names of %1 are longer: worksheets shorten them to %2 characters.")

@@ -1,8 +1,10 @@
 #include "worksheets/money/ShoppingLists.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/MainCommands.h"
+#include "app/Utilities.h"
 #include "lib/Strings.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Conversions.h"
@@ -96,10 +98,56 @@ QString NameOnPage(const QString& name, int most)
     return cut + kEllipsis;
 }
 
-bool HasPrintableName(const NameRow& row)
+bool IsPrintableText(const QString& text)
 {
-    const QString text = row.name + row.gender;
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool HasPrintableName(const NameRow& row) { return IsPrintableText(row.name) && IsPrintableText(row.gender); }
+
+bool HasPrintableNames(const ItemRow& row) { return IsPrintableText(row.singular) && IsPrintableText(row.plural); }
+
+bool IsDrawableItem(const ItemRow& row) { return HasMoneyPrices(row) && HasPrintableNames(row); }
+
+int LeftOutItems::lines() const
+{
+    std::vector<int> both;
+    std::set_union(noPrice.begin(), noPrice.end(), noText.begin(), noText.end(), std::back_inserter(both));
+    return static_cast<int>(both.size());
+}
+
+QStringList LeftOutItems::reasons(const QString& list) const
+{
+    QStringList out;
+    if (!noPrice.empty())
+        out << QStringLiteral("the prices of ") + LineNumbersText(noPrice) + (out.isEmpty() ? list : QString()) +
+                   QStringLiteral(" are not amounts of money");
+    if (!noText.empty())
+        out << QStringLiteral("the names of ") + LineNumbersText(noText) + (out.isEmpty() ? list : QString()) +
+                   QStringLiteral(" are not printable text");
+    return out;
+}
+
+QString LeftOutItems::toCorrect() const
+{
+    if (noText.empty())
+        return QStringLiteral("the prices");
+    return noPrice.empty() ? QStringLiteral("the names") : QStringLiteral("the prices and names");
+}
+
+LeftOutItems LeftOutItemsOf(const std::vector<ItemRow>& rows, bool usedOnly)
+{
+    LeftOutItems out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (usedOnly && !rows[i].used)
+            continue;
+        const int line = static_cast<int>(i) + 1;
+        if (!HasMoneyPrices(rows[i]))
+            out.noPrice.push_back(line);
+        if (!HasPrintableNames(rows[i]))
+            out.noText.push_back(line);
+    }
+    return out;
 }
 
 bool HasLongName(const ItemRow& row)

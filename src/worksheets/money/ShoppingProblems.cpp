@@ -122,7 +122,7 @@ std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int step
 {
     std::vector<int> used;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].used && HasMoneyPrices(items[i]))
+        if (items[i].used && IsDrawableItem(items[i]))
             used.push_back(static_cast<int>(i));
     if (used.size() < 8)
         return {};

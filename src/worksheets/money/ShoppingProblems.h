@@ -41,10 +41,11 @@ struct Person {
 };
 Person PersonOf(const NameRow& row);
 
-// Eight items drawn from the rows in use whose prices are amounts of money, in random
-// order, each priced from its range (low up to one cent below high) and rounded down to the
-// step in cents (0 becoming one step; a step of 0 leaves the price as drawn), its names cut
-// to what a name may hold. Empty when fewer than eight such rows are in use.
+// Eight items drawn from the rows in use that can be drawn (prices that are amounts of
+// money, names that are printable text), in random order, each priced from its range (low
+// up to one cent below high) and rounded down to the step in cents (0 becoming one step; a
+// step of 0 leaves the price as drawn), its names cut to what a name may hold. Empty when
+// fewer than eight such rows are in use.
 std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int stepCents);
 
 // One problem as drawn from the priced items, the names and the rates: all that is random

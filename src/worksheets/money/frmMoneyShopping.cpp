@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/Shuffle.h"
+#include "lib/Strings.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -65,13 +67,16 @@ TextBox* rateBox(ElementHost& host, Element* tab, const QString& name, const QSt
     return box;
 }
 
-// Whether the teacher is yet to be told of these lines of the list at `path` (a list as it
-// stands is named once); `told` keeps what was told last.
-bool FirstTelling(QString& told, const QString& path, const std::vector<int>& lines)
+// Whether the teacher is yet to be told of these lines of the list at `path`, one group of
+// lines for each fault (a list as it stands is named once); `told` keeps what was told last.
+bool FirstTelling(QString& told, const QString& path, std::initializer_list<const std::vector<int>*> faults)
 {
     QString now = path;
-    for (int line : lines)
-        now += u'|' + QString::number(line);
+    for (const std::vector<int>* lines : faults) {
+        now += u'/';
+        for (int line : *lines)
+            now += u'|' + QString::number(line);
+    }
     if (now == told)
         return false;
     told = now;
@@ -281,44 +286,40 @@ void frmMoneyShopping::Questions()
                    vbInformation);
             return;
         }
-        if (FirstTelling(m_toldNoText, App().OptionSettings.ListNamesPath, noText))
+        if (FirstTelling(m_toldNoText, App().OptionSettings.ListNamesPath, {&noText}))
             MsgBox(lines + (one ? QStringLiteral("that name is") : QStringLiteral("those names are")) +
                        QStringLiteral(" left out of the problems. Use Edit Name List to correct them."),
                    vbInformation);
     } else {
         m_toldNoText.clear();
     }
-    // Items in use whose prices are not amounts of money are left out of the box, and the
-    // teacher is told which, once for the list as it stands; when too few items are left for
-    // the box, how many can be used.
-    std::vector<int> noPrice;
-    int used = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].used)
-            continue;
-        ++used;
-        if (!HasMoneyPrices(items[i]))
-            noPrice.push_back(static_cast<int>(i) + 1);
-    }
-    const int usable = used - static_cast<int>(noPrice.size());
-    if (usable < 8 && !noPrice.empty()) {
-        FirstTelling(m_toldNoPrice, App().OptionSettings.ListItemsPath, noPrice);
+    // Items in use whose prices are not amounts of money or whose names are not printable
+    // text are left out of the box, and the teacher is told which, in one message, once for
+    // the list as it stands; when too few items are left for the box, how many can be used.
+    const LeftOutItems leftOut = LeftOutItemsOf(items, true);
+    const int used =
+        static_cast<int>(std::count_if(items.begin(), items.end(), [](const ItemRow& r) { return r.used; }));
+    const int usable = used - leftOut.lines();
+    const QString itemsPath = App().OptionSettings.ListItemsPath;
+    if (usable < 8 && !leftOut.empty()) {
+        FirstTelling(m_toldLeftOutItems, itemsPath, {&leftOut.noPrice, &leftOut.noText});
         MsgBox((usable == 0 ? QStringLiteral("None of the %1").arg(used)
                             : QStringLiteral("Only %1 of the %2").arg(usable).arg(used)) +
-                   QStringLiteral(" items selected from the items list can be used: the prices of %1 are not amounts "
-                                  "of money, and at least 8 items are needed. Use Edit Item List to correct the "
-                                  "prices or to select more items.")
-                       .arg(LineNumbersText(noPrice)),
+                   QStringLiteral(" items selected from the items list can be used: ") +
+                   leftOut.reasons().join(QStringLiteral(", ")) +
+                   QStringLiteral(", and at least 8 items are needed. Use Edit Item List to correct ") +
+                   leftOut.toCorrect() + QStringLiteral(" or to select more items."),
                vbInformation);
         return;
     }
-    if (noPrice.empty())
-        m_toldNoPrice.clear();
-    else if (FirstTelling(m_toldNoPrice, App().OptionSettings.ListItemsPath, noPrice))
-        MsgBox(QStringLiteral("The prices of %1 of the item list are not amounts of money, so %2 left out of the "
-                              "price box. Use Edit Item List to correct them.")
-                   .arg(LineNumbersText(noPrice),
-                        noPrice.size() == 1 ? QStringLiteral("that item is") : QStringLiteral("those items are")),
+    if (leftOut.empty())
+        m_toldLeftOutItems.clear();
+    else if (FirstTelling(m_toldLeftOutItems, itemsPath, {&leftOut.noPrice, &leftOut.noText}))
+        MsgBox(CapitalizeFirstLetter(
+                   leftOut.reasons(QStringLiteral(" of the item list")).join(QStringLiteral(" and "))) +
+                   QStringLiteral(", so ") +
+                   (leftOut.lines() == 1 ? QStringLiteral("that item is") : QStringLiteral("those items are")) +
+                   QStringLiteral(" left out of the price box. Use Edit Item List to correct them."),
                vbInformation);
     const int index = cboRound->listIndex();
     const int step = index >= 0 && index < 6 ? kRoundingCents[index] : 0;
