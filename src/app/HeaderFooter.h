@@ -84,6 +84,12 @@ PaperGeometry GeometryForPaper(int paperSize);
 // The answer-key mark (drawn once, kept for the run).
 const QImage& AnswerKeyPicture();
 
+// The question area across the paper between the side margins.
+void SetQuestionAreaAcross(clsPage& pg);
+// The question area from `top` down to 24 above the bottom margin, with its middles (the
+// area across as it stands).
+void SetQuestionAreaFrom(clsPage& pg, double top);
+
 // Gives the window its page: paper and margins from the printing defaults (unless a file is
 // being opened), window, panel and canvas sizes, toolbar and count box, the header and
 // footer elements, the question area across and the two answer-key marks. Calling it again

@@ -19,6 +19,8 @@
 
 #include <QCryptographicHash>
 #include <cerrno>
+#include <functional>
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -144,6 +146,15 @@ protected:
     }
     int windows() const { return int(menu->mdiArea()->subWindowList().size()); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // A file of a saved record with one kind of damage, named after it.
+    QString damagedFile(WorksheetFileRecord record, const char* name,
+                        const std::function<void(WorksheetFileRecord&)>& damage) const
+    {
+        damage(record);
+        const QString file = path(QString::fromLatin1(name) + QStringLiteral(".tvw"));
+        writeAll(file, writeWorksheetFileRecord(record));
+        return file;
+    }
 
     QTemporaryDir dir;
     Catalogue catalogue;
@@ -475,25 +486,187 @@ TEST_F(AppWorksheetFiles, AFileWhoseTwoKeysDisagreeOpensAndSavesAsItsLeadingKeys
     EXPECT_EQ(saved.values[SlotWSName].toString(), QStringLiteral("MultipleAddends"));
 }
 
-TEST_F(AppWorksheetFiles, CountsFromAFileAreKeptToTheWindowsArrays)
+// Values no version of the program writes, in a file it saved: each is reset to the nearest
+// value the program writes (the type's own where none is near), the teacher is told once
+// which, the page is laid out from sound values, F5 works, a save writes sound values, and
+// the file stays as it was until then. A count the type cannot show brings a new set of
+// questions, never places of template captions.
+TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
 {
-    WorksheetForm* w = newWindow();
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("Exponents"));  // 1 to 40 questions, 20 now; size "16"
     ASSERT_TRUE(w);
-    WorksheetFileRecord r = BuildWorksheetRecord(w->host(), w->WS());
-    r.values[SlotPageQuestions] = FileValue::ofInteger(500);
-    for (ElementRecord& e : *r.elements)
-        if (e.name == QLatin1String("txtQuestions"))
-            e.text = QStringLiteral("500");
-    const QString file = path(QStringLiteral("counts.tvw"));
-    writeAll(file, writeWorksheetFileRecord(r));
-    WorksheetForm* opened = OpenWorksheetFile(file);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto setBox = [](WorksheetFileRecord& r, const char* name, int index, const QString& text) {
+        for (ElementRecord& e : *r.elements)
+            if (e.name == QLatin1String(name) && e.index == index)
+                e.text = text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        QStringList told;
+        int count;  // the questions of the page opened
+        bool newSet = false;  // a new set of questions is made
+    };
+    const Case cases[] = {
+        {"paper 0", [](WorksheetFileRecord& r) { r.values[SlotPagePaperWidth] = FileValue::ofSingle(0); },
+         {"paper size"}, 20},
+        {"paper NaN",
+         [nan](WorksheetFileRecord& r) {
+             r.values[SlotPagePaperWidth] = FileValue::ofSingle(nan);
+             r.values[SlotPagePaperHeight] = FileValue::ofSingle(nan);
+             r.values[SlotPagePaperSize] = FileValue::ofInteger(3);
+         },
+         {"paper size"}, 20},
+        {"font NaN", [nan](WorksheetFileRecord& r) { r.values[SlotFontSize] = FileValue::ofSingle(nan); }, {"font size"}, 20},
+        {"margins and lines", [nan](WorksheetFileRecord& r) {
+             r.values[SlotPageLMargin] = FileValue::ofSingle(-40);
+             r.values[SlotPageBMargin] = FileValue::ofSingle(nan);
+             r.values[SlotLinesBorderWidth] = FileValue::ofInteger(90);
+         }, {"margins", "line width"}, 20},
+        {"question area NaN", [nan](WorksheetFileRecord& r) { r.values[SlotPageWrkSpcTop] = FileValue::ofSingle(nan); },
+         {"question area"}, 20},
+        {"count 0", [&](WorksheetFileRecord& r) {
+             r.values[SlotPageQuestions] = FileValue::ofInteger(0);
+             setBox(r, "txtQuestions", 0, QStringLiteral("0"));
+         }, {"number of questions"}, 1, true},
+        {"count above the most", [&](WorksheetFileRecord& r) {
+             r.values[SlotPageQuestions] = FileValue::ofInteger(45);
+             setBox(r, "txtQuestions", 0, QStringLiteral("45"));
+         }, {"number of questions"}, 40, true},
+        {"count above the most, box sound", [](WorksheetFileRecord& r) {
+             r.values[SlotPageQuestions] = FileValue::ofInteger(32000);
+         }, {"number of questions"}, 20, true},
+        {"ranges and per-row", [&](WorksheetFileRecord& r) {
+             setBox(r, "txtRange", 0, QStringLiteral("abc"));
+             setBox(r, "txtRange", 1, QStringLiteral("1e9"));
+             setBox(r, "txtQuestionsPerRow", 0, QStringLiteral("-3"));
+         }, {"Low number range", "High number range", "questions per row"}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = damagedFile(saved, c.name, c.damage);
+        const QByteArray damaged = readAll(file);
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        for (const QString& setting : c.told)
+            EXPECT_TRUE(messages[0].contains(setting, Qt::CaseInsensitive)) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].contains(QLatin1String("new set")), c.newSet) << messages[0].toStdString();
+
+        // Laid out from sound values: the paper, the title on one line as saved, the rings two to
+        // a row, every question shown with a base and an exponent drawn.
+        const clsPage& page = opened->WS().Page();
+        EXPECT_EQ(page.sngPaperWidth, 306.0f);
+        EXPECT_EQ(page.sngPaperHeight, 396.0f);
+        EXPECT_EQ(opened->WS().Font().sngSize, 8.25f);
+        EXPECT_EQ(page.intQuestions, c.count);
+        EXPECT_EQ(opened->txtQuestions()->text(), QString::number(c.count));
+        EXPECT_EQ(opened->lblHdrFtr(4)->height(), w->lblHdrFtr(4)->height());
+        EXPECT_NEAR(page.sngWrkSpcTop, w->WS().Page().sngWrkSpcTop, 1.0);
+        const ElementArray<Label> numbers = opened->host().array<Label>(QStringLiteral("lblNumber"));
+        const ElementArray<Label> bases = opened->host().array<Label>(QStringLiteral("lblFirstNum"));
+        const ElementArray<Label> exponents = opened->host().array<Label>(QStringLiteral("lblExp"));
+        if (c.count >= 2)  // two to a row, not stacked at the top left
+            EXPECT_GT(numbers[2].left(), numbers[1].left() + 100);
+        for (int i = 1; i <= c.count; ++i) {
+            EXPECT_TRUE(bases[i].visible() && bases[i].fontSize() > 0) << i;
+            EXPECT_NE(bases[i].caption() + exponents[i].caption(), QStringLiteral("00")) << i;
+        }
+        // What the options read is sound too: the type's rule for a range that is no number,
+        // else the box's own text.
+        EXPECT_EQ(opened->txtRange(0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(opened->txtRange(1)->text(), QStringLiteral("10"));
+        EXPECT_EQ(opened->txtQuestionsPerRow()->text(), QStringLiteral("2"));
+
+        EXPECT_EQ(readAll(file), damaged);  // opening changes nothing on disk
+        App().CurrentWorksheetForm = opened;
+        opened->Generate();  // F5
+        EXPECT_GE(opened->WS().Page().intQuestions, 1);
+        EXPECT_TRUE(bases[1].visible());
+        ASSERT_TRUE(SaveWorksheet());
+        const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
+        EXPECT_EQ(back.values[SlotPagePaperWidth].toSingle(), 306.0f);
+        EXPECT_EQ(back.values[SlotPagePaperHeight].toSingle(), 396.0f);
+        EXPECT_EQ(back.values[SlotFontSize].toSingle(), 8.25f);
+        for (int slot : {SlotPageLMargin, SlotPageRMargin, SlotPageTMargin, SlotPageBMargin}) {
+            const float margin = back.values[std::size_t(slot)].toSingle();
+            EXPECT_TRUE(margin >= 9 && margin <= 72) << margin;
+        }
+        EXPECT_EQ(back.values[SlotLinesBorderWidth].toInteger(), opened->WS().Lines().intBorderWidth);
+        EXPECT_LE(opened->WS().Lines().intBorderWidth, 3);
+        const int count = back.values[SlotPageQuestions].toInteger();
+        EXPECT_TRUE(count >= 1 && count <= 40) << count;
+        opened->close();
+    }
+    EXPECT_TRUE(w->failedSteps().isEmpty());
+}
+
+// Element records that no window of the type has (the last record in use before the first,
+// past the records held, or short of them; an index past an element array) are refused as
+// other damage is: no window, the file's "could not be opened" message, and nothing the
+// teacher had changes (the file, the open windows, the type's stored defaults, the number
+// the next window of the type takes).
+TEST_F(AppWorksheetFiles, ElementRecordsThatDoNotFitTheTypeAreRefused)
+{
+    WorksheetForm* w = newWindow(QStringLiteral("FractionsAddSub"));
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const int records = int(saved.elements->size());
+    struct Case {
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"last below the first", [](WorksheetFileRecord& r) { r.lastElement = -1; }, "do not match the number"},
+        {"last past the records", [](WorksheetFileRecord& r) { r.lastElement = 32767; }, "do not match the number"},
+        {"last short of the records", [records](WorksheetFileRecord& r) { r.lastElement = qint16(records / 2); },
+         "do not match the number"},
+        {"no records", [](WorksheetFileRecord& r) { r.elements.reset(); }, "do not match the number"},
+        {"an index past its array", [](WorksheetFileRecord& r) {
+             for (ElementRecord& e : *r.elements)
+                 if (e.name == QLatin1String("lblNum1") && e.index == 3)
+                     e.index = 1003;
+         }, "no Adding and Subtracting Fractions worksheet has"},
+        {"an option past its array", [](WorksheetFileRecord& r) {
+             for (ElementRecord& e : *r.elements)
+                 if (e.name == QLatin1String("txtRange") && e.index == 1)
+                     e.index = -2;
+         }, "worksheet has"},
+    };
+    const int before = windows();
+    const QByteArray store = readAll(settingsFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = damagedFile(saved, c.name, c.damage);
+        const QByteArray bytes = readAll(file);
+        messages.clear();
+        App().OpenFromMRU = true;
+        App().MRUFilePath = file;
+        EXPECT_EQ(OpenWorksheet(), nullptr);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be opened"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.says))) << messages[0].toStdString();
+        EXPECT_EQ(windows(), before);
+        EXPECT_EQ(App().CurrentWorksheetForm.data(), w);
+        EXPECT_FALSE(App().IsOpeningFile);
+        EXPECT_EQ(readAll(file), bytes);
+    }
+    EXPECT_EQ(readAll(settingsFile()), store);
+    // The sound file opens, and the next window of the type is its second.
+    const QString good = path(QStringLiteral("good.tvw"));
+    writeAll(good, writeWorksheetFileRecord(saved));
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(good);
     ASSERT_TRUE(opened);
-    EXPECT_LE(opened->WS().Page().intQuestions, opened->maxQuestions());
-    ASSERT_TRUE(opened->txtQuestions());
-    EXPECT_EQ(opened->txtQuestions()->text(), QString::number(opened->maxQuestions()));
-    opened->Answers();  // shows answers 1 to the count: all exist
-    opened->Generate();
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    WorksheetForm* next = newWindow(QStringLiteral("FractionsAddSub"));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->windowTitle().endsWith(QStringLiteral(" 3"))) << next->windowTitle().toStdString();
 }
 
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
@@ -589,8 +762,7 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
                 f->close();
             // Types may say something about their own data files; the files themselves say nothing.
             for (const QString& m : messages)
-                EXPECT_FALSE(m.contains(QLatin1String("could not be"), Qt::CaseInsensitive) && m.contains(QLatin1String(".tvw")))
-                    << m.toStdString();
+                EXPECT_FALSE(m.contains(QLatin1String(".tvw"))) << m.toStdString();
         }();
     }
 }
