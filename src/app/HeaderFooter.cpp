@@ -319,6 +319,11 @@ void SetupForm(WorksheetPage& page)
 
 // ---- Header and footer --------------------------------------------------------------------
 
+QString HeaderTextLimitText()
+{
+    return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
+}
+
 QString HeaderDateText()
 {
     return QLocale::system().toString(QDate::currentDate(), QStringLiteral("MMMM d"));

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/HeaderFooter.h"
 #include "app/PageSetup.h"
 #include "app/Settings.h"
 #include "app/SoundSettings.h"
@@ -468,6 +469,16 @@ void RestoreWorksheetControls(WorksheetForm& form)
     }
     RestoreOptionControls(form);
     RestorePageElements(openedRecord(), form.host(), form.picWorksheet());
+    // A header or footer text longer than the program takes keeps what it takes; the header is
+    // then lower than the file's question area allows for.
+    for (int k = 0; k <= 9; ++k) {
+        Label* label = form.lblHdrFtr(k);
+        if (!label || label->caption().size() <= kMaxHeaderTextLength)
+            continue;
+        label->setCaption(label->caption().left(kMaxHeaderTextLength));
+        AddResetSettings(openedRepairs().reset, {QStringLiteral("header and footer texts")});
+        openedRepairs().questionArea = true;
+    }
     // A question area that was reset comes again from the header as restored.
     if (openedRepairs().questionArea)
         SetupWorksheetHeader(form);

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/HeaderFooter.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/WorksheetFileMapping.h"
@@ -667,6 +668,52 @@ TEST_F(AppWorksheetFiles, ElementRecordsThatDoNotFitTheTypeAreRefused)
     WorksheetForm* next = newWindow(QStringLiteral("FractionsAddSub"));
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->windowTitle().endsWith(QStringLiteral(" 3"))) << next->windowTitle().toStdString();
+}
+
+// Texts longer than a header text holds: the settings give a window only what a header text
+// holds (the footer notice what a notice holds), and a file's longer header text opens cut to
+// it, the header laid out again; each is told, and the file then keeps what the page shows.
+TEST_F(AppWorksheetFiles, LongHeaderTextsTakeWhatAHeaderHoldsAreToldAndSavedAsShown)
+{
+    const QString huge(100000, QLatin1Char('h'));
+    SetRegistryKeyValue(App().RegistryRoot + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\Labels"),
+                        QStringLiteral("Caption6"), huge);
+    SetRegistryKeyValue(App().RegistryRoot + QStringLiteral("\\Options"), QStringLiteral("CR"),
+                        QString(100, QLatin1Char('c')));
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QString(75, QLatin1Char('c')));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("only its first 75 characters"))) << messages[0].toStdString();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(6)->caption(), huge.left(kMaxHeaderTextLength));
+    EXPECT_EQ(w->lblHdrFtr(7)->caption(), App().OptionSettings.CopyrightText);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("A header or footer text holds at most 500 characters.")))
+        << messages[1].toStdString();
+
+    // A file whose quotation is as long as a file keeps a text.
+    WorksheetFileRecord r = BuildWorksheetRecord(w->host(), w->WS());
+    for (ElementRecord& e : *r.elements)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+            e.caption = QString(65535, QLatin1Char('q'));
+    const QString file = path(QStringLiteral("long.tvw"));
+    writeAll(file, writeWorksheetFileRecord(r));
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("header and footer texts"))) << messages[0].toStdString();
+    EXPECT_EQ(opened->lblHdrFtr(5)->caption(), QString(kMaxHeaderTextLength, QLatin1Char('q')));
+    const clsPage& page = opened->WS().Page();
+    // The questions start below the taller header, in the page's upper half.
+    EXPECT_GT(page.sngWrkSpcTop, w->WS().Page().sngWrkSpcTop + 10);
+    EXPECT_LT(page.sngWrkSpcTop, page.sngPaperHeight / 2);
+    App().CurrentWorksheetForm = opened;
+    ASSERT_TRUE(SaveWorksheet());
+    for (const ElementRecord& e : *readWorksheetFileRecord(readAll(file)).record.elements)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+            EXPECT_EQ(e.caption, opened->lblHdrFtr(5)->caption());
 }
 
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
