@@ -293,8 +293,14 @@ std::vector<ItemRow> ShoppingListEditor::itemRows() const
 
 void ShoppingListEditor::markRow(int row)
 {
-    if (m_list != ShoppingList::Items || row < 1 || row >= fg()->rows())
+    if (row < 1 || row >= fg()->rows())
         return;
+    if (m_list == ShoppingList::Names) {
+        const VbColor color = HasPrintableName({fg()->textMatrix(row, 1), fg()->textMatrix(row, 2)}) ? -1 : kMarkColor;
+        for (int col : {1, 2})
+            fg()->setCellForeColor(row, col, color);
+        return;
+    }
     for (int col : {kSingularColumn, kPluralColumn})
         fg()->setCellForeColor(row, col, fg()->textMatrix(row, col).size() > kMaxItemNameLength ? kMarkColor : -1);
     for (int col : {kLowColumn, kHighColumn})
@@ -348,8 +354,22 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
         if (!told.isEmpty())
             MsgBox(told.join(QStringLiteral("\n\n")), vbInformation);
     } else {
-        for (const NameRow& row : ReadNameList(path, &read))
+        std::vector<int> noText;
+        for (const NameRow& row : ReadNameList(path, &read)) {
             fg()->addItem({QString(), row.name, row.gender});
+            markRow(fg()->rows() - 1);
+            if (!HasPrintableName(row))
+                noText.push_back(fg()->rows() - 1);
+        }
+        if (!noText.empty())
+            MsgBox(noText.size() == 1
+                       ? QStringLiteral("The name of %1 is not printable text: worksheets leave it out until it is "
+                                        "corrected.")
+                             .arg(LineNumbersText(noText))
+                       : QStringLiteral("The names of %1 are not printable text: worksheets leave them out until they "
+                                        "are corrected.")
+                             .arg(LineNumbersText(noText)),
+                   vbInformation);
     }
     return read;
 }

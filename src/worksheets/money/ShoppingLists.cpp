@@ -1,5 +1,7 @@
 #include "worksheets/money/ShoppingLists.h"
 
+#include <algorithm>
+
 #include "app/MainCommands.h"
 #include "lib/Strings.h"
 #include "lib/Win1252.h"
@@ -58,6 +60,17 @@ std::optional<long long> PriceCents(const QString& text)
     const QString digits = GetDigitsOnly(text);
     if (digits.isEmpty() || digits.size() > 9)
         return std::nullopt;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype first = std::find_if(text.begin(), text.end(), isDigit) - text.begin();
+    const qsizetype last = text.size() - 1 - (std::find_if(text.rbegin(), text.rend(), isDigit) - text.rbegin());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool between = i > first && i < last;
+        const bool fits = isDigit(c) || c == u'.' || c == u',' || c.isSpace() ||
+                          (between ? c == u'\'' : c.isLetter() || c.category() == QChar::Symbol_Currency);
+        if (!fits)
+            return std::nullopt;
+    }
     return digits.toLongLong();
 }
 
@@ -80,7 +93,13 @@ QString NameOnPage(const QString& name, int most)
         cut.truncate(blank);
     while (cut.endsWith(QLatin1Char(' ')))
         cut.chop(1);
-    return cut + QChar(0x2026);
+    return cut + kEllipsis;
+}
+
+bool HasPrintableName(const NameRow& row)
+{
+    const QString text = row.name + row.gender;
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool HasLongName(const ItemRow& row)

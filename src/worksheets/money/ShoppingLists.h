@@ -32,7 +32,9 @@ QString CleanListCell(const QString& text);
 
 // Cents from a price text: its digits as a whole number (*$1.25* is 125, *1.5* is 15). A
 // text with no digit, or with more than a price holds (nine: $9,999,999.99), is no amount
-// of money.
+// of money; nor is one with anything but the point and the grouping of a locale (",", ".",
+// "'", blanks) between its figures, or anything but those and a currency's sign or letters
+// around them: "-5" and "1e308" are no prices.
 std::optional<long long> PriceCents(const QString& text);
 // A number of cents as the locale's currency text with exactly two decimals: $1.25.
 QString PriceText(long long cents);
@@ -47,11 +49,15 @@ bool HasMoneyPrices(const ItemRow& row);
 // person's name (the name box's limit). A longer name in a list file is cut to what fits,
 // at a word break where there is one, and ends in an ellipsis; the item-list editor says
 // which names are longer.
+inline constexpr QChar kEllipsis = u'\u2026';  // the end of a shortened name
 inline constexpr int kMaxItemNameLength = 50;
 inline constexpr int kMaxPersonNameLength = 30;
 QString NameOnPage(const QString& name, int most);
 // Whether the row's singular or plural is longer than an item name may be.
 bool HasLongName(const ItemRow& row);
+// Whether the name and the gender of a name row are printable text: no control character
+// (a list of random bytes has them). A row that is not is never drawn.
+bool HasPrintableName(const NameRow& row);
 
 // The texts the item file writes for a checked and an unchecked use mark; an empty or any
 // other field reads as unchecked.

@@ -66,8 +66,9 @@ ShoppingDraw DrawShoppingProblem(int id, const std::vector<PricedItem>& box, con
 QString ShoppingProblemText(const ShoppingDraw& draw, const std::vector<PricedItem>& box, const QString& person);
 
 // Names shortened for a page with little room: a name longer than `length` keeps its first
-// and its last characters around an ellipsis; where two different names would then read
-// alike, both keep more, so that each shortened name still tells its item.
+// and its last characters around an ellipsis (a name that ends in the ellipsis of an earlier
+// cut keeps its first characters and that ellipsis); where two different names would then
+// read alike, both keep more, so that each shortened name still tells its item.
 std::vector<QString> ShortenedNames(const std::vector<QString>& names, int length);
 
 // An amount in the locale's currency form with exactly two decimals (halves of a cent
