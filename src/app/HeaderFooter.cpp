@@ -184,6 +184,21 @@ const QImage& AnswerKeyPicture()
     return picture;
 }
 
+void SetQuestionAreaAcross(clsPage& pg)
+{
+    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
+    pg.sngWrkSpcLeft = pg.sngLMargin;
+    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+}
+
+void SetQuestionAreaFrom(clsPage& pg, double top)
+{
+    pg.sngWrkSpcTop = static_cast<Single>(top);
+    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
+    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
+    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+}
+
 void SetupForm(WorksheetPage& page)
 {
     AppState& app = App();
@@ -273,10 +288,7 @@ void SetupForm(WorksheetPage& page)
         page.showFontToolbar();
 
     traceSetupStep(9);
-    // The question area across.
-    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
-    pg.sngWrkSpcLeft = pg.sngLMargin;
-    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+    SetQuestionAreaAcross(pg);
 
     traceSetupStep(10);
     // The answer-key marks: one at the top right of the question area, one over the
@@ -306,6 +318,11 @@ void SetupForm(WorksheetPage& page)
 }
 
 // ---- Header and footer --------------------------------------------------------------------
+
+QString HeaderTextLimitText()
+{
+    return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
+}
 
 QString HeaderDateText()
 {
@@ -529,10 +546,7 @@ void SetupWorksheetHeader(WorksheetPage& page)
     double areaTop = e6 + kAreaBelowHeader;
     if (pictureShown)
         areaTop = std::max(areaTop, c->top() + c->height() + kAreaBelowHeader);
-    pg.sngWrkSpcTop = static_cast<Single>(areaTop);
-    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
-    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
-    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+    SetQuestionAreaFrom(pg, areaTop);
 
     for (int i : {5, 6})
         if (l[i])

@@ -8,6 +8,8 @@
 #include "app/MainCommands.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
@@ -660,6 +662,44 @@ TEST_F(HeaderFooterDialogTest, CaptionsWithLineBreaksKeepTheirText)
     d.cmdOK->click();
     EXPECT_EQ(f->WS().HdrFtr().Labels(6).strCaption, edited);
     EXPECT_EQ(f->lblHdrFtr(6)->lines().size(), 2u);
+}
+
+// A header text takes no more than a header text holds, typed or pasted, and says so once an
+// edit; the worksheet then shows, and its file keeps, exactly what the editor shows.
+TEST_F(HeaderFooterDialogTest, LongTextsStopAtWhatAHeaderTextHoldsAndSaySo)
+{
+    WorksheetForm* f = openKnownWorksheet();
+    frmHeaderFooter d(f);
+    d.show();
+    d.lblHdrFtr_Click(5);
+    const QString riddle = d.txtEdit->toPlainText();
+    d.txtEdit->moveCursor(QTextCursor::Start);
+    d.txtEdit->insertPlainText(QString(100000, QLatin1Char('q')));  // as a paste at the start
+    const QString kept = d.lblHdrFtr(5)->caption();
+    EXPECT_EQ(kept.size(), kMaxHeaderTextLength);
+    EXPECT_TRUE(kept.endsWith(riddle));  // what stood there stays; the paste takes the room left
+    EXPECT_EQ(d.txtEdit->toPlainText(), kept);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("A header or footer text holds at most 500 characters."));
+    EXPECT_EQ(d.editedLabel(d.txtEdit), 5);  // still editing
+    // Typing on at the limit adds nothing, and is not told again in the same edit.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(d.txtEdit, &key);
+    EXPECT_EQ(d.lblHdrFtr(5)->caption(), kept);
+    EXPECT_EQ(boxes.size(), 1u);
+    // A footer field as well.
+    d.lblHdrFtr_Click(9);
+    typeInto(d.txtEdit2, QString(600, QLatin1Char('s')));
+    EXPECT_EQ(d.lblHdrFtr(9)->caption().size(), kMaxHeaderTextLength);
+    EXPECT_EQ(boxes.size(), 2u);
+
+    d.cmdOK->click();
+    EXPECT_EQ(f->lblHdrFtr(5)->caption(), kept);
+    EXPECT_EQ(f->WS().HdrFtr().Labels(5).strCaption, kept);
+    const WorksheetFileRecord saved = readWorksheetFileRecord(WorksheetRecordBytes(f->host(), f->WS())).record;
+    for (const ElementRecord& e : *saved.elements)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+            EXPECT_EQ(e.caption, kept);
 }
 
 // ---- Date, riddle and quotation --------------------------------------------------------------
