@@ -187,6 +187,21 @@ const QImage& AnswerKeyPicture()
     return picture;
 }
 
+void SetQuestionAreaAcross(clsPage& pg)
+{
+    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
+    pg.sngWrkSpcLeft = pg.sngLMargin;
+    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+}
+
+void SetQuestionAreaFrom(clsPage& pg, double top)
+{
+    pg.sngWrkSpcTop = static_cast<Single>(top);
+    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
+    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
+    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+}
+
 void SetupForm(WorksheetPage& page)
 {
     AppState& app = App();
@@ -276,10 +291,7 @@ void SetupForm(WorksheetPage& page)
         page.showFontToolbar();
 
     traceSetupStep(9);
-    // The question area across.
-    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
-    pg.sngWrkSpcLeft = pg.sngLMargin;
-    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+    SetQuestionAreaAcross(pg);
 
     traceSetupStep(10);
     // The answer-key marks: one at the top right of the question area, one over the
@@ -309,6 +321,11 @@ void SetupForm(WorksheetPage& page)
 }
 
 // ---- Header and footer --------------------------------------------------------------------
+
+QString HeaderTextLimitText()
+{
+    return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
+}
 
 QString HeaderDateText()
 {
@@ -414,8 +431,8 @@ void SetupPicture(WorksheetPage& page)
         bool missing = false;
         if (!p.strPath.isEmpty()) {
             // A file that is gone, or that is there but gives no picture (damaged, empty, a
-            // folder, a kind that cannot be decoded such as a metafile, far too large), gives
-            // no picture; the box then keeps its full size and the path stays.
+            // folder, a kind that cannot be decoded, far too large), gives no picture; the box
+            // then keeps its full size and the path stays. A metafile comes as a drawing.
             const PictureFileRead read = img->loadPicture(p.strPath);
             missing = !read.ok();
             if (read.status == PictureFileRead::NotFound)
@@ -557,10 +574,7 @@ void SetupWorksheetHeader(WorksheetPage& page)
     double areaTop = e6 + kAreaBelowHeader;
     if (pictureShown)
         areaTop = std::max(areaTop, c->top() + c->height() + kAreaBelowHeader);
-    pg.sngWrkSpcTop = static_cast<Single>(areaTop);
-    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
-    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
-    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+    SetQuestionAreaFrom(pg, areaTop);
 
     for (int i : {5, 6})
         if (l[i])

@@ -161,6 +161,15 @@ public:
 
     // The question-count limit of the type (0: no count box).
     virtual int maxQuestions() const { return m_maxQuestions; }
+
+    // ---- The open path ------------------------------------------------------------------
+    // The file being opened holds parts that no window of the type has: the window is not
+    // kept (the open that made it says why).
+    void RefuseOpenedFile() { m_openRefused = true; }
+    bool openRefused() const { return m_openRefused; }
+    // The type's own rules for its range boxes (those of Generate), for the boxes of a file
+    // that hold texts no box is given.
+    void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
     // Shows the in-place editor above a number label (maximum text length given).
     void ShowChangeBox(Label* label, int maxLength);
 
@@ -448,6 +457,7 @@ private:
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
     bool m_unloaded = false;
+    bool m_openRefused = false;
     // IsLoading from Form_Load to the first activation (or the window's end), cleared
     // then whatever other windows did meanwhile.
     std::optional<ScopedFlag> m_loading;

@@ -56,13 +56,14 @@ public:
     static QString NoQuestionsText();
 
 protected:
-    struct PanelSpec {
+    // What the option panels of the two types do not share.
+    struct ConversionPanel {
         int rangeMaxLength = 6;
         bool countKeyFilter = true;  // digits and Backspace only in the count box
         QString treeTip;
         std::vector<UnitTreeRow> tree;
     };
-    ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& spec, QWidget* parent);
+    ConversionForm(const WorksheetTypeInfo& type, const ConversionPanel& panel, QWidget* parent);
 
     // The type's draws for n questions with the options of the panel; empty when no kind
     // of measure has two checked units.
