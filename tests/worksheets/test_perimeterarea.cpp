@@ -582,7 +582,7 @@ TEST(PerimeterAreaWindow, FullPagesFit)
 // stand clear, at the widest options with one and with nine figures asked per row, over
 // several pages on every paper. A page whose L shape needed its numbers smaller once had
 // them in three sizes.
-TEST(PerimeterAreaWindow, EveryFiguresNumbersStandInOneSize)
+TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
 {
     for (const PaperSheet& paper : Papers()) {
         for (int perRow : {1, 9}) {
