@@ -66,10 +66,13 @@ const SoundSetting kSoundSettings[] = {
      }},
     {"font colour", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().lngColor; },
      [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
-    // A type with a count box holds 1 to its most questions; one without keeps its own count.
+    // A type with a count box holds its fewest to its most questions; one without keeps its
+    // own count.
     {"number of questions", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestions; },
      [](double v, const Limits& l) {
-         return l.type.maxQuestions > 0 ? within(v, 1, l.type.maxQuestions, 1) : within(v, 0, kLargestCount, 0);
+         const double least = std::max(l.type.leastQuestions, 0);
+         return l.type.maxQuestions > 0 ? within(v, least, l.type.maxQuestions, std::max(least, 1.0))
+                                        : within(v, 0, kLargestCount, 0);
      },
      true},
     {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestionsPerRow; },

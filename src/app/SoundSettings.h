@@ -24,6 +24,8 @@ struct TypeLimits {
     int maxQuestions = 0;
     // The canvas size a new window of the type starts with.
     float startFontSize = 8.25f;
+    // The fewest questions a page of the type holds (0 where its options can ask for none).
+    int leastQuestions = 1;
 };
 
 // What holding a file's settings to sound values did.

@@ -415,7 +415,8 @@ void ReadWorksheetSettings(WorksheetForm& form)
     // The count is held to the type's limit with the other settings below, where a count
     // the type cannot show is told.
     ApplyRecordSettings(openedRecord(), form.WS(), fontList(), App().DefaultFontName, 0);
-    const TypeLimits limits{form.maxQuestions(), GetScreenFontSize(form.typeInfo().startFontSize)};
+    const TypeLimits limits{form.maxQuestions(), GetScreenFontSize(form.typeInfo().startFontSize),
+                            form.leastQuestions()};
     const SoundSettingsResult sound = KeepSettingsSound(form.WS(), limits, App().PrintSettings);
     OpenedRepairs& repairs = openedRepairs();
     AddResetSettings(repairs.reset, sound.reset);

@@ -161,6 +161,9 @@ public:
 
     // The question-count limit of the type (0: no count box).
     virtual int maxQuestions() const { return m_maxQuestions; }
+    // The fewest questions a page of the type holds: 0 where the options can ask for none
+    // (counts per operation all 0, nothing checked to draw from) and the page stays empty.
+    virtual int leastQuestions() const { return 1; }
 
     // ---- The open path ------------------------------------------------------------------
     // The file being opened holds parts that no window of the type has: the window is not

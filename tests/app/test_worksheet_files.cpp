@@ -606,6 +606,48 @@ TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
     EXPECT_TRUE(w->failedSteps().isEmpty());
 }
 
+// A page its options leave empty (every count 0, no unit to convert) is one the program
+// saves: it opens as saved, with no word of settings reset and no new set of questions.
+TEST_F(AppWorksheetFiles, EmptyPagesTheOptionsAskForOpenAsSaved)
+{
+    struct Case {
+        const char* key;
+        std::function<void(WorksheetForm&)> empty;  // the options that ask for no question
+    };
+    const auto noCounts = [](WorksheetForm& w) {
+        for (int k = 0; k < 4; ++k)
+            w.host().get<TextBox>(QStringLiteral("txtNumQuestions"), k)->setText(QStringLiteral("0"));
+    };
+    const Case cases[] = {
+        {"BasicOperations", noCounts},
+        {"AdvancedOperations", noCounts},
+        {"FractionsMixedOps", noCounts},
+        {"USMeasure", [](WorksheetForm& w) {
+             // Pounds off: ounces alone, no kind of measure with two units.
+             TreeView* tree = w.host().get<TreeView>(QStringLiteral("tvUnits"));
+             tree->clickCheck(tree->node(3));
+             tree->releaseMouse();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+        ASSERT_TRUE(w);
+        c.empty(*w);
+        w->Generate();
+        ASSERT_EQ(w->WS().Page().intQuestions, 0);
+        const QString file = path(QStringLiteral("%1_empty.tvw").arg(QString::fromLatin1(c.key)));
+        ASSERT_TRUE(WriteWorksheetFile(*w, file));
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_EQ(opened->WS().Page().intQuestions, 0);
+        opened->close();
+        w->close();
+    }
+}
+
 // Element records that no window of the type has (the last record in use before the first,
 // past the records held, or short of them; an index past an element array) are refused as
 // other damage is: no window, the file's "could not be opened" message, and nothing the

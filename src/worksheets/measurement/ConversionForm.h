@@ -38,6 +38,8 @@ public:
     static constexpr int kElements = 50;
 
     void FinalLayout() override;
+    // A page with no kind of measure of two checked units holds no questions.
+    int leastQuestions() const override { return 0; }
 
     // The kinds of measure and units of the tree.
     UnitTree& Units() { return m_units; }
