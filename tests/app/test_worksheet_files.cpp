@@ -753,7 +753,8 @@ TEST_F(AppWorksheetFiles, LongHeaderTextsTakeWhatAHeaderHoldsAreToldAndSavedAsSh
     EXPECT_LT(page.sngWrkSpcTop, page.sngPaperHeight / 2);
     App().CurrentWorksheetForm = opened;
     ASSERT_TRUE(SaveWorksheet());
-    for (const ElementRecord& e : *readWorksheetFileRecord(readAll(file)).record.elements)
+    const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
+    for (const ElementRecord& e : *back.elements)
         if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
             EXPECT_EQ(e.caption, opened->lblHdrFtr(5)->caption());
 }
