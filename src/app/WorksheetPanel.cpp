@@ -75,7 +75,16 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText, int to
     box->setEnabled(false);
     box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
     box->move(2220, top, 420, 300);
-    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    box->onKeyPress = [](TextBox& b, int& k) {
+        DigitsOnly(k);
+        // A box of one character holding it unselected (a box that selects nothing on focus,
+        // or a click that placed the caret): a digit typed into it takes the place of the one
+        // it holds, where the box would refuse it.
+        if (k >= '0' && k <= '9' && b.maxLength() == 1 && b.text().size() >= 1 && b.selLength() == 0) {
+            b.setSelStart(0);
+            b.setSelLength(b.text().size());
+        }
+    };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())
             b->setEnabled(c.value() == vbChecked);

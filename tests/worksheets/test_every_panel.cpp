@@ -466,6 +466,49 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
     });
 }
 
+// A "Questions Per Row:" box of one figure takes the figure typed into it after a click,
+// whether it selects its text as it takes the focus or not: one that selects nothing (Ordering
+// Numbers, Comparing Numbers) puts the typed figure in the place of the one it holds.
+TEST_F(BuiltTypes, OneFigurePerRowBoxTakesTheFigureTypedAfterAClick)
+{
+    int oneFigureSelectingNothing = 0;
+    forEachBuiltWindow([&](const WorksheetTypeInfo&, WorksheetForm& form) {
+        CheckBox* chk = form.chkQuestionsPerRow();
+        TextBox* box = form.txtQuestionsPerRow();
+        if (!chk || !box || box->maxLength() != 1)
+            return;
+        {
+            const LoadingGuard loading;
+            chk->setValue(vbChecked);
+        }
+        QWidget* panel = form.picControlPanel()->widget();
+        QWidget* window = panel->window();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        bool typed = false;
+        std::set<const QTabBar*> visited;
+        visitEveryTab(panel, visited, [&] {
+            QLineEdit* edit = box->lineEdit();
+            if (typed || !edit->isVisibleTo(panel))
+                return;
+            typed = true;
+            box->setText(QStringLiteral("2"));
+            edit->clearFocus();
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+            ASSERT_TRUE(edit->hasFocus());
+            if (edit->selectedText().isEmpty())
+                ++oneFigureSelectingNothing;
+            QTest::keyClicks(edit, QStringLiteral("7"));
+            EXPECT_EQ(box->text(), QStringLiteral("7"));
+            edit->clearFocus();
+        });
+        EXPECT_TRUE(typed);
+        window->hide();
+    });
+    EXPECT_GE(oneFigureSelectingNothing, 2);
+}
+
 // Every worksheet title in the Worksheet Explorer can be read whole in the main window as it
 // opens: a title the tree cuts short shows whole when the mouse rests on it.
 TEST_F(BuiltTypes, EveryExplorerTitleReadsWhole)
