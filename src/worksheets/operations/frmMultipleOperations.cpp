@@ -485,6 +485,7 @@ void frmMultipleOperations::FinalLayout()
         if (fits)
             break;
     }
+    runStep("FinalLayout", [&] { ShowPerRowNote(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
