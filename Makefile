@@ -23,12 +23,19 @@ build: configure
 run: build
 	./$(BUILD)/tallyvale
 
+# The plain build compiles the benchmark program too, without running it, so that a change
+# that breaks it fails here; the sanitizer build has none.
+BENCH_PROGRAM ?= 1
+
 test: build
+ifeq ($(BENCH_PROGRAM),1)
+	@cmake --build $(BUILD) -j $(JOBS) --target tallyvale_bench
+endif
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 # AddressSanitizer and UndefinedBehaviorSanitizer build of every test.
 sanitize:
-	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS="-DTV_SANITIZE=ON -DTV_BENCH=OFF"
+	@$(MAKE) --no-print-directory test BUILD=build-asan BENCH_PROGRAM=0 CMAKE_FLAGS="-DTV_SANITIZE=ON -DTV_BENCH=OFF"
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tallyvale_bench

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     (void)read.record.usedElementCount();
+    (void)read.record.holdsItsElements();
     const QByteArray once = tv::writeWorksheetFileRecord(read.record, read.record.layout());
     const auto again = tv::readWorksheetFileRecord(once);
     if (!again.ok() || tv::writeWorksheetFileRecord(again.record, again.record.layout()) != once)

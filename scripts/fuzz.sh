@@ -16,6 +16,8 @@ for exe in build-fuzz/fuzz/fuzz_*; do
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "fuzz: $name, $runs runs"
-  QT_QPA_PLATFORM=offscreen "$exe" -runs="$runs" -max_len=8192 -rss_limit_mb=4096 "$work" 2>&1 | tail -n 3
+  # Leaks of the system's font library are not ours (fuzz/lsan.supp).
+  LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" QT_QPA_PLATFORM=offscreen \
+    "$exe" -runs="$runs" -max_len=8192 -rss_limit_mb=4096 "$work" 2>&1 | tail -n 3
   rm -rf "$work"
 done

@@ -3,7 +3,7 @@
 # Idempotent: packages already present are not touched. Uses sudo only when not root.
 set -euo pipefail
 pkgs=(make cmake ninja-build g++ pkg-config ccache
-      qt6-base-dev qt6-svg-dev libgl-dev
+      qt6-base-dev qt6-svg-dev libgl-dev libuemf-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 poppler-utils
       cups cups-client printer-driver-cups-pdf)

@@ -182,6 +182,7 @@ WorksheetForm* LoadNewWorksheet(const QString& key)
     };
     if (tracing && roman)
         WriteTraceLog(QStringLiteral("LoadNewWorksheet 1"));
+    const QPointer<WorksheetForm> current = App().CurrentWorksheetForm;
     int n = 0;
     guarded([&] { n = CountNewWorksheet(type->className); });
     if (tracing && roman)
@@ -194,6 +195,20 @@ WorksheetForm* LoadNewWorksheet(const QString& key)
     // Setting the caption is the first touch of the new window: it loads.
     guarded([&] { form->setWindowTitle(type->title + QLatin1Char(' ') + QString::number(n)); });
     guarded([&] { form->Form_Load(); });
+    if (form->openRefused()) {
+        // The file holds parts no window of the type has: the window goes before it shows,
+        // storing nothing, and the next window of the type takes its number.
+        App().CurrentWorksheetForm = current;
+        SetWorksheetInstance(type->className, n, nullptr);
+        if (WorksheetCount(type->className) == n) {
+            --App().WorksheetCount[type->className];
+            App().WorksheetInstances[type->className].resize(static_cast<size_t>(n));
+        }
+        delete form;
+        if (menu)
+            menu->tmrHideToolbar_Timer();
+        return nullptr;
+    }
     if (tracing && roman)
         WriteTraceLog(QStringLiteral("LoadNewWorksheet 3"));
     guarded([&] {

@@ -8,6 +8,7 @@
 #include "app/Utilities.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
@@ -37,6 +38,8 @@ constexpr double kScoreFromRight = 36;
 constexpr double kRuleBeforeKey = 6;
 // Room left between the lowest ink of a header row and the pen of the rule under it.
 constexpr double kRuleInkGap = 0.75;
+// Room left between the two fields of a header row.
+constexpr double kFieldGap = 6;
 
 // The step labels of the page set-up in the trace log.
 void traceSetupStep(int step)
@@ -184,6 +187,21 @@ const QImage& AnswerKeyPicture()
     return picture;
 }
 
+void SetQuestionAreaAcross(clsPage& pg)
+{
+    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
+    pg.sngWrkSpcLeft = pg.sngLMargin;
+    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+}
+
+void SetQuestionAreaFrom(clsPage& pg, double top)
+{
+    pg.sngWrkSpcTop = static_cast<Single>(top);
+    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
+    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
+    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+}
+
 void SetupForm(WorksheetPage& page)
 {
     AppState& app = App();
@@ -273,10 +291,7 @@ void SetupForm(WorksheetPage& page)
         page.showFontToolbar();
 
     traceSetupStep(9);
-    // The question area across.
-    pg.sngWrkSpcWidth = pg.sngPaperWidth - pg.sngLMargin - pg.sngRMargin;
-    pg.sngWrkSpcLeft = pg.sngLMargin;
-    pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
+    SetQuestionAreaAcross(pg);
 
     traceSetupStep(10);
     // The answer-key marks: one at the top right of the question area, one over the
@@ -306,6 +321,11 @@ void SetupForm(WorksheetPage& page)
 }
 
 // ---- Header and footer --------------------------------------------------------------------
+
+QString HeaderTextLimitText()
+{
+    return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
+}
 
 QString HeaderDateText()
 {
@@ -411,8 +431,8 @@ void SetupPicture(WorksheetPage& page)
         bool missing = false;
         if (!p.strPath.isEmpty()) {
             // A file that is gone, or that is there but gives no picture (damaged, empty, a
-            // folder, a kind that cannot be decoded such as a metafile, far too large), gives
-            // no picture; the box then keeps its full size and the path stays.
+            // folder, a kind that cannot be decoded, far too large), gives no picture; the box
+            // then keeps its full size and the path stays. A metafile comes as a drawing.
             const PictureFileRead read = img->loadPicture(p.strPath);
             missing = !read.ok();
             if (read.status == PictureFileRead::NotFound)
@@ -469,6 +489,31 @@ void SetupWorksheetHeader(WorksheetPage& page)
         l[i] = page.lblHdrFtr(i);
     Line* rule[3] = {page.linHdrFtr(0), page.linHdrFtr(1), page.linHdrFtr(2)};
 
+    // The two fields of a row keep apart: the right one a gap after the left one's end where
+    // a long left field reaches past the right one's column, as far as the row's end (short of
+    // the answer-key mark when no picture shows) lets it; a row too narrow for both at their
+    // sizes takes them smaller. Each starts from its own size, so a wider row gives it back.
+    const double rowEnd = ruleTo - (pictureShown ? 0 : kAnswerKeySize + kRuleBeforeKey);
+    auto fieldsApart = [&](int a, int b) {
+        Label* left = l[a];
+        Label* right = l[b];
+        if (!shown(left) || !shown(right))
+            return rightX;
+        const double sa = page.WS.HdrFtr().Labels(a).sngFontSize, sb = page.WS.HdrFtr().Labels(b).sngFontSize;
+        const std::vector<double> sizes = FittingFontSizes(std::max(sa, sb));
+        double x = rightX;
+        for (double size : sizes) {
+            left->setFontSize(std::min(sa, size));
+            right->setFontSize(std::min(sb, size));
+            x = std::max(rightX, leftX + left->width() + kFieldGap);
+            if (x + right->width() <= rowEnd)
+                break;
+        }
+        return x;
+    };
+    const double rightX1 = fieldsApart(0, 1);
+    const double rightX2 = fieldsApart(2, 3);
+
     // The riddle and the instructions wrap to their column before the rows are measured,
     // so that the rows below them (and the question area) make room for every line.
     for (int i : {5, 6})
@@ -507,12 +552,12 @@ void SetupWorksheetHeader(WorksheetPage& page)
     if (l[0])
         l[0]->move(leftX, r1);
     if (l[1])
-        l[1]->move(rightX, r1);
+        l[1]->move(rightX1, r1);
     setHorizontal(rule[0], ruleFrom, ruleTo, row1.rule);
     if (l[2])
         l[2]->move(leftX, r2);
     if (l[3])
-        l[3]->move(rightX, r2);
+        l[3]->move(rightX2, r2);
     setHorizontal(rule[1], ruleFrom, ruleTo, row2.rule);
     if (l[4])
         l[4]->move(leftX, r3);
@@ -529,10 +574,7 @@ void SetupWorksheetHeader(WorksheetPage& page)
     double areaTop = e6 + kAreaBelowHeader;
     if (pictureShown)
         areaTop = std::max(areaTop, c->top() + c->height() + kAreaBelowHeader);
-    pg.sngWrkSpcTop = static_cast<Single>(areaTop);
-    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
-    pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
-    pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
+    SetQuestionAreaFrom(pg, areaTop);
 
     for (int i : {5, 6})
         if (l[i])

@@ -32,6 +32,14 @@ inline constexpr double kHeaderPictureWidth = 95.25;
 inline constexpr double kHeaderPictureHeight = 64.5;
 inline constexpr double kAnswerKeySize = 27;
 
+// The most characters of a header or footer text, a riddle or quotation with them: far fewer
+// than a worksheet file keeps of a text (65,535), and as many as leave a page room for its
+// questions at the header's usual sizes. The editors and the settings take no more, so that a
+// page shows what its file keeps.
+inline constexpr int kMaxHeaderTextLength = 500;
+// The sentence that tells the teacher so.
+QString HeaderTextLimitText();
+
 // The elements of a worksheet window that the page routines set up, as the window bound
 // them: the option panel's pieces (each may be missing), the page with its header and
 // footer labels and rules, the header picture in its box, and the answer-key marks (made by
@@ -83,6 +91,12 @@ PaperGeometry GeometryForPaper(int paperSize);
 
 // The answer-key mark (drawn once, kept for the run).
 const QImage& AnswerKeyPicture();
+
+// The question area across the paper between the side margins.
+void SetQuestionAreaAcross(clsPage& pg);
+// The question area from `top` down to 24 above the bottom margin, with its middles (the
+// area across as it stands).
+void SetQuestionAreaFrom(clsPage& pg, double top);
 
 // Gives the window its page: paper and margins from the printing defaults (unless a file is
 // being opened), window, panel and canvas sizes, toolbar and count box, the header and

@@ -91,7 +91,10 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
     second->setTop(first->top() + first->height() - 0.75);
     sign->setTop(second->top());
 
-    const double ruleY = second->top() + second->height();
+    // The rule and the answer line stand under the figures above them, a point of paper
+    // clear of them in small print too.
+    const double ruleY = rule ? RuleBelowText(second->top() + second->height(), *second, *rule)
+                              : second->top() + second->height();
     const double ruleX1 = sign->left() - 0.75;
     const double ruleX2 = rightOf(second) + 0.75;
     if (rule)
@@ -100,7 +103,7 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
         answer->setTop(ruleY + 0.75);
         answer->setLeft(rightOf(first) - answer->width());
         if (answerLine) {
-            const double ly = answer->top() + answer->height();
+            const double ly = RuleBelowText(answer->top() + answer->height(), *answer, *answerLine);
             answerLine->setPoints(ruleX1 - 1.5, ly, ruleX2 + 1.5, ly);
         }
     }
@@ -125,7 +128,7 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
     equals->setLeft(rightOf(second) + g);
     answer->setLeft(rightOf(equals) + g);
     if (answerLine && perRow != 0) {
-        const double ly = answer->top() + answer->height() - 0.75;
+        const double ly = RuleBelowText(answer->top() + answer->height() - 0.75, *answer, *answerLine);
         // A long answer (many decimals, money) in a narrow cell keeps its whole line under it.
         answerLine->setPoints(answer->left(), ly, std::max(x + width / perRow - 18, rightOf(answer)), ly);
     }

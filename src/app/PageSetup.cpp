@@ -80,8 +80,17 @@ void SetupHdrFtr(WorksheetForm& form)
 
 void SetupPicture(WorksheetForm& form)
 {
+    // A window that is not kept says nothing of its picture.
+    if (form.openRefused())
+        return;
     WorksheetPage page = pageOf(form);
     SetupPicture(page);
+}
+
+void SetupWorksheetHeader(WorksheetForm& form)
+{
+    WorksheetPage page = pageOf(form);
+    SetupWorksheetHeader(page);
 }
 
 void ApplyFontSettings(WorksheetForm& form) { ApplyFontSettings(pageOf(form)); }

@@ -22,8 +22,10 @@ void SetupForm(WorksheetForm& form);
 // Header and footer texts, fonts and rules, automatic riddle or quotation and date, the
 // header picture and the header/footer layout (question area top, height and middles).
 void SetupHdrFtr(WorksheetForm& form);
-// The header picture from WS.HdrFtr.Picture.
+// The header picture from WS.HdrFtr.Picture (not for a window whose file was refused).
 void SetupPicture(WorksheetForm& form);
+// The header rows stacked again and the question area worked out from them.
+void SetupWorksheetHeader(WorksheetForm& form);
 // The question font, colours and lines applied to the page elements (header and footer
 // elements are left alone).
 void ApplyFontSettings(WorksheetForm& form);

@@ -143,7 +143,8 @@ struct QuestionBlockParts {
 QuestionBlockParts questionBlockOf(WorksheetForm& form, const PictureBox* page, bool asPrinted = false)
 {
     const clsPage& p = form.WS().Page();
-    const std::vector<ElementArray<>> answers = form.AnswerArrays();
+    // What Answers may show counts in the block, shown or not, as the fitting counts it.
+    const std::vector<ElementArray<>> answers = form.FitAnswerArrays();
     // The page's own elements keep their places.
     const std::vector<ElementArray<>>& apart = form.PageOwnArrays();
     QuestionBlockParts parts;

@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "app/AppState.h"
+#include "app/Copyright.h"
 #include "lib/FileDisk.h"
 #include "lib/runtime/Conversions.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/Fonts.h"
 
 namespace tv {
@@ -392,6 +394,14 @@ void QueryRegistrySettings()
     const OptionSettingsRecord od;
     o.Cascade = RegistryToBool(read(options, "Cascade"), od.Cascade);
     o.CopyrightText = RegistryToText(read(options, "CR"), QString::fromUtf8(kDefaultCopyrightText));
+    // The notice holds what its dialog takes; a longer one in the store keeps its start.
+    if (o.CopyrightText.size() > kCopyrightMaxLength) {
+        o.CopyrightText.truncate(kCopyrightMaxLength);
+        MsgBox(QStringLiteral("The footer notice kept in the settings is longer than the %1 characters a notice "
+                              "holds: only its first %1 characters are used.")
+                   .arg(kCopyrightMaxLength),
+               vbInformation);
+    }
     o.ShowTips = RegistryToBool(read(options, "ShowTips"), od.ShowTips);
     o.AlternateChrs = RegistryToInt(read(options, "AlternateChrs"), od.AlternateChrs);
     o.CharSet = RegistryToText(read(options, "CharSet"), od.CharSet);

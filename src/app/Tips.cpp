@@ -39,7 +39,7 @@ const QStringList& TipTexts()
         QStringLiteral("The Polygons worksheet is a great way to introduce geometric shapes to students at all ability levels. Select only those shapes suitable for the level of student you are working with."),
         QStringLiteral("When working with a worksheet, if the font is too big or too little select a new font size from the drop down list at the top of the screen. The program will automatically remember that selection when the worksheet is closed."),
         QStringLiteral("There are a number of Riddles or Quotations that can be used on your worksheets. Or create your own using the Custom riddles and quotes. Click on the Custom button on the Riddle/Quotation tab in the header window."),
-        QStringLiteral("You can use clip art from other programs or compilations for the math worksheets as long as they have one of the following extensions: .png, .svg, .gif, .jpg, .bmp."),
+        QStringLiteral("You can use clip art from other programs or compilations for the math worksheets as long as they have one of the following extensions: .wmf, .png, .svg, .gif, .jpg, .bmp."),
         QStringLiteral("Want to add a little color to your worksheets? If you have a color printer, select different colors for the text and lines of a worksheet."),
         QStringLiteral("Having problems figuring out how to create a Master Worksheet? print in color? Click on Help on the menu bar to find information on these and many other topics."),
         QStringLiteral("To quickly open worksheets you have saved recently, select File/Reopen from the menu bar. A list of recently saved worksheets appears. Just click on the one you want to reopen."),

@@ -1,9 +1,11 @@
 #include "app/WorksheetDefaults.h"
 
 #include "app/AppState.h"
+#include "app/HeaderFooter.h"
 #include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "platform/page/Fonts.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
 #include <QFileInfo>
@@ -130,13 +132,25 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     readInt(g.intLineStyle, query(general, QStringLiteral("LineStyle")), Integer(1));
     readInt(g.intLinePrintWidth, query(general, QStringLiteral("LinePrintWidth")), Integer(4));
 
+    // A text the header editor could not have given (longer than a header text holds) keeps
+    // what a header text holds, and the teacher is told.
+    bool cut = false;
     for (int i = 0; i <= 9; ++i) {
         clsHeaderFooterLabels& lab = h.Labels(i);
         lab.strCaption = DefaultHeaderCaption(i);
         if (const QVariant c = query(labels, QStringLiteral("Caption%1").arg(i)); present(c))
             lab.strCaption = c.toString();
+        if (i != 7 && lab.strCaption.size() > kMaxHeaderTextLength) {
+            lab.strCaption.truncate(kMaxHeaderTextLength);
+            cut = true;
+        }
     }
     h.Labels(7).strCaption = App().OptionSettings.CopyrightText;
+    if (cut)
+        MsgBox(HeaderTextLimitText() + QStringLiteral(" A header text kept in the settings for this kind of worksheet "
+                                                      "is longer: only its first %1 characters are used.")
+                                           .arg(kMaxHeaderTextLength),
+               vbInformation);
     for (int i = 0; i <= 9; ++i)
         readBool(h.Labels(i).blnVisible, query(labels, QStringLiteral("Visible%1").arg(i)), DefaultHeaderVisible(i));
     for (int i = 0; i <= 9; ++i) {

@@ -83,6 +83,11 @@ bool FileValue::toBoolean() const
 
 QString FileValue::toString() const { return type == String ? text : QString(); }
 
+bool WorksheetFileRecord::holdsItsElements() const
+{
+    return elements && lastElement >= 0 && lastElement == qint64(elements->size()) - 2;
+}
+
 int WorksheetFileRecord::usedElementCount() const
 {
     const int held = elements ? static_cast<int>(elements->size()) : 0;
@@ -431,6 +436,8 @@ QString worksheetFileErrorText(WorksheetFileError error)
         return QStringLiteral("The file holds a setting of a kind that worksheet files never contain; it may be damaged or may not be a worksheet file.");
     case WorksheetFileError::BadArray:
         return QStringLiteral("The file holds a list that no worksheet file contains; it may be damaged or may not be a worksheet file.");
+    case WorksheetFileError::BadElements:
+        return QStringLiteral("The parts of the worksheet in the file do not match the number the file gives for them; it may be damaged or may not be a worksheet file.");
     }
     return QString();
 }

@@ -146,6 +146,10 @@ struct WorksheetFileRecord {
     // Number of element records in use: lastElement + 1, but never more than the records
     // the file holds.
     int usedElementCount() const;
+    // True when the element records are those of a window, 0 to lastElement, and the one spare
+    // record after them, as every worksheet file holds them (a file with other records would
+    // restore its window in part).
+    bool holdsItsElements() const;
 
     friend bool operator==(const WorksheetFileRecord&, const WorksheetFileRecord&) = default;
 };
@@ -187,6 +191,7 @@ enum class WorksheetFileError {
     Truncated,         // ends before the record is complete
     UnknownValueType,  // a value with a type code the format does not have
     BadArray,          // an array header that no worksheet file has (dimensions, bounds, counts)
+    BadElements,       // element records other than a window's and the one spare (holdsItsElements)
 };
 
 struct WorksheetFileReadResult {

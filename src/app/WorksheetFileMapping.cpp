@@ -399,7 +399,24 @@ void restoreFontSize(TextElement& t, float size)
 
 }  // namespace
 
-void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page)
+int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost& host)
+{
+    int outside = 0;
+    const int used = record.usedElementCount();
+    for (int k = 0; k < used; ++k) {
+        const ElementRecord& r = (*record.elements)[std::size_t(k)];
+        const ElementSlot* slot = host.slot(r.name);
+        if (!slot || slot->at(r.index))
+            continue;
+        const std::vector<int> loaded = slot->loadedIndexes();
+        if (!loaded.empty() && slot->at(loaded.front())->inArray())
+            ++outside;
+    }
+    return outside;
+}
+
+void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page,
+                           std::vector<RestoredTextBox>* boxes)
 {
     const int used = record.usedElementCount();
     for (int k = 0; k < used; ++k) {
@@ -409,8 +426,11 @@ void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host,
             continue;
         const QString& kind = r.typeName;
         if (kind == QLatin1String("TextBox")) {
-            if (auto* t = dynamic_cast<TextBox*>(e))
+            if (auto* t = dynamic_cast<TextBox*>(e)) {
+                if (boxes)
+                    boxes->push_back({t, r.text, t->text(), t->takesTyped(r.text)});
                 t->setText(r.text);
+            }
         } else if (kind == QLatin1String("CheckBox")) {
             if (auto* c = dynamic_cast<CheckBox*>(e); c && r.checkValue >= vbUnchecked && r.checkValue <= vbGrayed)
                 c->setValue(r.checkValue);

@@ -9,11 +9,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tv {
 
 class Element;
 class ElementHost;
+class TextBox;
 class clsWorkSheetSettings;
 
 // The texts of the informational slots 4 to 8 (nothing reads them back).
@@ -48,11 +50,25 @@ QByteArray WorksheetRecordBytes(const ElementHost& host, clsWorkSheetSettings& w
 void ApplyRecordSettings(const WorksheetFileRecord& record, clsWorkSheetSettings& ws, const QStringList& fontList,
                          const QString& defaultFontName, int maxQuestions);
 
+// A text box of the options as a file restored it: the text the file holds, the text the
+// box had before (the type's own), and whether typing could have given the file's text.
+struct RestoredTextBox {
+    TextBox* box = nullptr;
+    QString fileText;
+    QString ownText;
+    bool typable = true;
+};
+
 // The option controls (elements of arrays that do not sit directly on the page): text,
 // check and option values, list, tree and grid states. An option button group whose
 // records select none of its buttons keeps the button it had, so that every group keeps
-// one button selected.
-void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page);
+// one button selected. The text boxes restored are listed in `boxes` when it is given.
+void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page,
+                           std::vector<RestoredTextBox>* boxes = nullptr);
+
+// The element records in use that name an element array of the window at an index the
+// array does not hold: no window of the type writes them.
+int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost& host);
 
 // The page elements (elements of arrays whose container is the page): captions, texts,
 // positions, sizes, visibility, tags, fonts and colours by kind. A value no element could

@@ -2,18 +2,23 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/HeaderFooter.h"
+#include "app/PageSetup.h"
 #include "app/Settings.h"
+#include "app/SoundSettings.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
 #include "lib/Registry.h"
 #include "lib/Version.h"
+#include "platform/controls/Controls.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/page/Fonts.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +34,20 @@ WorksheetFileRecord& openedRecord()
 {
     static WorksheetFileRecord record;
     return record;
+}
+
+// What the open path of the file opened last had to set right.
+struct OpenedRepairs {
+    QStringList reset;          // settings reset, as the teacher knows them
+    bool newQuestions = false;  // the questions cannot be shown as saved
+    bool questionArea = false;  // the question area is worked out again from the header
+    bool refused = false;       // the file holds parts no window of its type has
+};
+
+OpenedRepairs& openedRepairs()
+{
+    static OpenedRepairs repairs;
+    return repairs;
 }
 
 RecentFilesMenuHook& menuHook()
@@ -76,6 +95,20 @@ void tellOpenFailed(const QString& path, const QString& why)
 {
     MsgBox(QStringLiteral("The file \"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), why),
            vbExclamation, programTitle());
+}
+
+// One message for every setting of an opened file that was set right.
+void tellSettingsReset(const QString& path, const QStringList& settings, bool newQuestions)
+{
+    QString text = QStringLiteral("Some settings in the file \"%1\" were not ones this program saves, and were "
+                                  "reset:\n")
+                       .arg(QDir::toNativeSeparators(path));
+    for (const QString& setting : settings)
+        text += QStringLiteral("\n    ") + setting;
+    if (newQuestions)
+        text += QStringLiteral("\n\nThe questions saved with them could not be shown as saved, so a new set was made.");
+    text += QStringLiteral("\n\nThe file stays as it is until the worksheet is saved.");
+    MsgBox(text, vbInformation, programTitle());
 }
 
 }  // namespace
@@ -262,7 +295,11 @@ RecentFilesMenuHook setRecentFilesMenuHook(RecentFilesMenuHook hook)
 
 const WorksheetFileRecord& OpenedWorksheetRecord() { return openedRecord(); }
 
-void SetOpenedWorksheetRecord(WorksheetFileRecord record) { openedRecord() = std::move(record); }
+void SetOpenedWorksheetRecord(WorksheetFileRecord record)
+{
+    openedRecord() = std::move(record);
+    openedRepairs() = {};
+}
 
 WorksheetForm* OpenWorksheet()
 {
@@ -314,6 +351,10 @@ WorksheetForm* OpenWorksheetFile(const QString& path)
         tellOpenFailed(path, worksheetFileErrorText(read.error));
         return nullptr;
     }
+    if (!read.record.holdsItsElements()) {
+        tellOpenFailed(path, worksheetFileErrorText(WorksheetFileError::BadElements));
+        return nullptr;
+    }
     if (!Catalogue::findByKey(read.record.worksheetKey)) {
         tellOpenFailed(path, QStringLiteral("It is not a worksheet of any type that this program makes."));
         return nullptr;
@@ -330,6 +371,19 @@ WorksheetForm* OpenWorksheetFile(const QString& path)
             form->WS().General().strWSPath = path;
         }
     }
+    if (!form) {
+        // A window of the type was made and not kept: the file holds parts that do not fit it.
+        if (const WorksheetTypeInfo* type = Catalogue::findByKey(read.record.worksheetKey);
+            type && openedRepairs().refused)
+            tellOpenFailed(path, QStringLiteral("It holds parts that no %1 worksheet has; it may be damaged.")
+                                     .arg(type->title));
+        return nullptr;
+    }
+    const OpenedRepairs& repairs = openedRepairs();
+    if (repairs.newQuestions)
+        form->Generate();
+    if (!repairs.reset.isEmpty())
+        tellSettingsReset(path, repairs.reset, repairs.newQuestions);
     return form;
 }
 
@@ -358,18 +412,77 @@ FreeSpaceProbe setFreeSpaceProbe(FreeSpaceProbe probe)
 
 void ReadWorksheetSettings(WorksheetForm& form)
 {
-    ApplyRecordSettings(openedRecord(), form.WS(), fontList(), App().DefaultFontName, form.maxQuestions());
+    // The count is held to the type's limit with the other settings below, where a count
+    // the type cannot show is told.
+    ApplyRecordSettings(openedRecord(), form.WS(), fontList(), App().DefaultFontName, 0);
+    const TypeLimits limits{form.maxQuestions(), GetScreenFontSize(form.typeInfo().startFontSize),
+                            form.leastQuestions()};
+    const SoundSettingsResult sound = KeepSettingsSound(form.WS(), limits, App().PrintSettings);
+    OpenedRepairs& repairs = openedRepairs();
+    AddResetSettings(repairs.reset, sound.reset);
+    repairs.newQuestions = repairs.newQuestions || sound.countReset;
+    repairs.questionArea = repairs.questionArea || sound.questionAreaReset;
 }
+
+namespace {
+
+// The name of an option box as the teacher knows it: its tip, or what it is for.
+QString boxSetting(const TextBox& box)
+{
+    QString tip = box.toolTipText().trimmed();
+    if (tip.endsWith(QLatin1Char('.')))
+        tip.chop(1);
+    return tip.isEmpty() ? QStringLiteral("a number of the options") : tip;
+}
+
+}  // namespace
 
 void RestoreOptionControls(WorksheetForm& form)
 {
-    RestoreOptionElements(openedRecord(), form.host(), form.picWorksheet());
+    std::vector<RestoredTextBox> boxes;
+    RestoreOptionElements(openedRecord(), form.host(), form.picWorksheet(), &boxes);
+    // A box text that typing never gives (letters in a number box, more characters than the
+    // box takes) goes through the type's own rules for its ranges, as Generate would take it;
+    // what those leave untypable takes the type's own text.
+    const bool untypable = std::any_of(boxes.begin(), boxes.end(), [](const RestoredTextBox& b) { return !b.typable; });
+    if (untypable) {
+        form.ValidateOpenedRanges();
+        for (const RestoredTextBox& b : boxes)
+            if (!b.typable && !b.box->takesTyped(b.box->text()))
+                b.box->setText(b.ownText);
+    }
+    // Whatever a box holds now other than the file's text was reset (a count box also keeps
+    // itself within its limit).
+    QStringList reset;
+    for (const RestoredTextBox& b : boxes)
+        if (b.box->text() != b.fileText)
+            reset << boxSetting(*b.box);
+    AddResetSettings(openedRepairs().reset, reset);
 }
 
 void RestoreWorksheetControls(WorksheetForm& form)
 {
+    // A file whose parts do not fit the window's type is not restored: the window is not kept.
+    if (RecordsOutsideTheArrays(openedRecord(), form.host()) > 0) {
+        openedRepairs().refused = true;
+        form.RefuseOpenedFile();
+        return;
+    }
     RestoreOptionControls(form);
     RestorePageElements(openedRecord(), form.host(), form.picWorksheet());
+    // A header or footer text longer than the program takes keeps what it takes; the header is
+    // then lower than the file's question area allows for.
+    for (int k = 0; k <= 9; ++k) {
+        Label* label = form.lblHdrFtr(k);
+        if (!label || label->caption().size() <= kMaxHeaderTextLength)
+            continue;
+        label->setCaption(label->caption().left(kMaxHeaderTextLength));
+        AddResetSettings(openedRepairs().reset, {QStringLiteral("header and footer texts")});
+        openedRepairs().questionArea = true;
+    }
+    // A question area that was reset comes again from the header as restored.
+    if (openedRepairs().questionArea)
+        SetupWorksheetHeader(form);
     // Files keep the pictures' names in the images' tags, never the pictures.
     BindPicturesByTag(form.host());
     for (int k = 0; k <= 9; ++k) {

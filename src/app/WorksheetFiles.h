@@ -6,7 +6,11 @@
 // Saving writes the whole record in memory first and then replaces the file in one step,
 // so a failed save leaves the previous file whole; it is reported, and the path joins the
 // recent list and becomes the window's path only when the file was written. A damaged,
-// truncated or foreign file is refused with a message before any window is made.
+// truncated or foreign file is refused with a message before any window is made; one whose
+// element records no window of its type has is refused too, its window made and not kept.
+// A setting the program never writes is reset to a value it writes on the open path (see
+// app/SoundSettings.h), and the teacher is told once which; when the number of questions
+// was one the type cannot show, the window makes a new set of questions from its options.
 
 #include "app/WorksheetFile.h"
 
@@ -64,12 +68,15 @@ void SetOpenedWorksheetRecord(WorksheetFileRecord record);
 
 // ---- The open path of a window ---------------------------------------------------------
 
-// The file's settings into the window's WS.
+// The file's settings into the window's WS, each held to the values the program writes.
 void ReadWorksheetSettings(WorksheetForm& form);
 // The option controls, then the page elements, then the header and footer label settings
-// from the restored header and footer labels; then the answers are hidden.
+// from the restored header and footer labels; then the answers are hidden. A file with
+// element records that no window of the type has restores nothing: the window is refused.
 void RestoreWorksheetControls(WorksheetForm& form);
-// The option controls alone.
+// The option controls alone. A box text that typing never gives (letters in a number box,
+// more characters than the box takes) goes through the type's rules for its ranges, else
+// the box keeps its own text; a box whose text is not the file's was reset.
 void RestoreOptionControls(WorksheetForm& form);
 
 // The fonts a file's font names are checked against (the main window's font list).

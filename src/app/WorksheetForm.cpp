@@ -300,12 +300,9 @@ void WorksheetForm::LoadWorksheet()
 
 void WorksheetForm::LoadSavedWorksheet()
 {
+    // The settings as the program writes them: a count from a file never reaches past the
+    // question elements.
     runStep("ReadWorksheetSettings", [&] { ReadWorksheetSettings(*this); });
-    // A count from a file never reaches past the question elements.
-    if (const int most = maxQuestions(); most > 0) {
-        auto& page = WS().Page();
-        page.intQuestions = static_cast<Integer>(std::clamp<int>(page.intQuestions, 0, most));
-    }
     runStep("SetupForm", [&] { SetupForm(*this); });
     runStep("LoadControls", [&] { LoadControls(); });
     runStep("LoadOpenedSettings", [&] { LoadOpenedSettings(); });

@@ -153,6 +153,8 @@ public:
     // The element arrays that Answers shows for each question (ClearAnswers hides the
     // answers among them).
     std::vector<ElementArray<>> AnswerArrays() const { return answerArrays(); }
+    // The element arrays Answers may show, that the question block counts shown or not.
+    std::vector<ElementArray<>> FitAnswerArrays() const { return fitAnswerArrays(); }
     // After a command that lays the page out again (the header and footer editor, the page
     // set-up): a page that no longer shows its answers loses the answer-key mark too. Types
     // that show their answers by colour, with no answer elements, keep their mark as it is.
@@ -160,6 +162,18 @@ public:
 
     // The question-count limit of the type (0: no count box).
     virtual int maxQuestions() const { return m_maxQuestions; }
+    // The fewest questions a page of the type holds: 0 where the options can ask for none
+    // (counts per operation all 0, nothing checked to draw from) and the page stays empty.
+    virtual int leastQuestions() const { return 1; }
+
+    // ---- The open path ------------------------------------------------------------------
+    // The file being opened holds parts that no window of the type has: the window is not
+    // kept (the open that made it says why).
+    void RefuseOpenedFile() { m_openRefused = true; }
+    bool openRefused() const { return m_openRefused; }
+    // The type's own rules for its range boxes (those of Generate), for the boxes of a file
+    // that hold texts no box is given.
+    void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
     // Shows the in-place editor above a number label (maximum text length given).
     void ShowChangeBox(Label* label, int maxLength);
 
@@ -251,6 +265,10 @@ protected:
     // other than 0).
     bool ManualQuestionsPerRow() const;
     virtual int DefaultQuestionsPerRow() { return 1; }
+    // True while the questions were drawn for the rows they stand in (an operation to a
+    // row): the page keeps the number per row they were drawn with wherever that fits, and
+    // takes no fewer to print larger.
+    virtual bool QuestionsDrawnForTheirRows() const { return false; }
     // Step 2 of the new path and step 1 of Generate: the count into WS.Page.intQuestions.
     virtual void ReadQuestionCount();
     // A click on a visible label of the page (types with the in-place editor open it here).
@@ -349,12 +367,12 @@ protected:
     //      counted).
     // A number per row the teacher set ("Questions Per Row:") is taken as it stands
     // wherever it fits at all: step 1 is tried without the circles before step 2.
-    // The number per row comes from the options, not from the numbers drawn: where the
-    // type puts its widest question (PutWidestQuestions), steps 1 to 3 run first with that
-    // question in every place, and the page's own questions then take the number per row
-    // found so, as if the teacher had asked for it (the print size is theirs). Only where
-    // they fit at no size that many to a row (a number edited on the page, wider than the
-    // options give) do they take fewer.
+    // Where it gives way, the number it gives way to comes from the options, not from the
+    // numbers drawn: where the type puts its widest question (PutWidestQuestions), steps 1
+    // to 3 run first with that question in every place, and the page's own questions then
+    // take the number per row found so (the print size is theirs). Only where they fit at no
+    // size that many to a row (a number edited on the page, wider than the options give) do
+    // they take fewer.
     // WS.Page.intQuestionsPerRow ends as the number laid out; the box keeps its text, and
     // the note beside it says where the two differ (ShowPerRowNote).
     // When nothing fits, the smallest size stays with the first number per row and the
@@ -365,8 +383,8 @@ protected:
                      const std::function<bool()>& placedFits = {});
     // The widest question the type's options can give, written into questions 1..n (the
     // captions, and the tags and visibility its placing reads) for LayoutToFit to decide the
-    // number per row from, so that the same options take as many per row on every page and
-    // when the sheet is opened again. Only elements of the arrays the type hands LayoutToFit
+    // number per row a teacher asks for from, so that the same options take as many per row
+    // on every page and when the sheet is opened again. Only elements of the arrays the type hands LayoutToFit
     // are written; LayoutToFit puts them back as they were. False where the type states no
     // widest question: the questions as drawn decide.
     virtual bool PutWidestQuestions() { return false; }
@@ -394,9 +412,9 @@ protected:
     // widest added up is written into questions 1..n.
     void PutWidestLine(const std::vector<ElementArray<Label>>& labels, const std::vector<QStringList>& questions);
     // The number per row LayoutToFit, called so, takes for the widest question the type puts
-    // (PutWidestQuestions), which the options alone decide: what a generator that sets its
-    // questions out row by row groups them by. 0 where the type states no widest question or
-    // it fits nowhere. The questions are put back as they were; their places and sizes are
+    // (PutWidestQuestions) where the teacher asks for a number, which the options alone then
+    // decide: what a generator that sets its questions out row by row groups them by. 0 where
+    // no number is asked for, the type states no widest question or it fits nowhere. The questions are put back as they were; their places and sizes are
     // the next layout's to set.
     int WidestPerRow(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
                      const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
@@ -514,6 +532,7 @@ private:
     };
     std::vector<WidestDecision> m_widestDecisions;
     bool m_unloaded = false;
+    bool m_openRefused = false;
     // IsLoading from Form_Load to the first activation (or the window's end), cleared
     // then whatever other windows did meanwhile.
     std::optional<ScopedFlag> m_loading;

@@ -439,7 +439,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
     // widest question takes. A number the teacher set is kept wherever it fits at some print
     // size; with `widen`, more to a row are tried too.
     int base = GetQuestionsPerRow();
-    bool asked = ManualQuestionsPerRow();
+    const bool asked = ManualQuestionsPerRow();
     const int most = std::min(n, 9);
     // The question elements are looked up once the questions are first placed.
     QuestionParts parts;
@@ -552,11 +552,48 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         }
         return false;
     };
-    // The number per row is the one the widest question the options give takes: the page's
-    // own questions keep it as if the teacher had asked for it, at the largest size at
-    // which they fit.
+    // A number per row the type chose gives way to fewer where the questions then print
+    // larger (more rows, wider columns): the page takes the largest size at which its
+    // questions fill the area. Each fewer per row is tried one size up from the best so far,
+    // and taken up as far as it fits.
+    auto printLarger = [&] {
+        const auto at =
+            sized.empty() ? sizes.end() : std::find(sizes.begin(), sizes.end(), sized.front()->fontSize());
+        if (asked || QuestionsDrawnForTheirRows() || at == sizes.end())
+            return;
+        std::size_t best = static_cast<std::size_t>(at - sizes.begin());
+        int bestPerRow = placedPerRow;
+        for (int q = bestPerRow - 1; q >= 1 && best > 0; --q) {
+            setSize(sizes[best - 1]);
+            if (!attempt(q))
+                continue;
+            --best;
+            bestPerRow = q;
+            while (best > 0) {
+                setSize(sizes[best - 1]);
+                if (!attempt(q))
+                    break;
+                --best;
+            }
+        }
+        if (placedPerRow != bestPerRow || sized.front()->fontSize() != sizes[best]) {
+            setSize(sizes[best]);
+            attempt(bestPerRow);
+        }
+    };
+    // The number per row decided, and the page placed so.
+    auto decide = [&] {
+        const bool fitted = trials();
+        if (fitted)
+            printLarger();
+        return fitted;
+    };
+    // A number per row the teacher asked for gives way as the widest question the options
+    // give does: the page's own questions take the number found so, at the largest size at
+    // which they fit. (A number the type chooses itself follows the questions drawn, to print
+    // them as large as they fill the area.)
     m_widestFitClear.reset();
-    if (n > 0) {
+    if (n > 0 && asked) {
         // The same options take the number per row found for them the last time: the widest
         // question is what the options are, and so is how it stands on the page.
         const clsPage& page = WS().Page();
@@ -571,7 +608,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
             runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
             if (decision.stated) {
                 m_placingWidest = true;
-                decision.fits = trials();
+                decision.fits = decide();
                 decision.perRow = placedPerRow;
                 decision.circles = circles;
                 m_placingWidest = false;
@@ -586,8 +623,6 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
             if (known->fits) {
                 m_widestFitClear = known->circles;
                 base = known->perRow;
-                asked = true;
-                widen = false;
             }
             if (widestOnly)
                 *widestOnly = known->fits ? known->perRow : 0;
@@ -597,7 +632,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         m_perRowOverride = 0;
         return false;
     }
-    bool fits = trials();
+    const bool fits = decide();
     if (!fits) {
         setSize(sizes.back());
         attempt(base, true);

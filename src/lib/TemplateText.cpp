@@ -2,17 +2,27 @@
 
 namespace tv {
 
-QStringList ParseTemplateText(const QString& text)
+std::vector<TemplateLine> ParseTemplateLines(const QString& text)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    QStringList templates;
-    for (const QString& line : t.split(QLatin1Char('\r'))) {
-        const QString cell = line.section(QLatin1Char('|'), 0, 0);
+    std::vector<TemplateLine> templates;
+    int line = 0;
+    for (const QString& row : t.split(QLatin1Char('\r'))) {
+        ++line;
+        const QString cell = row.section(QLatin1Char('|'), 0, 0);
         if (!cell.trimmed().isEmpty())
-            templates << cell;
+            templates.push_back({line, cell});
     }
+    return templates;
+}
+
+QStringList ParseTemplateText(const QString& text)
+{
+    QStringList templates;
+    for (const TemplateLine& t : ParseTemplateLines(text))
+        templates << t.text;
     return templates;
 }
 

@@ -6,9 +6,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tv {
 
+// A template with the line of the file it stands on (from 1, blank lines counted).
+struct TemplateLine {
+    int line = 0;
+    QString text;
+};
+
+// The templates of a file's text with their lines.
+std::vector<TemplateLine> ParseTemplateLines(const QString& text);
 // The templates of a file's text.
 QStringList ParseTemplateText(const QString& text);
 // The file text of a list: the templates joined by carriage returns.

@@ -8,6 +8,7 @@
 #include "app/PageSetup.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/Element.h"
 #include "platform/page/Fonts.h"
 #include "platform/controls/PageCanvas.h"
@@ -85,6 +86,8 @@ public:
     }
     std::function<void()> onRightButton;
     int tag = -1;
+    // Kept shown while a message about it has the focus.
+    bool holdOpen = false;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -103,7 +106,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override
     {
         QPlainTextEdit::focusOutEvent(e);
-        if (e->reason() != Qt::PopupFocusReason)
+        if (e->reason() != Qt::PopupFocusReason && !holdOpen)
             hide();
     }
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -314,12 +317,16 @@ void frmHeaderFooter::buildPreview()
     box2->onRightButton = [this] { txtEdit_MouseDown(1); };
     txtEdit2 = box2;
     connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingBox)
-            txtEdit_Change();
+        if (m_settingBox)
+            return;
+        holdToTextLimit(txtEdit);
+        txtEdit_Change();
     });
     connect(txtEdit2, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_settingBox)
-            txtEdit2_Change();
+        if (m_settingBox)
+            return;
+        holdToTextLimit(txtEdit2);
+        txtEdit2_Change();
     });
 
     Popup = new QMenu(this);
@@ -601,7 +608,7 @@ void frmHeaderFooter::LoadFromWorksheet()
     // showing it again brings it back.
     WS().HdrFtr().Picture().strPath = h.Picture().strPath;
     if (Image* img = w.imgPicture(); img && img->hasPicture()) {
-        m_imgPicture->setPicture(img->picture());
+        m_imgPicture->setPictureOf(*img);
         ResizePicture();
     }
 
@@ -803,6 +810,31 @@ void frmHeaderFooter::setBoxText(QPlainTextEdit* box, const QString& text)
     m_settingBox = false;
 }
 
+void frmHeaderFooter::holdToTextLimit(QPlainTextEdit* box)
+{
+    const QString text = box->toPlainText();
+    const int excess = static_cast<int>(text.size()) - kMaxHeaderTextLength;
+    if (excess <= 0)
+        return;
+    // What was typed or pasted last stands before the cursor: the part of it that does not fit
+    // goes, and the rest of the text stays as it was.
+    const int from = std::max(0, box->textCursor().position() - excess);
+    m_settingBox = true;
+    box->setPlainText(text.left(from) + text.mid(from + excess));
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(from);
+    box->setTextCursor(cursor);
+    m_settingBox = false;
+    if (m_toldTextLimit)
+        return;
+    m_toldTextLimit = true;
+    auto* edit = static_cast<EditBox*>(box);
+    edit->holdOpen = true;
+    MsgBox(HeaderTextLimitText(), vbInformation);
+    edit->holdOpen = false;
+    box->setFocus();
+}
+
 void frmHeaderFooter::placeEditBox(QPlainTextEdit* box, int i)
 {
     Label* l = lblHdrFtr(i);
@@ -819,6 +851,7 @@ void frmHeaderFooter::lblHdrFtr_Click(int i)
         return;
     auto* box = static_cast<EditBox*>(i <= 6 ? txtEdit : txtEdit2);
     mintSelectedLabel = i;
+    m_toldTextLimit = false;
     box->tag = i;
     Label* l = lblHdrFtr(i);
     box->setFont(boxFont(*l));
@@ -1041,7 +1074,10 @@ void frmHeaderFooter::cmdLoadPicture_Click()
 {
     hideEditBoxes();
     if (std::optional<PictureChoice> choice = ChooseHeaderPicture(this)) {
-        m_imgPicture->setPicture(choice->image);
+        if (choice->drawing)
+            m_imgPicture->setVectorPicture(choice->drawing);
+        else
+            m_imgPicture->setPicture(choice->image);
         WS().HdrFtr().Picture().strPath = choice->path;
         ResizePicture();
     }

@@ -4,7 +4,8 @@
 // (fields on and off, font and colours, rule width, picture, date stamp, riddle or
 // quotation). Nothing reaches the worksheet until Apply or OK: then the dialog writes its
 // state into the worksheet's WS.HdrFtr, sets the header and footer up again and lays the
-// worksheet out.
+// worksheet out. A text holds at most what a header text holds (kMaxHeaderTextLength):
+// what is typed or pasted past that is not taken, and the editor says so.
 //
 // Lengths of the preview are in the dialog's units (points); the header is 378 wide and
 // shows the worksheet's header at about one and a half times its canvas size.
@@ -153,6 +154,8 @@ private:
     void hideEditBoxes();
     void placeEditBox(QPlainTextEdit* box, int index);
     void setBoxText(QPlainTextEdit* box, const QString& text);
+    // Keeps an edit box's text to what a header or footer text holds, saying so once an edit.
+    void holdToTextLimit(QPlainTextEdit* box);
     void markEmptyLabel(Label* label);
     void showSizeMenu(int index);
     bool pictureShown() const;
@@ -178,6 +181,7 @@ private:
     PageCanvas* m_headerCanvas = nullptr;
     PageCanvas* m_footerCanvas = nullptr;
     bool m_settingBox = false;
+    bool m_toldTextLimit = false;
 };
 
 // Opens the editor modally on the current worksheet window (the main window's command and

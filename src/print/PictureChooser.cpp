@@ -38,7 +38,7 @@ constexpr double kFitWidth = 1905;
 constexpr double kFitHeight = 1290;
 constexpr double kBoxWidth = 1995;
 constexpr double kBoxHeight = 1350;
-constexpr double kTwipsPerPixel = 15;  // a picture's own size: 96 pixels to the inch
+constexpr double kTwipsPerPageUnit = 20;  // a picture's own size: 72 page units to the inch
 
 QString cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
@@ -310,11 +310,11 @@ void frmLoadPicture::filNewPicture_Click(const QString& name)
         path += u'/';
     m_fullPath = path + name;
 
-    m_preview = QImage();
+    m_picture = PictureFileRead();
     showPreview();
     // A picture too large to be a header picture is refused from its size, not decoded.
-    m_preview = ReadPictureFile(m_fullPath).image;
-    if (m_preview.isNull()) {
+    m_picture = ReadPictureFile(m_fullPath);
+    if (!m_picture.ok()) {
         MsgBox(kLoadFailed, vbInformation);
         return;
     }
@@ -323,18 +323,27 @@ void frmLoadPicture::filNewPicture_Click(const QString& name)
 
 void frmLoadPicture::showPreview()
 {
-    if (m_preview.isNull()) {
+    if (!m_picture.ok()) {
+        m_preview = QImage();
         m_previewRect = QRectF();
         imgPicture->hide();
         imgPicture->clear();
         return;
     }
-    m_previewRect = PicturePreviewRect(QSizeF(m_preview.width(), m_preview.height()) * kTwipsPerPixel);
+    m_previewRect = PicturePreviewRect(m_picture.naturalSize() * kTwipsPerPageUnit);
     // The place is in the box's inner area, which starts 45 across and 30 down.
     const QRectF r = m_previewRect.translated(45, 30);
-    imgPicture->setPixmap(QPixmap::fromImage(m_preview));
     imgPicture->setGeometry(twipsToPixels(r.left(), this), twipsToPixels(r.top(), this),
                             twipsToPixels(r.width(), this), twipsToPixels(r.height(), this));
+    if (m_picture.drawing) {
+        // A drawing is drawn at the size it is shown, in the screen's own pixels.
+        const qreal ratio = devicePixelRatioF();
+        m_preview = m_picture.render((QSizeF(imgPicture->size()) * ratio).toSize());
+        m_preview.setDevicePixelRatio(ratio);
+    } else {
+        m_preview = m_picture.image;
+    }
+    imgPicture->setPixmap(QPixmap::fromImage(m_preview));
     imgPicture->show();
 }
 
@@ -342,8 +351,8 @@ void frmLoadPicture::cmdOK_Click()
 {
     // Only a picture that loaded replaces the header's picture: OK with nothing chosen or
     // after a failed load leaves the caller's picture and path as they were.
-    if (!m_fullPath.isEmpty() && !m_preview.isNull())
-        m_choice = PictureChoice{m_fullPath, m_preview};
+    if (!m_fullPath.isEmpty() && m_picture.ok())
+        m_choice = PictureChoice{m_fullPath, m_picture.image, m_picture.drawing};
     accept();
 }
 

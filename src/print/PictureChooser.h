@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/page/PageElements.h"
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -23,10 +25,12 @@ class QPushButton;
 
 namespace tv {
 
-// The picture the user chose: its full path and the loaded image.
+// The picture the user chose: its full path and the loaded picture, pixels or a drawing
+// (a metafile).
 struct PictureChoice {
     QString path;
     QImage image;
+    PictureRef drawing;
 };
 
 // The name patterns of the picture files listed.
@@ -81,7 +85,8 @@ public:
     QString drive() const;
     // The names in the file list, in list order.
     QStringList files() const;
-    // The preview: its image (null when cleared) and where it stands in the box (twips).
+    // The preview: its image as shown (null when cleared; a drawing rendered at the size it
+    // is shown) and where it stands in the box (twips).
     const QImage& previewImage() const { return m_preview; }
     QRectF previewRect() const { return m_previewRect; }
 
@@ -105,6 +110,7 @@ private:
 
     QString m_startFolder;
     QString m_fullPath;
+    PictureFileRead m_picture;
     QImage m_preview;
     QRectF m_previewRect;
     std::optional<PictureChoice> m_choice;

@@ -14,12 +14,15 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/HeaderFooter.h"
 #include "app/Icons.h"
+#include "app/Utilities.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/page/Element.h"
 #include "platform/controls/MessageBox.h"
 #include "lib/FileDisk.h"
+#include "lib/Strings.h"
 #include "platform/controls/BasicControls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/controls/Toolbar.h"
@@ -37,6 +40,11 @@ CommonDialog& quoteFileDialog()
     dlg.DefaultExt = QStringLiteral("txt");
     dlg.Flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
     return dlg;
+}
+
+QString quoteLimitText()
+{
+    return QStringLiteral("A quotation or riddle holds at most %1 characters.").arg(kMaxHeaderTextLength);
 }
 
 // An entry is one line of the file: a line break inside it becomes a blank.
@@ -148,7 +156,12 @@ void frmCustomQuote::build()
     FlexGrid->setEditable(true);
     FlexGrid->move(120, 480, 6960, 3840);
     FlexGrid->setColWidth(1, 6120);
-    FlexGrid->onStartEdit = [](ListGrid&, int, int col, bool& cancel) { cancel = col != 1; };
+    FlexGrid->onStartEdit = [this](ListGrid& g, int, int col, bool& cancel) {
+        cancel = col != 1;
+        g.setEditMaxLength(kMaxHeaderTextLength);
+        m_toldLimit = false;
+    };
+    FlexGrid->onEditLimitReached = [this](ListGrid&, int, int) { sayLimit(); };
     FlexGrid->onAfterEdit = [this](ListGrid& g, int row, int col) {
         // Whatever reaches a cell stays one line of the file.
         const QString text = g.textMatrix(row, col);
@@ -162,6 +175,8 @@ void frmCustomQuote::build()
     // The new entry.
     txtInput = m_host->add<TextBox>(QStringLiteral("txtInput"), nullptr);
     txtInput->setBeepOnDroppedKey(false);
+    txtInput->setMaxLength(kMaxHeaderTextLength);
+    txtInput->onLimitReached = [this](TextBox&) { sayLimit(); };
     txtInput->move(120, 4440, 4320, 330);
     // Enter adds the entry; a line break never reaches the box (a pasted one is dropped
     // too, without adding anything).
@@ -230,11 +245,25 @@ void frmCustomQuote::LoadQuotes(const QString& path)
     if (ReadCustomQuoteFile(path, lines) == QuoteFileStatus::TooLarge)
         MsgBox(DataFileReadMessage(path, FileReadStatus::TooLarge), vbExclamation);
     FlexGrid->setRows(1);
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty())
-            FlexGrid->addItem({QString(), line});
+    std::vector<int> longer;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        FlexGrid->addItem({QString(), line});
+        if (line.size() > kMaxHeaderTextLength)
+            longer.push_back(FlexGrid->rows() - 1);
+    }
     numberRows();
     fitRows();
+    // Longer lines stay whole here, so that nothing of the file is lost; a page takes only
+    // what a header text holds, and says no more than its file keeps.
+    if (!longer.empty())
+        MsgBox(quoteLimitText() +
+                   QStringLiteral(" %1 of this file %2 longer: worksheets take only the first %3 characters.")
+                       .arg(CapitalizeFirstLetter(LineNumbersText(longer)),
+                            longer.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                       .arg(kMaxHeaderTextLength),
+               vbInformation);
 }
 
 void frmCustomQuote::AddQuote()
@@ -242,6 +271,7 @@ void frmCustomQuote::AddQuote()
     const QString text = txtInput->text().trimmed();
     if (text.isEmpty())
         return;
+    m_toldLimit = false;
     FlexGrid->addItem({QString::number(FlexGrid->rows()), oneLine(text)});
     FlexGrid->select(FlexGrid->rows() - 1, 1);
     FlexGrid->showCell(FlexGrid->rows() - 1, 1);
@@ -366,8 +396,22 @@ void frmCustomQuote::PasteText()
             piece += c;
     const QString text = txtInput->text();
     const int start = txtInput->selStart();
+    const int room = kMaxHeaderTextLength - int(text.size()) + txtInput->selLength();
+    if (piece.size() > room) {
+        piece.truncate(std::max(room, 0));
+        m_toldLimit = false;
+        sayLimit();
+    }
     txtInput->setText(text.left(start) + piece + text.mid(start + txtInput->selLength()));
     txtInput->setSelStart(start + int(piece.size()));
+}
+
+void frmCustomQuote::sayLimit()
+{
+    if (m_toldLimit)
+        return;
+    m_toldLimit = true;
+    MsgBox(quoteLimitText(), vbInformation);
 }
 
 void frmCustomQuote::ShowHelp() { ShowHelpTopic(QStringLiteral("Customize the Header and Footer.htm")); }

@@ -8,7 +8,10 @@
 // Edits are never lost silently: closing or opening another file with unsaved edits asks
 // "Save your changes?", a cancelled Save As keeps the window open with its edits, and a
 // save that fails is reported and leaves the edits marked unsaved. Each entry stays one
-// line of the file whatever it holds ("|", tabs; line breaks become blanks).
+// line of the file whatever it holds ("|", tabs; line breaks become blanks). An entry typed,
+// pasted or edited holds at most what a header text holds (kMaxHeaderTextLength), and the
+// editor says so; a longer line of the file is named when the editor opens and kept whole,
+// while a page draws only that much of it.
 
 #include <QStringList>
 #include <memory>
@@ -68,6 +71,8 @@ private:
     void numberRows();
     void fitRows();
     bool writeTo(const QString& path);
+    // Tells the most characters an entry holds, once until the next entry or edit.
+    void sayLimit();
     // "Save your changes?" when there are unsaved edits; false when the user cancels or
     // the save did not happen.
     bool settleChanges() override;
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<ImageList> m_images;
     std::unique_ptr<ImageList> m_hotImages;
     bool mblnChanged = false;
+    bool m_toldLimit = false;
 };
 
 // Runs the editor modally; when it closes the custom quotations are loaded again from

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
+#include "app/HeaderFooter.h"
 #include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
@@ -173,6 +174,11 @@ void OpenCustomQuotes(QString& customQuotesPath)
         MsgBox(DataFileReadMessage(customQuotesPath, FileReadStatus::TooLarge), vbExclamation);
     if (status != QuoteFileStatus::Ok)
         lines.clear();
+    // A page shows what a header text holds, and its file keeps the same (the editor tells of
+    // longer lines).
+    for (QString& line : lines)
+        if (line.size() > kMaxHeaderTextLength)
+            line.truncate(kMaxHeaderTextLength);
     lines.append(QString());
     CustomQuotes() = lines;
 }

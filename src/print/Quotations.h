@@ -34,7 +34,8 @@ QStringList& CustomQuotes();
 
 // (Re)loads CustomQuotes from the file named by the custom quotation path option:
 // a blank path loads nothing; a path whose file does not exist is set to "" and the
-// list keeps what it held; otherwise the list becomes the file's lines plus the spare.
+// list keeps what it held; otherwise the list becomes the file's lines plus the spare,
+// each line held to what a header text holds (kMaxHeaderTextLength).
 // The program calls the first form, on App().OptionSettings.CustomQuotesPath.
 void OpenCustomQuotes();
 void OpenCustomQuotes(QString& customQuotesPath);

@@ -12,6 +12,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/page/TextMetrics.h"
 #include "print/Quotations.h"
+#include "support/wmf_clip_art.h"
 
 using namespace tv;
 using tv::test::PageFixture;
@@ -284,8 +285,8 @@ TEST(HeaderFooterPage, PictureFitKeepsProportions)
 }
 
 // A picture file that is gone is reported as not found; one that is there but gives no
-// picture (damaged, empty, a folder, a metafile, one far too large, whose size is read before
-// anything is decoded) as not read, with what is wrong. Either way the page keeps the full
+// picture (damaged, empty, a folder, a damaged metafile, one far too large, whose size is read
+// before anything is decoded) as not read, with what is wrong. Either way the page keeps the full
 // picture box and the saved path.
 TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
 {
@@ -298,6 +299,19 @@ TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     const QString data = QStringLiteral(TV_TEST_DATA_DIR "/pictures/");
+    // Metafiles damaged as files are: cut short, a record's size past the end, a record of
+    // an unknown kind, a size too large and none at all.
+    const QByteArray clipArt = tv::test::PlaceableClipArt();
+    auto changed = [&](qsizetype at, quint32 value, int bytes) {
+        QByteArray b = clipArt;
+        if (bytes == 2)
+            qToLittleEndian(quint16(value), b.data() + at);
+        else
+            qToLittleEndian(value, b.data() + at);
+        return tv::test::WriteBytes(dir.filePath(QStringLiteral("changed%1.wmf").arg(at)), b);
+    };
+    const QString torn = tv::test::WriteBytes(dir.filePath("torn.wmf"), clipArt.left(clipArt.size() / 2));
+    const qsizetype firstRecord = 40;
     const struct {
         QString path;
         QString says;  // "" for the message of a missing file
@@ -305,7 +319,12 @@ TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
                  {data + "damaged.png", "The file is damaged"},
                  {data + "empty.png", "The file is empty."},
                  {dir.filePath("folder.png"), "It is a folder, not a picture file."},
-                 {metafile, "The file is damaged"},
+                 {metafile, "The file is damaged: its header is cut short."},
+                 {torn, "The file is damaged: a record in it runs past the end of the file."},
+                 {changed(firstRecord, 0x00FFFFFF, 4), "The file is damaged: a record in it runs past the end of the file."},
+                 {changed(firstRecord + 4, 0x0999, 2), "a record of a kind the program does not know (0x0999)."},
+                 {changed(14, 1, 2), "The picture is 192000 x 96000 pixels, more than the program reads"},
+                 {changed(10, 0, 2), "The picture in it has no size."},
                  {data + "huge.png", "The picture is 30000 x 30000 pixels"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

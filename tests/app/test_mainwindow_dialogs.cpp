@@ -16,7 +16,9 @@
 #include "app/About.h"
 #include "app/Copyright.h"
 #include "app/Tips.h"
+#include "platform/page/Metafile.h"
 #include "print/PictureChooser.h"
+#include "support/wmf_clip_art.h"
 
 using namespace tv;
 using tv::test::MainWindowSandbox;
@@ -58,6 +60,8 @@ TEST_F(MainWindowDialogs, TipsAreTheBuiltInTipsInTheirOrder)
             "set an appropriate number range for your students."},
         {16, "When printing a Magic Squares worksheet, the printed answer key will display both the magic number and "
              "the numbers for the blank squares."},
+        {21, "You can use clip art from other programs or compilations for the math worksheets as long as they have "
+             "one of the following extensions: .wmf, .png, .svg, .gif, .jpg, .bmp."},
         {34, "The Comparing Numbers worksheet can be used to reinforce number position when first teaching negative "
              "numbers. Simply type in a number range that includes negative numbers like Low  -99,  High  99."},
         {40, "The Counting Coins worksheet gives students practice in adding up coins to find a total. Options include "
@@ -91,7 +95,10 @@ TEST_F(MainWindowDialogs, TipsNameOnlyWhatTheProgramHas)
         return items;
     };
     const QStringList patterns = PictureFilePatterns();
-    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    // The kinds the platform's readers decode, and metafiles, which the program reads itself.
+    QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    if (ReadMetafile(test::PlaceableClipArt(), QStringLiteral("clip.wmf")).drawing)
+        readable << "wmf";
 
     static const QRegularExpression shortcut(QStringLiteral("\\bCtrl-(\\w)\\b"),
                                              QRegularExpression::CaseInsensitiveOption);

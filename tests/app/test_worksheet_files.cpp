@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/HeaderFooter.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/WorksheetFileMapping.h"
@@ -19,6 +20,8 @@
 
 #include <QCryptographicHash>
 #include <cerrno>
+#include <functional>
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -144,6 +147,15 @@ protected:
     }
     int windows() const { return int(menu->mdiArea()->subWindowList().size()); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // A file of a saved record with one kind of damage, named after it.
+    QString damagedFile(WorksheetFileRecord record, const char* name,
+                        const std::function<void(WorksheetFileRecord&)>& damage) const
+    {
+        damage(record);
+        const QString file = path(QString::fromLatin1(name) + QStringLiteral(".tvw"));
+        writeAll(file, writeWorksheetFileRecord(record));
+        return file;
+    }
 
     QTemporaryDir dir;
     Catalogue catalogue;
@@ -475,25 +487,275 @@ TEST_F(AppWorksheetFiles, AFileWhoseTwoKeysDisagreeOpensAndSavesAsItsLeadingKeys
     EXPECT_EQ(saved.values[SlotWSName].toString(), QStringLiteral("MultipleAddends"));
 }
 
-TEST_F(AppWorksheetFiles, CountsFromAFileAreKeptToTheWindowsArrays)
+// Values no version of the program writes, in a file it saved: each is reset to the nearest
+// value the program writes (the type's own where none is near), the teacher is told once
+// which, the page is laid out from sound values, F5 works, a save writes sound values, and
+// the file stays as it was until then. A count the type cannot show brings a new set of
+// questions, never places of template captions.
+TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
 {
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("Exponents"));  // 1 to 40 questions, 20 now; size "16"
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto setBox = [](WorksheetFileRecord& r, const char* name, int index, const QString& text) {
+        for (ElementRecord& e : *r.elements)
+            if (e.name == QLatin1String(name) && e.index == index)
+                e.text = text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        QStringList told;
+        int count;  // the questions of the page opened
+        bool newSet = false;  // a new set of questions is made
+    };
+    const Case cases[] = {
+        {"paper 0", [](WorksheetFileRecord& r) { r.values[SlotPagePaperWidth] = FileValue::ofSingle(0); },
+         {"paper size"}, 20},
+        {"paper NaN",
+         [nan](WorksheetFileRecord& r) {
+             r.values[SlotPagePaperWidth] = FileValue::ofSingle(nan);
+             r.values[SlotPagePaperHeight] = FileValue::ofSingle(nan);
+             r.values[SlotPagePaperSize] = FileValue::ofInteger(3);
+         },
+         {"paper size"}, 20},
+        {"font NaN", [nan](WorksheetFileRecord& r) { r.values[SlotFontSize] = FileValue::ofSingle(nan); }, {"font size"}, 20},
+        {"margins and lines", [nan](WorksheetFileRecord& r) {
+             r.values[SlotPageLMargin] = FileValue::ofSingle(-40);
+             r.values[SlotPageBMargin] = FileValue::ofSingle(nan);
+             r.values[SlotLinesBorderWidth] = FileValue::ofInteger(90);
+         }, {"margins", "line width"}, 20},
+        {"question area NaN", [nan](WorksheetFileRecord& r) { r.values[SlotPageWrkSpcTop] = FileValue::ofSingle(nan); },
+         {"question area"}, 20},
+        {"count 0", [&](WorksheetFileRecord& r) {
+             r.values[SlotPageQuestions] = FileValue::ofInteger(0);
+             setBox(r, "txtQuestions", 0, QStringLiteral("0"));
+         }, {"number of questions"}, 1, true},
+        {"count above the most", [&](WorksheetFileRecord& r) {
+             r.values[SlotPageQuestions] = FileValue::ofInteger(45);
+             setBox(r, "txtQuestions", 0, QStringLiteral("45"));
+         }, {"number of questions"}, 40, true},
+        {"count above the most, box sound", [](WorksheetFileRecord& r) {
+             r.values[SlotPageQuestions] = FileValue::ofInteger(32000);
+         }, {"number of questions"}, 20, true},
+        {"ranges and per-row", [&](WorksheetFileRecord& r) {
+             setBox(r, "txtRange", 0, QStringLiteral("abc"));
+             setBox(r, "txtRange", 1, QStringLiteral("1e9"));
+             setBox(r, "txtQuestionsPerRow", 0, QStringLiteral("-3"));
+         }, {"Low number range", "High number range", "questions per row"}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = damagedFile(saved, c.name, c.damage);
+        const QByteArray damaged = readAll(file);
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        for (const QString& setting : c.told)
+            EXPECT_TRUE(messages[0].contains(setting, Qt::CaseInsensitive)) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].contains(QLatin1String("new set")), c.newSet) << messages[0].toStdString();
+
+        // Laid out from sound values: the paper, the title on one line as saved, the rings two to
+        // a row, every question shown with a base and an exponent drawn.
+        const clsPage& page = opened->WS().Page();
+        EXPECT_EQ(page.sngPaperWidth, 306.0f);
+        EXPECT_EQ(page.sngPaperHeight, 396.0f);
+        EXPECT_EQ(opened->WS().Font().sngSize, 8.25f);
+        EXPECT_EQ(page.intQuestions, c.count);
+        EXPECT_EQ(opened->txtQuestions()->text(), QString::number(c.count));
+        EXPECT_EQ(opened->lblHdrFtr(4)->height(), w->lblHdrFtr(4)->height());
+        EXPECT_NEAR(page.sngWrkSpcTop, w->WS().Page().sngWrkSpcTop, 1.0);
+        const ElementArray<Label> numbers = opened->host().array<Label>(QStringLiteral("lblNumber"));
+        const ElementArray<Label> bases = opened->host().array<Label>(QStringLiteral("lblFirstNum"));
+        const ElementArray<Label> exponents = opened->host().array<Label>(QStringLiteral("lblExp"));
+        if (c.count >= 2)  // two to a row, not stacked at the top left
+            EXPECT_GT(numbers[2].left(), numbers[1].left() + 100);
+        for (int i = 1; i <= c.count; ++i) {
+            EXPECT_TRUE(bases[i].visible() && bases[i].fontSize() > 0) << i;
+            EXPECT_NE(bases[i].caption() + exponents[i].caption(), QStringLiteral("00")) << i;
+        }
+        // What the options read is sound too: the type's rule for a range that is no number,
+        // else the box's own text.
+        EXPECT_EQ(opened->txtRange(0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(opened->txtRange(1)->text(), QStringLiteral("10"));
+        EXPECT_EQ(opened->txtQuestionsPerRow()->text(), QStringLiteral("2"));
+
+        EXPECT_EQ(readAll(file), damaged);  // opening changes nothing on disk
+        App().CurrentWorksheetForm = opened;
+        opened->Generate();  // F5
+        EXPECT_GE(opened->WS().Page().intQuestions, 1);
+        EXPECT_TRUE(bases[1].visible());
+        ASSERT_TRUE(SaveWorksheet());
+        const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
+        EXPECT_EQ(back.values[SlotPagePaperWidth].toSingle(), 306.0f);
+        EXPECT_EQ(back.values[SlotPagePaperHeight].toSingle(), 396.0f);
+        EXPECT_EQ(back.values[SlotFontSize].toSingle(), 8.25f);
+        for (int slot : {SlotPageLMargin, SlotPageRMargin, SlotPageTMargin, SlotPageBMargin}) {
+            const float margin = back.values[std::size_t(slot)].toSingle();
+            EXPECT_TRUE(margin >= 9 && margin <= 72) << margin;
+        }
+        EXPECT_EQ(back.values[SlotLinesBorderWidth].toInteger(), opened->WS().Lines().intBorderWidth);
+        EXPECT_LE(opened->WS().Lines().intBorderWidth, 3);
+        const int count = back.values[SlotPageQuestions].toInteger();
+        EXPECT_TRUE(count >= 1 && count <= 40) << count;
+        opened->close();
+    }
+    EXPECT_TRUE(w->failedSteps().isEmpty());
+}
+
+// A page its options leave empty (every count 0, no unit to convert) is one the program
+// saves: it opens as saved, with no word of settings reset and no new set of questions.
+TEST_F(AppWorksheetFiles, EmptyPagesTheOptionsAskForOpenAsSaved)
+{
+    struct Case {
+        const char* key;
+        std::function<void(WorksheetForm&)> empty;  // the options that ask for no question
+    };
+    const auto noCounts = [](WorksheetForm& w) {
+        for (int k = 0; k < 4; ++k)
+            w.host().get<TextBox>(QStringLiteral("txtNumQuestions"), k)->setText(QStringLiteral("0"));
+    };
+    const Case cases[] = {
+        {"BasicOperations", noCounts},
+        {"AdvancedOperations", noCounts},
+        {"FractionsMixedOps", noCounts},
+        {"USMeasure", [](WorksheetForm& w) {
+             // Pounds off: ounces alone, no kind of measure with two units.
+             TreeView* tree = w.host().get<TreeView>(QStringLiteral("tvUnits"));
+             tree->clickCheck(tree->node(3));
+             tree->releaseMouse();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+        ASSERT_TRUE(w);
+        c.empty(*w);
+        w->Generate();
+        ASSERT_EQ(w->WS().Page().intQuestions, 0);
+        const QString file = path(QStringLiteral("%1_empty.tvw").arg(QString::fromLatin1(c.key)));
+        ASSERT_TRUE(WriteWorksheetFile(*w, file));
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_EQ(opened->WS().Page().intQuestions, 0);
+        opened->close();
+        w->close();
+    }
+}
+
+// Element records that no window of the type has (the last record in use before the first,
+// past the records held, or short of them; an index past an element array) are refused as
+// other damage is: no window, the file's "could not be opened" message, and nothing the
+// teacher had changes (the file, the open windows, the type's stored defaults, the number
+// the next window of the type takes).
+TEST_F(AppWorksheetFiles, ElementRecordsThatDoNotFitTheTypeAreRefused)
+{
+    WorksheetForm* w = newWindow(QStringLiteral("FractionsAddSub"));
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const int records = int(saved.elements->size());
+    struct Case {
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"last below the first", [](WorksheetFileRecord& r) { r.lastElement = -1; }, "do not match the number"},
+        {"last past the records", [](WorksheetFileRecord& r) { r.lastElement = 32767; }, "do not match the number"},
+        {"last short of the records", [records](WorksheetFileRecord& r) { r.lastElement = qint16(records / 2); },
+         "do not match the number"},
+        {"no records", [](WorksheetFileRecord& r) { r.elements.reset(); }, "do not match the number"},
+        {"an index past its array", [](WorksheetFileRecord& r) {
+             for (ElementRecord& e : *r.elements)
+                 if (e.name == QLatin1String("lblNum1") && e.index == 3)
+                     e.index = 1003;
+         }, "no Adding and Subtracting Fractions worksheet has"},
+        {"an option past its array", [](WorksheetFileRecord& r) {
+             for (ElementRecord& e : *r.elements)
+                 if (e.name == QLatin1String("txtRange") && e.index == 1)
+                     e.index = -2;
+         }, "worksheet has"},
+    };
+    const int before = windows();
+    const QByteArray store = readAll(settingsFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = damagedFile(saved, c.name, c.damage);
+        const QByteArray bytes = readAll(file);
+        messages.clear();
+        App().OpenFromMRU = true;
+        App().MRUFilePath = file;
+        EXPECT_EQ(OpenWorksheet(), nullptr);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("could not be opened"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.says))) << messages[0].toStdString();
+        EXPECT_EQ(windows(), before);
+        EXPECT_EQ(App().CurrentWorksheetForm.data(), w);
+        EXPECT_FALSE(App().IsOpeningFile);
+        EXPECT_EQ(readAll(file), bytes);
+    }
+    EXPECT_EQ(readAll(settingsFile()), store);
+    // The sound file opens, and the next window of the type is its second.
+    const QString good = path(QStringLiteral("good.tvw"));
+    writeAll(good, writeWorksheetFileRecord(saved));
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(good);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    WorksheetForm* next = newWindow(QStringLiteral("FractionsAddSub"));
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->windowTitle().endsWith(QStringLiteral(" 3"))) << next->windowTitle().toStdString();
+}
+
+// Texts longer than a header text holds: the settings give a window only what a header text
+// holds (the footer notice what a notice holds), and a file's longer header text opens cut to
+// it, the header laid out again; each is told, and the file then keeps what the page shows.
+TEST_F(AppWorksheetFiles, LongHeaderTextsTakeWhatAHeaderHoldsAreToldAndSavedAsShown)
+{
+    const QString huge(100000, QLatin1Char('h'));
+    SetRegistryKeyValue(App().RegistryRoot + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\Labels"),
+                        QStringLiteral("Caption6"), huge);
+    SetRegistryKeyValue(App().RegistryRoot + QStringLiteral("\\Options"), QStringLiteral("CR"),
+                        QString(100, QLatin1Char('c')));
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QString(75, QLatin1Char('c')));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("only its first 75 characters"))) << messages[0].toStdString();
     WorksheetForm* w = newWindow();
     ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(6)->caption(), huge.left(kMaxHeaderTextLength));
+    EXPECT_EQ(w->lblHdrFtr(7)->caption(), App().OptionSettings.CopyrightText);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("A header or footer text holds at most 500 characters.")))
+        << messages[1].toStdString();
+
+    // A file whose quotation is as long as a file keeps a text.
     WorksheetFileRecord r = BuildWorksheetRecord(w->host(), w->WS());
-    r.values[SlotPageQuestions] = FileValue::ofInteger(500);
     for (ElementRecord& e : *r.elements)
-        if (e.name == QLatin1String("txtQuestions"))
-            e.text = QStringLiteral("500");
-    const QString file = path(QStringLiteral("counts.tvw"));
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+            e.caption = QString(65535, QLatin1Char('q'));
+    const QString file = path(QStringLiteral("long.tvw"));
     writeAll(file, writeWorksheetFileRecord(r));
+    messages.clear();
     WorksheetForm* opened = OpenWorksheetFile(file);
     ASSERT_TRUE(opened);
-    EXPECT_LE(opened->WS().Page().intQuestions, opened->maxQuestions());
-    ASSERT_TRUE(opened->txtQuestions());
-    EXPECT_EQ(opened->txtQuestions()->text(), QString::number(opened->maxQuestions()));
-    opened->Answers();  // shows answers 1 to the count: all exist
-    opened->Generate();
-    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("header and footer texts"))) << messages[0].toStdString();
+    EXPECT_EQ(opened->lblHdrFtr(5)->caption(), QString(kMaxHeaderTextLength, QLatin1Char('q')));
+    const clsPage& page = opened->WS().Page();
+    // The questions start below the taller header, in the page's upper half.
+    EXPECT_GT(page.sngWrkSpcTop, w->WS().Page().sngWrkSpcTop + 10);
+    EXPECT_LT(page.sngWrkSpcTop, page.sngPaperHeight / 2);
+    App().CurrentWorksheetForm = opened;
+    ASSERT_TRUE(SaveWorksheet());
+    for (const ElementRecord& e : *readWorksheetFileRecord(readAll(file)).record.elements)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+            EXPECT_EQ(e.caption, opened->lblHdrFtr(5)->caption());
 }
 
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
@@ -589,8 +851,7 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
                 f->close();
             // Types may say something about their own data files; the files themselves say nothing.
             for (const QString& m : messages)
-                EXPECT_FALSE(m.contains(QLatin1String("could not be"), Qt::CaseInsensitive) && m.contains(QLatin1String(".tvw")))
-                    << m.toStdString();
+                EXPECT_FALSE(m.contains(QLatin1String(".tvw"))) << m.toStdString();
         }();
     }
 }

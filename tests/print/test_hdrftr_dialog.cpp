@@ -8,15 +8,21 @@
 #include "app/MainCommands.h"
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
+#include "app/WorksheetFile.h"
+#include "app/WorksheetFileMapping.h"
+#include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/PageCanvas.h"
 #include "platform/page/TextMetrics.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/PagePainter.h"
 #include "print/HeaderFooterDialog.h"
+#include "print/PictureChooser.h"
 #include "print/Quotations.h"
 #include "worksheets/WorksheetTypes.h"
+#include "support/wmf_clip_art.h"
 
 #include <QAction>
 #include <QApplication>
@@ -505,6 +511,57 @@ TEST_F(HeaderFooterDialogTest, HiddenPictureKeepsItsPath)
     EXPECT_TRUE(boxes.empty());
 }
 
+// A metafile header picture is a drawing on the worksheet and in the editor's preview, each
+// fitted to its box with its shapes where the file puts them; the picture the chooser hands
+// over is taken as a drawing too.
+TEST_F(HeaderFooterDialogTest, MetafilePictureShowsOnTheWorksheetAndInThePreview)
+{
+    QTemporaryDir pics;
+    const QString path = tv::test::WriteBytes(pics.filePath("clip.wmf"), tv::test::PlaceableClipArt());
+    WorksheetForm* f = openKnownWorksheet();
+    f->WS().HdrFtr().Picture().strPath = path;
+    f->WS().HdrFtr().Picture().blnVisible = true;
+    SetupHdrFtr(*f);
+    EXPECT_TRUE(boxes.empty());
+    // Each rendered at four pixels to the unit, the picture's box inside its container.
+    auto expectDrawn = [](const ElementHost& host, const PictureBox* container, const Image* img, QSizeF fitted) {
+        ASSERT_TRUE(img->vectorPicture());
+        EXPECT_DOUBLE_EQ(img->width(), fitted.width());
+        EXPECT_DOUBLE_EQ(img->height(), fitted.height());
+        const QImage shown = renderContainer(host, container, 4);
+        tv::test::ExpectClipArt(shown, QRectF(img->left() * 4, img->top() * 4, img->width() * 4, img->height() * 4));
+    };
+    expectDrawn(f->host(), f->picImageContainer(), f->imgPicture(), {95.25, 47.625});
+    frmHeaderFooter d(f);
+    expectDrawn(d.preview(), d.picImageContainer(), d.imgPicture(), {142.5, 71.25});
+
+    // Chosen in the chooser: the editor's preview takes the drawing, Apply the worksheet.
+    f->WS().HdrFtr().Picture().strPath.clear();
+    SetupHdrFtr(*f);
+    frmHeaderFooter chooseHere(f);
+    chooseHere.chkPicture->setChecked(true);
+    QTimer::singleShot(0, [&] {
+        if (auto* c = dynamic_cast<frmLoadPicture*>(QApplication::activeModalWidget())) {
+            c->dirNewPicture_Change(pics.path());
+            c->filNewPicture_Click("clip.wmf");
+            c->cmdOK->click();
+        }
+    });
+    chooseHere.cmdLoadPicture_Click();
+    expectDrawn(chooseHere.preview(), chooseHere.picImageContainer(), chooseHere.imgPicture(), {142.5, 71.25});
+    chooseHere.cmdOK->click();
+    EXPECT_EQ(f->WS().HdrFtr().Picture().strPath, QDir::cleanPath(path));
+    expectDrawn(f->host(), f->picImageContainer(), f->imgPicture(), {95.25, 47.625});
+
+    // Saved and opened again: the picture is read from its path and drawn as before.
+    const QString saved = pics.filePath("clip.tvw");
+    ASSERT_TRUE(WriteWorksheetFile(*f, saved));
+    WorksheetForm* opened = OpenWorksheetFile(saved);
+    ASSERT_NE(opened, nullptr);
+    expectDrawn(opened->host(), opened->picImageContainer(), opened->imgPicture(), {95.25, 47.625});
+    EXPECT_TRUE(boxes.empty());
+}
+
 // ---- In-place editing and the size menu ------------------------------------------------------
 
 TEST_F(HeaderFooterDialogTest, InPlaceEditingFollowsTheLabel)
@@ -605,6 +662,44 @@ TEST_F(HeaderFooterDialogTest, CaptionsWithLineBreaksKeepTheirText)
     d.cmdOK->click();
     EXPECT_EQ(f->WS().HdrFtr().Labels(6).strCaption, edited);
     EXPECT_EQ(f->lblHdrFtr(6)->lines().size(), 2u);
+}
+
+// A header text takes no more than a header text holds, typed or pasted, and says so once an
+// edit; the worksheet then shows, and its file keeps, exactly what the editor shows.
+TEST_F(HeaderFooterDialogTest, LongTextsStopAtWhatAHeaderTextHoldsAndSaySo)
+{
+    WorksheetForm* f = openKnownWorksheet();
+    frmHeaderFooter d(f);
+    d.show();
+    d.lblHdrFtr_Click(5);
+    const QString riddle = d.txtEdit->toPlainText();
+    d.txtEdit->moveCursor(QTextCursor::Start);
+    d.txtEdit->insertPlainText(QString(100000, QLatin1Char('q')));  // as a paste at the start
+    const QString kept = d.lblHdrFtr(5)->caption();
+    EXPECT_EQ(kept.size(), kMaxHeaderTextLength);
+    EXPECT_TRUE(kept.endsWith(riddle));  // what stood there stays; the paste takes the room left
+    EXPECT_EQ(d.txtEdit->toPlainText(), kept);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("A header or footer text holds at most 500 characters."));
+    EXPECT_EQ(d.editedLabel(d.txtEdit), 5);  // still editing
+    // Typing on at the limit adds nothing, and is not told again in the same edit.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(d.txtEdit, &key);
+    EXPECT_EQ(d.lblHdrFtr(5)->caption(), kept);
+    EXPECT_EQ(boxes.size(), 1u);
+    // A footer field as well.
+    d.lblHdrFtr_Click(9);
+    typeInto(d.txtEdit2, QString(600, QLatin1Char('s')));
+    EXPECT_EQ(d.lblHdrFtr(9)->caption().size(), kMaxHeaderTextLength);
+    EXPECT_EQ(boxes.size(), 2u);
+
+    d.cmdOK->click();
+    EXPECT_EQ(f->lblHdrFtr(5)->caption(), kept);
+    EXPECT_EQ(f->WS().HdrFtr().Labels(5).strCaption, kept);
+    const WorksheetFileRecord saved = readWorksheetFileRecord(WorksheetRecordBytes(f->host(), f->WS())).record;
+    for (const ElementRecord& e : *saved.elements)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+            EXPECT_EQ(e.caption, kept);
 }
 
 // ---- Date, riddle and quotation --------------------------------------------------------------
@@ -728,7 +823,8 @@ TEST_F(HeaderFooterDialogTest, MainWindowOpensTheEditor)
     EXPECT_TRUE(boxes.empty());
 }
 
-// Pictures to look at: the dialog, and a worksheet after a new riddle was applied.
+// Pictures to look at: the dialog, a worksheet after a new riddle was applied, and a
+// metafile header picture on the worksheet and in the editor.
 TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
 {
     const QByteArray dir = qgetenv("TV_RENDER_DIR");
@@ -760,5 +856,13 @@ TEST_F(HeaderFooterDialogTest, DialogAndWorksheetToPictures)
     d.mnuFontSize_Click(9);
     d.Popup->hide();
     d.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_dialog_left.png");
+    // A metafile picture: on the worksheet, and in the editor as it opens.
+    f->WS().HdrFtr().Picture().strPath = tv::test::WriteBytes(pics.filePath("clip.wmf"), tv::test::PlaceableClipArt());
+    SetupHdrFtr(*f);
+    f->canvas()->renderToImage().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_worksheet.png");
+    frmHeaderFooter withMetafile(f);
+    withMetafile.show();
+    withMetafile.optTabs[2]->setChecked(true);
+    withMetafile.grab().save(QString::fromLocal8Bit(dir) + "/hdrftr_wmf_dialog.png");
     setProgramFolder(QString());
 }

@@ -20,6 +20,7 @@
 #include "app/WorksheetForm.h"
 #include "platform/controls/MessageBox.h"
 #include "print/PictureChooser.h"
+#include "support/wmf_clip_art.h"
 
 using namespace tv;
 
@@ -205,6 +206,38 @@ TEST_F(PictureChooserFixture, PreviewAndWhatOkHandsBack)
         if (got)
             EXPECT_EQ(got->path, clean(wide));
     }
+}
+
+// A metafile previews as a picture: drawn at the size it is shown, each shape where the file
+// puts it, and OK hands back the drawing. A damaged one gets the message of a picture that
+// does not load.
+TEST_F(PictureChooserFixture, MetafilePreviewsAsADrawing)
+{
+    // Two inches by one: 2880 x 1440 twips, fitted to 1905 x 952.5.
+    tv::test::WriteBytes(program + "/clip.wmf", tv::test::PlaceableClipArt());
+    tv::test::WriteBytes(program + "/torn.wmf", tv::test::PlaceableClipArt().left(200));
+    frmLoadPicture chooser;
+    chooser.filNewPicture_Click("clip.wmf");
+    EXPECT_TRUE(messages.isEmpty());
+    const QRectF r = chooser.previewRect();
+    EXPECT_DOUBLE_EQ(r.width(), 1905);
+    EXPECT_DOUBLE_EQ(r.height(), 952.5);
+    EXPECT_DOUBLE_EQ(r.top(), (1350 - 952.5) / 2 - 30);
+    EXPECT_FALSE(chooser.imgPicture->isHidden());
+    const QImage shown = chooser.previewImage();
+    ASSERT_EQ(shown.size(), chooser.imgPicture->size());
+    tv::test::ExpectClipArt(shown, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+    chooser.cmdOK_Click();
+    ASSERT_TRUE(chooser.choice().has_value());
+    EXPECT_TRUE(chooser.choice()->drawing);
+    EXPECT_EQ(chooser.choice()->drawing->size(), QSizeF(144, 72));
+
+    frmLoadPicture again;
+    again.filNewPicture_Click("torn.wmf");
+    EXPECT_EQ(messages, QStringList({kLoadFailed}));
+    EXPECT_TRUE(again.previewImage().isNull());
+    again.cmdOK_Click();
+    EXPECT_FALSE(again.choice().has_value());
 }
 
 TEST_F(PictureChooserFixture, RemembersTheFolderAndCopesWhenItIsGone)

@@ -5,6 +5,7 @@
 #include "print/PrintRoutines.h"
 #include "print/PrinterSurface.h"
 #include "pdf_tools.h"
+#include "support/wmf_clip_art.h"
 
 #include <QImage>
 #include <QProcess>
@@ -14,22 +15,14 @@ using namespace tv;
 
 namespace {
 
-// A page with nothing on it but the four operation signs side by side, 20 page units each.
-struct SignPage : PrintSource {
+// A Letter page of its own with nothing on it yet.
+struct BarePage : PrintSource {
     ElementHost host;
     PictureBox* page;
-    SignPage()
+    BarePage()
     {
         page = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
         page->move(0, 0, 306, 396);
-        const QString signs[] = {pictures::SignAddition, pictures::SignSubtraction, pictures::SignMultiplication,
-                                 pictures::SignDivision};
-        for (int k = 0; k < 4; ++k) {
-            auto* img = host.addAt<Image>(QStringLiteral("imgSign"), k, page);
-            img->setStretch(true);
-            img->move(50 + 30 * k, 50, 20, 20);
-            BindPicture(*img, signs[k]);
-        }
     }
     PrintPage printPage() override
     {
@@ -41,6 +34,33 @@ struct SignPage : PrintSource {
     int paperSize() override { return 1; }
     void Answers() override {}
     void ClearAnswers() override {}
+};
+
+// A page with nothing on it but the four operation signs side by side, 20 page units each.
+struct SignPage : BarePage {
+    SignPage()
+    {
+        const QString signs[] = {pictures::SignAddition, pictures::SignSubtraction, pictures::SignMultiplication,
+                                 pictures::SignDivision};
+        for (int k = 0; k < 4; ++k) {
+            auto* img = host.addAt<Image>(QStringLiteral("imgSign"), k, page);
+            img->setStretch(true);
+            img->move(50 + 30 * k, 50, 20, 20);
+            BindPicture(*img, signs[k]);
+        }
+    }
+};
+
+// A page with a metafile picture in a header picture's box, fitted as the header fits it.
+struct MetafilePage : BarePage {
+    Image* img;
+    explicit MetafilePage(const QString& path)
+    {
+        img = host.add<Image>(QStringLiteral("imgPicture"), page);
+        img->loadPicture(path);
+        img->setStretch(true);
+        img->move(50, 50, 95.25, 47.625);
+    }
 };
 
 }  // namespace
@@ -103,4 +123,50 @@ TEST(PrintPictures, SignsPrintAsSharpVectorsInAPdf)
     ASSERT_GT(rows, 100);
     EXPECT_NEAR(double(dark) / rows, 0.16 * 333, 4);  // the bar is 16 % of the box wide
     EXPECT_LE(double(grey) / rows, 2.0);              // two edges, a pixel each at most
+}
+
+// A metafile prints as vectors: in the PDF the only picture of pixels is the bitmap the file
+// holds, and at 600 dpi every shape stands where the file puts it in the fitted box, with
+// edges as sharp as the rendering allows.
+TEST(PrintPictures, MetafilePrintsAsVectorsAtItsFittedSize)
+{
+    QTemporaryDir dir;
+    MetafilePage sheet(tv::test::WriteBytes(dir.filePath(QStringLiteral("clip.wmf")), tv::test::PlaceableClipArt()));
+    ASSERT_TRUE(sheet.img->vectorPicture());
+    RecordingSurface recorded(612 * 20, QSizeF(576, 756));
+    PrintRoutines(sheet.printPage(), recorded);
+    ASSERT_EQ(recorded.ops.size(), 1u);
+    const QRectF printed = recorded.ops[0].rect.translated(QtPrintDevice::kPdfBorder, QtPrintDevice::kPdfBorder);
+    EXPECT_EQ(printed.size(), QSizeF(190.5, 95.25));
+
+    const QString pdf = dir.filePath(QStringLiteral("clip.pdf"));
+    QtPrintDevice device(QStringList{pdf});
+    ASSERT_TRUE(PrintData(sheet, device, QStringLiteral("1"), QStringLiteral("0"), false).ok);
+    const QStringList images = tv::test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(images.size(), 3) << images.join(QLatin1Char('\n')).toStdString();  // two heading lines, the bitmap
+    EXPECT_TRUE(images[2].simplified().contains(QStringLiteral("image 4 4"))) << images[2].toStdString();
+
+    const double px = 600.0 / 72.0;
+    const QString prefix = dir.filePath(QStringLiteral("clip"));
+    tv::test::runTool(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         QStringLiteral("-x"), QString::number(int(printed.left() * px)), QStringLiteral("-y"),
+         QString::number(int(printed.top() * px)), QStringLiteral("-W"), QString::number(int(printed.width() * px)),
+         QStringLiteral("-H"), QString::number(int(printed.height() * px)), pdf, prefix});
+    const QImage img(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    const QRectF frame(printed.left() * px - int(printed.left() * px), printed.top() * px - int(printed.top() * px),
+                       printed.width() * px, printed.height() * px);
+    tv::test::ExpectClipArt(img, frame);
+    // Across the rectangle's middle, from the frame's left edge to the rectangle's middle:
+    // white, the black outline, red, with a pixel or two between each.
+    const int row = int(frame.top() + 250 * frame.height() / 1000);
+    int between = 0;
+    for (int x = 0; x < int(350 * frame.width() / 2000); ++x) {
+        const QColor c = img.pixelColor(x, row);
+        const bool pure = c == QColor(Qt::white) || c == QColor(Qt::black) || c == QColor(Qt::red);
+        between += !pure;
+    }
+    EXPECT_LE(between, 4);
 }

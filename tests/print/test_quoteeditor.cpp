@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "app/AppState.h"
+#include "app/HeaderFooter.h"
 #include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "app/WorksheetForm.h"
@@ -173,6 +174,40 @@ TEST_F(QuoteEditorFixture, TypedEntriesAreTrimmedOneLineAndNumbered)
     EXPECT_EQ(box->text(), "aLine oneline two");
     EXPECT_EQ(ed.FlexGrid->rows(), 4);
     ed.hide();
+}
+
+// An entry holds what a header text holds: typed or pasted text stops there and says so; a
+// longer line of the file is named when the editor opens and stays whole in the file, and a
+// page draws only what a header text holds of it, so that its worksheet file keeps what it shows.
+TEST_F(QuoteEditorFixture, LongQuotationsStopAtWhatAHeaderTextHoldsAndAreNamed)
+{
+    const QString huge(100000, QLatin1Char('w'));
+    const QString path = useFile(("Short one.\r\n" + huge + "\r\n").toLatin1());
+    {
+        frmCustomQuote ed;
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("A quotation or riddle holds at most 500 characters. Line 2 of this "
+                                              "file is longer: worksheets take only the first 500 characters."));
+        EXPECT_EQ(ed.quotes(), QStringList({"Short one.", huge}));
+        EXPECT_FALSE(ed.changed());
+
+        messages.clear();
+        ed.show();
+        ed.txtInput->lineEdit()->typeText(QString(600, QLatin1Char('t')));
+        EXPECT_EQ(ed.txtInput->text().size(), kMaxHeaderTextLength);
+        ed.txtInput->setText("ab");
+        ed.txtInput->setSelStart(1);
+        QGuiApplication::clipboard()->setText(QString(600, QLatin1Char('p')));
+        ed.PasteText();
+        EXPECT_EQ(ed.txtInput->text(), "a" + QString(kMaxHeaderTextLength - 2, QLatin1Char('p')) + "b");
+        const QString limit = QStringLiteral("A quotation or riddle holds at most 500 characters.");
+        EXPECT_EQ(messages, QStringList({limit, limit}));
+        ed.hide();
+    }
+    EXPECT_EQ(read(path).size(), 100000 + 14);  // the file stays whole
+    OpenCustomQuotes();
+    ASSERT_EQ(CustomQuotes().size(), 3);
+    EXPECT_EQ(CustomQuotes()[1], huge.left(kMaxHeaderTextLength));
 }
 
 TEST_F(QuoteEditorFixture, DeleteNeedsASelectionAndRenumbers)

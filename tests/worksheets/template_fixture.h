@@ -10,6 +10,7 @@
 #include "app/Settings.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
+#include "app/WorksheetFiles.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -111,6 +112,26 @@ bool SaveAndOpen(TemplateWindow<Form>& saved, TemplateWindow<Form>& opened)
     App().IsLoading = false;
     opened->FinalLayout();
     return true;
+}
+
+// Saves `saved` as worksheet file bytes and opens them in a new window of the type through
+// its open path, with the template file the option names at that moment (messages go to
+// `saved`). Null when the bytes do not read back.
+template <class Form>
+std::unique_ptr<Form> OpenThroughTheFile(TemplateWindow<Form>& saved)
+{
+    const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(saved->host(), saved->WS()));
+    const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
+    if (!read.ok())
+        return nullptr;
+    SetOpenedWorksheetRecord(read.record);
+    App().IsOpeningFile = true;
+    auto form = std::make_unique<Form>(*Catalogue::findByClass(saved.equations() ? QStringLiteral("frmAlgebraEquations")
+                                                                                 : QStringLiteral("frmMultipleOperations")));
+    form->Form_Load();
+    App().IsOpeningFile = false;
+    form->Form_Activate();
+    return form;
 }
 
 using MultOpsWindow = TemplateWindow<frmMultipleOperations>;

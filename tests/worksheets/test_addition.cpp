@@ -625,11 +625,8 @@ TEST(AdditionLayout, RowsFollowTheirHeightAndSmallerSizeOnlyWhenNeeded)
     EXPECT_EQ(w.label("lblFirstNum", 1)->fontSize(), w->WS().Font().sngSize);
 
     // Mixed heights: some row is set apart from the next by more than an even share, some
-    // by less, and the size is kept. (Five to a row as the teacher asks: the program's own
-    // number is the one at which six addends in every question fit.)
+    // by less, and the size is kept.
     w.configure({0}, {2, 3, 4, 5, 6}, false, false, 25);
-    w.check(QStringLiteral("chkQuestionsPerRow"))->setValue(vbChecked);
-    w.get<TextBox>(QStringLiteral("txtQuestionsPerRow"))->setText(QStringLiteral("5"));
     bool uneven = false;
     for (int tries = 0; tries < 20 && !uneven; ++tries) {
         w->Generate();

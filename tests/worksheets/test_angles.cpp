@@ -248,7 +248,8 @@ TEST(AnglesWindow, QuestionsPerRowAndNumbering)
 }
 
 // A font change from the main window lays the page out again: the same angles, drawn
-// again, the answers moved with their new size.
+// again, the answers under their squares in their new size, their lines lower by as much as
+// they grew.
 TEST(AnglesWindow, AFontChangeKeepsTheAngles)
 {
     AnglesWindow w("frmAngles");
@@ -256,6 +257,8 @@ TEST(AnglesWindow, AFontChangeKeepsTheAngles)
     for (int i = 1; i <= 12; ++i)
         before << w.line("linCenter", i)->tagValue(u"Base") + "/" + w.line("linCenter", i)->tagValue(u"Sweep");
     const double answerTop = w.label("lblAnswer", 1)->top();
+    const double answerHeight = w.label("lblAnswer", 1)->height();
+    const double lineY = w.line("ALine", 1)->y1();
     w->WS().Font().sngSize = 12;
     ApplyFontSettings(*w);
     w->FinalLayout();
@@ -263,7 +266,9 @@ TEST(AnglesWindow, AFontChangeKeepsTheAngles)
     for (int i = 1; i <= 12; ++i)
         after << w.line("linCenter", i)->tagValue(u"Base") + "/" + w.line("linCenter", i)->tagValue(u"Sweep");
     EXPECT_EQ(before, after);
-    EXPECT_LT(w.label("lblAnswer", 1)->top(), answerTop);
+    EXPECT_DOUBLE_EQ(w.label("lblAnswer", 1)->top(), answerTop);
+    EXPECT_GT(w.label("lblAnswer", 1)->height(), answerHeight);
+    EXPECT_NEAR(w.line("ALine", 1)->y1() - lineY, w.label("lblAnswer", 1)->height() - answerHeight, 1e-6);
     EXPECT_EQ(figuresOf(w->picWorksheet()).size(), 12u);
 }
 

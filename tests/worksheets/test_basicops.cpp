@@ -159,13 +159,11 @@ TEST(BasicOpsGenerator, AnswersAndRangesHoldOverManyDraws)
                 } else {
                     // Divisor from the first range, quotient from the second, dividend their product.
                     EXPECT_TRUE(in(b, r[0], r[1])) << "divisor " << b;
+                    // A drawn divisor of 0 is shown as 2: nothing is divided by 0.
+                    ASSERT_NE(b, 0);
                     const long long q = captionValue(w.caption("lblAnswer", i));
-                    if (b != 0) {
-                        EXPECT_EQ(a, b * q);
-                        EXPECT_TRUE(in(q, r[2], r[3])) << "quotient " << q;
-                    } else {
-                        EXPECT_EQ(a, 0);
-                    }
+                    EXPECT_EQ(a, b * q);
+                    EXPECT_TRUE(in(q, r[2], r[3])) << "quotient " << q;
                 }
             }
         }

@@ -418,6 +418,42 @@ void addGridFaults(QWidget* panel, std::set<std::string>& faults)
     }
 }
 
+// A list grid whose rows cut their texts: a text (wrapped where the grid wraps) wider than
+// its column or than the grid shows of it, or taller than its row.
+void addCutRowFaults(QWidget* panel, std::set<std::string>& faults)
+{
+    for (QTableView* grid : panel->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(panel) || !grid->model())
+            continue;
+        const QAbstractItemModel* model = grid->model();
+        // The room an item view keeps on either side of a cell's text.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int shown = grid->viewport()->width();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (grid->isColumnHidden(c) || grid->isRowHidden(r))
+                    continue;
+                const QModelIndex index = model->index(r, c);
+                const QString text = model->data(index, Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                const QVariant font = model->data(index, Qt::FontRole);
+                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : grid->font());
+                const int width = grid->columnWidth(c) - 2 * margin;
+                const QRect needed = grid->wordWrap()
+                                         ? fm.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, text)
+                                         : QRect(0, 0, fm.horizontalAdvance(text), fm.height());
+                // Past its column, past its row, or past what the grid shows of the column.
+                const bool cut = needed.width() > width || needed.height() > grid->rowHeight(r) ||
+                                 grid->columnViewportPosition(c) + margin + needed.width() > shown;
+                if (cut)
+                    faults.insert(std::string("the grid \"") + grid->toolTip().toStdString() + "\" cuts \"" +
+                                  text.toStdString() + "\"");
+            }
+        }
+    }
+}
+
 // Calls `look` with each tab of the panel's tab rows shown in turn (a tab row inside a tab
 // when that tab is first shown), and comes back to the tabs shown before.
 void visitEveryTab(QWidget* panel, std::set<const QTabBar*>& visited, const std::function<void()>& look)
@@ -441,8 +477,8 @@ void visitEveryTab(QWidget* panel, std::set<const QTabBar*>& visited, const std:
 
 // Every caption of every built type's option panel, on every tab, is shown whole: no caption
 // is wider than its control or wraps into a control too low for it, no caption runs under
-// another control of the panel or stands against the one beside it, and no list grid
-// scrolls its rows in a panel with room to show them.
+// another control of the panel or stands against the one beside it, no list grid scrolls
+// its rows in a panel with room to show them, and no list grid cuts the text of a row.
 TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
 {
     forEachBuiltWindow([&](const WorksheetTypeInfo& type, WorksheetForm& form) {
@@ -457,6 +493,7 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
         visitEveryTab(panel, visited, [&] {
             addCaptionFaults(panel, faults);
             addGridFaults(panel, faults);
+            addCutRowFaults(panel, faults);
             if (!dir.isEmpty())
                 panel->grab().save(dir + QStringLiteral("/panel_") + type.key + QLatin1Char('_') +
                                    QString::number(view++) + QStringLiteral(".png"));

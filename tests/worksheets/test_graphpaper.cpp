@@ -65,16 +65,16 @@ Names namesOf(bool four, int g)
 }
 
 // The grid rectangles: a quarter inch inside the question area, or the four quadrants, all
-// four as far lower as the first one's top line stands (they go down together to stand with
-// their labels in the middle of the question area, and stay inside it).
+// as far lower as the first one's top line stands (they go down or up together to stand
+// with their labels in the middle of the question area, and stay inside it).
 std::vector<QRectF> regionsOf(WorksheetForm& f, bool four)
 {
     const auto& p = f.WS().Page();
-    if (!four)
-        return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9, p.sngWrkSpcWidth - 18, p.sngWrkSpcHeight - 18)};
-    const double drop = f.host().element<Line>("linHQuad1", 1).y1() - (p.sngWrkSpcTop + 9);
+    const double drop = f.host().element<Line>(four ? "linHQuad1" : "LineHorizontal", 1).y1() - (p.sngWrkSpcTop + 9);
     EXPECT_GE(drop, -9);
-    EXPECT_LE(drop, 13.5);
+    EXPECT_LE(drop, four ? 13.5 : 9);
+    if (!four)
+        return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9 + drop, p.sngWrkSpcWidth - 18, p.sngWrkSpcHeight - 18)};
     const double w = p.sngWrkSpcWidth / 2 - 27, h = p.sngWrkSpcHeight / 2 - 27;
     const double cw = p.sngWrkSpcLeft + p.sngWrkSpcWidth / 2, ch = p.sngWrkSpcTop + p.sngWrkSpcHeight / 2 + drop;
     const double top = p.sngWrkSpcTop + 9 + drop;
@@ -109,11 +109,26 @@ double halfInk(int dots) { return dots * 36.0 / 300.0 / 2; }
 struct Expected {
     QString caption;
     double left, top;  // with the label's own width and height
+    bool yAxis;        // a Y label or its mirror
+    int rank;          // lines (rows, columns) from the axis's first label, or from 0
 };
 
-// What the page must show, checked element by element; `hiddenAllowed` counts the labels
-// left out for want of room (only at the smallest size).
-void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
+// The steps an axis may be labelled at: every line, every 2nd, 5th or 10th.
+const std::set<int> kSteps = {1, 2, 5, 10};
+
+// What a check of a page found: how many labels were left out for want of room, and every
+// how many lines each axis is labelled (0: it shows no label).
+struct Found {
+    int leftOut = 0;
+    int stepY = 0, stepX = 0;
+    bool atEdges = false;  // a coordinate plane labelled along the grid's edges
+};
+
+// What the page must show, checked element by element: the lines and dots, and the labels
+// at one regular step per axis (the same in every grid), each where its placement puts it,
+// none left out unless `leftOutAllowed`, all at one size, clear of the lines and dots and of
+// each other (along an edge a blank's width apart, so that neighbours read apart).
+void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Found& found)
 {
     const int R = s.rows, C = s.columns;
     const int maxLines = (s.four ? 25 : 40) + 1;
@@ -123,10 +138,16 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
     const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
     const std::vector<QRectF> regions = regionsOf(f, s.four);
     std::vector<QRectF> ink;
-    std::vector<std::pair<QRectF, QString>> labelBoxes;
+    // The ink of every label shown, row by row of labels (array by array), in order along it.
+    struct LabelBox {
+        QRectF ink;
+        QString who, row;
+    };
+    std::vector<LabelBox> labelBoxes;
     std::set<double> sizes;
-    int hidden = 0;
-    long long smallestLeftOut = std::numeric_limits<long long>::max(), largestShown = -1;
+    std::array<long long, 2> smallestLeftOut{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
+    std::array<long long, 2> largestShown{-1, -1};
+    std::array<std::set<int>, 2> ranksShown;  // X, Y; the same in every grid
     for (std::size_t g = 0; g < regions.size(); ++g) {
         SCOPED_TRACE("grid " + std::to_string(g + 1));
         const Names n = namesOf(s.four, int(g));
@@ -175,20 +196,28 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
             ink.push_back(QRectF(d.left(), d.top(), d.width(), d.height()));
         }
 
-        // The labels the options ask for.
+        // The labels the options ask for, each where it stands when shown.
         std::map<std::pair<QString, int>, Expected> want;
-        auto place = [&](const QString& array, int k, const QString& caption, bool show,
+        auto place = [&](const QString& array, int k, const QString& caption, bool show, bool yAxis, int rank,
                          const std::function<std::pair<double, double>(double, double)>& at) {
             if (!show)
                 return;
             const Label& l = f.host().element<Label>(array, k);
             const auto [left, top] = at(l.width(), l.height());
-            want[{array, k}] = {caption, left, top};
+            want[{array, k}] = {caption, left, top, yAxis, rank};
         };
         const double hpV1 = halfInk(widthOf(true, 1)), hpVC = halfInk(widthOf(true, C + 1));
         const double hpH1 = halfInk(widthOf(false, 1)), hpHR = halfInk(widthOf(false, R + 1));
-        if (s.mode == XY) {
-            const int va = C / 2 + 1, ha = R / 2 + 1;
+        const int va = C / 2 + 1, ha = R / 2 + 1;
+        // A coordinate plane numbers its lines beside its axes or, where the numbers do not
+        // fit in the cells, along the edges: the 0 of the X axis shows only there, the Y
+        // axis's stands centred on its line there, below it beside the axes.
+        if (s.mode == XY && g == 0) {
+            const Label& xZero = f.host().element<Label>(n.x, va);
+            const Label& yZero = f.host().element<Label>(n.y, ha);
+            found.atEdges = xZero.visible() || (yZero.visible() && std::abs(yZero.top() + yZero.height() / 2 - Y(ha)) < 1e-3);
+        }
+        if (s.mode == XY && !found.atEdges) {
             const double gap = 1;  // beside the lines
             // Below their lines: the top of a "0" (the highest figure) a point clear of the
             // line's ink, or of the dots (0.75 high from the crossings).
@@ -199,52 +228,82 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
                 return Y(k) + std::max(halfInk(widthOf(false, k)), s.dots ? 0.75 : 0.0) + kClearance - zeroTop;
             };
             for (int k = 1; k <= R; ++k)
-                place(n.y, k, QString::number((R / 2 - (k - 1)) * s.stepY), s.showY, [&](double w, double) {
-                    return std::pair(X(va) - halfInk(widthOf(true, va)) - gap - w, below(k));
-                });
+                place(n.y, k, QString::number((R / 2 - (k - 1)) * s.stepY), s.showY, true, std::abs(k - ha),
+                      [&](double w, double) { return std::pair(X(va) - halfInk(widthOf(true, va)) - gap - w, below(k)); });
             for (int k = 2; k <= C + 1; ++k)
-                place(n.x, k, QString::number((k - 1 - C / 2) * s.stepX), s.showX && k != va, [&](double w, double) {
-                    return std::pair(X(k) - halfInk(widthOf(true, k)) - gap - w, below(ha));
-                });
+                place(n.x, k, QString::number((k - 1 - C / 2) * s.stepX), s.showX && k != va, false, std::abs(k - va),
+                      [&](double w, double) { return std::pair(X(k) - halfInk(widthOf(true, k)) - gap - w, below(ha)); });
         } else if (s.mode != None) {
             const bool bar = s.mode == Bar;
             const int nY = bar ? R : R + 1, nX = bar ? C : C + 1;
             for (int k = 1; k <= nY; ++k) {
-                // Ascending Y counts up from the bottom label, descending from the top one.
+                // Ascending Y counts up from the bottom label, descending from the top one;
+                // a coordinate plane from its axis.
                 const int j = s.descend ? k : nY - k + 1;
-                const QString caption = s.letters ? letters(j) : QString::number(s.startY + (j - 1) * s.stepY);
+                const QString caption = s.mode == XY ? QString::number((R / 2 - (k - 1)) * s.stepY)
+                                        : s.letters  ? letters(j)
+                                                     : QString::number(s.startY + (j - 1) * s.stepY);
+                const int rank = s.mode == XY ? std::abs(k - ha) : j - 1;
                 const double middle = bar ? Y(k) + rh / 2 : Y(k);
                 auto at = [&](double w, double h) { return std::pair(r.left() - hpV1 - 3 - w, middle - h / 2); };
-                place(n.y, k, caption, s.showY, at);
-                place(n.yMirror, k, caption, s.showY && s.mirror, [&](double, double h) {
-                    return std::pair(r.right() + hpVC + 3, middle - f.host().element<Label>(n.y, k).height() / 2 + 0 * h);
+                place(n.y, k, caption, s.showY, true, rank, at);
+                place(n.yMirror, k, caption, s.showY && s.mirror && s.mode != XY, true, rank, [&](double, double) {
+                    return std::pair(r.right() + hpVC + 3, middle - f.host().element<Label>(n.y, k).height() / 2);
                 });
             }
             for (int k = 1; k <= nX; ++k) {
                 // Ascending X counts up from the left, descending from the right.
                 const int j = s.descend ? nX - k + 1 : k;
-                const QString caption = s.letters ? letters(j) : QString::number(s.startX + (j - 1) * s.stepX);
+                const QString caption = s.mode == XY ? QString::number((k - 1 - C / 2) * s.stepX)
+                                        : s.letters  ? letters(j)
+                                                     : QString::number(s.startX + (j - 1) * s.stepX);
+                const int rank = s.mode == XY ? std::abs(k - va) : j - 1;
                 const double middle = bar ? X(k) + cw / 2 : X(k);
-                place(n.x, k, caption, s.showX, [&](double w, double) { return std::pair(middle - w / 2, r.bottom() + hpHR + 3); });
-                place(n.xMirror, k, caption, s.showX && s.mirror, [&](double w, double h) {
-                    return std::pair(middle - f.host().element<Label>(n.x, k).width() / 2 + 0 * w, r.top() - hpH1 - 1.5 - h);
+                place(n.x, k, caption, s.showX, false, rank,
+                      [&](double w, double) { return std::pair(middle - w / 2, r.bottom() + hpHR + 3); });
+                place(n.xMirror, k, caption, s.showX && s.mirror && s.mode != XY, false, rank, [&](double, double h) {
+                    return std::pair(middle - f.host().element<Label>(n.x, k).width() / 2, r.top() - hpH1 - 1.5 - h);
                 });
             }
+        }
+        // Every how many lines each axis is labelled: the least rank other than 0 that shows.
+        std::array<std::set<int>, 2> ranks;
+        for (const auto& [key, e] : want)
+            if (f.host().element<Label>(key.first, key.second).visible())
+                ranks[e.yAxis].insert(e.rank);
+        for (int axis : {0, 1}) {
+            int& step = axis ? found.stepY : found.stepX;
+            const auto first = std::find_if(ranks[axis].begin(), ranks[axis].end(), [](int rank) { return rank > 0; });
+            step = first == ranks[axis].end() ? 0 : *first;
+            EXPECT_TRUE(step == 0 || kSteps.count(step)) << (axis ? "Y" : "X") << " step " << step;
+            // An axis that shows only its first label counts the others as left out.
+            if (step == 0 && !ranks[axis].empty())
+                step = 1;
+            if (g == 0)
+                ranksShown[axis] = ranks[axis];
+            EXPECT_EQ(ranks[axis], ranksShown[axis]) << (axis ? "Y" : "X") << " labels differ from the first grid's";
         }
         for (const QString& array : {n.y, n.x, n.yMirror, n.xMirror}) {
             for (int k = 1; k <= maxLines; ++k) {
                 const Label& l = f.host().element<Label>(array, k);
                 const auto it = want.find({array, k});
-                if (it == want.end()) {
+                const int step = it == want.end() ? 0 : it->second.yAxis ? found.stepY : found.stepX;
+                // The first label (0 on a coordinate plane) always; the others at the step.
+                const bool atStep = it != want.end() && (it->second.rank == 0 || (step > 0 && it->second.rank % step == 0));
+                if (!atStep) {
                     EXPECT_FALSE(l.visible()) << array.toStdString() << k;
                     continue;
                 }
+                const long long value = std::abs(it->second.caption.toLongLong());
                 if (!l.visible()) {
-                    ++hidden;
-                    smallestLeftOut = std::min(smallestLeftOut, std::abs(it->second.caption.toLongLong()));
+                    ++found.leftOut;
+                    EXPECT_TRUE(leftOutAllowed) << array.toStdString() << k << " \"" << it->second.caption.toStdString()
+                                                << "\" left out";
+                    long long& least = smallestLeftOut[it->second.yAxis];
+                    least = std::min(least, value);
                     continue;
                 }
-                largestShown = std::max(largestShown, std::abs(it->second.caption.toLongLong()));
+                largestShown[it->second.yAxis] = std::max(largestShown[it->second.yAxis], value);
                 EXPECT_EQ(l.caption(), it->second.caption) << array.toStdString() << k;
                 EXPECT_NEAR(l.left(), it->second.left, 1e-3) << array.toStdString() << k;
                 EXPECT_NEAR(l.top(), it->second.top, 1e-3) << array.toStdString() << k;
@@ -253,7 +312,7 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
                 const QRectF glyphs = QFontMetricsF(measuringFont(l.font()), measuringDevice()).tightBoundingRect(l.caption());
                 labelBoxes.push_back({QRectF(l.left() + glyphs.left() / 100, l.top() + fontAscent(l.font()) + glyphs.top() / 100,
                                              glyphs.width() / 100, glyphs.height() / 100),
-                                      array + QString::number(k)});
+                                      array + QString::number(k), array});
             }
         }
     }
@@ -264,32 +323,53 @@ void checkPage(WorksheetForm& f, const Settings& s, int* hiddenOut = nullptr)
     const std::set<double> ladder = {12.75, 12.0, 11.25, 9.75, 9.0, 8.25, 6.75, 6.0, 5.25, 4.5, 3.75};
     for (double size : sizes) {
         EXPECT_TRUE(ladder.count(size) && size <= worksheetSize + 1e-9) << size;
-        if (hidden > 0)
+        if (found.leftOut > 0)
             EXPECT_EQ(size, 3.75);
     }
-    // A coordinate plane left without some labels keeps those nearer 0 on both axes.
-    if (s.mode == XY && hidden > 0)
-        EXPECT_LT(largestShown, smallestLeftOut);
+    // A coordinate plane left without some labels keeps those nearer 0 on each axis.
+    if (s.mode == XY)
+        for (int axis : {0, 1})
+            EXPECT_LT(largestShown[axis], smallestLeftOut[axis]) << (axis ? "Y" : "X");
     // Every label inside the question area, a point clear of the printed lines and dots,
-    // and clear of the other labels.
+    // and of the other labels; along an edge, where no line stands between them, neighbours
+    // in a row of labels a blank's width apart.
+    double apart = kClearance;
+    if (!sizes.empty() && (s.mode != XY || found.atEdges)) {
+        PageFont font = f.host().element<Label>(namesOf(s.four, 0).y, 1).font();
+        font.size = *sizes.begin();
+        apart = std::max(apart, QFontMetricsF(measuringFont(font), measuringDevice()).horizontalAdvance(' ') / 100);
+    }
     const QRectF& room = area;
     auto meet = [](const QRectF& a, const QRectF& b) {
         return a.left() < b.right() - 1e-6 && b.left() < a.right() - 1e-6 && a.top() < b.bottom() - 1e-6 &&
                b.top() < a.bottom() - 1e-6;
     };
     for (std::size_t a = 0; a < labelBoxes.size(); ++a) {
-        const auto& [box, who] = labelBoxes[a];
+        const LabelBox& one = labelBoxes[a];
+        const QRectF& box = one.ink;
         EXPECT_TRUE(box.left() >= room.left() - 1e-6 && box.right() <= room.right() + 1e-6 &&
                     box.top() >= room.top() - 1e-6 && box.bottom() <= room.bottom() + 1e-6)
-            << who.toStdString() << " outside";
+            << one.who.toStdString() << " outside";
         for (const QRectF& i : ink)
             ASSERT_FALSE(meet(box.adjusted(-kClearance, -kClearance, kClearance, kClearance), i))
-                << who.toStdString() << " on the grid's ink";
-        for (std::size_t b = a + 1; b < labelBoxes.size(); ++b)
-            ASSERT_FALSE(meet(box, labelBoxes[b].first)) << who.toStdString() << " meets " << labelBoxes[b].second.toStdString();
+                << one.who.toStdString() << " on the grid's ink";
+        for (std::size_t b = a + 1; b < labelBoxes.size(); ++b) {
+            const LabelBox& other = labelBoxes[b];
+            const double least = b == a + 1 && other.row == one.row ? apart : kClearance;
+            const double across = std::max(other.ink.left() - box.right(), box.left() - other.ink.right());
+            const double down = std::max(other.ink.top() - box.bottom(), box.top() - other.ink.bottom());
+            ASSERT_TRUE(std::max(across, down) >= least - 1e-3)
+                << one.who.toStdString() << " and " << other.who.toStdString() << ": " << across << " apart across, "
+                << down << " down, not " << least;
+        }
     }
-    if (hiddenOut)
-        *hiddenOut = hidden;
+}
+
+Found checkPage(WorksheetForm& f, const Settings& s, bool leftOutAllowed = false)
+{
+    Found found;
+    checkPageInto(f, s, leftOutAllowed, found);
+    return found;
 }
 
 // A window of the settings' type on a paper, the settings applied and generated.
@@ -355,32 +435,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphPaperPages, ::testing::Range(0, int(std::si
                              return name.toStdString();
                          });
 
-// Sparse grids keep the worksheet's own size; the dense coordinate planes cannot fit every
-// label even at the smallest size and leave out what cannot stand clear rather than print
-// it on lines: the densest single plane keeps the numbers nearest its 0, a quadrant of 25
-// rows not even its 0.
-TEST(GraphPaperLabels, SizeFollowsTheRoomTheGridLeaves)
+// Sparse grids keep the worksheet's own size. Where one label per line cannot stand clear
+// at size "8", an axis is labelled at a regular step (every 2nd line, else every 5th, else
+// every 10th) from its first label or from 0, in every quadrant alike, and no label is left
+// out: a coordinate plane too dense for its numbers in the cells numbers its lines along the
+// grid's edges. The step each crowded page takes on each paper (Y, then X):
+TEST(GraphPaperLabels, CrowdedAxesTakeARegularStep)
 {
     withWindow({"XY", false, XY, 10, 10}, Letter, [](GraphPaperForm& f, auto&) {
         EXPECT_EQ(f.host().element<Label>("lblYCoord", 1).fontSize(), f.WS().Font().sngSize);
     });
+    struct Steps {
+        int y, x;
+        bool operator==(const Steps&) const = default;
+    };
     const struct {
         Settings s;
-        int paper;
-        const char* zero;  // the Y label at the horizontal axis
-        bool zeroShown;
+        Steps letter, a4, legal;
     } cases[] = {
-        {{"XY", false, XY, 40, 40}, Letter, "lblYCoord", true},
-        {{"XY", true, XY, 25, 25}, Legal, "lblHQuad1", false},
+        {{"four: XY 20 x 20", true, XY, 20, 20}, {1, 1}, {1, 2}, {1, 1}},
+        {{"four: XY 25 x 25", true, XY, 25, 25}, {1, 2}, {1, 2}, {1, 2}},
+        {{"XY 40 x 40", false, XY, 40, 40}, {1, 1}, {1, 2}, {1, 1}},
+        {{"four: lines 25 x 25 mirrored", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true}, {1, 2}, {1, 2}, {1, 2}},
     };
     for (const auto& c : cases) {
-        withWindow(c.s, c.paper, [&](GraphPaperForm& f, auto&) {
-            int hidden = 0;
-            checkPage(f, c.s, &hidden);
-            EXPECT_GT(hidden, 0);
-            const Label& zero = f.host().element<Label>(c.zero, c.s.rows / 2 + 1);
-            EXPECT_EQ(zero.caption(), "0");
-            EXPECT_EQ(zero.visible(), c.zeroShown);
+        for (const auto& [paper, steps] : {std::pair{Letter, c.letter}, {A4, c.a4}, {Legal, c.legal}}) {
+            SCOPED_TRACE(std::string(c.s.name) + ", paper " + std::to_string(paper));
+            withWindow(c.s, paper, [&](GraphPaperForm& f, auto&) {
+                const Found found = checkPage(f, c.s);
+                EXPECT_EQ(found.leftOut, 0);
+                EXPECT_EQ((Steps{found.stepY, found.stepX}), steps) << found.stepY << ", " << found.stepX;
+                EXPECT_EQ(found.atEdges, c.s.mode == XY);
+            });
+        }
+    }
+}
+
+// A number too wide for the margin beside the grid even at size "8" (three figures beside
+// Graph Paper's quarter inch) is left out, and the rest of its axis stands at its step; on
+// a coordinate plane every number of that axis at least as far from 0 goes with it, so that
+// the axis keeps the numbers round its 0.
+TEST(GraphPaperLabels, NumbersTooWideForTheMarginAreLeftOut)
+{
+    const Settings line{"Y by 10", false, Line_, 10, 10, false, false, false, 0, 0, 1, 10};
+    const Settings plane{"Y by 10", false, XY, 40, 40, false, false, false, 0, 0, 1, 10};
+    for (int paper : {Letter, A4, Legal}) {
+        SCOPED_TRACE(paper);
+        withWindow(line, paper, [&](GraphPaperForm& f, auto&) {
+            EXPECT_GT(checkPage(f, line, true).leftOut, 0);
+            // Ascending from the bottom line: "100" at the top is left out, "90" below it stays.
+            const Label& top = f.host().element<Label>("lblYCoord", 1);
+            EXPECT_EQ(top.caption(), "100");
+            EXPECT_FALSE(top.visible());
+            EXPECT_TRUE(f.host().element<Label>("lblYCoord", 2).visible());
+        });
+        withWindow(plane, paper, [&](GraphPaperForm& f, auto&) {
+            const Found found = checkPage(f, plane, true);
+            EXPECT_GT(found.leftOut, 0);
+            EXPECT_TRUE(found.atEdges);
+            // Y from 200 at the top line: 100 (line 11) and beyond left out, 90 (line 12) kept,
+            // and the whole X axis from -20 at the left line.
+            EXPECT_FALSE(f.host().element<Label>("lblYCoord", 11).visible());
+            EXPECT_TRUE(f.host().element<Label>("lblYCoord", 12).visible());
+            EXPECT_TRUE(f.host().element<Label>("lblXCoord", 1).visible());
         });
     }
 }
@@ -407,17 +524,17 @@ TEST(GraphPaperLabels, LettersPastZGoOnInSmallLetters)
 
 // As printed, on every paper, at the widest options and on other dense grids: every label
 // in the question area, never below the printed size of "8", and its ink a point clear of
-// every line's and dot's ink.
+// every line's and dot's ink and of every other label's.
 TEST(GraphPaperLabels, PrintedLabelsStandClearOfTheLines)
 {
-    // The settings, and how many labels at least each paper keeps (a dense quadrant's plane
-    // may keep none).
+    // The settings, and how many labels at least each paper keeps: an axis of 41 lines
+    // labelled at least every 5th has 9 labels, one of 26 lines 6, in every quadrant.
     const std::pair<Settings, std::size_t> cases[] = {
-        {{"widest", false, XY, 40, 40}, 20},
-        {{"four: widest", true, XY, 25, 25}, 0},
-        {{"dense mirrored letters", false, Line_, 40, 40, false, true, false, 0, 0, 1, 1, true}, 160},
-        {{"dense bar from -99", false, Bar, 40, 40, false, false, false, -99, -99, 1, 1}, 80},
-        {{"four: dense XY dots with lines", true, XY, 25, 25, true, false, false, 0, 0, 1, 1, false, true, true, true}, 0},
+        {{"widest", false, XY, 40, 40}, 2 * 9},
+        {{"four: widest", true, XY, 25, 25}, 4 * 2 * 6},
+        {{"dense mirrored letters", false, Line_, 40, 40, false, true, false, 0, 0, 1, 1, true}, 4 * 9},
+        {{"dense bar from -99", false, Bar, 40, 40, false, false, false, -99, -99, 1, 1}, 2 * 8},
+        {{"four: dense XY dots with lines", true, XY, 25, 25, true, false, false, 0, 0, 1, 1, false, true, true, true}, 4 * 2 * 6},
     };
     for (const auto& [s, least] : cases) {
         for (int paper : {Letter, A4, Legal}) {
@@ -443,6 +560,7 @@ TEST(GraphPaperLabels, PrintedLabelsStandClearOfTheLines)
                 }
                 EXPECT_GE(texts.size(), least);
                 const double apart = 2 * kClearance - 0.01;  // points, less rounding
+                std::vector<QRectF> boxes;
                 for (const PrintOp* t : texts) {
                     const QRectF box = printedTextInk(*t);
                     EXPECT_GE(t->font.size, 2 * 3.75 - 1e-9) << t->text.toStdString();
@@ -450,6 +568,10 @@ TEST(GraphPaperLabels, PrintedLabelsStandClearOfTheLines)
                     for (const QRectF& i : ink)
                         ASSERT_FALSE(box.adjusted(-apart, -apart, apart, apart).intersects(i))
                             << "\"" << t->text.toStdString() << "\" near the line or dot at " << i.x() << ", " << i.y();
+                    for (const QRectF& other : boxes)
+                        ASSERT_FALSE(box.adjusted(-apart, -apart, apart, apart).intersects(other))
+                            << "\"" << t->text.toStdString() << "\" near another label at " << other.x() << ", " << other.y();
+                    boxes.push_back(box);
                 }
             });
         }
@@ -575,7 +697,7 @@ TEST(GraphPaperWindow, OpenedFileKeepsItsGrid)
     }
 }
 
-// Pages to look at: sparse, dense and coordinate-plane grids of both types.
+// Pages to look at: sparse, dense and coordinate-plane grids of both types, on every paper.
 TEST(GraphPaperRender, PagesToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
@@ -583,18 +705,21 @@ TEST(GraphPaperRender, PagesToPictures)
         {"gp_sparse_line_mirror", false, Line_, 6, 8, false, false, false, 0, 0, 1, 1, true},
         {"gp_dense_line_letters", false, Line_, 40, 40, false, true, false, 0, 0, 1, 1, true},
         {"gp_xy_10", false, XY, 10, 10},
+        {"gp_xy_20", false, XY, 20, 20},
+        {"gp_xy_25", false, XY, 25, 25},
+        {"gp_xy_40", false, XY, 40, 40},
         {"gp_xy_40_dots", false, XY, 40, 40, true},
         {"gp_bar_desc", false, Bar, 8, 12, false, false, true, 10, 10, 5, 5},
         {"gp4_line_mirror", true, Line_, 8, 6, false, false, false, 0, 0, 1, 1, true},
+        {"gp4_xy_20", true, XY, 20, 20},
         {"gp4_xy_25", true, XY, 25, 25},
+        {"gp4_line_20_mirror", true, Line_, 20, 20, false, false, false, 0, 0, 1, 1, true},
         {"gp4_xy_10_dots", true, XY, 10, 10, true},
         {"gp4_line_25_mirror", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true},
     };
     for (const Settings& s : pages)
-        for (int paper : {Letter, A4})
-            withWindow(s, paper, [&](GraphPaperForm&, auto& w) {
-                w.savePage(dir, QString::fromLatin1(s.name) + (paper == A4 ? "_A4" : "_Letter"));
-            });
+        for (const auto& [paper, name] : {std::pair{Letter, "_Letter"}, {A4, "_A4"}, {Legal, "_Legal"}})
+            withWindow(s, paper, [&](GraphPaperForm&, auto& w) { w.savePage(dir, QString::fromLatin1(s.name) + name); });
     // The option panel, its two tabs and the Y Options frame.
     FormWindow<frmGraphPaper> w("frmGraphPaper");
     w->resize(w->sizeHint());

@@ -167,6 +167,83 @@ TEST_P(MeasuringRectanglesSweep, EveryRectangleIsItsMeasurements)
 
 INSTANTIATE_TEST_SUITE_P(Increments, MeasuringRectanglesSweep, ::testing::Range(0, 8));
 
+namespace {
+class MeasuringRectanglesSizes : public ::testing::TestWithParam<int> {};
+}  // namespace
+
+// Every paper, 1 to 9 per row and 1 to 12 questions: each rectangle is at least the
+// increment's fewest steps each way and at most what its room holds.
+TEST_P(MeasuringRectanglesSizes, EveryRectangleWithinTheIncrementsSizes)
+{
+    const int item = GetParam();
+    const double d = Increments()[item].units;
+    for (int paper : {int(Letter), int(A4), int(Legal)}) {
+        RectWindow w(kClass, paper);
+        w.get<ComboBox>("cboNearest", 0)->choose(item);
+        for (int perRow = 1; perRow <= 9; ++perRow) {
+            for (int count = 1; count <= 12; ++count) {
+                {
+                    const LoadingGuard loading;
+                    w->txtQuestions()->setText(QString::number(count));
+                    w.check("chkQuestionsPerRow", 0)->setValue(vbChecked);
+                    w.get<TextBox>("txtQuestionsPerRow", 0)->setText(QString::number(perRow));
+                }
+                w->Generate();
+                for (int i = 1; i <= count; ++i) {
+                    SCOPED_TRACE(testing::Message() << "paper " << paper << ", " << count << " at " << perRow
+                                                    << " per row, rectangle " << i);
+                    const Shape* room = w.get<Shape>("Shape2", i);
+                    const Shape* r = w.get<Shape>("shpRectangle", i);
+                    const long v = std::lround(r->height() / d), u = std::lround(r->width() / d);
+                    ASSERT_EQ(sideSteps(item, w.caption("lblHeight", i)), v);
+                    ASSERT_EQ(sideSteps(item, w.caption("lblWidth", i)), u);
+                    EXPECT_GE(v, kSteps[item].minHeight);
+                    EXPECT_GE(u, kSteps[item].minWidth);
+                    EXPECT_LE(v * d, room->height() + 1e-9);
+                    EXPECT_LE(u * d, room->width() + 1e-9);
+                }
+            }
+        }
+        EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Increments, MeasuringRectanglesSizes, ::testing::Range(0, 8));
+
+// Twelve rectangles at the usual three per row: their widths range from the increment's
+// fewest steps up to what the room of a cell of three holds, the page taking fewer per row
+// where such a cell cannot hold that width with the number and the sides. Whole inches on A4
+// are the exception: three per row hold one inch across and rows of two per row are lower
+// than an inch, so every rectangle is an inch wide.
+TEST(MeasuringRectanglesWidths, TwelveRangeOverWhatACellOfThreeHolds)
+{
+    for (int paper : {int(Letter), int(A4), int(Legal)}) {
+        for (int item = 0; item < 8; ++item) {
+            SCOPED_TRACE(testing::Message() << "paper " << paper << ", item " << item);
+            RectWindow w(kClass, paper);
+            SeededRandom seed(6500 + item);
+            w.get<ComboBox>("cboNearest", 0)->choose(item);
+            w->txtQuestions()->setText(QStringLiteral("12"));
+            const auto& page = w->WS().Page();
+            const double d = Increments()[item].units;
+            const int roomOfThree = static_cast<int>(std::floor((page.sngWrkSpcWidth / 3 - 12) / d));
+            std::set<long> widths;
+            for (int draw = 0; draw < 10; ++draw) {
+                w->Generate();
+                for (int i = 1; i <= 12; ++i)
+                    widths.insert(std::lround(w.get<Shape>("shpRectangle", i)->width() / d));
+            }
+            EXPECT_GE(*widths.begin(), kSteps[item].minWidth);
+            if (item == NearestInch && paper == A4) {
+                EXPECT_EQ(widths, std::set<long>{1});
+                continue;
+            }
+            EXPECT_GT(widths.size(), 1u);
+            EXPECT_GE(*widths.rbegin(), roomOfThree);
+        }
+    }
+}
+
 // Printed to PDF, every rectangle's sides measure its stated size in points (72 to the
 // inch) within a tenth of a point.
 TEST(MeasuringRectanglesPrint, PrintedRectanglesMeasureTheirStatedSizes)

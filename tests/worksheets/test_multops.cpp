@@ -1,6 +1,7 @@
 // Multiple Operations: every answer against an independent evaluation of its tokens over
 // many seeded pages, the numbers drawn, rounding and grouping of answers, edited labels,
-// long templates and templates without tokens, the layout and a saved sheet read back.
+// long templates and templates without tokens, template files with lines left out or none to
+// use, the layout and a saved sheet read back, also while its template file is damaged.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
 #include "support/sweep.h"
+#include "page_output.h"
 #include "template_check.h"
 #include "template_fixture.h"
 
@@ -76,8 +78,34 @@ TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
             }
         }
     }
-    EXPECT_GT(invalid, 0);  // n/(n-n) divides by zero now and then
+    // n/(n-n) takes other numbers where two equal ones would divide by zero.
+    EXPECT_EQ(invalid, 0);
     EXPECT_GT(checked, seeds * 60 * 5 / 6);  // of the 2 x seeds x 30 questions
+}
+
+// A template that can divide by zero draws its numbers again until it does not, even where
+// most draws would (1 to 2); one that divides by zero whatever is drawn keeps its last draw
+// and says so, after a bounded search.
+TEST(MultOpsGenerator, NoQuestionDividesByZero)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow w({"n/(n-n)", "(n-n)/(n-n)"});
+    for (int row : {0, 1}) {
+        w.configure({row}, 30, "1", "2");
+        for (int seed = 1; seed <= Sweep(10); ++seed) {
+            SeededRandom src(static_cast<std::uint64_t>(seed));
+            w->Generate();
+            for (int q = 1; q <= 30; ++q) {
+                const QStringList tokens = plainTokens(w, q);
+                ASSERT_TRUE(TokenEvaluator(tokens).value()) << qPrintable(tokens.join(' '));
+                EXPECT_NE(w.label("lblAnswer", q)->caption(), "Invalid Expression") << qPrintable(tokens.join(' '));
+            }
+        }
+    }
+    w.configure({0}, 5, "5", "5");
+    w->Generate();
+    for (int q = 1; q <= 5; ++q)
+        EXPECT_EQ(w.label("lblAnswer", q)->caption(), "Invalid Expression");
 }
 
 TEST(MultOpsAnswers, RoundingGroupingAndEditedLabels)
@@ -137,7 +165,7 @@ TEST(MultOpsGenerator, QuestionsPastThePagesLabelsAreCutAndMarked)
 // A template file's lines that are no templates (another file's text, a form the evaluator
 // does not read, more tokens than a question holds, no token at all) never reach the list,
 // so no question is drawn from them; the teacher is told which lines were left out, and a
-// file without one template gives the message of an empty file and no page.
+// file without one template gives the message of an empty file and no new page.
 TEST(MultOpsFile, LinesThatAreNoTemplatesAreLeftOutAndNamed)
 {
     ScopedNumberLocale us(NumberLocale::english());
@@ -170,9 +198,13 @@ TEST(MultOpsFile, LinesThatAreNoTemplatesAreLeftOutAndNamed)
         EXPECT_EQ(w->fg()->rows(), 0);
         ASSERT_EQ(w.messages.size(), 1);
         EXPECT_TRUE(w.messages[0].contains("could not be found or the file is empty or in the wrong format"));
+        // No question is drawn from such a file: the page keeps the questions it had.
+        QStringList before;
+        for (int q = 1; q <= w->WS().Page().intQuestions; ++q)
+            before << w->ExpressionOf(q);
         w->Generate();
-        for (int q = 1; q <= frmMultipleOperations::kMaxQuestions; ++q)
-            EXPECT_FALSE(w.label("lblNumber", q)->visible()) << q;
+        for (int q = 1; q <= w->WS().Page().intQuestions; ++q)
+            EXPECT_EQ(w->ExpressionOf(q), before[q - 1]) << q;
     }
     {
         EquationsWindow w({"n*v+n"});
@@ -185,9 +217,12 @@ TEST(MultOpsFile, LinesThatAreNoTemplatesAreLeftOutAndNamed)
         EXPECT_EQ(w->fg()->rows(), 0);
         ASSERT_EQ(w.messages.size(), 1);
         EXPECT_TRUE(w.messages[0].startsWith("The Algebra Equations Template file "));
+        QStringList before;
+        for (int q = 1; q <= w->WS().Page().intQuestions; ++q)
+            before << w->ExpressionOf(q) + w.label("lblSolution", q)->caption();
         w->Generate();
-        for (int q = 1; q <= frmMultipleOperations::kMaxQuestions; ++q)
-            EXPECT_FALSE(w.label("lblSolution", q)->visible()) << q;
+        for (int q = 1; q <= w->WS().Page().intQuestions; ++q)
+            EXPECT_EQ(w->ExpressionOf(q) + w.label("lblSolution", q)->caption(), before[q - 1]) << q;
     }
     // What makes a line a template, kind by kind.
     struct Case {
@@ -208,6 +243,175 @@ TEST(MultOpsFile, LinesThatAreNoTemplatesAreLeftOutAndNamed)
                                            {TemplateKind::Equations, "n/v", false},
                                            {TemplateKind::Equations, "v=n", false}})
         EXPECT_EQ(IsUsableTemplate(c.kind, QString::fromLatin1(c.line)), c.usable) << c.line;
+}
+
+namespace {
+
+QStringList listedTemplates(const frmMultipleOperations& form)
+{
+    QStringList rows;
+    for (int r = 0; r < form.fg()->rows(); ++r)
+        rows << form.fg()->textMatrix(r, 2);
+    return rows;
+}
+
+// What the page shows: every element on it with its caption, place and visibility, and
+// every ring and line drawn on it, a line each.
+std::string pageState(const WorksheetForm& form)
+{
+    QStringList state;
+    for (const Element* e : form.host().childrenOf(form.picWorksheet())) {
+        const auto* label = dynamic_cast<const Label*>(e);
+        state << QStringLiteral("%1(%2) %3 %4,%5 %6").arg(e->name()).arg(e->index())
+                     .arg(label ? label->caption() : QString())
+                     .arg(e->left()).arg(e->top()).arg(e->visible());
+    }
+    for (const DrawnGraphic& g : form.picWorksheet()->graphics())
+        state << QStringLiteral("drawn %1 %2,%3 %4x%5").arg(int(g.kind)).arg(g.box.left()).arg(g.box.top())
+                     .arg(g.box.width()).arg(g.box.height());
+    return state.join(u'\n').toStdString();
+}
+
+int ringsOnScreen(const WorksheetForm& form)
+{
+    int n = 0;
+    for (const DrawnGraphic& g : form.picWorksheet()->graphics())
+        n += g.kind == DrawnGraphic::Kind::Ellipse ? 1 : 0;
+    return n;
+}
+
+int ringsPrinted(const std::vector<PrintOp>& ops)
+{
+    int n = 0;
+    for (const PrintOp& op : ops)
+        n += op.kind == PrintOp::Kind::Arc && std::abs(op.sweepDeg) >= 360 ? 1 : 0;
+    return n;
+}
+
+void pointAt(TemplateKind kind, const char* fixture)
+{
+    TemplateOptionPath(kind) = QStringLiteral(TV_TEST_DATA_DIR "/templates/") + fixture;
+}
+
+}  // namespace
+
+// A line left out of the list is named by its line in the file, blank lines counted and
+// whatever ends the lines. Lines longer than a question holds and lines that give no token
+// are left out with the others, so no question of the page is ever cut or empty.
+TEST(MultOpsFile, LeftOutLinesAreNamedByTheirLineInTheFile)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    MultOpsWindow w({"n+n"});
+    pointAt(TemplateKind::Operations, "blank_lines_operations.txt");
+    w.messages.clear();
+    w->LoadTemplates();
+    EXPECT_EQ(listedTemplates(*w.form), (QStringList{"n+n", "n*(n-n)", "(n+n)*n"}));
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_TRUE(w.messages[0].startsWith("Lines 5, 7 and 8 of the Multiple Operations Template file "))
+        << w.messages[0].toStdString();
+    w.configure({0, 1, 2}, 30, "1", "9");
+    w->Generate();
+    w->Answers();
+    for (int q = 1; q <= 30; ++q) {
+        const int count = GetTagValue(w->host().find("lblNumber", q), "COUNT").toInt();
+        EXPECT_TRUE(count == 3 || count == 5 || count == 7) << q << ": " << count;
+        EXPECT_NE(GetTagValue(w->host().find("lblNumber", q), "Cut"), "True") << q;
+        EXPECT_NE(w.label("lblAnswer", q)->caption(), "Invalid Expression") << q;
+        EXPECT_TRUE(w.label("lblEql", q)->visible()) << q;
+    }
+    EXPECT_TRUE(w->failedSteps().isEmpty()) << qPrintable(w->failedSteps().join(','));
+
+    // Two blank lines before the fourth.
+    EquationsWindow e({"n*v+n", "", "  ", "v+", "n*(v-n)"});
+    ASSERT_EQ(e.messages.size(), 1);
+    EXPECT_TRUE(e.messages[0].startsWith("Line 4 of the Algebra Equations Template file ")) << e.messages[0].toStdString();
+}
+
+// A template file without one usable line leaves the list empty: Generate says so with the
+// file's message and keeps the page as it was (its questions, rings and answers).
+TEST(MultOpsFile, NoUsableTemplateKeepsThePageAsItWas)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    const auto check = [](auto& w, TemplateKind kind, const char* message) {
+        w->Generate();
+        w->Answers();
+        pointAt(kind, "random_bytes.txt");
+        w->LoadTemplates();
+        ASSERT_EQ(w->fg()->rows(), 0);
+        const std::string before = pageState(*w.form);
+        ASSERT_GT(ringsOnScreen(*w.form), 0);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            w.messages.clear();
+            w->Generate();
+            EXPECT_EQ(pageState(*w.form), before);
+            ASSERT_EQ(w.messages.size(), 1);
+            EXPECT_TRUE(w.messages[0].startsWith(message)) << w.messages[0].toStdString();
+            EXPECT_TRUE(w.messages[0].contains("could not be found or the file is empty or in the wrong format"));
+        }
+    };
+    {
+        MultOpsWindow w({"n+n*n", "(n+n)^e"});
+        w.configure({0, 1}, 12, "1", "9");
+        check(w, TemplateKind::Operations, "The Multiple Operations Template file ");
+    }
+    {
+        // A new window on such a file: no questions, no rings.
+        MultOpsWindow w({});
+        w->Generate();
+        EXPECT_EQ(w.messages.size(), 2);
+        EXPECT_EQ(ringsOnScreen(*w.form), 0);
+        for (int q = 1; q <= frmMultipleOperations::kMaxQuestions; ++q)
+            EXPECT_FALSE(w.label("lblNumber", q)->visible()) << q;
+    }
+    {
+        EquationsWindow w({"n*v+n", "v^e-n"});
+        w.configure({0, 1}, 12, "2", "9");
+        check(w, TemplateKind::Equations, "The Algebra Equations Template file ");
+    }
+}
+
+// A saved sheet holds its questions: opened while its template file is damaged, it shows
+// them with their rings on screen as they print, and Answers shows their answers on screen
+// and on the answer key. The template list is needed only for new questions.
+TEST(MultOpsFile, ASavedSheetOpensWhole)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    const auto check = [](auto& saved, TemplateKind kind, const QStringList& sides) {
+        saved->Answers();
+        const int n = saved->WS().Page().intQuestions;
+        pointAt(kind, "random_bytes.txt");
+        saved.messages.clear();
+        auto opened = OpenThroughTheFile(saved);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(saved.messages.size(), 1);  // the file's message, once
+        EXPECT_EQ(opened->fg()->rows(), 0);
+        EXPECT_EQ(ringsOnScreen(*opened), n);
+        opened->Answers();
+        for (int q = 1; q <= n; ++q)
+            EXPECT_TRUE(opened->host().template get<Label>("lblAnswer", q)->visible()) << q;
+        const auto [sheet, key] = printBoth(*opened);
+        EXPECT_EQ(ringsPrinted(key), ringsOnScreen(*opened));
+        for (int q = 1; q <= n; ++q) {
+            EXPECT_EQ(opened->ExpressionOf(q), saved->ExpressionOf(q)) << q;
+            const Label* answer = opened->host().template get<Label>("lblAnswer", q);
+            EXPECT_EQ(answer->caption(), saved.label("lblAnswer", q)->caption()) << q;
+            EXPECT_TRUE(printsText(key, answer)) << q;
+            for (const QString& side : sides)
+                EXPECT_TRUE(printsText(sheet, opened->host().template get<Label>(side, q))) << q;
+        }
+    };
+    {
+        MultOpsWindow saved(kTemplates);
+        saved.configure({0, 1, 3, 5}, 14, "1", "12");
+        saved->Generate();
+        check(saved, TemplateKind::Operations, {});
+    }
+    {
+        EquationsWindow saved({"n*v+n", "v^e-n", "n*(v+n)"});
+        saved.configure({0, 1, 2}, 14, "2", "9");
+        saved->Generate();
+        check(saved, TemplateKind::Equations, {"lblSolution"});
+    }
 }
 
 TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)

@@ -5,9 +5,11 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "support/sweep.h"
 #include "lib/runtime/Random.h"
@@ -41,7 +43,7 @@ struct Case {
 ProblemRange G{0, 100, false};
 ProblemRange Neg10{-10, 10, true};
 // A range number v of the range.
-std::vector<double> R(int v, const ProblemRange& g = G) { return {(v - g.low + 0.5) / double(g.high - g.low)}; }
+std::vector<double> R(int v, const ProblemRange& g = G) { return {(v - g.low + 0.5) / double(g.high - g.low + 1)}; }
 std::vector<double> one(double r) { return {r}; }
 
 struct DrawRun {
@@ -581,21 +583,53 @@ TEST(NumberProblemTemplates, EveryAnswerSolvesItsQuestion)
     rng().setClockReseedEnabled(true);
 }
 
-// The range numbers a question asks for lie in the range with High left out; small
-// numbers of 1000 and 1005 are written in words, larger ones in digits.
-TEST(NumberProblemTemplates, RangeNumbersAndWordRule)
+// The range number a template asks for runs from Low to High, both ends included (boxes
+// the wrong way round give the same numbers), in every template whose first answer is it:
+// at Low 1, High 3 each of 1, 2 and 3 comes up, High about as often as the others. The
+// even and odd ones stay in the range too, High drawn included.
+TEST(NumberProblemTemplates, RangeNumbersRunFromLowToHighBothIncluded)
+{
+    rng().seed(11);
+    rng().setClockReseedEnabled(false);
+    // Each template with the kind of its number: -1 any, 0 even, 1 odd.
+    const std::pair<int, int> templates[] = {{1000, -1}, {1002, -1}, {1005, -1}, {1006, -1}, {1009, -1},
+                                             {1019, -1}, {1022, -1}, {1023, -1}, {1028, -1}, {1031, -1},
+                                             {1034, -1}, {1039, -1}, {1040, -1}, {1044, -1}, {1010, 1},
+                                             {1011, 0},  {1041, 0},  {1042, 1},  {1043, 0}};
+    const ProblemRange ranges[] = {{1, 3, false}, {3, 1, false}, {-2, 2, true}, {-20, 20, true}, {2, 3, false}};
+    for (const ProblemRange& range : ranges) {
+        const long long lo = std::min(range.low, range.high), hi = std::max(range.low, range.high);
+        for (const auto& [id, parity] : templates) {
+            std::set<long long> expected;
+            for (long long v = lo; v <= hi; ++v)
+                if (parity < 0 || (v % 2 + 2) % 2 == parity)
+                    expected.insert(v);
+            std::map<long long, int> seen;
+            // A short sweep runs on until every number of a small range has come up.
+            int draws = 0;
+            for (; draws < 300 && (draws < Sweep(300) || (expected.size() <= 5 && seen.size() < expected.size()));
+                 ++draws) {
+                const long long b = MakeNumberProblem(id, range).answer.section(QStringLiteral(", "), 0, 0).toLongLong();
+                ASSERT_TRUE(expected.count(b)) << id << " [" << range.low << ", " << range.high << "]: " << b;
+                ++seen[b];
+            }
+            if (expected.size() <= 5)
+                EXPECT_EQ(seen.size(), expected.size()) << id << " [" << range.low << ", " << range.high << "]";
+            if (parity < 0 && range.low == 1 && range.high == 3 && draws == 300)
+                EXPECT_GT(seen[3], draws / 5) << id;
+        }
+    }
+    rng().setClockReseedEnabled(true);
+}
+
+// Small numbers of 1000 and 1005 are written in words, larger ones in digits.
+TEST(NumberProblemTemplates, WordRule)
 {
     rng().seed(7);
     rng().setClockReseedEnabled(false);
     const ProblemRange range{-20, 20, true};
     bool sawWords = false, sawDigits = false;
     for (int k = 0; k < Sweep(3000); ++k) {
-        for (int id : {1000, 1002, 1005, 1006, 1031, 1034, 1039}) {
-            const ProblemText p = MakeNumberProblem(id, range);
-            const long long b = p.answer.section(QStringLiteral(", "), 0, 0).toLongLong();
-            ASSERT_GE(b, range.low) << id;
-            ASSERT_LT(b, range.high) << id;
-        }
         const ProblemText p = MakeNumberProblem(1005, range);
         static const QRegularExpression re(QStringLiteral("and (.+) is"));
         const QString x = re.match(p.question).captured(1);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -160,7 +161,7 @@ TEST(NumberProblemsWindow, CountAndRangeBoxes)
         EXPECT_LE(r.high, 32767);
         for (int i = 1; i <= 5; ++i) {
             const long long b = w.label("lblAnswer", i)->caption().section(", ", 0, 0).toLongLong();
-            EXPECT_TRUE(r.high == r.low ? b == r.low : b >= r.low && b < r.high) << b;
+            EXPECT_TRUE(b >= std::min(r.low, r.high) && b <= std::max(r.low, r.high)) << b;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "lib/runtime/NumberLocale.h"
 #include "measure_fixture.h"
 #include "page_output.h"
+#include "support/every_type.h"
 #include "worksheets/measurement/frmPerimeterArea.h"
 
 namespace test_perimeterarea {
@@ -574,6 +575,31 @@ TEST(PerimeterAreaWindow, FullPagesFit)
         }
         savePage(w, QStringLiteral("perimeterarea_%1").arg(paper));
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
+    }
+}
+
+// The side numbers of a page stand in one size: the largest at which every figure's numbers
+// stand clear, at the widest options with one and with nine figures asked per row, over
+// several pages on every paper. A page whose L shape needed its numbers smaller once had
+// them in three sizes.
+TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
+{
+    for (const PaperSheet& paper : Papers()) {
+        for (int perRow : {1, 9}) {
+            for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+                SCOPED_TRACE(std::string(paper.name) + ", " + std::to_string(perRow) + " per row, page " +
+                             std::to_string(seed));
+                TypeWindow w(QString::fromLatin1(kClass), paper.code, kWindowSeed + seed);
+                ASSERT_TRUE(w.form());
+                w.generateAtMaximum(true, perRow);
+                std::set<double> sizes;
+                for (int i = 1; i <= w.form()->WS().Page().intQuestions; ++i)
+                    for (const char* name : {"lblFirstNum", "lblSecondNum", "lblThirdNum", "lblFourthNum"})
+                        if (const Label* l = w.form()->host().get<Label>(QString::fromLatin1(name), i); l->visible())
+                            sizes.insert(l->fontSize());
+                EXPECT_EQ(sizes.size(), 1u);
+            }
+        }
     }
 }
 

@@ -393,8 +393,10 @@ TEST(QuickFactsLayout, QuestionsPerRowAndAnswerLines)
     setOps(w, {0, 1, 2, 3});
     w.setText("txtQuestions", 0, "100");
     w->Generate();
-    EXPECT_EQ(w->WS().Page().intQuestionsPerRow, 10);
-    EXPECT_EQ(w->WS().Page().intRowsPerPage, 10);
+    // A hundred questions take the table's 10 a row, or fewer where they print larger so.
+    const int perRow = w->WS().Page().intQuestionsPerRow;
+    EXPECT_LE(perRow, 10);
+    EXPECT_EQ(w->WS().Page().intRowsPerPage, GetRowCount(100, perRow));
     int divisions = 0;
     for (int i = 1; i <= 100; ++i) {
         const bool division = opOf(w, i) == "Division";

@@ -4,6 +4,8 @@
 
 #include "app/HiddenValues.h"
 #include "platform/page/TextMetrics.h"
+#include "platform/page/Fonts.h"
+#include "support/every_type.h"
 #include "support/sweep.h"
 #include "test_basicops_fixture.h"
 #include "window_fixture.h"
@@ -283,6 +285,37 @@ TEST(RegroupPage, HiddenTermBoxesClearTheSignAndHoldThreeFigures)
             EXPECT_EQ(boxes, w.n());
             savePagePicture(*w.form, dir, QStringLiteral("regroup_boxes_%1_%2").arg(counts).arg(orientation));
         }
+    }
+}
+
+// A crowded page prints as large as its questions fill the area: a hundred questions take
+// fewer than the 10 a row the type starts from where that prints them larger, and no number
+// per row a teacher could ask for prints them larger still. A hundred once printed 10 a row
+// at the smallest size, with wide empty bands between the rows.
+TEST(RegroupPage, AHundredQuestionsPrintAtTheLargestSizeThatFillsThePage)
+{
+    for (const PaperSheet& paper : Papers()) {
+        SCOPED_TRACE(paper.name);
+        TypeWindow w(QString::fromLatin1(kClass), paper.code);
+        ASSERT_TRUE(w.form());
+        WorksheetForm& form = *w.form();
+        w.generateAtMaximum(false);
+        ASSERT_EQ(form.WS().Page().intQuestions, 100);
+        const Label* figures = form.host().get<Label>(QStringLiteral("lblFirstNum"), 1);
+        const double chosen = figures->fontSize();
+        EXPECT_GT(chosen, FittingFontSizes(form.WS().Font().sngSize).back());
+        double asked = 0;
+        for (int perRow = 1; perRow <= 10; ++perRow) {
+            {
+                const LoadingGuard loading;
+                TypeWindow::askPerRow(form, perRow);
+            }
+            form.FinalLayout();
+            if (form.WS().Page().intQuestionsPerRow == perRow)
+                asked = std::max(asked, figures->fontSize());
+        }
+        EXPECT_GE(chosen, asked);
+        EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -342,6 +343,11 @@ TEST(Shopping, NamesAreCutToWhatAPageHolds)
     EXPECT_LE(person.size(), 30);
     EXPECT_TRUE(person.endsWith(QStringLiteral(u"Anna\u2026"))) << person.toStdString();
 
+    // A name cut when it was read, shortened again for a crowded page, carries one ellipsis.
+    for (int length : {8, 12, 20, 40})
+        for (const QString& name : ShortenedNames({NameOnPage(sixty, 50), person, NameOnPage(QString(60, 'b'), 50)}, length))
+            EXPECT_EQ(name.count(QChar(0x2026)), 1) << length << ": " << name.toStdString();
+
     const std::vector<QString> names = {"box of crayons with 24 colours", "box of crayons with 64 colours",
                                         "box of crayons with 24 colours", "pencil", sixty};
     const std::vector<QString> shortened = ShortenedNames(names, 12);
@@ -388,13 +394,178 @@ TEST(Shopping, PricesThatAreNoMoneyAreLeftOutAndNamedOnce)
     }
     EXPECT_EQ(w.messages, QStringList{told});
 
-    // Another list: told again, and a box that cannot be filled says so as well.
+    // Another list, one whose box cannot be filled: told how many items can be used.
     writeFile(App().OptionSettings.ListItemsPath, (good.mid(0, 7) + bad.mid(0, 1)).join('\r'));
     w.messages.clear();
     w->Generate();
-    EXPECT_EQ(w.messages, (QStringList{"The prices of line 8 of the item list are not amounts of money, so that item is "
-                                       "left out of the price box. Use Edit Item List to correct them.",
-                                       "At least 8 items must be selected from the items list."}));
+    EXPECT_EQ(w.messages, QStringList{"Only 7 of the 8 items selected from the items list can be used: the prices of "
+                                      "line 8 are not amounts of money, and at least 8 items are needed. Use Edit Item "
+                                      "List to correct the prices or to select more items."});
+}
+
+// Prices that have figures but are no amounts of money ("-5", "1e308") are left out as
+// "$abc" is. With eight items selected of which three have such prices, the teacher is told
+// how many can be used and that eight are needed.
+TEST(Shopping, NegativeAndExponentPricesAreNoMoney)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    for (const char* notMoney : {"-5", "1e308", "$-1.25", "5-", "1.2e3"})
+        EXPECT_FALSE(PriceCents(notMoney).has_value()) << notMoney;
+    for (const auto& [text, cents] : std::vector<std::pair<QString, long long>>{
+             {"$1.25", 125}, {QStringLiteral(u"1,25 \u20AC"), 125}, {"kr 12,50", 1250}, {"$1,234.50", 123450}, {"2", 2}})
+        EXPECT_EQ(PriceCents(text), cents) << text.toStdString();
+
+    ShopWindow w(41, Letter, 8);
+    w.checkTemplates({1000, 1001});
+    QStringList good;
+    for (int i = 0; i < 8; ++i)
+        good << QStringLiteral("True|%1|%2|%3|%4").arg(kItems[i].singular, kItems[i].plural, dollars(kItems[i].low),
+                                                        dollars(kItems[i].high));
+    const QStringList bad = {"True|glue stick|glue sticks|-5|-5", "True|stapler|staplers|1e308|1e308",
+                             "True|doll|dolls|$abc|$2.00"};
+    writeFile(App().OptionSettings.ListItemsPath, (good + bad.mid(0, 2)).join('\r'));
+    for (int page = 0; page < 20; ++page) {
+        w->Generate();
+        const auto singular = boxPrices(w, false), plural = boxPrices(w, true);
+        for (int i = 1; i <= w.n(); ++i) {
+            const QString q = w.caption("lblQuestion", i);
+            ASSERT_EQ(w.caption("lblAnswer", i), work(q, singular, plural, 5, 20).answer) << q.toStdString();
+        }
+    }
+    EXPECT_EQ(w.messages, QStringList{"The prices of lines 9 and 10 of the item list are not amounts of money, so those "
+                                      "items are left out of the price box. Use Edit Item List to correct them."});
+
+    // Eight selected, five of them usable: the page keeps what it showed.
+    writeFile(App().OptionSettings.ListItemsPath, (good.mid(0, 5) + bad).join('\r'));
+    const QString before = w.caption("lblQuestion", 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        w.messages.clear();
+        w->Generate();
+        EXPECT_EQ(w.messages, QStringList{"Only 5 of the 8 items selected from the items list can be used: the prices "
+                                          "of lines 6, 7 and 8 are not amounts of money, and at least 8 items are "
+                                          "needed. Use Edit Item List to correct the prices or to select more items."});
+        EXPECT_EQ(w.caption("lblQuestion", 1), before);
+    }
+}
+
+// A name list line that is not printable text (random bytes: NUL and other control
+// characters) never reaches a problem, and the teacher is told once which lines were left
+// out; a list of nothing else gives no page.
+TEST(Shopping, NamesThatAreNoTextAreLeftOutAndNamedOnce)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/names_random_bytes.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray junk = fixture.readAll();
+    ASSERT_TRUE(junk.contains('\0'));
+    const auto writeNames = [](const QByteArray& bytes) {
+        QFile f(App().OptionSettings.ListNamesPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto control = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    ShopWindow w(43);
+    w.checkTemplates({1002, 1003, 1004, 1005});
+    w.box("txtQuestions")->setText("20");
+    writeNames("Kim|f\r" + junk + "\rLee|m");
+    const std::vector<NameRow> rows = ReadNameList(App().OptionSettings.ListNamesPath);
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i)
+        ASSERT_TRUE(control(rows[i].name + rows[i].gender)) << i;
+    for (int page = 0; page < 20; ++page) {
+        w->Generate();
+        for (int i = 1; i <= w.n(); ++i) {
+            const QString q = w.caption("lblQuestion", i);
+            EXPECT_FALSE(control(q)) << q.toStdString();
+            EXPECT_TRUE(q.contains("Kim") || q.contains("Lee")) << q.toStdString();
+        }
+    }
+    EXPECT_EQ(w.messages, QStringList{"The names of lines 2, 3, 4 and 5 of the name list are not printable text, so "
+                                      "those names are left out of the problems. Use Edit Name List to correct them."});
+
+    writeNames(junk);
+    const QString before = w.caption("lblQuestion", 1);
+    w.messages.clear();
+    w->Generate();
+    EXPECT_EQ(w.messages, QStringList{"The names of lines 1, 2, 3 and 4 of the name list are not printable text, so "
+                                      "no name is left for the problems. Use Edit Name List to correct them."});
+    EXPECT_EQ(w.caption("lblQuestion", 1), before);
+}
+
+// An item line whose singular or plural is not printable text (random bytes: NUL and other
+// control characters) never reaches the price box or a problem. The teacher is told once
+// which lines were left out, in one box with the prices that are no money, and how many
+// items can be used when too few are left.
+TEST(Shopping, ItemNamesThatAreNoTextAreLeftOutWithBadPrices)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/items_random_names.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    // Glue stick and map are sound; the singular, the plural or both of lines 2 to 5 are
+    // not, line 4 has no price either, and line 5 (wholly random) is not in use.
+    const QList<QByteArray> junk = fixture.readAll().split('\r');
+    ASSERT_EQ(junk.size(), 6);
+    QList<QByteArray> good;
+    for (int i = 0; i < 8; ++i)
+        good << win1252::encode(QStringLiteral("True|%1|%2|%3|%4")
+                                    .arg(kItems[i].singular, kItems[i].plural, dollars(kItems[i].low),
+                                         dollars(kItems[i].high)));
+    const auto writeItems = [](const QList<QByteArray>& lines) {
+        QFile f(App().OptionSettings.ListItemsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\r'));
+    };
+    const auto control = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    std::set<QString> drawable = {"glue stick", "map"};
+    for (int i = 0; i < 8; ++i)
+        drawable.insert(kItems[i].singular);
+
+    ShopWindow w(47);
+    w.checkTemplates({1000, 1001, 1002, 1003});
+    w.box("txtQuestions")->setText("20");
+    writeItems(good + junk);
+    std::set<QString> seen;
+    for (int page = 0; page < Sweep(100); ++page) {
+        w->Generate();
+        for (int k = 1; k <= 8; ++k) {
+            const QString singular = w.caption("lblItem", k).section(" = ", 0, 0);
+            ASSERT_TRUE(drawable.count(singular)) << singular.toStdString();
+            seen.insert(singular);
+        }
+        for (int i = 1; i <= w.n(); ++i)
+            ASSERT_FALSE(control(w.caption("lblQuestion", i))) << w.caption("lblQuestion", i).toStdString();
+    }
+    EXPECT_EQ(seen, drawable);
+    EXPECT_EQ(w.messages, QStringList{"The prices of line 12 of the item list are not amounts of money and the names "
+                                      "of lines 10, 11 and 12 are not printable text, so those items are left out of "
+                                      "the price box. Use Edit Item List to correct them."});
+
+    const QString before = w.caption("lblQuestion", 1);
+    for (const auto& [lines, message] : std::vector<std::pair<QList<QByteArray>, QString>>{
+             {good.mid(0, 4) + junk,
+              "Only 6 of the 9 items selected from the items list can be used: the prices of line 8 are not amounts of "
+              "money, the names of lines 6, 7 and 8 are not printable text, and at least 8 items are needed. Use Edit "
+              "Item List to correct the prices and names or to select more items."},
+             {good.mid(0, 7) + junk.mid(1, 1),
+              "Only 7 of the 8 items selected from the items list can be used: the names of line 8 are not printable "
+              "text, and at least 8 items are needed. Use Edit Item List to correct the names or to select more "
+              "items."},
+         }) {
+        writeItems(lines);
+        w.messages.clear();
+        w->Generate();
+        EXPECT_EQ(w.messages, QStringList{message});
+        EXPECT_EQ(w.caption("lblQuestion", 1), before);
+    }
+    writeItems(good + junk.mid(2, 1));
+    w.messages.clear();
+    w->Generate();
+    EXPECT_EQ(w.messages, QStringList{"The names of line 9 of the item list are not printable text, so that item is "
+                                      "left out of the price box. Use Edit Item List to correct them."});
 }
 
 TEST(Shopping, NewWindowTemplatesMessagesAndTheAnswerKey)

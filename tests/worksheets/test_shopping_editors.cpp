@@ -245,6 +245,88 @@ TEST(ShoppingListEditors, LinesWorksheetsCannotTakeAreMarkedAndNamed)
     EXPECT_EQ(fx.messages, QStringList(2, "An item name holds at most 50 characters."));
 }
 
+// The lines a worksheet leaves out are marked and named when the list opens, and kept as
+// they are: prices with figures that are no amounts of money ("-5", "1e308"), names that
+// are no printable text (random bytes).
+TEST(ShoppingListEditors, PricesAndNamesNoWorksheetTakesAreKeptMarkedAndNamed)
+{
+    ListsFixture fx;
+    const QByteArray items = "True|pencil|pencils|$0.25|$0.75\rTrue|glue stick|glue sticks|-5|$1.00\r"
+                             "True|stapler|staplers|$1.00|1e308";
+    ListsFixture::write(fx.path("items.txt"), items);
+    {
+        frmItems editor;
+        EXPECT_EQ(fx.messages, QStringList{"The prices of lines 2 and 3 are not amounts of money: worksheets leave "
+                                           "those items out until the prices are corrected."});
+        EXPECT_EQ(editor.fg()->textMatrix(2, 4), "-5");
+        EXPECT_EQ(editor.fg()->textMatrix(3, 5), "1e308");
+        const VbColor red = 0x0000FF;
+        for (const auto& [row, col, color] : std::vector<std::tuple<int, int, VbColor>>{
+                 {1, 4, -1}, {2, 4, red}, {2, 5, -1}, {3, 4, -1}, {3, 5, red}})
+            EXPECT_EQ(editor.fg()->cellForeColor(row, col), color) << row << "," << col;
+        ASSERT_TRUE(editor.SaveList());
+        EXPECT_EQ(ListsFixture::read(fx.path("items.txt")), items);
+    }
+
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/names_random_bytes.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray names = "Ana|f\r" + fixture.readAll() + "\rBen|m";
+    ListsFixture::write(fx.path("names.txt"), names);
+    fx.messages.clear();
+    frmNameList editor;
+    ASSERT_EQ(editor.fg()->rows(), 7);
+    EXPECT_EQ(fx.messages, QStringList{"The names of lines 2, 3, 4 and 5 are not printable text: worksheets leave "
+                                       "them out until they are corrected."});
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(editor.fg()->cellForeColor(row, 1), row == 1 || row == 6 ? -1 : 0x0000FF) << row;
+    const auto texts = [](const std::vector<NameRow>& rows) {
+        QStringList out;
+        for (const NameRow& r : rows)
+            out << r.name + u'|' + r.gender;
+        return out;
+    };
+    const QStringList before = texts(editor.nameRows());
+    ASSERT_TRUE(editor.SaveList());
+    EXPECT_EQ(texts(ReadNameList(fx.path("names.txt"))), before);
+}
+
+// Item names that are no printable text (random bytes) are marked and named with the
+// prices that are no money, in one sentence, and kept as they are; a corrected name loses
+// its mark.
+TEST(ShoppingListEditors, ItemNamesThatAreNoTextAreKeptMarkedAndNamed)
+{
+    ListsFixture fx;
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/items_random_names.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ListsFixture::write(fx.path("items.txt"), fixture.readAll());
+    fx.messages.clear();
+    frmItems editor;
+    ASSERT_EQ(editor.fg()->rows(), 7);
+    EXPECT_EQ(fx.messages, QStringList{"The prices of lines 4 and 5 are not amounts of money and the names of lines 2, "
+                                       "3, 4 and 5 are not printable text: worksheets leave those items out until the "
+                                       "prices and names are corrected."});
+    const VbColor red = 0x0000FF;
+    for (const auto& [row, col, color] : std::vector<std::tuple<int, int, VbColor>>{
+             {1, 2, -1}, {1, 3, -1}, {2, 2, red}, {2, 3, red}, {3, 2, -1}, {3, 3, red}, {4, 2, red}, {4, 3, -1},
+             {4, 4, red}, {5, 2, red}, {6, 2, -1}, {6, 3, -1}})
+        EXPECT_EQ(editor.fg()->cellForeColor(row, col), color) << row << "," << col;
+    const auto texts = [](const std::vector<ItemRow>& rows) {
+        QStringList out;
+        for (const ItemRow& r : rows)
+            out << QStringList{r.singular, r.plural, r.low, r.high}.join(u'|');
+        return out;
+    };
+    const QStringList before = texts(editor.itemRows());
+    EXPECT_EQ(editor.fg()->textMatrix(3, 3), QStringLiteral("cray\aons"));
+    ASSERT_TRUE(editor.SaveList());
+    EXPECT_EQ(texts(ReadItemList(fx.path("items.txt"))), before);
+
+    ASSERT_TRUE(editor.fg()->editCell(3, 3));
+    editor.fg()->editor()->setText("crayons");
+    editor.fg()->finishEdit();
+    EXPECT_EQ(editor.fg()->cellForeColor(3, 3), -1);
+}
+
 TEST(ShoppingListEditors, BoxesAndCellsTakeOnlyTheirKeys)
 {
     ListsFixture fx;

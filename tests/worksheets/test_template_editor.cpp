@@ -1,6 +1,7 @@
 // Template files and the template editors: line ends and blanks on reading, the written
 // bytes, the key rules for typed and pasted text, the operator limit, rows, saving under
-// the default copy, failed saves and the questions before edits are dropped.
+// the default copy, failed saves, the questions before edits are dropped, and Add refusing
+// a line the worksheet would leave out.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -172,6 +173,48 @@ TEST(TemplateEditor, TypedAndPastedTextObeyTheKeyRulesAndTheOperatorLimit)
     EXPECT_LE(cell->text().size(), 25);
     ed.fg()->finishEdit();
     EXPECT_TRUE(ed.changed());
+}
+
+// Add takes only a template the worksheet can draw, by the rule the worksheet reads its file
+// with: a line it would leave out is refused with a message that names it, and stays in the
+// box to be corrected.
+TEST(TemplateEditor, AddRefusesALineTheWorksheetWouldLeaveOut)
+{
+    EditorFixture fx("");
+    const auto ops = TemplateKind::Operations, eqs = TemplateKind::Equations;
+    const struct {
+        TemplateKind kind;
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {ops, "n+", false},
+        {ops, "(n+n", false},
+        {ops, "n+n)", false},
+        {ops, "=", false},
+        {ops, "(((((((((((((((n)))))))))))))))", false},  // 31 tokens: more than a question holds
+        {ops, " n + n*(d-n)^e ", true},
+        {ops, "n/(n-n)", true},  // only some numbers fail
+        {eqs, "v+", false},
+        {eqs, "(v", false},
+        {eqs, "n*v+n", true},
+    };
+    for (const auto& c : cases) {
+        TemplateEditor ed(c.kind);
+        fx.messages.clear();
+        ed.txtInput()->setText(QString::fromLatin1(c.text));
+        ed.AddTemplate();
+        EXPECT_EQ(ed.templates().contains(QString::fromLatin1(c.text)), c.taken) << c.text;
+        EXPECT_EQ(ed.changed(), c.taken) << c.text;
+        EXPECT_EQ(IsUsableTemplate(c.kind, QString::fromLatin1(c.text)), c.taken) << c.text;
+        if (c.taken) {
+            EXPECT_TRUE(fx.messages.isEmpty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(fx.messages.size(), 1) << c.text;
+        EXPECT_TRUE(fx.messages[0].contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.text))))
+            << fx.messages[0].toStdString();
+        EXPECT_EQ(ed.txtInput()->text(), QString::fromLatin1(c.text));
+    }
 }
 
 TEST(TemplateEditor, RowsDeleteAndInsert)

@@ -10,9 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <utility>
 
 #include "platform/controls/FilteredLineEdit.h"
 
@@ -132,6 +134,27 @@ bool TextBox::beepOnDroppedKey() const { return m_edit->beepOnDrop; }
 void TextBox::setBeepOnDroppedKey(bool b) { m_edit->beepOnDrop = b; }
 void TextBox::typeText(const QString& t) { m_edit->typeText(t); }
 void TextBox::paste() { m_edit->filteredPaste(); }
+
+bool TextBox::takesTyped(const QString& t)
+{
+    const QSignalBlocker quiet(m_edit);
+    const QString text = m_edit->text();
+    const int cursor = m_edit->cursorPosition();
+    const bool readOnly = m_edit->isReadOnly();
+    const bool beep = m_edit->beepOnDrop;
+    const std::function<void()> limitReached = std::exchange(m_edit->limitReached, nullptr);
+    m_edit->setReadOnly(false);
+    m_edit->beepOnDrop = false;
+    m_edit->setText(QString());
+    m_edit->typeText(t);
+    const bool whole = m_edit->text() == t;
+    m_edit->setText(text);
+    m_edit->setCursorPosition(cursor);
+    m_edit->setReadOnly(readOnly);
+    m_edit->beepOnDrop = beep;
+    m_edit->limitReached = limitReached;
+    return whole;
+}
 
 // ---------------------------------------------------------------- Check boxes and option buttons
 

@@ -52,6 +52,10 @@ public:
     // or pastes the clipboard (likewise).
     void typeText(const QString& t);
     void paste();
+    // Whether typing the text into the box, emptied, gives that text whole: every character
+    // passes KeyPress and the text fits the most characters the box takes. The box keeps its
+    // text and raises no event.
+    bool takesTyped(const QString& t);
 
     FilteredLineEdit* lineEdit() const { return m_edit; }
 

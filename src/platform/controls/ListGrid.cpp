@@ -561,6 +561,14 @@ void ListGrid::autoSize(int col0, int col1)
         m_view->resizeColumnToContents(c);
 }
 
+void ListGrid::wrapColumn(int col)
+{
+    m_view->setWordWrap(true);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Stretch);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 void ListGrid::showCell(int row, int col)
 {
     if (m_model->valid(row, col))

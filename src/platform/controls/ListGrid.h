@@ -94,6 +94,9 @@ public:
     double colWidth(int col) const;
     void setColWidth(int col, double twips);
     void autoSize(int col0, int col1 = -1);
+    // Shows every text of the column whole: the column takes the width the other columns
+    // leave, its texts wrap in it, and each row grows to hold its text.
+    void wrapColumn(int col);
     void showCell(int row, int col);
 
     // Text load and save of the non-fixed cells. Load resizes the rows to the lines of

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <array>
+#include <cmath>
 
 #include "lib/Strings.h"
 #include "platform/page/TextMetrics.h"
@@ -48,6 +49,15 @@ float GetScreenFontSize(const QString& printSize)
         if (printSize == QLatin1String(r.print))
             return r.screen;
     return 8.25f;
+}
+
+float NearestScreenFontSize(double size)
+{
+    float nearest = kSizes.front().screen;
+    for (const SizeRow& r : kSizes)
+        if (std::abs(r.screen - size) < std::abs(nearest - size))
+            nearest = r.screen;
+    return nearest;
 }
 
 std::vector<double> FittingFontSizes(double size)

@@ -19,6 +19,8 @@ QStringList FillComboFontSize();
 float GetScreenFontSize(const QString& printSize);
 // Print size text of a canvas size (exact number); any other size gives "16".
 QString GetPrintFontSize(float screenSize);
+// The canvas size of a print size nearest to `size` (the smaller of two as near).
+float NearestScreenFontSize(double size);
 // The canvas sizes a fitted text may take: `size`, then each smaller print size down to
 // "8" (that of the question numbers), largest first.
 std::vector<double> FittingFontSizes(double size);

@@ -1,5 +1,8 @@
 #include "platform/page/PageElements.h"
 
+#include "platform/page/Metafile.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
@@ -395,14 +398,32 @@ PictureFileRead ReadPictureFile(const QString& path)
         read.reason = QStringLiteral("The file is empty.");
         return read;
     }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.reason = QStringLiteral("The file cannot be opened.");
+        return read;
+    }
+    if (LooksLikeMetafile(file.peek(22))) {
+        // A metafile is read whole (after its size is checked) and drawn as vectors.
+        if (info.size() > kMaxMetafileBytes) {
+            read.reason = MetafileTooLargeReason();
+            return read;
+        }
+        MetafileRead metafile = ReadMetafile(file.readAll(), path);
+        if (!metafile.drawing) {
+            read.reason = metafile.reason;
+            return read;
+        }
+        read.drawing = std::move(metafile.drawing);
+        read.status = PictureFileRead::Ok;
+        return read;
+    }
+    file.close();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
-        read.reason = QStringLiteral("The picture is %1 x %2 pixels, more than the program reads (%3 million pixels).")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(kMaxPicturePixels / 1000000);
+        read.reason = PictureTooLargeReason(size.width(), size.height());
         return read;
     }
     read.image = reader.read();
@@ -414,15 +435,46 @@ PictureFileRead ReadPictureFile(const QString& path)
     return read;
 }
 
+QString PictureTooLargeReason(qint64 width, qint64 height)
+{
+    return QStringLiteral("The picture is %1 x %2 pixels, more than the program reads (%3 million pixels).")
+        .arg(width)
+        .arg(height)
+        .arg(kMaxPicturePixels / 1000000);
+}
+
+QSizeF PictureFileRead::naturalSize() const
+{
+    if (drawing)
+        return drawing->size();
+    return QSizeF(image.size()) * 0.75;
+}
+
+QImage PictureFileRead::render(QSize size) const
+{
+    if (drawing)
+        return drawing->render(size.width(), size.height());
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 PictureFileRead Image::loadPicture(const QString& path)
 {
     PictureFileRead read = ReadPictureFile(path);
     m_picture = std::exchange(read.image, QImage());
-    m_vector.reset();
+    m_vector = read.drawing;
     m_path = path;
     takeNaturalSize();
     changed();
     return read;
+}
+
+void Image::setPictureOf(const Image& other)
+{
+    m_picture = other.m_picture;
+    m_vector = other.m_vector;
+    m_path.clear();
+    takeNaturalSize();
+    changed();
 }
 
 void Image::setPicture(const QImage& img)

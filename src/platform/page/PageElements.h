@@ -291,16 +291,24 @@ private:
 // Reading a picture file. A path with nothing at it is not found; a file that is there but
 // gives no picture (a folder, an empty or damaged file, a kind no reader decodes, a picture
 // of more than kMaxPicturePixels, whose size is read from its header before anything is
-// decoded) is unreadable, with the reason in words.
+// decoded) is unreadable, with the reason in words. A picture of pixels comes as an image;
+// a metafile (Metafile.h) as a drawing, which paints itself as vectors at any size.
 inline constexpr qint64 kMaxPicturePixels = qint64(8192) * 8192;
 struct PictureFileRead {
     enum Status { Ok, NotFound, Unreadable };
     Status status = NotFound;
-    QString reason;  // why it is unreadable, one sentence
-    QImage image;    // the picture when Ok
+    QString reason;       // why it is unreadable, one or two sentences
+    QImage image;         // the picture when Ok and made of pixels
+    PictureRef drawing;   // the picture when Ok and a drawing
     bool ok() const { return status == Ok; }
+    // The picture's own size in page units (a pixel is 0.75), 0 x 0 without one.
+    QSizeF naturalSize() const;
+    // The picture drawn on white at the given size in pixels.
+    QImage render(QSize size) const;
 };
 PictureFileRead ReadPictureFile(const QString& path);
+// The reason given for a picture of more than kMaxPicturePixels.
+QString PictureTooLargeReason(qint64 width, qint64 height);
 
 // A picture: pixels from a file, or a drawing of the picture provider (Pictures.h). With
 // Stretch off the element takes the picture's own size (one pixel is 0.75 page unit, the
@@ -317,6 +325,8 @@ public:
     // The result says what the reading found (its picture is the element's now).
     PictureFileRead loadPicture(const QString& path);
     void setPicture(const QImage& img);
+    // Shows the picture of another image, pixels or drawing.
+    void setPictureOf(const Image& other);
     void clearPicture() { setPicture(QImage()); }
     // The drawing shown (nullptr when the image shows pixels or nothing). Giving one puts
     // away the pixels, and the other way round.

@@ -645,12 +645,11 @@ void FractionForm::PlaceAnswerLines(bool vertical)
     const clsPage& page = WS().Page();
     LayoutFractionAnswerLines(AnswerLinesChecked() ? 1 : 0, ALine, lblEql, lblNumber, page.sngWrkSpcWidth,
                               page.intQuestionsPerRow, page.intQuestions, vertical, lin4);
-    if (vertical)
-        return;
-    // A long answer (a mixed number of large parts) may reach past the end of its cell's
-    // line: the line runs on under all of it. The line counts in the fitting whether it is
-    // shown or not, so such a question keeps the line's room clear of the next one's number.
-    // In small print the line also drops as far as the figures written on it need.
+    // Across, a long answer (a mixed number of large parts) may reach past the end of its
+    // cell's line: the line runs on under all of it. The line counts in the fitting whether
+    // it is shown or not, so such a question keeps the line's room clear of the next one's
+    // number. In small print the line also drops as far as the figures written on it need,
+    // in a column as well as across.
     const std::vector<ElementArray<>> answers = fitAnswerArrays();
     // The question arrays follow lblNumber; the answer line itself does not count.
     const std::vector<ElementArray<>>& arrays = valueArrays().questions;
@@ -665,7 +664,8 @@ void FractionForm::PlaceAnswerLines(bool vertical)
             const Element* e = array.slot() == ALine.slot() ? nullptr : array.at(i);
             if (!e || !(e->visible() || ContainsArray(answers, array)))
                 continue;
-            right = std::max(right, e->left() + e->width() + kAnswerLineReach);
+            if (!vertical)
+                right = std::max(right, e->left() + e->width() + kAnswerLineReach);
             if (const auto* text = dynamic_cast<const Label*>(e); text && e->left() + e->width() > line->x1())
                 y = RuleBelowText(y, *text, *line);
         }

@@ -17,6 +17,7 @@ public:
     // A sum of counts above 50 shows a message and leaves the page and its question count
     // as they were.
     void Generate() override;
+    int leastQuestions() const override { return 0; }
 
     // The four counts as the boxes hold them.
     std::array<int, 4> Counts() const;

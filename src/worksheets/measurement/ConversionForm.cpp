@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/runtime/Conversions.h"
@@ -21,27 +22,27 @@ QString ConversionForm::NoQuestionsText()
     return QStringLiteral("No questions: check a kind of measure and at least two of its units.");
 }
 
-ConversionForm::ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& spec, QWidget* parent)
+ConversionForm::ConversionForm(const WorksheetTypeInfo& type, const ConversionPanel& panel, QWidget* parent)
     : WorksheetForm(type, parent)
 {
     TextBox* count = AddQuestionCountBox(QStringLiteral("20"), kMaxQuestions, 2);
     count->setMaxLength(3);
     count->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
-    if (!spec.countKeyFilter)
+    if (!panel.countKeyFilter)
         count->onKeyPress = nullptr;
 
     // ---- Settings ----
     AddRangeBoxes(QStringLiteral("10"), QStringLiteral("100"), false);
     for (int e = 0; e < 2; ++e) {
         TextBox* box = txtRange(e);
-        box->setMaxLength(spec.rangeMaxLength);
+        box->setMaxLength(panel.rangeMaxLength);
         // A range box never holds less than 1, also while the window loads.
         box->onChange = [](TextBox& b) {
             if (!IsNumeric(b.text()) || CDbl(b.text()) < 1)
                 b.setText(QStringLiteral("1"));
         };
     }
-    m_units.Build(host(), fraTab(0), spec.treeTip, 60, 1200, 2600, 2900, spec.tree);
+    m_units.Build(host(), fraTab(0), panel.treeTip, 60, 1200, 2600, 2900, panel.tree);
     m_units.tree()->onMouseUp = [this](TreeView&) {
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
@@ -243,7 +244,7 @@ void ConversionForm::placeQuestions()
         const double end = std::max(columnEnd, needed);
         if (needed > columnEnd + 6)
             m_columnsFit = false;
-        const double y = answer->top() + answer->height() - 0.75;
+        const double y = RuleBelowText(answer->top() + answer->height() - 0.75, *answer, *line);
         line->setPoints(start, y, end, y);
         answerUnit->move(end - answerUnit->width(), top);
         for (Element* e : std::initializer_list<Element*>{first, unit, equals, answerUnit, line})

@@ -39,6 +39,8 @@ public:
     static constexpr int kElements = 50;
 
     void FinalLayout() override;
+    // A page with no kind of measure of two checked units holds no questions.
+    int leastQuestions() const override { return 0; }
 
     // The kinds of measure and units of the tree.
     UnitTree& Units() { return m_units; }
@@ -57,13 +59,14 @@ public:
     static QString NoQuestionsText();
 
 protected:
-    struct PanelSpec {
+    // What the option panels of the two types do not share.
+    struct ConversionPanel {
         int rangeMaxLength = 6;
         bool countKeyFilter = true;  // digits and Backspace only in the count box
         QString treeTip;
         std::vector<UnitTreeRow> tree;
     };
-    ConversionForm(const WorksheetTypeInfo& type, const PanelSpec& spec, QWidget* parent);
+    ConversionForm(const WorksheetTypeInfo& type, const ConversionPanel& panel, QWidget* parent);
 
     // The type's draws for n questions with the options of the panel; empty when no kind
     // of measure has two checked units.

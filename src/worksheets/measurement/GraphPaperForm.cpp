@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
 
 namespace tv {
@@ -37,8 +39,18 @@ const PictureRegistration graphDotPicture(kGraphDot, QSizeF(0.75, 0.75), [](QPai
 constexpr double kDotSide = 0.75;
 // Labels keep this far inside the paper's edge.
 constexpr double kPaperInset = 9;
-// Neighbouring labels keep at least this much apart.
+// Labels keep at least this much apart (a point on paper); neighbours along an edge of the
+// grid at least a blank's width, as the words of a line do, so that an axis reads number by
+// number.
 constexpr double kLabelSpacing = 0.5;
+// A label's ink grown on every side by half of `apart`: two such boxes that do not meet
+// keep `apart`.
+QRectF spacedLabelBox(const QRectF& ink, double apart)
+{
+    return ink.adjusted(-apart / 2, -apart / 2, apart / 2, apart / 2);
+}
+// Every how many lines an axis is labelled, tried in turn where one label per line crowds.
+constexpr std::array kLabelSteps{1, 2, 5, 10};
 // A label's ink keeps at least this far from the ink of every line and dot (a point on
 // paper, about the width of a rule), so that no figure seems to touch its grid.
 constexpr double kLineClearance = 0.5;
@@ -188,6 +200,8 @@ struct GraphPaperForm::LabelPlace {
     Label* label;
     const QString* caption;
     bool show;
+    bool yAxis;  // a Y label or its mirror
+    int row;     // the row of labels it stands in: one per array and grid, in order along it
     double left, top;
     Label::InkPlaces ink;
 };
@@ -618,16 +632,21 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
     const float stepY = BoxNumber(yAxis.increment[0].text(), 1);
     const float stepX = BoxNumber(xAxis.increment[0].text(), 1);
     if (mode == CoordXY) {
+        // Every line has its number, 0 on the axes. Beside the axes the bottom line and the
+        // left line go without (each label stands below or left of its line, in a cell);
+        // along the edges they carry theirs.
         const int rows = mintHorizontalLines;
         const int columns = mintVerticalLines;
+        auto text = [](double v) { return QString::number(static_cast<long long>(v)); };
         double c = RoundHalfEven((rows / 2) * static_cast<double>(stepY));
-        for (int k = 1; k <= rows; ++k) {
-            y[static_cast<std::size_t>(k)] = QString::number(static_cast<long long>(c));
+        for (int k = 1; k <= rows + 1; ++k) {
+            y[static_cast<std::size_t>(k)] = text(c);
             c = RoundHalfEven(c - stepY);
         }
         double d = RoundHalfEven((1 - columns / 2) * static_cast<double>(stepX));
+        x[1] = text(RoundHalfEven(d - stepX));
         for (int k = 2; k <= columns + 1; ++k) {
-            x[static_cast<std::size_t>(k)] = QString::number(static_cast<long long>(d));
+            x[static_cast<std::size_t>(k)] = text(d);
             d = RoundHalfEven(d + stepX);
         }
         return;
@@ -649,7 +668,7 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
 
 // ---- Labelling the axes ---------------------------------------------------------------------
 
-void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double size,
+void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labelling& how, double size,
                                  const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
                                  std::vector<LabelPlace>& places)
 {
@@ -659,22 +678,30 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double siz
     const bool showX = m_axes[0].show[0].value() == vbChecked;
     const bool showY = m_axes[1].show[0].value() == vbChecked;
     const bool mirror = mode != CoordXY && chkMirrorCoordinates[0].value() == vbChecked;
+    // Whether the label `rank` lines (rows, columns) from its axis's first label, or from
+    // 0, is one the axis's step labels.
+    auto every = [](int step, int rank) { return step > 0 && rank % step == 0; };
+    const int yAxisLine = rows / 2 + 1;
+    const int xAxisLine = columns / 2 + 1;
+    // The labels of each grid stand in four rows: Y, Y mirrored, X, X mirrored.
+    enum Row { Y, YMirror, X, XMirror };
+    int grid = 0;
     // The label with the caption, its look at this size, and where it stands.
-    auto place = [&](Label& l, const QString& caption, bool show, auto&& stand) {
+    auto place = [&](Label& l, const QString& caption, bool show, Row row, auto&& stand) {
         const LabelLooks::Look look = looks.of(l, caption, size);
         const auto [left, top] = stand(look);
-        places.push_back({&l, &caption, show, left, top, look.ink});
+        places.push_back({&l, &caption, show, row == Y || row == YMirror, grid * 4 + row, left, top, look.ink});
         return std::pair{left, top};
     };
     for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {
+        grid = static_cast<int>(gi);
         const Grid& g = m_grids[gi];
         auto rowHalf = [&](int k) { return m_lineHalves[gi].rows[static_cast<std::size_t>(k)]; };
         auto columnHalf = [&](int k) { return m_lineHalves[gi].columns[static_cast<std::size_t>(k)]; };
         auto x = [&](int k) { return g.vertical[k].x1(); };
         auto y = [&](int k) { return g.horizontal[k].y1(); };
-        if (mode == CoordXY) {
-            const Line& vAxis = g.vertical[columns / 2 + 1];
-            const int hAxis = rows / 2 + 1;
+        if (mode == CoordXY && !how.atEdges) {
+            const Line& vAxis = g.vertical[xAxisLine];
             // Each label just below its line: the tops of its figures (a "0" reaches
             // highest) the clearance below the line's ink, or below the dots, which reach
             // from their crossings to the right and down.
@@ -682,40 +709,52 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, double siz
             const double dotReach = g.dots[1].visible() ? g.dots[1].height() : 0;
             auto below = [&](int k) { return y(k) + std::max(rowHalf(k), dotReach) + kLineClearance - figureTop; };
             for (int k = 1; k <= rows; ++k)
-                place(g.yLabels[k], yCaptions[static_cast<std::size_t>(k)], showY, [&](const LabelLooks::Look& l) {
-                    return std::pair{vAxis.x1() - columnHalf(columns / 2 + 1) - kAxisGap - l.width, below(k)};
-                });
+                place(g.yLabels[k], yCaptions[static_cast<std::size_t>(k)],
+                      showY && every(how.stepY, std::abs(k - yAxisLine)), Y, [&](const LabelLooks::Look& l) {
+                          return std::pair{vAxis.x1() - columnHalf(xAxisLine) - kAxisGap - l.width, below(k)};
+                      });
             for (int k = 2; k <= columns + 1; ++k)
-                place(g.xLabels[k], xCaptions[static_cast<std::size_t>(k)], showX && k != columns / 2 + 1,
+                place(g.xLabels[k], xCaptions[static_cast<std::size_t>(k)],
+                      showX && k != xAxisLine && every(how.stepX, std::abs(k - xAxisLine)), X,
                       [&](const LabelLooks::Look& l) {
-                          return std::pair{x(k) - columnHalf(k) - kAxisGap - l.width, below(hAxis)};
+                          return std::pair{x(k) - columnHalf(k) - kAxisGap - l.width, below(yAxisLine)};
                       });
             continue;
         }
+        // Along the left and bottom edges (mirrored along the right and top), at the lines
+        // or in the middle of the rows and columns.
         const bool bar = mode == CoordBar;
         const int nY = bar ? rows : rows + 1;
         const int nX = bar ? columns : columns + 1;
+        // How far label k stands from its axis's first label (Y ascending counts from the
+        // bottom, X ascending from the left), or on a coordinate plane from 0.
+        const bool yFromTop = m_axes[1].ascendDescend[1].value();
+        const bool xFromLeft = !m_axes[0].ascendDescend[1].value();
+        auto yRank = [&](int k) { return mode == CoordXY ? std::abs(k - yAxisLine) : yFromTop ? k - 1 : nY - k; };
+        auto xRank = [&](int k) { return mode == CoordXY ? std::abs(k - xAxisLine) : xFromLeft ? k - 1 : nX - k; };
         const Line& right = g.vertical[columns + 1];
         const Line& top = g.horizontal[1];
         for (int k = 1; k <= nY; ++k) {
             const QString& caption = yCaptions[static_cast<std::size_t>(k)];
+            const bool show = showY && every(how.stepY, yRank(k));
             const double middle = bar ? y(k) + (y(k + 1) - y(k)) / 2 : y(k);
-            const auto at = place(g.yLabels[k], caption, showY, [&](const LabelLooks::Look& l) {
+            const auto at = place(g.yLabels[k], caption, show, Y, [&](const LabelLooks::Look& l) {
                 return std::pair{g.horizontal[k].x1() - columnHalf(1) - 3 - l.width, middle - l.height / 2};
             });
             if (mirror)
-                place(g.yMirror[k], caption, showY, [&](const LabelLooks::Look&) {
+                place(g.yMirror[k], caption, show, YMirror, [&](const LabelLooks::Look&) {
                     return std::pair{right.x1() + columnHalf(columns + 1) + 3, at.second};
                 });
         }
         for (int k = 1; k <= nX; ++k) {
             const QString& caption = xCaptions[static_cast<std::size_t>(k)];
+            const bool show = showX && every(how.stepX, xRank(k));
             const double middle = bar ? x(k) + (x(k + 1) - x(k)) / 2 : x(k);
-            const auto at = place(g.xLabels[k], caption, showX, [&](const LabelLooks::Look& l) {
+            const auto at = place(g.xLabels[k], caption, show, X, [&](const LabelLooks::Look& l) {
                 return std::pair{middle - l.width / 2, g.vertical[k].y2() + rowHalf(rows + 1) + 3};
             });
             if (mirror)
-                place(g.xMirror[k], caption, showX, [&](const LabelLooks::Look& l) {
+                place(g.xMirror[k], caption, show, XMirror, [&](const LabelLooks::Look& l) {
                     return std::pair{at.first, top.y1() - rowHalf(1) - 1.5 - l.height};
                 });
         }
@@ -739,17 +778,6 @@ void GraphPaperForm::setLabels(const std::vector<LabelPlace>& places, double siz
             for (int i : labels->loadedIndexes())
                 if (Label& l = (*labels)[i]; l.visible() && !std::binary_search(placed.begin(), placed.end(), &l))
                     l.setVisible(false);
-}
-
-std::vector<Label*> GraphPaperForm::shownLabels() const
-{
-    std::vector<Label*> shown;
-    for (const Grid& g : m_grids)
-        for (const ElementArray<Label>* labels : {&g.yLabels, &g.xLabels, &g.yMirror, &g.xMirror})
-            for (int i : labels->loadedIndexes())
-                if (Label& l = (*labels)[i]; l.visible() && !l.caption().isEmpty())
-                    shown.push_back(&l);
-    return shown;
 }
 
 std::vector<QRectF> GraphPaperForm::inkObstacles()
@@ -805,8 +833,8 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
     if (mode == CoordNone || rows < 1 || columns < 1)
         return hideAllLabels();
     readLineHalves();
-    const int nY = mode == CoordLine ? rows + 1 : rows;
-    const int nX = mode == CoordLine ? columns + 1 : mode == CoordBar ? columns : columns + 1;
+    const int nY = mode == CoordBar ? rows : rows + 1;
+    const int nX = mode == CoordBar ? columns : columns + 1;
     std::vector<QString> yCaptions, xCaptions;
     axisCaptions(mode, nY, nX, yCaptions, xCaptions);
 
@@ -815,58 +843,121 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
     const QRectF room = area.intersected(
         QRectF(kPaperInset, area.top(), page.sngPaperWidth - 2 * kPaperInset, area.height()));
     const GraphInkIndex ink(inkObstacles());
-    auto spacedBox = [](const QRectF& b) {
-        return b.adjusted(-kLabelSpacing / 2, -kLabelSpacing / 2, kLabelSpacing / 2, kLabelSpacing / 2);
-    };
     // Whether a label's ink stands inside the room and clear of the grid's ink.
     auto standsClear = [&](const QRectF& b) {
         return inside(b, room) && !ink.meets(b.adjusted(-kLineClearance, -kLineClearance, kLineClearance, kLineClearance));
     };
+    // How far apart neighbours in a row of labels keep at a size: beside a coordinate
+    // plane's axes each stands in a cell of its own, a line between it and the next; along
+    // an edge a blank's width.
+    PageFont font = m_grids.front().yLabels[1].font();
+    auto apartAt = [&](const Labelling& how, double size) {
+        if (mode == CoordXY && !how.atEdges)
+            return kLabelSpacing;
+        font.size = size;
+        return std::max(kLabelSpacing, textWidth(QStringLiteral(" "), font));
+    };
+    // The last label shown in each row of labels, spaced for its neighbour.
+    std::vector<std::optional<QRectF>> lastInRow;
+    auto neighboursApart = [&](const LabelPlace& p, const QRectF& b, double apart) {
+        const auto row = static_cast<std::size_t>(p.row);
+        if (row >= lastInRow.size())
+            lastInRow.resize(row + 1);
+        const QRectF spaced = spacedLabelBox(b, apart);
+        if (lastInRow[row] && meet(*lastInRow[row], spaced))
+            return false;
+        lastInRow[row] = spaced;
+        return true;
+    };
 
-    // The largest size at which every label stands clear of the ink, of the other labels
-    // and inside the question area. Each size is judged from the labels' places and looks;
-    // the labels are set once, as the size found (or the smallest) places them.
+    // Each labelling and size is judged from the labels' places and looks; the labels are
+    // set once, as the labelling and size found place them.
     std::vector<LabelPlace> places;
     std::vector<QRectF> boxes;
-    auto allFit = [&] {
+    // Whether the labels placed stand clear and keep apart (neighbours in a row `apart`);
+    // with `standingOnly`, of those that stand clear, whether they keep apart.
+    auto fit = [&](double apart, bool standingOnly) {
         boxes.clear();
+        lastInRow.clear();
         for (const LabelPlace& p : places) {
             if (!p.show || p.caption->isEmpty())
                 continue;
             const QRectF b = p.ink.at(p.left, p.top);
-            if (!standsClear(b))
+            if (!standsClear(b)) {
+                if (standingOnly)
+                    continue;
                 return false;
-            boxes.push_back(spacedBox(b));
+            }
+            if (!neighboursApart(p, b, apart))
+                return false;
+            boxes.push_back(spacedLabelBox(b, kLabelSpacing));
         }
         return !anyTwoLabelBoxesMeet(boxes);
     };
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
-    for (double size : sizes) {
-        placeLabels(looks, mode, size, yCaptions, xCaptions, places);
-        if (allFit())
-            return setLabels(places, size);
+    const double smallest = sizes.back();
+    auto place = [&](const Labelling& how, double size) {
+        placeLabels(looks, mode, how, size, yCaptions, xCaptions, places);
+    };
+    // The largest size at which every label of a labelling fits (the labels placed at it).
+    auto largestFitting = [&](const Labelling& how) -> std::optional<double> {
+        for (double size : sizes) {
+            place(how, size);
+            if (fit(apartAt(how, size), false))
+                return size;
+        }
+        return std::nullopt;
+    };
+
+    // A coordinate plane numbers every line beside its axes while each number fits in its
+    // cell.
+    if (mode == CoordXY) {
+        if (const auto size = largestFitting(Labelling{1, 1, false}))
+            return setLabels(places, *size);
     }
-    setLabels(places, sizes.back());
-    // No size lets every label stand clear: at the smallest, a label that still cannot is
-    // left out. A coordinate plane keeps the numbers nearer 0 than the first one left out,
-    // on both axes alike.
+    // Along the edges each axis takes the smallest step at which its labels keep apart at
+    // the smallest size, then the labels the largest size at which all of them fit.
+    Labelling how{0, 0, mode == CoordXY};
+    auto axisStep = [&](bool yAxis) {
+        for (int step : kLabelSteps) {
+            place(Labelling{yAxis ? step : 0, yAxis ? 0 : step, how.atEdges}, smallest);
+            if (fit(apartAt(how, smallest), true))
+                return step;
+        }
+        return kLabelSteps.back();
+    };
+    how.stepY = axisStep(true);
+    how.stepX = axisStep(false);
+    if (const auto size = largestFitting(how))
+        return setLabels(places, *size);
+
+    // A label too wide for the room beside the grid even at the smallest size is left out;
+    // on a coordinate plane so is every number of its axis at least as far from 0, so that
+    // each axis keeps the numbers round 0.
+    place(how, smallest);
+    setLabels(places, smallest);
+    const double apart = apartAt(how, smallest);
     std::vector<QRectF> kept;
-    long long limit = std::numeric_limits<long long>::max();
-    for (Label* l : shownLabels()) {
-        const QRectF b = l->ink();
-        const QRectF spaced = spacedBox(b);
-        if (standsClear(b) && std::none_of(kept.begin(), kept.end(), [&](const QRectF& o) { return meet(spaced, o); })) {
+    lastInRow.clear();
+    std::array<long long, 2> limit{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
+    for (const LabelPlace& p : places) {
+        if (!p.show || p.caption->isEmpty())
+            continue;
+        const QRectF b = p.ink.at(p.left, p.top);
+        const QRectF spaced = spacedLabelBox(b, kLabelSpacing);
+        if (standsClear(b) && std::none_of(kept.begin(), kept.end(), [&](const QRectF& o) { return meet(spaced, o); }) &&
+            neighboursApart(p, b, apart)) {
             kept.push_back(spaced);
             continue;
         }
-        l->setVisible(false);
-        if (mode == CoordXY)
-            limit = std::min(limit, std::abs(l->caption().toLongLong()));
+        p.label->setVisible(false);
+        long long& axisLimit = limit[p.yAxis ? 1 : 0];
+        axisLimit = std::min(axisLimit, std::abs(p.caption->toLongLong()));
     }
     if (mode == CoordXY)
-        for (Label* l : shownLabels())
-            if (std::abs(l->caption().toLongLong()) >= limit)
-                l->setVisible(false);
+        for (const LabelPlace& p : places)
+            if (p.label->visible() && std::abs(p.caption->toLongLong()) >= limit[p.yAxis ? 1 : 0])
+                p.label->setVisible(false);
 }
 
 }  // namespace tv

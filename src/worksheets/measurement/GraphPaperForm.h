@@ -9,8 +9,13 @@
 //
 // Labels are lettered with GetLetter and sized to keep clear of the lines' printed ink, of
 // each other and inside the question area: one size for the whole sheet, the largest of
-// FittingFontSizes() at which every label fits. When none does, the smallest size stays and
-// a label that still cannot stand clear is left out.
+// FittingFontSizes() at which every label fits. Where one label per line (row, column)
+// cannot stand clear even at the smallest size, an axis labels every 2nd line, else every
+// 5th, else every 10th, counted from its first label ("Line", "Bar") or from 0 ("XY"): one
+// step per axis, the same in every grid. A coordinate plane numbers its lines beside its
+// axes, in the cells, while every number fits in its cell; else along the grid's left and
+// bottom edges, as "Line" does. A label too wide for the room beside the grid at the
+// smallest size is left out.
 
 #include <QRectF>
 #include <QString>
@@ -107,17 +112,22 @@ private:
     class LabelLooks;
     // One label as a labelling would set it: its caption, whether it shows, where it stands.
     struct LabelPlace;
+    // Which labels a labelling shows, and where a coordinate plane's stand.
+    struct Labelling {
+        int stepY = 1, stepX = 1;  // every how many lines an axis is labelled; 0: not at all
+        bool atEdges = false;      // "XY": along the grid's edges, not beside the axes
+    };
     void LabelAxes(LabelLooks& looks);
-    // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused).
+    // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused); a coordinate
+    // plane's of every line.
     void axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y, std::vector<QString>& x) const;
-    // Where every label to be shown stands at the given size (shown as the options say):
+    // Where every label stands at the given size (shown as the options and `how` say):
     // judged from what `looks` measures, the labels themselves left as they are.
-    void placeLabels(LabelLooks& looks, Coordinates mode, double size,
+    void placeLabels(LabelLooks& looks, Coordinates mode, const Labelling& how, double size,
                      const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
                      std::vector<LabelPlace>& places);
     // Sets the labels as `places` says and hides every other label of the grids.
     void setLabels(const std::vector<LabelPlace>& places, double size);
-    std::vector<Label*> shownLabels() const;
     std::vector<QRectF> inkObstacles();
     // Half the printed width (InkHalfWidth) of each line of each grid in use, rows and
     // columns by index, read from the lines' tags as a labelling starts.

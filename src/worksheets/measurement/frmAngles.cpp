@@ -23,6 +23,9 @@ namespace {
 // The masculine ordinal (code 186 of Windows-1252) that the answers write as degree mark.
 const QChar kDegreeMark(0x00BA);
 
+// How far an answer line stands below the square its figure is drawn in.
+constexpr double kSquareToLine = 3;
+
 }  // namespace
 
 QString frmAngles::AngleClass(int degrees)
@@ -209,18 +212,24 @@ void frmAngles::FinalLayout()
     };
     runStep("SetupQuestionNumbers", numbers);
     runStep("FinalLayout", [&] { WriteAnswers(); });
-    // Each answer on its line at the cell's bottom, after the number; answers wider than
-    // their cell are set smaller.
+    // Each answer on its line after the number, the line under the figure's square (where the
+    // square stands over the answer, the answer's text under the square too) so that a figure
+    // stands with its answer, however tall its cell; answers wider than their cell are set
+    // smaller.
     runStep("FinalLayout", [&] {
         FitBySize(ArrayLabels({lblAnswer}), [&] {
             bool fits = true;
             for (int i = 1; i <= n; ++i) {
-                // The line a unit above the cell's bottom, and never below the question area
+                // At most a unit above the cell's bottom, and never below the question area
                 // (the cells stand on whole units, a little lower than the grid made them).
                 const Shape& cell = Shape2[i];
-                const double bottom = std::min<double>(cell.top() + cell.height(), page.sngWrkSpcTop + page.sngWrkSpcHeight) - 1;
+                const Shape& square = Shape1[i];
                 Label& answer = lblAnswer[i];
                 Label& number = lblNumber[i];
+                const bool beside = square.left() > cell.left() + 1.5 + number.width() + 6 + answer.width() + 3;
+                const double under = square.top() + square.height() + kSquareToLine + (beside ? 0 : answer.height());
+                const double bottom = std::min<double>(
+                    {cell.top() + cell.height() - 1, page.sngWrkSpcTop + page.sngWrkSpcHeight - 1, under});
                 number.move(cell.left() + 1.5, bottom - answer.height());
                 const double start = number.left() + number.width() + 6;
                 answer.move(start, bottom - answer.height());

@@ -195,10 +195,8 @@ void frmMeasuringShapes::ReloadWorksheet()
     runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
-frmMeasuringShapes::RectangleRoom frmMeasuringShapes::RoomFor(double width, double height, int n) const
+frmMeasuringShapes::RectangleRoom frmMeasuringShapes::RoomFor(const Shape& room, int n) const
 {
-    // The rectangle's room leaves space for what stands around it: the circled number at
-    // its left, the height at its right, the width under it.
     RectangleRoom r;
     const int item = NearestItem();
     const double d = Increments()[static_cast<std::size_t>(item)].units;
@@ -206,46 +204,25 @@ frmMeasuringShapes::RectangleRoom frmMeasuringShapes::RoomFor(double width, doub
     numberFont.size = 3.75;
     numberFont.bold = true;
     const double numberWidth = textWidth(QString::number(n) + QLatin1Char('.'), numberFont);
-    // The number stands 3 left of the rectangle with its circle of radius 3 round it.
-    r.numberRoom = 3 + numberWidth / 2 + 3 + 1;
+    // The number stands 3 left of the rectangle with its circle of radius 3 round it, a unit
+    // clear of the room's edge (and so of the page's margin in the first column).
+    r.left = std::ceil(room.left() + 3 + numberWidth / 2 + 3 + 1 - 1e-9);
     r.underRoom = std::max(0.0, lineHeight(lblWidth(1)->font()) - 6 + 0.75);
-    r.maxH = static_cast<int>(std::floor((height - r.underRoom) / d));
+    r.maxH = static_cast<int>(std::floor((room.height() - r.underRoom) / d));
     double heightTextWidth = 0;
     for (int v = MinHeight(item); v <= std::max(r.maxH, MinHeight(item)); ++v)
         heightTextWidth = std::max(heightTextWidth, textWidth(SideText(item, v), lblHeight(1)->font()));
-    const double besideRoom = 1.5 + heightTextWidth;
-    r.across = width - r.numberRoom - besideRoom;
-    r.maxW = static_cast<int>(std::floor(r.across / d));
-    r.holds = r.maxH >= MinHeight(item) && r.maxW >= MinWidth(item);
+    // The height stands 1.5 right of the rectangle and ends where the next room begins.
+    r.across = room.left() + room.width() + 2 * kRoomMargin - 1.5 - heightTextWidth - r.left;
+    r.maxW = static_cast<int>(std::min(std::floor(r.across / d), std::floor(room.width() / d)));
     return r;
 }
 
-void frmMeasuringShapes::LayoutQuestionCells()
+void frmMeasuringShapes::PlaceCells(int n, int perRow)
 {
-    auto& page = WS().Page();
-    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
-    // The questions per row asked for, or, when a cell that narrow cannot hold the smallest
-    // rectangle with its number and sides (running into the right margin of its room, not
-    // past its cell; its number keeps to the room, so that the first column's rings stay
-    // inside the page's margin), the most per row whose cells can; when a row that low cannot
-    // hold it at any number below, the fewest more per row whose rows can (the number asked
-    // for when none can). A sheet opened from a file keeps the number per row it was laid out
-    // with: its "Questions Per Row:" box is restored only after the cells.
-    const int asked = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
-    const auto cellWidth = [&](int p) { return page.sngWrkSpcWidth / p; };
-    const auto cellHeight = [&](int p) { return page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1); };
-    const auto holds = [&](int p) {
-        return RoomFor(cellWidth(p) - kRoomMargin, cellHeight(p) - 2 * kRoomMargin, n).holds;
-    };
-    int perRow = asked;
-    if (!App().IsOpeningFile) {
-        if (const int p = NearestPerRowThatHolds(asked, std::max(n, 1), holds))
-            perRow = p;
-    }
-    page.intQuestionsPerRow = static_cast<Integer>(perRow);
-    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
-    const double width = cellWidth(perRow);
-    const double height = cellHeight(perRow);
+    const auto& page = WS().Page();
+    const double width = page.sngWrkSpcWidth / perRow;
+    const double height = page.sngWrkSpcHeight / std::max(GetRowCount(n, perRow), 1);
     for (int i = 1; i <= n; ++i) {
         Shape& cell = m_cells[i];
         if (i == 1)
@@ -257,6 +234,48 @@ void frmMeasuringShapes::LayoutQuestionCells()
         m_rooms[i].move(cell.left() + kRoomMargin, cell.top() + kRoomMargin, width - 2 * kRoomMargin,
                         height - 2 * kRoomMargin);
     }
+}
+
+void frmMeasuringShapes::LayoutQuestionCells()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    const int item = NearestItem();
+    const double d = Increments()[static_cast<std::size_t>(item)].units;
+    // Rectangles range in width from the increment's fewest steps up to what the room of a
+    // cell in the row asked for holds. The questions per row asked for, where its cells hold
+    // rectangles that wide with their numbers and sides and its rows the lowest rectangle;
+    // else the nearest number per row that does (fewer, with wider cells, or, where rows
+    // that low cannot hold the lowest rectangle, more); where none does, the fewest per row
+    // whose cells hold the smallest rectangle (the number asked for when none can). A sheet
+    // opened from a file keeps the number per row it was laid out with: its "Questions Per
+    // Row:" box is restored only after the cells.
+    const int asked = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
+    int perRow = asked;
+    if (!App().IsOpeningFile && n >= 1) {
+        const auto holds = [&](int p, int steps) {
+            PlaceCells(n, p);
+            for (int i = 1; i <= std::min(n, p); ++i) {
+                const RectangleRoom r = RoomFor(m_rooms[i], n);
+                if (r.maxH < MinHeight(item) || r.maxW < steps)
+                    return false;
+            }
+            return true;
+        };
+        const double askedRoom = page.sngWrkSpcWidth / asked - 2 * kRoomMargin;
+        const int widest = std::max(MinWidth(item), static_cast<int>(std::floor(askedRoom / d)));
+        if (const int p = NearestPerRowThatHolds(asked, n, [&](int p) { return holds(p, widest); }))
+            perRow = p;
+        else
+            for (int p = 1; p <= n; ++p)
+                if (holds(p, MinWidth(item))) {
+                    perRow = p;
+                    break;
+                }
+    }
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
+    page.intRowsPerPage = static_cast<Integer>(GetRowCount(n, perRow));
+    PlaceCells(n, perRow);
     m_block.placed();
 }
 
@@ -274,9 +293,11 @@ void frmMeasuringShapes::GenerateRectangles()
             const Shape* room = &m_rooms[q];
             Label* heightLabel = lblHeight(q);
             Label* widthLabel = lblWidth(q);
-            const RectangleRoom r = RoomFor(room->width(), room->height(), n);
-            const int v = static_cast<int>(GetRandomNumber(MinHeight(item), r.maxH, true));
-            const int u = static_cast<int>(GetRandomNumber2(MinWidth(item), r.maxW, true));
+            const RectangleRoom r = RoomFor(*room, n);
+            // Never below the increment's fewest steps, even where the cell is too small
+            // for them.
+            const int v = static_cast<int>(GetRandomNumber(MinHeight(item), std::max(r.maxH, MinHeight(item)), true));
+            const int u = static_cast<int>(GetRandomNumber2(MinWidth(item), std::max(r.maxW, MinWidth(item)), true));
             heightLabel->setCaption(SideText(item, v));
             widthLabel->setCaption(SideText(item, u));
             Label* answer = lblAnswer(q);
@@ -287,11 +308,9 @@ void frmMeasuringShapes::GenerateRectangles()
             rect->setHeight(v * d);
             rect->setVisible(true);
             SetTagValue(rect, QStringLiteral("Print"), QStringLiteral("Rectangle"));
-            // On whole units, as worksheet files keep positions (the size stays exact). A
-            // rectangle wider than the middle of its room runs into the room's right margin,
-            // never into its number's room.
-            rect->move(std::max(std::round(room->left() + r.numberRoom + r.across / 2 - rect->width() / 2),
-                                std::ceil(room->left() + r.numberRoom)),
+            // On whole units, as worksheet files keep positions (the size stays exact), in
+            // the middle of the width between its number's room and its height's.
+            rect->move(r.left + std::max(0.0, std::floor((r.across - rect->width()) / 2)),
                        std::round(room->top() + (room->height() - r.underRoom) / 2 - rect->height() / 2));
         });
     }
@@ -346,7 +365,8 @@ void frmMeasuringShapes::FinalLayout()
         }
     };
     // Labels set in a larger font than the rectangles were drawn for are set smaller, so
-    // that each question keeps to its cell and each answer to its rectangle.
+    // that each question keeps to its cell (its height up to the next column's room) and
+    // each answer to its rectangle.
     runStep("FinalLayout", [&] {
         FitBySize(ArrayLabels({m_widths, m_heights, m_answers}), [&] {
             place();
@@ -356,7 +376,7 @@ void frmMeasuringShapes::FinalLayout()
                 const Label* height = lblHeight(i);
                 const Label* width = lblWidth(i);
                 const Label* answer = lblAnswer(i);
-                if (height->left() + height->width() > cell->left() + cell->width() + 0.01 ||
+                if (height->left() + height->width() > cell->left() + cell->width() + kRoomMargin + 0.01 ||
                     width->top() + width->height() > cell->top() + cell->height() + 0.01 ||
                     answer->width() > rect->width() + 0.01)
                     return false;

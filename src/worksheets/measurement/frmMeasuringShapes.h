@@ -56,16 +56,18 @@ protected:
     int DefaultQuestionsPerRow() override;
 
 private:
-    // What a rectangle's room of `width` by `height` leaves it on a page of n questions: the
-    // room of the number at its left and of the width under it, the width between the
-    // number and the height at its right, the most steps up and across, and whether the
-    // smallest rectangle of the increment fits.
+    // What a question's room leaves its rectangle on a page of n questions: the circled
+    // number stands at its left and the width under it; the height at its right may reach
+    // through the margins to the next column's room. The leftmost whole unit the rectangle
+    // may start at, the width from there to the height's room, the room of the width under
+    // it, and the most steps up and across (never more than the room holds).
     struct RectangleRoom {
-        double numberRoom = 0, underRoom = 0, across = 0;
+        double left = 0, across = 0, underRoom = 0;
         int maxH = 0, maxW = 0;
-        bool holds = false;
     };
-    RectangleRoom RoomFor(double width, double height, int n) const;
+    RectangleRoom RoomFor(const Shape& room, int n) const;
+    // The cells and rooms of n questions at `perRow` a row.
+    void PlaceCells(int n, int perRow);
     void LayoutQuestionCells();
     void GenerateRectangles();
     // The answer inside its rectangle: on one line, or with the area under the perimeter

@@ -134,7 +134,8 @@ std::vector<UnitTreeRow> frmMetricMeasure::TreeRows(int symbolFormat)
 }
 
 frmMetricMeasure::frmMetricMeasure(const WorksheetTypeInfo& type, QWidget* parent)
-    : ConversionForm(type, PanelSpec{7, true, QStringLiteral("Select units for length, mass, and volume."), TreeRows(0)},
+    : ConversionForm(type,
+                     ConversionPanel{7, true, QStringLiteral("Select units for length, mass, and volume."), TreeRows(0)},
                      parent)
 {
     TreeView* tree = Units().tree();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
+#include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
@@ -38,6 +40,18 @@ constexpr double kLineClearance = 3;
 constexpr double kRoomyNumberClearance = 1.25;
 // A number that touches other ink looks for a clear place by steps of this much.
 constexpr double kNumberStep = 0.5;
+
+// A question's row: its number and answer at the row's top, the answer line starting
+// kLineStart number widths right of the number's left and running kLineLength on; the
+// figure's cell kCellBelowNumber below the number's top, and kCellShortOfRow less high than the
+// row. A row is kRowAcross units across, each cell kCellAcross of every kRowAcross of its
+// step.
+constexpr double kLineStart = 1.8;
+constexpr double kLineLength = 70;
+constexpr double kCellBelowNumber = 15;
+constexpr double kCellShortOfRow = 18;
+constexpr double kRowAcross = 260;
+constexpr double kCellAcross = 250;
 
 }  // namespace
 
@@ -225,26 +239,26 @@ void frmPerimeterArea::LayoutQuestionCells()
     // A sheet opened from a file keeps the number per row it was laid out with: its
     // "Questions Per Row:" box is restored only after the cells.
     int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
-    // A row is 260 units across (less on a narrower sheet, so that no figure runs off it),
-    // each figure cell 10 units narrower than its step.
-    const double across = std::min(260.0, static_cast<double>(page.sngWrkSpcWidth));
+    // A row is kRowAcross units across (less on a narrower sheet, so that no figure runs off
+    // it).
+    const double across = std::min(kRowAcross, static_cast<double>(page.sngWrkSpcWidth));
     // The numbers in their own small size, each with its middle 3 in from its column's
     // left so that its circle stays inside the question area.
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                          WS().Font().lngColor);
-    // A question's answer line runs 70 from beside its number, and a figure's cell lower than
+    // A question's answer line runs on from beside its number, and a figure's cell lower than
     // a line and three quarters of its side numbers cannot keep an L-shape's or a triangle's
     // numbers inside it, clear of the next row: the questions per row asked for, or, where a
     // column that narrow cannot hold the line clear of the next column's number circle or a
     // row that low cannot hold the figure, the most per row below whose columns and rows
     // can, else the fewest more; where none can, the most per row whose columns can (one per
     // row when none can).
-    const double lineEnd = n >= 1 ? 3 + 1.8 * lblNumber[1].width() + 70 + kLineClearance : 0;
+    const double lineEnd = n >= 1 ? 3 + kLineStart * lblNumber[1].width() + kLineLength + kLineClearance : 0;
     const Label* sideNumber = n >= 1 ? m_sides.front().at(1) : nullptr;
     const double cellLeast = sideNumber ? 1.75 * lineHeight(sideNumber->font()) : 0;
     const auto columnsHold = [&](int p) { return across / p >= lineEnd; };
     const auto holds = [&](int p) {
-        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - 18 >= cellLeast;
+        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - kCellShortOfRow >= cellLeast;
     };
     const int asked = perRow;
     if (!App().IsOpeningFile) {
@@ -271,7 +285,7 @@ void frmPerimeterArea::LayoutQuestionCells()
         number.move(std::ceil(page.sngWrkSpcLeft + column * step + 3 - number.width() / 2 - 1e-9),
                     std::round(top + row * rowHeight));
         Shape& c = Shape1[i];
-        c.move(number.left(), number.top() + 15, step * 250.0 / 260.0, rowHeight - 18);
+        c.move(number.left(), number.top() + kCellBelowNumber, step * kCellAcross / kRowAcross, rowHeight - kCellShortOfRow);
         c.setVisible(false);
     }
     m_block.placed();
@@ -282,17 +296,30 @@ void frmPerimeterArea::Questions()
     picWorksheet()->setVisible(false);
     ClearAnswers();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
-    for (int q = 1; q <= n; ++q) {
-        CurrentQuestion = q;
-        m_sideTexts.clear();
-        const int k = DrawCheckedIndex(0, 2, [this](int i) { return chkShapes[i].value() == vbChecked; }, 0);
-        if (k == 0)
-            BuildRectangle();
-        else if (k == 1)
-            BuildTriangle();
-        else
-            BuildLShape();
+    // The side numbers of every figure on the page in one size: the largest at which each
+    // figure's numbers stand clear. Where one figure takes them smaller than another, every
+    // figure is built again from the same draws, none larger than that.
+    const RandomSource draws = rng();
+    m_sizeCeiling = 0;
+    for (;;) {
+        m_sizesTaken = {std::numeric_limits<double>::infinity(), 0};
+        for (int q = 1; q <= n; ++q) {
+            CurrentQuestion = q;
+            m_sideTexts.clear();
+            const int k = DrawCheckedIndex(0, 2, [this](int i) { return chkShapes[i].value() == vbChecked; }, 0);
+            if (k == 0)
+                BuildRectangle();
+            else if (k == 1)
+                BuildTriangle();
+            else
+                BuildLShape();
+        }
+        if (m_sizesTaken.first >= m_sizesTaken.second)
+            break;
+        m_sizeCeiling = m_sizesTaken.first;
+        rng() = draws;
     }
+    m_sizeCeiling = 0;
 }
 
 QString frmPerimeterArea::GetUnitText()
@@ -353,7 +380,16 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
     // The numbers at the worksheet's size first; a figure whose numbers run into each
     // other or across its edges at that size (drawn as wide as it may be) takes them
     // smaller, down to the smallest print size.
-    const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
+    const double smallest = sizes.back();
+    if (m_sizeCeiling > 0)
+        sizes.erase(std::remove_if(sizes.begin(), sizes.end(),
+                                   [&](double s) { return s > m_sizeCeiling && s != smallest; }),
+                    sizes.end());
+    const auto taken = [&](double size, bool fits) {
+        m_sizesTaken = {std::min(m_sizesTaken.first, size), std::max(m_sizesTaken.second, size)};
+        return fits;
+    };
     for (double size : sizes) {
         for (int k = 1; k <= 4; ++k)
             if (Label* l = side(k); l && l->fontSize() != size)
@@ -361,12 +397,12 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
         for (int step = 0; !widen || widen(step); ++step) {
             PlaceInCell(place);
             if (NumbersStandClear())
-                return true;
+                return taken(size, true);
             if (!widen)
                 break;
         }
     }
-    return false;
+    return taken(sizes.back(), false);
 }
 
 bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(k, kNumberClearance); }
@@ -785,9 +821,9 @@ void frmPerimeterArea::FinalLayout()
             Label& answer = lblAnswer[i];
             answer.move(number.left() + number.width() / 2 + 9, number.top());
             Line& line = ALine[i];
-            const double x = number.left() + 1.8 * numberWidth;
+            const double x = number.left() + kLineStart * numberWidth;
             const double y = answer.top() + answer.height();
-            line.setPoints(x, y, x + 70, y);
+            line.setPoints(x, y, x + kLineLength, y);
             line.setVisible(true);
         }
     };

@@ -91,8 +91,9 @@ private:
     // height) and keeps the figure and its numbers inside the cell of the current
     // question: what reaches out of the cell narrows the room and the figure is drawn
     // again, with the same draws.
-    // The side numbers take the largest print size at which they stand clear of each other
-    // and of the figure's edges (the smallest when none does); false when none does. At
+    // The side numbers take the largest print size, up to m_sizeCeiling (when above 0), at
+    // which they stand clear of each other and of the figure's edges (the smallest when none
+    // does), noted in m_sizesTaken; false when none does. At
     // each size `widen`, when given, is called with 0, 1, 2 ... to draw the figure that
     // many units wider than its draws make it, until the numbers stand clear or it says
     // the figure can grow no wider.
@@ -153,6 +154,10 @@ private:
     // The side texts written for the current question's figure by their whole numbers: its
     // unit and decimals stay as drawn while it tries its sizes.
     std::vector<std::pair<long long, QString>> m_sideTexts;
+    // The largest print size a figure's side numbers may take (0: the worksheet's), and the
+    // smallest and largest sizes the figures built so far took.
+    double m_sizeCeiling = 0;
+    std::pair<double, double> m_sizesTaken;
 };
 
 }  // namespace tv

@@ -189,8 +189,9 @@ QString frmUSMeasure::FirstNumberText(const Decimal& v, int k, const QString& fr
 
 frmUSMeasure::frmUSMeasure(const WorksheetTypeInfo& type, QWidget* parent)
     : ConversionForm(type,
-                     PanelSpec{6, false, QStringLiteral("Select units for weight and  linear, liquid and dry measures"),
-                               TreeRows()},
+                     ConversionPanel{6, false,
+                                     QStringLiteral("Select units for weight and  linear, liquid and dry measures"),
+                                     TreeRows()},
                      parent)
 {
     // A node's expanded state follows its check state, also while the window loads.

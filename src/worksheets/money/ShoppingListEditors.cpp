@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/Utilities.h"
+#include "lib/Strings.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/controls/MessageBox.h"
@@ -293,10 +294,18 @@ std::vector<ItemRow> ShoppingListEditor::itemRows() const
 
 void ShoppingListEditor::markRow(int row)
 {
-    if (m_list != ShoppingList::Items || row < 1 || row >= fg()->rows())
+    if (row < 1 || row >= fg()->rows())
         return;
-    for (int col : {kSingularColumn, kPluralColumn})
-        fg()->setCellForeColor(row, col, fg()->textMatrix(row, col).size() > kMaxItemNameLength ? kMarkColor : -1);
+    if (m_list == ShoppingList::Names) {
+        const VbColor color = HasPrintableName({fg()->textMatrix(row, 1), fg()->textMatrix(row, 2)}) ? -1 : kMarkColor;
+        for (int col : {1, 2})
+            fg()->setCellForeColor(row, col, color);
+        return;
+    }
+    for (int col : {kSingularColumn, kPluralColumn}) {
+        const QString name = fg()->textMatrix(row, col);
+        fg()->setCellForeColor(row, col, name.size() > kMaxItemNameLength || !IsPrintableText(name) ? kMarkColor : -1);
+    }
     for (int col : {kLowColumn, kHighColumn})
         fg()->setCellForeColor(row, col, PriceCents(fg()->textMatrix(row, col)) ? -1 : kMarkColor);
 }
@@ -323,23 +332,23 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
     if (m_list == ShoppingList::Items) {
         // Lines the worksheets cannot take as they stand are marked and named; they stay
         // as they are, so that nothing of the file is lost.
-        std::vector<int> noPrice, longName;
-        for (const ItemRow& row : ReadItemList(path, &read)) {
+        const std::vector<ItemRow> rows = ReadItemList(path, &read);
+        std::vector<int> longName;
+        for (const ItemRow& row : rows) {
             fg()->addItem({QString(), QString(), row.singular, row.plural, row.low, row.high});
             const int r = fg()->rows() - 1;
             fg()->setCellChecked(r, kUseColumn, row.used ? flexChecked : flexUnchecked);
             markRow(r);
-            if (!HasMoneyPrices(row))
-                noPrice.push_back(r);
             if (HasLongName(row))
                 longName.push_back(r);
         }
         QStringList told;
-        if (!noPrice.empty())
-            told << QStringLiteral("The prices of %1 are not amounts of money: worksheets leave %2 out until the "
-                                   "prices are corrected.")
-                        .arg(LineNumbersText(noPrice),
-                             noPrice.size() == 1 ? QStringLiteral("that item") : QStringLiteral("those items"));
+        const LeftOutItems leftOut = LeftOutItemsOf(rows, false);
+        if (!leftOut.empty())
+            told << CapitalizeFirstLetter(leftOut.reasons().join(QStringLiteral(" and "))) +
+                        QStringLiteral(": worksheets leave %1 out until %2 are corrected.")
+                            .arg(leftOut.lines() == 1 ? QStringLiteral("that item") : QStringLiteral("those items"),
+                                 leftOut.toCorrect());
         if (!longName.empty())
             told << nameLimitMessage() +
                         QStringLiteral(" The names of %1 are longer: worksheets shorten them to %2 characters.")
@@ -348,8 +357,22 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
         if (!told.isEmpty())
             MsgBox(told.join(QStringLiteral("\n\n")), vbInformation);
     } else {
-        for (const NameRow& row : ReadNameList(path, &read))
+        std::vector<int> noText;
+        for (const NameRow& row : ReadNameList(path, &read)) {
             fg()->addItem({QString(), row.name, row.gender});
+            markRow(fg()->rows() - 1);
+            if (!HasPrintableName(row))
+                noText.push_back(fg()->rows() - 1);
+        }
+        if (!noText.empty())
+            MsgBox(noText.size() == 1
+                       ? QStringLiteral("The name of %1 is not printable text: worksheets leave it out until it is "
+                                        "corrected.")
+                             .arg(LineNumbersText(noText))
+                       : QStringLiteral("The names of %1 are not printable text: worksheets leave them out until they "
+                                        "are corrected.")
+                             .arg(LineNumbersText(noText)),
+                   vbInformation);
     }
     return read;
 }

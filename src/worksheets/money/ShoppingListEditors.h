@@ -49,8 +49,9 @@ protected:
 private:
     void buildEntries();
     void setUpCellEditing();
-    // Marks the cells of an item row that worksheets cannot take as they stand: a name
-    // longer than a name may be, a price that is no amount of money.
+    // Marks the cells of a row that worksheets cannot take as they stand: an item name
+    // longer than a name may be, a price that is no amount of money, a person's name or
+    // gender that is no printable text.
     void markRow(int row);
     // Says, once for each entry or edit, that a typed name was cut at the limit.
     void sayNameLimit();

@@ -1,6 +1,10 @@
 #include "worksheets/money/ShoppingLists.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/MainCommands.h"
+#include "app/Utilities.h"
 #include "lib/Strings.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Conversions.h"
@@ -58,6 +62,17 @@ std::optional<long long> PriceCents(const QString& text)
     const QString digits = GetDigitsOnly(text);
     if (digits.isEmpty() || digits.size() > 9)
         return std::nullopt;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype first = std::find_if(text.begin(), text.end(), isDigit) - text.begin();
+    const qsizetype last = text.size() - 1 - (std::find_if(text.rbegin(), text.rend(), isDigit) - text.rbegin());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool between = i > first && i < last;
+        const bool fits = isDigit(c) || c == u'.' || c == u',' || c.isSpace() ||
+                          (between ? c == u'\'' : c.isLetter() || c.category() == QChar::Symbol_Currency);
+        if (!fits)
+            return std::nullopt;
+    }
     return digits.toLongLong();
 }
 
@@ -80,7 +95,59 @@ QString NameOnPage(const QString& name, int most)
         cut.truncate(blank);
     while (cut.endsWith(QLatin1Char(' ')))
         cut.chop(1);
-    return cut + QChar(0x2026);
+    return cut + kEllipsis;
+}
+
+bool IsPrintableText(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool HasPrintableName(const NameRow& row) { return IsPrintableText(row.name) && IsPrintableText(row.gender); }
+
+bool HasPrintableNames(const ItemRow& row) { return IsPrintableText(row.singular) && IsPrintableText(row.plural); }
+
+bool IsDrawableItem(const ItemRow& row) { return HasMoneyPrices(row) && HasPrintableNames(row); }
+
+int LeftOutItems::lines() const
+{
+    std::vector<int> both;
+    std::set_union(noPrice.begin(), noPrice.end(), noText.begin(), noText.end(), std::back_inserter(both));
+    return static_cast<int>(both.size());
+}
+
+QStringList LeftOutItems::reasons(const QString& list) const
+{
+    QStringList out;
+    if (!noPrice.empty())
+        out << QStringLiteral("the prices of ") + LineNumbersText(noPrice) + (out.isEmpty() ? list : QString()) +
+                   QStringLiteral(" are not amounts of money");
+    if (!noText.empty())
+        out << QStringLiteral("the names of ") + LineNumbersText(noText) + (out.isEmpty() ? list : QString()) +
+                   QStringLiteral(" are not printable text");
+    return out;
+}
+
+QString LeftOutItems::toCorrect() const
+{
+    if (noText.empty())
+        return QStringLiteral("the prices");
+    return noPrice.empty() ? QStringLiteral("the names") : QStringLiteral("the prices and names");
+}
+
+LeftOutItems LeftOutItemsOf(const std::vector<ItemRow>& rows, bool usedOnly)
+{
+    LeftOutItems out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (usedOnly && !rows[i].used)
+            continue;
+        const int line = static_cast<int>(i) + 1;
+        if (!HasMoneyPrices(rows[i]))
+            out.noPrice.push_back(line);
+        if (!HasPrintableNames(rows[i]))
+            out.noText.push_back(line);
+    }
+    return out;
 }
 
 bool HasLongName(const ItemRow& row)

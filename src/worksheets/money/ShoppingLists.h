@@ -9,6 +9,7 @@
 // the line when the list is read back): they become blanks wherever a cell is set.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,9 @@ QString CleanListCell(const QString& text);
 
 // Cents from a price text: its digits as a whole number (*$1.25* is 125, *1.5* is 15). A
 // text with no digit, or with more than a price holds (nine: $9,999,999.99), is no amount
-// of money.
+// of money; nor is one with anything but the point and the grouping of a locale (",", ".",
+// "'", blanks) between its figures, or anything but those and a currency's sign or letters
+// around them: "-5" and "1e308" are no prices.
 std::optional<long long> PriceCents(const QString& text);
 // A number of cents as the locale's currency text with exactly two decimals: $1.25.
 QString PriceText(long long cents);
@@ -47,11 +50,40 @@ bool HasMoneyPrices(const ItemRow& row);
 // person's name (the name box's limit). A longer name in a list file is cut to what fits,
 // at a word break where there is one, and ends in an ellipsis; the item-list editor says
 // which names are longer.
+inline constexpr QChar kEllipsis = u'\u2026';  // the end of a shortened name
 inline constexpr int kMaxItemNameLength = 50;
 inline constexpr int kMaxPersonNameLength = 30;
 QString NameOnPage(const QString& name, int most);
 // Whether the row's singular or plural is longer than an item name may be.
 bool HasLongName(const ItemRow& row);
+// Whether a list text is printable: it holds no control character (a list of random bytes
+// has them). A row with a name that is not is never drawn.
+bool IsPrintableText(const QString& text);
+// Whether the name and the gender of a name row are printable text.
+bool HasPrintableName(const NameRow& row);
+// Whether the singular and the plural of an item row are printable text.
+bool HasPrintableNames(const ItemRow& row);
+// Whether an item row can go into a price box as it stands: its prices are amounts of money
+// and its names printable text.
+bool IsDrawableItem(const ItemRow& row);
+
+// The lines of an item list (numbered from 1) that worksheets leave out, and why.
+struct LeftOutItems {
+    std::vector<int> noPrice;  // prices that are no amounts of money
+    std::vector<int> noText;   // a singular or plural that is no printable text
+
+    bool empty() const { return noPrice.empty() && noText.empty(); }
+    // How many lines are left out; a line with both faults counts once.
+    int lines() const;
+    // Why, one clause a fault: "the prices of line 3 are not amounts of money", "the names of
+    // lines 4 and 5 are not printable text". `list` (" of the item list") follows the line
+    // numbers of the first clause.
+    QStringList reasons(const QString& list = QString()) const;
+    // What the teacher corrects: "the prices", "the names" or "the prices and names".
+    QString toCorrect() const;
+};
+// The item lines worksheets leave out: of all lines, or of those in use only.
+LeftOutItems LeftOutItemsOf(const std::vector<ItemRow>& rows, bool usedOnly);
 
 // The texts the item file writes for a checked and an unchecked use mark; an empty or any
 // other field reads as unchecked.

@@ -122,7 +122,7 @@ std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int step
 {
     std::vector<int> used;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].used && HasMoneyPrices(items[i]))
+        if (items[i].used && IsDrawableItem(items[i]))
             used.push_back(static_cast<int>(i));
     if (used.size() < 8)
         return {};
@@ -148,8 +148,16 @@ std::vector<QString> ShortenedNames(const std::vector<QString>& names, int lengt
     const auto shorten = [](const QString& name, int keep) {
         if (name.size() <= keep)
             return name;
+        // A name already cut when its list was read has lost its end: it keeps its beginning
+        // and the one ellipsis it has.
+        if (name.endsWith(kEllipsis)) {
+            QString head = name.left(std::max(keep - 1, 1));
+            while (head.size() > 1 && head.endsWith(u' '))
+                head.chop(1);
+            return head + kEllipsis;
+        }
         const int tail = keep / 3;
-        return name.left(std::max(keep - tail - 1, 1)) + QChar(0x2026) + name.right(tail);
+        return name.left(std::max(keep - tail - 1, 1)) + kEllipsis + name.right(tail);
     };
     std::vector<int> keep(names.size(), std::max(length, 2));
     std::vector<QString> out(names.size());

@@ -41,10 +41,11 @@ struct Person {
 };
 Person PersonOf(const NameRow& row);
 
-// Eight items drawn from the rows in use whose prices are amounts of money, in random
-// order, each priced from its range (low up to one cent below high) and rounded down to the
-// step in cents (0 becoming one step; a step of 0 leaves the price as drawn), its names cut
-// to what a name may hold. Empty when fewer than eight such rows are in use.
+// Eight items drawn from the rows in use that can be drawn (prices that are amounts of
+// money, names that are printable text), in random order, each priced from its range (low
+// up to one cent below high) and rounded down to the step in cents (0 becoming one step; a
+// step of 0 leaves the price as drawn), its names cut to what a name may hold. Empty when
+// fewer than eight such rows are in use.
 std::vector<PricedItem> DrawPriceBox(const std::vector<ItemRow>& items, int stepCents);
 
 // One problem as drawn from the priced items, the names and the rates: all that is random
@@ -66,8 +67,9 @@ ShoppingDraw DrawShoppingProblem(int id, const std::vector<PricedItem>& box, con
 QString ShoppingProblemText(const ShoppingDraw& draw, const std::vector<PricedItem>& box, const QString& person);
 
 // Names shortened for a page with little room: a name longer than `length` keeps its first
-// and its last characters around an ellipsis; where two different names would then read
-// alike, both keep more, so that each shortened name still tells its item.
+// and its last characters around an ellipsis (a name that ends in the ellipsis of an earlier
+// cut keeps its first characters and that ellipsis); where two different names would then
+// read alike, both keep more, so that each shortened name still tells its item.
 std::vector<QString> ShortenedNames(const std::vector<QString>& names, int length);
 
 // An amount in the locale's currency form with exactly two decimals (halves of a cent

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "lib/Shuffle.h"
+#include "lib/Strings.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -65,6 +67,22 @@ TextBox* rateBox(ElementHost& host, Element* tab, const QString& name, const QSt
     return box;
 }
 
+// Whether the teacher is yet to be told of these lines of the list at `path`, one group of
+// lines for each fault (a list as it stands is named once); `told` keeps what was told last.
+bool FirstTelling(QString& told, const QString& path, std::initializer_list<const std::vector<int>*> faults)
+{
+    QString now = path;
+    for (const std::vector<int>* lines : faults) {
+        now += u'/';
+        for (int line : *lines)
+            now += u'|' + QString::number(line);
+    }
+    if (now == told)
+        return false;
+    told = now;
+    return true;
+}
+
 }  // namespace
 
 frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* parent) : WorksheetForm(type, parent)
@@ -72,11 +90,15 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     AddQuestionCountBox(QStringLiteral("10"), kMaxQuestions, 2)->setMaxLength(3);
     txtQuestions()->setToolTipText(QStringLiteral("Enter the number of questions to generate."));
 
-    // Settings tab: the templates, the rounding and the rates.
+    // Settings tab: the templates, the rounding and the rates. The boxes and the editor
+    // buttons stand at the foot of the tab and the list takes the room above them: its rows
+    // wrap their texts, so every height it leaves unused hides templates behind the scroll
+    // bar.
+    const int below = fraTab(0)->height() - 60 - 2125;  // the top of the boxes under the list
     if (QLabel* l = panelText(fraTab(0), QStringLiteral("Problem Templates"), 60, 120, 2600, 260))
         l->setObjectName(QStringLiteral("Label1"));
     auto* grid = host().addAt<ListGrid>(QStringLiteral("fg"), 0, fraTab(0));
-    grid->move(60, 400, 2650, 3600);
+    grid->move(60, 400, 2675, below - 100 - 400);
     grid->setToolTipText(QStringLiteral("Select problem templates."));
     grid->setCols(3);
     grid->setFixedRows(0);
@@ -86,19 +108,20 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
     // One click on the check-box column toggles the template; the texts are not edited.
     grid->onStartEdit = [](ListGrid&, int, int col, bool& cancel) { cancel = col != 1; };
 
-    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, 4150, 1520, 300);
+    panelText(fraTab(0), QStringLiteral("Round Prices to:"), 60, below + 50, 1520, 300);
     auto* round = host().addAt<ComboBox>(QStringLiteral("cboRound"), 0, fraTab(0));
     round->setStyle(vbComboDropdownList);
-    round->move(1600, 4100, 1000, 300);
+    round->move(1600, below, 1000, 300);
     round->setToolTipText(QStringLiteral("Round prices to."));
     round->onClick = [this](ComboBox&) {
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
     };
-    panelText(fraTab(0), QStringLiteral("Tax Rate %:"), 60, 4550, 1400, 300);
-    rateBox(host(), fraTab(0), QStringLiteral("txtTax"), QStringLiteral("5"), QStringLiteral("Tax rate."), 4500);
-    panelText(fraTab(0), QStringLiteral("Discount %:"), 60, 4950, 1400, 300);
-    rateBox(host(), fraTab(0), QStringLiteral("txtDiscount"), QStringLiteral("20"), QStringLiteral("Discount."), 4900);
+    panelText(fraTab(0), QStringLiteral("Tax Rate %:"), 60, below + 450, 1400, 300);
+    rateBox(host(), fraTab(0), QStringLiteral("txtTax"), QStringLiteral("5"), QStringLiteral("Tax rate."), below + 400);
+    panelText(fraTab(0), QStringLiteral("Discount %:"), 60, below + 850, 1400, 300);
+    rateBox(host(), fraTab(0), QStringLiteral("txtDiscount"), QStringLiteral("20"), QStringLiteral("Discount."),
+            below + 800);
     // The list editors; their saved lists take effect at the next generation.
     const struct {
         const char* name;
@@ -107,7 +130,7 @@ frmMoneyShopping::frmMoneyShopping(const WorksheetTypeInfo& type, QWidget* paren
         ShoppingList list;
     } editors[] = {{"cmdItems", "Edit Item List", "Edit item list.", ShoppingList::Items},
                    {"cmdNames", "Edit Name List", "Edit name list.", ShoppingList::Names}};
-    int top = 5400;
+    int top = below + 1300;
     for (const auto& e : editors) {
         auto* cmd = host().add<CommandButton>(QString::fromLatin1(e.name), fraTab(0));
         cmd->setCaption(QString::fromLatin1(e.caption));
@@ -185,7 +208,9 @@ void frmMoneyShopping::LoadFlexGrid()
                 grid->setCellChecked(row, 1, flexUnchecked);
         });
     }
-    grid->autoSize(0, 2);
+    // The number and check-box columns fit their contents; each template shows whole.
+    grid->autoSize(0, 1);
+    grid->wrapColumn(2);
 }
 
 void frmMoneyShopping::LoadRoundList()
@@ -240,26 +265,62 @@ void frmMoneyShopping::Questions()
         MsgBox(QStringLiteral("There are no names in the name list. Please add some names."), vbInformation);
         return;
     }
-    // Items in use whose prices are not amounts of money are left out of the box, and the
-    // teacher is told which, once for the list as it stands.
-    std::vector<int> noPrice;
-    QString told = App().OptionSettings.ListItemsPath;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].used && !HasMoneyPrices(items[i])) {
-            noPrice.push_back(static_cast<int>(i) + 1);
-            told += u'|' + QString::number(i + 1);
+    // Name lines that are not printable text are left out of the problems, and the teacher
+    // is told which, once for the list as it stands.
+    std::vector<NameRow> people;
+    std::vector<int> noText;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (HasPrintableName(names[i]))
+            people.push_back(names[i]);
+        else
+            noText.push_back(static_cast<int>(i) + 1);
+    }
+    if (!noText.empty()) {
+        const bool one = noText.size() == 1;
+        const QString lines = (one ? QStringLiteral("The name of ") : QStringLiteral("The names of ")) +
+                              LineNumbersText(noText) + QStringLiteral(" of the name list ") +
+                              (one ? QStringLiteral("is") : QStringLiteral("are")) +
+                              QStringLiteral(" not printable text, so ");
+        if (people.empty()) {
+            MsgBox(lines + QStringLiteral("no name is left for the problems. Use Edit Name List to correct them."),
+                   vbInformation);
+            return;
         }
+        if (FirstTelling(m_toldNoText, App().OptionSettings.ListNamesPath, {&noText}))
+            MsgBox(lines + (one ? QStringLiteral("that name is") : QStringLiteral("those names are")) +
+                       QStringLiteral(" left out of the problems. Use Edit Name List to correct them."),
+                   vbInformation);
+    } else {
+        m_toldNoText.clear();
     }
-    if (noPrice.empty()) {
-        m_toldNoPrice.clear();
-    } else if (told != m_toldNoPrice) {
-        m_toldNoPrice = told;
-        MsgBox(QStringLiteral("The prices of %1 of the item list are not amounts of money, so %2 left out of the "
-                              "price box. Use Edit Item List to correct them.")
-                   .arg(LineNumbersText(noPrice),
-                        noPrice.size() == 1 ? QStringLiteral("that item is") : QStringLiteral("those items are")),
+    // Items in use whose prices are not amounts of money or whose names are not printable
+    // text are left out of the box, and the teacher is told which, in one message, once for
+    // the list as it stands; when too few items are left for the box, how many can be used.
+    const LeftOutItems leftOut = LeftOutItemsOf(items, true);
+    const int used =
+        static_cast<int>(std::count_if(items.begin(), items.end(), [](const ItemRow& r) { return r.used; }));
+    const int usable = used - leftOut.lines();
+    const QString itemsPath = App().OptionSettings.ListItemsPath;
+    if (usable < 8 && !leftOut.empty()) {
+        FirstTelling(m_toldLeftOutItems, itemsPath, {&leftOut.noPrice, &leftOut.noText});
+        MsgBox((usable == 0 ? QStringLiteral("None of the %1").arg(used)
+                            : QStringLiteral("Only %1 of the %2").arg(usable).arg(used)) +
+                   QStringLiteral(" items selected from the items list can be used: ") +
+                   leftOut.reasons().join(QStringLiteral(", ")) +
+                   QStringLiteral(", and at least 8 items are needed. Use Edit Item List to correct ") +
+                   leftOut.toCorrect() + QStringLiteral(" or to select more items."),
                vbInformation);
+        return;
     }
+    if (leftOut.empty())
+        m_toldLeftOutItems.clear();
+    else if (FirstTelling(m_toldLeftOutItems, itemsPath, {&leftOut.noPrice, &leftOut.noText}))
+        MsgBox(CapitalizeFirstLetter(
+                   leftOut.reasons(QStringLiteral(" of the item list")).join(QStringLiteral(" and "))) +
+                   QStringLiteral(", so ") +
+                   (leftOut.lines() == 1 ? QStringLiteral("that item is") : QStringLiteral("those items are")) +
+                   QStringLiteral(" left out of the price box. Use Edit Item List to correct them."),
+               vbInformation);
     const int index = cboRound->listIndex();
     const int step = index >= 0 && index < 6 ? kRoundingCents[index] : 0;
     const std::vector<PricedItem> box = DrawPriceBox(items, step);
@@ -291,7 +352,7 @@ void frmMoneyShopping::Questions()
     ShuffleArray(ids);
     std::size_t next = 0;
     for (int j = 1; j <= n; ++j) {
-        m_draws.push_back(DrawShoppingProblem(ids[next], box, names, rates));
+        m_draws.push_back(DrawShoppingProblem(ids[next], box, people, rates));
         lblQuestion[j].setCaption(ShoppingProblemText(m_draws.back(), box, m_draws.back().who.name));
         lblAnswer[j].setCaption(m_draws.back().answer);
         next = (next + 1) % ids.size();

@@ -66,8 +66,10 @@ private:
     ElementArray<Label> lblItem, lblNumber, lblQuestion, lblAnswer;
     ElementArray<Shape> Shape1;
     ElementArray<Line> linVertical, linHorizontal, ALine;
-    // The item list and its lines without a price that the teacher was last told of.
-    QString m_toldNoPrice;
+    // The item list and its lines left out (no price, or names that are no printable text),
+    // and the name list and its lines that are no printable text, that the teacher was last
+    // told of.
+    QString m_toldLeftOutItems, m_toldNoText;
     // The price box and the problems of the last generation in this window (none for an
     // opened page), so that the problems can be written again with shorter names.
     std::vector<PricedItem> m_box;

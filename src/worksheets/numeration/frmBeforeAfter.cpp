@@ -254,21 +254,21 @@ void frmBeforeAfter::PlaceQuestion(int i)
         label.setLeft(line.x1() + (line.x2() - line.x1()) / 2 - label.width() / 2);
     };
     if (kind == Kind::Before || kind == Kind::BeforeAfter) {
-        const double y = top + first.height() - 0.75;
+        const double y = RuleBelowText(top + first.height() - 0.75, first, line1);
         line1.setPoints(x0, y, x0 + kBlank, y);
         centreOver(first, line1);
         second.setLeft(line1.x2() + kBlankGap);
     } else {
         first.setLeft(x0);
         const double x1 = first.left() + first.width() + kBlankGap;
-        const double y = top + first.height();
+        const double y = RuleBelowText(top + first.height(), second, line1);
         line1.setPoints(x1, y, x1 + kBlank, y);
         centreOver(second, line1);
     }
     line1.setVisible(true);
     if (kind == Kind::BeforeAfter) {
         const double x1 = second.left() + second.width() + kBlankGap;
-        const double y = top + second.height();
+        const double y = RuleBelowText(top + second.height(), third, line2);
         line2.setPoints(x1, y, x1 + kBlank, y);
         centreOver(third, line2);
         line2.setVisible(true);

@@ -11,6 +11,7 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -214,13 +215,19 @@ void frmOrdering::PlaceQuestion(int i)
     const double w = std::max(1.0, std::round(widest));
     const double right = n->left() + n->width() / 2 + 9 + w;
     const double answerRight = n->left() + 2 * w + 18;
+    // Each number stands 1.5 above the foot of the one over it, and in small print lower:
+    // the commas and points of one never reach the figures of the next (half a point of paper
+    // between them).
+    const Label* first = number(1, i);
+    const double step = std::max(first->height() - 1.5,
+                                 textInk(QStringLiteral("-0123456789,."), first->font()).height() + 0.25);
     double top = n->top();
     for (int k = 1; k <= kColumn; ++k) {
         Label* shown = number(k, i);
         shown->move(right - shown->width(), top);
         Label* a = answer(k, i);
         a->move(answerRight - a->width(), top);
-        top += shown->height() - 1.5;
+        top += step;
     }
 }
 

@@ -57,6 +57,7 @@ public:
     ArithmeticForm(const WorksheetTypeInfo& type, int maxQuestions, QWidget* parent);
 
     int maxQuestions() const override { return m_max; }
+    int leastQuestions() const override { return 0; }
     // The count of operation box k (0 based) and the sum of all count boxes.
     int CountOf(int k) const;
     int TotalCount() const;

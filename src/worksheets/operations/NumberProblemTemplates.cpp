@@ -1,6 +1,7 @@
 #include "worksheets/operations/NumberProblemTemplates.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -40,8 +41,6 @@ QString Join(std::initializer_list<I> values)
         parts << N(v);
     return parts.join(QStringLiteral(", "));
 }
-I Even(I x) { return x % 2 != 0 ? x + 1 : x; }
-I Odd(I x) { return x % 2 == 0 ? x + 1 : x; }
 // Whole-number division dropping the remainder (toward zero).
 I Div(I x, I y) { return y == 0 ? 0 : x / y; }
 
@@ -55,7 +54,25 @@ struct Draws {
     I below(int k, I base) const { return static_cast<I>(std::floor(k * r())) + base; }
     // 1 to n.
     I upTo(I n) const { return static_cast<I>(std::floor(static_cast<double>(n) * r())) + 1; }
-    I R() const { return g.low + static_cast<I>(std::floor(static_cast<double>(g.high - g.low) * r())); }
+    // A range number: Low to High, both included (in either order of the boxes).
+    I R() const
+    {
+        const I lo = std::min(g.low, g.high), hi = std::max(g.low, g.high);
+        return lo + static_cast<I>(std::floor(static_cast<double>(hi - lo + 1) * r()));
+    }
+    // An even or odd range number: R, or the number one up where R is of the other kind;
+    // one down where one up would pass High, so that High drawn stays in the range (a
+    // range of a single number of the other kind still goes one up).
+    I Even() const { return ofParity(0); }
+    I Odd() const { return ofParity(1); }
+    I ofParity(int parity) const
+    {
+        const I x = R();
+        if ((x % 2 + 2) % 2 == parity)
+            return x;
+        const I lo = std::min(g.low, g.high), hi = std::max(g.low, g.high);
+        return x + 1 <= hi || x - 1 < lo ? x + 1 : x - 1;
+    }
     I m() const { return below(9, 2); }   // 2 to 10
     I p() const { return below(11, 2); }  // 2 to 12
     I Neg(I x) const { return g.lowNegative ? -x : x; }
@@ -396,12 +413,12 @@ Q t1009(const Draws& d)
 }
 Q t1010(const Draws& d)
 {
-    const I b = Odd(d.R());
+    const I b = d.Odd();
     return consecutive(d, b, 2, S("odd numbers"), S(". Find the numbers."));
 }
 Q t1011(const Draws& d)
 {
-    const I b = Even(d.R());
+    const I b = d.Even();
     return consecutive(d, b, 2, S("even numbers"), S(". What are the numbers?"));
 }
 Q t1039(const Draws& d)
@@ -421,21 +438,21 @@ Q t1040(const Draws& d)
 }
 Q t1041(const Draws& d)
 {
-    const I b = Even(d.R()), x = d.m();
+    const I b = d.Even(), x = d.m();
     return {S("Find two consecutive even integers such that ") + Times(x) + S(" the smaller decreased by the larger is ") +
                 N(b * x - b - 2) + S("."),
             Join({b, b + 2})};
 }
 Q t1042(const Draws& d)
 {
-    const I b = Odd(d.R()), x = d.m();
+    const I b = d.Odd(), x = d.m();
     return {S("Find two consecutive odd integers such that ") + Times(x) + S(" the larger decreased by the smaller is ") +
                 N(x * (b + 2) - b) + S("."),
             Join({b, b + 2})};
 }
 Q t1043(const Draws& d)
 {
-    const I b = Even(d.R()), x = d.m();
+    const I b = d.Even(), x = d.m();
     return {CapW(b * x - 2 * b - 6) +
                 S(" more than the second of three consecutive even integers is the same as the difference between "
                   "the third and ") +

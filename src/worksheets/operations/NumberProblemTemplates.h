@@ -12,7 +12,9 @@
 namespace tv {
 
 // The range a generation draws from: the two range boxes as whole numbers and whether the
-// low end is negative. High itself is never drawn (Low + floor((High - Low) x r)).
+// low end is negative. A range number runs from Low to High, both ends included
+// (Low + floor((High - Low + 1) x r)); boxes the wrong way round give the numbers between
+// them, both ends included too.
 struct ProblemRange {
     qint64 low = 2;
     qint64 high = 10;

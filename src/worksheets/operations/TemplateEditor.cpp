@@ -210,6 +210,13 @@ void TemplateEditor::AddTemplate()
     const QString text = m_input->text();
     if (text.trimmed().isEmpty())
         return;
+    // A line the worksheet would leave out of its list is not added: it stays in the box to
+    // be corrected.
+    if (const TemplateFault fault = TemplateFaultOf(m_kind, text); fault != TemplateFault::None) {
+        MsgBox(UnusableTemplateMessage(text, fault), vbInformation);
+        m_input->setFocus();
+        return;
+    }
     fg()->addItem({QString::number(fg()->rows()), text});
     intOperatorCount = 0;
     fg()->showCell(fg()->rows() - 1, 1);

@@ -33,7 +33,8 @@ public:
     // The templates of the list, rows 1..n.
     QStringList templates() const;
 
-    // The "&Add" button: the typed template at the end of the list.
+    // The "&Add" button: the typed template at the end of the list, when it is one the
+    // worksheet can draw (else a message says what is wrong with it).
     void AddTemplate();
 
 protected:

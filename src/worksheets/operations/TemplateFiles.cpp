@@ -12,16 +12,24 @@
 
 namespace tv {
 
-QStringList ReadTemplateFile(const QString& path, FileReadResult* read)
+std::vector<TemplateLine> ReadTemplateLines(const QString& path, FileReadResult* read)
 {
     FileReadResult result = ReadWholeFile(path);
-    QStringList templates;
+    std::vector<TemplateLine> templates;
     if (result.ok())
-        templates = ParseTemplateText(win1252::decode(result.bytes));
+        templates = ParseTemplateLines(win1252::decode(result.bytes));
     if (read) {
         result.bytes.clear();
         *read = std::move(result);
     }
+    return templates;
+}
+
+QStringList ReadTemplateFile(const QString& path, FileReadResult* read)
+{
+    QStringList templates;
+    for (const TemplateLine& t : ReadTemplateLines(path, read))
+        templates << t.text;
     return templates;
 }
 
@@ -86,11 +94,11 @@ std::vector<TemplateToken> TemplateTokens(TemplateKind kind, const QString& tmpl
     return tokens;
 }
 
-bool IsUsableTemplate(TemplateKind kind, const QString& line)
+TemplateFault TemplateFaultOf(TemplateKind kind, const QString& line)
 {
     for (const QChar ch : line)
         if (ch.unicode() < u' ' || ch.unicode() > u'~' || ClassifyTemplateKey(kind, ch.unicode()) == TemplateKey::Refused)
-            return false;
+            return TemplateFault::Symbols;
     // Two numbers by turns, so that n-n is no zero; the letter one value throughout.
     int drawn = 0;
     const std::vector<TemplateToken> tokens = TemplateTokens(kind, line, [&](QChar ch) {
@@ -98,8 +106,10 @@ bool IsUsableTemplate(TemplateKind kind, const QString& line)
             return QStringLiteral("3");
         return ch == u'e' || drawn++ % 2 == 0 ? QStringLiteral("2") : QStringLiteral("3");
     });
-    if (tokens.empty() || tokens.size() > std::size_t(kMaxTemplateTokens))
-        return false;
+    if (tokens.empty())
+        return TemplateFault::NoToken;
+    if (tokens.size() > std::size_t(kMaxTemplateTokens))
+        return TemplateFault::TooManyTokens;
     QString expression;
     for (const TemplateToken& t : tokens)
         expression += t.text + u' ';
@@ -107,12 +117,39 @@ bool IsUsableTemplate(TemplateKind kind, const QString& line)
         clsEquation eq;
         eq.setEquation(expression);
         eq.Solve();
-        return eq.Solution() != clsEquation::kFailure;
+        return eq.Solution() != clsEquation::kFailure ? TemplateFault::None : TemplateFault::Form;
     } catch (const VbError& e) {
         // Errors of the numbers, not of the form: division by zero, overflow, a root of a
         // negative number.
-        return e.number == 5 || e.number == 6 || e.number == 11;
+        return e.number == 5 || e.number == 6 || e.number == 11 ? TemplateFault::None : TemplateFault::Form;
     }
+}
+
+bool IsUsableTemplate(TemplateKind kind, const QString& line) { return TemplateFaultOf(kind, line) == TemplateFault::None; }
+
+QString UnusableTemplateMessage(const QString& line, TemplateFault fault)
+{
+    QString why;
+    switch (fault) {
+    case TemplateFault::None:
+        return QString();
+    case TemplateFault::Symbols:
+        why = QStringLiteral("it holds characters that are not Recognized Symbols.");
+        break;
+    case TemplateFault::NoToken:
+        why = QStringLiteral("it holds no number or operation.");
+        break;
+    case TemplateFault::TooManyTokens:
+        why = QStringLiteral("it holds more than %1 numbers, operations and parentheses, more than a question has "
+                             "room for.")
+                  .arg(kMaxTemplateTokens);
+        break;
+    case TemplateFault::Form:
+        why = QStringLiteral("it cannot be worked out: every operation needs a number on each side, and every "
+                             "\"(\" needs its \")\".");
+        break;
+    }
+    return QStringLiteral("The template \"%1\" cannot be added because %2").arg(line, why);
 }
 
 }  // namespace tv

@@ -20,6 +20,8 @@ enum class TemplateKind { Operations, Equations };
 // Reads a template file; a missing, unreadable or oversized file gives an empty list, and
 // *read (when given) says which (its bytes are not kept).
 QStringList ReadTemplateFile(const QString& path, FileReadResult* read = nullptr);
+// The same with the line of the file each template stands on.
+std::vector<TemplateLine> ReadTemplateLines(const QString& path, FileReadResult* read = nullptr);
 // Writes the list whole or not at all; false when the file could not be written.
 bool WriteTemplateFile(const QString& path, const QStringList& templates);
 
@@ -55,6 +57,11 @@ std::vector<TemplateToken> TemplateTokens(TemplateKind kind, const QString& tmpl
 // tokens, and the expression evaluator reads its form with numbers put in for the
 // placeholders (unbalanced parentheses, a missing operand or a stray name make no
 // template). Numbers that fail as such (a division by zero) do not count against a form.
+// The worksheets read their files by this rule and the editors add lines by it.
+enum class TemplateFault { None, Symbols, NoToken, TooManyTokens, Form };
+TemplateFault TemplateFaultOf(TemplateKind kind, const QString& line);
 bool IsUsableTemplate(TemplateKind kind, const QString& line);
+// What an editor says when it does not add a line: the line and what is wrong with it.
+QString UnusableTemplateMessage(const QString& line, TemplateFault fault);
 
 }  // namespace tv

@@ -197,10 +197,11 @@ void frmBasicOps::DrawQuestions(bool zeroToTwo)
         if (k + 1 == OpDivision) {
             // a is the divisor and b the quotient: the dividend is their product, so every
             // division comes out even.
-            if (zeroToTwo) {
-                a = a == 0 ? 2 : a;
+            // No question divides by 0 (0 ÷ 0 has no one answer): a divisor range that
+            // takes in 0 shows 2 for a drawn 0, as Match-Up does with quotients too.
+            a = a == 0 ? 2 : a;
+            if (zeroToTwo)
                 b = b == 0 ? 2 : b;
-            }
             WriteQuestion(i, OpDivision, a * b, a);
         } else {
             WriteQuestion(i, k + 1, a, b);

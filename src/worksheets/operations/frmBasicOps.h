@@ -26,8 +26,8 @@ protected:
     void BuildOperationTabs();
     // "Basic Facts" preset of tab k applied to its ranges and boxes.
     void ApplyBasicFacts(int k);
-    // Operand pairs of each operation into the question captions; `zeroToTwo` turns a drawn
-    // divisor or quotient of 0 into 2.
+    // Operand pairs of each operation into the question captions; a drawn divisor of 0
+    // becomes 2, and with `zeroToTwo` a drawn quotient of 0 too.
     void DrawQuestions(bool zeroToTwo);
 
     QStringList questionArrays() const override;

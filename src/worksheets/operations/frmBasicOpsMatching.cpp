@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/QuestionBlock.h"
@@ -11,6 +12,7 @@
 #include "lib/RandomNumbers.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -108,6 +110,30 @@ void frmBasicOpsMatching::FinalLayout()
     auto& page = WS().Page();
     const int n = page.intQuestions;
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
+    // A row's answer line and its rule in the right column stand level, below the row's top
+    // by `drop`: under the figures, and a point of paper clear of the right column's values
+    // and letters, the tails of commas and of a Q too (those texts are given, not written on
+    // the rule). The page takes the largest print size at which each rule also stands a point
+    // clear of the texts of the row below it.
+    double drop = 0;
+    runStep("FinalLayout", [&] {
+        const Line& rule = linLine[1];
+        const double room = TextRoomFromRule(rule);
+        FitBySize(ArrayLabels({lblFirstNum, lblOperand, lblLastNum, lblEqualSign, lblThirdNum, lblFourthNum, lblAnswer}),
+                  [&] {
+                      const Label& figures = lblFirstNum[1];
+                      drop = figures.height() - 0.75;
+                      for (int i = 1; i <= n; ++i) {
+                          const Label& value = lblFourthNum[i];
+                          const Label& letter = lblThirdNum[i];
+                          drop = std::max({drop, textInk(value.caption(), value.font()).bottom() + room,
+                                           textInk(GetLetter(i), letter.font()).bottom() + room});
+                      }
+                      const double below = textInk(QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabc"),
+                                                   figures.font()).top();
+                      return n < 2 || drop + room <= page.sngWrkSpcHeight / n + below;
+                  });
+    });
     // One question a row. A row's figures, its rule and the dots on the rule reach below
     // the row's top by `ink`; when that is more than the row pitch (a crowded page), the
     // rows close up so that the last row's ink still ends inside the question area.
@@ -117,7 +143,7 @@ void frmBasicOpsMatching::FinalLayout()
         double ink = 0;
         if (const Label* figures = lblFirstNum.at(1)) {
             const Image* dot = imgDot1.at(1);
-            ink = std::max(figures->height(), figures->height() - 0.75 + (dot ? dot->height() / 2 : 0));
+            ink = std::max(figures->height(), drop + (dot ? dot->height() / 2 : 0));
         }
         if (rows > 1 && ink > height / rows)
             page.sngWrkSpcHeight = static_cast<Single>(std::max(0.0, (height - ink) * rows / (rows - 1)));
@@ -157,13 +183,12 @@ void frmBasicOpsMatching::FinalLayout()
     const double dotX = std::max(L + 0.3 * W, equalsRight + 0.75 + 3 + letterWidth + 3);
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
-            const Label* first = &lblFirstNum[i];
             Label* value = &lblFourthNum[i];
             Label* letter = &lblThirdNum[i];
             Line* aline = &ALine[i];
             Line* underline = &linLine[i];
             const double y = lblNumber[i].top();
-            const double lineY = first->top() + first->height() - 0.75;
+            const double lineY = y + drop;
             aline->setPoints(rightOf(&lblEqualSign[i]) + 0.75, lineY, dotX, lineY);
             aline->setVisible(true);
             value->setAlignment(Alignment::Right);

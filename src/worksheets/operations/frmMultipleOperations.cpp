@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/QuestionBlock.h"
 #include "app/Utilities.h"
 #include "lib/Equation.h"
@@ -13,6 +14,7 @@
 #include "lib/Strings.h"
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
+#include "lib/runtime/VbError.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
@@ -160,28 +162,33 @@ void frmMultipleOperations::LoadTemplates()
     const QString path = TemplateOptionPath(m_kind);
     FileReadResult read;
     // Only lines that are templates reach the list: a line the worksheet cannot draw
-    // (another file's text, a template the evaluator does not read) is left out and named.
+    // (another file's text, a template the evaluator does not read) is left out and named
+    // by its line in the file.
     std::vector<int> leftOut;
     int row = 0;
-    const QStringList lines = ReadTemplateFile(path, &read);
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!IsUsableTemplate(m_kind, lines[i])) {
-            leftOut.push_back(i + 1);
+    for (const TemplateLine& t : ReadTemplateLines(path, &read)) {
+        if (!IsUsableTemplate(m_kind, t.text)) {
+            leftOut.push_back(t.line);
             continue;
         }
-        grid->addItem({QString::number(row + 1), QString(), lines[i]});
+        grid->addItem({QString::number(row + 1), QString(), t.text});
         grid->setCellChecked(row++, 1, flexUnchecked);
     }
     const QString file = (m_kind == TemplateKind::Operations ? QStringLiteral("Multiple Operations")
                                                              : QStringLiteral("Algebra Equations")) +
                          QStringLiteral(" Template file ") + QDir::toNativeSeparators(path);
+    m_emptyList = {};
     if (read.status == FileReadStatus::TooLarge) {
-        MsgBox(DataFileReadMessage(path, read.status), vbExclamation);
+        m_emptyList = {DataFileReadMessage(path, read.status), vbExclamation};
+        MsgBox(m_emptyList.text, m_emptyList.buttons);
     } else if (row == 0) {
-        MsgBox(QStringLiteral("The ") + file +
-               QStringLiteral(" could not be found or the file is empty or in the wrong format. "
-                              "Use Add Template to locate the template file or add new templates. "
-                              "The original default template file can be found in the application directory."));
+        m_emptyList = {QStringLiteral("The ") + file +
+                           QStringLiteral(" could not be found or the file is empty or in the wrong format. "
+                                          "Use Add Template to locate the template file or add new templates. "
+                                          "The original default template file can be found in the application "
+                                          "directory."),
+                       vbOKOnly};
+        MsgBox(m_emptyList.text, m_emptyList.buttons);
     } else if (!leftOut.empty()) {
         MsgBox(CapitalizeFirstLetter(LineNumbersText(leftOut)) + QStringLiteral(" of the ") + file +
                    (leftOut.size() == 1 ? QStringLiteral(" is not a template the worksheet can use and was")
@@ -189,6 +196,24 @@ void frmMultipleOperations::LoadTemplates()
                    QStringLiteral(" left out of the list. Use Add Templates to correct the file."),
                vbInformation);
     }
+}
+
+// With no template in the list there is nothing to draw new questions from: the page keeps
+// the questions it has, and the teacher is told why, as when the file was read.
+bool frmMultipleOperations::ReadyToGenerate()
+{
+    if (fg()->rows() > 0)
+        return true;
+    MsgBox(m_emptyList.text, m_emptyList.buttons);
+    return false;
+}
+
+bool frmMultipleOperations::HasQuestions()
+{
+    for (int k = 1; k <= std::min<int>(WS().Page().intQuestions, kMaxQuestions); ++k)
+        if (lblNumber[k].tagValue(countKey()).toInt() > 0)
+            return true;
+    return false;
 }
 
 QStringList frmMultipleOperations::CheckedTemplates() const
@@ -261,6 +286,38 @@ frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& t
     return b;
 }
 
+frmMultipleOperations::Built frmMultipleOperations::BuildComputableTokens(const QString& tmpl,
+                                                                          const std::vector<int>& decimals)
+{
+    Built b;
+    for (int draw = 0; draw < kDivisionDraws; ++draw) {
+        b = BuildTokens(tmpl, decimals, QString(), nullptr);
+        bool dividesByZero = false;
+        if (b.cut || Evaluate(b.tokens.join(QString()), &dividesByZero) || !dividesByZero)
+            break;
+    }
+    return b;
+}
+
+std::optional<double> frmMultipleOperations::Evaluate(const QString& expression, bool* dividesByZero)
+{
+    if (dividesByZero)
+        *dividesByZero = false;
+    try {
+        clsEquation eq;
+        eq.setEquation(expression);
+        eq.Solve();
+        const double value = eq.Solution();
+        if (value != clsEquation::kFailure)
+            return value;
+    } catch (const VbError& e) {
+        // 0 / 0 raises an overflow, another number over 0 a division by zero.
+        if (dividesByZero)
+            *dividesByZero = e.number == vbErrDivisionByZero || e.number == vbErrOverflow;
+    }
+    return std::nullopt;
+}
+
 QString frmMultipleOperations::ShownOperator(const QString& token)
 {
     if (token == u"-")
@@ -323,7 +380,7 @@ void frmMultipleOperations::Questions()
     int next = 1;
     for (int k = 1; k <= n; ++k) {
         runStep("Questions", [&] {
-            const Built b = BuildTokens(templates[PickIndex(templates.size())], decimals, QString(), nullptr);
+            const Built b = BuildComputableTokens(templates[PickIndex(templates.size())], decimals);
             FillTokenLabels(k, b.shown, b.cut, next);
         });
     }
@@ -368,12 +425,8 @@ void frmMultipleOperations::ComputeAnswers()
         QString result = kInvalidExpression;
         if (lblNumber[j].tagValue(kCut) != u"True") {
             try {
-                clsEquation eq;
-                eq.setEquation(ExpressionOf(j));
-                eq.Solve();
-                const double value = eq.Solution();
-                if (value != clsEquation::kFailure) {
-                    QString text = Decimal::fromDouble(value).toString();
+                if (const std::optional<double> value = Evaluate(ExpressionOf(j))) {
+                    QString text = Decimal::fromDouble(*value).toString();
                     text.replace(QLatin1Char('.'), GetDecimalSeparator());
                     if (k > 0 && k < CountDecimalPlaces(text))
                         text = NumberText(RoundExtMod(text, k));
@@ -387,9 +440,11 @@ void frmMultipleOperations::ComputeAnswers()
     }
 }
 
+// A page holds its questions: a saved sheet answers them also while its template file
+// cannot be read; a generation with no template checked leaves none to answer.
 void frmMultipleOperations::Answers()
 {
-    if (CheckedTemplates().isEmpty())
+    if (!HasQuestions())
         return;
     WorksheetForm::Answers();
 }
@@ -462,7 +517,8 @@ double frmMultipleOperations::LayoutLine(int l, double scale)
 
 void frmMultipleOperations::FinalLayout()
 {
-    if (CheckedTemplates().isEmpty()) {
+    if (!HasQuestions()) {
+        picWorksheet()->cls();
         picWorksheet()->setVisible(true);
         return;
     }
@@ -477,14 +533,16 @@ void frmMultipleOperations::FinalLayout()
     // questions per row: the most at which every line fits (one per row when none does).
     const double size = WS().Font().sngSize;
     const double least = size > 0 ? FittingFontSizes(size).back() / size : 1;
-    for (int perRow = std::max(1, GetQuestionsPerRow()); perRow >= 1; --perRow) {
+    const auto linesFit = [&](int perRow, bool everyLine) {
         ArrangeQuestionGrid(perRow);
         bool fits = true;
-        for (int l = 1; l <= page.intQuestions && (fits || perRow == 1); ++l)
+        for (int l = 1; l <= page.intQuestions && (fits || everyLine); ++l)
             runStep("FinalLayout", [&] { fits = LayoutQuestion(l, least) && fits; });
-        if (fits)
-            break;
-    }
+        return fits;
+    };
+    const int asked = std::max(1, GetQuestionsPerRow());
+    if (!NearestPerRowThatHolds(asked, asked, [&](int perRow) { return linesFit(perRow, false); }))
+        linesFit(1, true);
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);

@@ -8,6 +8,7 @@
 // labels and layout; it adds a letter, a side and the constant side lblSolution.
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -31,6 +32,8 @@ public:
     QStringList CheckedTemplates() const;
     // The template list from the kind's file, every box unchecked; the message when empty.
     void LoadTemplates();
+    // Whether the page holds questions (the token counts of its question numbers).
+    bool HasQuestions();
     // The token labels of question j (its COUNT / NUMBEROFITEMS labels in running order).
     std::vector<Label*> TokenLabels(int j) const;
     // The expression the evaluator reads for question j, rebuilt from its token labels.
@@ -49,6 +52,7 @@ protected:
     void LoadControls() override;
     void ClearControls() override;
     void LoadWorksheetSettings() override;
+    bool ReadyToGenerate() override;
     void PreLayoutHook() override;
     void Questions() override;
     int DefaultQuestionsPerRow() override { return 2; }
@@ -74,6 +78,16 @@ protected:
     // Draws the numbers and exponents of one template.
     Built BuildTokens(const QString& tmpl, const std::vector<int>& decimals, const QString& letter,
                       QString* letterValue);
+    // The draws of BuildTokens for an operation template, made again while the expression
+    // divides by 0 (n/(n-n) meeting two equal numbers), so that no question asks for a
+    // quotient that does not exist; a template that divides by 0 whatever is drawn keeps
+    // its last draw, the kDivisionDraws-th. (Equation templates hold no division.)
+    Built BuildComputableTokens(const QString& tmpl, const std::vector<int>& decimals);
+    static constexpr int kDivisionDraws = 20;
+    // The value of an expression; nothing when the evaluator cannot compute it (its
+    // failure value or an error it raises). `dividesByZero` tells whether that was a
+    // division by 0 (or 0 / 0).
+    static std::optional<double> Evaluate(const QString& expression, bool* dividesByZero = nullptr);
     // The page glyphs of the operators.
     static QString ShownOperator(const QString& token);
     // Fills the token labels of question k from `shown`, from label `next` on; returns the
@@ -103,6 +117,12 @@ protected:
     ElementArray<CheckBox> chkDecimals, chkExponents;
     ComboBox* cboRoundDecimals = nullptr;  // the operations window only
     ListGrid* m_fg = nullptr;
+    // What the teacher was told when the file gave no template (nothing while the list has
+    // templates).
+    struct {
+        QString text;
+        int buttons = 0;
+    } m_emptyList;
 };
 
 }  // namespace tv

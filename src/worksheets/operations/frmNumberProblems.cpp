@@ -1,8 +1,6 @@
 #include "worksheets/operations/frmNumberProblems.h"
 
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableView>
 #include <algorithm>
 #include <cmath>
 
@@ -88,12 +86,7 @@ void frmNumberProblems::FillTemplateGrid()
     // The number and check-box columns fit their contents; the template texts wrap in the
     // width left, each row growing to hold its text, so every text shows whole.
     grid->autoSize(0, 1);
-    if (QTableView* view = grid->view()) {
-        view->setWordWrap(true);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    grid->wrapColumn(2);
 }
 
 std::vector<int> frmNumberProblems::CheckedTemplateIds() const

@@ -51,6 +51,8 @@ protected:
     void LoadControls() override;
     void LoadWorksheetSettings() override;
     int DefaultQuestionsPerRow() override;
+    // "By Row" draws an operation a row.
+    bool QuestionsDrawnForTheirRows() const override { return Grouped(); }
     bool answersHideChangeBox() const override { return true; }
     QStringList questionArrays() const override;
     int changeBoxLength() const override { return 3; }

@@ -1,0 +1,208 @@
+#include "app/SoundSettings.h"
+
+#include "app/HeaderFooter.h"
+#include "platform/page/Fonts.h"
+#include "print/PageSetupDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace tv {
+
+namespace {
+
+// Margins as Page Setup takes them: 0.25 to 2 inches.
+constexpr double kLeastMargin = 9;
+constexpr double kMostMargin = 72;
+// Colours are red, green and blue in the low three bytes.
+constexpr double kLargestColour = 0xFFFFFF;
+// Counts of the page's grid (a count box takes digits only).
+constexpr double kLargestCount = std::numeric_limits<Integer>::max();
+
+struct Limits {
+    const TypeLimits& type;
+    const PrintSettingsRecord& newPage;
+};
+
+// The sound value nearest to v within [low, high]; `otherwise` for a value that is no number.
+double within(double v, double low, double high, double otherwise)
+{
+    return std::isfinite(v) ? std::clamp(v, low, high) : otherwise;
+}
+
+// The new page's value where it is sound itself, else the nearest sound value to it.
+double newPageMargin(float margin) { return within(margin, kLeastMargin, kMostMargin, kLeastMargin); }
+
+using NumberField = std::variant<Integer*, Long*, Single*>;
+
+// One number a worksheet file keeps, with the value the program writes nearest to any value
+// it may hold (the value itself when the program writes it).
+struct SoundSetting {
+    const char* setting;  // as the teacher knows it
+    NumberField (*field)(clsWorkSheetSettings&);
+    double (*nearest)(double v, const Limits& limits);
+    // The questions saved with another value cannot be shown as saved.
+    bool decidesQuestions = false;
+};
+
+// In the order the teacher is told them, after the paper (which the margins stand on); the
+// question area, which stands on both, comes last.
+const SoundSetting kSoundSettings[] = {
+    {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngLMargin; },
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.LMargin)); }},
+    {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngRMargin; },
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.RMargin)); }},
+    {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngTMargin; },
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.TMargin)); }},
+    {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngBMargin; },
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.BMargin)); }},
+    // The canvas sizes of the print sizes; no size at all (none above 0, or no number: the
+    // settings read it as 0) is the type's own.
+    {"font size", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().sngSize; },
+     [](double v, const Limits& l) {
+         return double(std::isfinite(v) && v > 0 ? NearestScreenFontSize(v) : l.type.startFontSize);
+     }},
+    {"font colour", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().lngColor; },
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+    // A type with a count box holds its fewest to its most questions; one without keeps its
+    // own count.
+    {"number of questions", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestions; },
+     [](double v, const Limits& l) {
+         const double least = std::max(l.type.leastQuestions, 0);
+         return l.type.maxQuestions > 0 ? within(v, least, l.type.maxQuestions, std::max(least, 1.0))
+                                        : within(v, 0, kLargestCount, 0);
+     },
+     true},
+    {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestionsPerRow; },
+     [](double v, const Limits&) { return within(v, 0, kLargestCount, 0); }},
+    {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intRowsPerPage; },
+     [](double v, const Limits&) { return within(v, 0, kLargestCount, 0); }},
+    // "No Numbering", "By Row", "By Column".
+    {"numbering", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intNumbering; },
+     [](double v, const Limits&) { return within(v, 0, 2, 1); }},
+    // Lines: 1 to 3 on the screen, 2 to 16 points printed.
+    {"line width", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Lines().intBorderWidth; },
+     [](double v, const Limits&) { return within(v, 1, 3, 1); }},
+    {"line width", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Lines().intPrintWidth; },
+     [](double v, const Limits&) { return within(v, 2, 16, 4); }},
+    {"line colour", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Lines().lngColor; },
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+    // The header and footer.
+    {"date field", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().intDateField; },
+     [](double v, const Limits&) { return within(v, 0, 3, 1); }},
+    {"header and footer lines",
+     [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().intLineStyle; },
+     [](double v, const Limits&) { return within(v, 1, 3, 1); }},
+    {"header and footer lines",
+     [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().intLinePrintWidth; },
+     [](double v, const Limits&) { return within(v, 2, 16, 4); }},
+    {"header and footer lines",
+     [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().lngLineColor; },
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+    {"header and footer colour",
+     [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().lngFontColor; },
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+};
+
+double valueOf(const NumberField& f)
+{
+    return std::visit([](auto* v) { return double(*v); }, f);
+}
+
+void setValue(const NumberField& f, double v)
+{
+    std::visit([v](auto* field) { *field = static_cast<std::remove_pointer_t<decltype(field)>>(v); }, f);
+}
+
+// The paper of a code (nullptr for a code Page Setup does not offer).
+const PaperChoice* paperOf(int code)
+{
+    for (const PaperChoice& p : PaperChoices())
+        if (p.code == code)
+            return &p;
+    return nullptr;
+}
+
+// The code of the paper with these sides, upright or turned across; 0 for none.
+int paperWithSides(float width, float height)
+{
+    for (const PaperChoice& p : PaperChoices())
+        if ((width == p.width && height == p.height) || (width == p.height && height == p.width))
+            return p.code;
+    return 0;
+}
+
+// The paper: one that Page Setup offers, with its own sides (turned across or not). A code
+// no paper has takes the paper of the sides, else the new page's; sides no paper has take
+// the paper of the code, upright.
+bool keepPaperSound(clsPage& pg, const PrintSettingsRecord& newPage)
+{
+    bool reset = false;
+    if (!paperOf(pg.intPaperSize)) {
+        const int bySides = paperWithSides(pg.sngPaperWidth, pg.sngPaperHeight);
+        pg.intPaperSize = static_cast<Integer>(bySides ? bySides : paperOf(newPage.PaperSize) ? newPage.PaperSize : 1);
+        reset = true;
+    }
+    if (!paperWithSides(pg.sngPaperWidth, pg.sngPaperHeight)) {
+        const PaperChoice* paper = paperOf(pg.intPaperSize);
+        pg.sngPaperWidth = paper->width;
+        pg.sngPaperHeight = paper->height;
+        reset = true;
+    }
+    return reset;
+}
+
+// The question area: it starts below the header, so below the top margin, and its middle
+// across lies between the side margins; its height and middle down stand near the paper (a
+// header taller than the page pushes the area below the paper's foot, so those bounds are
+// wide). Any other is set to the printable area below the top margin until the header gives
+// the area again. (Its left, width and right follow the paper and margins at every set-up.)
+bool keepQuestionAreaSound(clsPage& pg)
+{
+    const double reach = 4.0 * std::max(pg.sngPaperWidth, pg.sngPaperHeight);
+    const auto near = [reach](double v, double low) { return std::isfinite(v) && v >= low && v <= reach; };
+    if (near(pg.sngWrkSpcTop, pg.sngTMargin) && near(pg.sngWrkSpcHeight, -reach) && near(pg.sngWrkSpcCenterH, -reach) &&
+        near(pg.sngWrkSpcCenterW, pg.sngLMargin) && pg.sngWrkSpcCenterW <= pg.sngPaperWidth - pg.sngRMargin)
+        return false;
+    SetQuestionAreaAcross(pg);
+    SetQuestionAreaFrom(pg, pg.sngTMargin);
+    return true;
+}
+
+}  // namespace
+
+void AddResetSettings(QStringList& list, const QStringList& names)
+{
+    for (const QString& name : names)
+        if (!name.isEmpty() && !list.contains(name, Qt::CaseInsensitive))
+            list << name;
+}
+
+SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits& type,
+                                      const PrintSettingsRecord& newPage)
+{
+    SoundSettingsResult result;
+    clsPage& pg = ws.Page();
+    if (keepPaperSound(pg, newPage))
+        AddResetSettings(result.reset, {QStringLiteral("paper size")});
+    const Limits limits{type, newPage};
+    for (const SoundSetting& s : kSoundSettings) {
+        const NumberField field = s.field(ws);
+        const double v = valueOf(field);
+        const double sound = s.nearest(v, limits);
+        if (v == sound)
+            continue;
+        setValue(field, sound);
+        AddResetSettings(result.reset, {QString::fromLatin1(s.setting)});
+        result.countReset = result.countReset || s.decidesQuestions;
+    }
+    // After the paper and the margins, which bound it.
+    result.questionAreaReset = keepQuestionAreaSound(pg);
+    if (result.questionAreaReset)
+        AddResetSettings(result.reset, {QStringLiteral("question area")});
+    return result;
+}
+
+}  // namespace tv

@@ -1,0 +1,223 @@
+#pragma once
+// The page check's look at lines and margins: every text's ink a point clear of every line
+// the page prints (rules, grids, cell sides, boxes, answer lines), but for the texts meant to
+// stand closer to a line of their own question (Allowances()), and nothing printed past the
+// page's margins, but for the ink meant to reach into one (MarginAllowances()).
+
+#include "worksheets/page_ink.h"
+
+namespace tv::test::page_check {
+
+// How a text and a line of its own question that belong together may stand closer than
+// kClearOfLines.
+enum class Meeting {
+    // Written on the line: the line runs level a point below the foot of the text's figures,
+    // so that only the tails of letters and commas reach nearer to it (or across it).
+    OnItsLine,
+    // Set close to the line it belongs with (a fraction's term over or under its bar, a
+    // root's index in the crook of its radical), its ink clear of the line's stroke.
+    CloseBy,
+    // The line runs through the middle of the text: it joins texts through their middles.
+    ThroughItsMiddle,
+};
+
+// Texts and lines (by their element arrays; "#" stands for a term's number, the same in
+// the text's name as in the line's) of the window classes named that belong together, the
+// one way they meet, and why.
+struct Allowance {
+    std::vector<const char*> types;
+    std::vector<const char*> texts;
+    std::vector<const char*> lines;
+    Meeting meeting;
+    const char* reason;
+};
+
+// The texts meant to stand closer to a line than kClearOfLines.
+inline const std::vector<Allowance>& Allowances()
+{
+    static const std::vector<Allowance> allowances = {
+        {{"frmAddition", "frmAddSubRegroup", "frmAdvancedOps", "frmAdvancedOpsCurrency", "frmBasicOps",
+          "frmBasicOpsMatching", "frmQuickFacts", "frmNumberProblems", "frmPlaceValue", "frmExpandedNotation",
+          "frmComparing", "frmOrdering", "frmRomanNumerals", "frmRounding", "frmRoots", "frmExponents", "frmScNotation",
+          "frmFractionsSimple", "frmFractionsDecimals", "frmPercentNumbers", "frmUSMeasure", "frmMetricMeasure",
+          "frmPerimeterArea", "frmAngles", "frmMoneyWords", "frmMoneyShopping"},
+         {"lblAnswer", "lblAnswerNum", "lblAnswerUnit"},
+         {"ALine"},
+         Meeting::OnItsLine,
+         "an answer is written on its answer line"},
+        {{"frmAlgebraEquations", "frmMultipleOperations"},
+         {"lblAnswer"},
+         {"linAns"},
+         Meeting::OnItsLine,
+         "an answer is written on its answer line"},
+        {{"frmPolygons"}, {"lblAnswer"}, {"linAnswer"}, Meeting::OnItsLine, "an answer is written on its answer line"},
+        {{"frmFractionsAddSub", "frmFractionsMixedOps", "frmFractionsMultDiv"},
+         {"lblDen3"},
+         {"ALine"},
+         Meeting::OnItsLine,
+         "the answer's fraction stands on its answer line, its denominator lowest"},
+        {{"frmFractionsWholeNum", "frmFractionsWholeDiv"},
+         {"lblDen2"},
+         {"ALine"},
+         Meeting::OnItsLine,
+         "the answer's fraction stands on its answer line, its denominator lowest"},
+        {{"frmExponents"}, {"lblDen1"}, {"ALine"}, Meeting::OnItsLine,
+         "a unit fraction answer stands on its answer line, its denominator lowest"},
+        {{"frmBeforeAfter"},
+         {"lblFirstNum", "lblThirdNum"},
+         {"Line1", "Line2"},
+         Meeting::OnItsLine,
+         "the numbers before and after are written on their blanks"},
+        {{"frmPlaceValue"}, {"lblFirstNum"}, {"linLine"}, Meeting::OnItsLine, "the digit asked about is underlined"},
+        {{"frmAddition", "frmAddSubRegroup", "frmAdvancedOps", "frmAdvancedOpsCurrency", "frmBasicOps", "frmQuickFacts"},
+         {"lblFirstNum", "lblLastNum", "lblOperand"},
+         {"linLine"},
+         Meeting::OnItsLine,
+         "the last number of a column sum and its sign are written on the sum's bar"},
+        {{"frmFractionsAddSub", "frmFractionsMixedOps", "frmFractionsMultDiv", "frmFractionsWholeNum",
+          "frmFractionsWholeDiv", "frmFractionsCompare", "frmFractionsEquivalent", "frmFractionsSimple",
+          "frmFractionsDecimals", "frmExponents"},
+         {"lblNum#", "lblDen#"},
+         {"lin#"},
+         Meeting::CloseBy,
+         "a fraction's terms stand close over and under their own bar"},
+        {{"frmPercentConversions"},
+         {"lblNumerator", "lblDenominator"},
+         {"linLine"},
+         Meeting::CloseBy,
+         "a fraction's terms stand close over and under their own bar"},
+        {{"frmRoots"},
+         {"lblRoot"},
+         {"linSqrRoot2", "linSqrRoot3"},
+         Meeting::CloseBy,
+         "a root's index sits in the crook of its radical sign"},
+        {{"frmSecretTrail"},
+         {"lblFirstNum", "lblSecondNum", "lblThirdNum", "lblFourthNum", "lblSixthNum"},
+         {"BuildLine#"},
+         Meeting::ThroughItsMiddle,
+         "the key's trail joins the numbers on it through their middles, down to the sum"},
+    };
+    return allowances;
+}
+
+// Ink meant to reach past the page's margins: the element arrays of the window classes named,
+// the kind of ink, and why. The ink's middle stays inside the margins.
+struct MarginAllowance {
+    std::vector<const char*> types;
+    const char* element;
+    const char* ink;
+    const char* reason;
+};
+
+inline const std::vector<MarginAllowance>& MarginAllowances()
+{
+    static const std::vector<MarginAllowance> allowances = {
+        {{"frmAngles", "frmCircleDrills", "frmCounting", "frmFractionLines", "frmMoneyCoinCount", "frmNumberLines",
+          "frmTime1", "frmTime2"},
+         "lblNumber",
+         "circle",
+         "these pages stand each question number on the question area's left edge, the page's left margin: "
+         "the ring round it reaches into the margin"},
+    };
+    return allowances;
+}
+
+inline bool allowedPastTheMargins(WorksheetForm& form, const Element* e, const Ink& ink, const QRectF& margins)
+{
+    return e && margins.contains(ink.path.center()) &&
+           std::any_of(MarginAllowances().begin(), MarginAllowances().end(), [&](const MarginAllowance& a) {
+               return e->name() == QLatin1String(a.element) && ink.what == QLatin1String(a.ink) && ofType(form, a.types);
+           });
+}
+
+// Where the figures of a printed text end below: the foot of round ones, a little under the
+// baseline (points of the printable area). Commas and the tails of letters hang lower.
+inline double figuresFoot(const PrintOp& text)
+{
+    const QRectF figures =
+        QFontMetricsF(measuringFont(text.font), measuringDevice()).tightBoundingRect(QStringLiteral("0123456789"));
+    return text.p1.y() + fontAscent(text.font) + figures.bottom() / kMeasureScale;
+}
+
+inline bool meets(Meeting how, const Ink& text, const Ink& rule)
+{
+    const bool level = rule.op.kind == PrintOp::Kind::Line && std::abs(rule.op.p1.y() - rule.op.p2.y()) < 0.01;
+    switch (how) {
+    case Meeting::OnItsLine:
+        return level && rule.path.top() - rule.op.penPoints / 2 >= figuresFoot(text.op) + kClearOfLines - 0.01;
+    case Meeting::CloseBy:
+        return clearance(text, rule) > 0.01;
+    case Meeting::ThroughItsMiddle: {
+        const QRectF& b = text.box;
+        return pathToBox(rule, b.adjusted(b.width() / 4, b.height() / 4, -b.width() / 4, -b.height() / 4)) == 0;
+    }
+    }
+    return false;
+}
+
+inline bool allowed(WorksheetForm& form, const Element* text, const Element* line, const Ink& t, const Ink& r)
+{
+    if (!text || !line || QuestionOf(form, *text) != QuestionOf(form, *line))
+        return false;
+    for (const Allowance& a : Allowances()) {
+        if (!ofType(form, a.types))
+            continue;
+        for (const char* textName : a.texts) {
+            for (const char* lineName : a.lines) {
+                QString textNumber, lineNumber;
+                if (namedBy(text->name(), textName, textNumber) && namedBy(line->name(), lineName, lineNumber) &&
+                    (textNumber.isEmpty() || lineNumber.isEmpty() || textNumber == lineNumber) && meets(a.meeting, t, r))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The page printed whole: every text whose ink touches a line or an arc it prints (the
+// type's rules, grids, cell borders and boxes, the header's and footer's rules; not the rings
+// of the question numbers, which the check of the questions takes), where the table of
+// allowances does not say they are meant to meet; and every ink that reaches past the page's
+// margins (a rule's path, the half of its stroke beyond a margin it runs along allowed).
+inline QStringList textsOnLinesAndPastTheMargins(const WholePage& whole)
+{
+    WorksheetForm& form = whole.form;
+    QStringList faults;
+    std::vector<const Ink*> rules;
+    for (const Ink& i : whole.ink)
+        if (isRule(i))
+            rules.push_back(&i);
+    for (const Ink& t : whole.ink) {
+        if (t.op.kind != PrintOp::Kind::Text)
+            continue;
+        const QRectF room = t.box.adjusted(-kClearOfLines, -kClearOfLines, kClearOfLines, kClearOfLines);
+        for (const Ink* r : rules) {
+            if (!meet(room, r->box) || clearance(t, *r) >= kClearOfLines - 0.01)
+                continue;
+            const auto [text, textName] = whole.who(t);
+            const auto [line, lineName] = whole.who(*r);
+            if (allowed(form, text, line, t, *r))
+                continue;
+            faults << QStringLiteral("%1 %2 %3 stands %4 pt from %5 %6 %7 (at least %8 pt wanted), in %9")
+                          .arg(textName, t.what, describe(t.box))
+                          .arg(clearance(t, *r), 0, 'f', 2)
+                          .arg(lineName, r->what, describe(r->box))
+                          .arg(kClearOfLines)
+                          .arg(describe(room.intersected(r->box)));
+        }
+    }
+    const auto& p = form.WS().Page();
+    const double h = whole.h;
+    const QRectF margins(QPointF(2 * p.sngLMargin - h, 2 * p.sngTMargin),
+                         QPointF(2 * (p.sngPaperWidth - p.sngRMargin) - h, 2 * (p.sngPaperHeight - p.sngBMargin)));
+    for (const Ink& i : whole.ink) {
+        if (inside(i.op.kind == PrintOp::Kind::Text || i.op.kind == PrintOp::Kind::Picture ? i.box : i.path, margins))
+            continue;
+        const auto [e, name] = whole.who(i);
+        if (!allowedPastTheMargins(form, e, i, margins))
+            faults << QStringLiteral("%1 %2 %3 reaches past the margins %4").arg(name, i.what, describe(i.box), describe(margins));
+    }
+    return faults;
+}
+
+}  // namespace tv::test::page_check

@@ -1,0 +1,69 @@
+#pragma once
+// The page check's look at texts: no two texts' ink touch anywhere on the page, inside one
+// question as well as between questions and among the page's own texts. Two texts touch
+// where the outlines of two of their characters meet.
+
+#include <QFontMetricsF>
+
+#include "worksheets/page_ink.h"
+
+namespace tv::test::page_check {
+
+// The outline of each character of a printed text, where it prints (points of the printable
+// area); blanks have none.
+inline std::vector<QRectF> characterInk(const PrintOp& op)
+{
+    const QFontMetricsF metrics(measuringFont(op.font), measuringDevice());
+    const double baseline = op.p1.y() + fontAscent(op.font);
+    std::vector<QRectF> boxes;
+    for (qsizetype k = 0; k < op.text.size(); ++k) {
+        const QRectF glyph = metrics.tightBoundingRect(op.text.mid(k, 1));
+        if (glyph.isEmpty())
+            continue;
+        const double x = metrics.horizontalAdvance(op.text.left(k));
+        boxes.emplace_back(op.p1.x() + (x + glyph.left()) / kMeasureScale, baseline + glyph.top() / kMeasureScale,
+                           glyph.width() / kMeasureScale, glyph.height() / kMeasureScale);
+    }
+    return boxes;
+}
+
+// Where the two texts' characters touch: the box the first two that meet share (empty when
+// none do).
+inline QRectF whereTextsTouch(const Ink& a, const Ink& b)
+{
+    if (!meet(a.box, b.box))
+        return QRectF();
+    const std::vector<QRectF> first = characterInk(a.op), second = characterInk(b.op);
+    for (const QRectF& x : first)
+        for (const QRectF& y : second)
+            if (meet(x, y))
+                return x.intersected(y);
+    return QRectF();
+}
+
+// Every two texts on the page whose characters touch.
+inline QStringList textsOnTexts(const WholePage& whole)
+{
+    std::vector<const Ink*> texts;
+    for (const Ink& i : whole.ink)
+        if (i.op.kind == PrintOp::Kind::Text && !i.op.text.trimmed().isEmpty())
+            texts.push_back(&i);
+    // Swept from left to right: only texts that overlap across can touch.
+    std::sort(texts.begin(), texts.end(), [](const Ink* a, const Ink* b) { return a->box.left() < b->box.left(); });
+    QStringList faults;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size() && texts[j]->box.left() < texts[i]->box.right(); ++j) {
+            const QRectF touch = whereTextsTouch(*texts[i], *texts[j]);
+            if (touch.isEmpty())
+                continue;
+            const QString aName = whole.who(*texts[i]).second;
+            const QString bName = whole.who(*texts[j]).second;
+            faults << QStringLiteral("%1 %2 %3 touches %4 %5 %6, in %7")
+                          .arg(aName, texts[i]->what, describe(texts[i]->box), bName, texts[j]->what,
+                               describe(texts[j]->box), describe(touch));
+        }
+    }
+    return faults;
+}
+
+}  // namespace tv::test::page_check
