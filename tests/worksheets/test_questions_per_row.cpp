@@ -201,7 +201,6 @@ TEST_P(PerRowOfTheOptions, TenPagesOfTheSameOptionsTakeOneNumberPerRow)
 
 INSTANTIATE_TEST_SUITE_P(Built, PerRowOfTheOptions, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
 
-
 namespace {
 
 // The note beside the box: its text, empty while it is hidden.

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "app/AppState.h"
-#include "platform/page/TextMetrics.h"
 #include "app/HiddenValues.h"
 #include "app/Layout.h"
 #include "app/Numbering.h"
@@ -21,6 +20,7 @@
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
