@@ -12,6 +12,7 @@
 #include "print/PrinterSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tv {
@@ -305,6 +306,42 @@ int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& 
         if (holds(p))
             return p;
     return 0;
+}
+
+std::vector<double> WidestRangeValues(double low, double high)
+{
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return {};
+    const double lo = std::min(low, high), hi = std::max(low, high);
+    std::vector<double> values;
+    for (double v : {lo, lo + 1, hi - 1, hi})
+        if (v >= lo && v <= hi && std::find(values.begin(), values.end(), v) == values.end())
+            values.push_back(v);
+    return values;
+}
+
+QString WidestFigures(const QString& text, const PageFont& font)
+{
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return text;
+    // The last font's widest figure is kept: a page asks for it question after question.
+    static thread_local PageFont lastFont;
+    static thread_local QChar lastWidest;
+    if (lastWidest.isNull() || !(lastFont == font)) {
+        QChar widest = u'0';
+        double width = 0;
+        for (char16_t d = u'0'; d <= u'9'; ++d)
+            if (const double w = textWidth(QString(QChar(d)), font); w > width)
+                width = w, widest = QChar(d);
+        lastFont = font;
+        lastWidest = widest;
+    }
+    const QChar widest = lastWidest;
+    QString written = text;
+    for (QChar& c : written)
+        if (c >= u'0' && c <= u'9')
+            c = widest;
+    return written;
 }
 
 double TextRoomFromRule(const Line& rule)

@@ -18,6 +18,8 @@
 
 namespace tv {
 
+struct PageFont;
+
 class ElementHost;
 class Label;
 class Line;
@@ -118,6 +120,17 @@ double RuleBelowText(double y, const Label& text, const Line& rule);
 // are questions: a row of 5 in 7 columns is narrower than in 5), else the fewest above it up
 // to `most`; 0 when none does.
 int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds);
+
+// The whole numbers from `low` to `high` (either way round) whose texts may be the widest
+// the range gives: its ends and the numbers next to them, for a type that says what its
+// widest question is. A number that ends in zeros may write shorter than the one below
+// it once decimals are moved in and trailing zeros dropped (10000 with four decimals is 1,
+// 9999 is 0.9999), and -99 with two decimals, -0.99, is wider than -100, -1.
+std::vector<double> WidestRangeValues(double low, double high);
+
+// The text with every figure written as the widest figure of the font (a proportional
+// font's 8 may be wider than its 1): what a number of that many figures takes at most.
+QString WidestFigures(const QString& text, const PageFont& font);
 
 // Circles of radius size / 2 + 0.75 drawn on the canvas around labels 1..count, each label
 // tagged Draw = "Circle" and its Radius so that the printer draws them too.

@@ -38,6 +38,7 @@
 #include "platform/page/Element.h"
 #include "platform/controls/KeyFilters.h"
 
+class QLabel;
 class QScrollArea;
 
 namespace tv {
@@ -194,6 +195,15 @@ public:
     // runs into another's or into another question's number circle (a question's own
     // circle may stand beside it).
     bool QuestionsFit(const std::vector<ElementArray<>>& arrays) const;
+    // The note beside "Questions Per Row:": where the page lays out another number per row
+    // than the box asks for, what it takes and why ("7 do not fit across: 5 per row");
+    // hidden when the number stands or the box is not in force. LayoutToFit sets it; a type
+    // that decides its number per row itself calls it once it has.
+    void ShowPerRowNote();
+    // The note's text for `asked` to a row laid out as `laidOut` (empty when they agree).
+    static QString PerRowNoteText(int asked, int laidOut);
+    // The note as it stands (nullptr in a window without the box).
+    const QLabel* perRowNote() const { return m_perRowNote; }
     // Runs one step guarded: a failure is skipped (and noted for tests).
     void runStep(const char* name, const std::function<void()>& step);
     // Names of the steps that failed since the window was made (newest last).
@@ -357,11 +367,56 @@ protected:
     //      counted).
     // A number per row the teacher set ("Questions Per Row:") is taken as it stands
     // wherever it fits at all: step 1 is tried without the circles before step 2.
-    // WS.Page.intQuestionsPerRow ends as the number laid out; the box keeps its text.
+    // Where it gives way, the number it gives way to comes from the options, not from the
+    // numbers drawn: where the type puts its widest question (PutWidestQuestions), steps 1
+    // to 3 run first with that question in every place, and the page's own questions then
+    // take the number per row found so (the print size is theirs). Only where they fit at no
+    // size that many to a row (a number edited on the page, wider than the options give) do
+    // they take fewer.
+    // WS.Page.intQuestionsPerRow ends as the number laid out; the box keeps its text, and
+    // the note beside it says where the two differ (ShowPerRowNote).
     // When nothing fits, the smallest size stays with the first number per row and the
     // rows spaced by height, and false is returned. Sized labels start from the worksheet
     // size on every call.
     bool LayoutToFit(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
+                     const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                     const std::function<bool()>& placedFits = {});
+    // The widest question the type's options can give, written into questions 1..n (the
+    // captions, and the tags and visibility its placing reads) for LayoutToFit to decide the
+    // number per row a teacher asks for from, so that the same options take as many per row
+    // on every page and when the sheet is opened again. Only elements of the arrays the type hands LayoutToFit
+    // are written; LayoutToFit puts them back as they were. False where the type states no
+    // widest question: the questions as drawn decide.
+    virtual bool PutWidestQuestions() { return false; }
+    // What the page's placing depends on besides the options, the paper, the font and the
+    // number of questions (a type that sets its questions on two lines where one line fits
+    // nowhere says which it tries): the widest question of the same options and the same
+    // key takes the number per row found for it before.
+    virtual std::size_t LayoutKey() const { return 0; }
+    // A key of the states of every option control of the window (texts, checks, choices,
+    // tree checks) and of the program's signs and division style.
+    std::size_t OptionsKey() const;
+    // True while LayoutToFit lays the widest question out: a placing that draws something
+    // once a page (the hidden terms) leaves that to the page's own questions.
+    bool PlacingWidest() const { return m_placingWidest; }
+    // Whether the widest question took its number per row clear of the other questions'
+    // number circles in the last LayoutToFit (none where the type states no widest question
+    // or it fitted nowhere).
+    std::optional<bool> WidestFitClear() const { return m_widestFitClear; }
+    // Writes into labels(1..n) the widest of `captions` as measured in labels(1)'s font, each
+    // figure of it written as the font's widest figure (a proportional font's 8 may be
+    // wider than its 1).
+    void PutWidest(const ElementArray<Label>& labels, const QStringList& captions);
+    // The same for the parts of a question that stand side by side on one line: each of
+    // `questions` gives the captions of `labels` in order, and the one whose captions are the
+    // widest added up is written into questions 1..n.
+    void PutWidestLine(const std::vector<ElementArray<Label>>& labels, const std::vector<QStringList>& questions);
+    // The number per row LayoutToFit, called so, takes for the widest question the type puts
+    // (PutWidestQuestions) where the teacher asks for a number, which the options alone then
+    // decide: what a generator that sets its questions out row by row groups them by. 0 where
+    // no number is asked for, the type states no widest question or it fits nowhere. The questions are put back as they were; their places and sizes are
+    // the next layout's to set.
+    int WidestPerRow(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
                      const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
                      const std::function<bool()>& placedFits = {});
     // The loaded labels of the element arrays.
@@ -427,6 +482,8 @@ private:
     ElementArray<TextBox> m_txtRange;
     CheckBox* m_chkQuestionsPerRow = nullptr;
     TextBox* m_txtQuestionsPerRow = nullptr;
+    QLabel* m_perRowNote = nullptr;
+    double m_perRowNoteRoom = 0;  // twips the controls below the per-row box moved down for the note
     CheckBox* m_chkAnswerLine = nullptr;
     ElementArray<OptionButton> m_optNumbering;
     // The question numbers of the page grid and the answers Answers shows unless the type
@@ -457,8 +514,23 @@ private:
     // How much the questions, as they stand, must shrink to fit (FitScale).
     double partsScale(const QuestionParts& parts, int perRow) const;
     void spaceRows(const QuestionParts& parts);
+    // LayoutToFit, or with `widestOnly` only its decision for the widest question, into it.
+    bool layOutToFit(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
+                     const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                     const std::function<bool()>& placedFits, int* widestOnly);
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
+    bool m_placingWidest = false;
+    std::optional<bool> m_widestFitClear;
+    // What the widest questions of the last few layouts took, by a key of how they stood.
+    struct WidestDecision {
+        std::size_t key;
+        bool stated;  // the type put a widest question
+        bool fits;
+        int perRow;
+        bool circles;
+    };
+    std::vector<WidestDecision> m_widestDecisions;
     bool m_unloaded = false;
     bool m_openRefused = false;
     // IsLoading from Form_Load to the first activation (or the window's end), cleared

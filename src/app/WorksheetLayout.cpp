@@ -14,6 +14,7 @@
 #include "app/Utilities.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -139,6 +140,48 @@ bool WorksheetForm::FitBySize(const std::vector<Label*>& labels, const std::func
 }
 
 
+void WorksheetForm::PutWidest(const ElementArray<Label>& labels, const QStringList& captions)
+{
+    std::vector<QStringList> questions;
+    questions.reserve(static_cast<std::size_t>(captions.size()));
+    for (const QString& caption : captions)
+        questions.push_back({caption});
+    PutWidestLine({labels}, questions);
+}
+
+void WorksheetForm::PutWidestLine(const std::vector<ElementArray<Label>>& labels,
+                                  const std::vector<QStringList>& questions)
+{
+    // Each part measured in its own font, its figures written as the font's widest.
+    std::vector<PageFont> fonts;
+    for (const ElementArray<Label>& array : labels) {
+        const Label* first = array.at(1);
+        if (!first)
+            return;
+        fonts.push_back(first->font());
+    }
+    QStringList widest;
+    double widestWidth = -1;
+    for (const QStringList& question : questions) {
+        QStringList written;
+        double width = 0;
+        for (std::size_t k = 0; k < fonts.size() && k < static_cast<std::size_t>(question.size()); ++k) {
+            written << WidestFigures(question[static_cast<qsizetype>(k)], fonts[k]);
+            double w = 0;
+            for (const QString& line : written.back().split(QLatin1Char('\n')))
+                w = std::max(w, textWidth(line, fonts[k]));
+            width += w;
+        }
+        if (width > widestWidth)
+            widestWidth = width, widest = written;
+    }
+    const int n = WS().Page().intQuestions;
+    for (std::size_t k = 0; k < labels.size() && k < static_cast<std::size_t>(widest.size()); ++k)
+        for (int i = 1; i <= n; ++i)
+            if (Label* l = labels[k].at(i))
+                l->setCaption(widest[static_cast<qsizetype>(k)]);
+}
+
 // ---- Keeping questions apart ---------------------------------------------------------------
 
 namespace {
@@ -201,6 +244,53 @@ std::vector<Element*> movingParts(const std::vector<std::pair<Element*, bool>>& 
         add(number);
     return moving;
 }
+
+// What the elements of questions 1..n show, kept while the widest question stands in their
+// place and put back after: captions, tags, visibility and a wrapped label's width (places
+// and sizes the next placing sets anyway).
+class ShownQuestions {
+public:
+    ShownQuestions(const std::vector<ElementArray<>>& arrays, int n)
+    {
+        for (const ElementArray<>& array : arrays)
+            for (int i = 1; i <= n; ++i)
+                if (Element* e = array.at(i); e && !kept(e)) {
+                    Kept k{e, QString(), e->tag(), e->visible(), false, 0};
+                    if (const auto* l = dynamic_cast<const Label*>(e))
+                        k.caption = l->caption(), k.wordWrap = l->wordWrap(), k.width = l->width();
+                    m_kept.push_back(std::move(k));
+                }
+    }
+    void putBack() const
+    {
+        for (const Kept& k : m_kept) {
+            if (auto* l = dynamic_cast<Label*>(k.element)) {
+                l->setCaption(k.caption);
+                l->setWordWrap(k.wordWrap);
+                if (k.wordWrap)
+                    l->setWidth(k.width);
+            }
+            k.element->setTag(k.tag);
+            k.element->setVisible(k.visible);
+        }
+    }
+
+private:
+    struct Kept {
+        Element* element;
+        QString caption;
+        QString tag;
+        bool visible;
+        bool wordWrap;
+        double width;
+    };
+    // Each element once, though it be named by two of the arrays.
+    bool kept(const Element* e) const
+    {
+        return std::any_of(m_kept.begin(), m_kept.end(), [e](const Kept& k) { return k.element == e; });
+    }
+    std::vector<Kept> m_kept;
+};
 
 }  // namespace
 
@@ -316,6 +406,24 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
                                 const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
                                 const std::function<bool()>& placedFits)
 {
+    return layOutToFit(arrays, sizedArrays, sizedLabels, widen, place, placedFits, nullptr);
+}
+
+int WorksheetForm::WidestPerRow(const std::vector<ElementArray<>>& arrays,
+                                const std::vector<ElementArray<Label>>& sizedArrays,
+                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                                const std::function<bool()>& placedFits)
+{
+    int perRow = 0;
+    layOutToFit(arrays, sizedArrays, sizedLabels, widen, place, placedFits, &perRow);
+    return perRow;
+}
+
+bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
+                                const std::vector<ElementArray<Label>>& sizedArrays,
+                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                                const std::function<bool()>& placedFits, int* widestOnly)
+{
     const int n = WS().Page().intQuestions;
     const double full = WS().Font().sngSize;
     const std::vector<double> sizes = FittingFontSizes(full);
@@ -327,8 +435,10 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
                 l->setFontSize(size);
     };
     m_perRowOverride = 0;
-    const int base = GetQuestionsPerRow();
-    // The number per row the teacher set is kept wherever it fits at some print size.
+    // The first number per row tried: the teacher's or the type's own, and then the one the
+    // widest question takes. A number the teacher set is kept wherever it fits at some print
+    // size; with `widen`, more to a row are tried too.
+    int base = GetQuestionsPerRow();
     const bool asked = ManualQuestionsPerRow();
     const int most = std::min(n, 9);
     // The question elements are looked up once the questions are first placed.
@@ -347,7 +457,7 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
     std::vector<FitQuestion> placed;
     auto attempt = [&](int perRow, bool keep = false) {
         placedPerRow = perRow;
-        m_perRowOverride = perRow == base ? 0 : perRow;
+        m_perRowOverride = perRow;
         place();
         if (!keep && placedFits && !placedFits())
             return false;
@@ -430,26 +540,27 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
     };
     static constexpr Trial kAsked[] = {{false, true}, {false, false}, {true, true}, {true, false}};
     static constexpr Trial kChosen[] = {{false, true}, {true, true}, {false, false}, {true, false}};
-    bool fits = false;
-    for (const Trial& trial : asked ? kAsked : kChosen) {
-        circles = trial.clearOfCircles;
-        if (!trial.fewer)
-            fits = search(base, widen);
-        else if (const int q = fewerPerRow())
-            fits = search(q, false);
-        if (fits)
-            break;
-    }
-    if (!fits) {
-        setSize(sizes.back());
-        attempt(base, true);
-    }
+    auto trials = [&] {
+        for (const Trial& trial : asked ? kAsked : kChosen) {
+            circles = trial.clearOfCircles;
+            if (!trial.fewer) {
+                if (search(base, widen))
+                    return true;
+            } else if (const int q = fewerPerRow(); q && search(q, false)) {
+                return true;
+            }
+        }
+        return false;
+    };
     // A number per row the type chose gives way to fewer where the questions then print
     // larger (more rows, wider columns): the page takes the largest size at which its
     // questions fill the area. Each fewer per row is tried one size up from the best so far,
     // and taken up as far as it fits.
-    const auto at = sized.empty() ? sizes.end() : std::find(sizes.begin(), sizes.end(), sized.front()->fontSize());
-    if (fits && !asked && !QuestionsDrawnForTheirRows() && at != sizes.end()) {
+    auto printLarger = [&] {
+        const auto at =
+            sized.empty() ? sizes.end() : std::find(sizes.begin(), sizes.end(), sized.front()->fontSize());
+        if (asked || QuestionsDrawnForTheirRows() || at == sizes.end())
+            return;
         std::size_t best = static_cast<std::size_t>(at - sizes.begin());
         int bestPerRow = placedPerRow;
         for (int q = bestPerRow - 1; q >= 1 && best > 0; --q) {
@@ -469,6 +580,62 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
             setSize(sizes[best]);
             attempt(bestPerRow);
         }
+    };
+    // The number per row decided, and the page placed so.
+    auto decide = [&] {
+        const bool fitted = trials();
+        if (fitted)
+            printLarger();
+        return fitted;
+    };
+    // A number per row the teacher asked for gives way as the widest question the options
+    // give does: the page's own questions take the number found so, at the largest size at
+    // which they fit. (A number the type chooses itself follows the questions drawn, to print
+    // them as large as they fill the area.)
+    m_widestFitClear.reset();
+    if (n > 0 && asked) {
+        // The same options take the number per row found for them the last time: the widest
+        // question is what the options are, and so is how it stands on the page.
+        const clsPage& page = WS().Page();
+        const std::size_t key = qHashMulti(OptionsKey(), LayoutKey(), n, base, asked, widen, int(page.intNumbering),
+                                           page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
+                                           page.sngWrkSpcHeight, WS().Font().strName, WS().Font().sngSize);
+        auto known = std::find_if(m_widestDecisions.begin(), m_widestDecisions.end(),
+                                  [key](const WidestDecision& d) { return d.key == key; });
+        if (known == m_widestDecisions.end()) {
+            WidestDecision decision{key, false, false, 0, false};
+            const ShownQuestions drawn(arrays, n);
+            runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
+            if (decision.stated) {
+                m_placingWidest = true;
+                decision.fits = decide();
+                decision.perRow = placedPerRow;
+                decision.circles = circles;
+                m_placingWidest = false;
+            }
+            drawn.putBack();
+            // A few kept: a layout may try the options two ways (one line or two).
+            if (m_widestDecisions.size() >= 4)
+                m_widestDecisions.erase(m_widestDecisions.begin());
+            known = m_widestDecisions.insert(m_widestDecisions.end(), decision);
+        }
+        if (known->stated) {
+            if (known->fits) {
+                m_widestFitClear = known->circles;
+                base = known->perRow;
+            }
+            if (widestOnly)
+                *widestOnly = known->fits ? known->perRow : 0;
+        }
+    }
+    if (widestOnly) {
+        m_perRowOverride = 0;
+        return false;
+    }
+    const bool fits = decide();
+    if (!fits) {
+        setSize(sizes.back());
+        attempt(base, true);
     }
     // A page that fits stands in the middle of the question area: the block is placed again,
     // as it stands, from a top lowered by half of what it leaves below its last row beyond what
@@ -494,6 +661,7 @@ bool WorksheetForm::LayoutToFit(const std::vector<ElementArray<>>& arrays,
         }
     }
     m_perRowOverride = 0;
+    ShowPerRowNote();
     return fits;
 }
 

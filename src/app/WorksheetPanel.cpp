@@ -75,13 +75,131 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText, int to
     box->setEnabled(false);
     box->setToolTipText(QStringLiteral("Manual setting for number of questions per row."));
     box->move(2220, top, 420, 300);
-    box->onKeyPress = [](TextBox&, int& k) { DigitsOnly(k); };
+    box->onKeyPress = [](TextBox& b, int& k) {
+        DigitsOnly(k);
+        // A box of one character holding it unselected (a box that selects nothing on focus,
+        // or a click that placed the caret): a digit typed into it takes the place of the one
+        // it holds, where the box would refuse it.
+        if (k >= '0' && k <= '9' && b.maxLength() == 1 && b.text().size() >= 1 && b.selLength() == 0) {
+            b.setSelStart(0);
+            b.setSelLength(b.text().size());
+        }
+    };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())
             b->setEnabled(c.value() == vbChecked);
         if (!App().IsLoading)
             runStep("Generate", [&] { Generate(); });
     };
+}
+
+std::size_t WorksheetForm::OptionsKey() const
+{
+    const auto& app = App();
+    std::size_t key = qHashMulti(0, app.MinusSign, app.TimesSign, app.DivisionSign,
+                                 app.OptionSettings.VertDivisionStyle, app.OptionSettings.HorizDivisionStyle);
+    for (const Element* e : m_host.elements()) {
+        switch (e->kind()) {
+        case ElementKind::TextBox:
+            key = qHashMulti(key, e->name(), e->index(), static_cast<const TextBox*>(e)->text());
+            break;
+        case ElementKind::CheckBox:
+            key = qHashMulti(key, e->name(), e->index(), static_cast<const CheckBox*>(e)->value());
+            break;
+        case ElementKind::OptionButton:
+            key = qHashMulti(key, e->name(), e->index(), static_cast<const OptionButton*>(e)->value());
+            break;
+        case ElementKind::ComboBox:
+            key = qHashMulti(key, e->name(), e->index(), static_cast<const ComboBox*>(e)->listIndex(),
+                             static_cast<const ComboBox*>(e)->text());
+            break;
+        case ElementKind::ListBox: {
+            const auto* list = static_cast<const ListBox*>(e);
+            key = qHashMulti(key, e->name(), e->index(), list->listCount());
+            for (int i = 0; i < list->listCount(); ++i)
+                key = qHashMulti(key, list->selected(i));
+            break;
+        }
+        case ElementKind::TreeView: {
+            const auto* tree = static_cast<const TreeView*>(e);
+            for (int i = 1; i <= tree->nodeCount(); ++i)
+                if (const TreeNode* node = tree->node(i))
+                    key = qHashMulti(key, node->key(), node->checked());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return key;
+}
+
+QString WorksheetForm::PerRowNoteText(int asked, int laidOut)
+{
+    if (asked < 1 || laidOut < 1 || asked == laidOut)
+        return QString();
+    if (laidOut < asked)
+        return QStringLiteral("%1 do not fit across: %2 per row").arg(asked).arg(laidOut);
+    return QStringLiteral("%1 per row makes rows too low: %2 per row").arg(asked).arg(laidOut);
+}
+
+void WorksheetForm::ShowPerRowNote()
+{
+    CheckBox* chk = chkQuestionsPerRow();
+    TextBox* box = txtQuestionsPerRow();
+    auto* frame = chk ? dynamic_cast<OptionControl*>(chk->container()) : nullptr;
+    QWidget* area = frame ? frame->childArea() : nullptr;
+    if (!box || !area)
+        return;
+    const auto& page = WS().Page();
+    // The number the box asks for, as the layout reads it (the family's reading, whatever a
+    // type makes of an unchecked box).
+    const QString text = ManualQuestionsPerRow() && page.intQuestions > 0
+                             ? PerRowNoteText(WorksheetForm::GetQuestionsPerRow(), page.intQuestionsPerRow)
+                             : QString();
+    if (!m_perRowNote) {
+        if (text.isEmpty())
+            return;
+        m_perRowNote = new QLabel(area);
+        m_perRowNote->setWordWrap(true);
+        m_perRowNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_perRowNote->setToolTip(box->toolTipText());
+    }
+    if (m_perRowNote->text() == text && m_perRowNote->isHidden() == text.isEmpty())
+        return;
+    // The note stands under the box's row, across the tab; what stands below the row on its
+    // tab moves down to make room for it, and back when it goes.
+    const double rowBottom = std::max(chk->top() + chk->height(), box->top() + box->height());
+    const double left = chk->left();
+    double room = 0;
+    if (!text.isEmpty()) {
+        m_perRowNote->setText(text);
+        const int px = std::max(area->contentsRect().width() - 2 * twipsToPixels(left, m_perRowNote),
+                                twipsToPixels(box->left() + box->width() - left, m_perRowNote));
+        room = pixelsToTwips(m_perRowNote->heightForWidth(px), m_perRowNote) + 60;
+        m_perRowNote->setGeometry(twipsToPixels(left, m_perRowNote), twipsToPixels(rowBottom + 20, m_perRowNote), px,
+                                  m_perRowNote->heightForWidth(px));
+    }
+    m_perRowNote->setVisible(!text.isEmpty());
+    const double shift = room - m_perRowNoteRoom;
+    m_perRowNoteRoom = room;
+    if (shift == 0)
+        return;
+    std::vector<QWidget*> moved;
+    for (Element* e : m_host.elements()) {
+        auto* control = dynamic_cast<OptionControl*>(e);
+        if (!control || e->container() != frame || e == chk || e == box || e->top() < rowBottom)
+            continue;
+        e->setTop(e->top() + shift);
+        moved.push_back(control->widget());
+    }
+    // Captions that are no elements of the window (a frame's plain texts) move with them.
+    for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == m_perRowNote || std::find(moved.begin(), moved.end(), w) != moved.end() || !qobject_cast<QLabel*>(w))
+            continue;
+        if (pixelsToTwips(w->y(), w) >= rowBottom)
+            w->move(w->x(), w->y() + twipsToPixels(shift, w));
+    }
 }
 
 void WorksheetForm::AddAnswerLineOption()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "app/AppState.h"
@@ -165,6 +166,81 @@ void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* an
     const double y = RuleBelowText(answer->top() + answer->height() - 1, *answer, *answerLine);
     answerLine->setPoints(equals->left() + equals->width() + 2, y, AnswerLineEnd(i, answer->left() + answer->width(), 9),
                           y);
+}
+
+bool NumerationForm::PutWidestOf(int count, const std::function<void(int, int)>& write)
+{
+    const int n = WS().Page().intQuestions;
+    if (n < 1 || count < 1)
+        return false;
+    const ValueArrays& arrays = valueArrays();
+    // The answers count shown or not, as the fitting counts them.
+    const std::vector<ElementArray<>> answers = fitAnswerArrays();
+    std::vector<ElementArray<Label>> texts;
+    for (const ElementArray<>& array : arrays.fit)
+        if (array.name() != lblNumber.name())
+            if (const ElementArray<Label> labels(array.host(), array.name()); dynamic_cast<Label*>(array.at(1)))
+                texts.push_back(labels);
+    // Question i as written, its figures made the widest of their fonts.
+    auto put = [&](int i, int k) {
+        write(i, k);
+        for (const ElementArray<Label>& labels : texts)
+            // A lone 0 is kept: it stands for a part a question leaves out.
+            if (Label* l = labels.at(i); l && l->caption() != QLatin1String("0")) {
+                const QString caption = l->caption();
+                if (const QString widest = WidestFigures(caption, l->font()); widest != caption)
+                    l->setCaption(widest);
+            }
+    };
+    // How far the texts of question 1 reach across: those that show, and the answers.
+    auto reach = [&] {
+        double right = -1e9;
+        for (const ElementArray<Label>& labels : texts)
+            if (const Label* l = labels.at(1); l && (l->visible() || ContainsArray(answers, labels)))
+                right = std::max(right, l->left() + l->width());
+        return right;
+    };
+    int widest = 0;
+    if (count > 1) {
+        // Of many, those whose texts are the widest added up are placed.
+        std::vector<int> placed(static_cast<std::size_t>(count));
+        std::iota(placed.begin(), placed.end(), 0);
+        constexpr std::size_t kPlaced = 12;
+        if (placed.size() > kPlaced) {
+            std::vector<double> across(placed.size(), 0);
+            for (int k = 0; k < count; ++k) {
+                put(1, k);
+                for (const ElementArray<Label>& labels : texts)
+                    if (const Label* l = labels.at(1); l && (l->visible() || ContainsArray(answers, labels)))
+                        across[static_cast<std::size_t>(k)] += l->width();
+            }
+            std::stable_sort(placed.begin(), placed.end(),
+                             [&](int a, int b) { return across[std::size_t(a)] > across[std::size_t(b)]; });
+            placed.resize(kPlaced);
+        }
+        ArrangeQuestionGrid();
+        runStep("PrepareLayout", [&] { PrepareLayout(); });
+        double widestReach = -1e9;
+        for (int k : placed) {
+            put(1, k);
+            runStep("PlaceQuestion", [&] { PlaceQuestion(1); });
+            if (const double r = reach(); r > widestReach + 1e-9)
+                widestReach = r, widest = k;
+        }
+    }
+    for (int i = 1; i <= n; ++i)
+        put(i, widest);
+    return true;
+}
+
+std::vector<double> NumerationForm::WidestRangeOf(double lowFallback, double highFallback, double least,
+                                                 double largest) const
+{
+    auto bound = [&](const TextBox* box, double fallback) {
+        const double v = box && IsNumeric(box->text()) ? Int(CDbl(box->text())) : fallback;
+        return std::clamp(v, least, largest);
+    };
+    return WidestRangeValues(bound(txtRange(0), lowFallback), bound(txtRange(1), highFallback));
 }
 
 double NumerationForm::AnswerLineEnd(int i, double answerRight, double inset) const
@@ -339,7 +415,9 @@ void NumerationForm::FinalLayout()
             // One line per question wherever that keeps the questions apart and clear of the
             // number rings at some size; two where only those do.
             const auto layOut = [&] { return LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); }); };
-            const auto clear = [&] { return layOut() && QuestionsFit(arrays.fit); };
+            // Whether that is so is decided by the widest question the options give, where
+            // the type states one, so that the same options take as many lines.
+            const auto clear = [&] { return layOut() && WidestFitClear().value_or(QuestionsFit(arrays.fit)); };
             if (!BreakQuestions(false)) {
                 layOut();
             } else if (!clear()) {

@@ -190,6 +190,17 @@ protected:
     // that the line always runs under the whole answer.
     double AnswerLineEnd(int i, double answerRight, double inset) const;
 
+    // For PutWidestQuestions: the widest of `count` questions the options can give, written
+    // into every question. write(i, k) writes the k-th of them into question i (captions,
+    // tags, which of its elements show; elements of the fit arrays only); each is placed as
+    // the first question and measured across its texts (the answers too, shown or not), every
+    // figure written as its font's widest. False when there is none.
+    bool PutWidestOf(int count, const std::function<void(int i, int k)>& write);
+    // The whole numbers of the range boxes whose texts may be the widest (WidestRangeValues),
+    // the boxes read as the generators read them: a text that is no number as the fall-back,
+    // whole, held within least..largest.
+    std::vector<double> WidestRangeOf(double lowFallback, double highFallback, double least, double largest) const;
+
     // A check box of the type that generates anew when clicked (not while loading).
     using WorksheetForm::AddGenerateCheckBox;
 

@@ -335,7 +335,9 @@ TEST(AdditionOptions, DefaultsAndOptionRules)
     auto* perRow = w.get<TextBox>("txtQuestionsPerRow");
     perRow->setText("");
     perRow->typeText("-78");
-    EXPECT_EQ(perRow->text(), "7");
+    // One figure: the minus sign is dropped and each figure typed takes the place of the one
+    // before it.
+    EXPECT_EQ(perRow->text(), "8");
     count->setSelStart(0);
     count->setSelLength(9);
     count->typeText("3x0");

@@ -503,6 +503,110 @@ TEST_F(BuiltTypes, NoPanelCaptionIsClippedOrCovered)
     });
 }
 
+// The note beside "Questions Per Row:", at the longest it says either way, stands whole under
+// the box: no caption of the panel is cut or crowded, every control stays inside its tab, and
+// the controls stand where they stood once the note goes.
+TEST_F(BuiltTypes, PerRowNoteStandsWholeAndClearOfEveryCaption)
+{
+    const QString dir = qEnvironmentVariable("TV_RENDER_DIR");  // to look at the panels with the note
+    forEachBuiltWindow([&](const WorksheetTypeInfo& type, WorksheetForm& form) {
+        CheckBox* chk = form.chkQuestionsPerRow();
+        TextBox* box = form.txtQuestionsPerRow();
+        if (!chk || !box)
+            return;
+        QWidget* panel = form.picControlPanel()->widget();
+        QWidget* tab = box->widget()->parentWidget();
+        auto places = [&] {
+            std::vector<QRect> rects;
+            for (QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden() && w != form.perRowNote())
+                    rects.push_back(w->geometry());
+            return rects;
+        };
+        {
+            const LoadingGuard loading;
+            chk->setValue(vbChecked);
+        }
+        const std::vector<QRect> before = places();
+        auto& page = form.WS().Page();
+        page.intQuestions = std::max<Integer>(page.intQuestions, 1);
+        for (const auto& [asked, laidOut] : {std::pair{9, 1}, std::pair{1, 9}}) {
+            SCOPED_TRACE(std::to_string(asked) + " asked, " + std::to_string(laidOut) + " laid out");
+            box->setText(QString::number(asked));
+            page.intQuestionsPerRow = static_cast<Integer>(laidOut);
+            form.ShowPerRowNote();
+            const QLabel* note = form.perRowNote();
+            ASSERT_TRUE(note && !note->isHidden());
+            EXPECT_EQ(note->text(), WorksheetForm::PerRowNoteText(asked, laidOut));
+            EXPECT_GE(note->geometry().top(), box->widget()->geometry().bottom())
+                << "the note stands under the box's row";
+            std::set<std::string> faults;
+            std::set<const QTabBar*> visited;
+            visitEveryTab(panel, visited, [&] {
+                if (!tab->isVisibleTo(panel))
+                    return;
+                addCaptionFaults(panel, faults);
+                for (QWidget* w : tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (w->isVisibleTo(panel) && !tab->contentsRect().contains(w->geometry()))
+                        faults.insert("a control runs out of its tab to " + std::to_string(w->geometry().bottom()));
+                if (!dir.isEmpty())
+                    panel->grab().save(dir + QStringLiteral("/panel_note_") + type.key + QLatin1Char('_') +
+                                       QString::number(asked) + QStringLiteral(".png"));
+            });
+            for (const std::string& f : faults)
+                ADD_FAILURE() << f;
+        }
+        page.intQuestionsPerRow = static_cast<Integer>(1);
+        box->setText(QStringLiteral("1"));
+        form.ShowPerRowNote();
+        EXPECT_TRUE(form.perRowNote()->isHidden());
+        EXPECT_EQ(places(), before);
+    });
+}
+
+// A "Questions Per Row:" box of one figure takes the figure typed into it after a click,
+// whether it selects its text as it takes the focus or not: one that selects nothing (Ordering
+// Numbers, Comparing Numbers) puts the typed figure in the place of the one it holds.
+TEST_F(BuiltTypes, OneFigurePerRowBoxTakesTheFigureTypedAfterAClick)
+{
+    int oneFigureSelectingNothing = 0;
+    forEachBuiltWindow([&](const WorksheetTypeInfo&, WorksheetForm& form) {
+        CheckBox* chk = form.chkQuestionsPerRow();
+        TextBox* box = form.txtQuestionsPerRow();
+        if (!chk || !box || box->maxLength() != 1)
+            return;
+        {
+            const LoadingGuard loading;
+            chk->setValue(vbChecked);
+        }
+        QWidget* panel = form.picControlPanel()->widget();
+        QWidget* window = panel->window();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        bool typed = false;
+        std::set<const QTabBar*> visited;
+        visitEveryTab(panel, visited, [&] {
+            QLineEdit* edit = box->lineEdit();
+            if (typed || !edit->isVisibleTo(panel))
+                return;
+            typed = true;
+            box->setText(QStringLiteral("2"));
+            edit->clearFocus();
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+            ASSERT_TRUE(edit->hasFocus());
+            if (edit->selectedText().isEmpty())
+                ++oneFigureSelectingNothing;
+            QTest::keyClicks(edit, QStringLiteral("7"));
+            EXPECT_EQ(box->text(), QStringLiteral("7"));
+            edit->clearFocus();
+        });
+        EXPECT_TRUE(typed);
+        window->hide();
+    });
+    EXPECT_GE(oneFigureSelectingNothing, 2);
+}
+
 // Every worksheet title in the Worksheet Explorer can be read whole in the main window as it
 // opens: a title the tree cuts short shows whole when the mouse rests on it.
 TEST_F(BuiltTypes, EveryExplorerTitleReadsWhole)

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <set>
 
 #include "support/every_type.h"
 #include "worksheets/window_fixture.h"
 
 #include "platform/page/Fonts.h"
+#include "worksheets/measurement/frmUSMeasure.h"
 
 namespace test_questions_per_row {
 
@@ -63,11 +66,17 @@ struct Case {
 
 // Numeration, fraction, measure, template and figure layouts, with numbers per row that fit
 // as asked (also more than the count: one row of 5 in 9 columns) and numbers that do not.
+// Whether they fit is a matter of the widest question the options give: a rounding to tens
+// of 10 to 100 may ask for 100 = 100, a cube of 10 for 1,000, a square root for eleven
+// figures, and those do not stand 7 (4) across at size "8".
 const Case kCases[] = {
     {"frmOrdering", 5, 7, 7, "lblFirstNum"},
-    {"frmRounding", 12, 7, 7, "lblFirstNum"},
-    {"frmExponents", 40, 7, 7, "lblFirstNum"},
-    {"frmRoots", 12, 4, 4, "lblFirstNum"},
+    {"frmRounding", 12, 6, 6, "lblFirstNum"},
+    {"frmRounding", 12, 7, 6, "lblFirstNum"},
+    {"frmExponents", 40, 6, 6, "lblFirstNum"},
+    {"frmExponents", 40, 7, 6, "lblFirstNum"},
+    {"frmRoots", 12, 3, 3, "lblFirstNum"},
+    {"frmRoots", 12, 4, 3, "lblFirstNum"},
     {"frmFractionsCompare", 5, 9, 9, "lblNum1"},
     {"frmPlaceValue", 5, 7, 4, "lblFirstNum"},
     {"frmPlaceValue", 40, 7, 4, "lblFirstNum"},
@@ -119,4 +128,134 @@ TEST(QuestionsPerRow, TheTeachersNumberWhereItFitsAndTheMostThatFitElsewhere)
     }
 }
 
+namespace {
+
+// The options a number per row is asked at: the type's own or its widest, with its default
+// question count or its most; some of one type only.
+struct Options {
+    const char* name;
+    bool widest;
+    bool most;
+    const char* type = nullptr;  // the one type they are for
+    OptionSetter set = {};
+};
+const Options kOptions[] = {
+    {"default options", false, false},
+    {"default options, most questions", false, true},
+    {"widest options", true, true},
+    // The linear measures too, whole multiples of the larger unit (once 4 or 5 per row).
+    {"linear measures, no remainders", false, true, "frmUSMeasure",
+     [](WorksheetForm& f) {
+         static_cast<frmUSMeasure&>(f).Units().CheckNodes({5, 6, 7, 8, 9, 10});
+         option(f, n("optRemainder"), frmUSMeasure::NoRemainders);
+     }},
+};
+
+class PerRowOfTheOptions : public ::testing::TestWithParam<std::string> {};
+
+std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+}  // namespace
+
+// One number per row for one set of options: the number the page takes in place of a
+// teacher's 7 that does not fit is decided by what the options can give, not by the numbers
+// drawn, so ten pages of the same options lay out as many per row, and the sheet opened
+// again keeps it (Comparing Numbers with 20 questions and US Weights and Measures with 40
+// once gave 5 or 6 and 4 or 5 per row).
+TEST_P(PerRowOfTheOptions, TenPagesOfTheSameOptionsTakeOneNumberPerRow)
+{
+    const QString className = QString::fromStdString(GetParam());
+    for (const Options& o : kOptions) {
+        if (o.type && className != QLatin1String(o.type))
+            continue;
+        SCOPED_TRACE(o.name);
+        TypeWindow w(className);
+        WorksheetForm& f = *w.form();
+        if (!TypeWindow::hasPerRowBox(f))
+            GTEST_SKIP() << "no \"Questions Per Row:\" box";
+        {
+            const LoadingGuard loading;
+            if (o.widest)
+                if (auto it = WidestOptions().find(className); it != WidestOptions().end())
+                    it->second(f);
+            if (o.set)
+                o.set(f);
+            if (o.most)
+                TypeWindow::setMaximumCount(f);
+            TypeWindow::askPerRow(f, 7);
+        }
+        std::set<int> perRow;
+        for (int page = 0; page < 10; ++page) {
+            f.Generate();
+            perRow.insert(f.WS().Page().intQuestionsPerRow);
+        }
+        ASSERT_EQ(perRow.size(), 1u) << "per row: " << ::testing::PrintToString(perRow);
+        QTemporaryDir dir;
+        const std::unique_ptr<WorksheetForm> opened = SaveAndOpen(f, dir.filePath(QStringLiteral("per-row.tvw")));
+        ASSERT_TRUE(opened);
+        opened->FinalLayout();
+        EXPECT_EQ(opened->WS().Page().intQuestionsPerRow, *perRow.begin());
+        EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, PerRowOfTheOptions, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
+
+namespace {
+
+// The note beside the box: its text, empty while it is hidden.
+std::string noteOf(const WorksheetForm& f)
+{
+    const QLabel* note = f.perRowNote();
+    return note && !note->isHidden() ? note->text().toStdString() : std::string();
+}
+
+}  // namespace
+
+// The window says where the page lays out another number per row than the box asks for,
+// and why, beside the box; it says nothing where the number stands or the box is not in
+// force, and the sheet opened again says it as it was.
+TEST(QuestionsPerRow, TheNoteBesideTheBoxSaysWhereTheNumberGivesWay)
+{
+    {
+        TypeWindow w(QStringLiteral("frmComparing"));
+        WorksheetForm& f = *w.form();
+        EXPECT_EQ(noteOf(f), "");
+        {
+            const LoadingGuard loading;
+            TypeWindow::askPerRow(f, 7);
+        }
+        f.Generate();
+        ASSERT_EQ(f.WS().Page().intQuestionsPerRow, 5);
+        EXPECT_EQ(noteOf(f), "7 do not fit across: 5 per row");
+        QTemporaryDir dir;
+        const std::unique_ptr<WorksheetForm> opened = SaveAndOpen(f, dir.filePath(QStringLiteral("note.tvw")));
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(noteOf(*opened), "7 do not fit across: 5 per row");
+        // A number that stands, and the box unchecked, say nothing.
+        text(f, n("txtQuestionsPerRow"), 0, QStringLiteral("4"));
+        f.FinalLayout();
+        EXPECT_EQ(f.WS().Page().intQuestionsPerRow, 4);
+        EXPECT_EQ(noteOf(f), "");
+        text(f, n("txtQuestionsPerRow"), 0, QStringLiteral("7"));
+        f.FinalLayout();
+        EXPECT_EQ(noteOf(f), "7 do not fit across: 5 per row");
+        check(f, n("chkQuestionsPerRow"), 0, false);
+        EXPECT_EQ(noteOf(f), "");
+    }
+    {
+        // Rows too low for a figure at the number asked take more to a row.
+        TypeWindow w(QStringLiteral("frmPerimeterArea"));
+        WorksheetForm& f = *w.form();
+        {
+            const LoadingGuard loading;
+            TypeWindow::setMaximumCount(f);
+            TypeWindow::askPerRow(f, 1);
+        }
+        f.Generate();
+        const int laidOut = f.WS().Page().intQuestionsPerRow;
+        ASSERT_GT(laidOut, 1);
+        EXPECT_EQ(noteOf(f), "1 per row makes rows too low: " + std::to_string(laidOut) + " per row");
+    }
+}
 }  // namespace test_questions_per_row

@@ -422,6 +422,69 @@ std::optional<Rational> FractionForm::TwoTermResult(int i) const
     return std::nullopt;
 }
 
+std::vector<int> FractionForm::ActivityFormats() const
+{
+    if (IsSelected(optActivities, 2))
+        return {0, 1};
+    return {IsSelected(optActivities, 1) ? 1 : 0};
+}
+
+std::vector<std::pair<qint64, qint64>> FractionForm::WidestFractions() const
+{
+    const std::vector<int> list = DenominatorList();
+    std::vector<std::pair<qint64, qint64>> fractions;
+    for (std::size_t k = list.size() > 3 ? list.size() - 3 : 0; k < list.size(); ++k) {
+        const qint64 d = list[k];
+        fractions.emplace_back(1, d);
+        if (d > 2)
+            fractions.emplace_back(d - 1, d);
+    }
+    return fractions;
+}
+
+std::vector<double> FractionForm::WidestWholes() const
+{
+    const double low = IsNumeric(values().rangeLow) ? CDbl(values().rangeLow) : 0;
+    const double high = IsNumeric(values().rangeHigh) ? CDbl(values().rangeHigh) : 0;
+    return WidestRangeOf(low, high, -1e15, 1e15);
+}
+
+bool FractionForm::PutWidestTwoTerms(const std::vector<int>& formats, bool common)
+{
+    const std::vector<std::pair<qint64, qint64>> fractions = WidestFractions();
+    const std::vector<double> wholes = WidestWholes();
+    if (fractions.empty() || wholes.empty())
+        return false;
+    struct Question {
+        int format;
+        double w1, w2;
+        std::pair<qint64, qint64> f1, f2;
+    };
+    std::vector<Question> widest;
+    const std::pair<double, double> wholePairs[] = {{wholes.back(), wholes.back()}, {wholes.back(), wholes.front()},
+                                                    {wholes.front(), wholes.back()}};
+    for (int format : formats)
+        for (const auto& [w1, w2] : wholePairs)
+            for (const auto& f1 : fractions)
+                for (const auto& f2 : fractions)
+                    if (!common || f2.second == f1.second)
+                        widest.push_back({format, w1, w2, f1, f2});
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const Question& q = widest[static_cast<std::size_t>(k)];
+        SetFormat(i, q.format);
+        if (Label* sign = lblOp.at(i))
+            sign->setCaption(OperatorGlyph(OperationOf(q.format)));
+        const Term t1 = term(i, 1), t2 = term(i, 2);
+        t1.whole->setCaption(tv::Format(q.w1, u"###,##0"));
+        t1.numerator->setCaption(QString::number(q.f1.first));
+        t1.denominator->setCaption(QString::number(q.f1.second));
+        t2.whole->setCaption(tv::Format(q.w2, u"###,##0"));
+        t2.numerator->setCaption(QString::number(q.f2.first));
+        t2.denominator->setCaption(QString::number(q.f2.second));
+        WriteAnswer(i, TwoTermResult(i));
+    });
+}
+
 void FractionForm::ComputeTwoTermAnswers()
 {
     const int n = WS().Page().intQuestions;

@@ -23,6 +23,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "lib/Rational.h"
@@ -134,6 +135,20 @@ protected:
     void PlaceTwoTermQuestion(int i, bool vertical);
     // The operator glyph of an operation.
     static QString OperatorGlyph(Operation op);
+
+    // ---- The widest question ----------------------------------------------------------------
+    // The formats the activity choice gives a page: {0}, {1}, or both for "Mixed".
+    std::vector<int> ActivityFormats() const;
+    // The fractions (numerator, denominator) the checked denominators give that may make the
+    // widest question: each of the three largest over 1 and over one less than itself.
+    std::vector<std::pair<qint64, qint64>> WidestFractions() const;
+    // The whole numbers of the range boxes whose texts may be the widest.
+    std::vector<double> WidestWholes() const;
+    // For PutWidestQuestions of a two-term type: the widest question under each of `formats`,
+    // of the whole parts of the range's ends (a large one over a small one too, for the
+    // quotients) and the widest fractions (with `common`, both over one denominator), each
+    // with its answer.
+    bool PutWidestTwoTerms(const std::vector<int>& formats, bool common);
 
     // ---- Layout ---------------------------------------------------------------------------
     // The whole-number labels of question i sized 1.5 above the fraction digits, and the

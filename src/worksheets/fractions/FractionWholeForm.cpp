@@ -99,16 +99,56 @@ void FractionWholeForm::NewQuestions()
 void FractionWholeForm::ComputeAnswers()
 {
     const int n = WS().Page().intQuestions;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n; ++i)
+        computeAnswer(i);
+}
+
+void FractionWholeForm::computeAnswer(int i)
+{
+    const Term t = term(i, 1);
+    // The numbers as the page shows them, in the user's locale; an edited whole number
+    // with decimals or a sign counts as it reads.
+    const std::optional<Rational> a = Rational::fromText(t.numerator->caption());
+    const std::optional<Rational> b = Rational::fromText(t.denominator->caption());
+    const std::optional<Rational> w = Rational::fromText(t.whole->caption());
+    const std::optional<Rational> fraction = a / b;
+    WriteAnswer(i, fraction && w ? Result(*fraction, *w, Format(i)) : std::nullopt, m_groupAnswerWhole);
+}
+
+bool FractionWholeForm::PutWidestQuestions()
+{
+    const std::vector<std::pair<qint64, qint64>> fractions = WidestFractions();
+    const std::vector<double> wholes = WidestWholes();
+    const std::vector<int> list = DenominatorList();
+    if (fractions.empty() || wholes.empty())
+        return false;
+    const bool noRemainders = chkNoRemainders->value() == vbChecked;
+    struct Question {
+        int format;
+        qint64 whole;
+        std::pair<qint64, qint64> fraction;
+    };
+    std::vector<Question> widest;
+    for (int format : ActivityFormats())
+        for (double w : wholes)
+            for (const auto& f : fractions) {
+                // Without remainders the top of the range is at least the largest denominator.
+                auto whole =
+                    static_cast<qint64>(noRemainders && w == wholes.back() ? std::max<double>(w, list.back()) : w);
+                if (noRemainders)
+                    whole = NoRemainder(whole, f.first, f.second, format);
+                widest.push_back({format, whole, f});
+            }
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const Question& q = widest[static_cast<std::size_t>(k)];
+        SetFormat(i, q.format);
         const Term t = term(i, 1);
-        // The numbers as the page shows them, in the user's locale; an edited whole number
-        // with decimals or a sign counts as it reads.
-        const std::optional<Rational> a = Rational::fromText(t.numerator->caption());
-        const std::optional<Rational> b = Rational::fromText(t.denominator->caption());
-        const std::optional<Rational> w = Rational::fromText(t.whole->caption());
-        const std::optional<Rational> fraction = a / b;
-        WriteAnswer(i, fraction && w ? Result(*fraction, *w, Format(i)) : std::nullopt, m_groupAnswerWhole);
-    }
+        t.numerator->setCaption(QString::number(q.fraction.first));
+        t.denominator->setCaption(QString::number(q.fraction.second));
+        t.whole->setCaption(tv::Format(static_cast<double>(q.whole), u"###,##0"));
+        lblOp[i].setCaption(OperatorFor(q.format));
+        computeAnswer(i);
+    });
 }
 
 void FractionWholeForm::PlaceQuestion(int i)

@@ -38,12 +38,19 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest question of each activity the page has: the widest fractions with the whole
+    // numbers of the range's ends.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
     void ValidateRanges() override;
     // A number typed into the editor goes into the whole number as typed; every answer is
     // computed again, the answers hidden and the page laid out again. Any other text
     // changes nothing. The editor is hidden in both cases.
     void CommitChange() override;
+
+private:
+    // Question i's answer from its fraction and whole number.
+    void computeAnswer(int i);
 };
 
 }  // namespace tv

@@ -49,4 +49,9 @@ int frmFractionsAddSub::DefaultQuestionsPerRow()
     return n <= 16 ? 4 : n <= 30 ? 5 : 6;
 }
 
+bool frmFractionsAddSub::PutWidestQuestions()
+{
+    return PutWidestTwoTerms(ActivityFormats(), chkOptions->value() == vbChecked);
+}
+
 }  // namespace tv

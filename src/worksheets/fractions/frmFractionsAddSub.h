@@ -18,6 +18,8 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest sum or difference the options give.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
     int DefaultQuestionsPerRow() override;
 

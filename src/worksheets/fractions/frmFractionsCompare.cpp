@@ -142,12 +142,45 @@ void frmFractionsCompare::NewQuestions()
             default:
                 break;
             }
-            t.whole->setCaption(QString::number(whole));
-            t.whole->setVisible(kinds[k][q] == MixedKind);
-            t.numerator->setCaption(QString::number(a));
-            t.denominator->setCaption(QString::number(b));
+            writeSide(t, kinds[k][q] == MixedKind, whole, a, b);
         }
     }
+}
+
+void frmFractionsCompare::writeSide(const Term& t, bool mixed, qint64 whole, qint64 a, qint64 b)
+{
+    t.whole->setCaption(QString::number(whole));
+    t.whole->setVisible(mixed);
+    t.numerator->setCaption(QString::number(a));
+    t.denominator->setCaption(QString::number(b));
+}
+
+bool frmFractionsCompare::PutWidestQuestions()
+{
+    // Each kind the options allow at its widest: an equivalent fraction ten times over, an
+    // improper one two wholes over, a mixed number with 5 wholes.
+    struct Value {
+        int kind;
+        qint64 a, b;
+    };
+    std::vector<Value> widest;
+    const bool allowed[4] = {true, IsChecked(chkFractionOptions, 0), IsChecked(chkFractionOptions, 1),
+                             IsChecked(chkFractionOptions, 2)};
+    for (const auto& [a, b] : WidestFractions())
+        for (int kind = 0; kind < 4; ++kind)
+            if (allowed[kind])
+                widest.push_back(kind == Equivalent ? Value{kind, 10 * a, 10 * b}
+                                 : kind == Improper ? Value{kind, a + 2 * b, b}
+                                                    : Value{kind, a, b});
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const Value& v = widest[static_cast<std::size_t>(k)];
+        for (int s = 1; s <= 2; ++s) {
+            SetTagValue(lblNumber.at(i), mixedKey(s), v.kind == MixedKind ? QStringLiteral("True") : QString());
+            writeSide(side(i, s), v.kind == MixedKind, v.kind == MixedKind ? 5 : 0, v.a, v.b);
+        }
+        if (Label* sign = lblEql.at(i))
+            sign->setCaption(Sign(i));
+    });
 }
 
 std::optional<Rational> frmFractionsCompare::SideValue(int i, int k) const

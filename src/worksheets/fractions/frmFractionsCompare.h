@@ -30,11 +30,15 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // Both sides of the widest kind the options allow.
+    bool PutWidestQuestions() override;
     void ValidateRanges() override {}
 
 private:
     Term side(int i, int k) const;
     bool Mixed(int i, int side) const;
+    // A side's captions: its whole part (shown for a mixed number), numerator and denominator.
+    static void writeSide(const Term& t, bool mixed, qint64 whole, qint64 a, qint64 b);
 
     ElementArray<CheckBox> chkFractionOptions;
     ElementArray<Label> lblWholeNum1, lblWholeNum2;

@@ -103,22 +103,44 @@ void frmFractionsDecimals::NewQuestions()
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<qint64> a(size), b(size);
     GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
-    for (int i = 1; i <= n; ++i) {
-        const auto q = static_cast<std::size_t>(i);
-        qint64 num = a[q], den = b[q];
-        const Term t = term(i, 1);
-        Label* decimal = t.whole;
-        if (Format(i) == 1) {
-            decimal->setCaption(ExactDecimal(num, den));
-            const Rational reduced = Rational::of(num, den).value_or(Rational());
-            num = reduced.numerator();
-            den = reduced.denominator();
-        } else {
-            decimal->setCaption(RoundedDecimal(num, den));
-        }
-        t.numerator->setCaption(QString::number(num));
-        t.denominator->setCaption(QString::number(den));
+    for (int i = 1; i <= n; ++i)
+        writeQuestion(i, a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(i)]);
+}
+
+void frmFractionsDecimals::writeQuestion(int i, qint64 num, qint64 den)
+{
+    const Term t = term(i, 1);
+    Label* decimal = t.whole;
+    if (Format(i) == 1) {
+        decimal->setCaption(ExactDecimal(num, den));
+        const Rational reduced = Rational::of(num, den).value_or(Rational());
+        num = reduced.numerator();
+        den = reduced.denominator();
+    } else {
+        decimal->setCaption(RoundedDecimal(num, den));
     }
+    t.numerator->setCaption(QString::number(num));
+    t.denominator->setCaption(QString::number(den));
+}
+
+bool frmFractionsDecimals::PutWidestQuestions()
+{
+    // Every checked denominator: the longest exact decimal may come of any of them.
+    struct Question {
+        int format;
+        qint64 num, den;
+    };
+    std::vector<Question> widest;
+    for (int format : ActivityFormats())
+        for (const int d : DenominatorList())
+            for (const qint64 a : {qint64(1), qint64(d) - 1})
+                if (a >= 1)
+                    widest.push_back({format, a, d});
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const Question& q = widest[static_cast<std::size_t>(k)];
+        SetFormat(i, q.format);
+        writeQuestion(i, q.num, q.den);
+    });
 }
 
 void frmFractionsDecimals::ClearControls()

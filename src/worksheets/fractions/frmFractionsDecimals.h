@@ -30,12 +30,16 @@ protected:
     void ClearControls() override;
     void ClearAnswersExtra() override;
     void PlaceQuestion(int i) override;
+    // The widest question of each activity the page has.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
     void ValidateRanges() override {}
     // Either answer part may show: the page keeps room for both.
     std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
+    // Question i for the fraction num/den, in the form its Format asks for.
+    void writeQuestion(int i, qint64 num, qint64 den);
     // The answer part of question i by its Format.
     std::vector<Element*> answerPart(int i) const;
     // The parts that Answers may show: term 1, the decimal and the answer line.

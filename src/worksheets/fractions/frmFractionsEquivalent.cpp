@@ -42,7 +42,9 @@ QString numberName(bool numerator, int k)
     return (numerator ? QStringLiteral("lblNum") : QStringLiteral("lblDen")) + QString::number(k);
 }
 
-qint64 multiplier() { return static_cast<qint64>(Int(9 * Rnd())) + 2; }
+// The multiplier of an equivalent fraction: 2 to kLargestMultiplier.
+constexpr qint64 kLargestMultiplier = 10;
+qint64 multiplier() { return static_cast<qint64>(Int(double(kLargestMultiplier - 1) * Rnd())) + 2; }
 
 }  // namespace
 
@@ -227,6 +229,25 @@ void frmFractionsEquivalent::PlaceQuestion(int i)
             chain.item(lblEqls[static_cast<std::size_t>(k)].at(i));
     }
     KeepBelowNumberTop(i, chain.placed);
+}
+
+bool frmFractionsEquivalent::PutWidestQuestions()
+{
+    // Every fraction of the row the widest fraction times the largest multiplier.
+    const std::vector<std::pair<qint64, qint64>> fractions = WidestFractions();
+    const int used = FractionsPerRow();
+    return PutWidestOf(static_cast<int>(fractions.size()), [&](int i, int f) {
+        const auto& [a, b] = fractions[static_cast<std::size_t>(f)];
+        for (int k = 1; k <= 4; ++k) {
+            const Term t = term(i, k);
+            t.numerator->setCaption(k <= used ? QString::number(kLargestMultiplier * a) : QString());
+            t.denominator->setCaption(k <= used ? QString::number(kLargestMultiplier * b) : QString());
+            for (Element* e : std::initializer_list<Element*>{t.numerator, t.denominator, t.bar})
+                e->setVisible(k <= used);
+            if (k >= 2)
+                lblEqls[static_cast<std::size_t>(k - 1)][i].setVisible(k <= used);
+        }
+    });
 }
 
 }  // namespace tv

@@ -27,6 +27,8 @@ protected:
     void ClearControls() override;
     void ClearAnswersExtra() override;
     void PlaceQuestion(int i) override;
+    // The widest fractions the checked denominators give, at the largest multiplier.
+    bool PutWidestQuestions() override;
     void ValidateRanges() override {}
     int DefaultQuestionsPerRow() override { return 2; }
 

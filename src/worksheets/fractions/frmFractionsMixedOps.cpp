@@ -131,4 +131,16 @@ void frmFractionsMixedOps::PlaceQuestion(int i) { PlaceTwoTermQuestion(i, false)
 
 void frmFractionsMixedOps::QuestionsPlaced() { PlaceAnswerLines(false); }
 
+bool frmFractionsMixedOps::PutWidestQuestions()
+{
+    const std::array<int, 4> counts = Counts();
+    std::vector<int> formats;
+    for (int operation = 0; operation < 4; ++operation)
+        if (counts[static_cast<std::size_t>(operation)] > 0)
+            formats.push_back(operation);
+    if (formats.empty())
+        formats.push_back(0);
+    return PutWidestTwoTerms(formats, chkOptions->value() == vbChecked);
+}
+
 }  // namespace tv

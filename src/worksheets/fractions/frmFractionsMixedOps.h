@@ -28,6 +28,8 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest question of each operation the page has.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
 
 private:

@@ -34,4 +34,6 @@ void frmFractionsMultDiv::PlaceQuestion(int i) { PlaceTwoTermQuestion(i, false);
 
 void frmFractionsMultDiv::QuestionsPlaced() { PlaceAnswerLines(false); }
 
+bool frmFractionsMultDiv::PutWidestQuestions() { return PutWidestTwoTerms(ActivityFormats(), false); }
+
 }  // namespace tv

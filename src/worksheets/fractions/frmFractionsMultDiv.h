@@ -17,6 +17,8 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest product or quotient the options give.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
 };
 

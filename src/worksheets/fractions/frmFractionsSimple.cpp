@@ -90,51 +90,85 @@ void frmFractionsSimple::NewQuestions()
     GetUniqueFractions(list, a, b, static_cast<qint16>(list.size()), static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i) {
         const auto q = static_cast<std::size_t>(i);
-        Label* number = &lblNumber[i];
-        const Term question = term(i, 1), given = answer(i);
-        Label* num1 = question.numerator;
-        Label* den1 = question.denominator;
-        Label* num2 = given.numerator;
-        Label* den2 = given.denominator;
-        Label* whole = given.whole;
-        // The base fraction in lowest terms: the answer's fraction part.
-        const Rational base = Rational::of(a[q], b[q]).value_or(Rational());
-        qint64 w = 0;
+        // The multiplier of the fraction asked and the wholes of a mixed number.
         switch (kinds[q]) {
-        case 1: {
-            const qint64 m = static_cast<qint64>(Int(9 * Rnd() + 2));
-            num1->setCaption(QString::number(m * a[q]));
-            den1->setCaption(QString::number(m * b[q]));
-            SetTagValue(number, kLineVisible, QStringLiteral("True"));
+        case 1:
+            writeQuestion(i, 1, a[q], b[q], static_cast<qint64>(Int(9 * Rnd() + 2)), 0);
             break;
-        }
         case 2: {
-            w = RndTimes(2) + 1;
-            const qint64 m = static_cast<qint64>(Int(9 * Rnd() + 2));
-            den1->setCaption(QString::number(m * b[q]));
-            num1->setCaption(QString::number(m * b[q] * w + m * a[q]));
-            SetTagValue(number, kMixedNumber, QStringLiteral("True"));
-            SetTagValue(number, kLineVisible, QStringLiteral("True"));
+            const qint64 w = RndTimes(2) + 1;
+            writeQuestion(i, 2, a[q], b[q], static_cast<qint64>(Int(9 * Rnd() + 2)), w);
             break;
         }
         default:
-            w = RndTimes(9) + 1;
-            den1->setCaption(QString::number(b[q]));
-            num1->setCaption(QString::number(b[q] * w));
-            SetTagValue(number, kMixedNumber, QStringLiteral("True"));
+            writeQuestion(i, 3, a[q], b[q], 1, RndTimes(9) + 1);
             break;
         }
-        whole->setCaption(QString::number(w));
-        if (kinds[q] == 3) {
-            num2->setCaption(QString());
-            den2->setCaption(QString());
-        } else {
-            num2->setCaption(QString::number(base.numerator()));
-            den2->setCaption(QString::number(base.denominator()));
-        }
-        num1->setVisible(true);
-        den1->setVisible(true);
     }
+}
+
+void frmFractionsSimple::writeQuestion(int i, int kind, qint64 a, qint64 b, qint64 m, qint64 w)
+{
+    Label* number = &lblNumber[i];
+    const Term question = term(i, 1), given = answer(i);
+    Label* num1 = question.numerator;
+    Label* den1 = question.denominator;
+    Label* num2 = given.numerator;
+    Label* den2 = given.denominator;
+    Label* whole = given.whole;
+    // The base fraction in lowest terms: the answer's fraction part.
+    const Rational base = Rational::of(a, b).value_or(Rational());
+    switch (kind) {
+    case 1:
+        num1->setCaption(QString::number(m * a));
+        den1->setCaption(QString::number(m * b));
+        SetTagValue(number, kLineVisible, QStringLiteral("True"));
+        break;
+    case 2:
+        den1->setCaption(QString::number(m * b));
+        num1->setCaption(QString::number(m * b * w + m * a));
+        SetTagValue(number, kMixedNumber, QStringLiteral("True"));
+        SetTagValue(number, kLineVisible, QStringLiteral("True"));
+        break;
+    default:
+        den1->setCaption(QString::number(b));
+        num1->setCaption(QString::number(b * w));
+        SetTagValue(number, kMixedNumber, QStringLiteral("True"));
+        break;
+    }
+    whole->setCaption(QString::number(w));
+    if (kind == 3) {
+        num2->setCaption(QString());
+        den2->setCaption(QString());
+    } else {
+        num2->setCaption(QString::number(base.numerator()));
+        den2->setCaption(QString::number(base.denominator()));
+    }
+    num1->setVisible(true);
+    den1->setVisible(true);
+}
+
+bool frmFractionsSimple::PutWidestQuestions()
+{
+    // Each kind the choice gives at its widest: ten times the fraction, two wholes and ten
+    // times over, nine wholes.
+    std::vector<int> kinds;
+    for (int k = 0; k < 3; ++k)
+        if (IsSelected(optImproperFractions, k) || IsSelected(optImproperFractions, 3))
+            kinds.push_back(k + 1);
+    if (kinds.empty())
+        kinds.push_back(1);
+    const std::vector<std::pair<qint64, qint64>> fractions = WidestFractions();
+    std::vector<std::pair<int, std::pair<qint64, qint64>>> widest;
+    for (int kind : kinds)
+        for (const auto& f : fractions)
+            widest.emplace_back(kind, f);
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const auto& [kind, f] = widest[static_cast<std::size_t>(k)];
+        for (const QString& key : {kLineVisible, kMixedNumber})
+            SetTagValue(&lblNumber[i], key, QString());
+        writeQuestion(i, kind, f.first, f.second, kind == 3 ? 1 : 10, kind == 1 ? 0 : kind == 2 ? 2 : 9);
+    });
 }
 
 void frmFractionsSimple::Answers()

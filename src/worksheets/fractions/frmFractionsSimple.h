@@ -19,10 +19,15 @@ public:
 protected:
     void NewQuestions() override;
     void PlaceQuestion(int i) override;
+    // The widest question of each kind the page has.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
     void ValidateRanges() override {}
 
 private:
+    // Question i of the kind (1 to simplify, 2 improper to mixed, 3 whole) for the fraction
+    // a/b, times m, with w wholes.
+    void writeQuestion(int i, int kind, qint64 a, qint64 b, qint64 m, qint64 w);
     bool Tagged(int i, const QString& key) const;
     // Question i's answer: lblWholeNum1 with term 2.
     Term answer(int i) const;

@@ -249,9 +249,55 @@ void frmPercentNumbers::NewQuestions()
             const double scale = currency ? 0.01 : Decimals();
             number = Decimal(static_cast<long long>(numbers[q])) * Decimal::fromDouble(scale);
         }
-        lblFirstNum[i].setCaption(FormatExact(percent) + QStringLiteral("%"));
-        lblSecondNum[i].setCaption(currency ? CurrencyText(number) : FormatExact(number));
+        writeQuestion(i, percent, number, currency);
     }
+}
+
+void frmPercentNumbers::writeQuestion(int i, const Decimal& percent, const Decimal& number, bool currency)
+{
+    lblFirstNum[i].setCaption(FormatExact(percent) + QStringLiteral("%"));
+    lblSecondNum[i].setCaption(currency ? CurrencyText(number) : FormatExact(number));
+}
+
+bool frmPercentNumbers::PutWidestQuestions()
+{
+    const bool currency = chkCurrency->value() == vbChecked;
+    const int mode = PercentMode();
+    std::vector<std::pair<Decimal, Decimal>> widest;
+    if (mode == 2) {
+        // The pairs of a percent and a multiple of its part, at the largest multiples.
+        static const int pairs[4][2] = {{50, 2}, {25, 4}, {20, 5}, {10, 10}};
+        for (const auto& pair : pairs)
+            for (int k : {19, 20})
+                widest.emplace_back(Decimal(pair[0]), Decimal(pair[1] * k));
+    } else {
+        std::vector<Decimal> percents;
+        if (mode == 1) {
+            for (int k = 0; k <= 9; ++k)
+                if (chkPercent[k].value() == vbChecked)
+                    percents.push_back(Decimal(kPresetValues[k]));
+        } else {
+            auto bound = [](const TextBox* box, double fallback) {
+                return IsNumeric(box->text()) ? WholeBound(box, kTwelveDigitBound) : fallback;
+            };
+            for (double p : WidestRangeValues(bound(&txtPercentRange[0], 100), bound(&txtPercentRange[1], 1000)))
+                percents.push_back(Decimal(static_cast<long long>(p)));
+        }
+        static const double scales[] = {1, 0.1, 0.01, 0.001, 0.0001};
+        for (double v : WidestRangeOf(100, 1000, 0, kTwelveDigitBound))
+            for (int k = 0; k < 5; ++k)
+                if (currency ? k == 2 : chkDecimals[k].value() == vbChecked)
+                    for (const Decimal& p : percents)
+                        widest.emplace_back(p, Decimal(static_cast<long long>(v)) * Decimal::fromDouble(scales[k]));
+    }
+    // The hidden terms of a page that hides them at random stand in turn.
+    const int hide = hiddenValues.mode();
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const auto& [percent, number] = widest[static_cast<std::size_t>(k)];
+        writeQuestion(i, percent, number, currency);
+        lblAnswer[i].setCaption(AnswerText(FormatExact(percent), lblSecondNum[i].caption(), currency));
+        SetTagValue(&lblAnswer[i], QStringLiteral("Hidden"), QString::number(hide == HideRandom ? (i - 1) % 3 : hide));
+    });
 }
 
 QString frmPercentNumbers::AnswerText(const QString& percent, const QString& number, bool currency)
@@ -360,8 +406,10 @@ void frmPercentNumbers::QuestionsPlaced()
 {
     const HiddenValueArrays arrays{lblFirstNum, lblSecondNum, lblAnswer, lblOperand, ALine, shpHide, lblEqualSign};
     SetupHiddenValues(arrays, WS().Page().intQuestions, GetAnswerColor(App().OptionSettings.AnswerColor),
-                      WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false, m_drawHidden);
-    m_drawHidden = false;
+                      WS().Font().lngColor, hiddenValues.mode(), hiddenValues.marker(), false,
+                      m_drawHidden && !PlacingWidest());
+    if (!PlacingWidest())
+        m_drawHidden = false;
 }
 
 }  // namespace tv

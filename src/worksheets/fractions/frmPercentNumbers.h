@@ -40,8 +40,11 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest percents and numbers the options give.
+    bool PutWidestQuestions() override;
     void QuestionsPlaced() override;
     bool BreakQuestions(bool twoLines) override;
+    std::size_t LayoutKey() const override { return m_twoLines ? 1 : 0; }
     void ClearAnswersExtra() override;
     std::vector<ElementArray<>> fitAnswerArrays() const override;
     void PageLabelClicked(Label* label) override;
@@ -49,6 +52,8 @@ protected:
 private:
     // Enables the controls that the selected percent mode uses.
     void ApplyPercentMode();
+    // Question i's percent and number.
+    void writeQuestion(int i, const Decimal& percent, const Decimal& number, bool currency);
     int SelectedPercent() const;
     // 0 range, 1 preset percents, 2 easy pairs.
     int PercentMode() const;

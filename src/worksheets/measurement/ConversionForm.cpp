@@ -184,6 +184,37 @@ void ConversionForm::PageLabelClicked(Label* label)
         ShowChangeBox(label, 6);
 }
 
+bool ConversionForm::PutWidestQuestions()
+{
+    const int direction = DirectionChoice();
+    std::vector<QStringList> questions;
+    for (const QStringList& units : CountingUnits()) {
+        for (int small = 0; small + 1 < units.size(); ++small) {
+            for (int large = small + 1; large < units.size(); ++large) {
+                for (const bool up : {true, false}) {
+                    if ((direction == 0 && !up) || (direction == 1 && up))
+                        continue;
+                    const QString& from = up ? units[small] : units[large];
+                    const QString& to = up ? units[large] : units[small];
+                    // Each answer as the type writes it, worked out on the first question's
+                    // labels (the fitting puts them back as they were).
+                    lblFirstUnit(1)->setCaption(from);
+                    lblAnswerUnit(1)->setCaption(to);
+                    WriteDirection(1, up);
+                    for (const QString& first : WidestFirstNumbers(from, to, up)) {
+                        lblFirstNum(1)->setCaption(first);
+                        questions.push_back({first, from, AnswerText(1), to});
+                    }
+                }
+            }
+        }
+    }
+    if (questions.empty())
+        return false;
+    PutWidestLine({m_firstNum, m_firstUnit, m_answerNum, m_answerUnit}, questions);
+    return true;
+}
+
 void ConversionForm::placeQuestions()
 {
     m_columnsFit = true;

@@ -11,6 +11,7 @@
 // editor of the first numbers and the note shown when the checked units make no question.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -74,6 +75,11 @@ protected:
     virtual void WriteDirection(int i, bool smallToLarge) = 0;
     // The answer text of question i from its captions ("" when it has none).
     virtual QString AnswerText(int i) = 0;
+    // For the widest question the options give: the counting units of each kind of measure
+    // (smallest first), and the texts a first number converting `from` into `to` may take
+    // that may be the widest.
+    virtual std::vector<QStringList> CountingUnits() const = 0;
+    virtual QStringList WidestFirstNumbers(const QString& from, const QString& to, bool smallToLarge) const = 0;
 
     // Settings of the panel the draws read.
     int DirectionChoice() const;  // 0 small to large, 1 large to small, 2 mixed
@@ -88,6 +94,9 @@ protected:
     bool answersHideChangeBox() const override { return false; }
     int DefaultQuestionsPerRow() override { return 2; }
     void PageLabelClicked(Label* label) override;
+    // Every unit pair the checked units and the direction give, each with its widest first
+    // numbers and their answers; each part of the question as wide as any of them makes it.
+    bool PutWidestQuestions() override;
 
 private:
     // Places the questions on the grid of the current questions per row.

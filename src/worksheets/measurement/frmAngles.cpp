@@ -125,7 +125,9 @@ void frmAngles::PreLayoutHook()
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
-    const int perRow = std::max(1, GetQuestionsPerRow());
+    // A sheet opened from a file keeps the number per row it was laid out with: its
+    // "Questions Per Row:" box is restored only after the cells.
+    const int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
     page.intQuestionsPerRow = static_cast<Integer>(perRow);
     page.intRowsPerPage = static_cast<Integer>(std::max(1, GetRowCount(n, perRow)));
     std::vector<Shape*> squares{nullptr}, cells{nullptr};

@@ -341,6 +341,7 @@ void frmMeasuringShapes::FinalLayout()
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    runStep("FinalLayout", [&] { ShowPerRowNote(); });
     const auto place = [&] {
         // The numbers in their small size first, so that each stands 3 units left of its
         // rectangle whatever size it had before; then their circles where they stand.

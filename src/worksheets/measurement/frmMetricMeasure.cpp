@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/ProcessScratch.h"
@@ -66,14 +67,17 @@ QString frmMetricMeasure::AnswerFor(const QString& first, const QString& from, c
     return FormatExact(v);
 }
 
+namespace {
+const double kPlaceValues[6] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001};
+}  // namespace
+
 double frmMetricMeasure::Decimals(const std::vector<int>& decimals)
 {
     rng().reseedFromClock();
     const int k = DrawCheckedIndex(
         0, 5, [&](int i) { return i < static_cast<int>(decimals.size()) && decimals[static_cast<std::size_t>(i)] == 1; },
         0);
-    static const double values[6] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001};
-    return values[std::clamp(k, 0, 5)];
+    return kPlaceValues[std::clamp(k, 0, 5)];
 }
 
 std::vector<ConversionQuestion> frmMetricMeasure::Draw(const DrawOptions& options, int n)
@@ -232,6 +236,23 @@ void frmMetricMeasure::WriteDirection(int i, bool smallToLarge)
 QString frmMetricMeasure::AnswerText(int i)
 {
     return AnswerFor(lblFirstNum(i)->caption(), lblFirstUnit(i)->caption(), lblAnswerUnit(i)->caption());
+}
+
+std::vector<QStringList> frmMetricMeasure::CountingUnits() const
+{
+    const DrawOptions o = CurrentDrawOptions();
+    return {o.kinds.begin(), o.kinds.end()};
+}
+
+QStringList frmMetricMeasure::WidestFirstNumbers(const QString&, const QString&, bool) const
+{
+    const DrawOptions o = CurrentDrawOptions();
+    QStringList texts;
+    for (int k = 0; k < 6 && k < static_cast<int>(o.decimals.size()); ++k)
+        if (o.decimals[static_cast<std::size_t>(k)] == 1)
+            for (double x : WidestRangeValues(o.low, o.high))
+                texts << FormatDecimalNumber(QVariant(x), kPlaceValues[k]);
+    return texts;
 }
 
 }  // namespace tv

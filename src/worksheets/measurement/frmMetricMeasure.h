@@ -57,6 +57,8 @@ protected:
     std::vector<ConversionQuestion> DrawQuestions(int n) override;
     void WriteDirection(int i, bool smallToLarge) override;
     QString AnswerText(int i) override;
+    std::vector<QStringList> CountingUnits() const override;
+    QStringList WidestFirstNumbers(const QString& from, const QString& to, bool smallToLarge) const override;
 
 private:
     // Nodes 18..24 take the keys and texts of the chosen symbol format.

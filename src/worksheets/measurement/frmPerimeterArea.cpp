@@ -827,6 +827,7 @@ void frmPerimeterArea::FinalLayout()
             line.setVisible(true);
         }
     };
+    runStep("FinalLayout", [&] { ShowPerRowNote(); });
     // Answers too long for their figure's cell are set smaller.
     runStep("FinalLayout", [&] {
         // The numbers do not change with the answers' size: they are set up once.

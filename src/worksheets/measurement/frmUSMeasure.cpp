@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
@@ -166,20 +167,24 @@ std::vector<ConversionQuestion> frmUSMeasure::Draw(const DrawOptions& options, i
         ConversionQuestion& q = out[static_cast<std::size_t>(i - 1)];
         const double p = GetRandomPlaceValue(flags);
         const int k = std::clamp(static_cast<int>(std::lround(-std::log10(p))), 0, 6);
-        const Decimal v = Decimal::fromDouble(values[static_cast<std::size_t>(i)]);
-        q.first = grouped(v * placeValue(k));
-        // Without remainders a small-to-large first number is a whole multiple of the
-        // factor (at least the factor itself), taken of the drawn whole number.
-        bool upward = false;
-        const UnitPair* pair = FindPair(q.firstUnit, q.answerUnit, &upward);
-        if (options.mode == NoRemainders && q.smallToLarge && pair && upward) {
-            Decimal m = (v / pair->factor).floor();
-            if (m.isZero())
-                m = Decimal(1);
-            q.first = grouped(m * pair->factor);
-        }
+        q.first = FirstNumberText(Decimal::fromDouble(values[static_cast<std::size_t>(i)]), k, q.firstUnit,
+                                  q.answerUnit, q.smallToLarge, options.mode);
     }
     return out;
+}
+
+QString frmUSMeasure::FirstNumberText(const Decimal& v, int k, const QString& from, const QString& to,
+                                      bool smallToLarge, int mode)
+{
+    bool upward = false;
+    const UnitPair* pair = FindPair(from, to, &upward);
+    if (mode == NoRemainders && smallToLarge && pair && upward) {
+        Decimal m = (v / pair->factor).floor();
+        if (m.isZero())
+            m = Decimal(1);
+        return grouped(m * pair->factor);
+    }
+    return grouped(v * placeValue(k));
 }
 
 frmUSMeasure::frmUSMeasure(const WorksheetTypeInfo& type, QWidget* parent)
@@ -248,6 +253,39 @@ std::vector<ConversionQuestion> frmUSMeasure::DrawQuestions(int n) { return Draw
 void frmUSMeasure::WriteDirection(int i, bool smallToLarge)
 {
     SetTagValue(lblNumber(i), QStringLiteral("Direction"), smallToLarge ? QStringLiteral("<") : QStringLiteral(">"));
+}
+
+std::vector<QStringList> frmUSMeasure::CountingUnits() const
+{
+    const DrawOptions o = CurrentDrawOptions();
+    return {o.kinds.begin(), o.kinds.end()};
+}
+
+QStringList frmUSMeasure::WidestFirstNumbers(const QString& from, const QString& to, bool smallToLarge) const
+{
+    const DrawOptions o = CurrentDrawOptions();
+    const double low = IsNumeric(o.low) ? CDbl(o.low) : 1, high = IsNumeric(o.high) ? CDbl(o.high) : 1;
+    std::vector<double> values = WidestRangeValues(Int(low), Int(high));
+    const UnitPair* pair = FindPair(from, to);
+    QStringList texts;
+    for (int k = 0; k < 6 && k < static_cast<int>(o.decimals.size()); ++k) {
+        if (o.decimals[static_cast<std::size_t>(k)] != 1)
+            continue;
+        std::vector<double> drawn = values;
+        // The widest remainder: one step of the last decimal short of the factor, below the
+        // top of the range.
+        if (pair && !values.empty()) {
+            const Decimal top = Decimal::fromDouble(values.back()) * placeValue(k);
+            const Decimal step = placeValue(k);
+            const Decimal below = (top / pair->factor).floor() * pair->factor - step;
+            const double v = (below / step).toDouble();
+            if (v >= values.front() && v <= values.back())
+                drawn.push_back(std::floor(v));
+        }
+        for (double v : drawn)
+            texts << FirstNumberText(Decimal::fromDouble(v), k, from, to, smallToLarge, o.mode);
+    }
+    return texts;
 }
 
 QString frmUSMeasure::AnswerText(int i)

@@ -53,6 +53,11 @@ public:
     };
     // n questions from the program's random source; empty when no kind has two units.
     static std::vector<ConversionQuestion> Draw(const DrawOptions& options, int n);
+    // The first number of a question converting `from` into `to` drawn as the whole number
+    // v with k decimals: without remainders, a small-to-large first number is a whole
+    // multiple of the factor, taken of v (at least the factor itself).
+    static QString FirstNumberText(const Decimal& v, int k, const QString& from, const QString& to, bool smallToLarge,
+                                   int mode);
 
     // The unit tree's rows (21 nodes).
     static std::vector<UnitTreeRow> TreeRows();
@@ -68,6 +73,8 @@ protected:
     std::vector<ConversionQuestion> DrawQuestions(int n) override;
     void WriteDirection(int i, bool smallToLarge) override;
     QString AnswerText(int i) override;
+    std::vector<QStringList> CountingUnits() const override;
+    QStringList WidestFirstNumbers(const QString& from, const QString& to, bool smallToLarge) const override;
 
 private:
     ElementArray<OptionButton> optRemainder;

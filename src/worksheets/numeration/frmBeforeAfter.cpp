@@ -142,43 +142,67 @@ void frmBeforeAfter::NewQuestions()
         // the question shows three numbers. A range too narrow for the question starts at
         // Low (the numbers after it then run past High, since they must follow Low).
         const double top = high - (kind == Kind::Before || kind == Kind::After ? 1 : 2);
-        const double n = top < low ? low : GetRandomNumber(low, top, true);
-        Label& first = lblFirstNum[i];
-        Label& second = lblSecondNum[i];
-        Label& third = lblThirdNum[i];
-        first.setTagValue(kKindTag, TagOf(kind));
-        QString texts[3];
-        switch (kind) {
-        case Kind::Before:
-            texts[0] = shown(n);
-            texts[1] = kAfterBlank + shown(n + 1);
-            break;
-        case Kind::After:
-            texts[0] = shown(n) + kBeforeBlank;
-            texts[1] = shown(n + 1);
-            break;
-        case Kind::BeforeAfter:
-            texts[0] = shown(n);
-            texts[1] = kAfterBlank + shown(n + 1) + kBeforeBlank;
-            texts[2] = shown(n + 2);
-            break;
-        case Kind::Between:
-        case Kind::None:
-            texts[0] = shown(n) + kBeforeBlank;
-            texts[1] = shown(n + 1);
-            texts[2] = kAfterBlank + shown(n + 2);
-            break;
-        }
-        Label* labels[3] = {&first, &second, &third};
-        const std::vector<Label*> answers = answerLabels(i);
-        for (int k = 0; k < 3; ++k) {
-            // A label the kind does not use is emptied, so that it takes no room.
-            labels[k]->setCaption(texts[k]);
-            const bool answer = std::find(answers.begin(), answers.end(), labels[k]) != answers.end();
-            labels[k]->setVisible(!texts[k].isEmpty() && !answer);
-        }
+        writeQuestion(i, kind, top < low ? low : GetRandomNumber(low, top, true));
     }
     processScratch().lstReserved.clear();
+}
+
+void frmBeforeAfter::writeQuestion(int i, Kind kind, double n)
+{
+    Label& first = lblFirstNum[i];
+    Label& second = lblSecondNum[i];
+    Label& third = lblThirdNum[i];
+    first.setTagValue(kKindTag, TagOf(kind));
+    QString texts[3];
+    switch (kind) {
+    case Kind::Before:
+        texts[0] = shown(n);
+        texts[1] = kAfterBlank + shown(n + 1);
+        break;
+    case Kind::After:
+        texts[0] = shown(n) + kBeforeBlank;
+        texts[1] = shown(n + 1);
+        break;
+    case Kind::BeforeAfter:
+        texts[0] = shown(n);
+        texts[1] = kAfterBlank + shown(n + 1) + kBeforeBlank;
+        texts[2] = shown(n + 2);
+        break;
+    case Kind::Between:
+    case Kind::None:
+        texts[0] = shown(n) + kBeforeBlank;
+        texts[1] = shown(n + 1);
+        texts[2] = kAfterBlank + shown(n + 2);
+        break;
+    }
+    Label* labels[3] = {&first, &second, &third};
+    const std::vector<Label*> answers = answerLabels(i);
+    for (int k = 0; k < 3; ++k) {
+        // A label the kind does not use is emptied, so that it takes no room.
+        labels[k]->setCaption(texts[k]);
+        const bool answer = std::find(answers.begin(), answers.end(), labels[k]) != answers.end();
+        labels[k]->setVisible(!texts[k].isEmpty() && !answer);
+    }
+}
+
+bool frmBeforeAfter::PutWidestQuestions()
+{
+    const std::vector<double> range = WidestRangeOf(0, 100, -kLargestBound, kLargestBound);
+    if (range.empty())
+        return false;
+    const double low = range.front(), high = range.back();
+    std::vector<std::pair<Kind, double>> widest;
+    for (int box = 0; box < 4; ++box) {
+        if (!IsChecked(chkActivity, box))
+            continue;
+        const auto kind = static_cast<Kind>(box + 1);
+        const double top = high - (kind == Kind::Before || kind == Kind::After ? 1 : 2);
+        for (double n : top < low ? std::vector<double>{low} : WidestRangeValues(low, top))
+            widest.emplace_back(kind, n);
+    }
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        writeQuestion(i, widest[static_cast<std::size_t>(k)].first, widest[static_cast<std::size_t>(k)].second);
+    });
 }
 
 // ---- Answers ------------------------------------------------------------------------------

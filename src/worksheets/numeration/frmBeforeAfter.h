@@ -34,6 +34,8 @@ protected:
     void ValidateRanges() override;
     void NewQuestions() override;
     void PlaceQuestion(int i) override;
+    // The widest numbers of the range in each checked kind of question.
+    bool PutWidestQuestions() override;
     void AnswersExtra() override { ShowAnswerLabels(true); }
     void ClearAnswersExtra() override { ShowAnswerLabels(false); }
     std::vector<ElementArray<>> answerArrays() const override { return {}; }
@@ -41,6 +43,8 @@ protected:
     std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
+    // Question i of the kind about the number n (and those after it).
+    void writeQuestion(int i, Kind kind, double n);
     // The Low and High boxes: a text that is no number becomes "0" (Low) or "100" (High).
     void ReadRangeLimits();
     Kind kindOf(int i) const;

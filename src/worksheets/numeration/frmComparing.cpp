@@ -133,6 +133,23 @@ void frmComparing::NewQuestions()
     processScratch().lstReserved.clear();
 }
 
+bool frmComparing::PutWidestQuestions()
+{
+    // The range as the generator reads it, its fall-backs standing for a text that is no
+    // number.
+    auto bound = [](const TextBox* box, double fallback) {
+        return IsNumeric(box->text()) ? Int(CDbl(box->text())) : fallback;
+    };
+    QStringList sides;
+    for (int k = 0; k < 6; ++k)
+        if (IsChecked(chkDecimals, k))
+            for (double v : WidestRangeValues(bound(txtRange(0), 100), bound(txtRange(1), 1000)))
+                sides << Format(Shifted(v, k), NumberPatternFor(k));
+    PutWidest(lblFirstNum, sides);
+    PutWidest(lblLastNum, sides);
+    return !sides.isEmpty();
+}
+
 // ---- Answers ------------------------------------------------------------------------------
 
 void frmComparing::Answers()

@@ -30,6 +30,8 @@ protected:
     int DefaultQuestionsPerRow() override;
     void NewQuestions() override;
     void PlaceQuestion(int i) override;
+    // Both numbers as wide as the range and the checked decimals let them be.
+    bool PutWidestQuestions() override;
     QString FormatEditedNumber(const QString& text) const override { return text.trimmed(); }
 
 private:

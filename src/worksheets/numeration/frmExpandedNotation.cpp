@@ -156,22 +156,55 @@ void frmExpandedNotation::NewQuestions()
     const int kind = activity();
     for (int i = 1; i <= WS().Page().intQuestions; ++i) {
         const auto n = static_cast<long long>(GetRandomNumber(low, high, true));
-        QString longForm;
-        switch (kind / 2) {
-        case 0:
-            longForm = WordForm(n, conjunction);
-            break;
-        case 1:
-            longForm = ExpandedForm(n);
-            break;
-        default:
-            longForm = PlaceValueForm(n);
-            break;
-        }
-        const QString standard = StandardForm(n);
-        lblQuestion[i].setCaption(kind % 2 == 0 ? standard : longForm);
-        lblAnswer[i].setCaption(kind % 2 == 0 ? longForm : standard);
+        const QStringList texts = questionTexts(n, kind, conjunction);
+        lblQuestion[i].setCaption(texts[0]);
+        lblAnswer[i].setCaption(texts[1]);
     }
+}
+
+QStringList frmExpandedNotation::questionTexts(long long n, int kind, bool conjunction)
+{
+    QString longForm;
+    switch (kind / 2) {
+    case 0:
+        longForm = WordForm(n, conjunction);
+        break;
+    case 1:
+        longForm = ExpandedForm(n);
+        break;
+    default:
+        longForm = PlaceValueForm(n);
+        break;
+    }
+    const QString standard = StandardForm(n);
+    return kind % 2 == 0 ? QStringList{standard, longForm} : QStringList{longForm, standard};
+}
+
+bool frmExpandedNotation::PutWidestQuestions()
+{
+    const std::vector<double> range = WidestRangeOf(10, 1000, 0, double(kLargestNumber));
+    if (range.empty())
+        return false;
+    // Besides the ends of the range, the numbers of the most figures whose figures are all
+    // 7 (the longest words, and no place left out), as far as the range reaches: below a top
+    // of 500,000 that is 477,777.
+    std::vector<double> numbers = range;
+    const auto low = static_cast<long long>(range.front()), high = static_cast<long long>(range.back());
+    const QString top = QString::number(high);
+    const int lead = top.at(0).digitValue();
+    const QString below = lead > 1 ? QString(QChar(u'0' + lead - 1)) + QString(top.size() - 1, u'7') : QString();
+    for (const QString& sevens : {QString(top.size(), u'7'), QString(top.size() - 1, u'7'), below}) {
+        const long long n = sevens.toLongLong();
+        if (!sevens.isEmpty() && n >= low && n <= high)
+            numbers.push_back(double(n));
+    }
+    const bool conjunction = chkConjunction->value() == vbChecked;
+    std::vector<QStringList> questions;
+    for (double n : numbers)
+        questions.push_back(questionTexts(static_cast<long long>(n), activity(), conjunction));
+    // Measured unwrapped: a long form wraps to its cell, the widest into the most lines.
+    PutWidestLine({lblQuestion, lblAnswer}, questions);
+    return true;
 }
 
 // ---- Answers ------------------------------------------------------------------------------

@@ -36,10 +36,14 @@ protected:
     void ClearControls() override;
     void PrepareLayout() override;
     void PlaceQuestion(int i) override;
+    // The number of the range whose forms are the longest.
+    bool PutWidestQuestions() override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
 
 private:
+    // The question's text and its answer's for the number n in the activity `kind`.
+    static QStringList questionTexts(long long n, int kind, bool conjunction);
     // The selected activity, 0..5; an odd one asks for the standard form.
     int activity() const;
     // Whether the answer is the long form (the answer lines are hidden while it shows).

@@ -129,23 +129,41 @@ void frmExponents::NewQuestions()
 
 void frmExponents::ComputeAnswers()
 {
-    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
-        runStep("ComputeAnswers", [&] {
-            const auto base = static_cast<long long>(CDbl(lblFirstNum[i].caption()));
-            const int exponent = lblExp[i].caption().toInt();
-            const long long p = power(std::clamp(base, 0LL, kLargestBase), std::abs(exponent));
-            if (exponent < 0 && p != 1) {
-                lblAnswer[i].setCaption(QString());
-                lblNum1[i].setCaption(QStringLiteral("1"));
-                lblDen1[i].setCaption(FormatDecimalNumber(double(p), 0, 0));
-                SetTagValue(&lblNumber[i], kFractionTag, kTrue);
-            } else {
-                lblAnswer[i].setCaption(FormatDecimalNumber(double(p), 0, 0));
-                if (isFraction(i))
-                    SetTagValue(&lblNumber[i], kFractionTag, QString());
-            }
-        });
+    for (int i = 1; i <= WS().Page().intQuestions; ++i)
+        runStep("ComputeAnswers", [&] { computeAnswer(i); });
+}
+
+void frmExponents::computeAnswer(int i)
+{
+    const auto base = static_cast<long long>(CDbl(lblFirstNum[i].caption()));
+    const int exponent = lblExp[i].caption().toInt();
+    const long long p = power(std::clamp(base, 0LL, kLargestBase), std::abs(exponent));
+    if (exponent < 0 && p != 1) {
+        lblAnswer[i].setCaption(QString());
+        lblNum1[i].setCaption(QStringLiteral("1"));
+        lblDen1[i].setCaption(FormatDecimalNumber(double(p), 0, 0));
+        SetTagValue(&lblNumber[i], kFractionTag, kTrue);
+    } else {
+        lblAnswer[i].setCaption(FormatDecimalNumber(double(p), 0, 0));
+        if (isFraction(i))
+            SetTagValue(&lblNumber[i], kFractionTag, QString());
     }
+}
+
+bool frmExponents::PutWidestQuestions()
+{
+    std::vector<std::pair<double, int>> widest;
+    for (double base : WidestRangeOf(1, 10, 0, double(kLargestBase)))
+        for (int box = 1; box <= 10; ++box)
+            // 0 has no negative power: the generator takes another base for it.
+            if (IsChecked(chkExponents, box) && (base != 0 || exponentOfBox(box) > 0))
+                widest.emplace_back(base, exponentOfBox(box));
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const auto& [base, exponent] = widest[static_cast<std::size_t>(k)];
+        lblFirstNum[i].setCaption(FormatDecimalNumber(base, 0, 0));
+        lblExp[i].setCaption(QString::number(exponent));
+        computeAnswer(i);
+    });
 }
 
 void frmExponents::AnswersExtra()

@@ -23,11 +23,15 @@ protected:
     void ComputeAnswers() override;
     void ClearControls() override;
     void PlaceQuestion(int i) override;
+    // The widest bases of the range with each checked exponent.
+    bool PutWidestQuestions() override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
 
 private:
     bool isFraction(int i) const;
+    // The answer of question i from its base and exponent.
+    void computeAnswer(int i);
 
     ElementArray<CheckBox> chkExponents;
     ElementArray<Label> lblFirstNum, lblExp, lblEql, lblAnswer, lblNum1, lblDen1;

@@ -17,6 +17,8 @@ namespace tv {
 
 namespace {
 
+// The number pattern of a Matched Digits question: every number with as many decimals.
+QString matchedPattern(int decimals) { return decimals == 0 ? QStringLiteral("###,##0") : NumberPattern(decimals); }
 
 const QStringList& numberArrays()
 {
@@ -142,7 +144,7 @@ void frmOrdering::NewQuestions()
             digitBand(GetRandomNumber(low, high, false), low, high, lo, hi);
             GetNumbers(lo, hi, values, kColumn);
             const int decimals = DrawCheckedBox(chkDecimals, 6);
-            const QString pattern = decimals == 0 ? QStringLiteral("###,##0") : NumberPattern(decimals);
+            const QString pattern = matchedPattern(decimals);
             for (int k = 1; k <= kColumn; ++k)
                 number(k, i)->setCaption(Format(Shifted(values[std::size_t(k)], decimals), pattern));
         }
@@ -227,6 +229,23 @@ void frmOrdering::PlaceQuestion(int i)
         a->move(answerRight - a->width(), top);
         top += step;
     }
+}
+
+bool frmOrdering::PutWidestQuestions()
+{
+    const bool matched = IsSelected(optOrderingOptions, 1);
+    QStringList texts;
+    for (double v : WidestRangeOf(10, 100, -1e15, 1e15))
+        for (int k = 0; k < 6; ++k)
+            if (IsChecked(chkDecimals, k))
+                texts << (matched ? Format(Shifted(v, k), matchedPattern(k)) : FormatExact(Shifted(v, k)));
+    if (texts.isEmpty())
+        return false;
+    for (int k = 1; k <= kColumn; ++k) {
+        PutWidest(m_numbers[static_cast<std::size_t>(k - 1)], texts);
+        PutWidest(m_answers[static_cast<std::size_t>(k - 1)], texts);
+    }
+    return true;
 }
 
 }  // namespace tv

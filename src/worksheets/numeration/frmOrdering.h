@@ -31,6 +31,8 @@ protected:
     // The six answers of every question from its shown numbers.
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // Every number and answer as wide as the range and the checked decimals let it be.
+    bool PutWidestQuestions() override;
     QString FormatEditedNumber(const QString& text) const override { return text.trimmed(); }
 
 private:

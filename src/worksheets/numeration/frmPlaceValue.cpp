@@ -167,4 +167,39 @@ void frmPlaceValue::PlaceQuestion(int i)
     underline->setVisible(true);
 }
 
+bool frmPlaceValue::PutWidestQuestions()
+{
+    struct Question {
+        QString number;
+        int asked;
+        QString answer;
+    };
+    std::vector<Question> widest;
+    for (int k = 0; k < 5; ++k) {
+        if (!IsChecked(chkDecimals, k))
+            continue;
+        for (double v : WidestRangeOf(10, 1000, 0, kLargestNumber)) {
+            const QString number = FormatDecimalNumber(NumberText(v * Power(10, -k)), 0, 0);
+            // Every digit asked; all nines and all ones as well, for the plural and the
+            // singular place names.
+            for (const QChar d : {QChar(), QChar(u'9'), QChar(u'1')}) {
+                QString shown = number;
+                if (!d.isNull())
+                    for (QChar& c : shown)
+                        if (isDigit(c))
+                            c = d;
+                for (int asked = 1; asked <= digitCount(shown); ++asked)
+                    widest.push_back({shown, asked, PlaceValueAnswer(shown, asked)});
+            }
+        }
+    }
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const Question& q = widest[static_cast<std::size_t>(k)];
+        lblFirstNum[i].setCaption(q.number);
+        SetTagValue(&lblFirstNum[i], kDigitsTag, QString::number(q.asked));
+        SetTagValue(&linLine[i], kDigitsTag, QString::number(q.asked));
+        lblAnswer[i].setCaption(q.answer);
+    });
+}
+
 }  // namespace tv

@@ -30,6 +30,8 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest numbers of the range with each checked count of decimals, any digit asked.
+    bool PutWidestQuestions() override;
 
 private:
     // The elements of question i.

@@ -1,6 +1,7 @@
 #include "worksheets/numeration/frmRomanNumerals.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/AppState.h"
@@ -13,6 +14,7 @@
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -149,6 +151,44 @@ void frmRomanNumerals::Answers()
 void frmRomanNumerals::PlaceQuestion(int i)
 {
     PlaceEquation(i, &lblFirstNum[i], &lblEqualSign[i], &lblAnswer[i], &ALine[i]);
+}
+
+bool frmRomanNumerals::PutWidestQuestions()
+{
+    const std::vector<double> range = WidestRangeOf(1, 1000, 1, kLargest);
+    if (range.empty())
+        return false;
+    // Numerals measured letter by letter: every number of the range is looked at.
+    const PageFont font = lblFirstNum[1].font();
+    std::map<QChar, double> letters;
+    auto width = [&](const QString& text) {
+        double w = 0;
+        for (QChar c : text) {
+            auto it = letters.find(c);
+            if (it == letters.end())
+                it = letters.emplace(c, textWidth(QString(c), font)).first;
+            w += it->second;
+        }
+        return w;
+    };
+    qint32 widest = qint32(range.front());
+    double widestWidth = -1;
+    for (auto x = qint32(range.front()); x <= qint32(range.back()); ++x)
+        if (const double w = width(IntegerToRoman(x)) + width(Format(double(x), u"###,##0")); w > widestWidth)
+            widestWidth = w, widest = x;
+    const bool toRoman = IsChecked(chkActivity, 0), toArabic = IsChecked(chkActivity, 1);
+    std::vector<bool> romanFirst;
+    if (toArabic)
+        romanFirst.push_back(true);
+    if (toRoman || !toArabic)
+        romanFirst.push_back(false);
+    return PutWidestOf(static_cast<int>(romanFirst.size()), [&](int i, int k) {
+        const bool roman = romanFirst[static_cast<std::size_t>(k)];
+        Label* first = &lblFirstNum[i];
+        first->setCaption(roman ? IntegerToRoman(widest) : Format(double(widest), u"###,##0"));
+        SetTagValue(*first, kType, roman ? kRoman : kArabic);
+        lblAnswer[i].setCaption(ConvertedAnswer(first->caption(), roman ? kRoman : kArabic));
+    });
 }
 
 }  // namespace tv

@@ -30,6 +30,9 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The number of the range whose numeral and figures are the widest together, each way
+    // the checked activities ask.
+    bool PutWidestQuestions() override;
 
 private:
     ElementArray<CheckBox> chkActivity;

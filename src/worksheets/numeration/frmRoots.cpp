@@ -127,16 +127,51 @@ void frmRoots::NewQuestions()
     for (int i = 1; i <= n; ++i) {
         double x = 0;
         if (perfect) {
-            // The bases whose powers lie in the range, as the root in doubles gives them (the
-            // cube root of 1000 falls just below 10, so its bases end at 9).
             const int degree = GetTagValue(&lblNumber[i], kRootTag).toInt();
-            const double base = GetRandomNumber(Int(root(low, degree)), Int(root(high, degree)), true);
-            x = std::pow(base, degree);
+            const auto [least, most] = powerBases(low, high, degree);
+            x = std::pow(GetRandomNumber(least, most, true), degree);
         } else {
             x = GetRandomNumber(low, high, true);
         }
         lblFirstNum[i].setCaption(Format(x, u"###,##0"));
     }
+}
+
+std::pair<double, double> frmRoots::powerBases(double low, double high, int degree)
+{
+    // As the root in doubles gives them: the cube root of 1000 falls just below 10, so its
+    // bases end at 9.
+    return {Int(root(low, degree)), Int(root(high, degree))};
+}
+
+bool frmRoots::PutWidestQuestions()
+{
+    const bool perfect = chkNoDecimals->value() == vbChecked;
+    const int decimals = std::max(cboRoundDecimals->listIndex(), 0);
+    const std::vector<double> range = WidestRangeOf(1, 1000, 0, kLargestNumber);
+    if (range.empty())
+        return false;
+    std::vector<std::pair<int, QString>> widest;
+    for (int k = 0; k < 5; ++k) {
+        if (!IsChecked(chkRoots, k))
+            continue;
+        const int degree = k + 2;
+        if (perfect) {
+            const auto [least, most] = powerBases(range.front(), range.back(), degree);
+            for (double base : WidestRangeValues(least, most))
+                widest.emplace_back(degree, Format(std::pow(base, degree), u"###,##0"));
+        } else {
+            for (double x : range)
+                widest.emplace_back(degree, Format(x, u"###,##0"));
+        }
+    }
+    return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
+        const auto& [degree, radicand] = widest[static_cast<std::size_t>(k)];
+        SetTagValue(&lblNumber[i], kRootTag, QString::number(degree));
+        lblRoot[i].setCaption(degree == 2 ? QString() : QString::number(degree));
+        lblFirstNum[i].setCaption(radicand);
+        lblAnswer[i].setCaption(RootText(radicand, degree, decimals));
+    });
 }
 
 // ---- Answers ------------------------------------------------------------------------------

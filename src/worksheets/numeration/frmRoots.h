@@ -9,6 +9,7 @@
 // record; Answers computes every root from them before showing it.
 
 #include <array>
+#include <utility>
 
 #include "worksheets/NumerationForm.h"
 
@@ -36,9 +37,13 @@ protected:
     void ComputeAnswers() override;
     void ClearControls() override;
     void PlaceQuestion(int i) override;
+    // The widest numbers of the range (or powers, with no decimals) under each checked root.
+    bool PutWidestQuestions() override;
 
 private:
     Line* linSqrRoot(int part, int i) const;
+    // The bases from `low` to `high` whose powers of `degree` lie in that range.
+    static std::pair<double, double> powerBases(double low, double high, int degree);
 
     CheckBox* chkNoDecimals = nullptr;
     ElementArray<CheckBox> chkRoots;

@@ -165,4 +165,25 @@ QString frmRounding::FormatEditedNumber(const QString& text) const { return Form
 
 void frmRounding::PlaceQuestion(int i) { PlaceEquation(i, &lblFirstNum[i], &lblEqualSign[i], &lblAnswer[i], &ALine[i]); }
 
+bool frmRounding::PutWidestQuestions()
+{
+    const ComboBox* places = cboRoundToNearest;
+    const int place = places->listIndex() < 0 ? kTen : places->listIndex();
+    const bool bankers = IsSelected(optRoundingRule, 1);
+    const bool currency = chkCurrency->value() == vbChecked;
+    QStringList numbers;
+    for (double v : WidestRangeOf(10, 100, -kLargestBound, kLargestBound)) {
+        if (currency)
+            numbers << FormatDecimalNumber(v, 0, 1);
+        else
+            for (int k = 0; k < 5; ++k)
+                if (IsChecked(chkDecimals, k))
+                    numbers << FormatDecimalNumber(NumberText(v * Power(10, -k)), 0, 0);
+    }
+    return PutWidestOf(static_cast<int>(numbers.size()), [&](int i, int k) {
+        lblFirstNum[i].setCaption(numbers[k]);
+        lblAnswer[i].setCaption(RoundedText(numbers[k], place, bankers, currency));
+    });
+}
+
 }  // namespace tv

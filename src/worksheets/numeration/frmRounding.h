@@ -35,6 +35,9 @@ protected:
     void NewQuestions() override;
     void ComputeAnswers() override;
     void PlaceQuestion(int i) override;
+    // The widest numbers of the range with each checked count of decimals (or as money),
+    // each rounded as the page asks.
+    bool PutWidestQuestions() override;
     QString FormatEditedNumber(const QString& text) const override;
 
 private:

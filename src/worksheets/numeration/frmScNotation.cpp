@@ -135,22 +135,37 @@ void frmScNotation::NewQuestions()
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(low, high, numbers, static_cast<qint16>(n));
     const std::vector<int> places = CheckStates(chkDecimals, 7);
-    for (int i = 1; i <= n; ++i) {
-        SetTagValue(&lblNumber[i], kFormatTag, toNotation ? QStringLiteral("1") : QStringLiteral("0"));
-        const double value = CDbl(NumberText(numbers[static_cast<std::size_t>(i)] * GetRandomPlaceValue(places)));
-        const Scientific s = SplitScientific(value);
-        const QString standard = StandardNumber(s.mantissa, s.exponent);
-        lblExp[i].setCaption(s.exponent);
-        if (toNotation) {
-            lblAnswer[i].setCaption(s.mantissa);
-            lblFirstNum[i].setCaption(standard);
-            for (Label* l : notation(i))
-                SetTagValue(l, kAnswerColor, QStringLiteral("True"));
-        } else {
-            lblFirstNum[i].setCaption(s.mantissa);
-            lblAnswer[i].setCaption(standard);
-        }
+    for (int i = 1; i <= n; ++i)
+        writeQuestion(i, numbers[static_cast<std::size_t>(i)] * GetRandomPlaceValue(places), toNotation);
+}
+
+void frmScNotation::writeQuestion(int i, double drawn, bool toNotation)
+{
+    SetTagValue(&lblNumber[i], kFormatTag, toNotation ? QStringLiteral("1") : QStringLiteral("0"));
+    const Scientific s = SplitScientific(CDbl(NumberText(drawn)));
+    const QString standard = StandardNumber(s.mantissa, s.exponent);
+    lblExp[i].setCaption(s.exponent);
+    if (toNotation) {
+        lblAnswer[i].setCaption(s.mantissa);
+        lblFirstNum[i].setCaption(standard);
+        for (Label* l : notation(i))
+            SetTagValue(l, kAnswerColor, QStringLiteral("True"));
+    } else {
+        lblFirstNum[i].setCaption(s.mantissa);
+        lblAnswer[i].setCaption(standard);
     }
+}
+
+bool frmScNotation::PutWidestQuestions()
+{
+    const bool toNotation = IsSelected(optActivities, 1);
+    std::vector<double> widest;
+    for (double v : WidestRangeOf(1000, 1000000, -kLargestBound, kLargestBound))
+        for (int k = 0; k < 7; ++k)
+            if (IsChecked(chkDecimals, k))
+                widest.push_back(v * Power(10, -k));
+    return PutWidestOf(static_cast<int>(widest.size()),
+                       [&](int i, int k) { writeQuestion(i, widest[static_cast<std::size_t>(k)], toNotation); });
 }
 
 // ---- Answers ------------------------------------------------------------------------------

@@ -37,12 +37,16 @@ protected:
     void ClearControls() override;
     void NewQuestions() override;
     void PlaceQuestion(int i) override;
+    // The widest numbers of the range with each checked count of decimals.
+    bool PutWidestQuestions() override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
     // The notation of an answer counts while hidden when the page is fitted.
     std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
+    // Question i for the number drawn, written in the form the activity asks for.
+    void writeQuestion(int i, double drawn, bool toNotation);
     // Whether question i asks for the notation (Format "1").
     bool asksNotation(int i) const;
     // The glyph, "10" and exponent of question i, shown or hidden.

@@ -20,6 +20,7 @@
 #include "platform/page/Drawing.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -476,70 +477,157 @@ void ArithmeticForm::WriteOperation(int i, int kind)
         tagged->setTagValue(u"Operation", QString::fromLatin1(operations[kind]));
 }
 
+std::vector<int> ArithmeticForm::PageKinds() const
+{
+    std::vector<int> kinds;
+    for (int k = 0; k < operationCount(); ++k)
+        if (CountOf(k) > 0)
+            kinds.push_back(k + 1);
+    return kinds;
+}
+
+std::vector<double> ArithmeticForm::WidestOfPair(const ElementArray<TextBox>& pair)
+{
+    auto bound = [&](int e) {
+        const TextBox* box = pair.at(e);
+        return box && IsNumeric(box->text()) ? Int(CDbl(box->text())) : 0.0;
+    };
+    return WidestRangeValues(bound(0), bound(1));
+}
+
+bool ArithmeticForm::PutWidestQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    Label* first = lblFirstNum.at(1);
+    Label* second = lblLastNum.at(1);
+    Label* answer = answerLabels().at(1);
+    if (n < 1 || !first || !second || !answer)
+        return false;
+    // Each term of each kind the widest any of its operands makes it, worked out on the first
+    // question's labels (the fitting puts them back as they were).
+    struct Widest {
+        int kind;
+        QString first, second, answer;
+    };
+    std::vector<Widest> kinds;
+    auto wider = [](QString& kept, const QString& text, const Label* like) {
+        const QString figures = WidestFigures(text, like->font());
+        if (kept.isNull() || textWidth(figures, like->font()) > textWidth(kept, like->font()))
+            kept = figures;
+    };
+    for (const int kind : PageKinds()) {
+        Widest w{kind, QString(), QString(), QString()};
+        for (const auto& [a, b] : WidestOperands(kind)) {
+            WriteWidestOperands(1, kind, a, b);
+            wider(w.first, first->caption(), first);
+            wider(w.second, second->caption(), second);
+            const Element* tagged = operationTags().at(1);
+            const QString operation = tagged ? tagged->tagValue(u"Operation") : QString();
+            wider(w.answer, AnswerText(operation, first->caption(), second->caption()), answer);
+        }
+        if (!w.first.isNull())
+            kinds.push_back(w);
+    }
+    if (kinds.empty())
+        return false;
+    // The hidden terms of a page that hides them at random stand in turn.
+    const int hide = hasHiddenValues() ? HiddenValueControls{cboHideValues, optLineBox}.mode() : HideAnswer;
+    for (int i = 1; i <= n; ++i) {
+        const Widest& w = kinds[static_cast<std::size_t>(i - 1) % kinds.size()];
+        WriteOperation(i, w.kind);
+        lblFirstNum[i].setCaption(w.first);
+        lblLastNum[i].setCaption(w.second);
+        answerLabels()[i].setCaption(w.answer);
+        if (hasHiddenValues())
+            SetTagValue(&answerLabels()[i], QStringLiteral("Hidden"),
+                        QString::number(hide == HideRandom ? (i - 1) % 3 : hide));
+    }
+    return true;
+}
+
+void ArithmeticForm::PlaceArithmetic(bool divisionStyles)
+{
+    auto& page = WS().Page();
+    const int n = page.intQuestions;
+    const bool vertical = Vertical();
+    ArrangeQuestionGrid();
+    for (int i = 1; i <= n; ++i) {
+        runStep("FinalLayout", [&] {
+            const Label* number = &lblNumber[i];
+            Label* first = lblFirstNum.at(i);
+            Label* second = lblLastNum.at(i);
+            Label* sign = lblOperand.at(i);
+            Label* answer = lblAnswer.at(i);
+            Label* equals = lblEqualSign.at(i);
+            Line* rule = linLine.at(i);
+            Line* aline = ALine.at(i);
+            Line* divisionLine = linDivision.at(i);
+            const double y = number->top();
+            const double x = number->left() + number->width() / 2 + 9;
+            // Lines of an earlier layout in the other form are put away first.
+            if (divisionLine)
+                divisionLine->setVisible(false);
+            if (rule) {
+                rule->setTag(QString());
+                rule->setVisible(false);
+            }
+            if (!vertical) {
+                LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
+                                        page.sngWrkSpcWidth);
+                return;
+            }
+            equals->setVisible(false);
+            const bool division = divisionStyles && sign->caption() == App().DivisionSign;
+            if (!division) {
+                LayoutVerticalProblem(x, y, first, second, sign, answer, rule, aline);
+            } else if (App().OptionSettings.VertDivisionStyle == 0) {
+                sign->setVisible(false);
+                LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
+                // The bracket is drawn once the questions stand where they stay.
+                rule->setTagValue(u"GraphicsPrint", QStringLiteral("True"));
+                rule->setTagValue(u"DivisionCurve", QStringLiteral("True"));
+            } else {
+                sign->setVisible(false);
+                LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
+            }
+        });
+    }
+    // The answer places are marked as part of the placing, so that the fitting sees the
+    // lines where they end up; the hidden terms are drawn once, on the first placing.
+    runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
+    if (!PlacingWidest())
+        m_keepHiddenChoices = true;
+}
+
+ArithmeticForm::FitArrays ArithmeticForm::fitArrays() const
+{
+    FitArrays arrays;
+    arrays.sized = {lblFirstNum, lblLastNum, lblOperand, lblEqualSign, answerLabels()};
+    // The answer bank stands below the question area, apart from its questions.
+    for (const ElementArray<>& array : questionElements)
+        if (array.slot() != lblAnswerBank.slot())
+            arrays.parts.push_back(array);
+    return arrays;
+}
+
+int ArithmeticForm::WidestPerRowOfTheOptions(bool divisionStyles)
+{
+    if (!keepsQuestionsApart())
+        return 0;
+    const FitArrays arrays = fitArrays();
+    return WidestPerRow(arrays.parts, arrays.sized, {}, false, [&] { PlaceArithmetic(divisionStyles); });
+}
+
 void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
 {
     auto& page = WS().Page();
     const int n = page.intQuestions;
     PictureBox* canvas = picWorksheet();
-    const bool vertical = Vertical();
-    auto place = [&] {
-        ArrangeQuestionGrid();
-        for (int i = 1; i <= n; ++i) {
-            runStep("FinalLayout", [&] {
-                const Label* number = &lblNumber[i];
-                Label* first = lblFirstNum.at(i);
-                Label* second = lblLastNum.at(i);
-                Label* sign = lblOperand.at(i);
-                Label* answer = lblAnswer.at(i);
-                Label* equals = lblEqualSign.at(i);
-                Line* rule = linLine.at(i);
-                Line* aline = ALine.at(i);
-                Line* divisionLine = linDivision.at(i);
-                const double y = number->top();
-                const double x = number->left() + number->width() / 2 + 9;
-                // Lines of an earlier layout in the other form are put away first.
-                if (divisionLine)
-                    divisionLine->setVisible(false);
-                if (rule) {
-                    rule->setTag(QString());
-                    rule->setVisible(false);
-                }
-                if (!vertical) {
-                    LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
-                                            page.sngWrkSpcWidth);
-                    return;
-                }
-                equals->setVisible(false);
-                const bool division = divisionStyles && sign->caption() == App().DivisionSign;
-                if (!division) {
-                    LayoutVerticalProblem(x, y, first, second, sign, answer, rule, aline);
-                } else if (App().OptionSettings.VertDivisionStyle == 0) {
-                    sign->setVisible(false);
-                    LayoutDivisionCurve(number->left() + number->width() + 1.5, y, first, second, answer, rule, equals);
-                    // The bracket is drawn once the questions stand where they stay.
-                    rule->setTagValue(u"GraphicsPrint", QStringLiteral("True"));
-                    rule->setTagValue(u"DivisionCurve", QStringLiteral("True"));
-                } else {
-                    sign->setVisible(false);
-                    LayoutDivisionLines(x, y, first, second, answer, rule, divisionLine, equals);
-                }
-            });
-        }
-        // The answer places are marked as part of the placing, so that the fitting sees the
-        // lines where they end up; the hidden terms are drawn once, on the first placing.
-        runStep("SetupHiddenValues", [&] { MarkAnswerPlaces(n, vertical); });
-        m_keepHiddenChoices = true;
-    };
+    const auto place = [&] { PlaceArithmetic(divisionStyles); };
     m_keepHiddenChoices = false;
     if (keepsQuestionsApart()) {
-        const std::vector<ElementArray<Label>> sized = {lblFirstNum, lblLastNum, lblOperand, lblEqualSign,
-                                                        answerLabels()};
-        // The answer bank stands below the question area, apart from its questions.
-        std::vector<ElementArray<>> parts;
-        for (const ElementArray<>& array : questionElements)
-            if (array.slot() != lblAnswerBank.slot())
-                parts.push_back(array);
-        LayoutToFit(parts, sized, {}, false, place);
+        const FitArrays arrays = fitArrays();
+        LayoutToFit(arrays.parts, arrays.sized, {}, false, place);
     } else {
         place();
     }
@@ -572,7 +660,7 @@ void ArithmeticForm::MarkAnswerPlaces(int n, bool vertical)
     const HiddenValueArrays arrays{lblFirstNum, lblLastNum, lblAnswer, operationTags(), ALine, shpHide, lblEqualSign,
                                    linLine};
     SetupHiddenValues(arrays, n, GetAnswerColor(App().OptionSettings.AnswerColor), WS().Font().lngColor,
-                      controls.mode(), controls.marker(), vertical, !m_keepHiddenChoices);
+                      controls.mode(), controls.marker(), vertical, !m_keepHiddenChoices && !PlacingWidest());
     // The hidden values are the answers, now hidden: the answer-key mark goes with them.
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/WorksheetForm.h"
@@ -141,6 +142,27 @@ protected:
     void ClearControls() override;
     void LoadWorksheetSettings() override;
 
+    // ---- The widest question --------------------------------------------------------------
+    // The operands of a question of the kind (1 addition .. 4 division) that may make the
+    // widest the options give, as the generator hands them to WriteWidestOperands: the ends
+    // of the ranges, the dividend already the product. None where the type states none.
+    virtual std::vector<std::pair<double, double>> WidestOperands(int /*kind*/) const { return {}; }
+    // The kinds a page of the options has (default: those whose count is above 0).
+    virtual std::vector<int> PageKinds() const;
+    // The ends of a low/high range pair that may make the widest operands (WidestRangeValues),
+    // a box that is no number read as 0.
+    static std::vector<double> WidestOfPair(const ElementArray<TextBox>& pair);
+    // Writes those operands into question i as the generator writes them, each number with
+    // as many decimals as the options let it have.
+    virtual void WriteWidestOperands(int i, int kind, double first, double second)
+    {
+        WriteQuestion(i, kind, first, second);
+    }
+    // The kinds the page has, each at its widest (each of its terms and its answer as wide as
+    // any of its widest operands make them), in turn over the questions as a page of them
+    // stands.
+    bool PutWidestQuestions() override;
+
     // ---- Layout ------------------------------------------------------------------------
     bool Vertical() const;
     bool Grouped() const;
@@ -148,10 +170,17 @@ protected:
     // (across, stacked, or as a long division) and, unless a file is being opened, the
     // hidden values; then the page is shown.
     void LayoutArithmetic(bool divisionStyles);
+    // Every question placed from its number on the grid of the number per row being tried
+    // (LayoutArithmetic's placing, which LayoutToFit repeats).
+    void PlaceArithmetic(bool divisionStyles);
+    // The number per row the options give a page of LayoutArithmetic (WidestPerRow); 0 for
+    // a type that keeps to the number asked.
+    int WidestPerRowOfTheOptions(bool divisionStyles);
     // Writes question i: operands formatted by numberPattern(), sign and Operation tag.
     void WriteQuestion(int i, int kind, double first, double second);
     // The sign of question i and its Operation tag alone.
     void WriteOperation(int i, int kind);
+
 
     // ---- The window's elements ------------------------------------------------------------
     // Question arrays, bound by AddQuestionElements to those questionArrays() names (the
@@ -170,6 +199,13 @@ protected:
     // The options (where the type has them).
     ElementArray<OptionButton> optQuestionMix, optOrientation, optLineBox;
     ComboBox* cboHideValues = nullptr;
+
+    // The arrays LayoutArithmetic keeps apart and the labels it sets smaller.
+    struct FitArrays {
+        std::vector<ElementArray<>> parts;
+        std::vector<ElementArray<Label>> sized;
+    };
+    FitArrays fitArrays() const;
 
     const int m_max;
     // Set while a layout places its questions again: the hidden terms drawn on the first

@@ -249,6 +249,20 @@ void frmAddSubRegroup::Questions()
     ComputeAnswers();
 }
 
+std::vector<std::pair<double, double>> frmAddSubRegroup::WidestOperands(int kind) const
+{
+    std::vector<std::pair<double, double>> operands;
+    if (kind == OpAddition) {
+        for (double top : WidestOfPair(txtRangeA))
+            operands.emplace_back(top, std::pow(10.0, QString::number(std::abs(qint64(top))).size()) - 1);
+    } else {
+        for (double m : WidestOfPair(txtRangeS))
+            for (double b : {m, 1.0})
+                operands.emplace_back(m, b);
+    }
+    return operands;
+}
+
 void frmAddSubRegroup::FinalLayout() { LayoutArithmetic(false); }
 
 }  // namespace tv

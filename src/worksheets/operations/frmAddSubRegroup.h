@@ -34,6 +34,9 @@ protected:
     int operationCount() const override { return 2; }
     void ValidateRanges() override;
     void Questions() override;
+    // An addition of a top number of its range with the widest partner of as many figures; a
+    // subtraction of a minuend of its range.
+    std::vector<std::pair<double, double>> WidestOperands(int kind) const override;
 
 private:
     ElementArray<TextBox> txtRangeA, txtRangeS;

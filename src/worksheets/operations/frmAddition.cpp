@@ -10,6 +10,7 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -198,31 +199,71 @@ void frmAddition::ComputeAnswers()
 {
     if (PictureBox* p = picChange())
         p->setVisible(false);
-    const bool currency = chkCurrency->value() == vbChecked;
-    const bool across = horizontal();
-    for (int i = 1; i <= WS().Page().intQuestions; ++i) {
+    for (int i = 1; i <= WS().Page().intQuestions; ++i)
         // A caption that is no number (a damaged file) leaves that answer as it was.
-        runStep("ComputeAnswers", [&] {
-            const std::vector<Label*> addends = ShownAddends(i);
-            Decimal sum;
-            for (Label* addend : addends)
-                sum += CDec(addend->caption());
-            QString text;
-            if (currency) {
-                text = CurrencyText(sum);
-            } else if (across) {
-                // Decided on the exact sum's text: 0.7 + 0.1 + 0.2 is 1, not 1.0.
-                text = Format(sum, HasDecimalPart(QVariant::fromValue(sum)) ? QStringLiteral("###,##0.0####")
-                                                                            : QStringLiteral("###,##0"));
-            } else {
-                const int d = CountDecimalPlaces(addends.front()->caption());
-                if (d > 5)
-                    return;
-                text = Format(sum, NumberPattern(d));
-            }
-            lblAnswer[i].setCaption(text);
-        });
+        runStep("ComputeAnswers", [&] { computeAnswer(i); });
+}
+
+void frmAddition::computeAnswer(int i)
+{
+    const bool currency = chkCurrency->value() == vbChecked;
+    const std::vector<Label*> addends = ShownAddends(i);
+    Decimal sum;
+    for (Label* addend : addends)
+        sum += CDec(addend->caption());
+    QString text;
+    if (currency) {
+        text = CurrencyText(sum);
+    } else if (horizontal()) {
+        // Decided on the exact sum's text: 0.7 + 0.1 + 0.2 is 1, not 1.0.
+        text = Format(sum, HasDecimalPart(QVariant::fromValue(sum)) ? QStringLiteral("###,##0.0####")
+                                                                    : QStringLiteral("###,##0"));
+    } else {
+        const int d = CountDecimalPlaces(addends.front()->caption());
+        if (d > 5)
+            return;
+        text = Format(sum, NumberPattern(d));
     }
+    lblAnswer[i].setCaption(text);
+}
+
+bool frmAddition::PutWidestQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    if (n < 1)
+        return false;
+    int most = 2;
+    for (int k = 2; k <= 6; ++k)
+        if (chkAddends[k].value() == vbChecked)
+            most = k;
+    const std::vector<int> places = CheckStates(chkDecimals, 7);
+    int decimals = 0;
+    for (int k = 0; k < static_cast<int>(places.size()); ++k)
+        if (places[static_cast<std::size_t>(k)] == 1)
+            decimals = k;
+    const bool currency = chkCurrency->value() == vbChecked;
+    auto bound = [](const TextBox* box, double fallback) {
+        return IsNumeric(box->text()) ? CDbl(box->text()) : fallback;
+    };
+    // Every addend the widest number of the range, as the generator writes it.
+    const Label* like = &addends.front()[1];
+    std::array<QString, 6> widest;
+    for (double v : WidestRangeValues(bound(txtRange(0), 100), bound(txtRange(1), 1000)))
+        for (std::size_t j = 0; j < widest.size(); ++j) {
+            const QString text = !currency                  ? FormatDecimalNumber(v, Power(10, -decimals))
+                                 : horizontal() || j == 0 ? FormatDecimalNumber(v, 0, 1)
+                                                          : FormatDecimalNumber(v, 0.01);
+            if (widest[j].isNull() || textWidth(WidestFigures(text, like->font()), like->font()) >
+                                          textWidth(WidestFigures(widest[j], like->font()), like->font()))
+                widest[j] = text;
+        }
+    for (int i = 1; i <= n; ++i) {
+        lblNumber[i].setTagValue(u"Addends", QString::number(most));
+        for (std::size_t j = 0; j < widest.size(); ++j)
+            addends[j][i].setCaption(WidestFigures(widest[j], like->font()));
+        computeAnswer(i);
+    }
+    return true;
 }
 
 int frmAddition::DefaultQuestionsPerRow()

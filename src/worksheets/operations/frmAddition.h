@@ -43,8 +43,13 @@ protected:
     int DefaultQuestionsPerRow() override;
     void PageLabelClicked(Label* label) override;
     std::vector<ElementArray<>> answerLineArrays() const override;
+    // The most addends the page may have, each the widest number of the range with the
+    // most decimals checked, and their sum.
+    bool PutWidestQuestions() override;
 
 private:
+    // Question i's answer from its addends (left as it was when one is no number).
+    void computeAnswer(int i);
     bool horizontal() const;
     void layoutHorizontal(int i, double u, double xs);
     void layoutVertical(int i, double numberWidth);

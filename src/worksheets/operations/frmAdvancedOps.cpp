@@ -452,19 +452,58 @@ void frmAdvancedOps::Questions()
         if (m_currency)
             WriteCurrencyOperands(i, k + 1, a, b);
         else
-            WriteOperands(i, k + 1, a, b);
+            WriteOperands(i, k + 1, a, b, [this](int group) {
+                return placeDecimals(GetRandomPlaceValue(CheckStates(decimals[static_cast<std::size_t>(group)], 7)));
+            });
     }
     ComputeAnswers();
 }
 
-void frmAdvancedOps::WriteOperands(int i, int kind, long long first, long long second)
+std::vector<std::pair<double, double>> frmAdvancedOps::WidestOperands(int kind) const
+{
+    const auto k = static_cast<std::size_t>(kind - 1);
+    if (2 * k + 1 >= ranges.size())
+        return {};
+    // Each end as drawn and, where its box asks for it, rounded to its leading place (96
+    // becomes 100).
+    auto values = [&](std::size_t pair, int e) {
+        std::vector<double> v = WidestOfPair(ranges[pair]);
+        if (rounds[k][e].value() == vbChecked)
+            for (std::size_t j = 0, count = v.size(); j < count; ++j)
+                v.push_back(RoundToLeadingPlace(QVariant(v[j])).toDouble());
+        return v;
+    };
+    std::vector<std::pair<double, double>> operands;
+    for (double a : values(2 * k, 0))
+        for (double b : values(2 * k + 1, 1))
+            // A division's divisor and dividend are never 0.
+            operands.emplace_back(kind == OpDivision && a == 0 ? 2 : a, kind == OpDivision && b == 0 ? 2 : b);
+    return operands;
+}
+
+void frmAdvancedOps::WriteWidestOperands(int i, int kind, double first, double second)
+{
+    const auto a = static_cast<long long>(first), b = static_cast<long long>(second);
+    if (m_currency) {
+        WriteCurrencyOperands(i, kind, a, b);
+        return;
+    }
+    WriteOperands(i, kind, a, b, [this](int group) {
+        const std::vector<int> checked = CheckStates(decimals[static_cast<std::size_t>(group)], 7);
+        int most = 0;
+        for (int d = 0; d < static_cast<int>(checked.size()); ++d)
+            if (checked[static_cast<std::size_t>(d)] == 1)
+                most = d;
+        return most;
+    });
+}
+
+void frmAdvancedOps::WriteOperands(int i, int kind, long long first, long long second,
+                                   const std::function<int(int)>& draw)
 {
     Label& firstLabel = lblFirstNum[i];
     Label& lastLabel = lblLastNum[i];
     const bool vertical = Vertical();
-    auto draw = [this](int group) {
-        return placeDecimals(GetRandomPlaceValue(CheckStates(decimals[static_cast<std::size_t>(group)], 7)));
-    };
     const int g = 2 * (kind - 1);
     QString top, bottom;
     if (kind == OpAddition || kind == OpSubtraction) {

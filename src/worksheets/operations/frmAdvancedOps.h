@@ -83,7 +83,13 @@ protected:
     // decimal remainders enable them again as they stand.
     void SyncRemainderBoxes();
     // The captions of question i from its two drawn integers (first list, second list).
-    void WriteOperands(int i, int kind, long long first, long long second);
+    // The operands of question i with the decimals of each group drawn (`decimalsOf` gives a
+    // group's count of decimals).
+    void WriteOperands(int i, int kind, long long first, long long second,
+                       const std::function<int(int group)>& decimalsOf);
+    std::vector<std::pair<double, double>> WidestOperands(int kind) const override;
+    // The operands with the most decimals each group lets them have.
+    void WriteWidestOperands(int i, int kind, double first, double second) override;
     void WriteCurrencyOperands(int i, int kind, long long first, long long second);
     // Answer lines of questions 1..n shown (on) or hidden; vertical divisions have none.
     void ShowAnswerLines(bool on);

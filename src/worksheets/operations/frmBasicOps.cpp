@@ -216,6 +216,19 @@ void frmBasicOps::Questions()
     ComputeAnswers();
 }
 
+std::vector<std::pair<double, double>> frmBasicOps::WidestOperands(int kind) const
+{
+    const auto k = static_cast<std::size_t>(kind - 1);
+    if (2 * k + 1 >= ranges.size())
+        return {};
+    std::vector<std::pair<double, double>> operands;
+    for (double a : WidestOfPair(ranges[2 * k]))
+        for (double b : WidestOfPair(ranges[2 * k + 1]))
+            // A division's dividend is the divisor times the quotient.
+            operands.push_back(kind == OpDivision ? std::pair{a * b, a} : std::pair{a, b});
+    return operands;
+}
+
 void frmBasicOps::FinalLayout() { LayoutArithmetic(true); }
 
 }  // namespace tv

@@ -35,6 +35,7 @@ protected:
     int operationCount() const override { return 4; }
     void ValidateRanges() override;
     void Questions() override;
+    std::vector<std::pair<double, double>> WidestOperands(int kind) const override;
 
     // The operation tabs' own controls.
     ElementArray<CheckBox> chkBasicFacts;

@@ -543,6 +543,7 @@ void frmMultipleOperations::FinalLayout()
     const int asked = std::max(1, GetQuestionsPerRow());
     if (!NearestPerRowThatHolds(asked, asked, [&](int perRow) { return linesFit(perRow, false); }))
         linesFit(1, true);
+    runStep("FinalLayout", [&] { ShowPerRowNote(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }

@@ -335,6 +335,26 @@ frmQuickFacts::FactRule frmQuickFacts::RuleFor(int kind, const std::vector<int>&
     return rule;
 }
 
+std::vector<int> frmQuickFacts::PageKinds() const
+{
+    std::vector<int> kinds;
+    for (int k = 0; k < 4; ++k)
+        if (chkOperations[k].value() == vbChecked)
+            kinds.push_back(k + 1);
+    return kinds;
+}
+
+std::vector<std::pair<double, double>> frmQuickFacts::WidestOperands(int kind) const
+{
+    const FactRule rule = RuleFor(kind, CheckedValues(chkFirstNum), CheckedValues(chkSecondNum));
+    std::vector<std::pair<double, double>> operands;
+    for (int f : rule.firsts)
+        for (int s : rule.seconds(f))
+            // f is the divisor and s the quotient of a division.
+            operands.emplace_back(kind == OpDivision ? double(f) * s : f, kind == OpDivision ? f : s);
+    return operands;
+}
+
 std::pair<int, int> frmQuickFacts::DrawFact(const FactRule& rule, QSet<QString>& used)
 {
     auto take = [&](int f, int s) {
@@ -387,7 +407,13 @@ void frmQuickFacts::Questions()
     std::array<bool, 4> checked{};
     for (int k = 0; k < 4; ++k)
         checked[static_cast<std::size_t>(k)] = chkOperations[k].value() == vbChecked;
-    const std::vector<int> kinds = AssignOperations(n, checked, Grouped(), GetQuestionsPerRow());
+    // Grouped, each row holds one operation: rows of the number the page will take, which the
+    // options decide (a teacher's number that does not fit gives way).
+    int perRow = GetQuestionsPerRow();
+    if (Grouped())
+        if (const int fitting = WidestPerRowOfTheOptions(true))
+            perRow = fitting;
+    const std::vector<int> kinds = AssignOperations(n, checked, Grouped(), perRow);
 
     const std::vector<int> first = CheckedValues(chkFirstNum);
     const std::vector<int> second = CheckedValues(chkSecondNum);

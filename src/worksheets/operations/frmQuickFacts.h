@@ -65,6 +65,9 @@ protected:
     }
     void MarkAnswerPlaces(int n, bool vertical) override;
     bool keepsQuestionsApart() const override { return true; }
+    // The checked operations, each with every fact its rows give.
+    std::vector<int> PageKinds() const override;
+    std::vector<std::pair<double, double>> WidestOperands(int kind) const override;
 
 private:
     // The operand choices of one operation: a draw takes a first value, then a second
