@@ -220,6 +220,20 @@ void sweep(const std::set<int>& ids, const QString& tax, const QString& discount
     EXPECT_GE(seen.size(), std::min<std::size_t>(ids.size(), 2));
 }
 
+// Whether a text holds a control character (NUL, BEL, escape ...), as random bytes do.
+bool HoldsControlCharacters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// A list file written over the one the settings name.
+void WriteListFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
 }  // namespace
 
 TEST(ShoppingLists, FilesRoundTripAndCellsNeverShiftFields)
@@ -458,14 +472,7 @@ TEST(Shopping, NamesThatAreNoTextAreLeftOutAndNamedOnce)
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     const QByteArray junk = fixture.readAll();
     ASSERT_TRUE(junk.contains('\0'));
-    const auto writeNames = [](const QByteArray& bytes) {
-        QFile f(App().OptionSettings.ListNamesPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    };
-    const auto control = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    };
+    const auto writeNames = [](const QByteArray& bytes) { WriteListFile(App().OptionSettings.ListNamesPath, bytes); };
     ShopWindow w(43);
     w.checkTemplates({1002, 1003, 1004, 1005});
     w.box("txtQuestions")->setText("20");
@@ -473,12 +480,12 @@ TEST(Shopping, NamesThatAreNoTextAreLeftOutAndNamedOnce)
     const std::vector<NameRow> rows = ReadNameList(App().OptionSettings.ListNamesPath);
     ASSERT_EQ(rows.size(), 6u);
     for (std::size_t i = 1; i + 1 < rows.size(); ++i)
-        ASSERT_TRUE(control(rows[i].name + rows[i].gender)) << i;
+        ASSERT_TRUE(HoldsControlCharacters(rows[i].name + rows[i].gender)) << i;
     for (int page = 0; page < 20; ++page) {
         w->Generate();
         for (int i = 1; i <= w.n(); ++i) {
             const QString q = w.caption("lblQuestion", i);
-            EXPECT_FALSE(control(q)) << q.toStdString();
+            EXPECT_FALSE(HoldsControlCharacters(q)) << q.toStdString();
             EXPECT_TRUE(q.contains("Kim") || q.contains("Lee")) << q.toStdString();
         }
     }
@@ -513,12 +520,7 @@ TEST(Shopping, ItemNamesThatAreNoTextAreLeftOutWithBadPrices)
                                     .arg(kItems[i].singular, kItems[i].plural, dollars(kItems[i].low),
                                          dollars(kItems[i].high)));
     const auto writeItems = [](const QList<QByteArray>& lines) {
-        QFile f(App().OptionSettings.ListItemsPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(lines.join('\r'));
-    };
-    const auto control = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        WriteListFile(App().OptionSettings.ListItemsPath, lines.join('\r'));
     };
     std::set<QString> drawable = {"glue stick", "map"};
     for (int i = 0; i < 8; ++i)
@@ -537,7 +539,7 @@ TEST(Shopping, ItemNamesThatAreNoTextAreLeftOutWithBadPrices)
             seen.insert(singular);
         }
         for (int i = 1; i <= w.n(); ++i)
-            ASSERT_FALSE(control(w.caption("lblQuestion", i))) << w.caption("lblQuestion", i).toStdString();
+            ASSERT_FALSE(HoldsControlCharacters(w.caption("lblQuestion", i))) << w.caption("lblQuestion", i).toStdString();
     }
     EXPECT_EQ(seen, drawable);
     EXPECT_EQ(w.messages, QStringList{"The prices of line 12 of the item list are not amounts of money and the names "
