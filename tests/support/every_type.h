@@ -115,6 +115,10 @@ inline QString n(const char* s) { return QString::fromLatin1(s); }
 inline const std::map<QString, OptionSetter>& WidestOptions()
 {
     static const auto templates = [](WorksheetForm& f) {
+        // Every template of the list, the long ones among them.
+        if (ListGrid* grid = f.host().get<ListGrid>(n("fg"), 0))
+            for (int r = 0; r < grid->rows(); ++r)
+                grid->setCellChecked(r, 1, flexChecked);
         range(f, n("txtRange"), n("100"), n("999"));
         lastOnly(f, n("chkDecimals"));
         lastOnly(f, n("chkExponents"));

@@ -14,7 +14,9 @@
 #include "worksheets/window_fixture.h"
 
 #include "platform/page/Fonts.h"
+#include "platform/controls/ListGrid.h"
 #include "worksheets/measurement/frmUSMeasure.h"
+#include "worksheets/operations/frmMultipleOperations.h"
 
 namespace test_questions_per_row {
 
@@ -68,7 +70,8 @@ struct Case {
 // as asked (also more than the count: one row of 5 in 9 columns) and numbers that do not.
 // Whether they fit is a matter of the widest question the options give: a rounding to tens
 // of 10 to 100 may ask for 100 = 100, a cube of 10 for 1,000, a square root for eleven
-// figures, and those do not stand 7 (4) across at size "8".
+// figures, a template n+n*n of 1 to 10 for every number a 10 and an answer of three figures,
+// and those do not stand 7 (4, 6) across at size "8".
 const Case kCases[] = {
     {"frmOrdering", 5, 7, 7, "lblFirstNum"},
     {"frmRounding", 12, 6, 6, "lblFirstNum"},
@@ -82,7 +85,7 @@ const Case kCases[] = {
     {"frmPlaceValue", 40, 7, 4, "lblFirstNum"},
     {"frmFractionsMultDiv", 12, 7, 4, "lblNum1"},
     {"frmMetricMeasure", 40, 7, 5, "lblFirstNum"},
-    {"frmMultipleOperations", 12, 9, 6, "lblEql"},
+    {"frmMultipleOperations", 12, 9, 5, "lblEql"},
     {"frmMeasuringShapes", 12, 9, 4, "lblWidth"},
     {"frmPerimeterArea", 12, 9, 3, "lblFirstNum"},
 };
@@ -130,6 +133,28 @@ TEST(QuestionsPerRow, TheTeachersNumberWhereItFitsAndTheMostThatFitElsewhere)
 
 namespace {
 
+// The note beside the box: its text, empty while it is hidden.
+std::string noteOf(const WorksheetForm& f)
+{
+    const QLabel* note = f.perRowNote();
+    return note && !note->isHidden() ? note->text().toStdString() : std::string();
+}
+
+// Every row of a template window's list checked.
+void checkEveryTemplate(WorksheetForm& f)
+{
+    ListGrid* grid = static_cast<frmMultipleOperations&>(f).fg();
+    for (int r = 0; r < grid->rows(); ++r)
+        grid->setCellChecked(r, 1, flexChecked);
+}
+
+void everyTemplateAndDecimals(WorksheetForm& f)
+{
+    checkEveryTemplate(f);
+    for (int k = 0; k <= 3; ++k)
+        check(f, n("chkDecimals"), k);
+}
+
 // The options a number per row is asked at: the type's own or its widest, with its default
 // question count or its most; some of one type only.
 struct Options {
@@ -148,6 +173,20 @@ const Options kOptions[] = {
      [](WorksheetForm& f) {
          static_cast<frmUSMeasure&>(f).Units().CheckNodes({5, 6, 7, 8, 9, 10});
          option(f, n("optRemainder"), frmUSMeasure::NoRemainders);
+     }},
+    // Every template of the file, short and long, with and without a division, drawn at
+    // random into the page's lines (the expressions once took 3, 4 or 5 per row, the
+    // equations 3 or 4).
+    {"every template", false, false, "frmMultipleOperations", checkEveryTemplate},
+    {"every template, every number of decimals", false, true, "frmMultipleOperations", everyTemplateAndDecimals},
+    {"every template, every number of decimals", false, true, "frmAlgebraEquations", everyTemplateAndDecimals},
+    {"every template and letter, either side, 2 to 20", false, true, "frmAlgebraEquations",
+     [](WorksheetForm& f) {
+         checkEveryTemplate(f);
+         range(f, n("txtRange"), n("2"), n("20"));
+         for (int k = 0; k <= 8; ++k)
+             check(f, n("chkVariable"), k);
+         option(f, n("optVariableSide"), 2);
      }},
 };
 
@@ -189,28 +228,23 @@ TEST_P(PerRowOfTheOptions, TenPagesOfTheSameOptionsTakeOneNumberPerRow)
             f.Generate();
             perRow.insert(f.WS().Page().intQuestionsPerRow);
         }
-        ASSERT_EQ(perRow.size(), 1u) << "per row: " << ::testing::PrintToString(perRow);
+        EXPECT_EQ(perRow.size(), 1u) << "per row: " << ::testing::PrintToString(perRow);
+        if (perRow.size() != 1)
+            continue;
+        // The note beside the box tells the number the page takes.
+        const std::string note = WorksheetForm::PerRowNoteText(7, *perRow.begin()).toStdString();
+        EXPECT_EQ(noteOf(f), note);
         QTemporaryDir dir;
         const std::unique_ptr<WorksheetForm> opened = SaveAndOpen(f, dir.filePath(QStringLiteral("per-row.tvw")));
         ASSERT_TRUE(opened);
         opened->FinalLayout();
         EXPECT_EQ(opened->WS().Page().intQuestionsPerRow, *perRow.begin());
+        EXPECT_EQ(noteOf(*opened), note);
         EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, PerRowOfTheOptions, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
-
-namespace {
-
-// The note beside the box: its text, empty while it is hidden.
-std::string noteOf(const WorksheetForm& f)
-{
-    const QLabel* note = f.perRowNote();
-    return note && !note->isHidden() ? note->text().toStdString() : std::string();
-}
-
-}  // namespace
 
 // The window says where the page lays out another number per row than the box asks for,
 // and why, beside the box; it says nothing where the number stands or the box is not in

@@ -47,53 +47,43 @@ QString frmAlgebraEquations::SolutionText(double value)
     return text;
 }
 
-void frmAlgebraEquations::Questions()
+void frmAlgebraEquations::DrawQuestion(int k, const QStringList& templates, int& next)
 {
-    const QStringList templates = StartQuestions();
-    const int n = WS().Page().intQuestions;
     QStringList letters;
     for (int i = 0; i <= 8; ++i)
         if (chkVariable[i].value() == vbChecked)
             letters << chkVariable[i].caption();
     if (letters.isEmpty())
         letters << QStringLiteral("x");
-    const std::vector<int> decimals = CheckStates(chkDecimals, 8);
-    if (templates.isEmpty())
-        return;
-    int next = 1;
-    for (int k = 1; k <= n; ++k) {
-        runStep("Questions", [&] {
-            Label& number = lblNumber[k];
-            const QString letter = letters[PickIndex(letters.size())];
-            number.setTagValue(u"VARIABLELETTER", letter);
-            const QString tmpl = templates[PickIndex(templates.size())];
-            QString value;
-            const Built b = BuildTokens(tmpl, decimals, letter, &value);
-            // A template without a letter has no answer to give.
-            lblAnswer[k].setCaption(value.isEmpty() ? QString() : letter + " = " + value);
-            FillTokenLabels(k, b.shown, b.cut, next);
+    Label& number = lblNumber[k];
+    const QString letter = letters[PickIndex(letters.size())];
+    number.setTagValue(u"VARIABLELETTER", letter);
+    const QString tmpl = templates[PickIndex(templates.size())];
+    QString value;
+    const Built b = BuildTokens(tmpl, CheckStates(chkDecimals, 8), letter, &value);
+    // A template without a letter has no answer to give.
+    lblAnswer[k].setCaption(value.isEmpty() ? QString() : letter + " = " + value);
+    FillTokenLabels(k, b.shown, b.cut, next);
 
-            QString solution = QStringLiteral("Invalid");
-            if (!b.cut) {
-                try {
-                    clsEquation eq;
-                    eq.setEquation(b.tokens.join(QString()));
-                    eq.Solve();
-                    const double v = eq.Solution();
-                    if (v != clsEquation::kFailure)
-                        solution = SolutionText(v);
-                } catch (const VbError&) {
-                }
-            }
-            lblSolution[k].setCaption(solution);
-            QString side = QStringLiteral("0");
-            if (optVariableSide[1].value())
-                side = QStringLiteral("1");
-            else if (optVariableSide[2].value())
-                side = QString::number(static_cast<int>(Int(2 * rng().next())));
-            number.setTagValue(u"VARIABLESIDE", side);
-        });
+    QString solution = QStringLiteral("Invalid");
+    if (!b.cut) {
+        try {
+            clsEquation eq;
+            eq.setEquation(b.tokens.join(QString()));
+            eq.Solve();
+            const double v = eq.Solution();
+            if (v != clsEquation::kFailure)
+                solution = SolutionText(v);
+        } catch (const VbError&) {
+        }
     }
+    lblSolution[k].setCaption(solution);
+    QString side = QStringLiteral("0");
+    if (optVariableSide[1].value())
+        side = QStringLiteral("1");
+    else if (optVariableSide[2].value())
+        side = QString::number(static_cast<int>(Int(2 * rng().next())));
+    number.setTagValue(u"VARIABLESIDE", side);
 }
 
 double frmAlgebraEquations::LayoutLine(int l, double scale)
@@ -127,6 +117,13 @@ double frmAlgebraEquations::LayoutLine(int l, double scale)
     eql->setVisible(true);
     answer->move(right + 6 * scale, top);
     return answer->left() + answer->width();
+}
+
+std::vector<Label*> frmAlgebraEquations::WidestTexts(int l) const
+{
+    std::vector<Label*> texts = frmMultipleOperations::WidestTexts(l);
+    texts.push_back(lblSolution.at(l));
+    return texts;
 }
 
 double frmAlgebraEquations::answerLineStart(int l) const { return lblAnswer[l].left(); }

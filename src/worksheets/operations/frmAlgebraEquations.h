@@ -13,13 +13,16 @@ class frmAlgebraEquations : public frmMultipleOperations {
 public:
     explicit frmAlgebraEquations(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
+    // The answer is the letter's value, given as the question is drawn.
     void ComputeAnswers() override {}
     // The solution text of a value: grouped, and cut to five decimals (half up, no
     // grouping) when it has six or more.
     static QString SolutionText(double value);
 
 protected:
-    void Questions() override;
+    void DrawQuestion(int k, const QStringList& templates, int& next) override;
+    void ComputeAnswer(int) override {}
+    std::vector<Label*> WidestTexts(int l) const override;
     QString countKey() const override { return QStringLiteral("NUMBEROFITEMS"); }
     void PageLabelClicked(Label*) override {}
     double LayoutLine(int l, double scale) override;

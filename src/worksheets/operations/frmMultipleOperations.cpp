@@ -27,6 +27,56 @@ namespace tv {
 namespace {
 const QString kCut = QStringLiteral("Cut");
 const QString kInvalidExpression = QStringLiteral("Invalid Expression");
+
+// What elements show (captions, tags, visibility, print sizes and places), kept to be put
+// back or written again.
+class ElementsState {
+public:
+    explicit ElementsState(const std::vector<Element*>& elements)
+    {
+        for (Element* e : elements) {
+            if (!e)
+                continue;
+            Kept k{e, {}, e->tag(), e->visible(), 0, 0, 0, {}};
+            if (auto* l = dynamic_cast<Label*>(e))
+                k.caption = l->caption(), k.size = l->fontSize(), k.left = l->left(), k.top = l->top();
+            if (auto* line = dynamic_cast<Line*>(e))
+                k.points = QLineF(line->x1(), line->y1(), line->x2(), line->y2());
+            m_kept.push_back(std::move(k));
+        }
+    }
+    void putBack() const
+    {
+        for (const Kept& k : m_kept) {
+            if (auto* l = dynamic_cast<Label*>(k.element)) {
+                l->setCaption(k.caption);
+                l->setFontSize(k.size);
+                l->move(k.left, k.top);
+            }
+            if (auto* line = dynamic_cast<Line*>(k.element))
+                line->setPoints(k.points.x1(), k.points.y1(), k.points.x2(), k.points.y2());
+            k.element->setTag(k.tag);
+            k.element->setVisible(k.visible);
+        }
+    }
+
+private:
+    struct Kept {
+        Element* element;
+        QString caption, tag;
+        bool visible;
+        double size, left, top;
+        QLineF points;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// Draws of each template made for the widest line of the options: the first with the widest
+// end of the range for every number, the rest at random (from a fixed seed, so that the same
+// options give the same line) for the widest answers.
+constexpr int kWidestNumberDraws = 8;
+constexpr int kWidestDraws = 40;
+constexpr std::uint64_t kWidestSeed = 0x5eed'7a11'1e57'0001ULL;
 }  // namespace
 
 frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, QWidget* parent)
@@ -250,6 +300,8 @@ frmMultipleOperations::Built frmMultipleOperations::BuildTokens(const QString& t
     std::size_t used = 0;
     auto nextNumber = [&](bool avoidOnes) {
         double v = ++used < numbers.size() ? numbers[used] : 0;
+        if (m_widestNumbers)
+            v = WidestBound();
         if (v == 0 || (avoidOnes && (v == 1 || v == -1)))
             v = Int(3 * rng().next()) + 2;
         return v;
@@ -373,17 +425,17 @@ int frmMultipleOperations::PickIndex(qsizetype count)
 void frmMultipleOperations::Questions()
 {
     const QStringList templates = StartQuestions();
-    const int n = WS().Page().intQuestions;
-    const std::vector<int> decimals = CheckStates(chkDecimals, 8);
     if (templates.isEmpty())
         return;
     int next = 1;
-    for (int k = 1; k <= n; ++k) {
-        runStep("Questions", [&] {
-            const Built b = BuildComputableTokens(templates[PickIndex(templates.size())], decimals);
-            FillTokenLabels(k, b.shown, b.cut, next);
-        });
-    }
+    for (int k = 1; k <= WS().Page().intQuestions; ++k)
+        runStep("Questions", [&] { DrawQuestion(k, templates, next); });
+}
+
+void frmMultipleOperations::DrawQuestion(int k, const QStringList& templates, int& next)
+{
+    const Built b = BuildComputableTokens(templates[PickIndex(templates.size())], CheckStates(chkDecimals, 8));
+    FillTokenLabels(k, b.shown, b.cut, next);
 }
 
 std::vector<Label*> frmMultipleOperations::TokenLabels(int j) const
@@ -419,25 +471,28 @@ QString frmMultipleOperations::ExpressionOf(int j) const
 
 void frmMultipleOperations::ComputeAnswers()
 {
+    for (int j = 1; j <= WS().Page().intQuestions; ++j)
+        ComputeAnswer(j);
+}
+
+void frmMultipleOperations::ComputeAnswer(int j)
+{
     const int k = cboRoundDecimals ? cboRoundDecimals->listIndex() : 0;
-    for (int j = 1; j <= WS().Page().intQuestions; ++j) {
-        Label* answer = &lblAnswer[j];
-        QString result = kInvalidExpression;
-        if (lblNumber[j].tagValue(kCut) != u"True") {
-            try {
-                if (const std::optional<double> value = Evaluate(ExpressionOf(j))) {
-                    QString text = Decimal::fromDouble(*value).toString();
-                    text.replace(QLatin1Char('.'), GetDecimalSeparator());
-                    if (k > 0 && k < CountDecimalPlaces(text))
-                        text = NumberText(RoundExtMod(text, k));
-                    result = FormatDecimalNumber(text);
-                }
-            } catch (const VbError&) {
-                result = kInvalidExpression;
+    QString result = kInvalidExpression;
+    if (lblNumber[j].tagValue(kCut) != u"True") {
+        try {
+            if (const std::optional<double> value = Evaluate(ExpressionOf(j))) {
+                QString text = Decimal::fromDouble(*value).toString();
+                text.replace(QLatin1Char('.'), GetDecimalSeparator());
+                if (k > 0 && k < CountDecimalPlaces(text))
+                    text = NumberText(RoundExtMod(text, k));
+                result = FormatDecimalNumber(text);
             }
+        } catch (const VbError&) {
+            result = kInvalidExpression;
         }
-        answer->setCaption(result);
     }
+    lblAnswer[j].setCaption(result);
 }
 
 // A page holds its questions: a saved sheet answers them also while its template file
@@ -540,8 +595,13 @@ void frmMultipleOperations::FinalLayout()
             runStep("FinalLayout", [&] { fits = LayoutQuestion(l, least) && fits; });
         return fits;
     };
+    // The teacher's number per row gives way as the widest line the options can give does,
+    // so that the same options take as many per row on every page; only a line wider than
+    // that (a number edited on the page) takes the page to fewer.
     const int asked = std::max(1, GetQuestionsPerRow());
-    if (!NearestPerRowThatHolds(asked, asked, [&](int perRow) { return linesFit(perRow, false); }))
+    const int widest = WidestPerRow(asked, least);
+    const int base = widest > 0 ? widest : asked;
+    if (!NearestPerRowThatHolds(base, base, [&](int perRow) { return linesFit(perRow, false); }))
         linesFit(1, true);
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
@@ -582,6 +642,105 @@ bool frmMultipleOperations::LayoutQuestion(int l, double least)
     line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
     line->setVisible(chkAnswerLine()->value() == vbChecked);
     return !wide() && height() <= room + 1e-9;
+}
+
+std::vector<Label*> frmMultipleOperations::WidestTexts(int l) const
+{
+    std::vector<Label*> texts = TokenLabels(l);
+    texts.push_back(lblAnswer.at(l));
+    return texts;
+}
+
+double frmMultipleOperations::WidestBound()
+{
+    double ends[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        try {
+            ends[i] = Bound(txtRange(i)->text()).value();
+        } catch (const VbError&) {
+        }
+    }
+    return NumberText(ends[0]).size() > NumberText(ends[1]).size() ? ends[0] : ends[1];
+}
+
+int frmMultipleOperations::WidestPerRow(int asked, double least)
+{
+    const QStringList templates = CheckedTemplates();
+    if (templates.isEmpty())
+        return 0;
+    const clsPage& page = WS().Page();
+    const std::size_t key = qHashMulti(OptionsKey(), templates, page.intQuestions, asked, int(page.intNumbering),
+                                       page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
+                                       page.sngWrkSpcHeight, WS().Font().strName, WS().Font().sngSize, least);
+    if (key == m_widestKey)
+        return m_widestPerRow;
+
+    // Question 1 is written over and put back; its token labels may run into the next
+    // questions' labels, which are kept too.
+    std::vector<Element*> line;
+    for (const ElementArray<>& array : rowElements)
+        line.push_back(array.at(1));
+    for (int i = 1; i <= std::min(kMaxTokens, kMaxTokenLabels); ++i)
+        line.push_back(lbl1.at(i));
+    const ElementsState asItWas(line);
+    const RandomSource drawing = rng();
+    rng().seed(kWidestSeed);
+
+    // Of each template, the line of its widest numbers with the widest answer (and solution)
+    // of its draws, every figure the font's widest; the widest of these lines decides.
+    std::optional<ElementsState> widest;
+    double widestRight = -1;
+    for (const QString& tmpl : templates) {
+        std::optional<ElementsState> numbers;
+        double numbersRight = -1;
+        std::vector<std::pair<QString, double>> texts;  // the widest caption of each text after the tokens
+        for (int draw = 0; draw < kWidestDraws; ++draw) {
+            runStep("WidestPerRow", [&] {
+                m_widestNumbers = draw < kWidestNumberDraws;
+                int next = 1;
+                DrawQuestion(1, {tmpl}, next);
+                ComputeAnswer(1);
+                m_widestNumbers = false;
+                const std::vector<Label*> widened = WidestTexts(1);
+                for (Label* l : widened)
+                    l->setCaption(WidestFigures(l->caption(), l->font()));
+                const double right = LayoutLine(1, 1);
+                if (draw < kWidestNumberDraws && right > numbersRight)
+                    numbersRight = right, numbers.emplace(line);
+                // The texts after the tokens: the answer, and the solution where there is one.
+                const std::size_t tokens = TokenLabels(1).size();
+                texts.resize(widened.size() - tokens);
+                for (std::size_t t = tokens; t < widened.size(); ++t)
+                    if (const double w = widened[t]->width(); w > texts[t - tokens].second)
+                        texts[t - tokens] = {widened[t]->caption(), w};
+            });
+        }
+        if (!numbers)
+            continue;
+        numbers->putBack();
+        const std::vector<Label*> widened = WidestTexts(1);
+        const std::size_t tokens = TokenLabels(1).size();
+        for (std::size_t t = tokens; t < widened.size() && t - tokens < texts.size(); ++t)
+            widened[t]->setCaption(texts[t - tokens].first);
+        if (const double right = LayoutLine(1, 1); right > widestRight)
+            widestRight = right, widest.emplace(line);
+    }
+    rng() = drawing;
+
+    int perRow = 0;
+    if (widest) {
+        widest->putBack();
+        perRow = NearestPerRowThatHolds(asked, asked, [&](int q) {
+            ArrangeQuestionGrid(q);
+            bool fits = false;
+            runStep("WidestPerRow", [&] { fits = LayoutQuestion(1, least); });
+            return fits;
+        });
+    }
+    asItWas.putBack();
+    m_widestKey = key;
+    m_widestPerRow = perRow;
+    return perRow;
 }
 
 double frmMultipleOperations::answerLineStart(int l) const

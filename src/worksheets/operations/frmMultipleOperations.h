@@ -55,6 +55,12 @@ protected:
     bool ReadyToGenerate() override;
     void PreLayoutHook() override;
     void Questions() override;
+    // Draws question k from one of `templates` into its labels, from token label `next` on.
+    virtual void DrawQuestion(int k, const QStringList& templates, int& next);
+    // Computes the answer of question j from its token labels.
+    virtual void ComputeAnswer(int j);
+    // The texts of question l that a wider figure widens: its tokens and its answer.
+    virtual std::vector<Label*> WidestTexts(int l) const;
     int DefaultQuestionsPerRow() override { return 2; }
     bool answersHideChangeBox() const override { return false; }
     void PageLabelClicked(Label* label) override;
@@ -108,6 +114,12 @@ protected:
     bool LayoutQuestion(int l, double least);
     // Where the answer line of question l begins.
     virtual double answerLineStart(int l) const;
+    // Of the range's two ends, the one written with more characters.
+    double WidestBound();
+    // The number per row the teacher's `asked` gives way to for the widest line the options
+    // can give, laid out as LayoutQuestion does: the most up to `asked` at which it fits, 0
+    // where it fits nowhere. Question 1 is put back as it was.
+    int WidestPerRow(int asked, double least);
 
     TemplateKind m_kind;
     // The window's elements.
@@ -117,6 +129,11 @@ protected:
     ElementArray<CheckBox> chkDecimals, chkExponents;
     ComboBox* cboRoundDecimals = nullptr;  // the operations window only
     ListGrid* m_fg = nullptr;
+    // While set, BuildTokens puts the widest end of the range in place of every number.
+    bool m_widestNumbers = false;
+    // The last WidestPerRow decision and what it was made for.
+    std::size_t m_widestKey = 0;
+    int m_widestPerRow = 0;
     // What the teacher was told when the file gave no template (nothing while the list has
     // templates).
     struct {
