@@ -58,13 +58,15 @@ def run_all(cases, jobs):
             case = pending.pop(0)
             p = subprocess.Popen(case["command"], env=case["env"], cwd=case["cwd"],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            running[p.pid] = (case, time.monotonic())
+            # The Popen is kept while its case runs: one dropped is reaped by subprocess's
+            # own clean-up at the next start, and its usage lost to wait4.
+            running[p.pid] = (case, time.monotonic(), p)
         pid, status, usage = os.wait4(-1, 0)
         if pid not in running:
             continue
-        case, start = running.pop(pid)
-        results[case["name"]] = (time.monotonic() - start, usage.ru_utime + usage.ru_stime,
-                                 os.waitstatus_to_exitcode(status))
+        case, start, p = running.pop(pid)
+        p.returncode = os.waitstatus_to_exitcode(status)
+        results[case["name"]] = (time.monotonic() - start, usage.ru_utime + usage.ru_stime, p.returncode)
     return results
 
 
