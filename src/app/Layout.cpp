@@ -320,6 +320,43 @@ std::vector<double> WidestRangeValues(double low, double high)
     return values;
 }
 
+ShownElements::ShownElements(const std::vector<Element*>& elements)
+{
+    for (Element* e : elements)
+        keep(e);
+}
+
+ShownElements::ShownElements(const std::vector<ElementArray<>>& arrays, int n)
+{
+    for (const ElementArray<>& array : arrays)
+        for (int i = 1; i <= n; ++i)
+            keep(array.at(i));
+}
+
+void ShownElements::keep(Element* e)
+{
+    if (!e || std::any_of(m_kept.begin(), m_kept.end(), [e](const Kept& k) { return k.element == e; }))
+        return;
+    Kept k{e, QString(), e->tag(), e->visible(), false, 0};
+    if (const auto* l = dynamic_cast<const Label*>(e))
+        k.caption = l->caption(), k.wordWrap = l->wordWrap(), k.width = l->width();
+    m_kept.push_back(std::move(k));
+}
+
+void ShownElements::putBack() const
+{
+    for (const Kept& k : m_kept) {
+        if (auto* l = dynamic_cast<Label*>(k.element)) {
+            l->setCaption(k.caption);
+            l->setWordWrap(k.wordWrap);
+            if (k.wordWrap)
+                l->setWidth(k.width);
+        }
+        k.element->setTag(k.tag);
+        k.element->setVisible(k.visible);
+    }
+}
+
 QString WidestFigures(const QString& text, const PageFont& font)
 {
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))

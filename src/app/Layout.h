@@ -27,6 +27,29 @@ class PictureBox;
 class Shape;
 class TextBox;
 
+// What elements show, kept while others (a type's widest question) stand in their place
+// and put back after: captions, tags, visibility and a wrapped label's width (places and
+// sizes the next placing sets anyway). Each element is kept once.
+class ShownElements {
+public:
+    explicit ShownElements(const std::vector<Element*>& elements);
+    // The elements of questions 1..n of the arrays, an element named by two arrays once.
+    ShownElements(const std::vector<ElementArray<>>& arrays, int n);
+    void putBack() const;
+
+private:
+    void keep(Element* e);
+    struct Kept {
+        Element* element;
+        QString caption;
+        QString tag;
+        bool visible;
+        bool wordWrap;
+        double width;
+    };
+    std::vector<Kept> m_kept;
+};
+
 // Range boxes `first` .. `first + count - 1` of a bound text-box array, before generating:
 // a blank or lone "-" box becomes "1" (minimum <= 0) or the minimum; with minimum > 0 a
 // value below it, or a text that is not a number, becomes the minimum; with maximum > 0 a

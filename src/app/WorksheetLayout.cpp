@@ -245,53 +245,6 @@ std::vector<Element*> movingParts(const std::vector<std::pair<Element*, bool>>& 
     return moving;
 }
 
-// What the elements of questions 1..n show, kept while the widest question stands in their
-// place and put back after: captions, tags, visibility and a wrapped label's width (places
-// and sizes the next placing sets anyway).
-class ShownQuestions {
-public:
-    ShownQuestions(const std::vector<ElementArray<>>& arrays, int n)
-    {
-        for (const ElementArray<>& array : arrays)
-            for (int i = 1; i <= n; ++i)
-                if (Element* e = array.at(i); e && !kept(e)) {
-                    Kept k{e, QString(), e->tag(), e->visible(), false, 0};
-                    if (const auto* l = dynamic_cast<const Label*>(e))
-                        k.caption = l->caption(), k.wordWrap = l->wordWrap(), k.width = l->width();
-                    m_kept.push_back(std::move(k));
-                }
-    }
-    void putBack() const
-    {
-        for (const Kept& k : m_kept) {
-            if (auto* l = dynamic_cast<Label*>(k.element)) {
-                l->setCaption(k.caption);
-                l->setWordWrap(k.wordWrap);
-                if (k.wordWrap)
-                    l->setWidth(k.width);
-            }
-            k.element->setTag(k.tag);
-            k.element->setVisible(k.visible);
-        }
-    }
-
-private:
-    struct Kept {
-        Element* element;
-        QString caption;
-        QString tag;
-        bool visible;
-        bool wordWrap;
-        double width;
-    };
-    // Each element once, though it be named by two of the arrays.
-    bool kept(const Element* e) const
-    {
-        return std::any_of(m_kept.begin(), m_kept.end(), [e](const Kept& k) { return k.element == e; });
-    }
-    std::vector<Kept> m_kept;
-};
-
 }  // namespace
 
 WorksheetForm::QuestionParts WorksheetForm::questionParts(const std::vector<ElementArray<>>& arrays) const
@@ -604,7 +557,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
                                   [key](const WidestDecision& d) { return d.key == key; });
         if (known == m_widestDecisions.end()) {
             WidestDecision decision{key, false, false, 0, false};
-            const ShownQuestions drawn(arrays, n);
+            const ShownElements drawn(arrays, n);
             runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
             if (decision.stated) {
                 m_placingWidest = true;

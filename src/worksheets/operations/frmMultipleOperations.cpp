@@ -28,49 +28,6 @@ namespace {
 const QString kCut = QStringLiteral("Cut");
 const QString kInvalidExpression = QStringLiteral("Invalid Expression");
 
-// What elements show (captions, tags, visibility, print sizes and places), kept to be put
-// back or written again.
-class ElementsState {
-public:
-    explicit ElementsState(const std::vector<Element*>& elements)
-    {
-        for (Element* e : elements) {
-            if (!e)
-                continue;
-            Kept k{e, {}, e->tag(), e->visible(), 0, 0, 0, {}};
-            if (auto* l = dynamic_cast<Label*>(e))
-                k.caption = l->caption(), k.size = l->fontSize(), k.left = l->left(), k.top = l->top();
-            if (auto* line = dynamic_cast<Line*>(e))
-                k.points = QLineF(line->x1(), line->y1(), line->x2(), line->y2());
-            m_kept.push_back(std::move(k));
-        }
-    }
-    void putBack() const
-    {
-        for (const Kept& k : m_kept) {
-            if (auto* l = dynamic_cast<Label*>(k.element)) {
-                l->setCaption(k.caption);
-                l->setFontSize(k.size);
-                l->move(k.left, k.top);
-            }
-            if (auto* line = dynamic_cast<Line*>(k.element))
-                line->setPoints(k.points.x1(), k.points.y1(), k.points.x2(), k.points.y2());
-            k.element->setTag(k.tag);
-            k.element->setVisible(k.visible);
-        }
-    }
-
-private:
-    struct Kept {
-        Element* element;
-        QString caption, tag;
-        bool visible;
-        double size, left, top;
-        QLineF points;
-    };
-    std::vector<Kept> m_kept;
-};
-
 // Draws of each template made for the widest line of the options: the first with the widest
 // end of the range for every number, the rest at random (from a fixed seed, so that the same
 // options give the same line) for the widest answers.
@@ -682,16 +639,16 @@ int frmMultipleOperations::WidestPerRow(int asked, double least)
         line.push_back(array.at(1));
     for (int i = 1; i <= std::min(kMaxTokens, kMaxTokenLabels); ++i)
         line.push_back(lbl1.at(i));
-    const ElementsState asItWas(line);
+    const ShownElements asItWas(line);
     const RandomSource drawing = rng();
     rng().seed(kWidestSeed);
 
     // Of each template, the line of its widest numbers with the widest answer (and solution)
     // of its draws, every figure the font's widest; the widest of these lines decides.
-    std::optional<ElementsState> widest;
+    std::optional<ShownElements> widest;
     double widestRight = -1;
     for (const QString& tmpl : templates) {
-        std::optional<ElementsState> numbers;
+        std::optional<ShownElements> numbers;
         double numbersRight = -1;
         std::vector<std::pair<QString, double>> texts;  // the widest caption of each text after the tokens
         for (int draw = 0; draw < kWidestDraws; ++draw) {
