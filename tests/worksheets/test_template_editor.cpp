@@ -177,8 +177,9 @@ TEST(TemplateEditor, TypedAndPastedTextObeyTheKeyRulesAndTheOperatorLimit)
 
 // Add takes only a template the worksheet can draw, by the rule the worksheet reads its file
 // with: a line it would leave out is refused with a message that names it, and stays in the
-// box to be corrected.
-TEST(TemplateEditor, AddRefusesALineTheWorksheetWouldLeaveOut)
+// box to be corrected. An edit in place keeps to the same rule: one that would give such a
+// line is refused, named, and the template stays as it was.
+TEST(TemplateEditor, AddAndEditsRefuseALineTheWorksheetWouldLeaveOut)
 {
     EditorFixture fx("");
     const auto ops = TemplateKind::Operations, eqs = TemplateKind::Equations;
@@ -215,6 +216,39 @@ TEST(TemplateEditor, AddRefusesALineTheWorksheetWouldLeaveOut)
             << fx.messages[0].toStdString();
         EXPECT_EQ(ed.txtInput()->text(), QString::fromLatin1(c.text));
     }
+    for (const auto& c : cases) {
+        TemplateEditor ed(c.kind);
+        const QString before = c.kind == ops ? QStringLiteral("n+n") : QStringLiteral("v+n");
+        ed.txtInput()->setText(before);
+        ed.AddTemplate();
+        const int row = ed.fg()->rows() - 1;
+        ASSERT_EQ(ed.fg()->textMatrix(row, 1), before);
+        fx.messages.clear();
+        ASSERT_TRUE(ed.fg()->editCell(row, 1));
+        ed.fg()->editor()->setText(QString::fromLatin1(c.text));
+        const QString typed = ed.fg()->editor()->text();  // the cell holds 25 characters
+        ed.fg()->finishEdit();
+        const bool taken = IsUsableTemplate(c.kind, typed);
+        EXPECT_EQ(taken, c.taken && typed == QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(ed.fg()->textMatrix(row, 1), taken ? typed : before) << c.text;
+        if (taken) {
+            EXPECT_TRUE(fx.messages.isEmpty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(fx.messages.size(), 1) << c.text;
+        EXPECT_TRUE(fx.messages[0].contains(QStringLiteral("\"%1\"").arg(typed)) &&
+                    fx.messages[0].contains(QStringLiteral("\"%1\"").arg(before)))
+            << fx.messages[0].toStdString();
+    }
+    // Clearing a template's cell is no way to delete it: the template stays.
+    TemplateEditor ed(ops);
+    ed.txtInput()->setText(QStringLiteral("n*n"));
+    ed.AddTemplate();
+    const int row = ed.fg()->rows() - 1;
+    ASSERT_TRUE(ed.fg()->editCell(row, 1));
+    ed.fg()->editor()->setText(QString());
+    ed.fg()->finishEdit();
+    EXPECT_EQ(ed.fg()->textMatrix(row, 1), QStringLiteral("n*n"));
 }
 
 TEST(TemplateEditor, RowsDeleteAndInsert)

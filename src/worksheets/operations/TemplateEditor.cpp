@@ -93,11 +93,13 @@ void TemplateEditor::build()
     placeGrid(120, 120, 3600, 4200);
     fg()->setColWidth(0, 360);
     fg()->setColWidth(1, 3000);
-    fg()->onStartEdit = [](ListGrid& g, int, int col, bool& cancel) {
-        if (col != 1)
+    fg()->onStartEdit = [this](ListGrid& g, int row, int col, bool& cancel) {
+        if (col != 1) {
             cancel = true;
-        else
-            g.setEditMaxLength(25);
+            return;
+        }
+        g.setEditMaxLength(25);
+        m_textBeforeEdit = g.textMatrix(row, col);
     };
     fg()->onKeyPressEdit = [this](ListGrid& g, int, int col, int& keyAscii) {
         if (col != 1)
@@ -105,7 +107,23 @@ void TemplateEditor::build()
         FilteredLineEdit* ed = g.editor();
         filterKey(ed ? ed->text() : QString(), ed ? ed->selectedText().size() : 0, keyAscii);
     };
-    fg()->onAfterEdit = [this](ListGrid&, int, int) { setChanged(); };
+    // An edit in place keeps to the rule Add keeps to: a line the worksheet would leave out
+    // is refused and the template is put back as it was.
+    fg()->onAfterEdit = [this](ListGrid& g, int row, int col) {
+        if (m_refusingEdit)
+            return;  // the edit closing while the teacher reads why it was refused
+        const QString text = g.textMatrix(row, col);
+        if (text != m_textBeforeEdit) {
+            if (const TemplateFault fault = TemplateFaultOf(m_kind, text); fault != TemplateFault::None) {
+                m_refusingEdit = true;
+                MsgBox(UnusableTemplateMessage(text, fault, m_textBeforeEdit), vbInformation);
+                m_refusingEdit = false;
+                g.setTextMatrix(row, col, m_textBeforeEdit);
+                return;
+            }
+        }
+        setChanged();
+    };
 
     // Legend.
     auto* frame = new QLabel(QStringLiteral("Recognized Symbols"), area());

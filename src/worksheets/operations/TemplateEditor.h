@@ -56,6 +56,10 @@ private:
     // Operators accepted from the text being inserted (a paste) since the text last changed.
     int m_pasteOperators = 0;
     QString m_lastFilterText;
+    // The text of the cell being edited in place, put back when the edit gives a line the
+    // worksheet would leave out; set while the teacher is told so.
+    QString m_textBeforeEdit;
+    bool m_refusingEdit = false;
 };
 
 // The two editors by their window names.

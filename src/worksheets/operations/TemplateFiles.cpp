@@ -127,7 +127,7 @@ TemplateFault TemplateFaultOf(TemplateKind kind, const QString& line)
 
 bool IsUsableTemplate(TemplateKind kind, const QString& line) { return TemplateFaultOf(kind, line) == TemplateFault::None; }
 
-QString UnusableTemplateMessage(const QString& line, TemplateFault fault)
+QString UnusableTemplateMessage(const QString& line, TemplateFault fault, const std::optional<QString>& edited)
 {
     QString why;
     switch (fault) {
@@ -149,6 +149,9 @@ QString UnusableTemplateMessage(const QString& line, TemplateFault fault)
                              "\"(\" needs its \")\".");
         break;
     }
+    if (edited)
+        return QStringLiteral("The template \"%1\" cannot be changed to \"%2\" because %3 The template is kept as it was.")
+            .arg(*edited, line, why);
     return QStringLiteral("The template \"%1\" cannot be added because %2").arg(line, why);
 }
 

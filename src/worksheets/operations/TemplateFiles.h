@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "lib/FileDisk.h"
@@ -61,7 +62,8 @@ std::vector<TemplateToken> TemplateTokens(TemplateKind kind, const QString& tmpl
 enum class TemplateFault { None, Symbols, NoToken, TooManyTokens, Form };
 TemplateFault TemplateFaultOf(TemplateKind kind, const QString& line);
 bool IsUsableTemplate(TemplateKind kind, const QString& line);
-// What an editor says when it does not add a line: the line and what is wrong with it.
-QString UnusableTemplateMessage(const QString& line, TemplateFault fault);
+// What an editor says when it does not add a line, or does not let an edit change the
+// template `edited` into it: the line and what is wrong with it.
+QString UnusableTemplateMessage(const QString& line, TemplateFault fault, const std::optional<QString>& edited = {});
 
 }  // namespace tv
