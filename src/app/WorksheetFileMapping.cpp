@@ -267,10 +267,13 @@ ElementRecord ElementToRecord(const Element& e)
     }
     case ElementKind::ListGrid: {
         const auto& grid = static_cast<const ListGrid&>(e);
-        r.itemCount = fileCount(grid.rows());
+        // The rows of a list that could not be read keep the checks their file gave.
+        const std::vector<int>& kept = grid.fileRowChecks();
+        r.itemCount = fileCount(std::max(grid.rows(), static_cast<int>(kept.size())));
         std::vector<qint16> checks(std::size_t(r.itemCount) + 1, 0);
         for (int row = 0; row < r.itemCount; ++row)
-            checks[std::size_t(row)] = static_cast<qint16>(grid.cellChecked(row, 1));
+            checks[std::size_t(row)] = static_cast<qint16>(row < grid.rows() ? grid.cellChecked(row, 1)
+                                                                               : kept[std::size_t(row)]);
         r.rowChecks = std::move(checks);
         break;
     }
@@ -464,11 +467,15 @@ void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host,
             auto* g = dynamic_cast<ListGrid*>(e);
             if (!g || !r.rowChecks)  // older files keep no row checks
                 continue;
-            const int n = std::min({int(r.itemCount), int(r.rowChecks->size()), g->rows()});
-            for (int row = 0; row < n; ++row) {
+            const int count = std::min(int(r.itemCount), int(r.rowChecks->size()));
+            std::vector<int> states;
+            for (int row = 0; row < count; ++row) {
                 const int state = (*r.rowChecks)[std::size_t(row)];
-                g->setCellChecked(row, 1, state >= flexNoCheckbox && state <= flexUnchecked ? state : flexUnchecked);
+                states.push_back(state >= flexNoCheckbox && state <= flexUnchecked ? state : flexUnchecked);
+                if (row < g->rows())
+                    g->setCellChecked(row, 1, states.back());
             }
+            g->setFileRowChecks(std::move(states));
         }
     }
 }

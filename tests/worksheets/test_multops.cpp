@@ -376,7 +376,15 @@ TEST(MultOpsFile, NoUsableTemplateKeepsThePageAsItWas)
 TEST(MultOpsFile, ASavedSheetOpensWhole)
 {
     ScopedNumberLocale us(NumberLocale::english());
-    const auto check = [](auto& saved, TemplateKind kind, const QStringList& sides) {
+    // The template ticks a worksheet file keeps for the window's list.
+    const auto ticksSaved = [](WorksheetForm& f) {
+        const WorksheetFileRecord record = BuildWorksheetRecord(f.host(), f.WS());
+        for (int k = 0; k < record.usedElementCount(); ++k)
+            if (const ElementRecord& e = (*record.elements)[std::size_t(k)]; e.typeName == "VSFlexGrid" && e.rowChecks)
+                return *e.rowChecks;
+        return std::vector<qint16>();
+    };
+    const auto check = [&](auto& saved, TemplateKind kind, const QStringList& sides) {
         saved->Answers();
         const int n = saved->WS().Page().intQuestions;
         pointAt(kind, "random_bytes.txt");
@@ -399,6 +407,10 @@ TEST(MultOpsFile, ASavedSheetOpensWhole)
             for (const QString& side : sides)
                 EXPECT_TRUE(printsText(sheet, opened->host().template get<Label>(side, q))) << q;
         }
+        // Saved again, the sheet keeps its template ticks for the day its list can be read.
+        const std::vector<qint16> ticks = ticksSaved(*saved.form);
+        EXPECT_GE(std::count(ticks.begin(), ticks.end(), qint16(flexChecked)), 3);
+        EXPECT_EQ(ticksSaved(*opened), ticks);
     };
     {
         MultOpsWindow saved(kTemplates);

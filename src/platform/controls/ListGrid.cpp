@@ -313,7 +313,16 @@ std::unique_ptr<Element> ListGrid::cloneForLoad() const
 }
 
 int ListGrid::rows() const { return m_model->nRows; }
-void ListGrid::setRows(int n) { m_model->resize(n, m_model->nCols); }
+void ListGrid::setRows(int n)
+{
+    m_fileRowChecks.clear();
+    m_model->resize(n, m_model->nCols);
+}
+
+void ListGrid::setFileRowChecks(std::vector<int> states)
+{
+    m_fileRowChecks = static_cast<int>(states.size()) > rows() ? std::move(states) : std::vector<int>();
+}
 int ListGrid::cols() const { return m_model->nCols; }
 void ListGrid::setCols(int n) { m_model->resize(m_model->nRows, n); }
 int ListGrid::fixedRows() const { return m_model->fixedRows; }

@@ -42,6 +42,11 @@ public:
     void setFixedRows(int n);
     int fixedCols() const;
     void setFixedCols(int n);
+    // The check states a worksheet file gave for the rows of its list, kept while the grid
+    // holds fewer rows than they name (its list could not be read), so that a sheet saved
+    // again keeps them; a new list (setRows) ends them.
+    void setFileRowChecks(std::vector<int> states);
+    const std::vector<int>& fileRowChecks() const { return m_fileRowChecks; }
 
     // Cell text; reading outside the grid gives the empty text, writing there is ignored.
     QString textMatrix(int row, int col) const;
@@ -134,6 +139,7 @@ private:
     int m_editMaxLength = 0;
     int m_editRow = -1, m_editCol = -1;
     bool m_fromCode = false;
+    std::vector<int> m_fileRowChecks;
 };
 
 }  // namespace tv
