@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/SoundSettings.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <cmath>
@@ -7,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "app/Copyright.h"
+#include "app/SoundSettings.h"
 #include "lib/FileDisk.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/MessageBox.h"
@@ -389,6 +392,13 @@ void QueryRegistrySettings()
     p.TMargin = RegistryToSingle(read(printing, "TMargin"), pd.TMargin);
     p.BMargin = RegistryToSingle(read(printing, "BMargin"), pd.BMargin);
     p.BWPrinting = RegistryToBool(read(printing, "BWPrinting"), pd.BWPrinting);
+    // New worksheets are laid out on this paper: one that is no paper Page Setup offers is
+    // not used.
+    if (const QStringList reset = KeepPrintSettingsSound(p); !reset.isEmpty())
+        MsgBox(QStringLiteral("Some page settings kept in the settings were not ones Page Setup takes, and were "
+                              "reset:\n\n    %1\n\nNew worksheets use the paper and margins Page Setup now shows.")
+                   .arg(reset.join(QStringLiteral("\n    "))),
+               vbInformation);
 
     OptionSettingsRecord& o = app.OptionSettings;
     const OptionSettingsRecord od;

@@ -173,6 +173,34 @@ bool keepQuestionAreaSound(clsPage& pg)
 
 }  // namespace
 
+QStringList KeepPrintSettingsSound(PrintSettingsRecord& p)
+{
+    QStringList reset;
+    const PrintSettingsRecord defaults;
+    clsPage pg;
+    pg.intPaperSize = static_cast<Integer>(std::clamp(p.PaperSize, -32768, 32767));
+    pg.sngPaperWidth = p.PaperWidth;
+    pg.sngPaperHeight = p.PaperHeight;
+    if (pg.intPaperSize != p.PaperSize || keepPaperSound(pg, defaults)) {
+        p.PaperSize = pg.intPaperSize;
+        p.PaperWidth = pg.sngPaperWidth;
+        p.PaperHeight = pg.sngPaperHeight;
+        reset << QStringLiteral("paper");
+    }
+    bool margins = false;
+    for (auto [margin, otherwise] : {std::pair{&p.LMargin, defaults.LMargin}, std::pair{&p.RMargin, defaults.RMargin},
+                                     std::pair{&p.TMargin, defaults.TMargin}, std::pair{&p.BMargin, defaults.BMargin}}) {
+        const float sound = static_cast<float>(within(*margin, kLeastMargin, kMostMargin, otherwise));
+        if (!(sound == *margin)) {
+            *margin = sound;
+            margins = true;
+        }
+    }
+    if (margins)
+        reset << QStringLiteral("margins");
+    return reset;
+}
+
 void AddResetSettings(QStringList& list, const QStringList& names)
 {
     for (const QString& name : names)

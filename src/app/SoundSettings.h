@@ -46,6 +46,11 @@ struct SoundSettingsResult {
 SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits& type,
                                       const PrintSettingsRecord& newPage);
 
+// Holds the paper and margins new worksheets take from the settings to what Page Setup
+// takes: a paper it offers with its own sides, margins of 0.25 to 2 inches (the default's
+// where a margin is no number). Returns the settings reset ("paper", "margins"), each once.
+QStringList KeepPrintSettingsSound(PrintSettingsRecord& p);
+
 // Adds names to a list of reset settings, each once (letter case aside), in order.
 void AddResetSettings(QStringList& list, const QStringList& names);
 

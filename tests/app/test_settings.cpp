@@ -14,6 +14,7 @@
 #include "app/WorksheetSettings.h"
 #include "platform/page/PageElements.h"
 #include "lib/runtime/NumberLocale.h"
+#include "platform/controls/MessageBox.h"
 
 using namespace tv;
 
@@ -26,9 +27,14 @@ protected:
         App() = AppState{};
         ini = dir.filePath("store.ini");
         setSettingsFile(ini);
+        previousSink = setMsgBoxSink([this](const MsgBoxRequest& r) {
+            messages << r.text;
+            return int(vbOK);
+        });
     }
     void TearDown() override
     {
+        setMsgBoxSink(previousSink);
         setSettingsFile(QString());
         App() = AppState{};
     }
@@ -45,6 +51,8 @@ protected:
     }
     QTemporaryDir dir;
     QString ini;
+    QStringList messages;  // what the reader told the teacher
+    MsgBoxSink previousSink;
 };
 
 void expectDefaults(const AppState& app)
@@ -110,7 +118,7 @@ TEST_F(AppSettingsTest, ChangedValuesRoundTrip)
     ASSERT_TRUE(tpl.open(QIODevice::WriteOnly));
     tpl.close();
     AppState& app = App();
-    app.PrintSettings = {9, 297.6378f, 420.9449f, 20.5f, 21, 22, 23, true};
+    app.PrintSettings = {9, 291.6f, 421.2f, 20.5f, 21, 22, 23, true};  // A4, as Page Setup sets it
     app.OptionSettings.Cascade = false;
     app.OptionSettings.ShowTips = false;
     app.OptionSettings.AlternateChrs = 2;
@@ -129,7 +137,7 @@ TEST_F(AppSettingsTest, ChangedValuesRoundTrip)
     App() = AppState{};
     QueryRegistrySettings();
     EXPECT_EQ(App().PrintSettings.PaperSize, 9);
-    EXPECT_EQ(App().PrintSettings.PaperWidth, 297.6378f);
+    EXPECT_EQ(App().PrintSettings.PaperWidth, 291.6f);
     EXPECT_EQ(App().PrintSettings.LMargin, 20.5f);
     EXPECT_TRUE(App().PrintSettings.BWPrinting);
     EXPECT_FALSE(App().OptionSettings.Cascade);
@@ -157,6 +165,53 @@ TEST_F(AppSettingsTest, GarbageValuesGiveDefaults)
                "[Options]\nPanel\\PanelWidth=\xff\xfe\nPanel\\ExpandedNode1=junk\n");
     QueryRegistrySettings();
     expectDefaults(App());
+}
+
+// Numbers that are no paper or margin Page Setup takes never reach a new worksheet: the paper
+// of the code (else Letter) with its own sides, margins held to 0.25 to 2 inches, and the
+// teacher told once what was reset; sound values stand as stored, with no message.
+TEST_F(AppSettingsTest, PaperAndMarginsNoPageSetupTakesAreResetAndTold)
+{
+    const struct {
+        const char* store;
+        PrintSettingsRecord read;
+        QStringList told;
+    } cases[] = {
+        {"PaperSize=77\nPaperWidth=0\nPaperHeight=0\n", {1, 306, 396, 18, 18, 18, 27, false}, {"paper"}},
+        {"PaperSize=5\nPaperWidth=0\nPaperHeight=-4\n", {5, 306, 504, 18, 18, 18, 27, false}, {"paper"}},
+        {"PaperSize=9\nPaperWidth=421.2\nPaperHeight=291.6\nLMargin=500\nTMargin=2\n",
+         {9, 421.2f, 291.6f, 72, 9, 18, 27, false}, {"margins"}},
+        {"PaperSize=-1\nPaperWidth=306\nPaperHeight=504\nBMargin=0\n", {5, 306, 504, 18, 18, 18, 9, false},
+         {"paper", "margins"}},
+        {"PaperSize=5\nPaperWidth=306\nPaperHeight=504\nLMargin=36\nRMargin=72\nTMargin=9\nBMargin=36\n",
+         {5, 306, 504, 36, 9, 72, 36, false}, {}},
+    };
+    int store = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store);
+        App() = AppState{};
+        // A store of its own: one of the same size written within the same second reads as
+        // the one before.
+        ini = dir.filePath(QStringLiteral("store%1.ini").arg(++store));
+        setSettingsFile(ini);
+        writeStore(QByteArray("[Printing]\n") + c.store);
+        messages.clear();
+        QueryRegistrySettings();
+        const PrintSettingsRecord& p = App().PrintSettings;
+        EXPECT_EQ(p.PaperSize, c.read.PaperSize);
+        EXPECT_FLOAT_EQ(p.PaperWidth, c.read.PaperWidth);
+        EXPECT_FLOAT_EQ(p.PaperHeight, c.read.PaperHeight);
+        EXPECT_EQ((std::vector<float>{p.LMargin, p.TMargin, p.RMargin, p.BMargin}),
+                  (std::vector<float>{c.read.LMargin, c.read.TMargin, c.read.RMargin, c.read.BMargin}));
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1);
+        for (const QString& setting : c.told)
+            EXPECT_TRUE(messages[0].contains("\n    " + setting)) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].count("\n    "), c.told.size()) << messages[0].toStdString();
+    }
 }
 
 TEST_F(AppSettingsTest, JunkInTheFileIsReadPastAndDroppedAtTheFirstSave)
@@ -246,7 +301,9 @@ TEST_F(AppSettingsTest, TextFormsReadTolerantly)
 TEST_F(AppSettingsTest, DecimalSeparatorFollowsTheLocaleAndSurvivesAChange)
 {
     auto german = std::make_unique<ScopedNumberLocale>(NumberLocale::german());
+    App().PrintSettings.PaperSize = 9;
     App().PrintSettings.PaperWidth = 291.6f;
+    App().PrintSettings.PaperHeight = 421.2f;
     WritePageSetupSettings();
     EXPECT_EQ(stored("Printing/PaperWidth"), "291,6");
     App() = AppState{};
@@ -260,6 +317,7 @@ TEST_F(AppSettingsTest, DecimalSeparatorFollowsTheLocaleAndSurvivesAChange)
     QueryRegistrySettings();
     EXPECT_EQ(App().PrintSettings.PaperWidth, 291.6f);
     EXPECT_EQ(RegistryText(291.6f), "291.6");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 TEST_F(AppSettingsTest, KeyPathsBecomeGroups)
