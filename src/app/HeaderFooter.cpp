@@ -491,23 +491,51 @@ void SetupWorksheetHeader(WorksheetPage& page)
 
     // The two fields of a row keep apart: the right one a gap after the left one's end where
     // a long left field reaches past the right one's column, as far as the row's end (short of
-    // the answer-key mark when no picture shows) lets it; a row too narrow for both at their
-    // sizes takes them smaller. Each starts from its own size, so a wider row gives it back.
+    // the answer-key mark when no picture shows) lets it; a row too narrow for its fields at
+    // their sizes takes them smaller, and one too narrow even at the smallest size wraps them
+    // to their columns (a field alone to the row). Each starts from its own size and one line,
+    // so a wider row gives them back.
     const double rowEnd = ruleTo - (pictureShown ? 0 : kAnswerKeySize + kRuleBeforeKey);
     auto fieldsApart = [&](int a, int b) {
-        Label* left = l[a];
-        Label* right = l[b];
-        if (!shown(left) || !shown(right))
+        Label* left = shown(l[a]) ? l[a] : nullptr;
+        Label* right = shown(l[b]) ? l[b] : nullptr;
+        if (!left && !right)
             return rightX;
         const double sa = page.WS.HdrFtr().Labels(a).sngFontSize, sb = page.WS.HdrFtr().Labels(b).sngFontSize;
-        const std::vector<double> sizes = FittingFontSizes(std::max(sa, sb));
+        const QString wrapTag = QStringLiteral("WrapText");
+        for (Label* field : {left, right}) {
+            if (!field)
+                continue;
+            field->setWordWrap(false);
+            if (!GetTagValue(*field, wrapTag).isEmpty())
+                SetTagValue(*field, wrapTag, QString());
+        }
         double x = rightX;
-        for (double size : sizes) {
-            left->setFontSize(std::min(sa, size));
-            right->setFontSize(std::min(sb, size));
-            x = std::max(rightX, leftX + left->width() + kFieldGap);
-            if (x + right->width() <= rowEnd)
-                break;
+        auto end = [&] { return right ? x + right->width() : leftX + left->width(); };
+        for (double size : FittingFontSizes(std::max(left ? sa : 0, right ? sb : 0))) {
+            if (left)
+                left->setFontSize(std::min(sa, size));
+            if (right)
+                right->setFontSize(std::min(sb, size));
+            x = left ? std::max(rightX, leftX + left->width() + kFieldGap) : rightX;
+            if (end() <= rowEnd)
+                return x;
+        }
+        auto wrapTo = [&](Label* field, double width) {
+            field->setWordWrap(true);
+            field->setWidth(std::max(width, 1.0));
+            SetTagValue(*field, wrapTag, QStringLiteral("True"));
+        };
+        if (left && right) {
+            if (leftX + left->width() + kFieldGap > rightX)
+                wrapTo(left, rightX - kFieldGap - leftX);
+            x = rightX;
+            if (x + right->width() > rowEnd)
+                wrapTo(right, rowEnd - x);
+        } else if (left) {
+            wrapTo(left, rowEnd - leftX);
+        } else {
+            wrapTo(right, rowEnd - rightX);
         }
         return x;
     };

@@ -532,7 +532,9 @@ TEST_P(EveryTypeHeader, TextStandsClearOfTheRulesOnEveryPaper)
 INSTANTIATE_TEST_SUITE_P(Built, EveryTypeHeader, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
 
 // Headers a teacher makes: a title long enough to wrap, the largest sizes with the widest
-// rules, and fields whose texts hang below the line; the question area starts below them all.
+// rules, fields whose texts hang below the line, and fields longer than their row holds (side
+// by side, or alone in the row up to the 500 characters a header text holds), which take a
+// smaller size and then wrap; the question area starts below them all.
 TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
 {
     const QString longTitle = QStringLiteral("Long Division: Sharing Equally among Groups, Jugs, Bags and Piggy Banks "
@@ -543,12 +545,20 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
         float titleSize, fieldSize;
         int screenPen, printPen;
         QString field;
+        bool alone = false;  // the right fields hidden
     };
+    const QString longField = QStringLiteral("Name and class of the pupil, with the teacher's name and the room");
+    QString fiveHundred;
+    while (fiveHundred.size() + 11 <= 500)
+        fiveHundred += QStringLiteral("pupil name ");
     const Case cases[] = {
         {"a long title", longTitle, 9.75f, 6, 1, 4, QStringLiteral("Name:")},
         {"a long title at the largest size, widest rules", longTitle, 12, 12, 3, 16, QStringLiteral("Name:")},
         {"fields that hang below the line", QStringLiteral("Math Challenge"), 9.75f, 12, 3, 16,
          QStringLiteral("Group (July, pg. 9):")},
+        {"long fields side by side", QStringLiteral("Math Challenge"), 9.75f, 12, 1, 4, longField},
+        {"a long field alone", QStringLiteral("Math Challenge"), 9.75f, 12, 1, 4, longField + longField, true},
+        {"a field of 500 characters alone", QStringLiteral("Math Challenge"), 9.75f, 12, 1, 4, fiveHundred, true},
     };
     for (const Case& c : cases) {
         for (const PaperSheet& paper : Papers()) {
@@ -562,7 +572,7 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
             for (int i = 0; i <= 3; ++i) {
                 h.Labels(i).strCaption = c.field;
                 h.Labels(i).sngFontSize = c.fieldSize;
-                h.Labels(i).blnVisible = true;
+                h.Labels(i).blnVisible = !c.alone || i % 2 == 0;
             }
             h.General().intLineStyle = static_cast<Integer>(c.screenPen);
             h.General().intLinePrintWidth = static_cast<Integer>(c.printPen);
