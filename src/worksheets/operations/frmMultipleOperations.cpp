@@ -682,6 +682,8 @@ int frmMultipleOperations::WidestPerRow(int asked, double least)
         if (const double right = LayoutLine(1, 1); right > widestRight)
             widestRight = right, widest.emplace(line);
     }
+    // A draw that failed (a range box that holds no number) leaves the page's draws as they were.
+    m_widestNumbers = false;
     rng() = drawing;
 
     int perRow = 0;
