@@ -618,12 +618,46 @@ void SetupWorksheetFooter(WorksheetPage& page)
         r->setVisible(true);
     }
     const double top = y + kFooterLabelBelowRule;
-    if (Label* l = page.lblHdrFtr(7))
-        l->move(pg.sngLMargin, top);
-    if (Label* l = page.lblHdrFtr(8))
-        l->move(pg.sngPaperWidth / 2, top);
-    if (Label* l = page.lblHdrFtr(9))
-        l->move(pg.sngPaperWidth - pg.sngRMargin - l->width() - kScoreFromRight, top);
+    // The footer's texts keep apart on their one line: the middle one stands from the middle
+    // of the page, or further left where it would reach the right one; a line too narrow for
+    // them at their sizes takes them smaller. Each starts from its own size.
+    Label* l[3] = {page.lblHdrFtr(7), page.lblHdrFtr(8), page.lblHdrFtr(9)};
+    const double leftEdge = pg.sngLMargin, rightEdge = pg.sngPaperWidth - pg.sngRMargin;
+    double own[3] = {};
+    for (int i = 0; i < 3; ++i)
+        own[i] = page.WS.HdrFtr().Labels(7 + i).sngFontSize > 0 ? page.WS.HdrFtr().Labels(7 + i).sngFontSize
+                 : l[i]                                        ? l[i]->fontSize()
+                                                               : 0;
+    auto place = [&] {
+        if (l[0])
+            l[0]->move(leftEdge, top);
+        const double rightLeft = l[2] ? rightEdge - l[2]->width() - kScoreFromRight : rightEdge;
+        if (l[2])
+            l[2]->move(rightLeft, top);
+        // Where the texts shown end and begin, left to right.
+        const double leftEnd = shown(l[0]) ? leftEdge + l[0]->width() + kFieldGap : leftEdge;
+        const double rightStart = shown(l[2]) ? rightLeft - kFieldGap : rightEdge;
+        if (!l[1])
+            return leftEnd <= rightStart + kFieldGap;
+        double x = pg.sngPaperWidth / 2;
+        if (shown(l[1]) && x + l[1]->width() > rightStart)
+            x = std::max(leftEnd, rightStart - l[1]->width());
+        l[1]->move(x, top);
+        if (!shown(l[1]))
+            return leftEnd <= rightStart + kFieldGap;
+        return x >= leftEnd - 1e-9 && x + l[1]->width() <= rightStart + 1e-9;
+    };
+    double largest = 0;
+    for (int i = 0; i < 3; ++i)
+        if (shown(l[i]))
+            largest = std::max(largest, own[i]);
+    for (double size : FittingFontSizes(largest > 0 ? largest : 8)) {
+        for (int i = 0; i < 3; ++i)
+            if (shown(l[i]))
+                l[i]->setFontSize(std::min(own[i], size));
+        if (place())
+            return;
+    }
 }
 
 // ---- Answer-key mark ----------------------------------------------------------------------

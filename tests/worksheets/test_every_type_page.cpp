@@ -546,6 +546,7 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
         int screenPen, printPen;
         QString field;
         bool alone = false;  // the right fields hidden
+        QString footer = {};  // the footer's middle text, shown where there is one
     };
     const QString longField = QStringLiteral("Name and class of the pupil, with the teacher's name and the room");
     QString fiveHundred;
@@ -559,6 +560,8 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
         {"long fields side by side", QStringLiteral("Math Challenge"), 9.75f, 12, 1, 4, longField},
         {"a long field alone", QStringLiteral("Math Challenge"), 9.75f, 12, 1, 4, longField + longField, true},
         {"a field of 500 characters alone", QStringLiteral("Math Challenge"), 9.75f, 12, 1, 4, fiveHundred, true},
+        {"a long footer text", QStringLiteral("Math Challenge"), 9.75f, 9.75f, 1, 4, QStringLiteral("Name:"), false,
+         QStringLiteral("Homework for Friday: every question, with the working shown")},
     };
     for (const Case& c : cases) {
         for (const PaperSheet& paper : Papers()) {
@@ -573,6 +576,10 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
                 h.Labels(i).strCaption = c.field;
                 h.Labels(i).sngFontSize = c.fieldSize;
                 h.Labels(i).blnVisible = !c.alone || i % 2 == 0;
+            }
+            if (!c.footer.isEmpty()) {
+                h.Labels(8).strCaption = c.footer;
+                h.Labels(8).blnVisible = true;
             }
             h.General().intLineStyle = static_cast<Integer>(c.screenPen);
             h.General().intLinePrintWidth = static_cast<Integer>(c.printPen);
