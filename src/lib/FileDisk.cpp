@@ -9,6 +9,9 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tv {
 
 namespace {
@@ -212,6 +215,11 @@ FileWriteFault setFileWriteFault(FileWriteFault fault)
 FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     FileWriteResult result;
+    // The new file takes the place of an old one with the old one's permissions and owner:
+    // the replacement would otherwise be made writable by its owner (444 became 644, 000
+    // 600) and belong to whoever saved it.
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
     QSaveFile file(path);
     // Unbuffered, so that every failing write shows at once with its reason: a buffered
     // write that fails only when the file is committed can leave an empty file behind.
@@ -224,6 +232,16 @@ FileWriteResult WriteWholeFile(const QString& path, const QByteArray& bytes)
         errno = 0;
         if (file.write(bytes) != bytes.size())
             error = errno != 0 ? errno : EIO;
+    }
+    if (error == 0 && replacing) {
+        // Both are kept where the system lets them be: only the superuser may give a file
+        // away, and some volumes keep no modes; the save goes ahead either way. The read,
+        // write and run bits are kept, never a set-id bit on what someone else wrote.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            const int owned = ::fchown(file.handle(), old.st_uid, old.st_gid);
+            static_cast<void>(owned);
+        }
+        ::fchmod(file.handle(), old.st_mode & 0777);
     }
     if (error == 0) {
         errno = 0;

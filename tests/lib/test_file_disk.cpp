@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -9,6 +10,9 @@
 #include "lib/FileDisk.h"
 
 #include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tv;
 
@@ -176,4 +180,45 @@ TEST(LibFileDisk, WholeFilesAreWrittenAllOrNothingAndAFullDiskIsToldApart)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("new"));
+}
+
+// A file written over keeps its permissions and its owner, whatever they are; only the
+// superuser may write over a file its permissions keep from being written, and then too
+// they stay. The set-id bits are not carried over to what someone else wrote.
+TEST(LibFileDisk, AFileWrittenOverKeepsItsPermissionsAndOwner)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("a.txt");
+    const QByteArray name = QFile::encodeName(file);
+    const bool superuser = ::geteuid() == 0;
+    const struct { mode_t mode, kept; } cases[] = {
+        {0444, 0444}, {0000, 0000}, {0640, 0640}, {04755, 0755},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file);
+        writeFile(file, "old");
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        const bool writable = superuser || (c.mode & 0200) != 0;
+        EXPECT_EQ(WriteWholeFile(file, "new").ok, writable) << std::oct << c.mode;
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, writable ? c.kept : c.mode) << std::oct << c.mode;
+        ::chmod(name.constData(), 0600);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), writable ? QByteArray("new") : QByteArray("old")) << std::oct << c.mode;
+    }
+    // Another user's file stays theirs when the superuser saves over it.
+    if (superuser) {
+        ASSERT_EQ(::chown(name.constData(), 4321, 8765), 0);
+        ASSERT_TRUE(WriteWholeFile(file, "again").ok);
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 8765u);
+    }
+    // A new file takes the usual permissions.
+    const QString fresh = dir.filePath("b.txt");
+    ASSERT_TRUE(WriteWholeFile(fresh, "x").ok);
+    EXPECT_TRUE(QFileInfo(fresh).permissions() & QFileDevice::WriteOwner);
 }
