@@ -343,7 +343,14 @@ WorksheetForm* OpenWorksheetFile(const QString& path)
         return nullptr;
     }
     if (!file.ok()) {
-        tellOpenFailed(path, DataFileProblemText(file.status, file.systemReason));
+        // Something is there that is no file: say what, rather than that nothing was found.
+        const QFileInfo there(path);
+        if (file.status == FileReadStatus::NotFound && there.isDir())
+            tellOpenFailed(path, QStringLiteral("It is a folder, not a worksheet file."));
+        else if (file.status == FileReadStatus::NotFound && there.exists())
+            tellOpenFailed(path, QStringLiteral("It is a device or a pipe, not a worksheet file."));
+        else
+            tellOpenFailed(path, DataFileProblemText(file.status, file.systemReason));
         return nullptr;
     }
     const WorksheetFileReadResult read = readWorksheetFileRecord(file.bytes);
