@@ -42,11 +42,6 @@ CommonDialog& quoteFileDialog()
     return dlg;
 }
 
-QString quoteLimitText()
-{
-    return QStringLiteral("A quotation or riddle holds at most %1 characters.").arg(kMaxHeaderTextLength);
-}
-
 // An entry is one line of the file: a line break inside it becomes a blank.
 QString oneLine(QString text)
 {
@@ -258,12 +253,7 @@ void frmCustomQuote::LoadQuotes(const QString& path)
     // Longer lines stay whole here, so that nothing of the file is lost; a page takes only
     // what a header text holds, and says no more than its file keeps.
     if (!longer.empty())
-        MsgBox(quoteLimitText() +
-                   QStringLiteral(" %1 of this file %2 longer: worksheets take only the first %3 characters.")
-                       .arg(CapitalizeFirstLetter(LineNumbersText(longer)),
-                            longer.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-                       .arg(kMaxHeaderTextLength),
-               vbInformation);
+        MsgBox(LongQuoteLinesText(longer, QStringLiteral("this file")), vbInformation);
 }
 
 void frmCustomQuote::AddQuote()
@@ -411,7 +401,7 @@ void frmCustomQuote::sayLimit()
     if (m_toldLimit)
         return;
     m_toldLimit = true;
-    MsgBox(quoteLimitText(), vbInformation);
+    MsgBox(QuoteLimitText(), vbInformation);
 }
 
 void frmCustomQuote::ShowHelp() { ShowHelpTopic(QStringLiteral("Customize the Header and Footer.htm")); }

@@ -3,16 +3,20 @@
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
 #include "app/HeaderFooter.h"
+#include "app/Utilities.h"
 #include "lib/FileDisk.h"
+#include "lib/Strings.h"
 #include "lib/Win1252.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/MessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tv {
@@ -40,6 +44,20 @@ bool isValidUtf8(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString ignored = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+// The lines of the custom quotation file last loaded (numbered from 1) that were longer than
+// a header text holds and are held cut, and whether a page has told of them since the load.
+struct CutQuotes {
+    QString path;
+    std::vector<int> lines;
+    bool told = false;
+};
+
+CutQuotes& cutQuotes()
+{
+    static CutQuotes cut;
+    return cut;
 }
 
 QString pick(std::span<const char* const> table)
@@ -82,7 +100,30 @@ QString GetRandomCustomQuote()
         return QString();
     RandomSource& source = rng();
     source.reseedFromClock();
-    return quotes.at(DrawIndex(n, source.next()));
+    const int k = DrawIndex(n, source.next());
+    // A page that shows a cut line says so, once for the file as it was loaded.
+    CutQuotes& cut = cutQuotes();
+    if (!cut.told && quotes.at(k).size() == kMaxHeaderTextLength &&
+        std::find(cut.lines.begin(), cut.lines.end(), k + 1) != cut.lines.end()) {
+        cut.told = true;
+        MsgBox(LongQuoteLinesText(cut.lines, QStringLiteral("the custom quotation file \"%1\"")
+                                                 .arg(QDir::toNativeSeparators(cut.path))),
+               vbInformation);
+    }
+    return quotes.at(k);
+}
+
+QString QuoteLimitText()
+{
+    return QStringLiteral("A quotation or riddle holds at most %1 characters.").arg(kMaxHeaderTextLength);
+}
+
+QString LongQuoteLinesText(const std::vector<int>& lines, const QString& file)
+{
+    return QuoteLimitText() + QStringLiteral(" %1 of %2 %3 longer: worksheets take only the first %4 characters.")
+                                  .arg(CapitalizeFirstLetter(LineNumbersText(lines)), file,
+                                       lines.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+                                  .arg(kMaxHeaderTextLength);
 }
 
 QStringList ParseCustomQuoteText(const QByteArray& raw)
@@ -174,13 +215,18 @@ void OpenCustomQuotes(QString& customQuotesPath)
         MsgBox(DataFileReadMessage(customQuotesPath, FileReadStatus::TooLarge), vbExclamation);
     if (status != QuoteFileStatus::Ok)
         lines.clear();
-    // A page shows what a header text holds, and its file keeps the same (the editor tells of
-    // longer lines).
-    for (QString& line : lines)
-        if (line.size() > kMaxHeaderTextLength)
-            line.truncate(kMaxHeaderTextLength);
+    // A page shows what a header text holds, and its file keeps the same; the editor tells of
+    // longer lines, and so does the first page that shows one.
+    CutQuotes cut{customQuotesPath, {}, false};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > kMaxHeaderTextLength) {
+            lines[i].truncate(kMaxHeaderTextLength);
+            cut.lines.push_back(static_cast<int>(i) + 1);
+        }
+    }
     lines.append(QString());
     CustomQuotes() = lines;
+    cutQuotes() = std::move(cut);
 }
 
 void OpenCustomQuotes() { OpenCustomQuotes(App().OptionSettings.CustomQuotesPath); }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <vector>
 
 namespace tv {
 
@@ -24,7 +25,9 @@ int DrawIndex(int count, float r);
 QString GetRandomRiddle();
 QString GetRandomQuotation();
 // One loaded custom quotation, or "" when none is loaded (never loaded, or an empty
-// file). The spare empty entry at the end of the list is never drawn.
+// file). The spare empty entry at the end of the list is never drawn. The first time a line
+// that was cut to what a header text holds is drawn after a load, the teacher is told which
+// lines of the file are longer (LongQuoteLinesText).
 QString GetRandomCustomQuote();
 
 // The program-wide custom quotations. After a load of a file of n lines, entries 0 to
@@ -39,6 +42,13 @@ QStringList& CustomQuotes();
 // The program calls the first form, on App().OptionSettings.CustomQuotesPath.
 void OpenCustomQuotes();
 void OpenCustomQuotes(QString& customQuotesPath);
+
+// What the teacher is told of quotations and riddles longer than a header text holds: the
+// limit alone, and with it the longer lines (numbered from 1) of a file, which `file` names
+// ("this file", or the custom quotation file by its path) and of which worksheets take only
+// the first part.
+QString QuoteLimitText();
+QString LongQuoteLinesText(const std::vector<int>& lines, const QString& file);
 
 // The custom quotation file format, shared with the custom quotation editor: plain
 // text, one entry per line, no header, no escaping. Reading accepts lines ended by
