@@ -417,16 +417,27 @@ TEST(Shopping, PricesThatAreNoMoneyAreLeftOutAndNamedOnce)
                                       "List to correct the prices or to select more items."});
 }
 
-// Prices that have figures but are no amounts of money ("-5", "1e308") are left out as
-// "$abc" is. With eight items selected of which three have such prices, the teacher is told
-// how many can be used and that eight are needed.
+// Prices that have figures but are no amounts of money ("-5", "1e308", "5e": a letter that
+// is no currency's) are left out as "$abc" is. With eight items selected of which three
+// have such prices, the teacher is told how many can be used and that eight are needed.
 TEST(Shopping, NegativeAndExponentPricesAreNoMoney)
 {
     ScopedNumberLocale us(NumberLocale::english());
-    for (const char* notMoney : {"-5", "1e308", "$-1.25", "5-", "1.2e3"})
+    for (const char* notMoney :
+         {"-5", "1e308", "$-1.25", "5-", "1.2e3", "5e", "e5", "5 eggs", "$", "$99999999999"})
         EXPECT_FALSE(PriceCents(notMoney).has_value()) << notMoney;
     for (const auto& [text, cents] : std::vector<std::pair<QString, long long>>{
-             {"$1.25", 125}, {QStringLiteral(u"1,25 \u20AC"), 125}, {"kr 12,50", 1250}, {"$1,234.50", 123450}, {"2", 2}})
+             {"$1.25", 125},
+             {QStringLiteral(u"1,25 \u20AC"), 125},
+             {"kr 12,50", 1250},
+             {"$1,234.50", 123450},
+             {"2", 2},
+             {"US$ 1.25", 125},
+             {"CHF 5.00", 500},
+             {"12,50 kr.", 1250},
+             {"1.25 USD", 125},
+             {QStringLiteral(u"R$\u00A01,25"), 125},
+             {QStringLiteral(u"1\u00A0234,50 z\u0142"), 123450}})
         EXPECT_EQ(PriceCents(text), cents) << text.toStdString();
 
     ShopWindow w(41, Letter, 8);
@@ -437,7 +448,7 @@ TEST(Shopping, NegativeAndExponentPricesAreNoMoney)
                                                         dollars(kItems[i].high));
     const QStringList bad = {"True|glue stick|glue sticks|-5|-5", "True|stapler|staplers|1e308|1e308",
                              "True|doll|dolls|$abc|$2.00"};
-    writeFile(App().OptionSettings.ListItemsPath, (good + bad.mid(0, 2)).join('\r'));
+    writeFile(App().OptionSettings.ListItemsPath, (good + bad.mid(0, 2) + QStringList{"True|bead|beads|5e|$0.50"}).join('\r'));
     for (int page = 0; page < 20; ++page) {
         w->Generate();
         const auto singular = boxPrices(w, false), plural = boxPrices(w, true);
@@ -446,8 +457,8 @@ TEST(Shopping, NegativeAndExponentPricesAreNoMoney)
             ASSERT_EQ(w.caption("lblAnswer", i), work(q, singular, plural, 5, 20).answer) << q.toStdString();
         }
     }
-    EXPECT_EQ(w.messages, QStringList{"The prices of lines 9 and 10 of the item list are not amounts of money, so those "
-                                      "items are left out of the price box. Use Edit Item List to correct them."});
+    EXPECT_EQ(w.messages, QStringList{"The prices of lines 9, 10 and 11 of the item list are not amounts of money, so "
+                                      "those items are left out of the price box. Use Edit Item List to correct them."});
 
     // Eight selected, five of them usable: the page keeps what it showed.
     writeFile(App().OptionSettings.ListItemsPath, (good.mid(0, 5) + bad).join('\r'));
@@ -568,6 +579,40 @@ TEST(Shopping, ItemNamesThatAreNoTextAreLeftOutWithBadPrices)
     w->Generate();
     EXPECT_EQ(w.messages, QStringList{"The names of line 9 of the item list are not printable text, so that item is "
                                       "left out of the price box. Use Edit Item List to correct them."});
+}
+
+// A file that is no item list (random bytes, notes of another kind) is named as one that
+// cannot be read, not as a list with too few items; the page keeps what it showed. A list
+// written by hand without use marks is still a list.
+TEST(Shopping, AFileThatIsNoItemListIsNamedAsUnreadable)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/items_random_bytes.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray junk = fixture.readAll();
+    for (const auto& [bytes, foreign] : std::vector<std::pair<QByteArray, bool>>{
+             {junk, true},
+             {"Shopping notes\r\nmilk, bread\r\n", true},
+             {"?|\x01\x02|\x03|-5|x\r", true},
+             {"", false},
+             {" \r\n", false},
+             {"|pencil|pencils|$0.25|$0.75", false},
+             {"False|kite|kites|x|y", false}})
+        EXPECT_EQ(IsForeignItemListText(win1252::decode(bytes)), foreign) << bytes.toHex().toStdString();
+
+    ShopWindow w(53);
+    w.checkTemplates({1000, 1001});
+    w->Generate();
+    const QString before = w.caption("lblQuestion", 1);
+    WriteListFile(App().OptionSettings.ListItemsPath, junk);
+    w.messages.clear();
+    w->Generate();
+    EXPECT_EQ(w.messages,
+              QStringList{DataFileReadMessage(
+                  App().OptionSettings.ListItemsPath, FileReadStatus::Unreadable,
+                  "It is not an item list: none of its lines holds an item's use mark, singular, plural, low price and "
+                  "high price, separated by \"|\". Use Edit Item List to open or make an item list.")});
+    EXPECT_EQ(w.caption("lblQuestion", 1), before);
 }
 
 TEST(Shopping, NewWindowTemplatesMessagesAndTheAnswerKey)

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QLocale>
+#include <QSet>
+
 #include "app/MainCommands.h"
 #include "app/Utilities.h"
 #include "lib/Strings.h"
@@ -57,6 +60,60 @@ QString CleanListCell(const QString& text)
     return t;
 }
 
+namespace {
+
+// The pieces a currency's sign or letters stand in around an amount: every symbol and code
+// of every locale ("$", "US$", "kr", "CHF", "\u20AC") and the symbol in force, split at
+// blanks and without their points and commas (which may stand around the figures anyway).
+QStringList currencyPieces(const QString& symbol)
+{
+    QStringList pieces;
+    QString piece;
+    for (QChar c : symbol + QLatin1Char(' ')) {
+        if (c == u'.' || c == u',')
+            continue;
+        if (!c.isSpace()) {
+            piece += c;
+        } else if (!piece.isEmpty()) {
+            pieces << piece;
+            piece.clear();
+        }
+    }
+    return pieces;
+}
+
+const QSet<QString>& knownCurrencyPieces()
+{
+    static const QSet<QString> pieces = [] {
+        QSet<QString> out;
+        for (const QLocale& l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            for (QLocale::CurrencySymbolFormat f : {QLocale::CurrencySymbol, QLocale::CurrencyIsoCode})
+                for (const QString& piece : currencyPieces(l.currencySymbol(f)))
+                    out.insert(piece);
+        return out;
+    }();
+    return pieces;
+}
+
+// Whether the text before the first figure of a price, or after its last, holds nothing but
+// blanks, points, commas and currency signs or letters: "$", "US$ ", " kr.", "1,25 \u20AC". A
+// letter that is no currency's ("5e") or any other sign ("-5") is no part of an amount.
+bool IsCurrencyEdge(const QString& edge)
+{
+    const auto isSign = [](QChar c) { return c.category() == QChar::Symbol_Currency; };
+    const QStringList ours = currencyPieces(NumberLocale::current().currencySymbol);
+    for (const QString& piece : currencyPieces(edge)) {
+        if (std::all_of(piece.begin(), piece.end(), isSign))
+            continue;
+        if (!knownCurrencyPieces().contains(piece) && !ours.contains(piece))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<long long> PriceCents(const QString& text)
 {
     const QString digits = GetDigitsOnly(text);
@@ -65,14 +122,14 @@ std::optional<long long> PriceCents(const QString& text)
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const qsizetype first = std::find_if(text.begin(), text.end(), isDigit) - text.begin();
     const qsizetype last = text.size() - 1 - (std::find_if(text.rbegin(), text.rend(), isDigit) - text.rbegin());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Between the figures only a locale's point and grouping.
+    for (qsizetype i = first + 1; i < last; ++i) {
         const QChar c = text[i];
-        const bool between = i > first && i < last;
-        const bool fits = isDigit(c) || c == u'.' || c == u',' || c.isSpace() ||
-                          (between ? c == u'\'' : c.isLetter() || c.category() == QChar::Symbol_Currency);
-        if (!fits)
+        if (!isDigit(c) && c != u'.' && c != u',' && c != u'\'' && !c.isSpace())
             return std::nullopt;
     }
+    if (!IsCurrencyEdge(text.left(first)) || !IsCurrencyEdge(text.mid(last + 1)))
+        return std::nullopt;
     return digits.toLongLong();
 }
 
@@ -173,6 +230,23 @@ std::vector<ItemRow> ParseItemList(const QString& text)
     return rows;
 }
 
+bool IsForeignItemListText(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    for (const QStringList& c : parseCells(text, 5)) {
+        if (c[1].trimmed().isEmpty())
+            continue;
+        const QString mark = c[0].trimmed();
+        if (mark.compare(kUsedMark, Qt::CaseInsensitive) == 0 || mark.compare(kUnusedMark, Qt::CaseInsensitive) == 0)
+            return false;
+        // A line written by hand may leave the mark out; it is an item when the rest is one.
+        if (mark.isEmpty() && IsDrawableItem({false, CleanListCell(c[1]), CleanListCell(c[2]), c[3], c[4]}))
+            return false;
+    }
+    return true;
+}
+
 std::vector<NameRow> ParseNameList(const QString& text)
 {
     std::vector<NameRow> rows;
@@ -200,12 +274,18 @@ QString NameListText(const std::vector<NameRow>& rows)
     return joinLines(lines);
 }
 
-std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read)
+std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read, bool* foreign)
 {
     FileReadResult result = ReadWholeFile(path);
     std::vector<ItemRow> rows;
-    if (result.ok())
-        rows = ParseItemList(win1252::decode(result.bytes));
+    if (foreign)
+        *foreign = false;
+    if (result.ok()) {
+        const QString text = win1252::decode(result.bytes);
+        rows = ParseItemList(text);
+        if (foreign)
+            *foreign = IsForeignItemListText(text);
+    }
     if (read) {
         result.bytes.clear();
         *read = std::move(result);

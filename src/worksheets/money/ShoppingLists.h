@@ -34,8 +34,9 @@ QString CleanListCell(const QString& text);
 // Cents from a price text: its digits as a whole number (*$1.25* is 125, *1.5* is 15). A
 // text with no digit, or with more than a price holds (nine: $9,999,999.99), is no amount
 // of money; nor is one with anything but the point and the grouping of a locale (",", ".",
-// "'", blanks) between its figures, or anything but those and a currency's sign or letters
-// around them: "-5" and "1e308" are no prices.
+// "'", blanks) between its figures, or anything but points, commas, blanks and a currency's
+// sign or letters (of any locale: "$", "US$", "kr", "CHF") around them: "-5", "1e308" and
+// "5e" are no prices.
 std::optional<long long> PriceCents(const QString& text);
 // A number of cents as the locale's currency text with exactly two decimals: $1.25.
 QString PriceText(long long cents);
@@ -91,14 +92,20 @@ inline const QString kUsedMark = QStringLiteral("True");
 inline const QString kUnusedMark = QStringLiteral("False");
 
 std::vector<ItemRow> ParseItemList(const QString& text);
+// Whether the text of an item list file is no item list: not blank, yet not one line of it
+// reads as an item (a singular after a use mark of "True" or "False", or after no mark with
+// printable names and prices that are amounts of money). Random bytes and files of other
+// kinds are not.
+bool IsForeignItemListText(const QString& text);
 std::vector<NameRow> ParseNameList(const QString& text);
 QString ItemListText(const std::vector<ItemRow>& rows);
 QString NameListText(const std::vector<NameRow>& rows);
 
 // Reading: a missing, unreadable or oversized file gives an empty list and *read says
 // which. Prices that are amounts of money come back rewritten as currency text; others as
-// they stand, so that nothing of the file is lost.
-std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read = nullptr);
+// they stand, so that nothing of the file is lost. *foreign tells a file that was read but
+// is no item list (IsForeignItemListText).
+std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read = nullptr, bool* foreign = nullptr);
 std::vector<NameRow> ReadNameList(const QString& path, FileReadResult* read = nullptr);
 // Writing: whole or not at all.
 FileWriteResult WriteItemList(const QString& path, const std::vector<ItemRow>& rows);
