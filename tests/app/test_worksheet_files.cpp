@@ -15,10 +15,13 @@
 #include "lib/FileDisk.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "print/Quotations.h"
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/window_fixture.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <cerrno>
 #include <functional>
 #include <limits>
@@ -290,6 +293,38 @@ TEST_F(AppWorksheetFiles, SavingOverALongerFileLeavesNoTrailingBytes)
     EXPECT_LT(bytes.size(), 300000);
 }
 
+// A save over a file keeps the file's permissions, a read-only one's too where the saver
+// may write it at all (the superuser may); a new file takes the usual ones.
+TEST_F(AppWorksheetFiles, SavingOverAFileKeepsItsPermissions)
+{
+    const auto modeOf = [](const QString& file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const QString file = path(QStringLiteral("shared.tvw"));
+    dialogAnswers << file;
+    ASSERT_TRUE(SaveWorksheetAs());
+    const mode_t fresh = modeOf(file);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    const bool mayWrite = QFileInfo(file).isWritable();
+    messages.clear();
+    EXPECT_EQ(SaveWorksheet(), mayWrite);
+    EXPECT_EQ(messages.size(), mayWrite ? 0 : 1);
+    EXPECT_EQ(modeOf(file), 0444u);
+    // Save As over it keeps them as well.
+    dialogAnswers << file;
+    EXPECT_EQ(SaveWorksheetAs(), mayWrite);
+    EXPECT_EQ(modeOf(file), 0444u);
+    EXPECT_TRUE(readWorksheetFileRecord(readAll(file)).ok());
+
+    const QString other = path(QStringLiteral("other.tvw"));
+    dialogAnswers << other;
+    ASSERT_TRUE(SaveWorksheetAs());
+    EXPECT_EQ(modeOf(other), fresh);
+}
+
 TEST_F(AppWorksheetFiles, FreeSpaceIsCheckedAgainstTheRecordInMemory)
 {
     WorksheetForm* w = newWindow();
@@ -458,6 +493,30 @@ TEST_F(AppWorksheetFiles, DamagedOrForeignFilesAreRefusedAndLeftAlone)
     EXPECT_EQ(OpenWorksheet(), nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("not found")));
+
+    // Something there that is no file is named for what it is, whichever way it is opened.
+    const QString folder = path(QStringLiteral("x.tvw"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("x.tvw")));
+    const QString pipe = path(QStringLiteral("pipe.tvw"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    for (const auto& [there, says] : {std::pair{folder, QStringLiteral("It is a folder, not a worksheet file.")},
+                                      std::pair{pipe, QStringLiteral("It is a device or a pipe, not a worksheet file.")}}) {
+        for (bool fromCommandLine : {false, true}) {
+            messages.clear();
+            if (fromCommandLine) {
+                App().OpenFromCommandLine = true;
+                App().CommandLinePath = there;
+            } else {
+                dialogAnswers << there;
+            }
+            EXPECT_EQ(OpenWorksheet(), nullptr);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].endsWith(says)) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(there)));
+            EXPECT_EQ(windows(), before);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 
     // The next worksheet from the explorer is a fresh one.
     WorksheetForm* fresh = newWindow();
@@ -757,6 +816,32 @@ TEST_F(AppWorksheetFiles, LongHeaderTextsTakeWhatAHeaderHoldsAreToldAndSavedAsSh
     for (const ElementRecord& e : *back.elements)
         if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
             EXPECT_EQ(e.caption, opened->lblHdrFtr(5)->caption());
+}
+
+// A custom quotation longer than a header text holds reaches a new sheet cut to it, and the
+// sheet says so, naming the line as the quotation editor does; once for the file as loaded.
+TEST_F(AppWorksheetFiles, ALongCustomQuotationIsNamedOnTheSheetThatShowsItCut)
+{
+    const QString general = App().RegistryRoot + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\General");
+    SetRegistryKeyValue(general, QStringLiteral("AutoQuote"), QStringLiteral("True"));
+    SetRegistryKeyValue(general, QStringLiteral("QuoteType"), QStringLiteral("Custom"));
+    const QString quotes = path(QStringLiteral("custom quotes.txt"));
+    writeAll(quotes, QByteArray(724, 'q') + "\r\n");
+    App().OptionSettings.CustomQuotesPath = quotes;
+    OpenCustomQuotes();
+    messages.clear();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(5)->caption(), QString(kMaxHeaderTextLength, QLatin1Char('q')));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("A quotation or riddle holds at most 500 characters. Line 1 of the "
+                                                   "custom quotation file \"%1\" is longer: worksheets take only the "
+                                                   "first 500 characters.")
+                                        .arg(QDir::toNativeSeparators(quotes))});
+    messages.clear();
+    ASSERT_TRUE(newWindow());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(readAll(quotes).size(), 726);  // the file stays whole
+    CustomQuotes().clear();
 }
 
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)

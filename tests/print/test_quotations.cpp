@@ -6,6 +6,7 @@
 #include "platform/controls/MessageBox.h"
 #include "print/Quotations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -262,6 +263,48 @@ TEST_F(QuotationDraws, AFileFarTooLargeIsNotReadAndSaysSo)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("far larger than any list, template or quotation file"))
         << messages[0].toStdString();
+}
+
+// A line longer than a header text holds is drawn cut to it, and the first draw of a cut
+// line after a load names the file's longer lines, as the quotation editor does; loading
+// the file again tells again.
+TEST_F(QuotationDraws, ALongLineIsDrawnCutAndNamedTheFirstTimeItIsDrawn)
+{
+    const QString long724(724, QLatin1Char('L'));
+    const QString path = writeFile("long.txt", ("short\r\n" + long724 + "\r\nbrief\r\n" + long724).toLatin1());
+    QStringList messages;
+    const tv::MsgBoxSink old = tv::setMsgBoxSink([&](const tv::MsgBoxRequest& r) {
+        messages << r.text;
+        return int(tv::vbOK);
+    });
+    const QString told = QStringLiteral("A quotation or riddle holds at most 500 characters. Lines 2 and 4 of the "
+                                        "custom quotation file \"%1\" are longer: worksheets take only the first 500 "
+                                        "characters.")
+                             .arg(QDir::toNativeSeparators(path));
+    for (int load = 0; load < 2; ++load) {
+        QString option = path;
+        tv::OpenCustomQuotes(option);
+        messages.clear();
+        std::map<QString, int> seen;
+        QStringList toldAt;
+        for (int draw = 0; draw < 200; ++draw) {
+            const QString text = tv::GetRandomCustomQuote();
+            ++seen[text];
+            if (!messages.isEmpty() && toldAt.isEmpty())
+                toldAt << text;
+        }
+        EXPECT_EQ(messages, QStringList{told});
+        EXPECT_EQ(toldAt, QStringList{long724.left(500)});  // told with the first cut line drawn
+        EXPECT_EQ(seen.size(), 3u);
+        EXPECT_GT(seen[long724.left(500)], 0);
+    }
+    // A file with no longer line says nothing.
+    QString shortOnes = writeFile("short.txt", "one\r\ntwo\r\n");
+    tv::OpenCustomQuotes(shortOnes);
+    messages.clear();
+    drawCustom(50);
+    tv::setMsgBoxSink(old);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST(QuotationFile, WritesCrLfLinesInWindows1252AndReadsThemBack)
