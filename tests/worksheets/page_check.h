@@ -1,6 +1,7 @@
 #pragma once
 // The page check: what is wrong with a worksheet window's answer key as the printer draws it.
 
+#include "platform/page/Fonts.h"
 #include "worksheets/page_ink.h"
 #include "worksheets/page_lines_check.h"
 #include "worksheets/page_texts_check.h"
@@ -72,6 +73,51 @@ inline QStringList rowFaults(WorksheetForm& form, const std::vector<Question>& q
     return faults;
 }
 
+// Where the page sets its questions out in rows (the types with "Questions Per Row:"), they
+// print at one size, and at no size below "8", the least a question is printed at: a page
+// mixing sizes reads as questions of different weight, and a smaller one is hard to read on
+// the sheet. Each part of the questions (an array of their texts, the numbers apart) prints
+// at one size in every question, and a question's largest text at "8" at least: a smaller
+// text beside it (an exponent, a root's index) is meant so.
+inline QStringList sizeFaults(const WholePage& whole)
+{
+    if (!TypeWindow::hasPerRowBox(whole.form))
+        return {};
+    const double least = PrintedLabelSize(GetScreenFontSize(QStringLiteral("8")));
+    std::map<QString, std::map<int, double>> sizes;  // part, question: its largest print size
+    std::map<int, double> largest;                   // question: its largest print size
+    for (const Ink& i : whole.ink) {
+        if (i.op.kind != PrintOp::Kind::Text)
+            continue;
+        const Element* e = whole.elements.of(i);
+        const int q = e ? QuestionOf(whole.form, *e) : 0;
+        if (q < 1 || e->name() == QLatin1String("lblNumber"))
+            continue;
+        for (double* size : {&sizes[e->name()][q], &largest[q]})
+            *size = std::max(*size, i.op.font.size);
+    }
+    QStringList faults;
+    for (const auto& [q, size] : largest)
+        if (size < least - 0.01)
+            faults << QStringLiteral("question %1 prints at %2 pt, below the least size %3 pt")
+                          .arg(q)
+                          .arg(size, 0, 'f', 2)
+                          .arg(least, 0, 'f', 2);
+    const auto bySize = [](const auto& a, const auto& b) { return a.second < b.second; };
+    for (const auto& [part, of] : sizes) {
+        const auto [small, large] = std::minmax_element(of.begin(), of.end(), bySize);
+        if (large->second - small->second > 0.01)
+            faults << QStringLiteral("the questions' %1 print at more than one size: question %2's at %3 pt, "
+                                     "question %4's at %5 pt")
+                          .arg(part)
+                          .arg(small->first)
+                          .arg(small->second, 0, 'f', 2)
+                          .arg(large->first)
+                          .arg(large->second, 0, 'f', 2);
+    }
+    return faults;
+}
+
 // What is wrong with the page, the first few faults found (empty when nothing is).
 inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
 {
@@ -138,7 +184,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole))
+    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + sizeFaults(whole))
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);

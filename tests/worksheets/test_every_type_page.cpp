@@ -24,6 +24,7 @@
 #include "worksheets/measurement/frmGraphPaper4.h"
 #include "worksheets/measurement/frmTime2.h"
 #include "worksheets/money/frmMoneyCoinCount.h"
+#include "worksheets/operations/frmMultipleOperations.h"
 #include "worksheets/page_check.h"
 #include "worksheets/page_output.h"
 #include "worksheets/tables/frmCircleDrills.h"
@@ -144,6 +145,50 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
                 printPdfs(*w.form(), QStringLiteral("%1/expanded_words_%2_%3_sheet.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity),
                           QStringLiteral("%1/expanded_words_%2_%3_key.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity));
             const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// Multiple Operations and Equations with every template, numbers of one and two figures and
+// every number of decimals, asked for 9 per row: every line of the page prints at one size,
+// "8" at least (the lines once took a size each, from 4 to 16 points on one page), in as many
+// to a row as the widest line the options can give leaves room for.
+TEST(TemplateLinesPage, EveryLinePrintsAtOneSize)
+{
+    std::uint64_t seed = 60;
+    for (const char* type : {"frmMultipleOperations", "frmAlgebraEquations"}) {
+        for (const PaperSheet& paper : Papers()) {
+            SCOPED_TRACE(std::string(type) + " on " + paper.name);
+            TypeWindow w(QString::fromLatin1(type), paper.code, ++seed);
+            WorksheetForm& f = *w.form();
+            {
+                const LoadingGuard loading;
+                ListGrid* grid = static_cast<frmMultipleOperations&>(f).fg();
+                for (int r = 0; r < grid->rows(); ++r)
+                    grid->setCellChecked(r, 1, flexChecked);
+                range(f, n("txtRange"), n("1"), n("99"));
+                for (int k = 0; k <= 3; ++k)
+                    check(f, n("chkDecimals"), k);
+                TypeWindow::askPerRow(f, 9);
+            }
+            f.Generate();
+            f.Answers();
+            EXPECT_EQ(f.WS().Page().intQuestionsPerRow, 3);
+            if (renderDirSet()) {
+                const QString base = QStringLiteral("%1/%2_every_template_%3_")
+                                         .arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(type),
+                                              QString::fromLatin1(paper.name));
+                printPdfs(f, base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
+            }
+            const QStringList faults = pageFaults(f, printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <concepts>
+#include <functional>
 #include <set>
 
 #include "app/Utilities.h"
@@ -425,6 +427,25 @@ TEST(MultOpsFile, ASavedSheetOpensWhole)
         check(saved, TemplateKind::Equations, {"lblSolution"});
     }
 }
+
+namespace {
+
+// The frame's WidestPerRow (the number per row the widest question a type states takes) is
+// what a template window reaches by that name: no member of the window hides it under
+// another meaning.
+struct WidestPerRowProbe : frmAlgebraEquations {
+    template <class W = WidestPerRowProbe>
+    static constexpr bool reachesTheFramesWidestPerRow()
+    {
+        return requires(W& w) {
+            { w.WidestPerRow(std::vector<ElementArray<>>{}, std::vector<ElementArray<Label>>{}, std::vector<Label*>{},
+                             false, std::function<void()>{}) } -> std::same_as<int>;
+        };
+    }
+};
+static_assert(WidestPerRowProbe::reachesTheFramesWidestPerRow());
+
+}  // namespace
 
 TEST(MultOpsLayout, TokensFollowEachOtherAndExponentsAreSmall)
 {

@@ -94,7 +94,7 @@ double frmAlgebraEquations::LayoutLine(int l, double scale)
     Label* eql = &lblEql[l];
     Label* solution = &lblSolution[l];
     Label* answer = &lblAnswer[l];
-    const double size = WS().Font().sngSize * scale;
+    const double size = LineFontSize(scale);
     const double top = number->top();
     const double start = number->left() + number->width() / 2 + 9;
     eql->setCaption(QStringLiteral("="));

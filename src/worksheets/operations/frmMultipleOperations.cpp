@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cmath>
 
 #include "app/AppState.h"
 #include "app/Layout.h"
@@ -492,7 +493,7 @@ double frmMultipleOperations::GapBefore(Label* previous, Label* current, Label* 
 double frmMultipleOperations::PlaceTokens(int l, double left, const QString& letter, double scale)
 {
     const std::vector<Label*> labels = TokenLabels(l);
-    const double size = WS().Font().sngSize * scale;
+    const double size = LineFontSize(scale);
     const double top = lblNumber[l].top();
     double right = left;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -519,10 +520,10 @@ double frmMultipleOperations::LayoutLine(int l, double scale)
     const double top = number->top();
     const double right = PlaceTokens(l, number->left() + number->width() / 2 + 9, QString(), scale);
     eql->setCaption(QStringLiteral("="));
-    eql->setFontSize(WS().Font().sngSize * scale);
+    eql->setFontSize(LineFontSize(scale));
     eql->move(right + 3 * scale, top);
     eql->setVisible(true);
-    answer->setFontSize(WS().Font().sngSize * scale);
+    answer->setFontSize(LineFontSize(scale));
     answer->move(eql->left() + eql->width() + 3 * scale, top);
     return answer->left() + answer->width();
 }
@@ -538,34 +539,67 @@ void frmMultipleOperations::FinalLayout()
     // and its answer key are laid out alike; computing them here shows nothing.
     runStep("ComputeAnswers", [&] { ComputeAnswers(); });
     SetQuestionAreaHeight();
-    const auto& page = WS().Page();
-    // A line wider than its column, or taller than its row, is laid out again in a smaller
-    // size, down to the smallest print size, so that nothing runs into the next column, the
-    // next row or off the page. A line that does not fit even so gives the page fewer
-    // questions per row: the most at which every line fits (one per row when none does).
-    const double size = WS().Font().sngSize;
-    const double least = size > 0 ? FittingFontSizes(size).back() / size : 1;
-    const auto linesFit = [&](int perRow, bool everyLine) {
-        ArrangeQuestionGrid(perRow);
-        bool fits = true;
-        for (int l = 1; l <= page.intQuestions && (fits || everyLine); ++l)
-            runStep("FinalLayout", [&] { fits = LayoutQuestion(l, least) && fits; });
+    const int n = WS().Page().intQuestions;
+    // Every line of the page prints at one size: the largest print size, down to the
+    // smallest, at which each line ends inside its column and above the next row. Where the
+    // smallest does not hold them, the page takes fewer per row: the most at which it does
+    // (one per row, at the smallest size, when none does).
+    const std::vector<double> scales = LineScales();
+    std::size_t taken = scales.size() - 1;
+    const auto fitsAt = [&](int l, double scale) {
+        bool fits = true;  // a line that fails to lay out is left as it stands
+        runStep("FinalLayout", [&] { fits = LayoutQuestion(l, scale); });
         return fits;
+    };
+    const auto largestThatFits = [&](int perRow) {
+        ArrangeQuestionGrid(perRow);
+        // A line that fits at a size fits at every smaller one: each line is tried from
+        // the size the lines before it left.
+        std::size_t k = 0;
+        for (int l = 1; l <= n; ++l)
+            while (!fitsAt(l, scales[k]))
+                if (++k == scales.size())
+                    return false;
+        taken = k;
+        return true;
     };
     // The teacher's number per row gives way as the widest line the options can give does,
     // so that the same options take as many per row on every page; only a line wider than
     // that (a number edited on the page) takes the page to fewer.
     const int asked = std::max(1, GetQuestionsPerRow());
-    const int widest = WidestPerRow(asked, least);
+    const int widest = PerRowOfTheWidestLine(asked, scales.back());
     const int base = widest > 0 ? widest : asked;
-    if (!NearestPerRowThatHolds(base, base, [&](int perRow) { return linesFit(perRow, false); }))
-        linesFit(1, true);
+    int perRow = NearestPerRowThatHolds(base, base, largestThatFits);
+    if (perRow == 0) {
+        perRow = 1;
+        taken = scales.size() - 1;
+    }
+    ArrangeQuestionGrid(perRow);
+    for (int l = 1; l <= n; ++l)
+        fitsAt(l, scales[taken]);
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
 
-bool frmMultipleOperations::LayoutQuestion(int l, double least)
+std::vector<double> frmMultipleOperations::LineScales()
+{
+    const double size = WS().Font().sngSize;
+    if (size <= 0)
+        return {1};
+    std::vector<double> scales;
+    for (double s : FittingFontSizes(size))
+        scales.push_back(s / size);
+    return scales;
+}
+
+double frmMultipleOperations::LineFontSize(double scale)
+{
+    // Rounded, so that a print size met through its scale is that size to the last bit.
+    return std::round(WS().Font().sngSize * scale * 1e6) / 1e6;
+}
+
+bool frmMultipleOperations::LayoutQuestion(int l, double scale)
 {
     const auto& page = WS().Page();
     const Label* number = &lblNumber[l];
@@ -577,28 +611,15 @@ bool frmMultipleOperations::LayoutQuestion(int l, double least)
     const double room = page.sngWrkSpcHeight / std::max<int>(page.intRowsPerPage, 1) - kRowGap;
     const Label* eql = &lblEql[l];
     const Label* answer = &lblAnswer[l];
-    auto height = [&] { return std::max(eql->height(), answer->height()); };
-    double scale = 1;
-    double right = LayoutLine(l, scale);
+    const double right = LayoutLine(l, scale);
     if (right <= 0)
         return true;
-    auto wide = [&] { return right > end && right > start; };
-    for (int tries = 0; tries < 4 && (wide() || height() > room) && scale > least; ++tries) {
-        double next = scale;
-        if (wide())
-            next = std::min(next, 0.99 * scale * (end - start) / (right - start));
-        if (height() > room)
-            next = std::min(next, 0.99 * scale * room / height());
-        scale = std::max(least, next);
-        right = LayoutLine(l, scale);
-    }
-    if ((wide() || height() > room) && scale > least)
-        right = LayoutLine(l, scale = least);
     const double y = answer->top() + answer->height();
     Line* line = &linAns[l];
     line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
     line->setVisible(chkAnswerLine()->value() == vbChecked);
-    return !wide() && height() <= room + 1e-9;
+    const bool wide = right > end && right > start;
+    return !wide && std::max(eql->height(), answer->height()) <= room + 1e-9;
 }
 
 std::vector<Label*> frmMultipleOperations::WidestTexts(int l) const
@@ -620,7 +641,7 @@ double frmMultipleOperations::WidestBound()
     return NumberText(ends[0]).size() > NumberText(ends[1]).size() ? ends[0] : ends[1];
 }
 
-int frmMultipleOperations::WidestPerRow(int asked, double least)
+int frmMultipleOperations::PerRowOfTheWidestLine(int asked, double least)
 {
     const QStringList templates = CheckedTemplates();
     if (templates.isEmpty())
@@ -652,7 +673,7 @@ int frmMultipleOperations::WidestPerRow(int asked, double least)
         double numbersRight = -1;
         std::vector<std::pair<QString, double>> texts;  // the widest caption of each text after the tokens
         for (int draw = 0; draw < kWidestDraws; ++draw) {
-            runStep("WidestPerRow", [&] {
+            runStep("PerRowOfTheWidestLine", [&] {
                 m_widestNumbers = draw < kWidestNumberDraws;
                 int next = 1;
                 DrawQuestion(1, {tmpl}, next);
@@ -692,7 +713,7 @@ int frmMultipleOperations::WidestPerRow(int asked, double least)
         perRow = NearestPerRowThatHolds(asked, asked, [&](int q) {
             ArrangeQuestionGrid(q);
             bool fits = false;
-            runStep("WidestPerRow", [&] { fits = LayoutQuestion(1, least); });
+            runStep("PerRowOfTheWidestLine", [&] { fits = LayoutQuestion(1, least); });
             return fits;
         });
     }

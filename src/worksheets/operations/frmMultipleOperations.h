@@ -108,18 +108,22 @@ protected:
     // Lays out the line of question l in `scale` times the font size; returns the right
     // edge of its last element (0: not laid out).
     virtual double LayoutLine(int l, double scale);
-    // Lays out the line of question l in the largest size, down to `least` times the font
-    // size, at which it ends inside its column and above the next row, and its answer line;
-    // false when it does not fit even at `least`.
-    bool LayoutQuestion(int l, double least);
+    // Lays out the line of question l in `scale` times the font size, and its answer line;
+    // whether it ends inside its column and above the next row.
+    bool LayoutQuestion(int l, double scale);
+    // The scales of the print sizes a page's lines may take, largest first: the font size,
+    // then each smaller print size down to the smallest.
+    std::vector<double> LineScales();
+    // The font size of a line laid out in `scale` times the font size.
+    double LineFontSize(double scale);
     // Where the answer line of question l begins.
     virtual double answerLineStart(int l) const;
     // Of the range's two ends, the one written with more characters.
     double WidestBound();
     // The number per row the teacher's `asked` gives way to for the widest line the options
-    // can give, laid out as LayoutQuestion does: the most up to `asked` at which it fits, 0
+    // can give: the most up to `asked` at which it fits in `least` times the font size, 0
     // where it fits nowhere. Question 1 is put back as it was.
-    int WidestPerRow(int asked, double least);
+    int PerRowOfTheWidestLine(int asked, double least);
 
     TemplateKind m_kind;
     // The window's elements.
@@ -131,7 +135,7 @@ protected:
     ListGrid* m_fg = nullptr;
     // While set, BuildTokens puts the widest end of the range in place of every number.
     bool m_widestNumbers = false;
-    // The last WidestPerRow decision and what it was made for.
+    // The last PerRowOfTheWidestLine decision and what it was made for.
     std::size_t m_widestKey = 0;
     int m_widestPerRow = 0;
     // What the teacher was told when the file gave no template (nothing while the list has
