@@ -437,10 +437,13 @@ int RecordsNamingAnElementAgain(const WorksheetFileRecord& record, const Element
 std::vector<const ElementRecord*> PageRecordsOffThePaper(const WorksheetFileRecord& record, ElementHost& host,
                                                          const Element* page, double paperWidth, double paperHeight)
 {
-    // Off the paper: wholly past one of its edges (a part may reach over an edge, as a rule
-    // drawn to the margin's end does; one at the edge with no size is on it).
-    const auto off = [&](double left, double top, double right, double bottom) {
-        return right < 0 || bottom < 0 || left > paperWidth || top > paperHeight;
+    // Off the paper: a part shown wholly past one of its edges (a part may reach over an edge,
+    // as a rule drawn to the margin's end does; one at the edge with no size is on it). A
+    // hidden part may wait a little below the paper (a layout parks the rules of boxes a page
+    // does not show there), never a paper's size beyond it.
+    const auto off = [&](bool visible, double left, double top, double right, double bottom) {
+        const double w = visible ? 0 : paperWidth, h = visible ? 0 : paperHeight;
+        return right < -w || bottom < -h || left > paperWidth + w || top > paperHeight + h;
     };
     std::vector<const ElementRecord*> found;
     const int used = record.usedElementCount();
@@ -451,10 +454,11 @@ std::vector<const ElementRecord*> PageRecordsOffThePaper(const WorksheetFileReco
         const QString& kind = r.typeName;
         bool isOff = false;
         if (kind == QLatin1String("Line")) {
-            isOff = off(std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2), std::max(r.y1, r.y2));
+            isOff = off(r.visible, std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2),
+                        std::max(r.y1, r.y2));
         } else if (isOneOf(kind, {"Label", "TextBox", "Image", "PictureBox", "Shape"})) {
             const double width = usableSize(r.width) ? r.width : 0, height = usableSize(r.height) ? r.height : 0;
-            isOff = off(r.left, r.top, r.left + width, r.top + height);
+            isOff = off(r.visible, r.left, r.top, r.left + width, r.top + height);
         }
         if (isOff)
             found.push_back(&r);

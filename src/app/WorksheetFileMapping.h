@@ -74,8 +74,9 @@ int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost
 // already: no window writes two records of one element.
 int RecordsNamingAnElementAgain(const WorksheetFileRecord& record, const ElementHost& host);
 
-// The records of page elements (as RestorePageElements restores them) that stand wholly off
-// the paper of these sides: no layout puts them there.
+// The records of page elements (as RestorePageElements restores them) that stand where no
+// layout puts them: shown wholly off the paper of these sides, or hidden a paper's size or
+// more beyond it.
 std::vector<const ElementRecord*> PageRecordsOffThePaper(const WorksheetFileRecord& record, ElementHost& host,
                                                          const Element* page, double paperWidth, double paperHeight);
 

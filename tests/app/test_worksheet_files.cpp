@@ -1140,6 +1140,13 @@ TEST_P(AppWorksheetFilesEveryType, ItsFullestPageOpensWithoutAWord)
     test::SeededRandom seeded(test::kWindowSeed);
     const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
     ASSERT_TRUE(type);
+    // The template files the program ships, as it finds them at start-up.
+    setProgramFolder(QStringLiteral(TV_SOURCE_DIR "/assets"));
+    for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations})
+        TemplateOptionPath(kind) = DefaultTemplatePath(kind);
+    struct Done {
+        ~Done() { setProgramFolder(QString()); }
+    } done;
     WorksheetForm* w = newWindow(type->key);
     ASSERT_TRUE(w);
     {
