@@ -178,10 +178,12 @@ bool keepPaperSound(clsPage& pg, const PrintSettingsRecord& newPage)
 }
 
 // The question area: it starts below the header, so below the top margin, and its middle
-// across lies between the side margins; its height and middle down stand near the paper (a
-// header taller than the page pushes the area below the paper's foot, so those bounds are
-// wide). Any other is set to the printable area below the top margin until the header gives
-// the area again. (Its left, width and right follow the paper and margins at every set-up.)
+// across lies between the side margins; its height reaches no further down than 24 above the
+// bottom margin, and it has a height unless a header as tall as the page left it none (such
+// a header pushes the area below the paper's foot, so the bounds of its top and middle down
+// are wide). Any other is set to the printable area below the top margin until the header
+// gives the area again. (Its left, width and right follow the paper and margins at every
+// set-up.)
 bool keepQuestionAreaSound(clsPage& pg)
 {
     const double reach = 4.0 * std::max(pg.sngPaperWidth, pg.sngPaperHeight);
