@@ -420,10 +420,25 @@ QSizeF FitPicture(QSizeF natural, QSizeF box)
     return {w, h};
 }
 
-void SetupPicture(WorksheetPage& page)
+void PlacePictureBox(WorksheetPage& page)
 {
     const clsHeaderFooterPicture& p = page.WS.HdrFtr().Picture();
     const clsPage& pg = page.WS.Page();
+    PictureBox* c = page.picImageContainer();
+    if (!c)
+        return;
+    if (p.blnVisible) {
+        c->setTop(pg.sngTMargin);
+        c->setLeft(p.blnLeft ? pg.sngLMargin : pg.sngPaperWidth - pg.sngRMargin - c->width());
+        c->setVisible(true);
+    } else {
+        c->setVisible(false);
+    }
+}
+
+void SetupPicture(WorksheetPage& page)
+{
+    const clsHeaderFooterPicture& p = page.WS.HdrFtr().Picture();
     PictureBox* c = page.picImageContainer();
     Image* img = page.imgPicture();
 
@@ -457,15 +472,7 @@ void SetupPicture(WorksheetPage& page)
         img->setVisible(true);
     }
 
-    if (c) {
-        if (p.blnVisible) {
-            c->setTop(pg.sngTMargin);
-            c->setLeft(p.blnLeft ? pg.sngLMargin : pg.sngPaperWidth - pg.sngRMargin - c->width());
-            c->setVisible(true);
-        } else {
-            c->setVisible(false);
-        }
-    }
+    PlacePictureBox(page);
     for (int i : {5, 6})
         if (Label* l = page.lblHdrFtr(i))
             l->setWidth(p.blnVisible ? 150 : 270);

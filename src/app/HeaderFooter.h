@@ -114,6 +114,8 @@ QSizeF FitPicture(QSizeF natural, QSizeF box);
 // Loads, fits and places the header picture. A missing or unreadable picture file is
 // reported and the picture box keeps its full size.
 void SetupPicture(WorksheetPage& page);
+// Shows the header picture's box at the top margin on its side, or hides it.
+void PlacePictureBox(WorksheetPage& page);
 // Stacks the header rows and works out the question area's top, height and middles.
 void SetupWorksheetHeader(WorksheetPage& page);
 // Footer rule and labels above the bottom margin.

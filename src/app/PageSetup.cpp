@@ -93,6 +93,14 @@ void SetupWorksheetHeader(WorksheetForm& form)
     SetupWorksheetHeader(page);
 }
 
+void PlaceHeaderAndFooter(WorksheetForm& form)
+{
+    WorksheetPage page = pageOf(form);
+    PlacePictureBox(page);
+    SetupWorksheetHeader(page);
+    SetupWorksheetFooter(page);
+}
+
 void ApplyFontSettings(WorksheetForm& form) { ApplyFontSettings(pageOf(form)); }
 void ApplyFontColors(WorksheetForm& form) { ApplyFontColors(pageOf(form)); }
 void ApplyLineSettings(WorksheetForm& form) { ApplyLineSettings(pageOf(form)); }

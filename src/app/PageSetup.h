@@ -26,6 +26,9 @@ void SetupHdrFtr(WorksheetForm& form);
 void SetupPicture(WorksheetForm& form);
 // The header rows stacked again and the question area worked out from them.
 void SetupWorksheetHeader(WorksheetForm& form);
+// The header picture's box, the header rows and the footer placed again from the paper and
+// margins as they stand, and the question area worked out from them (texts and sizes kept).
+void PlaceHeaderAndFooter(WorksheetForm& form);
 // The question font, colours and lines applied to the page elements (header and footer
 // elements are left alone).
 void ApplyFontSettings(WorksheetForm& form);

@@ -18,8 +18,13 @@ constexpr double kLeastMargin = 9;
 constexpr double kMostMargin = 72;
 // Colours are red, green and blue in the low three bytes.
 constexpr double kLargestColour = 0xFFFFFF;
-// Counts of the page's grid (a count box takes digits only).
-constexpr double kLargestCount = std::numeric_limits<Integer>::max();
+// The most questions a page of a type without a count box holds: a times table of 13 by 13.
+constexpr double kMostOwnQuestions = 169;
+// The most questions a page stands across (the "Questions Per Row" box takes one figure; a
+// type's own choice takes at most 10).
+constexpr double kMostPerRow = 10;
+// How near a stored measure of the question area must come to the one it follows from.
+constexpr double kAreaTolerance = 0.5;
 
 struct Limits {
     const TypeLimits& type;
@@ -31,6 +36,16 @@ double within(double v, double low, double high, double otherwise)
 {
     return std::isfinite(v) ? std::clamp(v, low, high) : otherwise;
 }
+
+// v itself within [low, high], else `otherwise`: for counts a page follows (questions a type
+// decides itself, its rows), where the nearest bound is no count the page would take.
+double withinOr(double v, double low, double high, double otherwise)
+{
+    return std::isfinite(v) && v >= low && v <= high ? v : otherwise;
+}
+
+// The most questions of a page of the type.
+double mostQuestions(const TypeLimits& type) { return type.maxQuestions > 0 ? type.maxQuestions : kMostOwnQuestions; }
 
 // The new page's value where it is sound itself, else the nearest sound value to it.
 double newPageMargin(float margin) { return within(margin, kLeastMargin, kMostMargin, kLeastMargin); }
@@ -45,19 +60,25 @@ struct SoundSetting {
     double (*nearest)(double v, const Limits& limits);
     // The questions saved with another value cannot be shown as saved.
     bool decidesQuestions = false;
+    // The header, the footer and the question area stand on it.
+    bool placesPage = false;
 };
 
 // In the order the teacher is told them, after the paper (which the margins stand on); the
 // question area, which stands on both, comes last.
 const SoundSetting kSoundSettings[] = {
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngLMargin; },
-     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.LMargin)); }},
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.LMargin)); },
+     false, true},
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngRMargin; },
-     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.RMargin)); }},
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.RMargin)); },
+     false, true},
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngTMargin; },
-     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.TMargin)); }},
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.TMargin)); },
+     false, true},
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngBMargin; },
-     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.BMargin)); }},
+     [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.BMargin)); },
+     false, true},
     // The canvas sizes of the print sizes; no size at all (none above 0, or no number: the
     // settings read it as 0) is the type's own.
     {"font size", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().sngSize; },
@@ -66,19 +87,21 @@ const SoundSetting kSoundSettings[] = {
      }},
     {"font colour", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().lngColor; },
      [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
-    // A type with a count box holds its fewest to its most questions; one without keeps its
-    // own count.
+    // A type with a count box holds its fewest to its most questions; one without decides its
+    // own count, which a new set of questions gives again.
     {"number of questions", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestions; },
      [](double v, const Limits& l) {
          const double least = std::max(l.type.leastQuestions, 0);
          return l.type.maxQuestions > 0 ? within(v, least, l.type.maxQuestions, std::max(least, 1.0))
-                                        : within(v, 0, kLargestCount, 0);
+                                        : withinOr(v, 0, kMostOwnQuestions, 0);
      },
      true},
+    // The rows the page is laid out in: the layout decides them again where it lays out rows;
+    // a type without rows keeps 0.
     {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestionsPerRow; },
-     [](double v, const Limits&) { return within(v, 0, kLargestCount, 0); }},
+     [](double v, const Limits&) { return withinOr(v, 0, kMostPerRow, 0); }},
     {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intRowsPerPage; },
-     [](double v, const Limits&) { return within(v, 0, kLargestCount, 0); }},
+     [](double v, const Limits& l) { return withinOr(v, 0, mostQuestions(l.type), 0); }},
     // "No Numbering", "By Row", "By Column".
     {"numbering", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intNumbering; },
      [](double v, const Limits&) { return within(v, 0, 2, 1); }},
@@ -155,16 +178,27 @@ bool keepPaperSound(clsPage& pg, const PrintSettingsRecord& newPage)
 }
 
 // The question area: it starts below the header, so below the top margin, and its middle
-// across lies between the side margins; its height and middle down stand near the paper (a
-// header taller than the page pushes the area below the paper's foot, so those bounds are
-// wide). Any other is set to the printable area below the top margin until the header gives
-// the area again. (Its left, width and right follow the paper and margins at every set-up.)
+// across lies between the side margins; its height reaches no further down than 24 above the
+// bottom margin, and it has a height unless a header as tall as the page left it none (such
+// a header pushes the area below the paper's foot, so the bounds of its top and middle down
+// are wide). Any other is set to the printable area below the top margin until the header
+// gives the area again. (Its left, width and right follow the paper and margins at every
+// set-up.)
 bool keepQuestionAreaSound(clsPage& pg)
 {
     const double reach = 4.0 * std::max(pg.sngPaperWidth, pg.sngPaperHeight);
     const auto near = [reach](double v, double low) { return std::isfinite(v) && v >= low && v <= reach; };
+    // The area reaches from its top to 24 above the bottom margin (a type with an answer bank
+    // ends it higher, above the bank); one of no height at all stands only under a header as
+    // tall as the page.
+    clsPage whole = pg;
+    SetQuestionAreaFrom(whole, pg.sngWrkSpcTop);
+    const double full = whole.sngWrkSpcHeight;
+    const double height = pg.sngWrkSpcHeight;
+    const bool heightFits = height > 0 ? height <= full + kAreaTolerance : std::abs(height - full) <= kAreaTolerance;
     if (near(pg.sngWrkSpcTop, pg.sngTMargin) && near(pg.sngWrkSpcHeight, -reach) && near(pg.sngWrkSpcCenterH, -reach) &&
-        near(pg.sngWrkSpcCenterW, pg.sngLMargin) && pg.sngWrkSpcCenterW <= pg.sngPaperWidth - pg.sngRMargin)
+        near(pg.sngWrkSpcCenterW, pg.sngLMargin) && pg.sngWrkSpcCenterW <= pg.sngPaperWidth - pg.sngRMargin &&
+        heightFits)
         return false;
     SetQuestionAreaAcross(pg);
     SetQuestionAreaFrom(pg, pg.sngTMargin);
@@ -213,8 +247,10 @@ SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits
 {
     SoundSettingsResult result;
     clsPage& pg = ws.Page();
-    if (keepPaperSound(pg, newPage))
+    if (keepPaperSound(pg, newPage)) {
         AddResetSettings(result.reset, {QStringLiteral("paper size")});
+        result.pageReset = true;
+    }
     const Limits limits{type, newPage};
     for (const SoundSetting& s : kSoundSettings) {
         const NumberField field = s.field(ws);
@@ -225,6 +261,7 @@ SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits
         setValue(field, sound);
         AddResetSettings(result.reset, {QString::fromLatin1(s.setting)});
         result.countReset = result.countReset || s.decidesQuestions;
+        result.pageReset = result.pageReset || s.placesPage;
     }
     // After the paper and the margins, which bound it.
     result.questionAreaReset = keepQuestionAreaSound(pg);

@@ -38,6 +38,9 @@ struct SoundSettingsResult {
     // The question area was reset to the whole printable area below the top margin: the header
     // as restored must give it again.
     bool questionAreaReset = false;
+    // The paper or the margins were reset: the header, the footer and the question area, which
+    // stand on them, must be placed again.
+    bool pageReset = false;
 };
 
 // Holds the settings an opened file brought into ws to the values the program writes.

@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <QFileInfo>
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <set>
 #include <variant>
 
 namespace tv {
@@ -416,6 +418,52 @@ int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost
             ++outside;
     }
     return outside;
+}
+
+int RecordsNamingAnElementAgain(const WorksheetFileRecord& record, const ElementHost& host)
+{
+    int again = 0;
+    std::set<const Element*> named;
+    const int used = record.usedElementCount();
+    for (int k = 0; k < used; ++k) {
+        const ElementRecord& r = (*record.elements)[std::size_t(k)];
+        const Element* e = host.find(r.name, r.index);
+        if (e && e->inArray() && !named.insert(e).second)
+            ++again;
+    }
+    return again;
+}
+
+std::vector<const ElementRecord*> PageRecordsOffThePaper(const WorksheetFileRecord& record, ElementHost& host,
+                                                         const Element* page, double paperWidth, double paperHeight)
+{
+    // Off the paper: a part shown wholly past one of its edges (a part may reach over an edge,
+    // as a rule drawn to the margin's end does; one at the edge with no size is on it). A
+    // hidden part may wait a little below the paper (a layout parks the rules of boxes a page
+    // does not show there), never a paper's size beyond it.
+    const auto off = [&](bool visible, double left, double top, double right, double bottom) {
+        const double w = visible ? 0 : paperWidth, h = visible ? 0 : paperHeight;
+        return right < -w || bottom < -h || left > paperWidth + w || top > paperHeight + h;
+    };
+    std::vector<const ElementRecord*> found;
+    const int used = record.usedElementCount();
+    for (int k = 0; k < used; ++k) {
+        const ElementRecord& r = (*record.elements)[std::size_t(k)];
+        if (!restoreTarget(r, host, page, true))
+            continue;
+        const QString& kind = r.typeName;
+        bool isOff = false;
+        if (kind == QLatin1String("Line")) {
+            isOff = off(r.visible, std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2),
+                        std::max(r.y1, r.y2));
+        } else if (isOneOf(kind, {"Label", "TextBox", "Image", "PictureBox", "Shape"})) {
+            const double width = usableSize(r.width) ? r.width : 0, height = usableSize(r.height) ? r.height : 0;
+            isOff = off(r.visible, r.left, r.top, r.left + width, r.top + height);
+        }
+        if (isOff)
+            found.push_back(&r);
+    }
+    return found;
 }
 
 void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page,

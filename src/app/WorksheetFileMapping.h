@@ -70,6 +70,16 @@ void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host,
 // array does not hold: no window of the type writes them.
 int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost& host);
 
+// The element records in use that name an element of an array that an earlier record names
+// already: no window writes two records of one element.
+int RecordsNamingAnElementAgain(const WorksheetFileRecord& record, const ElementHost& host);
+
+// The records of page elements (as RestorePageElements restores them) that stand where no
+// layout puts them: shown wholly off the paper of these sides, or hidden a paper's size or
+// more beyond it.
+std::vector<const ElementRecord*> PageRecordsOffThePaper(const WorksheetFileRecord& record, ElementHost& host,
+                                                         const Element* page, double paperWidth, double paperHeight);
+
 // The page elements (elements of arrays whose container is the page): captions, texts,
 // positions, sizes, visibility, tags, fonts and colours by kind. A value no element could
 // take (a negative or non-finite size, a font size of 0) is skipped.

@@ -10,6 +10,7 @@
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
 #include "lib/Registry.h"
+#include "lib/Strings.h"
 #include "lib/Version.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Dialogs.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +43,13 @@ struct OpenedRepairs {
     QStringList reset;          // settings reset, as the teacher knows them
     bool newQuestions = false;  // the questions cannot be shown as saved
     bool questionArea = false;  // the question area is worked out again from the header
-    bool refused = false;       // the file holds parts no window of its type has
+    bool pageReset = false;     // the paper or margins the header and footer stand on were reset
+    bool pageMoved = false;     // the question area stands elsewhere than the saved page's
+    QString refused;            // why the file's element records fit no window of its type
+    // The file's question area top, and its counts as held to sound values, before the page
+    // is laid out.
+    double areaTop = 0;
+    Integer questions = 0, perRow = 0, rows = 0;
 };
 
 OpenedRepairs& openedRepairs()
@@ -380,17 +388,30 @@ WorksheetForm* OpenWorksheetFile(const QString& path)
     }
     if (!form) {
         // A window of the type was made and not kept: the file holds parts that do not fit it.
-        if (const WorksheetTypeInfo* type = Catalogue::findByKey(read.record.worksheetKey);
-            type && openedRepairs().refused)
-            tellOpenFailed(path, QStringLiteral("It holds parts that no %1 worksheet has; it may be damaged.")
-                                     .arg(type->title));
+        if (!openedRepairs().refused.isEmpty())
+            tellOpenFailed(path, openedRepairs().refused);
         return nullptr;
     }
-    const OpenedRepairs& repairs = openedRepairs();
-    if (repairs.newQuestions)
+    OpenedRepairs& repairs = openedRepairs();
+    const int generations = form->generations();
+    if (repairs.newQuestions) {
         form->Generate();
+    } else if (repairs.pageMoved) {
+        // The header stands elsewhere than on the saved page: the page is laid out again in
+        // the question area it leaves, as after an edit of the header (a type whose figures
+        // cannot move makes a new set).
+        form->AdjustLayout();
+        form->ClearAnswers();
+    }
+    const bool newSet = form->generations() > generations;
+    // A count the page laid out otherwise than the file held it was not the page's.
+    const clsPage& page = form->WS().Page();
+    if (!newSet && page.intQuestions != repairs.questions)
+        AddResetSettings(repairs.reset, {QStringLiteral("number of questions")});
+    if (!newSet && (page.intQuestionsPerRow != repairs.perRow || page.intRowsPerPage != repairs.rows))
+        AddResetSettings(repairs.reset, {QStringLiteral("questions per row")});
     if (!repairs.reset.isEmpty())
-        tellSettingsReset(path, repairs.reset, repairs.newQuestions);
+        tellSettingsReset(path, repairs.reset, newSet);
     return form;
 }
 
@@ -422,13 +443,19 @@ void ReadWorksheetSettings(WorksheetForm& form)
     // The count is held to the type's limit with the other settings below, where a count
     // the type cannot show is told.
     ApplyRecordSettings(openedRecord(), form.WS(), fontList(), App().DefaultFontName, 0);
+    OpenedRepairs& repairs = openedRepairs();
+    repairs.areaTop = form.WS().Page().sngWrkSpcTop;
     const TypeLimits limits{form.maxQuestions(), GetScreenFontSize(form.typeInfo().startFontSize),
                             form.leastQuestions()};
     const SoundSettingsResult sound = KeepSettingsSound(form.WS(), limits, App().PrintSettings);
-    OpenedRepairs& repairs = openedRepairs();
     AddResetSettings(repairs.reset, sound.reset);
     repairs.newQuestions = repairs.newQuestions || sound.countReset;
-    repairs.questionArea = repairs.questionArea || sound.questionAreaReset;
+    repairs.questionArea = repairs.questionArea || sound.questionAreaReset || sound.pageReset;
+    repairs.pageReset = repairs.pageReset || sound.pageReset;
+    const clsPage& page = form.WS().Page();
+    repairs.questions = page.intQuestions;
+    repairs.perRow = page.intQuestionsPerRow;
+    repairs.rows = page.intRowsPerPage;
 }
 
 namespace {
@@ -467,29 +494,101 @@ void RestoreOptionControls(WorksheetForm& form)
     AddResetSettings(openedRepairs().reset, reset);
 }
 
+namespace {
+
+bool isHeaderOrFooter(const QString& name)
+{
+    return name == QLatin1String("lblHdrFtr") || name == QLatin1String("linHdrFtr") ||
+           name == QLatin1String("picImageContainer");
+}
+
+// Whether a part of the page other than its header and footer shows.
+bool showsQuestions(WorksheetForm& form)
+{
+    const auto& elements = form.host().elements();
+    return std::any_of(elements.begin(), elements.end(), [&](const Element* e) {
+        return e->inArray() && e->container() == form.picWorksheet() && e->visible() && !isHeaderOrFooter(e->name());
+    });
+}
+
+// Whether the question area stands below the header as restored: below every header text and
+// rule shown, and below the picture's box (which stands at the top margin) when it shows.
+bool areaClearsTheHeader(WorksheetForm& form)
+{
+    clsWorkSheetSettings& ws = form.WS();
+    const double top = ws.Page().sngWrkSpcTop + 0.5;
+    if (ws.HdrFtr().Picture().blnVisible && ws.Page().sngTMargin + kHeaderPictureHeight > top)
+        return false;
+    for (int k = 0; k <= 6; ++k)
+        if (const Label* label = form.lblHdrFtr(k); label && label->visible() && label->top() + label->height() > top)
+            return false;
+    for (int k = 0; k <= 2; ++k)
+        if (const Line* rule = form.linHdrFtr(k); rule && rule->visible() && std::max(rule->y1(), rule->y2()) > top)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void RestoreWorksheetControls(WorksheetForm& form)
 {
+    OpenedRepairs& repairs = openedRepairs();
     // A file whose parts do not fit the window's type is not restored: the window is not kept.
-    if (RecordsOutsideTheArrays(openedRecord(), form.host()) > 0) {
-        openedRepairs().refused = true;
+    const WorksheetFileRecord& record = openedRecord();
+    if (RecordsOutsideTheArrays(record, form.host()) > 0)
+        repairs.refused = QStringLiteral("It holds parts that no %1 worksheet has; it may be damaged.")
+                              .arg(form.typeInfo().title);
+    else if (RecordsNamingAnElementAgain(record, form.host()) > 0)
+        repairs.refused = QStringLiteral("It names one part of its %1 worksheet twice; it may be damaged.")
+                              .arg(form.typeInfo().title);
+    if (!repairs.refused.isEmpty()) {
         form.RefuseOpenedFile();
         return;
     }
     RestoreOptionControls(form);
-    RestorePageElements(openedRecord(), form.host(), form.picWorksheet());
-    // A header or footer text longer than the program takes keeps what it takes; the header is
-    // then lower than the file's question area allows for.
+    // A part stored off the paper stands where no layout puts it: the header and footer are
+    // placed again, the questions made again from the options.
+    const clsPage& page = form.WS().Page();
+    for (const ElementRecord* r :
+         PageRecordsOffThePaper(record, form.host(), form.picWorksheet(), page.sngPaperWidth, page.sngPaperHeight)) {
+        AddResetSettings(repairs.reset, {QStringLiteral("places of parts of the page")});
+        if (isHeaderOrFooter(r->name))
+            repairs.questionArea = true;
+        else
+            repairs.newQuestions = true;
+    }
+    RestorePageElements(record, form.host(), form.picWorksheet());
+    // A page that shows questions while its count says none, and whose options ask for some:
+    // the questions were saved with another count.
+    if (page.intQuestions == 0 && showsQuestions(form) && form.QuestionCountOfOptions() > 0) {
+        AddResetSettings(repairs.reset, {QStringLiteral("number of questions")});
+        repairs.newQuestions = true;
+    }
+    // A header or footer text longer than the program takes keeps what it takes, and one with
+    // characters no page prints is kept without them (the header editor types no line break);
+    // the header is then laid out again.
     for (int k = 0; k <= 9; ++k) {
         Label* label = form.lblHdrFtr(k);
-        if (!label || label->caption().size() <= kMaxHeaderTextLength)
+        if (!label)
             continue;
-        label->setCaption(label->caption().left(kMaxHeaderTextLength));
-        AddResetSettings(openedRepairs().reset, {QStringLiteral("header and footer texts")});
-        openedRepairs().questionArea = true;
+        const QString text = WithoutControlCharacters(label->caption()).left(kMaxHeaderTextLength);
+        if (text == label->caption())
+            continue;
+        label->setCaption(text);
+        AddResetSettings(repairs.reset, {QStringLiteral("header and footer texts")});
+        repairs.questionArea = true;
     }
-    // A question area that was reset comes again from the header as restored.
-    if (openedRepairs().questionArea)
-        SetupWorksheetHeader(form);
+    // A question area the header as restored stands in no longer fits.
+    if (!repairs.questionArea && !areaClearsTheHeader(form)) {
+        AddResetSettings(repairs.reset, {QStringLiteral("question area")});
+        repairs.questionArea = true;
+    }
+    // A question area that was reset comes again from the paper, the margins and the header as
+    // restored; where it then stands elsewhere, the page is laid out in it again.
+    if (repairs.questionArea) {
+        PlaceHeaderAndFooter(form);
+        repairs.pageMoved = repairs.pageReset || std::abs(page.sngWrkSpcTop - repairs.areaTop) > 0.5;
+    }
     // Files keep the pictures' names in the images' tags, never the pictures.
     BindPicturesByTag(form.host());
     for (int k = 0; k <= 9; ++k) {

@@ -7,10 +7,14 @@
 // so a failed save leaves the previous file whole; it is reported, and the path joins the
 // recent list and becomes the window's path only when the file was written. A damaged,
 // truncated or foreign file is refused with a message before any window is made; one whose
-// element records no window of its type has is refused too, its window made and not kept.
-// A setting the program never writes is reset to a value it writes on the open path (see
-// app/SoundSettings.h), and the teacher is told once which; when the number of questions
-// was one the type cannot show, the window makes a new set of questions from its options.
+// element records no window of its type has, or that names one element twice, is refused
+// too, its window made and not kept. A setting the program never writes is reset to a value
+// it writes on the open path (see app/SoundSettings.h), and the teacher is told once which:
+// a question area that cannot stand or no longer fits the paper, margins and header is
+// worked out again from them and the page laid out in it; a count, number per row or rows
+// the page does not show are those of the page; header texts leave out characters no page
+// prints. When the number of questions was one the type cannot show, or a question part
+// stands off the paper, the window makes a new set of questions from its options.
 
 #include "app/WorksheetFile.h"
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "app/AppState.h"
 #include "app/ErrorReport.h"
@@ -410,6 +411,7 @@ void WorksheetForm::Generate()
 {
     if (!ReadyToGenerate())
         return;
+    ++m_generations;
     runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
     runStep("ValidateRanges", [&] { ValidateRanges(); });
     runStep("Generate", [&] { m_page->setVisible(false); });
@@ -495,6 +497,14 @@ void WorksheetForm::tbWorksheet_ButtonClick(const QString& buttonKey)
 }
 
 // ---- Shared steps -------------------------------------------------------------------------
+
+int WorksheetForm::QuestionCountOfOptions()
+{
+    Integer& count = WS().Page().intQuestions;
+    const Integer kept = count;
+    runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
+    return std::exchange(count, kept);
+}
 
 void WorksheetForm::ReadQuestionCount()
 {

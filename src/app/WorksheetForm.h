@@ -165,6 +165,11 @@ public:
     // The fewest questions a page of the type holds: 0 where the options can ask for none
     // (counts per operation all 0, nothing checked to draw from) and the page stays empty.
     virtual int leastQuestions() const { return 1; }
+    // The number of questions the options as they stand ask for (what Generate would take),
+    // leaving the page's own count as it is.
+    int QuestionCountOfOptions();
+    // How often the window has made a new set of questions.
+    int generations() const { return m_generations; }
 
     // ---- The open path ------------------------------------------------------------------
     // The file being opened holds parts that no window of the type has: the window is not
@@ -464,6 +469,7 @@ private:
     std::unique_ptr<clsWorkSheetSettings> m_ws;
     int m_instanceIndex = 0;
     int m_maxQuestions = 0;
+    int m_generations = 0;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;
     QSize m_contentSize;

@@ -1,5 +1,7 @@
 #include "lib/Strings.h"
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -124,6 +126,29 @@ int CountWords(const QString& text)
         inWord = !blank;
     }
     return n;
+}
+
+bool HasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString WithoutControlCharacters(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool gap = false;  // a control character that parts words since the last character kept
+    for (QChar c : text) {
+        if (c.category() != QChar::Other_Control) {
+            if (gap && !out.isEmpty() && !out.endsWith(u' ') && c != u' ')
+                out += u' ';
+            gap = false;
+            out += c;
+        } else if (c.isSpace()) {
+            gap = true;
+        }
+    }
+    return out;
 }
 
 }  // namespace tv

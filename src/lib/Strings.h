@@ -30,5 +30,11 @@ QString GetDelimitedWord(const QString& text, int n, const QString& delimiter);
 bool ContainsAlpha(const QString& text);
 // Runs of characters other than the blank " ".
 int CountWords(const QString& text);
+// Whether the text holds a control character (NUL, ESC, a tab or line break, the C1 codes):
+// a character no page prints.
+bool HasControlCharacter(const QString& text);
+// The text without its control characters. One that stands between words (a tab, a line
+// break) leaves a blank there, so that the words keep apart; the others leave nothing.
+QString WithoutControlCharacters(const QString& text);
 
 }  // namespace tv

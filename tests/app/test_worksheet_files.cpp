@@ -16,6 +16,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"
+#include "support/every_type.h"
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/window_fixture.h"
 
@@ -844,6 +845,280 @@ TEST_F(AppWorksheetFiles, ALongCustomQuotationIsNamedOnTheSheetThatShowsItCut)
     CustomQuotes().clear();
 }
 
+// The record of the element `name`(`index`) of a file's records.
+ElementRecord& recordOf(WorksheetFileRecord& r, const char* name, int index)
+{
+    for (ElementRecord& e : *r.elements)
+        if (e.name == QLatin1String(name) && e.index == index)
+            return e;
+    ADD_FAILURE() << "no record " << name << "(" << index << ")";
+    static ElementRecord none;
+    return none;
+}
+
+// The vertical reach of the visible parts of a page that are not its header or footer.
+std::pair<double, double> questionsReach(WorksheetForm& w)
+{
+    double top = std::numeric_limits<double>::max(), bottom = std::numeric_limits<double>::lowest();
+    for (const Element* e : w.host().elements()) {
+        if (!e->inArray() || e->container() != w.picWorksheet() || !e->visible() ||
+            e->name().startsWith(QLatin1String("lblHdrFtr")) || e->name().startsWith(QLatin1String("linHdrFtr")) ||
+            e->name() == QLatin1String("picImageContainer"))
+            continue;
+        if (const auto* line = dynamic_cast<const Line*>(e)) {
+            top = std::min({top, line->y1(), line->y2()});
+            bottom = std::max({bottom, line->y1(), line->y2()});
+        } else {
+            top = std::min(top, e->top());
+            bottom = std::max(bottom, e->top() + e->height());
+        }
+    }
+    return {top, bottom};
+}
+
+// A question area that cannot stand (no height, no number) or that no longer fits the margins
+// and header it stands under is worked out again from them, the page is laid out in it, the
+// teacher is told, and a save keeps the sound area: the questions never collapse into a strip
+// or stand under the header picture.
+TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"height NaN", [nan](WorksheetFileRecord& r) { r.values[SlotPageWrkSpcHeight] = FileValue::ofSingle(nan); },
+         "question area"},
+        {"height 0", [](WorksheetFileRecord& r) { r.values[SlotPageWrkSpcHeight] = FileValue::ofSingle(0); },
+         "question area"},
+        {"margins of 50 inches", [](WorksheetFileRecord& r) {
+             for (int slot : {SlotPageLMargin, SlotPageRMargin, SlotPageTMargin, SlotPageBMargin})
+                 r.values[std::size_t(slot)] = FileValue::ofSingle(1800);
+         }, "margins"},
+    };
+    for (const char* key : {"Factors", "BasicOperations"}) {
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(QString::fromLatin1(key));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->WS().HdrFtr().Picture().blnVisible);
+        const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+        const auto [savedTop, savedBottom] = questionsReach(*w);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(key) + ", " + c.name);
+            const QString file = damagedFile(saved, (std::string(key) + " " + c.name).c_str(), c.damage);
+            const QByteArray damaged = readAll(file);
+            messages.clear();
+            WorksheetForm* opened = OpenWorksheetFile(file);
+            ASSERT_TRUE(opened);
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages[0].contains(QLatin1String(c.told))) << messages[0].toStdString();
+            EXPECT_EQ(readAll(file), damaged);
+
+            // The area stands under the header picture and reaches down to the footer's room, and
+            // the questions spread over it as on the saved page.
+            const clsPage& page = opened->WS().Page();
+            const PictureBox* box = opened->host().get<PictureBox>(QStringLiteral("picImageContainer"), 0);
+            ASSERT_TRUE(box && box->visible());
+            EXPECT_EQ(box->top(), page.sngTMargin);
+            EXPECT_GE(page.sngWrkSpcTop, box->top() + box->height());
+            EXPECT_NEAR(page.sngWrkSpcHeight, page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24, 0.01);
+            const auto [top, bottom] = questionsReach(*opened);
+            EXPECT_GE(top, page.sngWrkSpcTop - 1);
+            EXPECT_LE(bottom, page.sngWrkSpcTop + page.sngWrkSpcHeight + 1);
+            EXPECT_GT(bottom - top, 0.6 * (savedBottom - savedTop));
+
+            // Saved as shown: it opens again without a word and as it was.
+            App().CurrentWorksheetForm = opened;
+            ASSERT_TRUE(SaveWorksheet());
+            messages.clear();
+            WorksheetForm* again = OpenWorksheetFile(file);
+            ASSERT_TRUE(again);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            EXPECT_EQ(again->WS().Page().sngWrkSpcTop, page.sngWrkSpcTop);
+            EXPECT_EQ(again->WS().Page().sngWrkSpcHeight, page.sngWrkSpcHeight);
+            for (WorksheetForm* f : {opened, again})
+                f->close();
+        }
+        w->close();
+    }
+}
+
+// The number of questions, the number per row and the rows a file holds are those of the
+// page it shows: a count the page does not show, or a number per row or of rows no page of the
+// type lays out, is reset and named in the one message, and a save writes what the page shows.
+TEST_F(AppWorksheetFiles, CountsThePageDoesNotShowAreResetAndSavedAsShown)
+{
+    struct Case {
+        const char* key;
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        QStringList told;
+        bool newSet = false;
+    };
+    const auto set = [](int slot, int v) {
+        return [slot, v](WorksheetFileRecord& r) { r.values[std::size_t(slot)] = FileValue::ofInteger(qint16(v)); };
+    };
+    const Case cases[] = {
+        {"BasicOperations", "count 0", set(SlotPageQuestions, 0), {"number of questions"}, true},
+        {"BasicOperations", "per-row 0", set(SlotPageQuestionsPerRow, 0), {"questions per row"}},
+        {"BasicOperations", "per-row 100", set(SlotPageQuestionsPerRow, 100), {"questions per row"}},
+        {"BasicOperations", "rows 1000", set(SlotPageRowsPerPage, 1000), {"questions per row"}},
+        {"GraphPaper", "per-row 100, rows 1000, count 32767",
+         [&](WorksheetFileRecord& r) {
+             set(SlotPageQuestionsPerRow, 100)(r);
+             set(SlotPageRowsPerPage, 1000)(r);
+             set(SlotPageQuestions, 32767)(r);
+         },
+         {"questions per row", "number of questions"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + ", " + c.name);
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+        ASSERT_TRUE(w);
+        const clsPage fresh = w->WS().Page();
+        const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), c.name, c.damage);
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        for (const QString& setting : c.told)
+            EXPECT_TRUE(messages[0].contains(setting)) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].contains(QLatin1String("new set")), c.newSet) << messages[0].toStdString();
+        // The page laid out as a new page of its options is.
+        const clsPage& page = opened->WS().Page();
+        EXPECT_EQ(page.intQuestions, fresh.intQuestions);
+        EXPECT_EQ(page.intQuestionsPerRow, fresh.intQuestionsPerRow);
+        EXPECT_EQ(page.intRowsPerPage, fresh.intRowsPerPage);
+
+        App().CurrentWorksheetForm = opened;
+        ASSERT_TRUE(SaveWorksheet());
+        const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
+        EXPECT_EQ(back.values[SlotPageQuestions].toInteger(), page.intQuestions);
+        EXPECT_EQ(back.values[SlotPageQuestionsPerRow].toInteger(), page.intQuestionsPerRow);
+        EXPECT_EQ(back.values[SlotPageRowsPerPage].toInteger(), page.intRowsPerPage);
+        messages.clear();
+        WorksheetForm* again = OpenWorksheetFile(file);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        for (WorksheetForm* f : {w, opened, again})
+            f->close();
+    }
+}
+
+// Element records that contradict each other or the paper: a file naming one element twice is
+// refused like other record damage; a part stored off the paper is placed again (the header
+// from the margins, the questions made again from the options), and the teacher is told.
+TEST_F(AppWorksheetFiles, ElementRecordsNamedTwiceOrOffThePaper)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("HundredTable"));
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+
+    // lblNumber(71) stored under index 5: two records of cell 5, none of cell 71.
+    const QString twice = damagedFile(saved, "named twice", [](WorksheetFileRecord& r) {
+        recordOf(r, "lblNumber", 71).index = 5;
+    });
+    const QByteArray bytes = readAll(twice);
+    const int before = windows();
+    messages.clear();
+    EXPECT_EQ(OpenWorksheetFile(twice), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("could not be opened"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("twice"))) << messages[0].toStdString();
+    EXPECT_EQ(windows(), before);
+    EXPECT_EQ(App().CurrentWorksheetForm.data(), w);
+    EXPECT_EQ(readAll(twice), bytes);
+
+    struct Case {
+        const char* name;
+        std::function<void(WorksheetFileRecord&)> damage;
+        bool newSet;
+    };
+    const Case cases[] = {
+        {"a cell far below the paper", [](WorksheetFileRecord& r) { recordOf(r, "lblNumber", 50).top = 1114315; }, true},
+        {"a grid line left of the paper", [](WorksheetFileRecord& r) {
+             ElementRecord& line = recordOf(r, "LineVertical", 3);
+             line.x1 = line.x2 = -5000;
+         }, true},
+        {"the title far right of the paper", [](WorksheetFileRecord& r) { recordOf(r, "lblHdrFtr", 4).left = 90000; },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = damagedFile(saved, c.name, c.damage);
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].contains(QLatin1String("places of parts of the page"))) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].contains(QLatin1String("new set")), c.newSet) << messages[0].toStdString();
+        // Every part of the page stands on the paper, every cell's number shows.
+        const clsPage& page = opened->WS().Page();
+        for (const Element* e : opened->host().elements()) {
+            if (!e->inArray() || e->container() != opened->picWorksheet())
+                continue;
+            if (const auto* line = dynamic_cast<const Line*>(e)) {
+                EXPECT_TRUE(std::max(line->x1(), line->x2()) >= 0 && std::min(line->x1(), line->x2()) <= page.sngPaperWidth)
+                    << e->name().toStdString() << e->index();
+            } else {
+                EXPECT_TRUE(e->left() >= 0 && e->left() <= page.sngPaperWidth && e->top() >= 0 &&
+                            e->top() <= page.sngPaperHeight)
+                    << e->name().toStdString() << e->index();
+            }
+        }
+        const ElementArray<Label> cells = opened->host().array<Label>(QStringLiteral("lblNumber"));
+        const ElementArray<Label> own = w->host().array<Label>(QStringLiteral("lblNumber"));
+        for (int i = 1; i <= 100; ++i)
+            EXPECT_EQ(cells[i].visible(), own[i].visible()) << i;
+        EXPECT_EQ(opened->lblHdrFtr(4)->left(), w->lblHdrFtr(4)->left());
+        // Saved as shown, it opens without a word.
+        App().CurrentWorksheetForm = opened;
+        ASSERT_TRUE(SaveWorksheet());
+        messages.clear();
+        WorksheetForm* again = OpenWorksheetFile(file);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        for (WorksheetForm* f : {opened, again})
+            f->close();
+    }
+}
+
+// A header text holding characters no page prints (NUL, ESC, line breaks the header editor
+// cannot type) keeps its printable text on one line, words apart; the teacher is told, the
+// header is laid out again and a save keeps the text as shown.
+TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
+{
+    WorksheetForm* w = newWindow(QStringLiteral("Factors"));
+    ASSERT_TRUE(w);
+    const QString title = QStringLiteral("Unit") + QChar(0) + QStringLiteral(" ") + QChar(27) +
+                          QStringLiteral("Test\r\nWeek\t3\r\n\r\n\n\n\n\n\n\n\n");
+    const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "control characters",
+                                     [&](WorksheetFileRecord& r) {
+                                         recordOf(r, "lblHdrFtr", 4).caption = title;
+                                         recordOf(r, "lblHdrFtr", 9).caption = QStringLiteral("Score:") + QChar(0x1b);
+                                     });
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("header and footer texts"))) << messages[0].toStdString();
+    EXPECT_EQ(opened->lblHdrFtr(4)->caption(), QStringLiteral("Unit Test Week 3"));
+    EXPECT_EQ(opened->lblHdrFtr(9)->caption(), QStringLiteral("Score:"));
+    // One line of title, so the questions start where they did.
+    EXPECT_EQ(opened->lblHdrFtr(4)->height(), w->lblHdrFtr(4)->height());
+    EXPECT_NEAR(opened->WS().Page().sngWrkSpcTop, w->WS().Page().sngWrkSpcTop, 0.01);
+    App().CurrentWorksheetForm = opened;
+    ASSERT_TRUE(SaveWorksheet());
+    const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
+    for (const ElementRecord& e : *back.elements)
+        if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9))
+            EXPECT_EQ(e.caption, opened->lblHdrFtr(e.index)->caption());
+}
+
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
 {
     WorksheetForm* w = newWindow();
@@ -940,6 +1215,47 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
                 EXPECT_FALSE(m.contains(QLatin1String(".tvw"))) << m.toStdString();
         }();
     }
+}
+
+// The fullest page of every type (its widest options, its maximum count) opens again as the
+// page it saved, without a word: nothing the program writes is taken for damage (a count, a
+// number per row, a question area, a part's place).
+TEST_P(AppWorksheetFilesEveryType, ItsFullestPageOpensWithoutAWord)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    // The template files the program ships, as it finds them at start-up.
+    setProgramFolder(QStringLiteral(TV_SOURCE_DIR "/assets"));
+    for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations})
+        TemplateOptionPath(kind) = DefaultTemplatePath(kind);
+    struct Done {
+        ~Done() { setProgramFolder(QString()); }
+    } done;
+    WorksheetForm* w = newWindow(type->key);
+    ASSERT_TRUE(w);
+    {
+        LoadingGuard loading;
+        if (auto it = test::WidestOptions().find(type->className); it != test::WidestOptions().end())
+            it->second(*w);
+        test::TypeWindow::setMaximumCount(*w);
+    }
+    w->Generate();
+    const QString file = path(type->className + QStringLiteral("_fullest.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*w, file));
+    const QByteArray saved = readAll(file);
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    const clsPage& a = w->WS().Page();
+    const clsPage& b = opened->WS().Page();
+    EXPECT_EQ(b.intQuestions, a.intQuestions);
+    EXPECT_EQ(b.intQuestionsPerRow, a.intQuestionsPerRow);
+    EXPECT_EQ(b.intRowsPerPage, a.intRowsPerPage);
+    EXPECT_EQ(b.sngWrkSpcTop, a.sngWrkSpcTop);
+    EXPECT_EQ(b.sngWrkSpcHeight, a.sngWrkSpcHeight);
+    EXPECT_EQ(readAll(file), saved);
 }
 
 std::vector<std::string> catalogueClasses()

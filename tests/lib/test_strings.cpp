@@ -64,3 +64,23 @@ TEST(LibStrings, DelimitedFields)
     EXPECT_EQ(CountDelimitedWords("a,b,c", ","), 3);
     EXPECT_EQ(CountDelimitedWords("", ","), 1);
 }
+
+TEST(LibStrings, ControlCharactersAreLeftOutWordsKeptApart)
+{
+    struct Case { QString text; const char* expected; };
+    const Case cases[] = {
+        {QStringLiteral("Unit") + QChar(0) + QStringLiteral("7"), "Unit7"},                // NUL leaves nothing
+        {QStringLiteral("A") + QChar(27) + QStringLiteral("[2J B"), "A[2J B"},             // nor does ESC
+        {QStringLiteral("Week\r\n3"), "Week 3"},                                           // a line break parts words
+        {QStringLiteral("Week\r\n\t3"), "Week 3"},                                         // with one blank
+        {QStringLiteral("Week \r\n 3"), "Week  3"},                                        // the text's own stay
+        {QStringLiteral("\r\nTitle\n\n"), "Title"},                                        // none at the ends
+        {QStringLiteral("Caf") + QChar(0xE9) + QChar(0x85) + QStringLiteral("ok"), "Caf\u00e9 ok"},  // C1 line end
+        {QStringLiteral("Na") + QChar(0x81) + QStringLiteral("me"), "Name"},               // C1 code
+        {QStringLiteral("plain text"), "plain text"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithoutControlCharacters(c.text), QString::fromUtf8(c.expected)) << c.text.toStdString();
+        EXPECT_EQ(HasControlCharacter(c.text), c.text != QString::fromUtf8(c.expected)) << c.text.toStdString();
+    }
+}

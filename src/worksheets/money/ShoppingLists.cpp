@@ -155,10 +155,7 @@ QString NameOnPage(const QString& name, int most)
     return cut + kEllipsis;
 }
 
-bool IsPrintableText(const QString& text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
+bool IsPrintableText(const QString& text) { return !HasControlCharacter(text); }
 
 bool HasPrintableName(const NameRow& row) { return IsPrintableText(row.name) && IsPrintableText(row.gender); }
 
