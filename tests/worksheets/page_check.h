@@ -2,6 +2,7 @@
 // The page check: what is wrong with a worksheet window's answer key as the printer draws it.
 
 #include "worksheets/page_ink.h"
+#include "worksheets/page_header_check.h"
 #include "worksheets/page_lines_check.h"
 #include "worksheets/page_texts_check.h"
 
@@ -138,7 +139,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole))
+    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + headerAndFooterFaults(whole))
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);
