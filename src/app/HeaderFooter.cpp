@@ -131,6 +131,21 @@ void fitTitle(WorksheetPage& page, const HeaderColumns& h)
 
 void layOutFooter(WorksheetPage& page);
 
+// The printer prints a label's lines where the page draws them only when the label is tagged
+// to wrap (otherwise every line after the first starts at the paper's left edge): a header or
+// footer text that is wrapped, or that holds line breaks of its own, is tagged; a text of one
+// line is not.
+void tagLinesForPrinter(Label* l)
+{
+    if (!l)
+        return;
+    const QString wrapTag = QStringLiteral("WrapText");
+    if (l->wordWrap() || l->lineCount() > 1)
+        SetTagValue(*l, wrapTag, QStringLiteral("True"));
+    else if (!GetTagValue(*l, wrapTag).isEmpty())
+        SetTagValue(*l, wrapTag, QString());
+}
+
 }  // namespace
 
 // ---- WorksheetPage -----------------------------------------------------------------------
@@ -565,6 +580,8 @@ double layOutHeaderRows(WorksheetPage& page)
     };
     const double rightX1 = fieldsApart(0, 1);
     const double rightX2 = fieldsApart(2, 3);
+    for (int i = 0; i <= 4; ++i)
+        tagLinesForPrinter(l[i]);
 
     // The riddle and the instructions wrap to their column before the rows are measured,
     // so that the rows below them (and the question area) make room for every line.
@@ -749,9 +766,11 @@ void layOutFooter(WorksheetPage& page)
         rule->setPoints(leftEdge, y, rightEdge, y);
         rule->setVisible(true);
     }
-    for (Label* t : l)
+    for (Label* t : l) {
         if (t)
             t->setTop(y + kFooterLabelBelowRule);
+        tagLinesForPrinter(t);
+    }
 }
 
 }  // namespace

@@ -675,11 +675,14 @@ TEST(EveryTypeHeader, RowsStandBelowTheLinesTheirTextsAreDrawnIn)
 namespace tv::test::test_every_type_page {
 namespace {
 
-// A text of `length` characters: words of a teacher's note, or one unbroken run of letters.
-QString textOfLength(int length, bool words)
+// A text of `length` characters: words of a teacher's note, the note with line breaks of its
+// own (a text from the settings or a file keeps them), or one unbroken run of letters.
+enum class Text { Words, Lines, Unbroken };
+QString textOfLength(int length, Text kind)
 {
-    const QString note = words ? QStringLiteral("Homework for Friday: every question, with the working shown. ")
-                               : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString note = kind == Text::Words   ? QStringLiteral("Homework for Friday: every question, with the working shown. ")
+                         : kind == Text::Lines ? QStringLiteral("Homework for Friday:\nevery question, with the working shown.\n")
+                                               : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     QString text;
     while (text.size() < length)
         text += note;
@@ -695,16 +698,20 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
     struct Case {
         const char* what;
         std::vector<int> labels;  // the texts given the length
-        bool words = true;
+        Text kind = Text::Words;
         bool wholePage = true;  // the whole page checked, not only its header and footer
     };
     const Case cases[] = {{"the middle footer text", {8}},
                           {"the score", {9}},
                           {"the middle footer text and the score", {8, 9}},
-                          {"an unbroken middle footer text", {8}, false},
-                          {"the fields", {0, 1}, true, false},
-                          {"the title", {4}, true, false},
-                          {"the riddle and the instructions", {5, 6}, true, false}};
+                          {"an unbroken middle footer text", {8}, Text::Unbroken},
+                          // (Sixteen lines leave Addition's sums too little room to keep their
+                          // bars a point clear: the header and footer alone are looked at.)
+                          {"the middle footer text in lines of its own", {8}, Text::Lines, false},
+                          {"the fields", {0, 1}, Text::Words, false},
+                          {"the fields in lines of their own", {0, 1}, Text::Lines, false},
+                          {"the title", {4}, Text::Words, false},
+                          {"the riddle and the instructions", {5, 6}, Text::Words, false}};
     for (const Case& c : cases) {
         for (int length : {40, 120, 250, kMaxHeaderTextLength}) {
             for (float size : {3.75f, 12.0f}) {
@@ -718,7 +725,7 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
                     h.General().blnAutoQuote = false;
                     h.Labels(8).blnVisible = true;
                     for (int i : c.labels) {
-                        h.Labels(i).strCaption = textOfLength(length, c.words);
+                        h.Labels(i).strCaption = textOfLength(length, c.kind);
                         h.Labels(i).sngFontSize = size;
                         h.Labels(i).blnVisible = true;
                     }
