@@ -129,6 +129,23 @@ void fitTitle(WorksheetPage& page, const HeaderColumns& h)
     }
 }
 
+void layOutFooter(WorksheetPage& page);
+
+// The printer prints a label's lines where the page draws them only when the label is tagged
+// to wrap (otherwise every line after the first starts at the paper's left edge): a header or
+// footer text that is wrapped, or that holds line breaks of its own, is tagged; a text of one
+// line is not.
+void tagLinesForPrinter(Label* l)
+{
+    if (!l)
+        return;
+    const QString wrapTag = QStringLiteral("WrapText");
+    if (l->wordWrap() || l->lineCount() > 1)
+        SetTagValue(*l, wrapTag, QStringLiteral("True"));
+    else if (!GetTagValue(*l, wrapTag).isEmpty())
+        SetTagValue(*l, wrapTag, QString());
+}
+
 }  // namespace
 
 // ---- WorksheetPage -----------------------------------------------------------------------
@@ -194,10 +211,22 @@ void SetQuestionAreaAcross(clsPage& pg)
     pg.sngWrkSpcRight = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth;
 }
 
-void SetQuestionAreaFrom(clsPage& pg, double top)
+Single QuestionAreaHeight(const clsPage& pg, Single top, const Line* footerRule)
+{
+    Single height = pg.sngPaperHeight - top - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
+    // A footer of several lines lifts its rule: the area ends as far above it as ever.
+    if (footerRule && footerRule->visible()) {
+        const double lifted = pg.sngPaperHeight - pg.sngBMargin - kFooterRuleAboveMargin - footerRule->y1();
+        if (lifted > 1e-9)
+            height = static_cast<Single>(height - lifted);
+    }
+    return height;
+}
+
+void SetQuestionAreaFrom(clsPage& pg, double top, const Line* footerRule)
 {
     pg.sngWrkSpcTop = static_cast<Single>(top);
-    pg.sngWrkSpcHeight = pg.sngPaperHeight - pg.sngWrkSpcTop - pg.sngBMargin - static_cast<Single>(kAreaAboveBottom);
+    pg.sngWrkSpcHeight = QuestionAreaHeight(pg, pg.sngWrkSpcTop, footerRule);
     pg.sngWrkSpcCenterH = pg.sngWrkSpcTop + pg.sngWrkSpcHeight / 2;
     pg.sngWrkSpcCenterW = pg.sngWrkSpcLeft + pg.sngWrkSpcWidth / 2;
 }
@@ -473,14 +502,24 @@ void SetupPicture(WorksheetPage& page)
     }
 
     PlacePictureBox(page);
+    // The riddle and the instructions wrap to the header's column, as the header rows measure
+    // them, so that an opened page draws the lines it was laid out from.
+    const HeaderColumns columns = headerColumns(page);
     for (int i : {5, 6})
         if (Label* l = page.lblHdrFtr(i))
-            l->setWidth(p.blnVisible ? 150 : 270);
-    // An opened page has its title as it was saved: wrapped again where it was wrapped.
-    fitTitle(page, headerColumns(page));
+            l->setWidth(columns.wrapWidth);
+    // An opened page has its title as it was saved: wrapped again where it was wrapped, and
+    // its rows stacked again from their lines.
+    fitTitle(page, columns);
+    if (App().IsOpeningFile)
+        LayOutOpenedHeaderAndFooter(page);
 }
 
-void SetupWorksheetHeader(WorksheetPage& page)
+namespace {
+
+// Stacks the header rows from the lines each is drawn in; gives the top of the question area
+// below them (and below the picture box when it shows).
+double layOutHeaderRows(WorksheetPage& page)
 {
     clsPage& pg = page.WS.Page();
     const double t = pg.sngTMargin;
@@ -548,6 +587,8 @@ void SetupWorksheetHeader(WorksheetPage& page)
     };
     const double rightX1 = fieldsApart(0, 1);
     const double rightX2 = fieldsApart(2, 3);
+    for (int i = 0; i <= 4; ++i)
+        tagLinesForPrinter(l[i]);
 
     // The riddle and the instructions wrap to their column before the rows are measured,
     // so that the rows below them (and the question area) make room for every line.
@@ -609,38 +650,70 @@ void SetupWorksheetHeader(WorksheetPage& page)
     double areaTop = e6 + kAreaBelowHeader;
     if (pictureShown)
         areaTop = std::max(areaTop, c->top() + c->height() + kAreaBelowHeader);
-    SetQuestionAreaFrom(pg, areaTop);
-
     for (int i : {5, 6})
         if (l[i])
             SetTagValue(*l[i], QStringLiteral("WrapText"), QStringLiteral("True"));
+    return areaTop;
 }
 
-void SetupWorksheetFooter(WorksheetPage& page)
+}  // namespace
+
+void SetupWorksheetHeader(WorksheetPage& page)
+{
+    SetQuestionAreaFrom(page.WS.Page(), layOutHeaderRows(page), page.linHdrFtr(3));
+}
+
+void LayOutOpenedHeaderAndFooter(WorksheetPage& page)
+{
+    // The file keeps places in whole units and no wrapping: the rows are stacked again from
+    // the lines their texts are drawn in. The question area the file keeps stays, unless the
+    // header now reaches into it.
+    clsPage& pg = page.WS.Page();
+    const double areaTop = layOutHeaderRows(page);
+    if (areaTop > pg.sngWrkSpcTop + 1e-3)
+        SetQuestionAreaFrom(pg, areaTop, page.linHdrFtr(3));
+    bool footerWrapped = false;
+    for (int i = 7; i <= 9; ++i)
+        if (const Label* l = page.lblHdrFtr(i))
+            footerWrapped = footerWrapped || GetTagValue(*l, QStringLiteral("WrapText")) == QLatin1String("True");
+    if (footerWrapped)
+        layOutFooter(page);
+}
+
+namespace {
+
+// Places the footer's rule and texts.
+void layOutFooter(WorksheetPage& page)
 {
     const clsPage& pg = page.WS.Page();
-    const double y = pg.sngPaperHeight - pg.sngBMargin - kFooterRuleAboveMargin;
-    if (Line* r = page.linHdrFtr(3)) {
-        r->setPoints(pg.sngLMargin, y, pg.sngPaperWidth - pg.sngRMargin, y);
-        r->setVisible(true);
-    }
-    const double top = y + kFooterLabelBelowRule;
-    // The footer's texts keep apart on their one line: the middle one stands from the middle
-    // of the page, or further left where it would reach the right one; a line too narrow for
-    // them at their sizes takes them smaller. Each starts from its own size.
+    const double standardY = pg.sngPaperHeight - pg.sngBMargin - kFooterRuleAboveMargin;
+    // The footer's texts keep apart on their line: the middle one stands from the middle of
+    // the page, or further left where it would reach the right one; a line too narrow for
+    // them at their sizes takes them smaller, and one too narrow even at the smallest size
+    // wraps the longer texts onto more lines, each to its share of the line. Each starts
+    // from its own size and one line.
     Label* l[3] = {page.lblHdrFtr(7), page.lblHdrFtr(8), page.lblHdrFtr(9)};
     const double leftEdge = pg.sngLMargin, rightEdge = pg.sngPaperWidth - pg.sngRMargin;
+    const double scoreEnd = rightEdge - kScoreFromRight;
+    const QString wrapTag = QStringLiteral("WrapText");
     double own[3] = {};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         own[i] = page.WS.HdrFtr().Labels(7 + i).sngFontSize > 0 ? page.WS.HdrFtr().Labels(7 + i).sngFontSize
                  : l[i]                                        ? l[i]->fontSize()
                                                                : 0;
-    auto place = [&] {
+        if (l[i]) {
+            l[i]->setWordWrap(false);
+            if (!GetTagValue(*l[i], wrapTag).isEmpty())
+                SetTagValue(*l[i], wrapTag, QString());
+        }
+    }
+    // Places the texts across as they are wide; tells whether the shown ones keep apart.
+    auto placeAcross = [&] {
         if (l[0])
-            l[0]->move(leftEdge, top);
-        const double rightLeft = l[2] ? rightEdge - l[2]->width() - kScoreFromRight : rightEdge;
+            l[0]->setLeft(leftEdge);
+        const double rightLeft = l[2] ? scoreEnd - l[2]->width() : rightEdge;
         if (l[2])
-            l[2]->move(rightLeft, top);
+            l[2]->setLeft(rightLeft);
         // Where the texts shown end and begin, left to right.
         const double leftEnd = shown(l[0]) ? leftEdge + l[0]->width() + kFieldGap : leftEdge;
         const double rightStart = shown(l[2]) ? rightLeft - kFieldGap : rightEdge;
@@ -649,7 +722,7 @@ void SetupWorksheetFooter(WorksheetPage& page)
         double x = pg.sngPaperWidth / 2;
         if (shown(l[1]) && x + l[1]->width() > rightStart)
             x = std::max(leftEnd, rightStart - l[1]->width());
-        l[1]->move(x, top);
+        l[1]->setLeft(x);
         if (!shown(l[1]))
             return leftEnd <= rightStart + kFieldGap;
         return x >= leftEnd - 1e-9 && x + l[1]->width() <= rightStart + 1e-9;
@@ -658,13 +731,62 @@ void SetupWorksheetFooter(WorksheetPage& page)
     for (int i = 0; i < 3; ++i)
         if (shown(l[i]))
             largest = std::max(largest, own[i]);
+    bool apart = false;
     for (double size : FittingFontSizes(largest > 0 ? largest : 8)) {
         for (int i = 0; i < 3; ++i)
             if (shown(l[i]))
                 l[i]->setFontSize(std::min(own[i], size));
-        if (place())
-            return;
+        if ((apart = placeAcross()))
+            break;
     }
+    if (!apart) {
+        // Every text as wide as it is where that fits its share of the line; the wider ones
+        // share what the narrower leave, each wrapped to its share.
+        std::vector<Label*> texts;
+        for (Label* t : l)
+            if (shown(t))
+                texts.push_back(t);
+        double room = scoreEnd - leftEdge - kFieldGap * static_cast<double>(texts.size() - 1);
+        std::sort(texts.begin(), texts.end(), [](const Label* a, const Label* b) { return a->width() < b->width(); });
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const double share = room / static_cast<double>(texts.size() - k);
+            if (texts[k]->width() > share) {
+                for (std::size_t j = k; j < texts.size(); ++j) {
+                    texts[j]->wrapToWidth(std::max(share, 1.0));
+                    SetTagValue(*texts[j], wrapTag, QStringLiteral("True"));
+                }
+                break;
+            }
+            room -= texts[k]->width();
+        }
+        placeAcross();
+    }
+    // The rule stands far enough above the bottom margin for the tallest text under it: the
+    // question area gives way above.
+    double tallest = 0;
+    for (const Label* t : l)
+        if (shown(t))
+            tallest = std::max(tallest, t->height());
+    const double y = std::min(standardY, pg.sngPaperHeight - pg.sngBMargin - kFooterLabelBelowRule - tallest);
+    Line* rule = page.linHdrFtr(3);
+    if (rule) {
+        rule->setPoints(leftEdge, y, rightEdge, y);
+        rule->setVisible(true);
+    }
+    for (Label* t : l) {
+        if (t)
+            t->setTop(y + kFooterLabelBelowRule);
+        tagLinesForPrinter(t);
+    }
+}
+
+}  // namespace
+
+void SetupWorksheetFooter(WorksheetPage& page)
+{
+    layOutFooter(page);
+    clsPage& pg = page.WS.Page();
+    SetQuestionAreaFrom(pg, pg.sngWrkSpcTop, page.linHdrFtr(3));
 }
 
 // ---- Answer-key mark ----------------------------------------------------------------------

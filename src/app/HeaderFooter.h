@@ -94,9 +94,12 @@ const QImage& AnswerKeyPicture();
 
 // The question area across the paper between the side margins.
 void SetQuestionAreaAcross(clsPage& pg);
-// The question area from `top` down to 24 above the bottom margin, with its middles (the
-// area across as it stands).
-void SetQuestionAreaFrom(clsPage& pg, double top);
+// The height of the question area from `top` down to 24 above the bottom margin, or 12
+// above the footer's rule where a footer of several lines lifts it.
+Single QuestionAreaHeight(const clsPage& pg, Single top, const Line* footerRule);
+// The question area from `top` down to where QuestionAreaHeight ends it, with its middles
+// (the area across as it stands).
+void SetQuestionAreaFrom(clsPage& pg, double top, const Line* footerRule = nullptr);
 
 // Gives the window its page: paper and margins from the printing defaults (unless a file is
 // being opened), window, panel and canvas sizes, toolbar and count box, the header and
@@ -111,14 +114,21 @@ void SetupHdrFtr(WorksheetPage& page);
 // The largest size of a picture's proportions that fits the box, small pictures enlarged
 // too; a picture without a size gets the whole box.
 QSizeF FitPicture(QSizeF natural, QSizeF box);
-// Loads, fits and places the header picture. A missing or unreadable picture file is
-// reported and the picture box keeps its full size.
+// Loads, fits and places the header picture, and wraps the riddle and the instructions to the
+// header's column beside it. A missing or unreadable picture file is reported and the picture
+// box keeps its full size. While a file opens, the header and footer are laid out again as
+// LayOutOpenedHeaderAndFooter says.
 void SetupPicture(WorksheetPage& page);
 // Shows the header picture's box at the top margin on its side, or hides it.
 void PlacePictureBox(WorksheetPage& page);
 // Stacks the header rows and works out the question area's top, height and middles.
 void SetupWorksheetHeader(WorksheetPage& page);
-// Footer rule and labels above the bottom margin.
+// An opened page's header rows stacked again from the lines their texts are drawn in (the
+// file keeps whole units and no wrapping), and its footer laid out again where its texts
+// were wrapped; the question area the file keeps stays unless the header reaches into it.
+void LayOutOpenedHeaderAndFooter(WorksheetPage& page);
+// Footer rule and labels above the bottom margin; texts too long for one line take a smaller
+// size, then wrap, and the rule rises as far as their lines need.
 void SetupWorksheetFooter(WorksheetPage& page);
 
 // Shows (show) or hides the answer-key mark: over the header picture when it is visible,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/HeaderFooter.h"
 #include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
@@ -77,7 +78,7 @@ void WorksheetForm::ShowNotAvailableNotice()
 void WorksheetForm::SetQuestionAreaHeight()
 {
     auto& page = WS().Page();
-    page.sngWrkSpcHeight = page.sngPaperHeight - page.sngWrkSpcTop - page.sngBMargin - 24;
+    page.sngWrkSpcHeight = QuestionAreaHeight(page, page.sngWrkSpcTop, m_linHdrFtr.at(3));
 }
 
 void WorksheetForm::SetQuestionAreaHeight(const AnswerBankArrays& bank)

@@ -415,3 +415,43 @@ TEST(HeaderFooterPage, AnswerKeyMarkAndHeaderRules)
 }
 
 }  // namespace
+
+namespace {
+
+// A footer text longer than the footer's line holds at the smallest size wraps onto lines
+// of its own: the rule rises as far as they need and the question area ends 12 above it.
+// Set up again with a short text, the footer has its one line and its place back.
+TEST(HeaderFooterPage, LongFooterWrapsAndLiftsItsRuleThenGivesItBack)
+{
+    PageFixture f;
+    f.defaultHeader();
+    QString note;
+    while (note.size() < kMaxHeaderTextLength - 20)
+        note += QStringLiteral("Homework for Friday. ");
+    clsHdrFtr& h = f.ws.HdrFtr();
+    h.Labels(8).strCaption = note;
+    h.Labels(8).blnVisible = true;
+    SetupForm(f.page);
+    SetupHdrFtr(f.page);
+    const clsPage& pg = f.ws.Page();
+    Label* middle = f.label(8);
+    EXPECT_GT(middle->lineCount(), 1);
+    EXPECT_EQ(GetTagValue(*middle, QStringLiteral("WrapText")), QStringLiteral("True"));
+    EXPECT_DOUBLE_EQ(middle->fontSize(), 3.75);
+    EXPECT_LT(f.rule(3)->y1(), 357);
+    EXPECT_NEAR(middle->top() + middle->height(), 396 - 27, 1e-4);
+    EXPECT_NEAR(pg.sngWrkSpcTop + pg.sngWrkSpcHeight, f.rule(3)->y1() - 12, 1e-3);
+    EXPECT_GE(middle->left(), f.label(7)->left() + f.label(7)->width() + 6 - 1e-9);
+    EXPECT_LE(middle->left() + middle->width(), f.label(9)->left() - 6 + 1e-9);
+
+    h.Labels(8).strCaption = QStringLiteral("WS#: 12");
+    SetupHdrFtr(f.page);
+    EXPECT_EQ(middle->lineCount(), 1);
+    EXPECT_TRUE(GetTagValue(*middle, QStringLiteral("WrapText")).isEmpty());
+    EXPECT_DOUBLE_EQ(middle->fontSize(), 6);
+    EXPECT_DOUBLE_EQ(f.rule(3)->y1(), 357);
+    EXPECT_DOUBLE_EQ(middle->top(), 357.75);
+    EXPECT_NEAR(pg.sngWrkSpcHeight, 396 - pg.sngWrkSpcTop - 27 - 24, 1e-3);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/page/Fonts.h"
 #include "worksheets/page_ink.h"
+#include "worksheets/page_header_check.h"
 #include "worksheets/page_lines_check.h"
 #include "worksheets/page_texts_check.h"
 
@@ -184,7 +185,8 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + sizeFaults(whole))
+    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + sizeFaults(whole) +
+                            headerAndFooterFaults(whole))
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);

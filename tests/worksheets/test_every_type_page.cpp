@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "app/HeaderFooter.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
@@ -639,6 +640,150 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             const QStringList page = pageFaults(form, printedSheet(paper.code));
             EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The header and footer faults of the answer key as the printer draws it.
+QStringList headerFooterFaults(WorksheetForm& form, int paper)
+{
+    form.Answers();
+    return headerAndFooterFaults(WholePage(form, printedSheet(paper)));
+}
+
+// A riddle one word too long for the column beside the picture (on A4) or one word short of
+// it (on Letter and Legal, where the column is wider than the old set width of 150), a field
+// wrapped to its row, and a footer text wrapped onto lines of its own: the rows below stand
+// clear of the lines the texts are drawn in, on screen as the page is made, in print, and
+// after the page is saved and opened again.
+TEST(EveryTypeHeader, RowsStandBelowTheLinesTheirTextsAreDrawnIn)
+{
+    const QString riddle = QStringLiteral("Why did the calculator go to school? It wanted to learn how to think for itself.");
+    QString longField;
+    while (longField.size() < 160)
+        longField += QStringLiteral("pupil name ");
+    QString longFooter;
+    while (longFooter.size() < 300)
+        longFooter += QStringLiteral("homework due ");
+    struct Case {
+        const char* what;
+        bool picture;
+        QString field, footer;
+    };
+    const Case cases[] = {{"the riddle beside the picture", true, QStringLiteral("Name:"), QString()},
+                          {"the riddle without the picture", false, QStringLiteral("Name:"), QString()},
+                          {"a wrapped field and footer", true, longField, longFooter}};
+    for (const Case& c : cases) {
+        for (const PaperSheet& paper : Papers()) {
+            SCOPED_TRACE(std::string(c.what) + " on " + paper.name);
+            FormWindow<WorksheetForm> w("frmAddition", paper.code);
+            WorksheetForm& form = *w.form;
+            clsHdrFtr& h = form.WS().HdrFtr();
+            h.General().blnAutoQuote = false;
+            h.Labels(5).strCaption = riddle;
+            h.Labels(0).strCaption = c.field;
+            h.Labels(1).blnVisible = false;
+            if (!c.footer.isEmpty())
+                h.Labels(8).strCaption = c.footer, h.Labels(8).blnVisible = true;
+            h.Picture().blnVisible = c.picture;
+            SetupHdrFtr(form);
+            form.AdjustLayout();
+            auto onScreen = [](const WorksheetForm& f) {
+                const Label* riddleLabel = f.lblHdrFtr(5);
+                return riddleLabel->top() + lineHeight(riddleLabel->font()) * double(riddleLabel->lines().size()) + 5.25 -
+                       f.lblHdrFtr(6)->top();
+            };
+            EXPECT_LE(onScreen(form), 1e-6);
+            QStringList faults = headerFooterFaults(form, paper.code);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+            const auto opened = w.saveAndOpen();
+            ASSERT_TRUE(opened);
+            EXPECT_LE(onScreen(*opened), 1e-6) << "opened";
+            for (int i : {0, 5, 6, 8})
+                EXPECT_EQ(opened->lblHdrFtr(i)->lines().size(), form.lblHdrFtr(i)->lines().size()) << "lblHdrFtr(" << i << ")";
+            faults = headerFooterFaults(*opened, paper.code);
+            EXPECT_TRUE(faults.isEmpty()) << "opened:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// A text of `length` characters: words of a teacher's note, the note with line breaks of its
+// own (a text from the settings or a file keeps them), or one unbroken run of letters.
+enum class Text { Words, Lines, Unbroken };
+QString textOfLength(int length, Text kind)
+{
+    const QString note = kind == Text::Words   ? QStringLiteral("Homework for Friday: every question, with the working shown. ")
+                         : kind == Text::Lines ? QStringLiteral("Homework for Friday:\nevery question, with the working shown.\n")
+                                               : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QString text;
+    while (text.size() < length)
+        text += note;
+    return text.left(length).trimmed();
+}
+
+// The header and footer texts at lengths up to the most the header and footer editor takes,
+// at its smallest and largest sizes, on every paper: the footer's texts wrap onto more lines
+// where one line does not hold them, keep apart, on the page and at size "8" or more, and the
+// question area gives way above them; the header's rows keep their gaps below every line.
+TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> labels;  // the texts given the length
+        Text kind = Text::Words;
+        bool wholePage = true;  // the whole page checked, not only its header and footer
+    };
+    const Case cases[] = {{"the middle footer text", {8}},
+                          {"the score", {9}},
+                          {"the middle footer text and the score", {8, 9}},
+                          {"an unbroken middle footer text", {8}, Text::Unbroken},
+                          // (Sixteen lines leave Addition's sums too little room to keep their
+                          // bars a point clear: the header and footer alone are looked at.)
+                          {"the middle footer text in lines of its own", {8}, Text::Lines, false},
+                          {"the fields", {0, 1}, Text::Words, false},
+                          {"the fields in lines of their own", {0, 1}, Text::Lines, false},
+                          {"the title", {4}, Text::Words, false},
+                          {"the riddle and the instructions", {5, 6}, Text::Words, false}};
+    for (const Case& c : cases) {
+        for (int length : {40, 120, 250, kMaxHeaderTextLength}) {
+            for (float size : {3.75f, 12.0f}) {
+                for (const PaperSheet& paper : Papers()) {
+                    SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(length) + " characters at " +
+                                 std::to_string(size) + " on " + paper.name);
+                    TypeWindow w(QStringLiteral("frmAddition"), paper.code);
+                    ASSERT_TRUE(w.form());
+                    WorksheetForm& form = *w.form();
+                    clsHdrFtr& h = form.WS().HdrFtr();
+                    h.General().blnAutoQuote = false;
+                    h.Labels(8).blnVisible = true;
+                    for (int i : c.labels) {
+                        h.Labels(i).strCaption = textOfLength(length, c.kind);
+                        h.Labels(i).sngFontSize = size;
+                        h.Labels(i).blnVisible = true;
+                    }
+                    SetupHdrFtr(form);
+                    form.AdjustLayout();
+                    form.Answers();
+                    const QStringList faults = c.wholePage ? pageFaults(form, printedSheet(paper.code))
+                                                           : headerFooterFaults(form, paper.code);
+                    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                    const auto& p = form.WS().Page();
+                    EXPECT_LE(p.sngWrkSpcTop + p.sngWrkSpcHeight + 12, form.linHdrFtr(3)->y1() + 1e-3);
+                }
+            }
         }
     }
 }
