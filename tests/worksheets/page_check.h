@@ -3,6 +3,7 @@
 
 #include "worksheets/page_ink.h"
 #include "worksheets/page_lines_check.h"
+#include "worksheets/page_sides_check.h"
 #include "worksheets/page_texts_check.h"
 
 namespace tv::test::page_check {
@@ -138,7 +139,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole))
+    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + sideNumbersAwayFromTheirSides(whole))
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);
