@@ -239,11 +239,6 @@ struct Walk {
 
 }  // namespace
 
-double PrintedLabelSize(double canvasSize)
-{
-    return canvasSize == 6.0 ? 11.25 : 2 * canvasSize;
-}
-
 QString WrapLabelText(const Label& label)
 {
     QStringList lines;

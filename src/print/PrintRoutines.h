@@ -8,6 +8,7 @@
 // answer-key copies (answers shown) as a second one.
 
 #include "platform/page/Element.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/TextMetrics.h"
 #include "print/PrinterSurface.h"
 
@@ -37,9 +38,6 @@ struct PrintPage {
     const Image* picture = nullptr;               // imgPicture(0)
     const Image* answerKeyMark = nullptr;         // imgAnswerKey2
 };
-
-// The printed font size of a wrapped or plain label: 11.25 for canvas size 6, else twice.
-double PrintedLabelSize(double canvasSize);
 
 // The label's caption wrapped to its width as the canvas wraps it, lines joined by CR LF.
 QString WrapLabelText(const Label& label);

@@ -584,6 +584,76 @@ inline int QuestionOf(WorksheetForm& form, const Element& e)
     return it != rules.end() ? it->second(form, e) : QuestionByIndex(form, e);
 }
 
+// ---- Side numbers ----------------------------------------------------------------------------
+
+// A number written beside a side of a figure, a length to work with: the sides it names (a
+// rectangle's height names either upright side) and the figure's other sides. The page check
+// asks that it stands nearer a side of its own than any other.
+struct SideNumber {
+    int question = 0;
+    const Label* number = nullptr;
+    std::vector<const Line*> own, others;
+};
+
+// Perimeter and Area: question q's numbers lblFirstNum(q) to lblFourthNum(q) name edges
+// among linVQuad1(q) to linVQuad6(q). A rectangle's first number is its height (an upright
+// side), its second its width (a level side); a triangle's are its height (its upright side,
+// or the upright line from an isosceles triangle's apex), its base (level) and a slanting
+// side; an L's are its whole height and width (its longest upright and level sides) and its
+// notch's height and width, the inner upright linVQuad5(q) and the inner level linVQuad6(q).
+inline std::vector<SideNumber> FigureSideNumbers(WorksheetForm& f)
+{
+    static const char* names[] = {"lblFirstNum", "lblSecondNum", "lblThirdNum", "lblFourthNum"};
+    std::vector<SideNumber> sides;
+    for (int q = 1; q <= f.WS().Page().intQuestions; ++q) {
+        std::vector<const Line*> edges;
+        for (int k = 1; k <= 6; ++k)
+            if (const Line* e = f.host().get<Line>(QStringLiteral("linVQuad%1").arg(k), q); e && e->visible())
+                edges.push_back(e);
+        std::vector<const Label*> numbers;
+        for (const char* name : names)
+            if (const Label* l = f.host().get<Label>(QString::fromLatin1(name), q); l && l->visible() && !l->caption().isEmpty())
+                numbers.push_back(l);
+        const auto upright = [](const Line* e) { return e->x1() == e->x2(); };
+        const auto level = [](const Line* e) { return e->y1() == e->y2(); };
+        const auto length = [](const Line* e) { return std::hypot(e->x2() - e->x1(), e->y2() - e->y1()); };
+        const auto longest = [&](auto&& kind) {
+            double most = 0;
+            for (const Line* e : edges)
+                if (kind(e))
+                    most = std::max(most, length(e));
+            return [&, most, kind](const Line* e) { return kind(e) && length(e) == most; };
+        };
+        const bool lShape = numbers.size() == 4;
+        const auto named = [&](const char* name) {
+            return [name, q](const Line* e) { return e->name() == QLatin1String(name) && e->index() == q; };
+        };
+        std::vector<std::function<bool(const Line*)>> own;
+        if (lShape)
+            own = {longest(upright), longest(level), named("linVQuad5"), named("linVQuad6")};
+        else
+            own = {upright, level, [&](const Line* e) { return !upright(e) && !level(e); }};
+        for (std::size_t k = 0; k < numbers.size() && k < own.size(); ++k) {
+            SideNumber side{q, numbers[k], {}, {}};
+            for (const Line* e : edges)
+                (own[k](e) ? side.own : side.others).push_back(e);
+            sides.push_back(side);
+        }
+    }
+    return sides;
+}
+
+// The side numbers of the page (none on a type that writes none).
+inline std::vector<SideNumber> SideNumbers(WorksheetForm& form)
+{
+    using SideRule = std::function<std::vector<SideNumber>(WorksheetForm&)>;
+    static const std::map<QString, SideRule> rules = {
+        {QStringLiteral("frmPerimeterArea"), FigureSideNumbers},
+    };
+    const auto it = rules.find(form.typeInfo().className);
+    return it != rules.end() ? it->second(form) : std::vector<SideNumber>{};
+}
+
 // ---- A window of one type -------------------------------------------------------------------
 
 // A window of one type on a fresh program state: its settings in a temporary store, the

@@ -5,6 +5,7 @@
 #include "worksheets/page_ink.h"
 #include "worksheets/page_header_check.h"
 #include "worksheets/page_lines_check.h"
+#include "worksheets/page_sides_check.h"
 #include "worksheets/page_texts_check.h"
 
 namespace tv::test::page_check {
@@ -185,8 +186,10 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + sizeFaults(whole) +
-                            headerAndFooterFaults(whole))
+    const QStringList wholePageFaults = textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) +
+                                        sizeFaults(whole) + headerAndFooterFaults(whole) +
+                                        sideNumbersAwayFromTheirSides(whole);
+    for (const QString& f : wholePageFaults)
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);

@@ -203,25 +203,8 @@ inline double pointToBox(QPointF p, const QRectF& r)
     return std::hypot(dx, dy);
 }
 
-inline double pointToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF d = b - a;
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
-    const QPointF q = a + t * d - p;
-    return std::hypot(q.x(), q.y());
-}
-
 // How far the segment a-b passes from the box: 0 when it meets it.
-inline double segmentToBox(QPointF a, QPointF b, const QRectF& r)
-{
-    if (SegmentMeetsBox(a, b, r))
-        return 0;
-    double d = std::min(pointToBox(a, r), pointToBox(b, r));
-    for (const QPointF& c : {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()})
-        d = std::min(d, pointToSegment(c, a, b));
-    return d;
-}
+inline double segmentToBox(QPointF a, QPointF b, const QRectF& r) { return SegmentToBox(a, b, r); }
 
 inline bool isRule(const Ink& i)
 {

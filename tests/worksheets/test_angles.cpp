@@ -5,6 +5,7 @@
 // opened; the pages drawn to look at.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <cmath>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "page_output.h"
 #include "support/sweep.h"
 #include "window_fixture.h"
+#include "worksheets/page_check.h"
 #include "worksheets/measurement/frmAngles.h"
 
 namespace test_angles {
@@ -218,6 +220,65 @@ TEST(AnglesPrint, RaysAndArcsOnPaperAreThoseOfThePage)
                               std::abs(op.rect.center().y() - 2 * f.arc->box.center().y()) < 1e-6 &&
                               std::abs(op.rect.width() - 2 * f.arc->box.width()) < 1e-6);
             EXPECT_TRUE(arc) << "an arc of the page is not on paper";
+        }
+    }
+}
+
+// A number per row too many for the page's width gives way to the most that fit, and the note
+// under the box says so: at 12 and at 29 per row the figures stand apart with rays of a
+// readable length, every answer line runs forward from its number and holds its answer, and
+// the answer key passes the page check; asked for the number it took, the page takes it and
+// says nothing.
+TEST(AnglesPerRow, TakesOnlyANumberPerRowThatFits)
+{
+    for (const PaperSheet& paper : Papers()) {
+        for (int activity : {0, 2}) {
+            for (int asked : {12, 29}) {
+                SCOPED_TRACE(std::string(paper.name) + ", activity " + std::to_string(activity) + ", " +
+                             std::to_string(asked) + " per row");
+                TypeWindow w(QStringLiteral("frmAngles"), paper.code, 7400 + asked);
+                WorksheetForm& f = *w.form();
+                {
+                    const LoadingGuard loading;
+                    option(f, QStringLiteral("optActivities"), activity);
+                    TypeWindow::askPerRow(f, asked);
+                }
+                f.Generate();
+                f.Answers();
+                const auto noteText = [&] {
+                    const QLabel* note = f.perRowNote();
+                    return note && !note->isHidden() ? note->text() : QString();
+                };
+                const int perRow = f.WS().Page().intQuestionsPerRow;
+                EXPECT_LT(perRow, asked);
+                EXPECT_EQ(f.WS().Page().intRowsPerPage, (12 + perRow - 1) / perRow);
+                EXPECT_EQ(noteText(), WorksheetForm::PerRowNoteText(asked, perRow));
+                std::vector<QRectF> figures;
+                for (int i = 1; i <= 12; ++i) {
+                    SCOPED_TRACE(i);
+                    const Line* line = f.host().get<Line>(QStringLiteral("ALine"), i);
+                    const Label* answer = f.host().get<Label>(QStringLiteral("lblAnswer"), i);
+                    EXPECT_GT(line->x2(), line->x1());
+                    EXPECT_GE(answer->left(), line->x1());
+                    EXPECT_LE(answer->left() + answer->width(), line->x2() + 1e-9);
+                    const Line* center = f.host().get<Line>(QStringLiteral("linCenter"), i);
+                    const double length = center->tagValue(u"Length").toDouble();
+                    EXPECT_GE(length, frmAngles::kLeastRay);
+                    figures.emplace_back(center->x1() - length, center->y1() - length, 2 * length, 2 * length);
+                }
+                for (std::size_t a = 0; a < figures.size(); ++a)
+                    for (std::size_t b = a + 1; b < figures.size(); ++b)
+                        EXPECT_FALSE(figures[a].intersects(figures[b])) << "figures " << a + 1 << " and " << b + 1;
+                const QStringList faults = page_check::pageFaults(f, printedSheet(paper.code));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                if (renderDirSet())
+                    savePagePicture(f, qgetenv("TV_RENDER_DIR"),
+                                    QStringLiteral("angles_%1_%2_%3_per_row").arg(paper.name).arg(activity).arg(asked));
+                text(f, QStringLiteral("txtQuestionsPerRow"), 0, QString::number(perRow));
+                f.Generate();
+                EXPECT_EQ(f.WS().Page().intQuestionsPerRow, perRow);
+                EXPECT_EQ(noteText(), QString());
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "measure_fixture.h"
 #include "page_output.h"
 #include "support/every_type.h"
+#include "worksheets/page_check.h"
 #include "worksheets/measurement/frmPerimeterArea.h"
 
 namespace test_perimeterarea {
@@ -599,6 +600,39 @@ TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
                             sizes.insert(l->fontSize());
                 EXPECT_EQ(sizes.size(), 1u);
             }
+        }
+    }
+}
+
+// Each side number stands nearer a side it names than any other side of its figure, as the
+// printer draws the key, so that a pupil can tell which length it gives: L shapes of the
+// widest options on every paper over several pages (an L's notch width once stood a third of
+// an inch above its edge, by the height's number and the top side). Moved above the top
+// side, the notch width is found away from its own.
+TEST(PerimeterAreaWindow, EachSideNumberStandsByItsOwnSide)
+{
+    for (const PaperSheet& paper : Papers()) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(std::string(paper.name) + ", page " + std::to_string(seed));
+            TypeWindow w(QString::fromLatin1(kClass), paper.code, 300 + seed);
+            WorksheetForm& f = *w.form();
+            {
+                const LoadingGuard loading;
+                WidestOptions().at(QString::fromLatin1(kClass))(f);
+                lastOnly(f, QStringLiteral("chkShapes"));
+            }
+            w.generateAtMaximum(false);
+            f.Answers();
+            const QStringList faults = page_check::sideNumbersAwayFromTheirSides(page_check::WholePage(f, printedSheet(paper.code)));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            if (seed > 1)
+                continue;
+            Label* notch = f.host().get<Label>(QStringLiteral("lblFourthNum"), 1);
+            const Line* top = f.host().get<Line>(QStringLiteral("linVQuad1"), 1);
+            notch->move((top->x1() + top->x2()) / 2 - notch->width() / 2, top->y1() - notch->height() - 1);
+            const QStringList moved = page_check::sideNumbersAwayFromTheirSides(page_check::WholePage(f, printedSheet(paper.code)));
+            ASSERT_EQ(moved.size(), 1);
+            EXPECT_TRUE(moved.front().contains(QStringLiteral("lblFourthNum(1)"))) << moved.front().toStdString();
         }
     }
 }

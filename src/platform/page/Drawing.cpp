@@ -242,6 +242,29 @@ bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box)
     return true;
 }
 
+double SegmentToBox(QPointF a, QPointF b, const QRectF& box)
+{
+    if (SegmentMeetsBox(a, b, box))
+        return 0;
+    const auto pointToBox = [&](QPointF p) {
+        return std::hypot(std::max({box.left() - p.x(), 0.0, p.x() - box.right()}),
+                          std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()}));
+    };
+    const QPointF d = b - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const auto pointToSegment = [&](QPointF p) {
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+        const QPointF q = a + t * d - p;
+        return std::hypot(q.x(), q.y());
+    };
+    // Apart, the nearest two points are an end of the segment and the box, or a corner of
+    // the box and the segment.
+    double distance = std::min(pointToBox(a), pointToBox(b));
+    for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
+        distance = std::min(distance, pointToSegment(c));
+    return distance;
+}
+
 // ---- Division bracket, clock hands, angle rays ----------------------------------------------
 
 BracketGeometry DivisionBracketGeometry(double fontSize)

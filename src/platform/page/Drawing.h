@@ -95,6 +95,8 @@ void AlignLabelsInCells(const ElementArray<>& labels, const ElementArray<>& cell
 
 // Whether the segment a-b meets the box (touching counts).
 bool SegmentMeetsBox(QPointF a, QPointF b, const QRectF& box);
+// How far the segment a-b passes from the box: 0 where it meets it.
+double SegmentToBox(QPointF a, QPointF b, const QRectF& box);
 
 // ---- Division bracket, clock hands, angle rays ---------------------------------------------
 

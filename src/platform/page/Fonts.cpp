@@ -82,6 +82,11 @@ QString GetPrintFontSize(float screenSize)
     return QStringLiteral("16");
 }
 
+double PrintedLabelSize(double canvasSize)
+{
+    return canvasSize == 6.0 ? 11.25 : 2 * canvasSize;
+}
+
 double ParseFontSizeSetting(const QString& stored)
 {
     struct Row {

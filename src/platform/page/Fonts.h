@@ -24,6 +24,8 @@ float NearestScreenFontSize(double size);
 // The canvas sizes a fitted text may take: `size`, then each smaller print size down to
 // "8" (that of the question numbers), largest first.
 std::vector<double> FittingFontSizes(double size);
+// The printed font size of a wrapped or plain label: 11.25 for canvas size 6, else twice.
+double PrintedLabelSize(double canvasSize);
 // Reads a stored size, print or canvas, from its digits ("16" and "8.25" both give 8.25).
 double ParseFontSizeSetting(const QString& stored);
 double ParseFontSizeSetting(double stored);

@@ -13,7 +13,9 @@
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Drawing.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/ElementNames.h"
 
 namespace tv {
@@ -121,22 +123,105 @@ void frmAngles::LoadControls()
 
 void frmAngles::ClearControls() { ShowArrays({lblNumber, lblAnswer, linCenter, ALine, Shape1, Shape2}, kMaxQuestions, false); }
 
-void frmAngles::PreLayoutHook()
+void frmAngles::LayCells(int n, int perRow)
 {
-    auto& page = WS().Page();
-    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
-    // A sheet opened from a file keeps the number per row it was laid out with: its
-    // "Questions Per Row:" box is restored only after the cells.
-    const int perRow = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
-    page.intQuestionsPerRow = static_cast<Integer>(perRow);
-    page.intRowsPerPage = static_cast<Integer>(std::max(1, GetRowCount(n, perRow)));
+    const auto& page = WS().Page();
     std::vector<Shape*> squares{nullptr}, cells{nullptr};
     for (int i = 1; i <= n; ++i) {
         squares.push_back(&Shape1[i]);
         cells.push_back(&Shape2[i]);
     }
     LayoutShapeGrid(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight, n, perRow,
-                    page.intRowsPerPage, squares, cells);
+                    std::max(1, GetRowCount(n, perRow)), squares, cells);
+}
+
+double frmAngles::WidestAnswer(const PageFont& font) const
+{
+    const int activity = Activity();
+    const bool inside = chkInsideAngles->value() == vbChecked;
+    double widest = 0;
+    // Each class with a measure of three figures, every figure the font's widest.
+    for (int degrees : {1, 90, 91, 180, 181}) {
+        if (inside && degrees > 180)
+            continue;
+        const QString text = WidestFigures(AnswerText(activity, 100, AngleClass(degrees)), font);
+        widest = std::max(widest, textWidth(text, font));
+    }
+    return widest;
+}
+
+frmAngles::Placing frmAngles::PlaceIn(int i, double numberWidth, double answerWidth, double answerHeight)
+{
+    const auto& page = WS().Page();
+    const Shape& cell = Shape2[i];
+    const Shape& square = Shape1[i];
+    Placing p;
+    p.numberLeft = cell.left() + 1.5;
+    p.lineStart = p.numberLeft + numberWidth + 6;
+    p.lineEnd = cell.left() + cell.width() - 6;
+    p.answerOnLine = p.lineStart + answerWidth <= p.lineEnd + 1e-9;
+    // The answer's line at most a unit above the cell's bottom, and never below the question
+    // area (the cells stand on whole units, a little lower than the grid made them); under
+    // the square, with the answer's text too where the square stands over it.
+    const bool beside = square.left() > p.lineStart + answerWidth + 3;
+    const double under = square.top() + square.height() + kSquareToLine + (beside ? 0 : answerHeight);
+    p.lineY = std::min<double>({cell.top() + cell.height() - 1, page.sngWrkSpcTop + page.sngWrkSpcHeight - 1, under});
+    p.textTop = p.lineY - answerHeight;
+    // The figure in its square, kept above the answer (above its line where the square
+    // stands clear of the answer's text): the vertex at the square's centre, the rays half
+    // its side long.
+    const double floor = beside ? p.lineY - 1.5 : p.textTop - 1.5;
+    const double side = std::min<double>(square.width(), floor - square.top());
+    p.vertexX = std::round(square.left() + square.width() / 2);
+    p.vertexY = std::round(square.top() + side / 2);
+    p.ray = std::max(0.0, std::floor(side / 2));
+    return p;
+}
+
+frmAngles::CellsHold frmAngles::HoldAt(int n, int perRow)
+{
+    LayCells(n, perRow);
+    // The numbers as the page will write them, for their widths (their circles go with the
+    // page's next drawing).
+    SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, WS().Page().intNumbering,
+                         WS().Font().lngColor);
+    double numberWidth = 0;
+    for (int i = 1; i <= n; ++i)
+        numberWidth = std::max<double>(numberWidth, lblNumber[i].width());
+    PageFont font = lblAnswer[1].font();
+    font.size = FittingFontSizes(WS().Font().sngSize).back();
+    // Every cell has the same size: the first stands for them all.
+    const Placing p = PlaceIn(1, numberWidth, WidestAnswer(font), lineHeight(font));
+    return {p.answerOnLine, p.ray >= kLeastRay};
+}
+
+void frmAngles::PreLayoutHook()
+{
+    auto& page = WS().Page();
+    const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    // A sheet opened from a file keeps the number per row it was laid out with: its
+    // "Questions Per Row:" box is restored only after the cells.
+    const int asked = std::max<int>(1, App().IsOpeningFile ? page.intQuestionsPerRow : GetQuestionsPerRow());
+    int perRow = asked;
+    // The number asked for where its cells hold every question, else the nearest that does;
+    // where none does, the most up to it whose answers keep to their lines.
+    if (!App().IsOpeningFile && n >= 1) {
+        perRow = NearestPerRowThatHolds(asked, n, [&](int p) {
+            const CellsHold hold = HoldAt(n, p);
+            return hold.answers && hold.figures;
+        });
+        if (perRow == 0) {
+            perRow = 1;
+            for (int p = std::min(asked, n); p > 1; --p)
+                if (HoldAt(n, p).answers) {
+                    perRow = p;
+                    break;
+                }
+        }
+    }
+    page.intQuestionsPerRow = static_cast<Integer>(perRow);
+    page.intRowsPerPage = static_cast<Integer>(std::max(1, GetRowCount(n, perRow)));
+    LayCells(n, perRow);
     m_block.placed();
 }
 
@@ -206,56 +291,34 @@ void frmAngles::FinalLayout()
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
     runStep("FinalLayout", [&] { KeepPagePositionsInFileUnits(host(), picWorksheet()); });
+    runStep("FinalLayout", [&] { ShowPerRowNote(); });
     const auto numbers = [&] {
         SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
     };
     runStep("SetupQuestionNumbers", numbers);
     runStep("FinalLayout", [&] { WriteAnswers(); });
-    // Each answer on its line after the number, the line under the figure's square (where the
-    // square stands over the answer, the answer's text under the square too) so that a figure
-    // stands with its answer, however tall its cell; answers wider than their cell are set
+    // Each answer on its line after the number, the figure above them, so that a figure
+    // stands with its answer however tall its cell; answers longer than their line are set
     // smaller.
     runStep("FinalLayout", [&] {
         FitBySize(ArrayLabels({lblAnswer}), [&] {
             bool fits = true;
             for (int i = 1; i <= n; ++i) {
-                // At most a unit above the cell's bottom, and never below the question area
-                // (the cells stand on whole units, a little lower than the grid made them).
-                const Shape& cell = Shape2[i];
-                const Shape& square = Shape1[i];
                 Label& answer = lblAnswer[i];
                 Label& number = lblNumber[i];
-                const bool beside = square.left() > cell.left() + 1.5 + number.width() + 6 + answer.width() + 3;
-                const double under = square.top() + square.height() + kSquareToLine + (beside ? 0 : answer.height());
-                const double bottom = std::min<double>(
-                    {cell.top() + cell.height() - 1, page.sngWrkSpcTop + page.sngWrkSpcHeight - 1, under});
-                number.move(cell.left() + 1.5, bottom - answer.height());
-                const double start = number.left() + number.width() + 6;
-                answer.move(start, bottom - answer.height());
-                ALine[i].setPoints(start, bottom, cell.left() + cell.width() - 6, bottom);
+                const Placing p = PlaceIn(i, number.width(), answer.width(), answer.height());
+                number.move(p.numberLeft, p.textTop);
+                answer.move(p.lineStart, p.textTop);
+                ALine[i].setPoints(p.lineStart, p.lineY, p.lineEnd, p.lineY);
                 ALine[i].setVisible(true);
-                fits = fits && answer.left() + answer.width() <= cell.left() + cell.width() - 3;
+                linCenter[i].setPoints(p.vertexX, p.vertexY, p.vertexX, p.vertexY);
+                linCenter[i].setTagValue(u"Length", QString::number(p.ray));
+                fits = fits && p.answerOnLine;
             }
             return fits;
         });
     });
-    // The figure in its square, kept above the answer (above its line where the square
-    // stands clear of the answer's text, as in a wide cell): the vertex at the square's
-    // centre, the rays half its side long.
-    for (int i = 1; i <= n; ++i) {
-        runStep("FinalLayout", [&] {
-            const Shape& square = Shape1[i];
-            const Label& answer = lblAnswer[i];
-            const bool clear = square.left() > answer.left() + answer.width() + 3;
-            const double floor = clear ? ALine[i].y1() - 1.5 : answer.top() - 1.5;
-            const double side = std::min(square.width(), floor - square.top());
-            const double x = std::round(square.left() + square.width() / 2);
-            const double y = std::round(square.top() + side / 2);
-            linCenter[i].setPoints(x, y, x, y);
-            linCenter[i].setTagValue(u"Length", QString::number(std::max(0.0, std::floor(side / 2))));
-        });
-    }
     runStep("FinalLayout", [&] { picWorksheet()->cls(); });
     runStep("SetupQuestionNumbers", numbers);
     runStep("DrawAngles", [&] { DrawAngles(); });

@@ -40,6 +40,8 @@ constexpr double kLineClearance = 3;
 constexpr double kRoomyNumberClearance = 1.25;
 // A number that touches other ink looks for a clear place by steps of this much.
 constexpr double kNumberStep = 0.5;
+// How much nearer a side number stands to a side it names than to any other side.
+constexpr double kSideMargin = 0.5;
 
 // A question's row: its number and answer at the row's top, the answer line starting
 // kLineStart number widths right of the number's left and running kLineLength on; the
@@ -390,16 +392,24 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
         m_sizesTaken = {std::min(m_sizesTaken.first, size), std::max(m_sizesTaken.second, size)};
         return fits;
     };
-    for (double size : sizes) {
-        for (int k = 1; k <= 4; ++k)
-            if (Label* l = side(k); l && l->fontSize() != size)
-                l->setFontSize(size);
-        for (int step = 0; !widen || widen(step); ++step) {
-            PlaceInCell(place);
-            if (NumbersStandClear())
-                return taken(size, true);
-            if (!widen)
-                break;
+    // Each number by its own side where some size allows it, else only clear of the rest.
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = true; }
+    } restore{m_bySide};
+    for (bool bySide : {true, false}) {
+        m_bySide = bySide;
+        for (double size : sizes) {
+            for (int k = 1; k <= 4; ++k)
+                if (Label* l = side(k); l && l->fontSize() != size)
+                    l->setFontSize(size);
+            for (int step = 0; !widen || widen(step); ++step) {
+                PlaceInCell(place);
+                if (NumbersStandClear())
+                    return taken(size, true);
+                if (!widen)
+                    break;
+            }
         }
     }
     return taken(sizes.back(), false);
@@ -541,7 +551,7 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
     };
     const auto roomyAt = [&](double x, double y) {
         const QRectF at = ink.at(x, y);
-        if (!obstacles.keptClearBy(at, kNumberClearance))
+        if (!obstacles.keptClearBy(at, kNumberClearance) || !NumberBySide(k, at))
             return false;
         if (obstacles.keptClearBy(at, kRoomyNumberClearance))
             return true;
@@ -583,7 +593,49 @@ bool frmPerimeterArea::NumbersStandClear() const
     for (std::size_t k = 0; k < all.numbers.size(); ++k)
         if (!all.keptClearBy(all.numbers[k], kNumberClearance, k))
             return false;
+    for (int k = 1; k <= 4; ++k)
+        if (const Label* l = side(k); l && l->visible() && !NumberBySide(k, l->ink()))
+            return false;
     return true;
+}
+
+void frmPerimeterArea::NameSides(const std::vector<std::vector<int>>& edges)
+{
+    m_namedEdges.fill(0);
+    for (std::size_t k = 0; k < edges.size() && k + 1 < m_namedEdges.size(); ++k)
+        for (int j : edges[k])
+            m_namedEdges[k + 1] |= 1u << (j - 1);
+}
+
+bool frmPerimeterArea::NumberBySide(int k, const QRectF& ink) const
+{
+    if (!m_bySide)
+        return true;
+    const auto bySide = [&](const QRectF& at) {
+        double own = std::numeric_limits<double>::infinity(), other = own;
+        for (int j = 1; j <= 6; ++j) {
+            const Line* e = edge(j);
+            if (!e || !e->visible())
+                continue;
+            const double d = SegmentToBox(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()), at);
+            double& nearest = (m_namedEdges[static_cast<std::size_t>(k)] >> (j - 1)) & 1u ? own : other;
+            nearest = std::min(nearest, d);
+        }
+        return std::isinf(own) || own + kSideMargin <= other;
+    };
+    // As the page shows it and as the printer sets it: a size the printer sets a little
+    // smaller than twice the canvas's draws the number's ink nearer its top left.
+    const Label* l = side(k);
+    if (!bySide(ink))
+        return false;
+    const double printed = PrintedLabelSize(l->fontSize()) / 2;
+    if (printed == l->fontSize())
+        return true;
+    PageFont font = l->font();
+    font.size = printed;
+    const QRectF shown = l->ink();
+    const QRectF set = textInk(l->caption(), font).translated(l->left(), l->top());
+    return bySide(set.translated(ink.topLeft() - shown.topLeft()));
 }
 
 void frmPerimeterArea::PlaceInCell(const std::function<void(double, double, double, double)>& place)
@@ -625,6 +677,8 @@ void frmPerimeterArea::BuildRectangle()
     const int m = size == Large ? 2 + DrawBelow(3) : 1;
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
+    // The height gives either upright side, the width either level one.
+    NameSides({{3, 4}, {1, 2}});
     FitInCell([&](double L, double T, double W, double H) {
         const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
         const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
@@ -640,6 +694,10 @@ void frmPerimeterArea::BuildRectangle()
         Label* width = side(2);
         height->move(L + 1.5, T + h / 2 - height->height() / 2);
         width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
+        // A figure too low for its height to stand nearer its upright sides than its level
+        // ones inside takes it outside, left of its left side.
+        if (!NumberBySide(1, height->ink()))
+            height->setLeft(L - height->width() - 1.5);
         // A figure too low for both numbers inside takes its width under the bottom edge.
         if (!NumbersStandClear())
             width->setTop(T + h + 0.75);
@@ -656,6 +714,14 @@ void frmPerimeterArea::BuildTriangle()
     const int kind = DrawBelow(3);
     const int places = DecimalPlaces();
     const QString unit = GetUnitText();
+    // The height gives the upright side (an isosceles triangle's line from its apex), the
+    // base the level one, the third number a slanting side.
+    if (kind == 0)
+        NameSides({{3}, {2}, {1}});
+    else if (kind == 1)
+        NameSides({{4}, {2}, {1}});
+    else
+        NameSides({{4}, {2}, {1, 3}});
     // An isosceles triangle too narrow for its height's number is drawn wider, a unit at a
     // time, as far as its cell allows, before its numbers are set smaller.
     double wider = 0;
@@ -708,6 +774,10 @@ void frmPerimeterArea::BuildTriangle()
         // side; the number of the slanting side rises clear of it.
         if (kind < 2 && !NumberStandsClear(1))
             height->setLeft(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5);
+        // One too low for it to stand nearer its upright side than its base takes it outside,
+        // beside the middle of that side.
+        if (kind < 2 && !NumberBySide(1, height->ink()))
+            height->move(kind == 0 ? L - height->width() - 1.5 : L + w + 1.5, T + h / 2 - height->height() / 2);
         // An isosceles triangle's height number goes down its line, where the triangle is
         // wider, but stays above the base.
         if (kind == 2)
@@ -744,6 +814,12 @@ void frmPerimeterArea::BuildLShape()
     const auto scaled = [c](double length) {
         return RoundHalfEven(static_cast<double>(static_cast<float>(length) / static_cast<float>(c)));
     };
+    // The whole height and width give the outer upright and level sides that run the whole
+    // way, the notch's the inner upright (linVQuad5) and level (linVQuad6) ones.
+    if (o == 0)
+        NameSides({{3}, {2}, {5}, {6}});
+    else
+        NameSides({{4}, {1}, {5}, {6}});
     FitInCell([&](double L, double T, double W, double H) {
         const double w = std::floor(q == 1 ? 0.5 * W * r + 0.5 * W : 0.2 * W * r + 0.8 * W);
         const double h = std::floor(q == 1 ? 0.5 * H * r2 + 0.5 * H : 0.2 * H * r2 + 0.8 * H);
@@ -785,6 +861,22 @@ void frmPerimeterArea::BuildLShape()
             return NumberRoom{upright ? QPointF(0, 1) : QPointF(1, 0), from - middle, to - middle, away,
                               std::max(0.0, awayMax)};
         };
+        // A number that finds no clear place by its side where it stands first tries the
+        // other side of its edge: outside the figure for the whole height and width, in the
+        // other arm or the notch for the notch's numbers. Where neither has room, it stays
+        // where it stood first.
+        const auto placeEither = [&](int k, const NumberRoom& room, QPointF other,
+                                     const std::function<NumberRoom(const Label*)>& otherRoom) {
+            if (PlaceClear(k, room) || !m_bySide)
+                return;
+            Label* l = side(k);
+            const QPointF first(l->left(), l->top());
+            l->move(other.x(), other.y());
+            if (!PlaceClear(k, otherRoom(l)))
+                l->move(first.x(), first.y());
+        };
+        const auto middleOf = [](const Label* l, double along) { return along - l->height() / 2; };
+        const auto centreOf = [](const Label* l, double along) { return along - l->width() / 2; };
         if (o == 0) {
             height->move(L + 1.5, T + h / 2 - height->height() / 2);
             width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
@@ -792,19 +884,35 @@ void frmPerimeterArea::BuildLShape()
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1());
             // Each number that touches an edge or another number slides along its side, its
             // middle beside it, or steps away from it within the arm it stands in.
-            PlaceClear(1, along(height, true, T, T + h, {1, 0}, N - 3 - height->width()));
-            PlaceClear(2, along(width, false, L, L + w, {0, -1}, h - M - width->height()));
-            PlaceClear(3, along(third, true, T, T + M, {1, 0}, w - N - 3 - third->width()));
-            PlaceClear(4, along(fourth, false, L + N, L + w, {0, 1}, h - M - fourth->height()));
+            placeEither(1, along(height, true, T, T + h, {1, 0}, N - 3 - height->width()),
+                        {L - height->width() - 1.5, middleOf(height, T + h / 2)},
+                        [&](const Label* l) { return along(l, true, T, T + h, {-1, 0}, 0); });
+            placeEither(2, along(width, false, L, L + w, {0, -1}, h - M - width->height()),
+                        {centreOf(width, L + w / 2), T + h + 0.75},
+                        [&](const Label* l) { return along(l, false, L, L + w, {0, 1}, 0); });
+            placeEither(3, along(third, true, T, T + M, {1, 0}, w - N - 3 - third->width()),
+                        {upright->x1() - third->width() - 1.5, middleOf(third, uprightMiddle)},
+                        [&](const Label* l) { return along(l, true, T, T + M, {-1, 0}, N - 3 - l->width()); });
+            placeEither(4, along(fourth, false, L + N, L + w, {0, 1}, h - M - fourth->height()),
+                        {centreOf(fourth, levelMiddle), level->y1() - fourth->height() - 0.75},
+                        [&](const Label* l) { return along(l, false, L + N, L + w, {0, -1}, M - l->height()); });
         } else {
             height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
             width->move(L + w / 2, T);
             third->move(upright->x1() - third->width() - 0.75, uprightMiddle - third->height() / 2);
             fourth->move(levelMiddle - fourth->width() / 2 - 3, level->y1() - fourth->height() + 0.75);
-            PlaceClear(1, along(height, true, T, T + h, {-1, 0}, w - N - 3 - height->width()));
-            PlaceClear(2, along(width, false, L, L + w, {0, 1}, M - width->height()));
-            PlaceClear(3, along(third, true, T + M, T + h, {-1, 0}, N - 3 - third->width()));
-            PlaceClear(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()));
+            placeEither(1, along(height, true, T, T + h, {-1, 0}, w - N - 3 - height->width()),
+                        {L + w + 1.5, middleOf(height, T + h / 2)},
+                        [&](const Label* l) { return along(l, true, T, T + h, {1, 0}, 0); });
+            placeEither(2, along(width, false, L, L + w, {0, 1}, M - width->height()),
+                        {centreOf(width, L + w / 2), T - width->height() - 0.75},
+                        [&](const Label* l) { return along(l, false, L, L + w, {0, -1}, 0); });
+            placeEither(3, along(third, true, T + M, T + h, {-1, 0}, N - 3 - third->width()),
+                        {upright->x1() + 1.5, middleOf(third, uprightMiddle)},
+                        [&](const Label* l) { return along(l, true, T + M, T + h, {1, 0}, w - N - 3 - l->width()); });
+            placeEither(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()),
+                        {centreOf(fourth, levelMiddle), level->y1() + 0.75},
+                        [&](const Label* l) { return along(l, false, L, L + N, {0, 1}, h - M - l->height()); });
         }
     });
     WriteAnswer(LShape, unit);

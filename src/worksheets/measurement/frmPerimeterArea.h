@@ -92,7 +92,8 @@ private:
     // question: what reaches out of the cell narrows the room and the figure is drawn
     // again, with the same draws.
     // The side numbers take the largest print size, up to m_sizeCeiling (when above 0), at
-    // which they stand clear of each other and of the figure's edges (the smallest when none
+    // which they stand clear of each other and of the figure's edges, each by its own side;
+    // where no size allows that, the largest at which they stand clear (the smallest when none
     // does), noted in m_sizesTaken; false when none does. At
     // each size `widen`, when given, is called with 0, 1, 2 ... to draw the figure that
     // many units wider than its draws make it, until the numbers stand clear or it says
@@ -100,10 +101,19 @@ private:
     bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place,
                    const std::function<bool(int step)>& widen = {});
     void PlaceInCell(const std::function<void(double left, double top, double width, double height)>& place);
-    // True when side number k (1 to 4) of the current question, or every one, keeps clear
-    // of the other numbers and of the edges.
+    // True when side number k (1 to 4) of the current question keeps clear of the other
+    // numbers and of the edges.
     bool NumberStandsClear(int k) const;
+    // True when every side number keeps clear of the other numbers and of the edges, and
+    // stands by its own side (NumberBySide).
     bool NumbersStandClear() const;
+    // The edges (1 to 6) side number k (1 to 4) of the figure being built gives the length
+    // of: a builder names them before it places the numbers.
+    void NameSides(const std::vector<std::vector<int>>& edges);
+    // True when side number k, with the ink `ink`, stands nearer an edge it names than any
+    // other edge of the figure, by kSideMargin at least, so that it is clear which side it
+    // gives (always true while FitInCell places the numbers only clear of the rest).
+    bool NumberBySide(int k, const QRectF& ink) const;
     // True when side number k keeps `clearance` from the other numbers and the edges.
     bool NumberKeepsClear(int k, double clearance) const;
     NumberObstacles ObstaclesFor(int k) const;
@@ -158,6 +168,12 @@ private:
     // smallest and largest sizes the figures built so far took.
     double m_sizeCeiling = 0;
     std::pair<double, double> m_sizesTaken;
+    // The edges each side number of the figure being built names, one bit an edge (bit 0
+    // linVQuad1), for numbers 1 to 4.
+    std::array<unsigned, 5> m_namedEdges{};
+    // Whether a figure's numbers are placed by their own sides (FitInCell first tries every
+    // size so, then places them only clear of the rest).
+    bool m_bySide = true;
 };
 
 }  // namespace tv
