@@ -185,6 +185,52 @@ private:
     quint32 m_maxWords = 3;
 };
 
+// A region of `rectangles` stacked bands (one rectangle to a scan), made once and painted
+// `paints` times, in a placeable file of 1000 x 1000 units at 1000 to the inch.
+inline QByteArray RegionPaintedManyTimes(int rectangles, int paints)
+{
+    QByteArray scans;
+    for (int i = 0; i < rectangles; ++i) {
+        const int top = i % 1000, left = (i * 7) % 900;
+        for (int v : {2, top, top + 1, left, left + 100, 2})
+            WmfWriter::put16(scans, quint16(v));
+    }
+    WmfWriter w;
+    // nextInChain, objectType, objectCount, regionSize, scanCount, maxScan, bounds
+    w.record(0x06FF, {0, 6, 0, 0, 0, rectangles, 2, 0, 0, 1000, 1000}, scans);  // region: object 0
+    w.brush(0, 0x0000FF);  // 1
+    w.select(1);
+    for (int i = 0; i < paints; ++i)
+        w.record(0x012B, {0});
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// A large drawing: `lines` polylines of `points` points each (a seeded walk), in a placeable
+// file of 10000 x 7000 units at 1000 to the inch.
+inline QByteArray ManyPolylines(int lines, int points)
+{
+    WmfWriter w;
+    w.pen(0, 8, 0x003366);
+    w.select(0);
+    quint32 seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    for (int i = 0; i < lines; ++i) {
+        std::vector<QPoint> walk;
+        walk.reserve(size_t(points));
+        QPoint at(next(10000), next(7000));
+        for (int k = 0; k < points; ++k) {
+            at += QPoint(next(121) - 60, next(121) - 60);
+            at = QPoint(std::clamp(at.x(), 0, 9999), std::clamp(at.y(), 0, 6999));
+            walk.push_back(at);
+        }
+        w.polyline(walk);
+    }
+    return w.end().placeable(QRect(0, 0, 10000, 7000), 1000);
+}
+
 // Writes bytes to a file and gives its path back.
 inline QString WriteBytes(const QString& path, const QByteArray& bytes)
 {
