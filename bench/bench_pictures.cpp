@@ -57,7 +57,7 @@ BENCHMARK(BM_OpenRegionPaintedManyTimes)->Unit(benchmark::kMillisecond)->Iterati
 
 // 3,000 polylines of 250 points (a 3 MB file).
 static void BM_OpenManyPolylines(benchmark::State& state) { OpenPicture(state, tv::test::ManyPolylines(3000, 250)); }
-BENCHMARK(BM_OpenManyPolylines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenManyPolylines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same drawn at about the printer's resolution (a header picture 2 x 1.4 inches at 600 dpi).
 static void BM_PrintManyPolylines(benchmark::State& state)

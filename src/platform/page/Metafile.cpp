@@ -1466,6 +1466,22 @@ void paintText(QPainter& p, const TextShape& t)
     p.restore();
 }
 
+// The pen a line is painted with. A solid line at most a pixel across is drawn one pixel
+// across, as the platform itself draws it when the picture is scaled evenly; scaled more one
+// way than the other, the platform would stroke it as an outline, far slower and fainter.
+QPen paintedPen(const QPen& pen, const QTransform& toDevice)
+{
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || toDevice.type() > QTransform::TxScale)
+        return pen;
+    const double across = pen.widthF() * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+    if (across > 1)
+        return pen;
+    QPen thin = pen;
+    thin.setCosmetic(true);
+    thin.setWidthF(across);
+    return thin;
+}
+
 void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
 {
     if (d.size.isEmpty())
@@ -1490,7 +1506,7 @@ void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
         if (const auto* path = std::get_if<PathShape>(&s.what)) {
             if (path->hatchBack.isValid())
                 p.fillPath(path->path, path->hatchBack);
-            p.setPen(path->pen);
+            p.setPen(paintedPen(path->pen, p.deviceTransform()));
             p.setBrush(path->brush);
             p.drawPath(path->path);
         } else if (const auto* text = std::get_if<TextShape>(&s.what)) {
