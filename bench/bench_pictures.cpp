@@ -55,6 +55,13 @@ static void BM_OpenRegionPaintedManyTimes(benchmark::State& state)
 }
 BENCHMARK(BM_OpenRegionPaintedManyTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Shapes each drawn under a clip of its own: 1,000, and as many as the drawing steps allow.
+static void BM_OpenShapesEachClipped(benchmark::State& state)
+{
+    OpenPicture(state, tv::test::ShapesEachClipped(int(state.range(0))));
+}
+BENCHMARK(BM_OpenShapesEachClipped)->Arg(1000)->Arg(7500)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // 3,000 polylines of 250 points (a 3 MB file).
 static void BM_OpenManyPolylines(benchmark::State& state) { OpenPicture(state, tv::test::ManyPolylines(3000, 250)); }
 BENCHMARK(BM_OpenManyPolylines)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -231,6 +231,23 @@ inline QByteArray ManyPolylines(int lines, int points)
     return w.end().placeable(QRect(0, 0, 10000, 7000), 1000);
 }
 
+// `shapes` ellipses, each drawn under a clip rectangle of its own, in a placeable file of
+// 1000 x 1000 units at 1000 to the inch.
+inline QByteArray ShapesEachClipped(int shapes)
+{
+    WmfWriter w;
+    w.brush(0, 0x00CC00);
+    w.select(0);
+    for (int i = 0; i < shapes; ++i) {
+        const int x = (i * 37) % 900, y = (i * 53) % 900;
+        w.record(0x001E, {});  // SAVEDC
+        w.record(0x0416, {y + 80, x + 80, y + 10, x + 10});  // INTERSECTCLIPRECT
+        w.ellipse(QRect(x, y, 100, 100));
+        w.record(0x0127, {0xFFFF});  // RESTOREDC -1
+    }
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
 // Writes bytes to a file and gives its path back.
 inline QString WriteBytes(const QString& path, const QByteArray& bytes)
 {

@@ -1466,9 +1466,9 @@ void paintText(QPainter& p, const TextShape& t)
     p.restore();
 }
 
-// The pen a line is painted with. A solid line at most a pixel across is drawn one pixel
-// across, as the platform itself draws it when the picture is scaled evenly; scaled more one
-// way than the other, the platform would stroke it as an outline, far slower and fainter.
+// The pen a line is painted with. A solid line at most a pixel across is drawn as a hairline
+// of that width, as the platform itself draws it when the picture is scaled evenly; scaled
+// more one way than the other, the platform would stroke it as an outline, many times slower.
 QPen paintedPen(const QPen& pen, const QTransform& toDevice)
 {
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || toDevice.type() > QTransform::TxScale)

@@ -32,11 +32,12 @@ inline constexpr qint64 kFileBytes = qint64(32) << 20;
 inline constexpr int kRecords = 250000;
 // What drawing it takes, counted in points: a shape costs 1 and each of its points 1, a
 // letter 64, a rectangle of a region 4 each time the region is made or painted, and an
-// outline the picture clips to kClipCost and its points each time it is made.
+// outline the picture clips to 256 and its points each time it is made (painting under a
+// clip of its own takes about as long as painting that many points).
 inline constexpr qint64 kDrawingSteps = 2000000;
 inline constexpr qint64 kLetterCost = 64;
 inline constexpr qint64 kRectangleCost = 4;
-inline constexpr qint64 kClipCost = 64;
+inline constexpr qint64 kClipCost = 256;
 // The rectangles of one region, and the points of one outline the picture clips to.
 inline constexpr int kRegionRectangles = 10000;
 inline constexpr int kClipPoints = 1000;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -266,7 +268,7 @@ TEST(Metafile, EveryPaintOfARegionAndEveryClipCountsAgainstTheDrawing)
                 fill ? w.record(0x0228, {0, 1}) : w.record(0x012B, {0});
         });
     };
-    // Each clip to a rectangle of the frame: 64 steps and the points of its outline.
+    // Each clip to a rectangle of the frame: 256 steps and the points of its outline.
     auto clipped = [](int clips) {
         return Inch([&](WmfWriter& w) {
             for (int i = 0; i < clips; ++i)
@@ -281,8 +283,8 @@ TEST(Metafile, EveryPaintOfARegionAndEveryClipCountsAgainstTheDrawing)
                  {"region painted 49 times", painted(49, false), false},
                  {"region filled 48 times", painted(48, true), true},
                  {"region filled 49 times", painted(49, true), false},
-                 {"20,000 clips", clipped(20000), true},
-                 {"40,000 clips", clipped(40000), false}};
+                 {"7,000 clips", clipped(7000), true},
+                 {"8,000 clips", clipped(8000), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MetafileRead read = ReadMetafile(c.bytes, QStringLiteral("steps.wmf"));
@@ -322,5 +324,34 @@ TEST(Metafile, LargeLogicalExtentsReadAndDrawAtTheSizeShown)
         const QImage img = read.drawing->render(160, 80);
         EXPECT_EQ(img.pixelColor(120, 40), QColor(Qt::red));
         EXPECT_EQ(img.pixelColor(40, 40), QColor(Qt::white));
+    }
+}
+
+// The picture chooser, the header editor and the page each read the picture the teacher
+// picked: the file is read once while it stays the same, and again when it changes. The
+// screen keeps what it drew of a picture and shows it where the vectors would be.
+TEST(Metafile, APictureIsReadOnceAndTheScreenShowsItWhereItsVectorsAre)
+{
+    QTemporaryDir dir;
+    const QString path = tv::test::WriteBytes(dir.filePath(QStringLiteral("clip.wmf")), tv::test::PlaceableClipArt());
+    const PictureFileRead first = ReadPictureFile(path);
+    ASSERT_TRUE(first.drawing) << first.reason.toStdString();
+    EXPECT_EQ(ReadPictureFile(path).drawing, first.drawing);
+    tv::test::WriteBytes(path, tv::test::WindowClipArt());
+    const PictureFileRead changed = ReadPictureFile(path);
+    ASSERT_TRUE(changed.drawing) << changed.reason.toStdString();
+    EXPECT_NE(changed.drawing, first.drawing);
+    EXPECT_EQ(changed.naturalSize(), QSizeF(1500, 750));
+
+    // Painted on the screen's kind of surface twice at one size, and at another.
+    for (const QSize size : {QSize(400, 200), QSize(400, 200), QSize(600, 300)}) {
+        SCOPED_TRACE(size.width());
+        QPixmap screen(size);
+        screen.fill(Qt::white);
+        {
+            QPainter p(&screen);
+            first.drawing->paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        tv::test::ExpectClipArt(screen.toImage(), QRectF(QPointF(0, 0), QSizeF(size)));
     }
 }
