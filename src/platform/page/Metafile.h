@@ -10,10 +10,14 @@
 // mapping mode (pixels at 96 to the inch where the mode leaves the units open).
 //
 // ReadPictureFile (PageElements.h) is how the program reads a metafile: it checks the
-// file's size and hands its bytes to ReadMetafile, the one way into the reader. Nothing is
-// drawn from a damaged file: the size is checked from the header before any record is
-// decoded, every record is checked against the file and against what its kind holds, and
-// a file that fails any check gives no picture but the reason in words.
+// file's size and hands its bytes to ReadMetafile, the one way into the reader, and keeps
+// the last drawings read, so that a picture asked for again while its file stays the same is
+// not read again. Nothing is drawn from a damaged file: the size is read from the header
+// before any record is decoded, every record is checked against the file and against what
+// its kind holds, and a file that fails any check, or asks for more than the limits below,
+// gives no picture but the reason in words. The logical units give the picture's size on
+// paper only: a drawing is drawn at the size it is shown at. On the screen it is drawn once
+// for each size it is shown at and kept.
 
 #include <QByteArrayView>
 #include <QString>
