@@ -392,13 +392,13 @@ struct KeptDrawing {
     QByteArray hash;
     PictureRef drawing;
 };
-QMutex keptMutex;
-std::deque<KeptDrawing> kept;
+QMutex keptMetafilesMutex;
+std::deque<KeptDrawing> keptMetafiles;
 
 PictureRef KeptMetafile(const QString& path, const QByteArray& hash)
 {
-    const QMutexLocker lock(&keptMutex);
-    for (const KeptDrawing& k : kept)
+    const QMutexLocker lock(&keptMetafilesMutex);
+    for (const KeptDrawing& k : keptMetafiles)
         if (k.path == path && k.hash == hash)
             return k.drawing;
     return nullptr;
@@ -406,11 +406,13 @@ PictureRef KeptMetafile(const QString& path, const QByteArray& hash)
 
 void KeepMetafile(const QString& path, const QByteArray& hash, PictureRef drawing)
 {
-    const QMutexLocker lock(&keptMutex);
-    std::erase_if(kept, [&](const KeptDrawing& k) { return k.path == path; });
-    if (kept.size() >= 4)
-        kept.pop_front();
-    kept.push_back({path, hash, std::move(drawing)});
+    const QMutexLocker lock(&keptMetafilesMutex);
+    std::erase_if(keptMetafiles, [&](const KeptDrawing& k) { return k.path == path; });
+    // Two: the picture on the page and the one chosen in its place; a large drawing takes
+    // tens of megabytes.
+    if (keptMetafiles.size() >= 2)
+        keptMetafiles.pop_front();
+    keptMetafiles.push_back({path, hash, std::move(drawing)});
 }
 
 }  // namespace
