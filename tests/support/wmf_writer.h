@@ -92,6 +92,18 @@ public:
                                target.height(), target.width(), target.top(), target.left()},
                       dib(bitmap));
     }
+    // A region of `rectangles` rectangles, one to a scan, each one unit high and 100 wide at
+    // the left edge, in rows 0 to 999 (over again past 1,000): a strip down the left tenth of
+    // a picture 1000 units across.
+    WmfWriter& region(int rectangles)
+    {
+        QByteArray scans;
+        for (int i = 0; i < rectangles; ++i)
+            for (int v : {2, i % 1000, i % 1000 + 1, 0, 100, 2})
+                put16(scans, quint16(v));
+        // nextInChain, objectType, objectCount, regionSize, scanCount, maxScan, bounds
+        return record(0x06FF, {0, 6, 0, 0, 0, rectangles, 2, 0, 0, 1000, 1000}, scans);
+    }
     WmfWriter& end() { return record(0x0000, {}); }
 
     // The records so far with the standard header in front.
@@ -185,23 +197,17 @@ private:
     quint32 m_maxWords = 3;
 };
 
-// A region of `rectangles` stacked bands (one rectangle to a scan), made once and painted
-// `paints` times, in a placeable file of 1000 x 1000 units at 1000 to the inch.
-inline QByteArray RegionPaintedManyTimes(int rectangles, int paints)
+// A region of `rectangles` rectangles (WmfWriter::region), made once and painted red
+// `paints` times with the brush selected (PAINTREGION) or given (FILLREGION), in a placeable
+// file of 1000 x 1000 units at 1000 to the inch.
+inline QByteArray RegionPaintedManyTimes(int rectangles, int paints, bool brushGiven = false)
 {
-    QByteArray scans;
-    for (int i = 0; i < rectangles; ++i) {
-        const int top = i % 1000, left = (i * 7) % 900;
-        for (int v : {2, top, top + 1, left, left + 100, 2})
-            WmfWriter::put16(scans, quint16(v));
-    }
     WmfWriter w;
-    // nextInChain, objectType, objectCount, regionSize, scanCount, maxScan, bounds
-    w.record(0x06FF, {0, 6, 0, 0, 0, rectangles, 2, 0, 0, 1000, 1000}, scans);  // region: object 0
+    w.region(rectangles);  // object 0
     w.brush(0, 0x0000FF);  // 1
     w.select(1);
     for (int i = 0; i < paints; ++i)
-        w.record(0x012B, {0});
+        brushGiven ? w.record(0x0228, {0, 1}) : w.record(0x012B, {0});
     return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
 }
 

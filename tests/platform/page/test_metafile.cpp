@@ -147,17 +147,6 @@ QByteArray Inch(const std::function<void(WmfWriter&)>& records)
     return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
 }
 
-// A region of `rectangles` rectangles, one to a scan, making a strip down the left tenth of the
-// picture; it takes the next free object.
-void Region(WmfWriter& w, int rectangles)
-{
-    QByteArray scans;
-    for (int i = 0; i < rectangles; ++i)
-        for (int v : {2, i % 1000, i % 1000 + 1, 0, 100, 2})
-            WmfWriter::put16(scans, quint16(v));
-    w.record(0x06FF, {0, 6, 0, 0, 0, rectangles, 2, 0, 0, 1000, 1000}, scans);
-}
-
 // Polylines whose drawing steps (a shape 1, a point 1) add up to `steps`.
 QByteArray PolylineSteps(qint64 steps)
 {
@@ -217,7 +206,7 @@ TEST(Metafile, EveryLimitReadsAtItsFigureAndRefusesPastIt)
     // rectangle, make exactly the most points an outline may have with 199 rectangles.
     auto regionClip = [](int rectangles) {
         return Inch([&](WmfWriter& w) {
-            Region(w, rectangles);
+            w.region(rectangles);
             w.select(0).rectangle(QRect(0, 0, 500, 500));
         });
     };
@@ -233,8 +222,8 @@ TEST(Metafile, EveryLimitReadsAtItsFigureAndRefusesPastIt)
          "The picture has more records than the program draws (250000)."},
         {"drawing steps", PolylineSteps(kDrawingSteps), PolylineSteps(kDrawingSteps + 1),
          "The picture has more detail than the program draws."},
-        {"region rectangles", Inch([](WmfWriter& w) { Region(w, kRegionRectangles); }),
-         Inch([](WmfWriter& w) { Region(w, kRegionRectangles + 1); }),
+        {"region rectangles", Inch([](WmfWriter& w) { w.region(kRegionRectangles); }),
+         Inch([](WmfWriter& w) { w.region(kRegionRectangles + 1); }),
          "A region in the picture has more parts than the program draws."},
         {"clip points", regionClip(199), regionClip(200),
          "The picture clips its drawing more finely than the program follows."},
@@ -260,14 +249,7 @@ TEST(Metafile, EveryPaintOfARegionAndEveryClipCountsAgainstTheDrawing)
     using namespace test_metafile;
     // Made once (4 steps a rectangle), then painted: 48 paints come to 1,960,048 steps, 49
     // to 2,000,049, with the brush given (FILLREGION) or selected (PAINTREGION).
-    auto painted = [](int paints, bool fill) {
-        return Inch([&](WmfWriter& w) {
-            Region(w, 10000);
-            w.brush(0, 0x0000FF).select(1);
-            for (int i = 0; i < paints; ++i)
-                fill ? w.record(0x0228, {0, 1}) : w.record(0x012B, {0});
-        });
-    };
+    auto painted = [](int paints, bool fill) { return tv::test::RegionPaintedManyTimes(10000, paints, fill); };
     // Each clip to a rectangle of the frame: 256 steps and the points of its outline.
     auto clipped = [](int clips) {
         return Inch([&](WmfWriter& w) {
