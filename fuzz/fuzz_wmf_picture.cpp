@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the metafile reader and paints whatever it reads. A file gives
-// a drawing of a size inside the picture limit, or no drawing and a reason; reading and
-// painting never crash, hang or read out of bounds.
+// a drawing of a size greater than 0, or no drawing and a reason; reading and painting never
+// crash, hang or read out of bounds. Inputs run to megabytes (scripts/fuzz.sh), so that the
+// reader's limits of records, drawing steps, regions, clips and bitmaps are reached, and the
+// dictionary fuzz/wmf_picture.dict gives the mutations the kinds of record.
 #include "platform/page/Metafile.h"
 #include "platform/page/PageElements.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -27,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QSizeF natural = read.drawing->size();
-    const double pixels = natural.width() / 0.75 * natural.height() / 0.75;
-    if (!(natural.width() > 0) || !(natural.height() > 0) || pixels > 1.01 * double(tv::kMaxPicturePixels))
+    if (!(natural.width() > 0) || !(natural.height() > 0) || !std::isfinite(natural.width())
+        || !std::isfinite(natural.height()))
         std::abort();
     // A header picture's size on the screen, and a wide strip.
     (void)read.drawing->render(96, 64);

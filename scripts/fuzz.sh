@@ -15,9 +15,14 @@ for exe in build-fuzz/fuzz/fuzz_*; do
   corpus=tests/data/fuzz/${name#fuzz_}
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-  echo "fuzz: $name, $runs runs"
+  # A target may take larger inputs (fuzz/<name>.max_len) and a dictionary (fuzz/<name>.dict).
+  max_len=8192
+  [ -f "fuzz/${name#fuzz_}.max_len" ] && max_len=$(cat "fuzz/${name#fuzz_}.max_len")
+  extra=()
+  [ -f "fuzz/${name#fuzz_}.dict" ] && extra+=(-dict="fuzz/${name#fuzz_}.dict")
+  echo "fuzz: $name, $runs runs, inputs up to $max_len bytes"
   # Leaks of the system's font library are not ours (fuzz/lsan.supp).
   LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" QT_QPA_PLATFORM=offscreen \
-    "$exe" -runs="$runs" -max_len=8192 -rss_limit_mb=4096 "$work" 2>&1 | tail -n 3
+    "$exe" -runs="$runs" -max_len="$max_len" -rss_limit_mb=4096 "${extra[@]}" "$work" 2>&1 | tail -n 3
   rm -rf "$work"
 done

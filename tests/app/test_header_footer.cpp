@@ -285,8 +285,8 @@ TEST(HeaderFooterPage, PictureFitKeepsProportions)
 }
 
 // A picture file that is gone is reported as not found; one that is there but gives no
-// picture (damaged, empty, a folder, a damaged metafile, one far too large, whose size is read
-// before anything is decoded) as not read, with what is wrong. Either way the page keeps the full
+// picture (damaged, empty, a folder, a damaged metafile or one of no size, a bitmap far too
+// large, whose size is read before anything is decoded) as not read, with what is wrong. Either way the page keeps the full
 // picture box and the saved path.
 TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
 {
@@ -300,7 +300,7 @@ TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     const QString data = QStringLiteral(TV_TEST_DATA_DIR "/pictures/");
     // Metafiles damaged as files are: cut short, a record's size past the end, a record of
-    // an unknown kind, a size too large and none at all.
+    // an unknown kind, a window of no size and a box of none.
     const QByteArray clipArt = tv::test::PlaceableClipArt();
     auto changed = [&](qsizetype at, quint32 value, int bytes) {
         QByteArray b = clipArt;
@@ -311,6 +311,10 @@ TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
         return tv::test::WriteBytes(dir.filePath(QStringLiteral("changed%1.wmf").arg(at)), b);
     };
     const QString torn = tv::test::WriteBytes(dir.filePath("torn.wmf"), clipArt.left(clipArt.size() / 2));
+    // A window of 0 x 0 set by the records of a placeable file.
+    const QString noWindow = tv::test::WriteBytes(
+        dir.filePath("nowindow.wmf"),
+        tv::test::WmfWriter().windowExt(0, 0).rectangle(QRect(0, 0, 50, 50)).end().placeable(QRect(0, 0, 100, 100), 100));
     const qsizetype firstRecord = 40;
     const struct {
         QString path;
@@ -323,7 +327,7 @@ TEST(HeaderFooterPage, MissingOrUnreadablePictureKeepsTheFullBoxAndIsReported)
                  {torn, "The file is damaged: a record in it runs past the end of the file."},
                  {changed(firstRecord, 0x00FFFFFF, 4), "The file is damaged: a record in it runs past the end of the file."},
                  {changed(firstRecord + 4, 0x0999, 2), "a record of a kind the program does not know (0x0999)."},
-                 {changed(14, 1, 2), "The picture is 192000 x 96000 pixels, more than the program reads"},
+                 {noWindow, "The picture in it has no size."},
                  {changed(10, 0, 2), "The picture in it has no size."},
                  {data + "huge.png", "The picture is 30000 x 30000 pixels"}};
     for (const auto& c : cases) {

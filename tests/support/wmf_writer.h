@@ -92,6 +92,18 @@ public:
                                target.height(), target.width(), target.top(), target.left()},
                       dib(bitmap));
     }
+    // A region of `rectangles` rectangles, one to a scan, each one unit high and 100 wide at
+    // the left edge, in rows 0 to 999 (over again past 1,000): a strip down the left tenth of
+    // a picture 1000 units across.
+    WmfWriter& region(int rectangles)
+    {
+        QByteArray scans;
+        for (int i = 0; i < rectangles; ++i)
+            for (int v : {2, i % 1000, i % 1000 + 1, 0, 100, 2})
+                put16(scans, quint16(v));
+        // nextInChain, objectType, objectCount, regionSize, scanCount, maxScan, bounds
+        return record(0x06FF, {0, 6, 0, 0, 0, rectangles, 2, 0, 0, 1000, 1000}, scans);
+    }
     WmfWriter& end() { return record(0x0000, {}); }
 
     // The records so far with the standard header in front.
@@ -184,6 +196,63 @@ private:
     QByteArray m_records;
     quint32 m_maxWords = 3;
 };
+
+// A region of `rectangles` rectangles (WmfWriter::region), made once and painted red
+// `paints` times with the brush selected (PAINTREGION) or given (FILLREGION), in a placeable
+// file of 1000 x 1000 units at 1000 to the inch.
+inline QByteArray RegionPaintedManyTimes(int rectangles, int paints, bool brushGiven = false)
+{
+    WmfWriter w;
+    w.region(rectangles);  // object 0
+    w.brush(0, 0x0000FF);  // 1
+    w.select(1);
+    for (int i = 0; i < paints; ++i)
+        brushGiven ? w.record(0x0228, {0, 1}) : w.record(0x012B, {0});
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// A large drawing: `lines` polylines of `points` points each (a seeded walk), in a placeable
+// file of 10000 x 7000 units at 1000 to the inch.
+inline QByteArray ManyPolylines(int lines, int points)
+{
+    WmfWriter w;
+    w.pen(0, 8, 0x003366);
+    w.select(0);
+    quint32 seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    for (int i = 0; i < lines; ++i) {
+        std::vector<QPoint> walk;
+        walk.reserve(size_t(points));
+        QPoint at(next(10000), next(7000));
+        for (int k = 0; k < points; ++k) {
+            at += QPoint(next(121) - 60, next(121) - 60);
+            at = QPoint(std::clamp(at.x(), 0, 9999), std::clamp(at.y(), 0, 6999));
+            walk.push_back(at);
+        }
+        w.polyline(walk);
+    }
+    return w.end().placeable(QRect(0, 0, 10000, 7000), 1000);
+}
+
+// `shapes` ellipses, each drawn under a clip rectangle of its own, in a placeable file of
+// 1000 x 1000 units at 1000 to the inch.
+inline QByteArray ShapesEachClipped(int shapes)
+{
+    WmfWriter w;
+    w.brush(0, 0x00CC00);
+    w.select(0);
+    for (int i = 0; i < shapes; ++i) {
+        const int x = (i * 37) % 900, y = (i * 53) % 900;
+        w.record(0x001E, {});  // SAVEDC
+        w.record(0x0416, {y + 80, x + 80, y + 10, x + 10});  // INTERSECTCLIPRECT
+        w.ellipse(QRect(x, y, 100, 100));
+        w.record(0x0127, {0xFFFF});  // RESTOREDC -1
+    }
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
 
 // Writes bytes to a file and gives its path back.
 inline QString WriteBytes(const QString& path, const QByteArray& bytes)

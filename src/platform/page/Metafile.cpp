@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMutex>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -31,22 +33,13 @@ namespace tv {
 
 namespace wmfplay {
 
+using namespace wmflimits;
+
 constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
 constexpr double kPageUnitsPerInch = 72;
 constexpr double kPixelsPerInch = 96;
 // A pen of width 0 draws one pixel of the screen the file was made on.
 constexpr double kOnePixel = kPageUnitsPerInch / kPixelsPerInch;
-// The most objects (pens, brushes, fonts, ...) a file may keep at once.
-constexpr int kMaxObjects = 65535;
-// How deep SaveDC may nest.
-constexpr int kMaxSavedStates = 1024;
-// What painting a picture may take: its shapes, points, letters and region rectangles
-// counted together. Clip art takes a few thousand; this keeps a picture quick to paint.
-constexpr qint64 kMaxDetail = 2000000;
-// The most rectangles of one region, and the most elements of the outline a picture clips to.
-constexpr int kMaxRegionRectangles = 10000;
-constexpr int kMaxClipElements = 1000;
-
 QString damaged(const QString& what) { return QStringLiteral("The file is damaged: %1").arg(what); }
 
 // ---- Reading a record ----------------------------------------------------------------------
@@ -96,114 +89,6 @@ private:
     qsizetype m_size;
     bool m_ok = true;
 };
-
-// The kinds of record a metafile may hold, with the fewest field bytes each must have.
-// Records of a kind the program does not draw are read past (palette animation, escapes
-// and the like); a kind not in this list makes the file unreadable.
-int minimumFieldBytes(quint16 function)
-{
-    switch (function) {
-    case 0x0000:  // EOF
-    case 0x001E:  // SAVEDC
-    case 0x0035:  // REALIZEPALETTE
-    case 0x00F7:  // CREATEPALETTE (its own checks)
-    case 0x00F8:  // CREATEBRUSH (old, an object with no use)
-    case 0x0626:  // ESCAPE
-    case 0x062F:  // DRAWTEXT
-    case 0x014C:  // RESETDC
-    case 0x014D:  // STARTDOC
-    case 0x004F:  // STARTPAGE
-    case 0x0050:  // ENDPAGE
-    case 0x0052:  // ABORTDOC
-    case 0x005E:  // ENDDOC
-    case 0x02FD:  // CREATEBITMAPINDIRECT
-    case 0x06FE:  // CREATEBITMAP
-    case 0x0037:  // SETPALENTRIES
-    case 0x0436:  // ANIMATEPALETTE
-        return 0;
-    case 0x0102:  // SETBKMODE
-    case 0x0103:  // SETMAPMODE
-    case 0x0104:  // SETROP2
-    case 0x0105:  // SETRELABS
-    case 0x0106:  // SETPOLYFILLMODE
-    case 0x0107:  // SETSTRETCHBLTMODE
-    case 0x0108:  // SETTEXTCHAREXTRA
-    case 0x0127:  // RESTOREDC
-    case 0x012A:  // INVERTREGION
-    case 0x012B:  // PAINTREGION
-    case 0x012C:  // SELECTCLIPREGION
-    case 0x012D:  // SELECTOBJECT
-    case 0x012E:  // SETTEXTALIGN
-    case 0x0139:  // RESIZEPALETTE
-    case 0x0149:  // SETLAYOUT
-    case 0x01F0:  // DELETEOBJECT
-    case 0x0234:  // SELECTPALETTE
-        return 2;
-    case 0x0201:  // SETBKCOLOR
-    case 0x0209:  // SETTEXTCOLOR
-    case 0x020A:  // SETTEXTJUSTIFICATION
-    case 0x020B:  // SETWINDOWORG
-    case 0x020C:  // SETWINDOWEXT
-    case 0x020D:  // SETVIEWPORTORG
-    case 0x020E:  // SETVIEWPORTEXT
-    case 0x020F:  // OFFSETWINDOWORG
-    case 0x0211:  // OFFSETVIEWPORTORG
-    case 0x0213:  // LINETO
-    case 0x0214:  // MOVETO
-    case 0x0220:  // OFFSETCLIPRGN
-    case 0x0228:  // FILLREGION
-    case 0x0231:  // SETMAPPERFLAGS
-    case 0x0142:  // DIBCREATEPATTERNBRUSH (its bitmap checked on its own)
-    case 0x01F9:  // CREATEPATTERNBRUSH
-        return 4;
-    case 0x0324:  // POLYGON
-    case 0x0325:  // POLYLINE
-    case 0x0538:  // POLYPOLYGON
-    case 0x0521:  // TEXTOUT
-        return 2;
-    case 0x0410:  // SCALEWINDOWEXT
-    case 0x0412:  // SCALEVIEWPORTEXT
-    case 0x0415:  // EXCLUDECLIPRECT
-    case 0x0416:  // INTERSECTCLIPRECT
-    case 0x0418:  // ELLIPSE
-    case 0x041B:  // RECTANGLE
-    case 0x041F:  // SETPIXEL
-    case 0x0419:  // FLOODFILL
-    case 0x0429:  // FRAMEREGION
-        return 8;
-    case 0x0548:  // EXTFLOODFILL
-        return 10;
-    case 0x02FA:  // CREATEPENINDIRECT
-    case 0x02FC:  // CREATEBRUSHINDIRECT
-        return 8;
-    case 0x02FB:  // CREATEFONTINDIRECT
-        return 18;
-    case 0x06FF:  // CREATEREGION
-        return 22;
-    case 0x061C:  // ROUNDRECT
-        return 12;
-    case 0x061D:  // PATBLT
-        return 12;
-    case 0x0817:  // ARC
-    case 0x081A:  // PIE
-    case 0x0830:  // CHORD
-        return 16;
-    case 0x0A32:  // EXTTEXTOUT
-        return 8;
-    case 0x0922:  // BITBLT
-    case 0x0940:  // DIBBITBLT
-        return 16;
-    case 0x0B23:  // STRETCHBLT
-    case 0x0B41:  // DIBSTRETCHBLT
-        return 20;
-    case 0x0D33:  // SETDIBTODEV
-        return 18;
-    case 0x0F43:  // STRETCHDIB
-        return 22;
-    default:
-        return -1;
-    }
-}
 
 // ---- What the file draws -------------------------------------------------------------------
 
@@ -283,6 +168,10 @@ struct Object {
     FontObject font;
     wmfplay::Palette palette;
     QPainterPath region;  // logical units
+    int rectangles = 0;   // the region's rectangles
+    // The region mapped onto the frame, and the mapping it was mapped with.
+    mutable std::shared_ptr<const QPainterPath> mapped;
+    mutable QTransform mappedWith;
 };
 
 struct State {
@@ -364,7 +253,7 @@ public:
         }
         if (width * height > m_pixelsLeft) {
             error = QStringLiteral("The bitmaps in it hold more than the program reads (%1 million pixels).")
-                        .arg(kMaxPicturePixels / 1000000);
+                        .arg(kBitmapPixels / 1000000);
             return {};
         }
         const bool known = (compression == 0 && (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
@@ -467,6 +356,7 @@ private:
 // Plays the records of a checked file into a Drawing, keeping the drawing state as the
 // system that writes metafiles keeps it. The window (origin and extent) is mapped onto the
 // frame; the records that set the viewport are left alone, the frame being the viewport.
+// Each kind of record has its handler (the table kRecordKinds below).
 class Player {
 public:
     Player(QSizeF frame, QPointF windowOrg, QPointF windowExt, int objects, qint64& pixelsLeft)
@@ -475,12 +365,62 @@ public:
         m_drawing.size = frame;
         m_state.windowOrg = windowOrg;
         m_state.windowExt = windowExt;
-        m_objects.resize(size_t(std::clamp(objects, 0, kMaxObjects)));
+        m_objects.resize(size_t(std::clamp(objects, 0, kObjects)));
     }
 
-    // Plays one record; false (with the reason) when it is damaged.
+    // Plays one record; false (with the reason) when it is damaged or too much to draw.
     bool play(Record& r, QString& error);
     Drawing take() { return std::move(m_drawing); }
+
+    // The handlers, one to a kind of record. A handler that finds the record damaged or the
+    // picture too much says why through refuse().
+    void setBkColor(Record& r);
+    void setTextColor(Record& r);
+    void setBkMode(Record& r) { m_state.bkMode = r.u16(0); }
+    void setPolyFillMode(Record& r) { m_state.fillMode = r.u16(0); }
+    void setStretchMode(Record& r) { m_state.stretchMode = r.u16(0); }
+    void setTextAlign(Record& r) { m_state.textAlign = r.u16(0); }
+    void setWindowOrg(Record& r);
+    void setWindowExt(Record& r);
+    void offsetWindowOrg(Record& r);
+    void scaleWindowExt(Record& r);
+    void saveState(Record& r);
+    void restoreState(Record& r);
+    void moveTo(Record& r);
+    void lineTo(Record& r);
+    void rectangle(Record& r);
+    void ellipse(Record& r);
+    void roundRect(Record& r);
+    void arc(Record& r) { arcShape(r, 0); }
+    void pie(Record& r) { arcShape(r, 1); }
+    void chord(Record& r) { arcShape(r, 2); }
+    void setPixel(Record& r);
+    void polygon(Record& r) { poly(r, true); }
+    void polyline(Record& r) { poly(r, false); }
+    void polyPolygon(Record& r);
+    void textOut(Record& r);
+    void extTextOut(Record& r);
+    void createPen(Record& r);
+    void createBrush(Record& r);
+    void createDibPatternBrush(Record& r);
+    void createPatternBrush(Record& r);
+    void createFont(Record& r);
+    void createPalette(Record& r);
+    void createRegion(Record& r);
+    void createPlaceholder(Record& r);
+    void selectObject(Record& r);
+    void selectPalette(Record& r);
+    void deleteObject(Record& r);
+    void selectClipRegion(Record& r);
+    void intersectClipRect(Record& r) { clipRect(r, false); }
+    void excludeClipRect(Record& r) { clipRect(r, true); }
+    void fillRegion(Record& r) { paintRegion(r, true); }
+    void paintRegion(Record& r) { paintRegion(r, false); }
+    void patBlt(Record& r);
+    void stretchDib(Record& r);
+    void dibStretchBlt(Record& r) { dibBlt(r, true); }
+    void dibBitBlt(Record& r) { dibBlt(r, false); }
+    void setDibToDev(Record& r);
 
 private:
     // Logical units to the frame.
@@ -492,6 +432,16 @@ private:
         return {(x - m_state.windowOrg.x()) * sx(), (y - m_state.windowOrg.y()) * sy()};
     }
     QRectF mapRect(double l, double t, double r, double b) const { return QRectF(map(l, t), map(r, b)).normalized(); }
+    QTransform mapping() const
+    {
+        return QTransform(sx(), 0, 0, sy(), -m_state.windowOrg.x() * sx(), -m_state.windowOrg.y() * sy());
+    }
+    // A window of no size maps nothing: the picture it gives has no size.
+    void windowSizeChanged()
+    {
+        if (!mapped())
+            refuse(QStringLiteral("The picture in it has no size."));
+    }
 
     QPen pen() const;
     QBrush brush() const;
@@ -501,11 +451,11 @@ private:
         spend(1);
         m_drawing.shapes.push_back(Shape{std::move(what), m_state.clip});
     }
-    // Counts detail against kMaxDetail; past it the file is refused.
-    void spend(qint64 detail)
+    // Counts drawing steps against their limit; past it the file is refused.
+    void spend(qint64 steps)
     {
-        m_detail += detail;
-        if (m_detail > kMaxDetail)
+        m_steps += steps;
+        if (m_steps > kDrawingSteps)
             refuse(QStringLiteral("The picture has more detail than the program draws."));
     }
     void refuse(const QString& reason)
@@ -514,15 +464,20 @@ private:
             m_refusal = reason;
     }
     int freeSlot();
+    Object* newObject(Object::Kind kind);
     bool readPoints(Record& r, qsizetype at, int count, QPolygonF& points);
+    void poly(Record& r, bool closed);
     void arcShape(Record& r, int kind);
     void text(const QString& text, double x, double y, const std::vector<double>& advances, const QRectF& opaque);
-    bool bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin,
-                QString& error);
+    void bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin);
+    void dibBlt(Record& r, bool stretch);
     void fillRect(const QRectF& rect, const QBrush& brush);
     void patternFill(const QRectF& rect, quint32 rop);
     void clipTo(const QPainterPath& area, bool exclude);
-    QPainterPath readRegion(Record& r);
+    void clipRect(Record& r, bool exclude);
+    void paintRegion(Record& r, bool withBrush);
+    const QPainterPath& mappedRegion(const Object& region);
+    QPainterPath readRegion(Record& r, int& rectangles);
     QString decodeText(QByteArrayView bytes) const;
 
     Drawing m_drawing;
@@ -532,8 +487,8 @@ private:
     int m_used = 0;        // the places of m_objects from here on were never taken
     std::set<int> m_free;  // places below m_used emptied again
     BitmapReader m_bitmaps;
-    qint64 m_detail = 0;
-    QString m_refusal;  // why the file is refused, when a step found it too much to draw
+    qint64 m_steps = 0;
+    QString m_refusal;  // why the file is refused: damaged, or too much to draw
 };
 
 QPen Player::pen() const
@@ -643,10 +598,21 @@ int Player::freeSlot()
     }
     if (m_used < int(m_objects.size()))
         return m_used++;
-    if (m_objects.size() >= size_t(kMaxObjects))
+    if (m_objects.size() >= size_t(kObjects))
         return -1;
     m_objects.emplace_back();
     return m_used++;
+}
+
+Object* Player::newObject(Object::Kind kind)
+{
+    const int slot = freeSlot();
+    if (slot < 0)
+        return nullptr;
+    Object& o = m_objects[size_t(slot)];
+    o = Object{};
+    o.kind = kind;
+    return &o;
 }
 
 bool Player::readPoints(Record& r, qsizetype at, int count, QPolygonF& points)
@@ -720,8 +686,7 @@ void Player::text(const QString& s, double x, double y, const std::vector<double
         fillRect(opaque, QBrush(m_state.bkColor));
     if (s.isEmpty())
         return;
-    // A letter's outline is some dozens of points.
-    spend(qint64(s.size()) * 64);
+    spend(qint64(s.size()) * kLetterCost);
     const FontObject& f = m_state.font;
     QFont font(f.face.isEmpty() ? QStringLiteral("Arial") : f.face);
     font.setWeight(QFont::Weight(std::clamp(f.weight ? f.weight : 400, 1, 1000)));
@@ -783,21 +748,24 @@ void Player::clipTo(const QPainterPath& area, bool exclude)
     QPainterPath frame;
     frame.addRect(QRectF(QPointF(0, 0), m_drawing.size));
     const QPainterPath current = m_state.clip ? *m_state.clip : frame;
-    if (current.elementCount() + area.elementCount() > kMaxClipElements) {
+    if (current.elementCount() + area.elementCount() > kClipPoints) {
         refuse(QStringLiteral("The picture clips its drawing more finely than the program follows."));
         return;
     }
-    m_state.clip = std::make_shared<const QPainterPath>(exclude ? current.subtracted(area) : current.intersected(area));
+    auto clip = std::make_shared<const QPainterPath>(exclude ? current.subtracted(area) : current.intersected(area));
+    // Every shape drawn under a clip of its own is clipped again when painted.
+    spend(kClipCost + clip->elementCount());
+    m_state.clip = std::move(clip);
 }
 
-QPainterPath Player::readRegion(Record& r)
+QPainterPath Player::readRegion(Record& r, int& rectangles)
 {
     // nextInChain, objectType, objectCount (4), regionSize, scanCount, maxScan, bounds (8),
     // then the scans: count, top, bottom, count / 2 pairs of left and right, count again.
     QPainterPath region;
     const int scans = r.i16(10);
     qsizetype at = 22;
-    int rectangles = 0;
+    rectangles = 0;
     for (int i = 0; i < scans && r.ok(); ++i) {
         const int count = r.u16(at);
         const int top = r.i16(at + 2), bottom = r.i16(at + 4);
@@ -806,11 +774,11 @@ QPainterPath Player::readRegion(Record& r)
             break;
         }
         rectangles += count / 2;
-        if (rectangles > kMaxRegionRectangles) {
+        if (rectangles > kRegionRectangles) {
             refuse(QStringLiteral("A region in the picture has more parts than the program draws."));
             break;
         }
-        spend(count * 2);
+        spend(count / 2 * kRectangleCost);
         for (int k = 0; k < count; k += 2)
             region.addRect(QRectF(QPointF(r.i16(at + 6 + 2 * k), top), QPointF(r.i16(at + 8 + 2 * k), bottom)).normalized());
         at += 6 + qsizetype(count) * 2 + 2;
@@ -819,14 +787,28 @@ QPainterPath Player::readRegion(Record& r)
     return region;
 }
 
-bool Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source,
-                    bool dibOrigin, QString& error)
+const QPainterPath& Player::mappedRegion(const Object& o)
 {
+    // A region is mapped onto the frame once for each window it is used under; the shapes
+    // that paint it and the clips made of it share that one copy.
+    const QTransform t = mapping();
+    if (!o.mapped || o.mappedWith != t) {
+        o.mapped = std::make_shared<const QPainterPath>(t.map(o.region));
+        o.mappedWith = t;
+    }
+    return *o.mapped;
+}
+
+void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin)
+{
+    QString error;
     QImage image = m_bitmaps.read(dib, usage, m_state.palette, error);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) {
+        refuse(error);
+        return;
+    }
     if (!mapped() || target.width() == 0 || target.height() == 0)
-        return true;
+        return;
     // StretchDIBits counts the source rows of a bottom-up bitmap from its last row.
     const bool bottomUp = dib.size() >= 12 && qFromLittleEndian<quint32>(dib.data()) != 12
                               ? qint32(qFromLittleEndian<quint32>(dib.data() + 8)) > 0
@@ -838,7 +820,7 @@ bool Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, Q
         src.moveTop(image.height() - src.top() - src.height());
     src = src.normalized().intersected(image.rect());
     if (src.isEmpty())
-        return true;
+        return;
     image = image.copy(src);
     // A target drawn right to left or bottom to top mirrors the bitmap.
     const bool flipX = target.width() < 0, flipY = target.height() < 0;
@@ -871,483 +853,598 @@ bool Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, Q
         image.invertPixels();
         break;
     case 0x00AA0029:  // the page left as it is
-        return true;
+        return;
     default:
         break;
     }
     addShape(BitmapShape{std::move(image), target, QRectF(QPointF(0, 0), QSizeF(src.size())), m_state.stretchMode == 4});
-    return true;
+}
+
+// ---- The handlers --------------------------------------------------------------------------
+
+void Player::setBkColor(Record& r)
+{
+    U_COLORREF c{};
+    U_WMRSETBKCOLOR_get(r.data(), &c);
+    m_state.bkColor = QColor(c.Red, c.Green, c.Blue);
+}
+
+void Player::setTextColor(Record& r)
+{
+    U_COLORREF c{};
+    U_WMRSETTEXTCOLOR_get(r.data(), &c);
+    m_state.textColor = QColor(c.Red, c.Green, c.Blue);
+}
+
+void Player::setWindowOrg(Record& r)
+{
+    U_POINT16 p{};
+    U_WMRSETWINDOWORG_get(r.data(), &p);
+    m_state.windowOrg = QPointF(p.x, p.y);
+}
+
+void Player::setWindowExt(Record& r)
+{
+    U_POINT16 p{};
+    U_WMRSETWINDOWEXT_get(r.data(), &p);
+    m_state.windowExt = QPointF(p.x, p.y);
+    windowSizeChanged();
+}
+
+void Player::offsetWindowOrg(Record& r)
+{
+    U_POINT16 p{};
+    U_WMROFFSETWINDOWORG_get(r.data(), &p);
+    m_state.windowOrg += QPointF(p.x, p.y);
+}
+
+void Player::scaleWindowExt(Record& r)
+{
+    // y denominator, y numerator, x denominator, x numerator.
+    const int yDenom = r.i16(0), yNum = r.i16(2), xDenom = r.i16(4), xNum = r.i16(6);
+    if (xDenom && yDenom) {
+        m_state.windowExt = QPointF(m_state.windowExt.x() * xNum / xDenom, m_state.windowExt.y() * yNum / yDenom);
+        windowSizeChanged();
+    }
+}
+
+void Player::saveState(Record&)
+{
+    if (m_saved.size() < size_t(kSavedStates))
+        m_saved.push_back(m_state);
+}
+
+void Player::restoreState(Record& r)
+{
+    // A negative number counts back from the last state saved.
+    const int n = r.i16(0);
+    const qsizetype back = n < 0 ? -qsizetype(n) : qsizetype(m_saved.size()) - n + 1;
+    if (back >= 1 && back <= qsizetype(m_saved.size())) {
+        m_state = m_saved[size_t(qsizetype(m_saved.size()) - back)];
+        m_saved.resize(size_t(qsizetype(m_saved.size()) - back));
+    }
+}
+
+void Player::moveTo(Record& r)
+{
+    U_POINT16 p{};
+    U_WMRMOVETO_get(r.data(), &p);
+    m_state.position = QPointF(p.x, p.y);
+}
+
+void Player::lineTo(Record& r)
+{
+    U_POINT16 p{};
+    U_WMRLINETO_get(r.data(), &p);
+    if (mapped()) {
+        QPainterPath path(map(m_state.position.x(), m_state.position.y()));
+        path.lineTo(map(p.x, p.y));
+        addPath(std::move(path), false);
+    }
+    m_state.position = QPointF(p.x, p.y);
+}
+
+void Player::rectangle(Record& r)
+{
+    U_RECT16 b{};
+    U_WMRRECTANGLE_get(r.data(), &b);
+    if (!mapped())
+        return;
+    QPainterPath path;
+    path.addRect(mapRect(b.left, b.top, b.right, b.bottom));
+    addPath(std::move(path), true);
+}
+
+void Player::ellipse(Record& r)
+{
+    U_RECT16 b{};
+    U_WMRELLIPSE_get(r.data(), &b);
+    if (!mapped())
+        return;
+    QPainterPath path;
+    path.addEllipse(mapRect(b.left, b.top, b.right, b.bottom));
+    addPath(std::move(path), true);
+}
+
+void Player::roundRect(Record& r)
+{
+    int16_t w = 0, h = 0;
+    U_RECT16 b{};
+    U_WMRROUNDRECT_get(r.data(), &w, &h, &b);
+    if (!mapped())
+        return;
+    QPainterPath path;
+    path.addRoundedRect(mapRect(b.left, b.top, b.right, b.bottom), std::abs(w * sx()) / 2, std::abs(h * sy()) / 2);
+    addPath(std::move(path), true);
+}
+
+void Player::setPixel(Record& r)
+{
+    U_COLORREF c{};
+    U_POINT16 p{};
+    U_WMRSETPIXEL_get(r.data(), &c, &p);
+    if (mapped())
+        fillRect(QRectF(map(p.x, p.y), QSizeF(kOnePixel, kOnePixel)), QBrush(QColor(c.Red, c.Green, c.Blue)));
+}
+
+void Player::poly(Record& r, bool closed)
+{
+    QPolygonF points;
+    if (!readPoints(r, 2, r.i16(0), points)) {
+        refuse(damaged(QStringLiteral("a shape in it has more points than its record holds.")));
+        return;
+    }
+    if (!mapped() || points.size() < 2)
+        return;
+    QPainterPath path;
+    path.addPolygon(points);
+    if (closed)
+        path.closeSubpath();
+    addPath(std::move(path), closed);
+}
+
+void Player::polyPolygon(Record& r)
+{
+    const int polygons = r.u16(0);
+    if (!r.has(6 + 2, qsizetype(polygons) * 2)) {
+        refuse(damaged(QStringLiteral("a shape in it has more parts than its record holds.")));
+        return;
+    }
+    QPainterPath path;
+    qsizetype at = 2 + qsizetype(polygons) * 2;
+    for (int i = 0; i < polygons; ++i) {
+        QPolygonF points;
+        if (!readPoints(r, at, r.u16(2 + 2 * i), points)) {
+            refuse(damaged(QStringLiteral("a shape in it has more points than its record holds.")));
+            return;
+        }
+        at += qsizetype(points.size()) * 4;
+        path.addPolygon(points);
+        path.closeSubpath();
+    }
+    if (mapped())
+        addPath(std::move(path), true);
+}
+
+void Player::textOut(Record& r)
+{
+    // Length, the text (padded to a word), y, x.
+    const int length = r.i16(0);
+    const qsizetype padded = (qsizetype(std::max(length, 0)) + 1) / 2 * 2;
+    const QByteArrayView bytes = r.bytes(2, std::max(length, 0));
+    const int y = r.i16(2 + padded), x = r.i16(4 + padded);
+    if (length < 0 || !r.ok()) {
+        refuse(damaged(QStringLiteral("a text in it is longer than its record.")));
+        return;
+    }
+    const QPointF at = m_state.textAlign & 1 ? m_state.position : QPointF(x, y);
+    text(decodeText(bytes), at.x(), at.y(), {}, QRectF());
+}
+
+void Player::extTextOut(Record& r)
+{
+    // y, x, length, options, [rectangle], text, [advances].
+    const int y = r.i16(0), x = r.i16(2), length = r.i16(4);
+    const int options = r.u16(6);
+    qsizetype at = 8;
+    QRectF box;
+    bool hasBox = false;
+    if (options & (U_ETO_OPAQUE | U_ETO_CLIPPED)) {
+        // A record may end before its rectangle when there is no text.
+        if (r.fieldBytes() >= at + 8) {
+            const int l = r.i16(at), t = r.i16(at + 2), rr = r.i16(at + 4), b = r.i16(at + 6);
+            if (mapped())
+                box = mapRect(l, t, rr, b);
+            hasBox = true;
+            at += 8;
+        } else if (length > 0) {
+            refuse(damaged(QStringLiteral("a text in it is longer than its record.")));
+            return;
+        }
+    }
+    if (length < 0 || !r.has(6 + at, length)) {
+        refuse(damaged(QStringLiteral("a text in it is longer than its record.")));
+        return;
+    }
+    const QByteArrayView bytes = r.bytes(at, length);
+    at += (qsizetype(length) + 1) / 2 * 2;
+    std::vector<double> advances;
+    if (length > 0 && r.has(6 + at, qsizetype(length) * 2) && mapped()) {
+        advances.reserve(size_t(length));
+        for (int i = 0; i < length; ++i)
+            advances.push_back(r.i16(at + 2 * i) * sx());
+    }
+    const QPointF p = m_state.textAlign & 1 ? m_state.position : QPointF(x, y);
+    const bool opaque = hasBox && (options & U_ETO_OPAQUE) && box.isValid();
+    if (hasBox && (options & U_ETO_CLIPPED) && mapped()) {
+        const auto keep = m_state.clip;
+        QPainterPath area;
+        area.addRect(box);
+        clipTo(area, false);
+        text(decodeText(bytes), p.x(), p.y(), advances, opaque ? box : QRectF());
+        m_state.clip = keep;
+    } else {
+        text(decodeText(bytes), p.x(), p.y(), advances, opaque ? box : QRectF());
+    }
+}
+
+void Player::createPen(Record& r)
+{
+    // Style, width (x; y unused), colour.
+    Object* o = newObject(Object::Pen);
+    if (!o)
+        return;
+    o->pen.style = r.u16(0);
+    o->pen.width = r.i16(2);
+    o->pen.color = colorRef(r.u32(6), m_state.palette);
+}
+
+void Player::createBrush(Record& r)
+{
+    // Style, colour, hatch.
+    Object* o = newObject(Object::Brush);
+    if (!o)
+        return;
+    o->brush.style = r.u16(0);
+    o->brush.color = colorRef(r.u32(2), m_state.palette);
+    o->brush.hatch = r.u16(6);
+}
+
+void Player::createDibPatternBrush(Record& r)
+{
+    // Style, colour usage, bitmap.
+    const int usage = r.u16(2);
+    QString error;
+    QImage pattern = m_bitmaps.read(r.rest(4), usage == 1 ? 1 : 0, m_state.palette, error);
+    if (pattern.isNull()) {
+        refuse(error);
+        return;
+    }
+    Object* o = newObject(Object::Brush);
+    if (!o)
+        return;
+    o->brush.style = 5;
+    o->brush.pattern = std::move(pattern);
+}
+
+void Player::createPatternBrush(Record&)
+{
+    // An old bitmap: a grey stands in for its pattern.
+    if (Object* o = newObject(Object::Brush))
+        o->brush.style = 3;
+}
+
+void Player::createFont(Record& r)
+{
+    FontObject f;
+    f.height = r.i16(0);
+    f.width = r.i16(2);
+    f.escapement = r.i16(4);
+    f.weight = r.i16(8);
+    f.italic = r.u8(10);
+    f.underline = r.u8(11);
+    f.strikeOut = r.u8(12);
+    const QByteArrayView face = r.rest(18).first(std::min<qsizetype>(r.rest(18).size(), 32));
+    const qsizetype end = face.indexOf('\0');
+    f.face = win1252::decode(end < 0 ? face : face.first(end)).trimmed();
+    if (Object* o = newObject(Object::Font))
+        o->font = std::move(f);
+}
+
+void Player::createPalette(Record& r)
+{
+    // Start, count, entries (flags, red, green, blue).
+    const int count = r.u16(2);
+    if (!r.has(6 + 4, qsizetype(count) * 4)) {
+        refuse(damaged(QStringLiteral("a palette in it has more colours than its record holds.")));
+        return;
+    }
+    Object* o = newObject(Object::Palette);
+    if (!o)
+        return;
+    auto colors = std::make_shared<std::vector<QColor>>();
+    colors->reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        colors->emplace_back(r.u8(4 + 4 * i + 1), r.u8(4 + 4 * i + 2), r.u8(4 + 4 * i + 3));
+    o->palette = std::move(colors);
+}
+
+void Player::createRegion(Record& r)
+{
+    int rectangles = 0;
+    QPainterPath region = readRegion(r, rectangles);
+    if (!r.ok()) {
+        refuse(damaged(QStringLiteral("a region in it is longer than its record.")));
+        return;
+    }
+    Object* o = newObject(Object::Region);
+    if (!o)
+        return;
+    o->region = std::move(region);
+    o->rectangles = rectangles;
+}
+
+void Player::createPlaceholder(Record&)
+{
+    // Old objects that only take a place in the table.
+    newObject(Object::Other);
+}
+
+void Player::selectObject(Record& r)
+{
+    const quint16 index = r.u16(0);
+    if (index >= m_objects.size())
+        return;
+    const Object& o = m_objects[index];
+    switch (o.kind) {
+    case Object::Pen: m_state.pen = o.pen; break;
+    case Object::Brush: m_state.brush = o.brush; break;
+    case Object::Font: m_state.font = o.font; break;
+    case Object::Region:
+        if (mapped()) {
+            m_state.clip.reset();
+            clipTo(mappedRegion(o), false);
+        }
+        break;
+    default: break;
+    }
+}
+
+void Player::selectPalette(Record& r)
+{
+    const quint16 index = r.u16(0);
+    if (index < m_objects.size() && m_objects[index].kind == Object::Palette)
+        m_state.palette = m_objects[index].palette;
+}
+
+void Player::deleteObject(Record& r)
+{
+    const quint16 index = r.u16(0);
+    if (index < m_objects.size() && m_objects[index].kind != Object::Empty) {
+        m_objects[index] = Object{};
+        m_free.insert(index);
+    }
+}
+
+void Player::selectClipRegion(Record& r)
+{
+    // 0 clips nothing.
+    const quint16 index = r.u16(0);
+    m_state.clip.reset();
+    if (index && index < m_objects.size() && m_objects[index].kind == Object::Region && mapped())
+        clipTo(mappedRegion(m_objects[index]), false);
+}
+
+void Player::clipRect(Record& r, bool exclude)
+{
+    U_RECT16 b{};
+    if (exclude)
+        U_WMREXCLUDECLIPRECT_get(r.data(), &b);
+    else
+        U_WMRINTERSECTCLIPRECT_get(r.data(), &b);
+    if (!mapped())
+        return;
+    QPainterPath area;
+    area.addRect(mapRect(b.left, b.top, b.right, b.bottom));
+    clipTo(area, exclude);
+}
+
+void Player::paintRegion(Record& r, bool withBrush)
+{
+    // FILLREGION: region, brush. PAINTREGION: region, with the brush selected.
+    const quint16 index = r.u16(0);
+    if (index >= m_objects.size() || m_objects[index].kind != Object::Region || !mapped())
+        return;
+    QBrush fill = brush();
+    if (withBrush) {
+        const quint16 b = r.u16(2);
+        if (b >= m_objects.size() || m_objects[b].kind != Object::Brush)
+            return;
+        const BrushObject keep = m_state.brush;
+        m_state.brush = m_objects[b].brush;
+        fill = brush();
+        m_state.brush = keep;
+    }
+    // Each paint draws every rectangle of the region again.
+    const Object& region = m_objects[index];
+    spend(qint64(region.rectangles) * kRectangleCost);
+    if (!m_refusal.isEmpty())
+        return;
+    PathShape s;
+    s.path = mappedRegion(region);
+    s.brush = fill;
+    addShape(std::move(s));
+}
+
+void Player::patBlt(Record& r)
+{
+    // rop, height, width, y, x
+    U_POINT16 at{}, size{};
+    uint32_t rop = 0;
+    U_WMRPATBLT_get(r.data(), &at, &size, &rop);
+    if (!mapped())
+        return;
+    patternFill(QRectF(map(at.x, at.y), map(at.x + size.x, at.y + size.y)).normalized(), rop);
+}
+
+void Player::stretchDib(Record& r)
+{
+    // rop, colour usage, source h, w, y, x, target h, w, y, x, bitmap
+    const quint32 rop = r.u32(0);
+    const int usage = r.u16(4);
+    const int srcH = r.i16(6), srcW = r.i16(8), ySrc = r.i16(10), xSrc = r.i16(12);
+    const int h = r.i16(14), w = r.i16(16), y = r.i16(18), x = r.i16(20);
+    const QPointF a = map(x, y), b = map(x + w, y + h);
+    bitmap(r.rest(22), usage == 1 ? 1 : 0, rop, QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())),
+           QRect(xSrc, ySrc, srcW, srcH), true);
+}
+
+void Player::dibBlt(Record& r, bool stretch)
+{
+    // Without a bitmap (a record of the fixed size) the brush paints the rectangle.
+    const qsizetype fixed = stretch ? 20 : 16;
+    const quint32 rop = r.u32(0);
+    if (r.fieldBytes() <= fixed + 2) {
+        const qsizetype at = stretch ? 14 : 10;
+        const int h = r.i16(at), w = r.i16(at + 2), y = r.i16(at + 4), x = r.i16(at + 6);
+        if (mapped())
+            patternFill(QRectF(map(x, y), map(x + w, y + h)).normalized(), rop);
+        return;
+    }
+    int srcH, srcW, ySrc, xSrc, h, w, y, x;
+    if (stretch) {
+        srcH = r.i16(4), srcW = r.i16(6), ySrc = r.i16(8), xSrc = r.i16(10);
+        h = r.i16(12), w = r.i16(14), y = r.i16(16), x = r.i16(18);
+    } else {
+        ySrc = r.i16(4), xSrc = r.i16(6);
+        h = srcH = r.i16(8), w = srcW = r.i16(10), y = r.i16(12), x = r.i16(14);
+    }
+    const QPointF a = map(x, y), b = map(x + w, y + h);
+    bitmap(r.rest(fixed), 0, rop, QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())), QRect(xSrc, ySrc, srcW, srcH), false);
+}
+
+void Player::setDibToDev(Record& r)
+{
+    // colour usage, scan count, start scan, y src, x src, h, w, y, x
+    const int usage = r.u16(0);
+    const int h = r.i16(10), w = r.i16(12), y = r.i16(14), x = r.i16(16);
+    const QPointF a = map(x, y), b = map(x + w, y + h);
+    bitmap(r.rest(18), usage == 1 ? 1 : 0, U_SRCCOPY, QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())), QRect(), false);
+}
+
+// ---- The kinds of record -------------------------------------------------------------------
+
+// Every kind of record a metafile may hold, with the fewest field bytes it must have and
+// its handler. Kinds with no handler are read past: the viewport (the frame is the
+// viewport), the mapping mode (the window maps onto the frame whatever the mode), palettes
+// animated, escapes, flood fills, old device bitmaps, text spacing. A kind not in the table
+// makes the file unreadable.
+struct RecordKind {
+    quint16 function;
+    int minimumFieldBytes;
+    void (Player::*play)(Record&);
+};
+
+constexpr RecordKind kRecordKinds[] = {
+    {0x0000, 0, nullptr},                           // EOF
+    {0x001E, 0, &Player::saveState},                // SAVEDC
+    {0x0035, 0, nullptr},                           // REALIZEPALETTE
+    {0x0037, 0, nullptr},                           // SETPALENTRIES
+    {0x004F, 0, nullptr},                           // STARTPAGE
+    {0x0050, 0, nullptr},                           // ENDPAGE
+    {0x0052, 0, nullptr},                           // ABORTDOC
+    {0x005E, 0, nullptr},                           // ENDDOC
+    {0x00F7, 0, &Player::createPalette},            // CREATEPALETTE (its own checks)
+    {0x00F8, 0, &Player::createPlaceholder},        // CREATEBRUSH (old, an object with no use)
+    {0x0102, 2, &Player::setBkMode},                // SETBKMODE
+    {0x0103, 2, nullptr},                           // SETMAPMODE
+    {0x0104, 2, nullptr},                           // SETROP2
+    {0x0105, 2, nullptr},                           // SETRELABS
+    {0x0106, 2, &Player::setPolyFillMode},          // SETPOLYFILLMODE
+    {0x0107, 2, &Player::setStretchMode},           // SETSTRETCHBLTMODE
+    {0x0108, 2, nullptr},                           // SETTEXTCHAREXTRA
+    {0x0127, 2, &Player::restoreState},             // RESTOREDC
+    {0x012A, 2, nullptr},                           // INVERTREGION
+    {0x012B, 2, &Player::paintRegion},              // PAINTREGION
+    {0x012C, 2, &Player::selectClipRegion},         // SELECTCLIPREGION
+    {0x012D, 2, &Player::selectObject},             // SELECTOBJECT
+    {0x012E, 2, &Player::setTextAlign},             // SETTEXTALIGN
+    {0x0139, 2, nullptr},                           // RESIZEPALETTE
+    {0x0142, 4, &Player::createDibPatternBrush},    // DIBCREATEPATTERNBRUSH (its bitmap checked on its own)
+    {0x0149, 2, nullptr},                           // SETLAYOUT
+    {0x014C, 0, nullptr},                           // RESETDC
+    {0x014D, 0, nullptr},                           // STARTDOC
+    {0x01F0, 2, &Player::deleteObject},             // DELETEOBJECT
+    {0x01F9, 4, &Player::createPatternBrush},       // CREATEPATTERNBRUSH
+    {0x0201, 4, &Player::setBkColor},               // SETBKCOLOR
+    {0x0209, 4, &Player::setTextColor},             // SETTEXTCOLOR
+    {0x020A, 4, nullptr},                           // SETTEXTJUSTIFICATION
+    {0x020B, 4, &Player::setWindowOrg},             // SETWINDOWORG
+    {0x020C, 4, &Player::setWindowExt},             // SETWINDOWEXT
+    {0x020D, 4, nullptr},                           // SETVIEWPORTORG
+    {0x020E, 4, nullptr},                           // SETVIEWPORTEXT
+    {0x020F, 4, &Player::offsetWindowOrg},          // OFFSETWINDOWORG
+    {0x0211, 4, nullptr},                           // OFFSETVIEWPORTORG
+    {0x0213, 4, &Player::lineTo},                   // LINETO
+    {0x0214, 4, &Player::moveTo},                   // MOVETO
+    {0x0220, 4, nullptr},                           // OFFSETCLIPRGN
+    {0x0228, 4, &Player::fillRegion},               // FILLREGION
+    {0x0231, 4, nullptr},                           // SETMAPPERFLAGS
+    {0x0234, 2, &Player::selectPalette},            // SELECTPALETTE
+    {0x02FA, 10, &Player::createPen},               // CREATEPENINDIRECT: style, width (x, y), colour
+    {0x02FB, 18, &Player::createFont},              // CREATEFONTINDIRECT
+    {0x02FC, 8, &Player::createBrush},              // CREATEBRUSHINDIRECT
+    {0x02FD, 0, &Player::createPlaceholder},        // CREATEBITMAPINDIRECT
+    {0x0324, 2, &Player::polygon},                  // POLYGON
+    {0x0325, 2, &Player::polyline},                 // POLYLINE
+    {0x0410, 8, &Player::scaleWindowExt},           // SCALEWINDOWEXT
+    {0x0412, 8, nullptr},                           // SCALEVIEWPORTEXT
+    {0x0415, 8, &Player::excludeClipRect},          // EXCLUDECLIPRECT
+    {0x0416, 8, &Player::intersectClipRect},        // INTERSECTCLIPRECT
+    {0x0418, 8, &Player::ellipse},                  // ELLIPSE
+    {0x0419, 8, nullptr},                           // FLOODFILL
+    {0x041B, 8, &Player::rectangle},                // RECTANGLE
+    {0x041F, 8, &Player::setPixel},                 // SETPIXEL
+    {0x0429, 8, nullptr},                           // FRAMEREGION
+    {0x0436, 0, nullptr},                           // ANIMATEPALETTE
+    {0x0521, 2, &Player::textOut},                  // TEXTOUT
+    {0x0538, 2, &Player::polyPolygon},              // POLYPOLYGON
+    {0x0548, 10, nullptr},                          // EXTFLOODFILL
+    {0x061C, 12, &Player::roundRect},               // ROUNDRECT
+    {0x061D, 12, &Player::patBlt},                  // PATBLT
+    {0x0626, 0, nullptr},                           // ESCAPE
+    {0x062F, 0, nullptr},                           // DRAWTEXT
+    {0x06FE, 0, &Player::createPlaceholder},        // CREATEBITMAP
+    {0x06FF, 22, &Player::createRegion},            // CREATEREGION
+    {0x0817, 16, &Player::arc},                     // ARC
+    {0x081A, 16, &Player::pie},                     // PIE
+    {0x0830, 16, &Player::chord},                   // CHORD
+    {0x0922, 16, nullptr},                          // BITBLT
+    {0x0940, 16, &Player::dibBitBlt},               // DIBBITBLT
+    {0x0A32, 8, &Player::extTextOut},               // EXTTEXTOUT
+    {0x0B23, 20, nullptr},                          // STRETCHBLT
+    {0x0B41, 20, &Player::dibStretchBlt},           // DIBSTRETCHBLT
+    {0x0D33, 18, &Player::setDibToDev},             // SETDIBTODEV
+    {0x0F43, 22, &Player::stretchDib},              // STRETCHDIB
+};
+
+// The kind of a record, or nullptr when the program does not know it.
+const RecordKind* recordKind(quint16 function)
+{
+    static_assert(std::is_sorted(std::begin(kRecordKinds), std::end(kRecordKinds),
+                                 [](const RecordKind& a, const RecordKind& b) { return a.function < b.function; }));
+    const auto* it = std::lower_bound(std::begin(kRecordKinds), std::end(kRecordKinds), function,
+                                      [](const RecordKind& k, quint16 f) { return k.function < f; });
+    return it != std::end(kRecordKinds) && it->function == function ? it : nullptr;
 }
 
 bool Player::play(Record& r, QString& error)
 {
-    const quint16 fn = r.function();
-    switch (fn) {
-    case 0x0201: {  // SETBKCOLOR
-        U_COLORREF c{};
-        U_WMRSETBKCOLOR_get(r.data(), &c);
-        m_state.bkColor = QColor(c.Red, c.Green, c.Blue);
-        break;
-    }
-    case 0x0209: {  // SETTEXTCOLOR
-        U_COLORREF c{};
-        U_WMRSETTEXTCOLOR_get(r.data(), &c);
-        m_state.textColor = QColor(c.Red, c.Green, c.Blue);
-        break;
-    }
-    case 0x0102: m_state.bkMode = r.u16(0); break;
-    case 0x0106: m_state.fillMode = r.u16(0); break;
-    case 0x0107: m_state.stretchMode = r.u16(0); break;
-    case 0x012E: m_state.textAlign = r.u16(0); break;
-    case 0x020B: {  // SETWINDOWORG
-        U_POINT16 p{};
-        U_WMRSETWINDOWORG_get(r.data(), &p);
-        m_state.windowOrg = QPointF(p.x, p.y);
-        break;
-    }
-    case 0x020C: {  // SETWINDOWEXT
-        U_POINT16 p{};
-        U_WMRSETWINDOWEXT_get(r.data(), &p);
-        m_state.windowExt = QPointF(p.x, p.y);
-        break;
-    }
-    case 0x020F: {  // OFFSETWINDOWORG
-        U_POINT16 p{};
-        U_WMROFFSETWINDOWORG_get(r.data(), &p);
-        m_state.windowOrg += QPointF(p.x, p.y);
-        break;
-    }
-    case 0x0410: {  // SCALEWINDOWEXT
-        U_POINT16 denom{}, num{};
-        U_WMRSCALEWINDOWEXT_get(r.data(), &denom, &num);
-        if (denom.x && denom.y)
-            m_state.windowExt = QPointF(m_state.windowExt.x() * num.x / denom.x, m_state.windowExt.y() * num.y / denom.y);
-        break;
-    }
-    case 0x001E:  // SAVEDC
-        if (m_saved.size() < size_t(kMaxSavedStates))
-            m_saved.push_back(m_state);
-        break;
-    case 0x0127: {  // RESTOREDC: a negative number counts back from the last state saved
-        const int n = r.i16(0);
-        const qsizetype back = n < 0 ? -qsizetype(n) : qsizetype(m_saved.size()) - n + 1;
-        if (back >= 1 && back <= qsizetype(m_saved.size())) {
-            m_state = m_saved[size_t(qsizetype(m_saved.size()) - back)];
-            m_saved.resize(size_t(qsizetype(m_saved.size()) - back));
-        }
-        break;
-    }
-    case 0x0214: {  // MOVETO
-        U_POINT16 p{};
-        U_WMRMOVETO_get(r.data(), &p);
-        m_state.position = QPointF(p.x, p.y);
-        break;
-    }
-    case 0x0213: {  // LINETO
-        U_POINT16 p{};
-        U_WMRLINETO_get(r.data(), &p);
-        if (mapped()) {
-            QPainterPath path(map(m_state.position.x(), m_state.position.y()));
-            path.lineTo(map(p.x, p.y));
-            addPath(std::move(path), false);
-        }
-        m_state.position = QPointF(p.x, p.y);
-        break;
-    }
-    case 0x041B:    // RECTANGLE
-    case 0x0418: {  // ELLIPSE
-        U_RECT16 b{};
-        if (fn == 0x041B)
-            U_WMRRECTANGLE_get(r.data(), &b);
-        else
-            U_WMRELLIPSE_get(r.data(), &b);
-        if (!mapped())
-            break;
-        QPainterPath path;
-        const QRectF rect = mapRect(b.left, b.top, b.right, b.bottom);
-        if (fn == 0x041B)
-            path.addRect(rect);
-        else
-            path.addEllipse(rect);
-        addPath(std::move(path), true);
-        break;
-    }
-    case 0x061C: {  // ROUNDRECT
-        int16_t w = 0, h = 0;
-        U_RECT16 b{};
-        U_WMRROUNDRECT_get(r.data(), &w, &h, &b);
-        if (!mapped())
-            break;
-        QPainterPath path;
-        path.addRoundedRect(mapRect(b.left, b.top, b.right, b.bottom), std::abs(w * sx()) / 2, std::abs(h * sy()) / 2);
-        addPath(std::move(path), true);
-        break;
-    }
-    case 0x0817: arcShape(r, 0); break;
-    case 0x081A: arcShape(r, 1); break;
-    case 0x0830: arcShape(r, 2); break;
-    case 0x041F: {  // SETPIXEL
-        U_COLORREF c{};
-        U_POINT16 p{};
-        U_WMRSETPIXEL_get(r.data(), &c, &p);
-        if (mapped())
-            fillRect(QRectF(map(p.x, p.y), QSizeF(kOnePixel, kOnePixel)), QBrush(QColor(c.Red, c.Green, c.Blue)));
-        break;
-    }
-    case 0x0324:    // POLYGON
-    case 0x0325: {  // POLYLINE
-        QPolygonF points;
-        if (!readPoints(r, 2, r.i16(0), points)) {
-            error = damaged(QStringLiteral("a shape in it has more points than its record holds."));
-            return false;
-        }
-        if (!mapped() || points.size() < 2)
-            break;
-        QPainterPath path;
-        path.addPolygon(points);
-        if (fn == 0x0324)
-            path.closeSubpath();
-        addPath(std::move(path), fn == 0x0324);
-        break;
-    }
-    case 0x0538: {  // POLYPOLYGON
-        const int polygons = r.u16(0);
-        if (!r.has(6 + 2, qsizetype(polygons) * 2)) {
-            error = damaged(QStringLiteral("a shape in it has more parts than its record holds."));
-            return false;
-        }
-        QPainterPath path;
-        qsizetype at = 2 + qsizetype(polygons) * 2;
-        for (int i = 0; i < polygons; ++i) {
-            QPolygonF points;
-            if (!readPoints(r, at, r.u16(2 + 2 * i), points)) {
-                error = damaged(QStringLiteral("a shape in it has more points than its record holds."));
-                return false;
-            }
-            at += qsizetype(points.size()) * 4;
-            path.addPolygon(points);
-            path.closeSubpath();
-        }
-        if (mapped())
-            addPath(std::move(path), true);
-        break;
-    }
-    case 0x0521: {  // TEXTOUT: length, the text (padded to a word), y, x
-        const int length = r.i16(0);
-        const qsizetype padded = (qsizetype(std::max(length, 0)) + 1) / 2 * 2;
-        const QByteArrayView bytes = r.bytes(2, std::max(length, 0));
-        const int y = r.i16(2 + padded), x = r.i16(4 + padded);
-        if (length < 0 || !r.ok()) {
-            error = damaged(QStringLiteral("a text in it is longer than its record."));
-            return false;
-        }
-        const QPointF at = m_state.textAlign & 1 ? m_state.position : QPointF(x, y);
-        text(decodeText(bytes), at.x(), at.y(), {}, QRectF());
-        break;
-    }
-    case 0x0A32: {  // EXTTEXTOUT: y, x, length, options, [rectangle], text, [advances]
-        const int y = r.i16(0), x = r.i16(2), length = r.i16(4);
-        const int options = r.u16(6);
-        qsizetype at = 8;
-        QRectF box;
-        bool hasBox = false;
-        if (options & (U_ETO_OPAQUE | U_ETO_CLIPPED)) {
-            // A record may end before its rectangle when there is no text.
-            if (r.fieldBytes() >= at + 8) {
-                const int l = r.i16(at), t = r.i16(at + 2), rr = r.i16(at + 4), b = r.i16(at + 6);
-                if (mapped())
-                    box = mapRect(l, t, rr, b);
-                hasBox = true;
-                at += 8;
-            } else if (length > 0) {
-                error = damaged(QStringLiteral("a text in it is longer than its record."));
-                return false;
-            }
-        }
-        if (length < 0 || !r.has(6 + at, length)) {
-            error = damaged(QStringLiteral("a text in it is longer than its record."));
-            return false;
-        }
-        const QByteArrayView bytes = r.bytes(at, length);
-        at += (qsizetype(length) + 1) / 2 * 2;
-        std::vector<double> advances;
-        if (length > 0 && r.has(6 + at, qsizetype(length) * 2) && mapped()) {
-            advances.reserve(size_t(length));
-            for (int i = 0; i < length; ++i)
-                advances.push_back(r.i16(at + 2 * i) * sx());
-        }
-        const QPointF p = m_state.textAlign & 1 ? m_state.position : QPointF(x, y);
-        const bool opaque = hasBox && (options & U_ETO_OPAQUE) && box.isValid();
-        if (hasBox && (options & U_ETO_CLIPPED) && mapped()) {
-            const auto keep = m_state.clip;
-            QPainterPath area;
-            area.addRect(box);
-            clipTo(area, false);
-            text(decodeText(bytes), p.x(), p.y(), advances, opaque ? box : QRectF());
-            m_state.clip = keep;
-        } else {
-            text(decodeText(bytes), p.x(), p.y(), advances, opaque ? box : QRectF());
-        }
-        break;
-    }
-    case 0x02FA: {  // CREATEPENINDIRECT
-        U_PEN pen{};
-        U_WMRCREATEPENINDIRECT_get(r.data(), &pen);
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        Object& o = m_objects[size_t(slot)];
-        o.kind = Object::Pen;
-        o.pen.style = pen.Style;
-        o.pen.width = qint16(pen.Widthw[0]);
-        o.pen.color = colorRef(quint32(pen.Color.Red) | quint32(pen.Color.Green) << 8 | quint32(pen.Color.Blue) << 16
-                                   | quint32(pen.Color.Reserved) << 24,
-                               m_state.palette);
-        break;
-    }
-    case 0x02FC: {  // CREATEBRUSHINDIRECT: style, colour, hatch
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        Object& o = m_objects[size_t(slot)];
-        o.kind = Object::Brush;
-        o.brush.style = r.u16(0);
-        o.brush.color = colorRef(r.u32(2), m_state.palette);
-        o.brush.hatch = r.u16(6);
-        break;
-    }
-    case 0x0142: {  // DIBCREATEPATTERNBRUSH: style, colour usage, bitmap
-        const int usage = r.u16(2);
-        QImage pattern = m_bitmaps.read(r.rest(4), usage == 1 ? 1 : 0, m_state.palette, error);
-        if (pattern.isNull())
-            return false;
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        Object& o = m_objects[size_t(slot)];
-        o.kind = Object::Brush;
-        o.brush.style = 5;
-        o.brush.pattern = std::move(pattern);
-        break;
-    }
-    case 0x01F9: {  // CREATEPATTERNBRUSH (an old bitmap): a grey stands in for its pattern
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        Object& o = m_objects[size_t(slot)];
-        o.kind = Object::Brush;
-        o.brush.style = 3;
-        break;
-    }
-    case 0x02FB: {  // CREATEFONTINDIRECT
-        FontObject f;
-        f.height = r.i16(0);
-        f.width = r.i16(2);
-        f.escapement = r.i16(4);
-        f.weight = r.i16(8);
-        f.italic = r.u8(10);
-        f.underline = r.u8(11);
-        f.strikeOut = r.u8(12);
-        const QByteArrayView face = r.rest(18).first(std::min<qsizetype>(r.rest(18).size(), 32));
-        const qsizetype end = face.indexOf('\0');
-        f.face = win1252::decode(end < 0 ? face : face.first(end)).trimmed();
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        Object& o = m_objects[size_t(slot)];
-        o.kind = Object::Font;
-        o.font = std::move(f);
-        break;
-    }
-    case 0x00F7: {  // CREATEPALETTE: start, count, entries (flags, red, green, blue)
-        const int count = r.u16(2);
-        if (!r.has(6 + 4, qsizetype(count) * 4)) {
-            error = damaged(QStringLiteral("a palette in it has more colours than its record holds."));
-            return false;
-        }
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        auto colors = std::make_shared<std::vector<QColor>>();
-        colors->reserve(size_t(count));
-        for (int i = 0; i < count; ++i)
-            colors->emplace_back(r.u8(4 + 4 * i + 1), r.u8(4 + 4 * i + 2), r.u8(4 + 4 * i + 3));
-        Object& o = m_objects[size_t(slot)];
-        o = Object{};
-        o.kind = Object::Palette;
-        o.palette = std::move(colors);
-        break;
-    }
-    case 0x06FF: {  // CREATEREGION
-        QPainterPath region = readRegion(r);
-        if (!r.ok()) {
-            error = damaged(QStringLiteral("a region in it is longer than its record."));
-            return false;
-        }
-        const int slot = freeSlot();
-        if (slot < 0)
-            break;
-        Object& o = m_objects[size_t(slot)];
-        o = Object{};
-        o.kind = Object::Region;
-        o.region = std::move(region);
-        break;
-    }
-    case 0x00F8:
-    case 0x02FD:
-    case 0x06FE: {  // old objects that only take a place in the table
-        const int slot = freeSlot();
-        if (slot >= 0)
-            m_objects[size_t(slot)].kind = Object::Other;
-        break;
-    }
-    case 0x012D: {  // SELECTOBJECT
-        const quint16 index = r.u16(0);
-        if (index >= m_objects.size())
-            break;
-        const Object& o = m_objects[index];
-        switch (o.kind) {
-        case Object::Pen: m_state.pen = o.pen; break;
-        case Object::Brush: m_state.brush = o.brush; break;
-        case Object::Font: m_state.font = o.font; break;
-        case Object::Region:
-            if (mapped()) {
-                m_state.clip.reset();
-                clipTo(QTransform(sx(), 0, 0, sy(), -m_state.windowOrg.x() * sx(), -m_state.windowOrg.y() * sy())
-                           .map(o.region),
-                       false);
-            }
-            break;
-        default: break;
-        }
-        break;
-    }
-    case 0x0234: {  // SELECTPALETTE
-        const quint16 index = r.u16(0);
-        if (index < m_objects.size() && m_objects[index].kind == Object::Palette)
-            m_state.palette = m_objects[index].palette;
-        break;
-    }
-    case 0x01F0: {  // DELETEOBJECT
-        const quint16 index = r.u16(0);
-        if (index < m_objects.size() && m_objects[index].kind != Object::Empty) {
-            m_objects[index] = Object{};
-            m_free.insert(index);
-        }
-        break;
-    }
-    case 0x012C: {  // SELECTCLIPREGION: 0 clips nothing
-        const quint16 index = r.u16(0);
-        m_state.clip.reset();
-        if (index && index < m_objects.size() && m_objects[index].kind == Object::Region && mapped())
-            clipTo(QTransform(sx(), 0, 0, sy(), -m_state.windowOrg.x() * sx(), -m_state.windowOrg.y() * sy())
-                       .map(m_objects[index].region),
-                   false);
-        break;
-    }
-    case 0x0416:    // INTERSECTCLIPRECT
-    case 0x0415: {  // EXCLUDECLIPRECT
-        U_RECT16 b{};
-        if (fn == 0x0416)
-            U_WMRINTERSECTCLIPRECT_get(r.data(), &b);
-        else
-            U_WMREXCLUDECLIPRECT_get(r.data(), &b);
-        if (!mapped())
-            break;
-        QPainterPath area;
-        area.addRect(mapRect(b.left, b.top, b.right, b.bottom));
-        clipTo(area, fn == 0x0415);
-        break;
-    }
-    case 0x0228:    // FILLREGION: region, brush
-    case 0x012B: {  // PAINTREGION: region, with the brush selected
-        const quint16 index = r.u16(0);
-        if (index >= m_objects.size() || m_objects[index].kind != Object::Region || !mapped())
-            break;
-        QBrush fill = brush();
-        if (fn == 0x0228) {
-            const quint16 b = r.u16(2);
-            if (b >= m_objects.size() || m_objects[b].kind != Object::Brush)
-                break;
-            const BrushObject keep = m_state.brush;
-            m_state.brush = m_objects[b].brush;
-            fill = brush();
-            m_state.brush = keep;
-        }
-        PathShape s;
-        s.path = QTransform(sx(), 0, 0, sy(), -m_state.windowOrg.x() * sx(), -m_state.windowOrg.y() * sy())
-                     .map(m_objects[index].region);
-        s.brush = fill;
-        addShape(std::move(s));
-        break;
-    }
-    case 0x061D: {  // PATBLT: rop, height, width, y, x
-        U_POINT16 at{}, size{};
-        uint32_t rop = 0;
-        U_WMRPATBLT_get(r.data(), &at, &size, &rop);
-        if (!mapped())
-            break;
-        patternFill(QRectF(map(at.x, at.y), map(at.x + size.x, at.y + size.y)).normalized(), rop);
-        break;
-    }
-    case 0x0F43: {  // STRETCHDIB: rop, colour usage, source h, w, y, x, target h, w, y, x, bitmap
-        const quint32 rop = r.u32(0);
-        const int usage = r.u16(4);
-        const int srcH = r.i16(6), srcW = r.i16(8), ySrc = r.i16(10), xSrc = r.i16(12);
-        const int h = r.i16(14), w = r.i16(16), y = r.i16(18), x = r.i16(20);
-        const QPointF a = map(x, y), b = map(x + w, y + h);
-        if (!bitmap(r.rest(22), usage == 1 ? 1 : 0, rop, QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())),
-                      QRect(xSrc, ySrc, srcW, srcH), true, error))
-            return false;
-        break;
-    }
-    case 0x0B41:    // DIBSTRETCHBLT
-    case 0x0940: {  // DIBBITBLT
-        // Without a bitmap (a record of the fixed size) the brush paints the rectangle.
-        const bool stretch = fn == 0x0B41;
-        const qsizetype fixed = stretch ? 20 : 16;
-        const quint32 rop = r.u32(0);
-        if (r.fieldBytes() <= fixed + 2) {
-            const qsizetype at = stretch ? 14 : 10;
-            const int h = r.i16(at), w = r.i16(at + 2), y = r.i16(at + 4), x = r.i16(at + 6);
-            if (!mapped())
-                break;
-            patternFill(QRectF(map(x, y), map(x + w, y + h)).normalized(), rop);
-            break;
-        }
-        int srcH, srcW, ySrc, xSrc, h, w, y, x;
-        if (stretch) {
-            srcH = r.i16(4), srcW = r.i16(6), ySrc = r.i16(8), xSrc = r.i16(10);
-            h = r.i16(12), w = r.i16(14), y = r.i16(16), x = r.i16(18);
-        } else {
-            ySrc = r.i16(4), xSrc = r.i16(6);
-            h = srcH = r.i16(8), w = srcW = r.i16(10), y = r.i16(12), x = r.i16(14);
-        }
-        const QPointF a = map(x, y), b = map(x + w, y + h);
-        if (!bitmap(r.rest(fixed), 0, rop, QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())),
-                      QRect(xSrc, ySrc, srcW, srcH), false, error))
-            return false;
-        break;
-    }
-    case 0x0D33: {  // SETDIBTODEV: colour usage, scan count, start scan, y src, x src, h, w, y, x
-        const int usage = r.u16(0);
-        const int h = r.i16(10), w = r.i16(12), y = r.i16(14), x = r.i16(16);
-        const QPointF a = map(x, y), b = map(x + w, y + h);
-        if (!bitmap(r.rest(18), usage == 1 ? 1 : 0, U_SRCCOPY, QRectF(a, QSizeF(b.x() - a.x(), b.y() - a.y())),
-                      QRect(), false, error))
-            return false;
-        break;
-    }
-    default:
-        // Known records the picture does not need: the viewport (the frame is the viewport),
-        // the mapping mode (the window maps onto the frame whatever the mode), palettes
-        // animated, escapes, flood fills, old device bitmaps, text spacing.
-        break;
-    }
-    if (!r.ok()) {
-        error = damaged(QStringLiteral("a record in it is shorter than what it holds."));
-        return false;
-    }
+    const RecordKind* kind = recordKind(r.function());
+    if (kind && kind->play)
+        (this->*kind->play)(r);
+    if (!r.ok())
+        refuse(damaged(QStringLiteral("a record in it is shorter than what it holds.")));
     if (!m_refusal.isEmpty()) {
         error = m_refusal;
         return false;
@@ -1367,6 +1464,22 @@ void paintText(QPainter& p, const TextShape& t)
         p.fillRect(t.cell, t.back);
     p.fillPath(t.letters, t.color);
     p.restore();
+}
+
+// The pen a line is painted with. A solid line at most a pixel across is drawn as a hairline
+// of that width, as the platform itself draws it when the picture is scaled evenly; scaled
+// more one way than the other, the platform would stroke it as an outline, many times slower.
+QPen paintedPen(const QPen& pen, const QTransform& toDevice)
+{
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || toDevice.type() > QTransform::TxScale)
+        return pen;
+    const double across = pen.widthF() * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+    if (across > 1)
+        return pen;
+    QPen thin = pen;
+    thin.setCosmetic(true);
+    thin.setWidthF(across);
+    return thin;
 }
 
 void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
@@ -1393,7 +1506,7 @@ void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
         if (const auto* path = std::get_if<PathShape>(&s.what)) {
             if (path->hatchBack.isValid())
                 p.fillPath(path->path, path->hatchBack);
-            p.setPen(path->pen);
+            p.setPen(paintedPen(path->pen, p.deviceTransform()));
             p.setBrush(path->brush);
             p.drawPath(path->path);
         } else if (const auto* text = std::get_if<TextShape>(&s.what)) {
@@ -1405,6 +1518,59 @@ void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
     }
     p.restore();
 }
+
+// What the screen shows of a drawing: painted once into pixels of the size it is shown at and
+// kept while that size stays. A large picture takes long to paint, and the screen paints it
+// again on every change of the page. Paper, PDF and pictures written to files get vectors.
+class ScreenCopies {
+public:
+    void paint(const Drawing& d, QPainter& p, const QRectF& target)
+    {
+        const QPaintDevice* device = p.device();
+        const int type = device ? device->devType() : 0;
+        const QTransform t = p.deviceTransform();
+        const QRectF shown = t.mapRect(target);
+        const QSize pixels(qRound(shown.width()), qRound(shown.height()));
+        if ((type != QInternal::Widget && type != QInternal::Pixmap) || t.type() > QTransform::TxScale
+            || pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMostPixels) {
+            paintDrawing(d, p, target);
+            return;
+        }
+        QImage copy;
+        {
+            const QMutexLocker lock(&m_mutex);
+            for (const Copy& c : m_copies)
+                if (c.pixels == pixels)
+                    copy = c.image;
+        }
+        if (copy.isNull()) {
+            copy = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            copy.fill(Qt::transparent);
+            QPainter q(&copy);
+            q.setRenderHints(p.renderHints());
+            paintDrawing(d, q, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            q.end();
+            const QMutexLocker lock(&m_mutex);
+            // The sizes last shown: the page and a preview of it may show the picture at once.
+            if (m_copies.size() >= 2)
+                m_copies.erase(m_copies.begin());
+            m_copies.push_back({pixels, copy});
+        }
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(target, copy);
+        p.restore();
+    }
+
+private:
+    static constexpr qint64 kMostPixels = qint64(2048) * 2048;
+    struct Copy {
+        QSize pixels;
+        QImage image;
+    };
+    QMutex m_mutex;
+    std::vector<Copy> m_copies;
+};
 
 // ---- Reading the file ----------------------------------------------------------------------
 
@@ -1444,13 +1610,13 @@ bool LooksLikeMetafile(QByteArrayView head)
 
 QString MetafileTooLargeReason()
 {
-    return QStringLiteral("The file is larger than the program reads (%1 MB).").arg(kMaxMetafileBytes >> 20);
+    return QStringLiteral("The file is larger than the program reads (%1 MB).").arg(wmflimits::kFileBytes >> 20);
 }
 
 MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
 {
     using namespace wmfplay;
-    if (bytes.size() > kMaxMetafileBytes)
+    if (bytes.size() > kFileBytes)
         return fail(MetafileTooLargeReason());
     if (!LooksLikeMetafile(bytes))
         return fail(damaged(QStringLiteral("it does not start as a metafile does.")));
@@ -1498,26 +1664,28 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
     for (const char* at = begin + headerBytes; at < end;) {
         if (end - at < 6)
             return fail(damaged(QStringLiteral("it ends inside a record.")));
+        // A record's size is in 16-bit words; counted in 64 bits, a size near 4 GiB cannot
+        // wrap round to a small one.
         const quint32 words = qFromLittleEndian<quint32>(at);
         if (words < 3)
             return fail(damaged(QStringLiteral("a record in it has no size.")));
-        const size_t size = U_WMRRECSAFE_get(at, end);
-        if (!size)
+        const qint64 size = qint64(words) * 2;
+        if (size > end - at)
             return fail(damaged(QStringLiteral("a record in it runs past the end of the file.")));
         Record r(at, qsizetype(size));
         const quint16 fn = r.function();
-        const int minimum = minimumFieldBytes(fn);
-        if (minimum < 0)
+        const RecordKind* kind = recordKind(fn);
+        if (!kind)
             return fail(damaged(QStringLiteral("it holds a record of a kind the program does not know (0x%1).")
                                     .arg(QString::number(fn, 16).toUpper().rightJustified(4, QLatin1Char('0')))));
-        if (r.fieldBytes() < minimum)
+        if (r.fieldBytes() < kind->minimumFieldBytes)
             return fail(damaged(QStringLiteral("a record in it is shorter than what it holds.")));
         if (fn == 0x0000) {
             sawEnd = true;
             break;
         }
-        if (qsizetype(records.size()) >= kMaxMetafileRecords)
-            return fail(QStringLiteral("The picture has more records than the program draws (%1).").arg(kMaxMetafileRecords));
+        if (qsizetype(records.size()) >= kRecords)
+            return fail(QStringLiteral("The picture has more records than the program draws (%1).").arg(kRecords));
         if (fn == 0x0103)
             mapMode = r.u16(0);
         if (fn == 0x020B)
@@ -1556,13 +1724,11 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
         inches[0] = std::abs(firstExtent->x()) / perInch;
         inches[1] = std::abs(firstExtent->y()) / perInch;
     }
-    const qint64 pixelsWide = std::max<qint64>(1, qint64(std::ceil(inches[0] * kPixelsPerInch - 1e-9)));
-    const qint64 pixelsHigh = std::max<qint64>(1, qint64(std::ceil(inches[1] * kPixelsPerInch - 1e-9)));
-    if (pixelsWide * pixelsHigh > kMaxPicturePixels)
-        return fail(PictureTooLargeReason(pixelsWide, pixelsHigh));
+    // The logical units say how large the picture is on paper, not how many pixels it takes:
+    // it is drawn at the size it is shown at.
     const QSizeF frame(inches[0] * kPageUnitsPerInch, inches[1] * kPageUnitsPerInch);
 
-    qint64 pixelsLeft = kMaxPicturePixels;
+    qint64 pixelsLeft = kBitmapPixels;
     Player player(frame, windowOrg, windowExt, header.nObjects, pixelsLeft);
     for (const Frame& f : records) {
         Record r(f.at, f.size);
@@ -1571,9 +1737,10 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
             return fail(error);
     }
     auto drawing = std::make_shared<const Drawing>(player.take());
+    auto screen = std::make_shared<ScreenCopies>();
     MetafileRead read;
     read.drawing = std::make_shared<const VectorPicture>(
-        name, frame, [drawing](QPainter& p, const QRectF& target) { paintDrawing(*drawing, p, target); });
+        name, frame, [drawing, screen](QPainter& p, const QRectF& target) { screen->paint(*drawing, p, target); });
     return read;
 }
 

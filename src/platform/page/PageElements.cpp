@@ -2,10 +2,13 @@
 
 #include "platform/page/Metafile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <utility>
 
@@ -379,6 +382,41 @@ void Image::takeNaturalSize()
     }
 }
 
+namespace {
+
+// The metafiles last read, by path and contents. The picture chooser, the header editor and
+// the page each read the picture the teacher picked; a large drawing is read once, and read
+// again only when the file changes.
+struct KeptDrawing {
+    QString path;
+    QByteArray hash;
+    PictureRef drawing;
+};
+QMutex keptMetafilesMutex;
+std::deque<KeptDrawing> keptMetafiles;
+
+PictureRef KeptMetafile(const QString& path, const QByteArray& hash)
+{
+    const QMutexLocker lock(&keptMetafilesMutex);
+    for (const KeptDrawing& k : keptMetafiles)
+        if (k.path == path && k.hash == hash)
+            return k.drawing;
+    return nullptr;
+}
+
+void KeepMetafile(const QString& path, const QByteArray& hash, PictureRef drawing)
+{
+    const QMutexLocker lock(&keptMetafilesMutex);
+    std::erase_if(keptMetafiles, [&](const KeptDrawing& k) { return k.path == path; });
+    // Two: the picture on the page and the one chosen in its place; a large drawing takes
+    // tens of megabytes.
+    if (keptMetafiles.size() >= 2)
+        keptMetafiles.pop_front();
+    keptMetafiles.push_back({path, hash, std::move(drawing)});
+}
+
+}  // namespace
+
 PictureFileRead ReadPictureFile(const QString& path)
 {
     PictureFileRead read;
@@ -405,16 +443,22 @@ PictureFileRead ReadPictureFile(const QString& path)
     }
     if (LooksLikeMetafile(file.peek(22))) {
         // A metafile is read whole (after its size is checked) and drawn as vectors.
-        if (info.size() > kMaxMetafileBytes) {
+        if (info.size() > wmflimits::kFileBytes) {
             read.reason = MetafileTooLargeReason();
             return read;
         }
-        MetafileRead metafile = ReadMetafile(file.readAll(), path);
-        if (!metafile.drawing) {
-            read.reason = metafile.reason;
-            return read;
+        const QByteArray bytes = file.readAll();
+        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        read.drawing = KeptMetafile(path, hash);
+        if (!read.drawing) {
+            MetafileRead metafile = ReadMetafile(bytes, path);
+            if (!metafile.drawing) {
+                read.reason = metafile.reason;
+                return read;
+            }
+            read.drawing = std::move(metafile.drawing);
+            KeepMetafile(path, hash, read.drawing);
         }
-        read.drawing = std::move(metafile.drawing);
         read.status = PictureFileRead::Ok;
         return read;
     }

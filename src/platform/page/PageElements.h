@@ -290,8 +290,8 @@ private:
 
 // Reading a picture file. A path with nothing at it is not found; a file that is there but
 // gives no picture (a folder, an empty or damaged file, a kind no reader decodes, a picture
-// of more than kMaxPicturePixels, whose size is read from its header before anything is
-// decoded) is unreadable, with the reason in words. A picture of pixels comes as an image;
+// of pixels of more than kMaxPicturePixels, whose size is read from its header before
+// anything is decoded) is unreadable, with the reason in words. A picture of pixels comes as an image;
 // a metafile (Metafile.h) as a drawing, which paints itself as vectors at any size.
 inline constexpr qint64 kMaxPicturePixels = qint64(8192) * 8192;
 struct PictureFileRead {
