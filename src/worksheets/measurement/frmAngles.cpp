@@ -214,7 +214,7 @@ void frmAngles::FinalLayout()
     runStep("FinalLayout", [&] { WriteAnswers(); });
     // Each answer on its line after the number, the line under the figure's square (where the
     // square stands over the answer, the answer's text under the square too) so that a figure
-    // stands with its answer, however tall its cell; answers wider than their cell are set
+    // stands with its answer, however tall its cell; answers longer than their lines are set
     // smaller.
     runStep("FinalLayout", [&] {
         FitBySize(ArrayLabels({lblAnswer}), [&] {
@@ -235,7 +235,7 @@ void frmAngles::FinalLayout()
                 answer.move(start, bottom - answer.height());
                 ALine[i].setPoints(start, bottom, cell.left() + cell.width() - 6, bottom);
                 ALine[i].setVisible(true);
-                fits = fits && answer.left() + answer.width() <= cell.left() + cell.width() - 3;
+                fits = fits && answer.left() + answer.width() <= ALine[i].x2();
             }
             return fits;
         });

@@ -596,7 +596,9 @@ bool frmMultipleOperations::LayoutQuestion(int l, double least)
         right = LayoutLine(l, scale = least);
     const double y = answer->top() + answer->height();
     Line* line = &linAns[l];
-    line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
+    // The line runs under the whole answer, which a line set smaller brings nearer its sign.
+    line->setPoints(std::min(answerLineStart(l), answer->left()), y, std::max(end, answer->left() + answer->width()),
+                    y);
     line->setVisible(chkAnswerLine()->value() == vbChecked);
     return !wide() && height() <= room + 1e-9;
 }
