@@ -271,6 +271,31 @@ TEST(AnswerLinesPage, EveryAnswerStandsWithinItsLine)
     }
 }
 
+// The check itself: on a page that passes it, an answer moved along past the end of its line,
+// or a line whose ends are swapped, is found, and nothing else on the page.
+TEST(AnswerLinesPage, CheckFindsAnAnswerPastItsLineAndALineRunningBackwards)
+{
+    TypeWindow w(n("frmQuickFacts"), 1);
+    ASSERT_TRUE(w.form());
+    w.generateAtMaximum(true, 4);
+    w.form()->Answers();
+    const PrintedSheet sheet = printedSheet(1);
+    ASSERT_TRUE(answersPastTheirLines(WholePage(*w.form(), sheet)).isEmpty());
+    ElementHost& host = w.form()->host();
+    Label* answer = host.get<Label>(n("lblAnswer"), 2);
+    Line* line = host.get<Line>(n("ALine"), 5);
+    const double left = answer->left();
+    answer->setLeft(host.get<Line>(n("ALine"), 2)->x2() - answer->width() / 2);
+    line->setPoints(line->x2(), line->y1(), line->x1(), line->y2());
+    const QStringList faults = answersPastTheirLines(WholePage(*w.form(), sheet));
+    ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QStringLiteral("question 5's ALine(5) runs backwards"))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith(QStringLiteral("question 2's lblAnswer(2) text"))) << faults[1].toStdString();
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("runs past its answer line question 2's ALine(2)")))
+        << faults[1].toStdString();
+    answer->setLeft(left);
+}
+
 }  // namespace
 }  // namespace tv::test::test_every_type_page
 
