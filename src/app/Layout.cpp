@@ -114,8 +114,19 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
         rule->setVisible(true);
 }
 
+namespace {
+
+// Where a line under an answer written across ends at the least: under the whole of the
+// answer and of the widest answer the options give.
+double answerLineEnd(const Label& answer, double answerRoom)
+{
+    return answer.left() + std::max(answer.width(), answerRoom);
+}
+
+}  // namespace
+
 void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer,
-                             Label* equals, Line* answerLine, int perRow, double width)
+                             Label* equals, Line* answerLine, int perRow, double width, double answerRoom)
 {
     if (!first || !second || !sign || !equals || !answer)
         return;
@@ -130,7 +141,8 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
     if (answerLine && perRow != 0) {
         const double ly = RuleBelowText(answer->top() + answer->height() - 0.75, *answer, *answerLine);
         // A long answer (many decimals, money) in a narrow cell keeps its whole line under it.
-        answerLine->setPoints(answer->left(), ly, std::max(x + width / perRow - 18, rightOf(answer)), ly);
+        answerLine->setPoints(answer->left(), ly, std::max(x + width / perRow - 18, answerLineEnd(*answer, answerRoom)),
+                              ly);
     }
     first->setVisible(true);
     second->setVisible(true);
@@ -138,7 +150,7 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
     equals->setVisible(true);
 }
 
-void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow)
+void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow, double answerRoom)
 {
     if (perRow < 1)
         return;
@@ -155,7 +167,9 @@ void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perR
             q.equals->setLeft(x);
             q.answer->setLeft(q.answer->left() + dx);
             if (q.answerLine)
-                q.answerLine->setPoints(q.answer->left(), q.answerLine->y1(), q.answerLine->x2(), q.answerLine->y2());
+                q.answerLine->setPoints(q.answer->left(), q.answerLine->y1(),
+                                        std::max(q.answerLine->x2(), answerLineEnd(*q.answer, answerRoom)),
+                                        q.answerLine->y2());
         }
     }
 }

@@ -67,20 +67,22 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
 
 // A problem written across: first, sign, second, equals and answer at top y, half an
 // equals width apart; the answer line ends 18 before the end of the question's cell
-// (x + width / perRow), or at the answer's right edge when the answer reaches further.
+// (x + width / perRow), or further where the answer, or `answerRoom` from the answer's left
+// (the width of the widest answer the options give), reaches further.
 // Shows first, second, sign and equals.
 void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, Label* sign, Label* answer,
-                             Label* equals, Line* answerLine, int perRow, double width);
+                             Label* equals, Line* answerLine, int perRow, double width, double answerRoom = 0);
 
 // The equals signs of problems written across, questions[k] standing in column k % perRow,
 // brought to one x per column (the rightmost of the column), each answer and the start of
-// its answer line moved with its sign; the ends of the lines stay.
+// its answer line moved with its sign; the ends of the lines stay, or go on to hold the
+// answer and `answerRoom` from its left, as LayoutHorizontalProblem's do.
 struct HorizontalAnswer {
     Label* equals = nullptr;
     Label* answer = nullptr;
     Line* answerLine = nullptr;
 };
-void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow);
+void AlignAnswerColumns(const std::vector<HorizontalAnswer>& questions, int perRow, double answerRoom = 0);
 
 // Long division with the curved bracket: divisor at x, quotient above the bar, dividend
 // under the bar leaving room for the curve. A quotient no wider than the dividend ends

@@ -521,6 +521,7 @@ private:
     double partsScale(const QuestionParts& parts, int perRow) const;
     void spaceRows(const QuestionParts& parts);
     // LayoutToFit, or with `widestOnly` only its decision for the widest question, into it.
+    class PerRowSearch;
     bool layOutToFit(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
                      const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
                      const std::function<bool()>& placedFits, int* widestOnly);
@@ -537,6 +538,11 @@ private:
         bool circles;
     };
     std::vector<WidestDecision> m_widestDecisions;
+    // The number per row the widest question the options give takes (found once for the same
+    // options, paper and font), the page's questions put back as they were.
+    const WidestDecision& widestDecision(PerRowSearch& search, const std::vector<ElementArray<>>& arrays, bool widen);
+    // Places a page that fits again in the middle of the question area, where it still fits.
+    void centreFittedBlock(PerRowSearch& search);
     bool m_unloaded = false;
     bool m_openRefused = false;
     // IsLoading from Form_Load to the first activation (or the window's end), cleared

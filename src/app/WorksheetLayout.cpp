@@ -373,34 +373,59 @@ int WorksheetForm::WidestPerRow(const std::vector<ElementArray<>>& arrays,
     return perRow;
 }
 
-bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
-                                const std::vector<ElementArray<Label>>& sizedArrays,
-                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
-                                const std::function<bool()>& placedFits, int* widestOnly)
-{
-    const int n = WS().Page().intQuestions;
-    const double full = WS().Font().sngSize;
-    const std::vector<double> sizes = FittingFontSizes(full);
-    std::vector<Label*> sized = ArrayLabels(sizedArrays);
-    sized.insert(sized.end(), sizedLabels.begin(), sizedLabels.end());
-    auto setSize = [&](double size) {
-        for (Label* l : sized)
-            if (l->fontSize() != size)
-                l->setFontSize(size);
-    };
-    m_perRowOverride = 0;
-    // The first number per row tried: the teacher's or the type's own, and then the one the
-    // widest question takes. A number the teacher set is kept wherever it fits at some print
-    // size; with `widen`, more to a row are tried too.
-    int base = GetQuestionsPerRow();
-    const bool asked = ManualQuestionsPerRow();
-    const int most = std::min(n, 9);
-    // The question elements are looked up once the questions are first placed.
-    QuestionParts parts;
-    bool looked = false;
-    bool circles = true;
-    // The questions per row of the last placing.
-    int placedPerRow = base;
+// The search LayoutToFit makes for the number per row and the print size of a page: the
+// questions placed a number to a row at a print size, the sizes searched for the largest
+// that fits, fewer per row where none does, and fewer again where they then print larger.
+class WorksheetForm::PerRowSearch {
+public:
+    PerRowSearch(WorksheetForm& form, const std::vector<ElementArray<>>& arrays,
+                 const std::vector<ElementArray<Label>>& sizedArrays, const std::vector<Label*>& sizedLabels,
+                 bool widen, const std::function<void()>& place, const std::function<bool()>& placedFits)
+        : m_form(form),
+          m_arrays(arrays),
+          m_widen(widen),
+          m_place(place),
+          m_placedFits(placedFits),
+          m_full(form.WS().Font().sngSize),
+          m_sizes(FittingFontSizes(m_full)),
+          m_sized(ArrayLabels(sizedArrays)),
+          // The first number per row tried: the teacher's or the type's own, and then the one
+          // the widest question takes. A number the teacher set is kept wherever it fits at
+          // some print size; with `widen`, more to a row are tried too.
+          m_base(form.GetQuestionsPerRow()),
+          m_asked(form.ManualQuestionsPerRow()),
+          m_most(std::min<int>(form.WS().Page().intQuestions, 9)),
+          m_placedPerRow(m_base)
+    {
+        m_sized.insert(m_sized.end(), sizedLabels.begin(), sizedLabels.end());
+    }
+
+    bool asked() const { return m_asked; }
+    int base() const { return m_base; }
+    // The widest question's number per row stands in for the first number tried.
+    void setBase(int perRow) { m_base = perRow; }
+    int placedPerRow() const { return m_placedPerRow; }
+    bool clearOfCircles() const { return m_circles; }
+    const QuestionParts& parts() const { return m_parts; }
+
+    // The number per row decided, and the page placed so: the first trial that fits, then
+    // fewer per row where the questions print larger so. False when no trial fits.
+    bool decide()
+    {
+        const bool fitted = firstTrialThatFits();
+        if (fitted)
+            printLarger();
+        return fitted;
+    }
+
+    // A page that fits nowhere: the smallest size with the first number per row, the rows
+    // spaced by their heights.
+    void placeUnfitted()
+    {
+        setSize(m_sizes.back());
+        attempt(m_base, true);
+    }
+
     // Places the questions `perRow` to a row and tells whether they fit, the rows spaced by
     // their heights when they do not fit as placed. A layout the type itself rejects as
     // placed (`placedFits`), or one with a question standing out of the area sideways (as
@@ -408,212 +433,267 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
     // a search passes it over unspaced as soon as that question is looked at, so the labels
     // of the questions after it are not measured at this size. A layout that stays (`keep`)
     // is spaced all the same.
-    std::vector<FitQuestion> placed;
-    auto attempt = [&](int perRow, bool keep = false) {
-        placedPerRow = perRow;
-        m_perRowOverride = perRow;
-        place();
-        if (!keep && placedFits && !placedFits())
+    bool attempt(int perRow, bool keep = false)
+    {
+        m_placedPerRow = perRow;
+        m_form.m_perRowOverride = perRow;
+        m_place();
+        if (!keep && m_placedFits && !m_placedFits())
             return false;
-        if (!looked) {
-            parts = questionParts(arrays);
-            looked = true;
+        // The question elements are looked up once the questions are first placed.
+        if (!m_looked) {
+            m_parts = m_form.questionParts(m_arrays);
+            m_looked = true;
         }
-        const QRectF area = questionArea();
+        const QRectF area = m_form.questionArea();
         const double left = area.left() - kFitSlack, right = area.right() + kFitSlack;
-        placed.clear();
-        for (const QuestionElements& q : parts) {
-            placed.push_back(fitQuestion(q.parts, q.number));
-            const FitBox box = placed.back().box();
+        m_placed.clear();
+        for (const QuestionElements& q : m_parts) {
+            m_placed.push_back(fitQuestion(q.parts, q.number));
+            const FitBox box = m_placed.back().box();
             if (!keep && box.any && (box.l < left || box.r > right))
                 return false;
         }
-        if (tv::QuestionsFit(placed, area, circles))
+        if (tv::QuestionsFit(m_placed, area, m_circles))
             return true;
-        spaceRows(parts);
-        return partsFit(parts, circles);
-    };
+        m_form.spaceRows(m_parts);
+        return m_form.partsFit(m_parts, m_circles);
+    }
+
+private:
+    void setSize(double size)
+    {
+        for (Label* l : m_sized)
+            if (l->fontSize() != size)
+                l->setFontSize(size);
+    }
+
+    // Whether the questions fit `perRow` to a row at print size k (with `wider`, also more to
+    // a row, up to the most, at that size); at the full size a layout that does not fit notes
+    // the shrink its placing asks for.
+    bool fitsAtSize(std::size_t k, int perRow, bool wider, double& shrink)
+    {
+        setSize(m_sizes[k]);
+        bool ok = attempt(perRow);
+        if (k == 0 && !ok)
+            shrink = m_form.partsScale(m_parts, perRow);
+        for (int q = perRow + 1; wider && !ok && q <= m_most; ++q)
+            ok = attempt(q);
+        return ok;
+    }
+
     // The largest print size at which the questions fit `perRow` to a row (with `wider`,
-    // also more to a row, up to `most`, at each size), placed so; false when no size fits.
+    // also more to a row, up to the most, at each size), placed so; false when no size fits.
     // The full size is tried first; when it does not fit, the shrink its placing asks for
     // (FitScale) is where the search starts, and it goes up while the sizes fit, or down
     // until one does. Placing the whole page once per size from the top was most of the
     // cost of a crowded page.
-    auto search = [&](int perRow, bool wider) {
+    bool placeAtLargestSize(int perRow, bool wider)
+    {
         double shrink = 1;
-        auto fitsAt = [&](std::size_t k) {
-            setSize(sizes[k]);
-            bool ok = attempt(perRow);
-            if (k == 0 && !ok)
-                shrink = partsScale(parts, perRow);
-            for (int q = perRow + 1; wider && !ok && q <= most; ++q)
-                ok = attempt(q);
-            return ok;
-        };
-        if (fitsAt(0))
+        if (fitsAtSize(0, perRow, wider, shrink))
             return true;
         std::size_t start = 1;
-        while (shrink < 1 && start + 1 < sizes.size() && sizes[start] > full * shrink + 1e-6)
+        while (shrink < 1 && start + 1 < m_sizes.size() && m_sizes[start] > m_full * shrink + 1e-6)
             ++start;
-        if (start >= sizes.size())
+        if (start >= m_sizes.size())
             return false;
-        if (!fitsAt(start)) {
-            for (std::size_t k = start + 1; k < sizes.size(); ++k)
-                if (fitsAt(k))
+        if (!fitsAtSize(start, perRow, wider, shrink)) {
+            for (std::size_t k = start + 1; k < m_sizes.size(); ++k)
+                if (fitsAtSize(k, perRow, wider, shrink))
                     return true;
             return false;
         }
         std::size_t best = start;
         bool placedBest = true;
         for (std::size_t k = start; k-- > 1;) {
-            if (!fitsAt(k)) {
+            if (!fitsAtSize(k, perRow, wider, shrink)) {
                 placedBest = false;
                 break;
             }
             best = k;
         }
         if (!placedBest)
-            fitsAt(best);
+            fitsAtSize(best, perRow, wider, shrink);
         return true;
-    };
+    }
+
     // When the first number per row fits at no size: the most questions per row below it
-    // that fit at the smallest size (none of them: more, up to `most`, unless `widen` tried
-    // those already), 0 when no number does.
-    auto fewerPerRow = [&]() {
-        setSize(sizes.back());
-        return NearestPerRowThatHolds(base, widen ? base : most, [&](int q) { return q != base && attempt(q); });
-    };
+    // that fit at the smallest size (none of them: more, up to the most, unless `widen`
+    // tried those already), 0 when no number does.
+    int fewerPerRow()
+    {
+        setSize(m_sizes.back());
+        return NearestPerRowThatHolds(m_base, m_widen ? m_base : m_most,
+                                      [&](int q) { return q != m_base && attempt(q); });
+    }
+
     // The trials in order, each at the largest print size that fits: the first number per
     // row, or the number fewerPerRow finds, with the questions kept clear of the other
     // questions' number circles or, when no layout does, only apart. The teacher's own
     // number per row comes first in either way; a number the type chose gives way to
     // fewer per row that keep clear of the circles.
-    struct Trial {
-        bool fewer;
-        bool clearOfCircles;
-    };
-    static constexpr Trial kAsked[] = {{false, true}, {false, false}, {true, true}, {true, false}};
-    static constexpr Trial kChosen[] = {{false, true}, {true, true}, {false, false}, {true, false}};
-    auto trials = [&] {
-        for (const Trial& trial : asked ? kAsked : kChosen) {
-            circles = trial.clearOfCircles;
+    bool firstTrialThatFits()
+    {
+        struct Trial {
+            bool fewer;
+            bool clearOfCircles;
+        };
+        static constexpr Trial kAsked[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+        static constexpr Trial kChosen[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+        for (const Trial& trial : m_asked ? kAsked : kChosen) {
+            m_circles = trial.clearOfCircles;
             if (!trial.fewer) {
-                if (search(base, widen))
+                if (placeAtLargestSize(m_base, m_widen))
                     return true;
-            } else if (const int q = fewerPerRow(); q && search(q, false)) {
+            } else if (const int q = fewerPerRow(); q && placeAtLargestSize(q, false)) {
                 return true;
             }
         }
         return false;
-    };
+    }
+
     // A number per row the type chose gives way to fewer where the questions then print
     // larger (more rows, wider columns): the page takes the largest size at which its
     // questions fill the area. Each fewer per row is tried one size up from the best so far,
     // and taken up as far as it fits.
-    auto printLarger = [&] {
+    void printLarger()
+    {
         const auto at =
-            sized.empty() ? sizes.end() : std::find(sizes.begin(), sizes.end(), sized.front()->fontSize());
-        if (asked || QuestionsDrawnForTheirRows() || at == sizes.end())
+            m_sized.empty() ? m_sizes.end() : std::find(m_sizes.begin(), m_sizes.end(), m_sized.front()->fontSize());
+        if (m_asked || m_form.QuestionsDrawnForTheirRows() || at == m_sizes.end())
             return;
-        std::size_t best = static_cast<std::size_t>(at - sizes.begin());
-        int bestPerRow = placedPerRow;
+        std::size_t best = static_cast<std::size_t>(at - m_sizes.begin());
+        int bestPerRow = m_placedPerRow;
         for (int q = bestPerRow - 1; q >= 1 && best > 0; --q) {
-            setSize(sizes[best - 1]);
+            setSize(m_sizes[best - 1]);
             if (!attempt(q))
                 continue;
             --best;
             bestPerRow = q;
             while (best > 0) {
-                setSize(sizes[best - 1]);
+                setSize(m_sizes[best - 1]);
                 if (!attempt(q))
                     break;
                 --best;
             }
         }
-        if (placedPerRow != bestPerRow || sized.front()->fontSize() != sizes[best]) {
-            setSize(sizes[best]);
+        if (m_placedPerRow != bestPerRow || m_sized.front()->fontSize() != m_sizes[best]) {
+            setSize(m_sizes[best]);
             attempt(bestPerRow);
         }
-    };
-    // The number per row decided, and the page placed so.
-    auto decide = [&] {
-        const bool fitted = trials();
-        if (fitted)
-            printLarger();
-        return fitted;
-    };
+    }
+
+    WorksheetForm& m_form;
+    const std::vector<ElementArray<>>& m_arrays;
+    const bool m_widen;
+    const std::function<void()>& m_place;
+    const std::function<bool()>& m_placedFits;
+    const double m_full;
+    const std::vector<double> m_sizes;
+    std::vector<Label*> m_sized;
+    int m_base;
+    const bool m_asked;
+    const int m_most;
+    QuestionParts m_parts;
+    bool m_looked = false;
+    bool m_circles = true;
+    // The questions per row of the last placing.
+    int m_placedPerRow;
+    std::vector<FitQuestion> m_placed;
+};
+
+const WorksheetForm::WidestDecision& WorksheetForm::widestDecision(PerRowSearch& search,
+                                                                     const std::vector<ElementArray<>>& arrays,
+                                                                     bool widen)
+{
+    // The same options take the number per row found for them the last time: the widest
+    // question is what the options are, and so is how it stands on the page.
+    const clsPage& page = WS().Page();
+    const int n = page.intQuestions;
+    const std::size_t key = qHashMulti(OptionsKey(), LayoutKey(), n, search.base(), search.asked(), widen,
+                                       int(page.intNumbering), page.sngWrkSpcLeft, page.sngWrkSpcTop,
+                                       page.sngWrkSpcWidth, page.sngWrkSpcHeight, WS().Font().strName,
+                                       WS().Font().sngSize);
+    auto known = std::find_if(m_widestDecisions.begin(), m_widestDecisions.end(),
+                              [key](const WidestDecision& d) { return d.key == key; });
+    if (known != m_widestDecisions.end())
+        return *known;
+    WidestDecision decision{key, false, false, 0, false};
+    const ShownElements drawn(arrays, n);
+    runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
+    if (decision.stated) {
+        m_placingWidest = true;
+        decision.fits = search.decide();
+        decision.perRow = search.placedPerRow();
+        decision.circles = search.clearOfCircles();
+        m_placingWidest = false;
+    }
+    drawn.putBack();
+    // A few kept: a layout may try the options two ways (one line or two).
+    if (m_widestDecisions.size() >= 4)
+        m_widestDecisions.erase(m_widestDecisions.begin());
+    return *m_widestDecisions.insert(m_widestDecisions.end(), decision);
+}
+
+void WorksheetForm::centreFittedBlock(PerRowSearch& search)
+{
+    // The block is placed again, as it stands, from a top lowered by half of what it leaves
+    // below its last row beyond what it leaves above its first (the rows are placed from the
+    // area's top). Placed, not moved: what the layout derives from a question's positions (a
+    // hidden term's box, a rule, a number's ring) comes out of the same arithmetic at the
+    // lowered place, and everything the placing puts goes down with it. A block that would
+    // then no longer keep inside the area (a number's ring reaching above it counts in the
+    // block) is placed back where it was.
+    FitBox block;
+    for (const QuestionElements& q : search.parts())
+        block.add(fitQuestion(q.parts, q.number).boxWithCircle());
+    const QRectF area = questionArea();
+    const double drop = block.any ? CentringDrop(block.t, block.b, area.top(), area.bottom()) : 0;
+    if (drop <= 0)
+        return;
+    auto& page = WS().Page();
+    const Single top = page.sngWrkSpcTop;
+    page.sngWrkSpcTop = static_cast<Single>(top + drop);
+    const bool lowered = search.attempt(search.placedPerRow(), true);
+    page.sngWrkSpcTop = top;
+    if (!lowered || !partsFit(search.parts(), search.clearOfCircles()))
+        search.attempt(search.placedPerRow(), true);
+}
+
+bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
+                                const std::vector<ElementArray<Label>>& sizedArrays,
+                                const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
+                                const std::function<bool()>& placedFits, int* widestOnly)
+{
+    m_perRowOverride = 0;
+    PerRowSearch search(*this, arrays, sizedArrays, sizedLabels, widen, place, placedFits);
     // A number per row the teacher asked for gives way as the widest question the options
     // give does: the page's own questions take the number found so, at the largest size at
     // which they fit. (A number the type chooses itself follows the questions drawn, to print
     // them as large as they fill the area.)
     m_widestFitClear.reset();
-    if (n > 0 && asked) {
-        // The same options take the number per row found for them the last time: the widest
-        // question is what the options are, and so is how it stands on the page.
-        const clsPage& page = WS().Page();
-        const std::size_t key = qHashMulti(OptionsKey(), LayoutKey(), n, base, asked, widen, int(page.intNumbering),
-                                           page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth,
-                                           page.sngWrkSpcHeight, WS().Font().strName, WS().Font().sngSize);
-        auto known = std::find_if(m_widestDecisions.begin(), m_widestDecisions.end(),
-                                  [key](const WidestDecision& d) { return d.key == key; });
-        if (known == m_widestDecisions.end()) {
-            WidestDecision decision{key, false, false, 0, false};
-            const ShownElements drawn(arrays, n);
-            runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
-            if (decision.stated) {
-                m_placingWidest = true;
-                decision.fits = decide();
-                decision.perRow = placedPerRow;
-                decision.circles = circles;
-                m_placingWidest = false;
-            }
-            drawn.putBack();
-            // A few kept: a layout may try the options two ways (one line or two).
-            if (m_widestDecisions.size() >= 4)
-                m_widestDecisions.erase(m_widestDecisions.begin());
-            known = m_widestDecisions.insert(m_widestDecisions.end(), decision);
-        }
-        if (known->stated) {
-            if (known->fits) {
-                m_widestFitClear = known->circles;
-                base = known->perRow;
+    if (WS().Page().intQuestions > 0 && search.asked()) {
+        const WidestDecision& widest = widestDecision(search, arrays, widen);
+        if (widest.stated) {
+            if (widest.fits) {
+                m_widestFitClear = widest.circles;
+                search.setBase(widest.perRow);
             }
             if (widestOnly)
-                *widestOnly = known->fits ? known->perRow : 0;
+                *widestOnly = widest.fits ? widest.perRow : 0;
         }
     }
     if (widestOnly) {
         m_perRowOverride = 0;
         return false;
     }
-    const bool fits = decide();
-    if (!fits) {
-        setSize(sizes.back());
-        attempt(base, true);
-    }
-    // A page that fits stands in the middle of the question area: the block is placed again,
-    // as it stands, from a top lowered by half of what it leaves below its last row beyond what
-    // it leaves above its first (the rows are placed from the area's top). Placed, not moved:
-    // what the layout derives from a question's positions (a hidden term's box, a rule, a
-    // number's ring) comes out of the same arithmetic at the lowered place, and everything the
-    // placing puts goes down with it. A block that would then no longer keep inside the area
-    // (a number's ring reaching above it counts in the block) is placed back where it was.
-    if (fits) {
-        FitBox block;
-        for (const QuestionElements& q : parts)
-            block.add(fitQuestion(q.parts, q.number).boxWithCircle());
-        const QRectF area = questionArea();
-        const double drop = block.any ? CentringDrop(block.t, block.b, area.top(), area.bottom()) : 0;
-        if (drop > 0) {
-            auto& page = WS().Page();
-            const Single top = page.sngWrkSpcTop;
-            page.sngWrkSpcTop = static_cast<Single>(top + drop);
-            const bool lowered = attempt(placedPerRow, true);
-            page.sngWrkSpcTop = top;
-            if (!lowered || !partsFit(parts, circles))
-                attempt(placedPerRow, true);
-        }
-    }
+    const bool fits = search.decide();
+    if (fits)
+        // A page that fits stands in the middle of the question area.
+        centreFittedBlock(search);
+    else
+        search.placeUnfitted();
     m_perRowOverride = 0;
     ShowPerRowNote();
     return fits;

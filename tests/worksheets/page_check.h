@@ -188,7 +188,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     const WholePage whole(form, sheet);
     const QStringList wholePageFaults = textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
-                                        sideNumbersAwayFromTheirSides(whole);
+                                        sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole);
     for (const QString& f : wholePageFaults)
         fault(f);
     if (more > 0)

@@ -174,6 +174,87 @@ inline bool allowed(WorksheetForm& form, const Element* text, const Element* lin
     return false;
 }
 
+// ---- Answers on their lines ----------------------------------------------------------------
+
+// The lines an answer is written on (the lines the allowances let an answer stand on) run
+// from left to right: a line whose ends are swapped runs backwards, drawn where its question
+// leaves it no room.
+inline bool isAnswerLine(WorksheetForm& form, const Element& e)
+{
+    QString number;
+    for (const Allowance& a : Allowances())
+        if (a.meeting == Meeting::OnItsLine && ofType(form, a.types))
+            for (const char* lineName : a.lines)
+                if (namedBy(e.name(), lineName, number))
+                    return true;
+    return false;
+}
+
+inline bool isAnswer(WorksheetForm& form, const Element& e)
+{
+    const std::vector<ElementArray<>> answers = form.AnswerArrays();
+    return std::any_of(answers.begin(), answers.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+}
+
+// The line of its own question an answer's printed text is written on: a level line the
+// allowances let it stand on, below the foot of its figures by no more than the text's
+// height, the one under most of it (or the nearest across); nullptr when none is.
+inline const Ink* answerLineUnder(const WholePage& whole, const Element& answer, const Ink& text)
+{
+    const Ink* best = nullptr;
+    double bestOverlap = -std::numeric_limits<double>::infinity();
+    const double foot = figuresFoot(text.op);
+    for (const Ink& r : whole.ink) {
+        if (r.op.kind != PrintOp::Kind::Line || std::abs(r.op.p1.y() - r.op.p2.y()) > 0.01)
+            continue;
+        const double y = r.op.p1.y();
+        if (y < foot - 0.01 || y > text.box.bottom() + text.box.height())
+            continue;
+        const Element* line = whole.elements.of(r);
+        if (!line || !isAnswerLine(whole.form, *line) || !allowed(whole.form, &answer, line, text, r))
+            continue;
+        const double overlap = std::min(text.box.right(), r.path.right()) - std::max(text.box.left(), r.path.left());
+        if (overlap > bestOverlap)
+            bestOverlap = overlap, best = &r;
+    }
+    return best;
+}
+
+// Every answer whose ink runs past either end of the line it is written on (on the key the
+// figure beside the line reads as the next question's; on the sheet the line is too short to
+// write the answer on), and every answer line that runs backwards.
+inline QStringList answersPastTheirLines(const WholePage& whole)
+{
+    WorksheetForm& form = whole.form;
+    QStringList faults;
+    for (const Element* e : whole.onPage) {
+        const auto* l = dynamic_cast<const Line*>(e);
+        if (l && std::abs(l->y1() - l->y2()) < 0.01 && l->x2() < l->x1() - 0.01 && isAnswerLine(form, *e))
+            faults << QStringLiteral("question %1's %2 runs backwards (X1 %3, X2 %4)")
+                          .arg(QuestionOf(form, *e))
+                          .arg(PageElements::nameOf(e))
+                          .arg(l->x1())
+                          .arg(l->x2());
+    }
+    for (const Ink& t : whole.ink) {
+        if (t.op.kind != PrintOp::Kind::Text || t.op.text.trimmed().isEmpty())
+            continue;
+        const auto [text, textName] = whole.who(t);
+        if (!text || !isAnswer(form, *text))
+            continue;
+        const Ink* line = answerLineUnder(whole, *text, t);
+        if (!line)
+            continue;
+        // The line's ink: its round caps reach half the stroke past its ends.
+        const double slack = 0.01;
+        if (t.box.left() < line->box.left() - slack || t.box.right() > line->box.right() + slack)
+            faults << QStringLiteral("%1 %2 %3 runs past its answer line %4 %5")
+                          .arg(textName, t.what, describe(t.box))
+                          .arg(whole.who(*line).second, describe(line->box));
+    }
+    return faults;
+}
+
 // The page printed whole: every text whose ink touches a line or an arc it prints (the
 // type's rules, grids, cell borders and boxes, the header's and footer's rules; not the rings
 // of the question numbers, which the check of the questions takes), where the table of

@@ -21,6 +21,7 @@
 #include "app/Utilities.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
+#include "platform/page/Fonts.h"
 #include "support/every_type.h"
 #include "worksheets/measurement/frmGraphPaper4.h"
 #include "worksheets/measurement/frmTime2.h"
@@ -244,6 +245,101 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// Pages whose answers are wider than their lines were made for: many facts across with three
+// figures to an answer, a page taking fewer per row than asked, figures with the largest
+// numbers and most decimals on every paper. The page check's look at answer lines finds every
+// answer on the key within its line; each line, on the sheet too, holds the widest answer of
+// the page (a line
+// as long as the answer it stands for would tell the pupil how long that is), and the
+// answers print at "8" or more.
+struct AnswerLineCase {
+    const char* type;
+    int paper;
+    int perRow;
+    OptionSetter options;
+};
+
+TEST(AnswerLinesPage, EveryAnswerStandsWithinItsLine)
+{
+    const OptionSetter everyFact = [](WorksheetForm& f) {
+        for (int k = 0; k < 4; ++k)
+            check(f, n("chkOperations"), k);
+        for (int k = 0; k <= 20; ++k)
+            check(f, n("chkFirstNum"), k), check(f, n("chkSecondNum"), k);
+        option(f, n("optOrientation"), 1);
+    };
+    const OptionSetter widest = [](WorksheetForm& f) { WidestOptions().at(f.typeInfo().className)(f); };
+    const AnswerLineCase cases[] = {
+        {"frmQuickFacts", 1, 9, everyFact},    {"frmQuickFacts", 5, 9, everyFact},
+        {"frmPerimeterArea", 1, 1, widest},    {"frmPerimeterArea", 9, 1, widest},
+        {"frmPerimeterArea", 5, 1, widest},    {"frmPerimeterArea", 1, 2, widest},
+    };
+    const double least = GetScreenFontSize(QStringLiteral("8"));
+    for (const AnswerLineCase& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(std::string(c.type) + " on paper " + std::to_string(c.paper) + ", " + std::to_string(c.perRow) +
+                         " per row, seed " + std::to_string(seed));
+            TypeWindow w(QString::fromLatin1(c.type), c.paper, 700 + seed);
+            ASSERT_TRUE(w.form());
+            {
+                App().IsLoading = true;
+                c.options(*w.form());
+                TypeWindow::setMaximumCount(*w.form());
+                TypeWindow::askPerRow(*w.form(), c.perRow);
+                App().IsLoading = false;
+            }
+            w.form()->Generate();
+            w.form()->Answers();
+            const QStringList faults = answersPastTheirLines(WholePage(*w.form(), printedSheet(c.paper)));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            ElementHost& host = w.form()->host();
+            const int count = w.form()->WS().Page().intQuestions;
+            double widestAnswer = 0;
+            for (int i = 1; i <= count; ++i)
+                widestAnswer = std::max(widestAnswer, host.get<Label>(n("lblAnswer"), i)->width());
+            for (int i = 1; i <= count; ++i) {
+                const Label* answer = host.get<Label>(n("lblAnswer"), i);
+                const Line* line = host.get<Line>(n("ALine"), i);
+                ASSERT_TRUE(line->visible()) << "question " << i;
+                EXPECT_GE(answer->left() + 1e-6, line->x1()) << "question " << i;
+                EXPECT_GE(line->x2() + 1e-6, answer->left() + widestAnswer) << "question " << i;
+                EXPECT_GE(answer->fontSize(), least - 1e-6) << "question " << i;
+            }
+        }
+    }
+}
+
+// The check itself: on a page that passes it, an answer moved along past the end of its line,
+// or a line whose ends are swapped, is found, and nothing else on the page.
+TEST(AnswerLinesPage, CheckFindsAnAnswerPastItsLineAndALineRunningBackwards)
+{
+    TypeWindow w(n("frmQuickFacts"), 1);
+    ASSERT_TRUE(w.form());
+    w.generateAtMaximum(true, 4);
+    w.form()->Answers();
+    const PrintedSheet sheet = printedSheet(1);
+    ASSERT_TRUE(answersPastTheirLines(WholePage(*w.form(), sheet)).isEmpty());
+    ElementHost& host = w.form()->host();
+    Label* answer = host.get<Label>(n("lblAnswer"), 2);
+    Line* line = host.get<Line>(n("ALine"), 5);
+    const double left = answer->left();
+    answer->setLeft(host.get<Line>(n("ALine"), 2)->x2() - answer->width() / 2);
+    line->setPoints(line->x2(), line->y1(), line->x1(), line->y2());
+    const QStringList faults = answersPastTheirLines(WholePage(*w.form(), sheet));
+    ASSERT_EQ(faults.size(), 2) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QStringLiteral("question 5's ALine(5) runs backwards"))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith(QStringLiteral("question 2's lblAnswer(2) text"))) << faults[1].toStdString();
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("runs past its answer line question 2's ALine(2)")))
+        << faults[1].toStdString();
+    answer->setLeft(left);
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST(FractionsMixedOps, GroupedAndRandomOrders)
     setCounts(w, 10, 10, 10, 10);
     quietly(w, [&] { w.get<OptionButton>("optQuestionMix", 1)->setValue(true); });
     w->Generate();
-    // Forty questions take 4 a row, or fewer where they print larger so.
-    EXPECT_LE(w->WS().Page().intQuestionsPerRow, 4);
+    // Forty questions take 3 a row, one fewer than the type's 4: so they print larger.
+    EXPECT_EQ(w->WS().Page().intQuestionsPerRow, 3);
     for (int i = 1; i <= 40; ++i)
         EXPECT_EQ(formatOf(w.label("lblNumber", i)), (i - 1) / 10) << i;
     w.get<OptionButton>("optQuestionMix", 0)->click();

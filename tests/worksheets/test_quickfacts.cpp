@@ -393,9 +393,9 @@ TEST(QuickFactsLayout, QuestionsPerRowAndAnswerLines)
     setOps(w, {0, 1, 2, 3});
     w.setText("txtQuestions", 0, "100");
     w->Generate();
-    // A hundred questions take the table's 10 a row, or fewer where they print larger so.
+    // A hundred questions take 9 a row, one fewer than the table's 10: so they print larger.
     const int perRow = w->WS().Page().intQuestionsPerRow;
-    EXPECT_LE(perRow, 10);
+    EXPECT_EQ(perRow, 9);
     EXPECT_EQ(w->WS().Page().intRowsPerPage, GetRowCount(100, perRow));
     int divisions = 0;
     for (int i = 1; i <= 100; ++i) {

@@ -49,6 +49,8 @@ constexpr double kSideMargin = 0.5;
 // row. A row is kRowAcross units across, each cell kCellAcross of every kRowAcross of its
 // step.
 constexpr double kLineStart = 1.8;
+// The answer starts this far right of the middle of its number.
+constexpr double kAnswerStart = 9;
 constexpr double kLineLength = 70;
 constexpr double kCellBelowNumber = 15;
 constexpr double kCellShortOfRow = 18;
@@ -96,16 +98,70 @@ QString frmPerimeterArea::AnswerFor(int activity, int figure, const QStringList&
     const QString perimeter = FormatExact(p, decimals ? 1 : 0);
     const QString area = FormatExact(a, decimals || triangle ? 1 : 0);
     const QString u = unitInUse && !sides.isEmpty() ? sides.first().right(2) : QString();
+    return AnswerText(activity, perimeter, area, u);
+}
+
+QString frmPerimeterArea::AnswerText(int activity, const QString& perimeter, const QString& area, const QString& unit)
+{
     // The squared sign goes with a unit only: a bare "35²" would read as 35 squared.
-    const QString squared = u.isEmpty() ? QString() : QStringLiteral("\u00B2");
+    const QString squared = unit.isEmpty() ? QString() : QStringLiteral("\u00B2");
     switch (activity) {
     case Perimeter:
-        return QStringLiteral("P=") + perimeter + u;
+        return QStringLiteral("P=") + perimeter + unit;
     case Area:
-        return QStringLiteral("A=") + area + u + squared;
+        return QStringLiteral("A=") + area + unit + squared;
     default:
-        return QStringLiteral("P=") + perimeter + u + QStringLiteral(" A=") + area + u + squared;
+        return QStringLiteral("P=") + perimeter + unit + QStringLiteral(" A=") + area + unit + squared;
     }
+}
+
+QString frmPerimeterArea::WidestAnswer(double cellWidth, double cellHeight, const PageFont& font) const
+{
+    // The most a side number can be for each length drawn in the cell: a rectangle's or an L
+    // shape's length over its least divisor times its largest multiplier, a triangle's
+    // length times its scale.
+    const int size = SizeOption();
+    const bool triangles = chkShapes[1].value() == vbChecked;
+    const bool sided = chkShapes[0].value() == vbChecked || chkShapes[2].value() == vbChecked;
+    const double scale = std::max(sided ? (size == Small ? 0.25 : size == Medium ? 1.0 : 4.0) : 0.0,
+                                  triangles ? (size == Small ? 0.25 : size == Medium ? 0.5 : 1.0) : 0.0);
+    const double across = std::floor(cellWidth) * scale, down = std::floor(cellHeight) * scale;
+    // A triangle's third side is rounded: it may stand half a unit above the other two.
+    const double perimeter = 2 * (across + down) + 1;
+    const double area = across * down;
+    const bool decimals = chkDecimals[0].value() == vbChecked;
+    // A number of as many figures, each the font's widest, written as the answers are.
+    const auto widestNumber = [&](double most, int places) {
+        int figures = 1;
+        for (double v = std::floor(most); v >= 10; v /= 10)
+            ++figures;
+        Decimal::u128 eights = 0;
+        for (int k = 0; k < figures + places; ++k)
+            eights = eights * 10 + 8;
+        return WidestFigures(FormatExact(Decimal::fromParts(false, eights, places), places), font);
+    };
+    QStringList units;
+    for (int k = 0; k < 8; ++k)
+        if (chkUnits[k].value() == vbChecked)
+            units << FigureUnitText(k).right(2);
+    if (units.isEmpty())
+        units << QString();
+    QString widest;
+    double widestWidth = -1;
+    for (int places : decimals ? std::vector<int>{1, 2} : std::vector<int>{0}) {
+        const double factor = std::pow(10.0, -places);
+        // Sums keep the sides' decimals; products twice as many, and a triangle's half one more.
+        const QString p = widestNumber(perimeter * factor, places);
+        const QString a = widestNumber(area * factor * factor,
+                                       std::max(decimals || triangles ? 1 : 0, 2 * places + (triangles ? 1 : 0)));
+        for (const QString& unit : units) {
+            const QString text = AnswerText(ActivityOption(), p, a, unit);
+            const double width = textWidth(text, font);
+            if (width > widestWidth)
+                widestWidth = width, widest = text;
+        }
+    }
+    return widest;
 }
 
 // ---- The window ---------------------------------------------------------------------------
@@ -259,8 +315,19 @@ void frmPerimeterArea::LayoutQuestionCells()
     const Label* sideNumber = n >= 1 ? m_sides.front().at(1) : nullptr;
     const double cellLeast = sideNumber ? 1.75 * lineHeight(sideNumber->font()) : 0;
     const auto columnsHold = [&](int p) { return across / p >= lineEnd; };
+    // The widest answer the options give in a cell of p to a row, at the least size answers
+    // take, fits in the cell from the answer's place.
+    PageFont least = n >= 1 ? lblAnswer[1].font() : PageFont{};
+    least.size = FittingFontSizes(WS().Font().sngSize).back();
+    const auto answersHold = [&](int p) {
+        const double width = across / p * kCellAcross / kRowAcross;
+        const double height = page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - kCellShortOfRow;
+        return n < 1 || lblNumber[1].width() / 2 + kAnswerStart + textWidth(WidestAnswer(width, height, least), least) <=
+                            width + 0.01;
+    };
     const auto holds = [&](int p) {
-        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - kCellShortOfRow >= cellLeast;
+        return columnsHold(p) && page.sngWrkSpcHeight / std::max(GetRowCount(n, p), 1) - kCellShortOfRow >= cellLeast &&
+               answersHold(p);
     };
     const int asked = perRow;
     if (!App().IsOpeningFile) {
@@ -922,21 +989,26 @@ void frmPerimeterArea::FinalLayout()
 {
     auto& page = WS().Page();
     const int n = std::clamp<int>(page.intQuestions, 0, kMaxQuestions);
+    // Each answer line holds the widest answer the options give in the cells, at the size
+    // the answers print.
+    const QString widest = n >= 1 ? WidestAnswer(Shape1[1].width(), Shape1[1].height(), lblAnswer[1].font()) : QString();
+    const auto answerRoom = [&](const Label& answer) { return std::max(answer.width(), textWidth(widest, answer.font())); };
     const auto place = [&] {
         const double numberWidth = n >= 1 ? lblNumber[1].width() : 0;
         for (int i = 1; i <= n; ++i) {
             const Label& number = lblNumber[i];
             Label& answer = lblAnswer[i];
-            answer.move(number.left() + number.width() / 2 + 9, number.top());
+            answer.move(number.left() + number.width() / 2 + kAnswerStart, number.top());
             Line& line = ALine[i];
             const double x = number.left() + kLineStart * numberWidth;
             const double y = answer.top() + answer.height();
-            line.setPoints(x, y, x + kLineLength, y);
+            line.setPoints(x, y, std::max(x + kLineLength, answer.left() + answerRoom(answer)), y);
             line.setVisible(true);
         }
     };
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
-    // Answers too long for their figure's cell are set smaller.
+    // Answers too long for their figure's cell are set smaller: the widest the options give
+    // as well as those on the page.
     runStep("FinalLayout", [&] {
         // The numbers do not change with the answers' size: they are set up once.
         picWorksheet()->cls();
@@ -947,7 +1019,7 @@ void frmPerimeterArea::FinalLayout()
             for (int i = 1; i <= n; ++i) {
                 const Label& answer = lblAnswer[i];
                 const Shape& c = Shape1[i];
-                if (answer.left() + answer.width() > c.left() + c.width() + 0.01)
+                if (answer.left() + answerRoom(answer) > c.left() + c.width() + 0.01)
                     return false;
             }
             return true;

@@ -22,6 +22,7 @@ class Label;
 class Line;
 class OptionButton;
 class Shape;
+struct PageFont;
 
 class frmPerimeterArea : public WorksheetForm {
 public:
@@ -38,6 +39,9 @@ public:
     // activity asks; with a unit in use each text ends in its two-character unit. ""
     // when a side is no number.
     static QString AnswerFor(int activity, int figure, const QStringList& sides, bool unitInUse, bool decimals);
+    // The answer text of the activity from its perimeter and area texts and the unit ("" for
+    // none).
+    static QString AnswerText(int activity, const QString& perimeter, const QString& area, const QString& unit);
 
     explicit frmPerimeterArea(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
@@ -133,6 +137,10 @@ private:
     bool PlaceClear(int k, const NumberRoom& room);
     // The box around the visible edges and side numbers of the current question.
     QRectF FigureExtent() const;
+    // The widest answer the options can give for figures in cells of that size, measured in
+    // the font: the most figures the largest side numbers give, each the font's widest, with
+    // the most decimals and the widest unit.
+    QString WidestAnswer(double cellWidth, double cellHeight, const PageFont& font) const;
     // The unit text of a figure (" mm" ... " mi", or "" when no unit box is checked).
     QString GetUnitText();
     // The decimals rule: 0 places without it, else 1 or 2 (the factor 0.1 or 0.01) drawn

@@ -495,28 +495,23 @@ std::vector<double> ArithmeticForm::WidestOfPair(const ElementArray<TextBox>& pa
     return WidestRangeValues(bound(0), bound(1));
 }
 
-bool ArithmeticForm::PutWidestQuestions()
+std::vector<ArithmeticForm::WidestTerms> ArithmeticForm::widestTerms()
 {
-    const int n = WS().Page().intQuestions;
     Label* first = lblFirstNum.at(1);
     Label* second = lblLastNum.at(1);
     Label* answer = answerLabels().at(1);
-    if (n < 1 || !first || !second || !answer)
-        return false;
+    if (!first || !second || !answer)
+        return {};
     // Each term of each kind the widest any of its operands makes it, worked out on the first
-    // question's labels (the fitting puts them back as they were).
-    struct Widest {
-        int kind;
-        QString first, second, answer;
-    };
-    std::vector<Widest> kinds;
+    // question's labels (the caller puts them back as they were).
+    std::vector<WidestTerms> kinds;
     auto wider = [](QString& kept, const QString& text, const Label* like) {
         const QString figures = WidestFigures(text, like->font());
         if (kept.isNull() || textWidth(figures, like->font()) > textWidth(kept, like->font()))
             kept = figures;
     };
     for (const int kind : PageKinds()) {
-        Widest w{kind, QString(), QString(), QString()};
+        WidestTerms w{kind, QString(), QString(), QString()};
         for (const auto& [a, b] : WidestOperands(kind)) {
             WriteWidestOperands(1, kind, a, b);
             wider(w.first, first->caption(), first);
@@ -528,12 +523,21 @@ bool ArithmeticForm::PutWidestQuestions()
         if (!w.first.isNull())
             kinds.push_back(w);
     }
+    return kinds;
+}
+
+bool ArithmeticForm::PutWidestQuestions()
+{
+    const int n = WS().Page().intQuestions;
+    if (n < 1)
+        return false;
+    const std::vector<WidestTerms> kinds = widestTerms();
     if (kinds.empty())
         return false;
     // The hidden terms of a page that hides them at random stand in turn.
     const int hide = hasHiddenValues() ? HiddenValueControls{cboHideValues, optLineBox}.mode() : HideAnswer;
     for (int i = 1; i <= n; ++i) {
-        const Widest& w = kinds[static_cast<std::size_t>(i - 1) % kinds.size()];
+        const WidestTerms& w = kinds[static_cast<std::size_t>(i - 1) % kinds.size()];
         WriteOperation(i, w.kind);
         lblFirstNum[i].setCaption(w.first);
         lblLastNum[i].setCaption(w.second);
@@ -543,6 +547,28 @@ bool ArithmeticForm::PutWidestQuestions()
                         QString::number(hide == HideRandom ? (i - 1) % 3 : hide));
     }
     return true;
+}
+
+void ArithmeticForm::FindWidestAnswer()
+{
+    const std::size_t key = qHashMulti(OptionsKey(), WS().Font().strName);
+    if (m_widestAnswer && m_widestAnswer->first == key)
+        return;
+    QString widest;
+    if (WS().Page().intQuestions >= 1) {
+        const ShownElements kept({lblFirstNum, lblLastNum, lblOperand, operationTags(), answerLabels()}, 1);
+        const Label* answer = answerLabels().at(1);
+        for (const WidestTerms& w : widestTerms())
+            if (widest.isNull() || textWidth(w.answer, answer->font()) > textWidth(widest, answer->font()))
+                widest = w.answer;
+        kept.putBack();
+    }
+    m_widestAnswer = std::pair(key, widest);
+}
+
+double ArithmeticForm::AnswerRoom(const Label& answer) const
+{
+    return m_widestAnswer && !m_widestAnswer->second.isEmpty() ? textWidth(m_widestAnswer->second, answer.font()) : 0;
 }
 
 void ArithmeticForm::PlaceArithmetic(bool divisionStyles)
@@ -573,7 +599,7 @@ void ArithmeticForm::PlaceArithmetic(bool divisionStyles)
             }
             if (!vertical) {
                 LayoutHorizontalProblem(x, y, first, second, sign, answer, equals, aline, page.intQuestionsPerRow,
-                                        page.sngWrkSpcWidth);
+                                        page.sngWrkSpcWidth, answer ? AnswerRoom(*answer) : 0);
                 return;
             }
             equals->setVisible(false);
@@ -614,6 +640,7 @@ int ArithmeticForm::WidestPerRowOfTheOptions(bool divisionStyles)
 {
     if (!keepsQuestionsApart())
         return 0;
+    FindWidestAnswer();
     const FitArrays arrays = fitArrays();
     return WidestPerRow(arrays.parts, arrays.sized, {}, false, [&] { PlaceArithmetic(divisionStyles); });
 }
@@ -625,6 +652,7 @@ void ArithmeticForm::LayoutArithmetic(bool divisionStyles)
     PictureBox* canvas = picWorksheet();
     const auto place = [&] { PlaceArithmetic(divisionStyles); };
     m_keepHiddenChoices = false;
+    FindWidestAnswer();
     if (keepsQuestionsApart()) {
         const FitArrays arrays = fitArrays();
         LayoutToFit(arrays.parts, arrays.sized, {}, false, place);

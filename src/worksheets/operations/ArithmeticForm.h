@@ -162,6 +162,12 @@ protected:
     // any of its widest operands make them), in turn over the questions as a page of them
     // stands.
     bool PutWidestQuestions() override;
+    // The widest answer the options give (the reckoning of PutWidestQuestions), kept for the
+    // options as they stand: an answer line is as long as it at the size it prints, so that
+    // every answer the options can give is written on its line.
+    void FindWidestAnswer();
+    // How wide that answer stands in the answer's font (0 where the type states none).
+    double AnswerRoom(const Label& answer) const;
 
     // ---- Layout ------------------------------------------------------------------------
     bool Vertical() const;
@@ -207,7 +213,16 @@ protected:
     };
     FitArrays fitArrays() const;
 
+    // Each kind of the page with each of its terms and its answer at their widest.
+    struct WidestTerms {
+        int kind;
+        QString first, second, answer;
+    };
+    std::vector<WidestTerms> widestTerms();
+
     const int m_max;
+    // The widest answer of the options and the key of the options it was found for.
+    std::optional<std::pair<std::size_t, QString>> m_widestAnswer;
     // Set while a layout places its questions again: the hidden terms drawn on the first
     // placing stand.
     bool m_keepHiddenChoices = false;

@@ -616,7 +616,9 @@ bool frmMultipleOperations::LayoutQuestion(int l, double scale)
         return true;
     const double y = answer->top() + answer->height();
     Line* line = &linAns[l];
-    line->setPoints(answerLineStart(l), y, std::max(end, answer->left() + answer->width()), y);
+    // The line runs under the whole answer, which a line set smaller brings nearer its sign.
+    line->setPoints(std::min(answerLineStart(l), answer->left()), y, std::max(end, answer->left() + answer->width()),
+                    y);
     line->setVisible(chkAnswerLine()->value() == vbChecked);
     const bool wide = right > end && right > start;
     return !wide && std::max(eql->height(), answer->height()) <= room + 1e-9;

@@ -470,7 +470,7 @@ void frmQuickFacts::MarkAnswerPlaces(int n, bool vertical)
         std::vector<HorizontalAnswer> answers;
         for (int i = 1; i <= n; ++i)
             answers.push_back({lblEqualSign.at(i), lblAnswer.at(i), ALine.at(i)});
-        AlignAnswerColumns(answers, WS().Page().intQuestionsPerRow);
+        AlignAnswerColumns(answers, WS().Page().intQuestionsPerRow, n >= 1 ? AnswerRoom(lblAnswer[1]) : 0);
     }
     // Answer lines as the check box says, except under a long division, which has none.
     const bool lines = chkAnswerLine()->value() == vbChecked;
