@@ -11,6 +11,7 @@
 #include "app/Copyright.h"
 #include "app/SoundSettings.h"
 #include "lib/FileDisk.h"
+#include "lib/Strings.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Fonts.h"
@@ -404,13 +405,23 @@ void QueryRegistrySettings()
     const OptionSettingsRecord od;
     o.Cascade = RegistryToBool(read(options, "Cascade"), od.Cascade);
     o.CopyrightText = RegistryToText(read(options, "CR"), QString::fromUtf8(kDefaultCopyrightText));
-    // The notice holds what its dialog takes; a longer one in the store keeps its start.
-    if (o.CopyrightText.size() > kCopyrightMaxLength) {
-        o.CopyrightText.truncate(kCopyrightMaxLength);
-        MsgBox(QStringLiteral("The footer notice kept in the settings is longer than the %1 characters a notice "
-                              "holds: only its first %1 characters are used.")
-                   .arg(kCopyrightMaxLength),
-               vbInformation);
+    // The notice holds what its dialog takes: characters no page prints are left out, and a
+    // longer one in the store keeps its start.
+    {
+        QStringList told;
+        if (const QString printable = WithoutControlCharacters(o.CopyrightText); printable != o.CopyrightText) {
+            o.CopyrightText = printable;
+            told << QStringLiteral("The footer notice kept in the settings holds characters no page prints, such as "
+                                   "line breaks: they are left out.");
+        }
+        if (o.CopyrightText.size() > kCopyrightMaxLength) {
+            o.CopyrightText.truncate(kCopyrightMaxLength);
+            told << QStringLiteral("The footer notice kept in the settings is longer than the %1 characters a notice "
+                                   "holds: only its first %1 characters are used.")
+                        .arg(kCopyrightMaxLength);
+        }
+        if (!told.isEmpty())
+            MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }
     o.ShowTips = RegistryToBool(read(options, "ShowTips"), od.ShowTips);
     o.AlternateChrs = RegistryToInt(read(options, "AlternateChrs"), od.AlternateChrs);

@@ -4,6 +4,7 @@
 #include "app/HeaderFooter.h"
 #include "app/MainCommands.h"
 #include "app/Settings.h"
+#include "lib/Strings.h"
 #include "platform/page/Fonts.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
@@ -132,25 +133,38 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     readInt(g.intLineStyle, query(general, QStringLiteral("LineStyle")), Integer(1));
     readInt(g.intLinePrintWidth, query(general, QStringLiteral("LinePrintWidth")), Integer(4));
 
-    // A text the header editor could not have given (longer than a header text holds) keeps
-    // what a header text holds, and the teacher is told.
+    // A text the header editor could not have given keeps what the editor could: characters
+    // no page prints (NUL, ESC, line breaks, which the editor does not type) are left out, and
+    // a longer text keeps what a header text holds. The teacher is told.
+    bool cleaned = false;
     bool cut = false;
     for (int i = 0; i <= 9; ++i) {
         clsHeaderFooterLabels& lab = h.Labels(i);
         lab.strCaption = DefaultHeaderCaption(i);
+        if (i == 7)
+            continue;
         if (const QVariant c = query(labels, QStringLiteral("Caption%1").arg(i)); present(c))
             lab.strCaption = c.toString();
-        if (i != 7 && lab.strCaption.size() > kMaxHeaderTextLength) {
+        if (const QString printable = WithoutControlCharacters(lab.strCaption); printable != lab.strCaption) {
+            lab.strCaption = printable;
+            cleaned = true;
+        }
+        if (lab.strCaption.size() > kMaxHeaderTextLength) {
             lab.strCaption.truncate(kMaxHeaderTextLength);
             cut = true;
         }
     }
     h.Labels(7).strCaption = App().OptionSettings.CopyrightText;
+    QStringList told;
     if (cut)
-        MsgBox(HeaderTextLimitText() + QStringLiteral(" A header text kept in the settings for this kind of worksheet "
-                                                      "is longer: only its first %1 characters are used.")
-                                           .arg(kMaxHeaderTextLength),
-               vbInformation);
+        told << HeaderTextLimitText() + QStringLiteral(" A header text kept in the settings for this kind of worksheet "
+                                                       "is longer: only its first %1 characters are used.")
+                                            .arg(kMaxHeaderTextLength);
+    if (cleaned)
+        told << QStringLiteral("A header text kept in the settings for this kind of worksheet holds characters no "
+                               "page prints, such as line breaks: they are left out.");
+    if (!told.isEmpty())
+        MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     for (int i = 0; i <= 9; ++i)
         readBool(h.Labels(i).blnVisible, query(labels, QStringLiteral("Visible%1").arg(i)), DefaultHeaderVisible(i));
     for (int i = 0; i <= 9; ++i) {

@@ -46,13 +46,18 @@ bool isValidUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
-// The lines of the custom quotation file last loaded (numbered from 1) that were longer than
-// a header text holds and are held cut, and whether a page has told of them since the load.
+// The lines of the custom quotation file last loaded (numbered from 1) that a page shows
+// otherwise than the file has them: those longer than a header text holds, held cut, and
+// those holding characters no page prints, held without them; and whether a page has told of
+// them since the load.
 struct CutQuotes {
     QString path;
     std::vector<int> lines;
+    std::vector<int> cleaned;
     bool told = false;
 };
+
+bool holds(const std::vector<int>& lines, int line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 CutQuotes& cutQuotes()
 {
@@ -101,14 +106,21 @@ QString GetRandomCustomQuote()
     RandomSource& source = rng();
     source.reseedFromClock();
     const int k = DrawIndex(n, source.next());
-    // A page that shows a cut line says so, once for the file as it was loaded.
+    // A page that shows a line otherwise than its file has it says so, once for the file as it
+    // was loaded, naming each such line of the file.
     CutQuotes& cut = cutQuotes();
-    if (!cut.told && quotes.at(k).size() == kMaxHeaderTextLength &&
-        std::find(cut.lines.begin(), cut.lines.end(), k + 1) != cut.lines.end()) {
+    if (!cut.told && (holds(cut.lines, k + 1) || holds(cut.cleaned, k + 1))) {
         cut.told = true;
-        MsgBox(LongQuoteLinesText(cut.lines, QStringLiteral("the custom quotation file \"%1\"")
-                                                 .arg(QDir::toNativeSeparators(cut.path))),
-               vbInformation);
+        const QString file =
+            QStringLiteral("the custom quotation file \"%1\"").arg(QDir::toNativeSeparators(cut.path));
+        QStringList told;
+        if (!cut.lines.empty())
+            told << LongQuoteLinesText(cut.lines, file);
+        if (!cut.cleaned.empty())
+            told << QStringLiteral("%1 of %2 %3 characters no page prints, such as tabs: worksheets leave them out.")
+                        .arg(CapitalizeFirstLetter(LineNumbersText(cut.cleaned)), file,
+                             cut.cleaned.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }
     return quotes.at(k);
 }
@@ -215,10 +227,15 @@ void OpenCustomQuotes(QString& customQuotesPath)
         MsgBox(DataFileReadMessage(customQuotesPath, FileReadStatus::TooLarge), vbExclamation);
     if (status != QuoteFileStatus::Ok)
         lines.clear();
-    // A page shows what a header text holds, and its file keeps the same; the editor tells of
-    // longer lines, and so does the first page that shows one.
-    CutQuotes cut{customQuotesPath, {}, false};
+    // A page shows a line without the characters no page prints, and what a header text holds
+    // of it; the file keeps the line whole. The editor tells of longer lines, and the first
+    // page that shows a line so changed tells of them all.
+    CutQuotes cut{customQuotesPath, {}, {}, false};
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const QString printable = WithoutControlCharacters(lines[i]); printable != lines[i]) {
+            lines[i] = printable;
+            cut.cleaned.push_back(static_cast<int>(i) + 1);
+        }
         if (lines[i].size() > kMaxHeaderTextLength) {
             lines[i].truncate(kMaxHeaderTextLength);
             cut.lines.push_back(static_cast<int>(i) + 1);

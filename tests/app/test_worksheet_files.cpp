@@ -845,6 +845,68 @@ TEST_F(AppWorksheetFiles, ALongCustomQuotationIsNamedOnTheSheetThatShowsItCut)
     CustomQuotes().clear();
 }
 
+// Header and footer texts kept in the settings that hold characters no page prints (NUL, ESC,
+// line breaks) reach a new sheet without them, on one line with the words apart, and the
+// teacher is told; the header stands as high as one of plain texts.
+TEST_F(AppWorksheetFiles, HeaderTextsInTheSettingsLeaveOutWhatNoPageCanPrint)
+{
+    WorksheetForm* plain = newWindow();
+    ASSERT_TRUE(plain);
+    const QString labels = App().RegistryRoot + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\Labels");
+    SetRegistryKeyValue(labels, QStringLiteral("Caption4"),
+                        QStringLiteral("Unit") + QChar(0) + QStringLiteral(" ") + QChar(27) +
+                            QStringLiteral("Test\r\nWeek\t3\r\n\r\n\n\n\n\n"));
+    SetRegistryKeyValue(labels, QStringLiteral("Caption9"), QStringLiteral("Score:") + QChar(27));
+    SetRegistryKeyValue(App().RegistryRoot + QStringLiteral("\\Options"), QStringLiteral("CR"),
+                        QStringLiteral("Copyright") + QChar(27) + QStringLiteral(" 2026\r\nOur School") + QChar(0));
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QStringLiteral("Copyright 2026 Our School"));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.join(u'|').contains(QStringLiteral("footer notice kept in the settings holds characters no "
+                                                            "page prints")))
+        << messages.join(u'|').toStdString();
+    messages.clear();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(4)->caption(), QStringLiteral("Unit Test Week 3"));
+    EXPECT_EQ(w->lblHdrFtr(9)->caption(), QStringLiteral("Score:"));
+    EXPECT_EQ(w->lblHdrFtr(7)->caption(), QStringLiteral("Copyright 2026 Our School"));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.join(u'|').contains(QStringLiteral("header text kept in the settings for this kind of "
+                                                            "worksheet holds characters no page prints")))
+        << messages.join(u'|').toStdString();
+    EXPECT_EQ(w->lblHdrFtr(4)->height(), plain->lblHdrFtr(4)->height());
+    EXPECT_NEAR(w->WS().Page().sngWrkSpcTop, plain->WS().Page().sngWrkSpcTop, 0.01);
+}
+
+// A custom quotation line holding characters no page prints reaches a new sheet without them,
+// words apart, and the sheet names the line once for the file as loaded; the file stays as it
+// is.
+TEST_F(AppWorksheetFiles, ACustomQuotationLeavesOutWhatNoPageCanPrintAndIsNamed)
+{
+    const QString general = App().RegistryRoot + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\General");
+    SetRegistryKeyValue(general, QStringLiteral("AutoQuote"), QStringLiteral("True"));
+    SetRegistryKeyValue(general, QStringLiteral("QuoteType"), QStringLiteral("Custom"));
+    const QString quotes = path(QStringLiteral("custom quotes.txt"));
+    const QByteArray bytes("Be\0 kind\x1b.\tAlways.\x07\r\n", 21);
+    writeAll(quotes, bytes);
+    App().OptionSettings.CustomQuotesPath = quotes;
+    OpenCustomQuotes();
+    messages.clear();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(5)->caption(), QStringLiteral("Be kind. Always."));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Line 1 of the custom quotation file \"%1\" holds characters no "
+                                                   "page prints, such as tabs: worksheets leave them out.")
+                                        .arg(QDir::toNativeSeparators(quotes))});
+    messages.clear();
+    ASSERT_TRUE(newWindow());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(readAll(quotes), bytes);
+    CustomQuotes().clear();
+}
+
 // The record of the element `name`(`index`) of a file's records.
 ElementRecord& recordOf(WorksheetFileRecord& r, const char* name, int index)
 {
