@@ -138,7 +138,8 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole))
+    for (const QString& f : textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) + linesOnClockNumerals(whole) +
+                              punctuationAlone(whole))
         fault(f);
     if (more > 0)
         faults << QStringLiteral("... and %1 more").arg(more);
