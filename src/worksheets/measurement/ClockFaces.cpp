@@ -35,9 +35,9 @@ QString numeral(int kind, int h)
 // printed hand's round tip and of the whole unit its length is rounded to, whatever time
 // the hands show. The minute and hour marks stand inside the numerals, where the minute
 // hand's tip points at them.
-constexpr double kRimRadius = 0.493;
-constexpr double kRimPen = 0.014;
-constexpr double kNumeralsOuter = 0.479;
+constexpr double kRimRadius = 0.495;
+constexpr double kRimPen = 0.01;
+constexpr double kNumeralsOuter = 0.483;
 constexpr double kMarksOuter = 0.375;
 constexpr double kMinuteMarkInner = 0.35;
 constexpr double kHourMarkInner = 0.325;
