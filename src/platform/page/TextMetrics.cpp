@@ -686,7 +686,8 @@ bool onlyPunctuation(const QString& line)
 // alone.
 void keepPunctuationWithItsWord(MetricsEntry& entry, const QString& para, double wrapWidth, std::vector<TextLine>& lines)
 {
-    if (lines.size() < 2)
+    if (lines.size() < 2 ||
+        std::none_of(lines.begin() + 1, lines.end(), [](const TextLine& l) { return onlyPunctuation(l.text); }))
         return;
     // Where each line starts in the paragraph: a soft break leaves the blanks at the break
     // out of both lines.
