@@ -328,6 +328,8 @@ private:
                    (near(op.p1.y(), 2 * e.top()) ||
                     (captionOf(*t) != op.text && op.p1.y() > 2 * e.top() && op.p1.y() < 2 * (e.top() + e.height())));
         }
+        if (op.kind == PrintOp::Kind::Picture)
+            return dynamic_cast<const Image*>(&e) && near(op.rect.left(), X(e.left())) && near(op.rect.top(), 2 * e.top());
         if (isRing(op))
             return GetTagValue(&e, QStringLiteral("Draw")) == QLatin1String("Circle") && same(op.rect.center(), middle(e));
         if (op.kind != PrintOp::Kind::Line)

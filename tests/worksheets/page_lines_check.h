@@ -4,6 +4,9 @@
 // stand closer to a line of their own question (Allowances()), and nothing printed past the
 // page's margins, but for the ink meant to reach into one (MarginAllowances()).
 
+#include <QPainterPathStroker>
+
+#include "worksheets/measurement/ClockFaces.h"
 #include "worksheets/page_ink.h"
 
 namespace tv::test::page_check {
@@ -297,6 +300,54 @@ inline QStringList textsOnLinesAndPastTheMargins(const WholePage& whole)
         const auto [e, name] = whole.who(i);
         if (!allowedPastTheMargins(form, e, i, margins))
             faults << QStringLiteral("%1 %2 %3 reaches past the margins %4").arg(name, i.what, describe(i.box), describe(margins));
+    }
+    return faults;
+}
+
+// The ink of a printed line or arc as the printer strokes it (round ends), widened by
+// `room` on every side.
+inline QPainterPath strokeOf(const Ink& rule, double room)
+{
+    QPainterPath path;
+    if (rule.op.kind == PrintOp::Kind::Line) {
+        path.moveTo(rule.op.p1);
+        path.lineTo(rule.op.p2);
+    } else {
+        const std::vector<QPointF> points = arcPoints(rule.op.rect.normalized(), rule.op.startDeg, rule.op.sweepDeg);
+        path.moveTo(points.front());
+        for (const QPointF& p : points)
+            path.lineTo(p);
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(rule.op.penPoints, 0.01) + 2 * room);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+}
+
+// Every line or arc the page prints over a clock face that comes within a point of the ink
+// of one of its numerals: a hand over a numeral hides the hour it names.
+inline QStringList linesOnClockNumerals(const WholePage& whole)
+{
+    QStringList faults;
+    for (const Ink& face : whole.ink) {
+        const int kind = face.op.kind == PrintOp::Kind::Picture ? ClockFaceOfPicture(face.op.text) : -1;
+        if (kind < 0)
+            continue;
+        const std::vector<ClockNumeral> numerals = ClockFaceNumerals(kind, face.op.rect.normalized());
+        for (const Ink& rule : whole.ink) {
+            if ((rule.op.kind != PrintOp::Kind::Line && rule.op.kind != PrintOp::Kind::Arc) || !meet(rule.box, face.box))
+                continue;
+            const QPainterPath stroke = strokeOf(rule, kClearOfLines);
+            for (const ClockNumeral& n : numerals) {
+                if (!stroke.intersects(n.outline))
+                    continue;
+                faults << QStringLiteral("%1 %2 %3 comes within %4 pt of the numeral \"%5\" %6 of the clock face %7 %8")
+                              .arg(whole.who(rule).second, rule.what, describe(rule.box))
+                              .arg(kClearOfLines)
+                              .arg(n.text, describe(n.outline.boundingRect()), whole.who(face).second, describe(face.box));
+            }
+        }
     }
     return faults;
 }

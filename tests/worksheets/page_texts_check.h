@@ -66,4 +66,30 @@ inline QStringList textsOnTexts(const WholePage& whole)
     return faults;
 }
 
+// Whether a printed line holds nothing but punctuation (and blanks).
+inline bool onlyPunctuation(const QString& line)
+{
+    const QString text = line.trimmed();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPunct() || c.isSpace(); });
+}
+
+// Every line of a text of several lines that holds only punctuation: a "?" or "." wrapped
+// away from its words stands alone, as if it were an answer or a text of its own.
+inline QStringList punctuationAlone(const WholePage& whole)
+{
+    QStringList faults;
+    for (const Ink& t : whole.ink) {
+        if (t.op.kind != PrintOp::Kind::Text || !onlyPunctuation(t.op.text))
+            continue;
+        const auto [e, name] = whole.who(t);
+        const auto* label = dynamic_cast<const Label*>(e);
+        const auto* box = dynamic_cast<const PageTextBox*>(e);
+        const QString caption = label ? label->caption() : box ? box->text() : QString();
+        if (caption.trimmed() != t.op.text.trimmed())
+            faults << QStringLiteral("%1 %2 %3 holds only punctuation, apart from the rest of \"%4\"")
+                          .arg(name, t.what, describe(t.box), caption);
+    }
+    return faults;
+}
+
 }  // namespace tv::test::page_check

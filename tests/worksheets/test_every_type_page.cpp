@@ -6,7 +6,9 @@
 // question's ink, prints every label of every question (none dropped off the page), keeps
 // every text's ink a point clear of every line the page prints (rules, grids, cell sides,
 // boxes, answer lines; the allowances of page_lines_check.h say which texts are meant to stand
-// closer, and how) and prints nothing past the page's margins.
+// closer, and how), keeps every line a point clear of the numerals of a clock face, leaves
+// no line of a wrapped text holding only punctuation and prints nothing past the page's
+// margins.
 #include <gtest/gtest.h>
 
 #include <QFile>

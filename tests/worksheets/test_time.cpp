@@ -10,10 +10,12 @@
 #include <set>
 
 #include "page_output.h"
+#include "platform/page/Drawing.h"
 #include "support/sweep.h"
 #include "window_fixture.h"
 #include "worksheets/measurement/frmTime1.h"
 #include "worksheets/measurement/frmTime2.h"
+#include "worksheets/page_check.h"
 
 namespace test_time {
 
@@ -556,6 +558,26 @@ TEST(TimePassagesWindow, SavedAndOpenedBothClocksKeepTheirTimes)
     }
 }
 
+// A sentence too long for its cell wraps with its last words together: the "?" never stands
+// alone on a line, and the answer line runs below the sentence's last line.
+TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkWithItsWordsAboveItsLine)
+{
+    for (const PaperSheet& paper : Papers()) {
+        SCOPED_TRACE(paper.name);
+        TypeWindow w(QStringLiteral("frmTime2"), paper.code);
+        auto& form = dynamic_cast<frmTime2&>(*w.form());
+        setTime2Options(form, {"", 0, 0, "3", "3", 1});
+        form.Generate();
+        Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
+        question->setCaption(QStringLiteral("What time will it be in 3 hr 3 min ?"));
+        form.FinalLayout();
+        form.Answers();
+        ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
+        const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST(TimePassagesRender, PagesToPictures)
 {
     TV_RENDER_DIR_OR_SKIP(dir);
@@ -567,6 +589,75 @@ TEST(TimePassagesRender, PagesToPictures)
         w.savePage(dir, QStringLiteral("time2_%1_key").arg(count));
     }
 }
+
+}  // namespace
+
+// ---- Both: the hands and the numerals of every face ----------------------------------------
+
+namespace {
+
+// The clocks of a page by their elements: the face and its hour and minute hands.
+struct ClockParts {
+    const char *clock, *hour, *minute;
+};
+
+// The hands of every clock of the answer key turned through the twelve hours, `step`
+// minutes from one clock to the next and on over as many pages as it takes: no hand as it
+// prints comes within a point of a numeral's ink.
+template <class Window>
+void handsClearOfNumerals(Window& w, const std::vector<ClockParts>& parts, int count, int paper, int step)
+{
+    w->Answers();
+    const PrintedSheet sheet = printedSheet(paper);
+    for (int t = 0; t < 720;) {
+        const int first = t;
+        for (int i = 1; i <= count; ++i, t += step)
+            for (const ClockParts& c : parts)
+                SetClockHands((t % 720) / 60, t % 60, *w.template get<Image>(c.clock, i), *w.line(c.hour, i),
+                              *w.line(c.minute, i));
+        const QStringList faults = page_check::linesOnClockNumerals(page_check::WholePage(*w.form, sheet));
+        ASSERT_TRUE(faults.isEmpty()) << "times from " << first / 60 << ":" << first % 60 << "\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+class ClockHands : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClockHands, NoHandComesNearANumeralOnAnyFaceOrPaper)
+{
+    const int face = GetParam();
+    for (const PaperSheet& paper : Papers()) {
+        // The fewest, a middling and the most clocks of a page: the clocks' sizes and the
+        // hands' printed widths change with them; and the 24 hour clock, its day marks beside.
+        for (const auto& [count, hour24] : {std::pair{1, false}, std::pair{9, false}, std::pair{16, false}, std::pair{16, true}}) {
+            SCOPED_TRACE(QStringLiteral("Telling Time, %1, %2 clocks%3")
+                             .arg(QLatin1String(paper.name))
+                             .arg(count)
+                             .arg(hour24 ? QStringLiteral(", 24 hour") : QString())
+                             .toStdString());
+            Time1Window w("frmTime1", paper.code);
+            setTime1Options(*w, {"", 0, hour24, true, 1, count, 1 << face});
+            w->Generate();
+            handsClearOfNumerals(w, {{"imgClock", "linHour", "linMinute"}}, count, paper.code, count == 1 ? 7 : 1);
+        }
+        for (int count : {1, 9, 10}) {
+            SCOPED_TRACE(QStringLiteral("Time Passages, %1, %2 questions").arg(QLatin1String(paper.name)).arg(count).toStdString());
+            Time2Window w("frmTime2", paper.code);
+            setTime2Options(*w, {"", 0, 2, "0", "23", count});
+            App().IsLoading = true;
+            for (int k = 0; k < 3; ++k)
+                w.check("chkClockFace", k)->setValue(k == face ? vbChecked : vbUnchecked);
+            App().IsLoading = false;
+            w->Generate();
+            handsClearOfNumerals(w, {{"imgClock1", "linHour1", "linMinute1"}, {"imgClock2", "linHour2", "linMinute2"}}, count,
+                                 paper.code, count == 1 ? 7 : 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, ClockHands, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(info.param == 0 ? "Standard" : info.param == 1 ? "ReducedHours" : "Roman");
+});
 
 }  // namespace
 

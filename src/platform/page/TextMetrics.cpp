@@ -666,13 +666,86 @@ std::optional<std::vector<TextLine>> wrapFromMemory(MetricsEntry& entry, const Q
     return out;
 }
 
+// Whether a line holds punctuation and nothing else but blanks.
+bool onlyPunctuation(const QString& line)
+{
+    bool mark = false;
+    for (const QChar c : line) {
+        if (c.isPunct())
+            mark = true;
+        else if (!c.isSpace())
+            return false;
+    }
+    return mark;
+}
+
+// A wrapped line of nothing but punctuation (the "?" of "What time will it be in 3 hr 3 min
+// ?") reads as cut off from its sentence: the last word of the line above comes down to it,
+// more words while that word is punctuation too, where the line above keeps a word and the
+// line it comes down to still fits the width. A word wider than the width keeps the mark
+// alone.
+void keepPunctuationWithItsWord(MetricsEntry& entry, const QString& para, double wrapWidth, std::vector<TextLine>& lines)
+{
+    if (lines.size() < 2 ||
+        std::none_of(lines.begin() + 1, lines.end(), [](const TextLine& l) { return onlyPunctuation(l.text); }))
+        return;
+    // Where each line starts in the paragraph: a soft break leaves the blanks at the break
+    // out of both lines.
+    std::vector<qsizetype> starts;
+    qsizetype pos = 0;
+    for (const TextLine& line : lines) {
+        const qsizetype start = line.start >= 0 ? line.start : para.indexOf(line.text, pos);
+        if (start < 0)
+            return;
+        starts.push_back(start);
+        pos = start + line.text.size();
+    }
+    const auto chopBlanks = [](QString text) {
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text;
+    };
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (!onlyPunctuation(lines[k].text))
+            continue;
+        const QString& above = lines[k - 1].text;
+        const qsizetype end = starts[k] + lines[k].text.size();
+        QString head = above, moved;
+        qsizetype movedStart = -1;
+        do {
+            const qsizetype blank = head.lastIndexOf(QLatin1Char(' '));
+            if (blank < 0)
+                break;
+            movedStart = starts[k - 1] + blank + 1;
+            head = chopBlanks(head.left(blank));
+            moved = para.mid(movedStart, end - movedStart);
+        } while (!head.isEmpty() && onlyPunctuation(moved.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty)));
+        if (movedStart < 0 || head.isEmpty())
+            continue;
+        // The last line keeps the blanks that end the paragraph in its width where they fit.
+        double width = lineWidth(entry, chopBlanks(moved));
+        if (k + 1 == lines.size() && chopBlanks(moved) != moved && lineWidth(entry, moved) <= wrapWidth)
+            width = lineWidth(entry, moved);
+        if (width > wrapWidth)
+            continue;
+        const bool placed = lines[k].start >= 0;
+        lines[k - 1] = {head, lineWidth(entry, head), placed ? starts[k - 1] : -1};
+        lines[k] = {moved, width, placed ? movedStart : -1};
+        starts[k] = movedStart;
+    }
+}
+
 // The same, from the glyph memory where it serves (as for widths, wrapped again rather than
-// kept), or by Qt, remembered per font, text and width.
+// kept), or by Qt, remembered per font, text and width; no line of punctuation alone.
 std::vector<TextLine> wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
-    if (std::optional<std::vector<TextLine>> lines = wrapFromMemory(entry, para, wrapWidth))
-        return std::move(*lines);
-    return remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
+    std::vector<TextLine> lines;
+    if (std::optional<std::vector<TextLine>> fromMemory = wrapFromMemory(entry, para, wrapWidth))
+        lines = std::move(*fromMemory);
+    else
+        lines = remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
+    keepPunctuationWithItsWord(entry, para, wrapWidth, lines);
+    return lines;
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font);
 // The one wrapping routine of the program: the canvas labels and the printer both call
 // it, so both break at the same words. Hard breaks (CR LF, LF or CR) always start a new
 // line. With wrapWidth > 0 each paragraph is also broken at word boundaries so that no
-// line is wider than wrapWidth (a single word wider than that is broken inside the word).
+// line is wider than wrapWidth (a single word wider than that is broken inside the word),
+// and no line holds only punctuation where the line above has a word to give it.
 // With wrapWidth <= 0 only the hard breaks count. An empty text gives one empty line.
 std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth);
 

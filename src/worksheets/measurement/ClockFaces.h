@@ -1,9 +1,12 @@
 #pragma once
 // The clock-face pictures of the time worksheets, drawn by our own code through the picture
 // provider: a round dial with minute and hour marks and a centre pin, its hours written in
-// one of three ways.
+// one of three ways in a ring beyond the reach of the hands.
 
+#include <QPainterPath>
+#include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace tv {
 
@@ -11,8 +14,23 @@ namespace tv {
 enum ClockFaceKind : int { StandardFace = 0, ReducedHoursFace = 1, RomanFace = 2 };
 inline constexpr int kClockFaceKinds = 3;
 
+// How near the centre a numeral's ink comes, as a share of the face's side. The minute hand
+// reaches 0.36 of it; the rest is room for a printed hand's round tip, the whole unit a
+// hand's length is rounded to and a clear gap on the smallest clocks a page prints.
+inline constexpr double kClockNumeralsInner = 0.415;
+
 // The picture name of a face ("ClockFace0" .. "ClockFace2"), registered with the picture
 // provider on first use; "" for a kind out of range.
 QString ClockFacePictureName(int kind);
+// The kind of face a picture name names, -1 for a picture that is no clock face.
+int ClockFaceOfPicture(const QString& pictureName);
+
+// A numeral of a face and the outline of its ink.
+struct ClockNumeral {
+    QString text;
+    QPainterPath outline;
+};
+// The numerals of a face drawn into the square, where they print.
+std::vector<ClockNumeral> ClockFaceNumerals(int kind, const QRectF& square);
 
 }  // namespace tv

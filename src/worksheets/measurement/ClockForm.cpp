@@ -1,6 +1,7 @@
 #include "worksheets/measurement/ClockForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AppState.h"
 #include "app/PageSetup.h"
@@ -91,6 +92,13 @@ void ClockForm::ShowClockFace(Image& clock, const QString& faceTag)
         return;
     clock.setStretch(true);
     BindPicture(clock, name);
+}
+
+void ClockForm::PlaceClock(Image& clock, double left, double top, double side)
+{
+    const double x = std::ceil(left - 1e-9), y = std::ceil(top - 1e-9);
+    const double whole = 2 * std::floor((side - std::max(x - left, y - top)) / 2 + 1e-9);
+    clock.move(x, y, std::max(whole, 2.0), std::max(whole, 2.0));
 }
 
 bool ClockForm::HandsTime(const Line& hourHand, int& hour, int& minute)

@@ -47,6 +47,10 @@ protected:
     // Shows the face a clock's CLOCKFACE tag names (a tag naming none leaves the picture).
     static void ShowClockFace(Image& clock, const QString& faceTag);
 
+    // Puts the clock inside the square at (left, top) of the side given, on whole units with
+    // a side of an even number of them: the hands turn about the whole unit nearest the
+    // clock's centre, which is then the face's own centre.
+    static void PlaceClock(Image& clock, double left, double top, double side);
     // Sets the hands to h:m on the clock and keeps the time in the hour hand's tag (minute
     // 60 is the next full hour).
     static void SetHands(Image& clock, Line& hourHand, Line& minuteHand, int hour, int minute);

@@ -149,7 +149,7 @@ void frmTime1::PlaceClocks()
         const Shape* cell = &Shape1[i];
         Image* clock = &imgClock[i];
         const double side = (cell->width() > cell->height() ? cell->height() : cell->width()) - 21;
-        clock->move(cell->left() + (cell->width() - side) / 2, cell->top() + 9, side, side);
+        PlaceClock(*clock, cell->left() + (cell->width() - side) / 2, cell->top() + 9, side);
         clock->setVisible(true);
     }
 }
@@ -275,7 +275,7 @@ void frmTime1::FinalLayout()
             Image* clock = &imgClock[i];
             const double left = std::max(clock->left(), cell->left() + 1.5 + widest + 3);
             const double side = std::min(clock->width(), cell->left() + cell->width() - 0.75 - left);
-            clock->move(left, clock->top(), side, side);
+            PlaceClock(*clock, left, clock->top(), side);
         }
     });
     const auto placeNumbers = [&] {

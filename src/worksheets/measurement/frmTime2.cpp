@@ -132,8 +132,8 @@ void frmTime2::PlaceClocks(double side)
         // 6 below the cell's top, and never above the question area, which the first row's
         // cells overhang by 6.
         const double top = std::max<double>(cell.top() + 6, WS().Page().sngWrkSpcTop);
-        imgClock1[i].move(cell.left(), top, side, side);
-        imgClock2[i].move(cell.left() + side + 3, top, side, side);
+        PlaceClock(imgClock1[i], cell.left(), top, side);
+        PlaceClock(imgClock2[i], imgClock1[i].left() + imgClock1[i].width() + 3, top, side);
         imgClock1[i].setVisible(true);
         imgClock2[i].setVisible(true);
     }

@@ -174,12 +174,48 @@ struct QtMeasure {
     }
 };
 
+bool onlyPunctuation(const QString& line)
+{
+    const QString t = line.trimmed();
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPunct() || c.isSpace(); });
+}
+
 bool sameBox(const QRectF& a, const QRectF& b)
 {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
 }
 
 }  // namespace
+
+// A wrapped line never holds punctuation alone: the word before it comes down with it, and
+// with a mark before it the word before that, as long as the line above keeps a word.
+TEST(PageText, PunctuationKeepsAWordOnItsLine)
+{
+    const PageFont f = liberationSans(16.5);
+    const struct {
+        const char* text;
+        const char* fitsOneLine;  // the widest first line the width takes
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"What time will it be in 3 hr 3 min ?", "What time will it be in 3 hr 3 min",
+         {"What time will it be in 3 hr 3", "min ?"}},
+        {"Was it 3 hr ago , ?", "Was it 3 hr ago ,", {"Was it 3 hr", "ago , ?"}},
+        {"aaaa aaaa aaaa aaaa .", "aaaa aaaa", {"aaaa aaaa", "aaaa", "aaaa ."}},
+        // A word that fills its line alone keeps it: the mark has nothing to join.
+        {"Supercalifragilistic ?", "Supercalifragilistic", {"Supercalifragilistic", "?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const std::vector<tv::TextLine> lines = tv::wrapText(text, f, tv::textWidth(c.fitsOneLine, f) + 0.01);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, QString::fromLatin1(c.lines[i]));
+            EXPECT_NEAR(lines[i].width, tv::textWidth(lines[i].text, f), 1e-9);
+            EXPECT_TRUE(sameBox(tv::lineInk(text, lines[i], f), tv::textInk(lines[i].text, f))) << i;
+        }
+    }
+}
 
 // Widths, ink boxes and wrapped lines are found from remembered glyphs and pairs where they
 // serve; to the last bit they must be what Qt measures for the whole text. Faces with
@@ -220,7 +256,15 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                 };
                 SCOPED_TRACE(dump());
                 ASSERT_EQ(lines.size(), expected.size());
+                // Where Qt leaves punctuation alone on a line, the line above gives it a word
+                // (PageText.PunctuationKeepsAWordOnItsLine): those lines are the program's own.
+                std::vector<bool> ownLines(lines.size(), false);
+                for (std::size_t i = 1; i < lines.size(); ++i)
+                    if (onlyPunctuation(expected[i].text) && lines[i].text != expected[i].text)
+                        ownLines[i - 1] = ownLines[i] = true;
                 for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (ownLines[i])
+                        continue;
                     ASSERT_EQ(lines[i].text, expected[i].text);
                     ASSERT_EQ(lines[i].width, expected[i].width);
                     // Each line's ink, from the glyphs laid out for the whole paragraph.
