@@ -578,6 +578,17 @@ void RestoreWorksheetControls(WorksheetForm& form)
         AddResetSettings(repairs.reset, {QStringLiteral("header and footer texts")});
         repairs.questionArea = true;
     }
+    // The header's settings are those of its texts as restored: the header is laid out again
+    // from them, here where the question area is worked out again and when the opened page's
+    // header rows are stacked again, so both give the rows a new page with them has.
+    for (int k = 0; k <= 9; ++k) {
+        if (const Label* label = form.lblHdrFtr(k)) {
+            clsHeaderFooterLabels& settings = form.WS().HdrFtr().Labels(k);
+            settings.blnVisible = label->visible();
+            settings.sngFontSize = static_cast<float>(label->fontSize());
+            settings.strCaption = label->caption();
+        }
+    }
     // A question area the header as restored stands in no longer fits.
     if (!repairs.questionArea && !areaClearsTheHeader(form)) {
         AddResetSettings(repairs.reset, {QStringLiteral("question area")});
@@ -591,14 +602,6 @@ void RestoreWorksheetControls(WorksheetForm& form)
     }
     // Files keep the pictures' names in the images' tags, never the pictures.
     BindPicturesByTag(form.host());
-    for (int k = 0; k <= 9; ++k) {
-        if (const Label* label = form.lblHdrFtr(k)) {
-            clsHeaderFooterLabels& settings = form.WS().HdrFtr().Labels(k);
-            settings.blnVisible = label->visible();
-            settings.sngFontSize = static_cast<float>(label->fontSize());
-            settings.strCaption = label->caption();
-        }
-    }
     form.ClearAnswers();
 }
 

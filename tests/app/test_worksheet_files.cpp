@@ -990,6 +990,15 @@ TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
             EXPECT_GE(top, page.sngWrkSpcTop - 1);
             EXPECT_LE(bottom, page.sngWrkSpcTop + page.sngWrkSpcHeight + 1);
             EXPECT_GT(bottom - top, 0.6 * (savedBottom - savedTop));
+            // The header texts keep the sizes the saved page drew them at: the header fits them.
+            for (int k = 0; k <= 9; ++k) {
+                const Label* before = w->lblHdrFtr(k);
+                const Label* after = opened->lblHdrFtr(k);
+                ASSERT_TRUE(before && after);
+                EXPECT_EQ(after->visible(), before->visible()) << k;
+                if (before->visible())
+                    EXPECT_EQ(after->fontSize(), before->fontSize()) << k;
+            }
 
             // Saved as shown: it opens again without a word and as it was.
             App().CurrentWorksheetForm = opened;
@@ -1000,6 +1009,15 @@ TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
             EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
             EXPECT_EQ(again->WS().Page().sngWrkSpcTop, page.sngWrkSpcTop);
             EXPECT_EQ(again->WS().Page().sngWrkSpcHeight, page.sngWrkSpcHeight);
+            // The header rows stand as on the page saved.
+            for (int k = 0; k <= 9; ++k) {
+                const Label* shown = opened->lblHdrFtr(k);
+                const Label* reopened = again->lblHdrFtr(k);
+                ASSERT_TRUE(shown && reopened);
+                EXPECT_EQ(reopened->fontSize(), shown->fontSize()) << k;
+                EXPECT_NEAR(reopened->top(), shown->top(), 0.5) << k;
+                EXPECT_EQ(reopened->lineCount(), shown->lineCount()) << k;
+            }
             for (WorksheetForm* f : {opened, again})
                 f->close();
         }
