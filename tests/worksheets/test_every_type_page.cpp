@@ -56,6 +56,20 @@ const std::vector<Variant>& Variants()
 
 class EveryTypePage : public ::testing::TestWithParam<std::string> {};
 
+// Where pictures are asked for, writes the sheet and the key as PDF files named from `name`
+// (in TV_RENDER_DIR, ending "sheet.pdf" and "key.pdf"); then the printed key passes the page
+// check and the window has said nothing.
+void expectSoundPage(TypeWindow& w, int paperCode, const QString& name)
+{
+    if (renderDirSet()) {
+        const QString base = QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + QLatin1Char('/') + name;
+        printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
+    }
+    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
 {
     const QString className = QString::fromStdString(GetParam());
@@ -145,12 +159,8 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
             }
             w.form()->Generate();
             w.form()->Answers();
-            if (renderDirSet())
-                printPdfs(*w.form(), QStringLiteral("%1/expanded_words_%2_%3_sheet.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity),
-                          QStringLiteral("%1/expanded_words_%2_%3_key.pdf").arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(paper.name)).arg(activity));
-            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+            expectSoundPage(w, paper.code,
+                            QStringLiteral("expanded_words_%1_%2_").arg(QString::fromLatin1(paper.name)).arg(activity));
         }
     }
 }
@@ -186,15 +196,8 @@ TEST(TemplateLinesPage, EveryLinePrintsAtOneSize)
             f.Generate();
             f.Answers();
             EXPECT_EQ(f.WS().Page().intQuestionsPerRow, 3);
-            if (renderDirSet()) {
-                const QString base = QStringLiteral("%1/%2_every_template_%3_")
-                                         .arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), QString::fromLatin1(type),
-                                              QString::fromLatin1(paper.name));
-                printPdfs(f, base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
-            }
-            const QStringList faults = pageFaults(f, printedSheet(paper.code));
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
+            expectSoundPage(w, paper.code,
+                            QStringLiteral("%1_every_template_%2_").arg(QString::fromLatin1(type), QString::fromLatin1(paper.name)));
         }
     }
 }
