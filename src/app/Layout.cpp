@@ -309,11 +309,11 @@ double RulePrintedWidth(const Line& rule)
 
 double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
 
-int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds)
+int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds, int count)
 {
     if (asked >= 1 && holds(asked))
         return asked;
-    for (int p = asked - 1; p >= 1; --p)
+    for (int p = count >= 1 ? std::min(asked - 1, count + 1) : asked - 1; p >= 1; --p)
         if (holds(p))
             return p;
     for (int p = std::max(asked, 0) + 1; p <= most; ++p)

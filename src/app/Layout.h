@@ -143,8 +143,11 @@ double RuleBelowText(double y, const Label& text, const Line& rule);
 // The number of questions per row nearest the `asked` one at which `holds` says a page's
 // cells hold their questions: `asked` itself, else the most below it (also more than there
 // are questions: a row of 5 in 7 columns is narrower than in 5), else the fewest above it up
-// to `most`; 0 when none does.
-int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds);
+// to `most`; 0 when none does. `count`, where given, is the number of questions: more than
+// one above it to a row set them all in one row, in columns the narrower the more are asked
+// for, so where one above it does not hold no larger number does, and a number typed in the
+// thousands is looked below from there.
+int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds, int count = 0);
 
 // The whole numbers from `low` to `high` (either way round) whose texts may be the widest
 // the range gives: its ends and the numbers next to them, for a type that says what its

@@ -569,7 +569,7 @@ void frmMultipleOperations::FinalLayout()
     const int asked = std::max(1, GetQuestionsPerRow());
     const int widest = PerRowOfTheWidestLine(asked, scales.back());
     const int base = widest > 0 ? widest : asked;
-    int perRow = NearestPerRowThatHolds(base, base, largestThatFits);
+    int perRow = NearestPerRowThatHolds(base, base, largestThatFits, n);
     if (perRow == 0) {
         perRow = 1;
         taken = scales.size() - 1;
@@ -712,12 +712,15 @@ int frmMultipleOperations::PerRowOfTheWidestLine(int asked, double least)
     int perRow = 0;
     if (widest) {
         widest->putBack();
-        perRow = NearestPerRowThatHolds(asked, asked, [&](int q) {
-            ArrangeQuestionGrid(q);
-            bool fits = false;
-            runStep("PerRowOfTheWidestLine", [&] { fits = LayoutQuestion(1, least); });
-            return fits;
-        });
+        perRow = NearestPerRowThatHolds(
+            asked, asked,
+            [&](int q) {
+                ArrangeQuestionGrid(q);
+                bool fits = false;
+                runStep("PerRowOfTheWidestLine", [&] { fits = LayoutQuestion(1, least); });
+                return fits;
+            },
+            page.intQuestions);
     }
     asItWas.putBack();
     m_widestKey = key;
