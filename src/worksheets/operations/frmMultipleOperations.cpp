@@ -48,6 +48,10 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
     const bool ops = kind == TemplateKind::Operations;
     AddQuestionCountBox(QStringLiteral("20"), kMaxQuestions);
     AddRangeBoxes(ops ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("10"));
+    // Three characters a box: the numbers a template's powers and products are worked out
+    // from stay within what a page writes out and its answers round.
+    for (int k = 0; k < 2; ++k)
+        txtRange(k)->setMaxLength(3);
 
     // The template list.
     Frame* list = AddFrame(QStringLiteral("Label1"), fraTab(0), ops ? QStringLiteral("Operation Templates")
