@@ -51,6 +51,18 @@ void traceSetupStep(int step)
 bool shown(const Element* e) { return e && e->visible(); }
 double heightOf(const Element* e) { return e ? e->height() : 0; }
 
+// How far the ink of a text's lines reaches left of where they start (a line beginning "A",
+// "y" or "Z" leans past its place): a text set at a margin or at its column's start stands
+// that much further in, so that none of its ink prints beyond it. The printer draws at twice
+// the place with at most twice the size, so its ink reaches at most twice as far.
+double inkBeforeStart(const Label* l)
+{
+    if (!shown(l) || l->caption().trimmed().isEmpty())
+        return 0;
+    const double reach = l->left() - l->ink().left();
+    return reach > 0 ? reach + 0.01 : 0;
+}
+
 void setHorizontal(Line* l, double x1, double x2, double y)
 {
     if (l)
@@ -557,13 +569,14 @@ double layOutHeaderRows(WorksheetPage& page)
                 SetTagValue(*field, wrapTag, QString());
         }
         double x = rightX;
-        auto end = [&] { return right ? x + right->width() : leftX + left->width(); };
+        auto leftEnd = [&] { return leftX + inkBeforeStart(left) + left->width(); };
+        auto end = [&] { return right ? x + right->width() : leftEnd(); };
         for (double size : FittingFontSizes(std::max(left ? sa : 0, right ? sb : 0))) {
             if (left)
                 left->setFontSize(std::min(sa, size));
             if (right)
                 right->setFontSize(std::min(sb, size));
-            x = left ? std::max(rightX, leftX + left->width() + kFieldGap) : rightX;
+            x = left ? std::max(rightX, leftEnd() + kFieldGap) : rightX;
             if (end() <= rowEnd)
                 return x;
         }
@@ -573,13 +586,13 @@ double layOutHeaderRows(WorksheetPage& page)
             SetTagValue(*field, wrapTag, QStringLiteral("True"));
         };
         if (left && right) {
-            if (leftX + left->width() + kFieldGap > rightX)
-                wrapTo(left, rightX - kFieldGap - leftX);
+            if (leftEnd() + kFieldGap > rightX)
+                wrapTo(left, rightX - kFieldGap - leftX - inkBeforeStart(left));
             x = rightX;
             if (x + right->width() > rowEnd)
                 wrapTo(right, rowEnd - x);
         } else if (left) {
-            wrapTo(left, rowEnd - leftX);
+            wrapTo(left, rowEnd - leftX - inkBeforeStart(left));
         } else {
             wrapTo(right, rowEnd - rightX);
         }
@@ -626,22 +639,22 @@ double layOutHeaderRows(WorksheetPage& page)
     const double e6 = shown(l[6]) ? e5 + heightOf(l[6]) + kRowGap : e5 + kRowGap;
 
     if (l[0])
-        l[0]->move(leftX, r1);
+        l[0]->move(leftX + inkBeforeStart(l[0]), r1);
     if (l[1])
         l[1]->move(rightX1, r1);
     setHorizontal(rule[0], ruleFrom, ruleTo, row1.rule);
     if (l[2])
-        l[2]->move(leftX, r2);
+        l[2]->move(leftX + inkBeforeStart(l[2]), r2);
     if (l[3])
         l[3]->move(rightX2, r2);
     setHorizontal(rule[1], ruleFrom, ruleTo, row2.rule);
     if (l[4])
-        l[4]->move(leftX, r3);
+        l[4]->move(leftX + inkBeforeStart(l[4]), r3);
     setHorizontal(rule[2], ruleFrom, ruleTo, row3.rule);
     if (l[5])
-        l[5]->move(leftX, r4);
+        l[5]->move(leftX + inkBeforeStart(l[5]), r4);
     if (l[6]) {
-        l[6]->setLeft(leftX);
+        l[6]->setLeft(leftX + inkBeforeStart(l[6]));
         l[6]->setTop(shown(l[5]) ? l[5]->top() + l[5]->height() + kInstructionsGap : r4 + kRowGap);
     }
 
@@ -710,12 +723,12 @@ void layOutFooter(WorksheetPage& page)
     // Places the texts across as they are wide; tells whether the shown ones keep apart.
     auto placeAcross = [&] {
         if (l[0])
-            l[0]->setLeft(leftEdge);
+            l[0]->setLeft(leftEdge + inkBeforeStart(l[0]));
         const double rightLeft = l[2] ? scoreEnd - l[2]->width() : rightEdge;
         if (l[2])
             l[2]->setLeft(rightLeft);
         // Where the texts shown end and begin, left to right.
-        const double leftEnd = shown(l[0]) ? leftEdge + l[0]->width() + kFieldGap : leftEdge;
+        const double leftEnd = shown(l[0]) ? l[0]->left() + l[0]->width() + kFieldGap : leftEdge;
         const double rightStart = shown(l[2]) ? rightLeft - kFieldGap : rightEdge;
         if (!l[1])
             return leftEnd <= rightStart + kFieldGap;

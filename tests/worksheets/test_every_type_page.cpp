@@ -758,6 +758,44 @@ QStringList headerFooterFaults(WorksheetForm& form, int paper)
     return headerAndFooterFaults(WholePage(form, printedSheet(paper)));
 }
 
+// Header and footer texts whose lines start with a letter that leans left of its place ("A",
+// "y"): each stands in from the margin by its lean, with or without the picture (whose column
+// the texts then start beside), so that no ink prints in the margin, and after the page is
+// saved and opened again.
+TEST(EveryTypeHeader, TextsStartingWithALeaningLetterPrintInsideTheMargins)
+{
+    for (bool picture : {false, true}) {
+        for (const PaperSheet& paper : Papers()) {
+            SCOPED_TRACE(std::string(paper.name) + (picture ? ", picture on the left" : ""));
+            FormWindow<WorksheetForm> w("frmAddition", paper.code);
+            WorksheetForm& form = *w.form;
+            clsHdrFtr& h = form.WS().HdrFtr();
+            h.General().blnAutoQuote = false;
+            const std::pair<int, const char*> texts[] = {{0, "Anna Young"},
+                                                         {4, "Adding Apples"},
+                                                         {5, "Which letter leans?\nA: the letter A."},
+                                                         {6, "you add the numbers."},
+                                                         {7, "A note"}};
+            for (const auto& [i, caption] : texts) {
+                h.Labels(i).strCaption = QString::fromLatin1(caption);
+                h.Labels(i).blnVisible = true;
+            }
+            h.Picture().blnVisible = picture;
+            h.Picture().blnLeft = true;
+            SetupHdrFtr(form);
+            form.AdjustLayout();
+            form.Answers();
+            QStringList faults = pageFaults(form, printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            const auto opened = w.saveAndOpen();
+            ASSERT_TRUE(opened);
+            opened->Answers();
+            faults = pageFaults(*opened, printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << "opened:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // A riddle one word too long for the column beside the picture (on A4) or one word short of
 // it (on Letter and Legal, where the column is wider than the old set width of 150), a field
 // wrapped to its row, and a footer text wrapped onto lines of its own: the rows below stand
