@@ -53,7 +53,11 @@ inline const std::vector<Allowance>& Allowances()
          {"linAns"},
          Meeting::OnItsLine,
          "an answer is written on its answer line"},
-        {{"frmPolygons"}, {"lblAnswer"}, {"linAnswer"}, Meeting::OnItsLine, "an answer is written on its answer line"},
+        {{"frmPolygons", "frmCircles"},
+         {"lblAnswer"},
+         {"linAnswer"},
+         Meeting::OnItsLine,
+         "an answer is written on its answer line"},
         {{"frmFractionsAddSub", "frmFractionsMixedOps", "frmFractionsMultDiv"},
          {"lblDen3"},
          {"ALine"},
@@ -67,10 +71,10 @@ inline const std::vector<Allowance>& Allowances()
         {{"frmExponents"}, {"lblDen1"}, {"ALine"}, Meeting::OnItsLine,
          "a unit fraction answer stands on its answer line, its denominator lowest"},
         {{"frmBeforeAfter"},
-         {"lblFirstNum", "lblThirdNum"},
+         {"lblFirstNum", "lblSecondNum", "lblThirdNum"},
          {"Line1", "Line2"},
          Meeting::OnItsLine,
-         "the numbers before and after are written on their blanks"},
+         "the numbers before, between and after are written on their blanks"},
         {{"frmPlaceValue"}, {"lblFirstNum"}, {"linLine"}, Meeting::OnItsLine, "the digit asked about is underlined"},
         {{"frmAddition", "frmAddSubRegroup", "frmAdvancedOps", "frmAdvancedOpsCurrency", "frmBasicOps", "frmQuickFacts"},
          {"lblFirstNum", "lblLastNum", "lblOperand"},
@@ -223,9 +227,18 @@ inline const Ink* answerLineUnder(const WholePage& whole, const Element& answer,
     return best;
 }
 
+// Whether the page gives the answer instead of asking for it: another term of its question
+// is the blank (the answer's Hidden tag names the first or second value).
+inline bool givenAnswer(const Element& answer)
+{
+    const QString hidden = answer.tagValue(u"Hidden");
+    return hidden == QLatin1String("1") || hidden == QLatin1String("2");
+}
+
 // Every answer whose ink runs past either end of the line it is written on (on the key the
 // figure beside the line reads as the next question's; on the sheet the line is too short to
-// write the answer on), and every answer line that runs backwards.
+// write the answer on), and every answer line that runs backwards. An answer the page gives
+// is written on no line.
 inline QStringList answersPastTheirLines(const WholePage& whole)
 {
     WorksheetForm& form = whole.form;
@@ -243,7 +256,7 @@ inline QStringList answersPastTheirLines(const WholePage& whole)
         if (t.op.kind != PrintOp::Kind::Text || t.op.text.trimmed().isEmpty())
             continue;
         const auto [text, textName] = whole.who(t);
-        if (!text || !isAnswer(form, *text))
+        if (!text || !isAnswer(form, *text) || givenAnswer(*text))
             continue;
         const Ink* line = answerLineUnder(whole, *text, t);
         if (!line)

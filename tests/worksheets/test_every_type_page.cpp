@@ -322,6 +322,52 @@ TEST(AnswerLinesPage, EveryAnswerStandsWithinItsLine)
     }
 }
 
+// The check itself: a question of a type without "Questions Per Row:" whose texts print
+// below the least size, "8", is found, and no other question is.
+TEST(PageCheckSizes, FindsAQuestionBelowTheLeastSizeOnEveryType)
+{
+    for (const char* type : {"frmFactors", "frmPolygons", "frmMoneyWords"}) {
+        SCOPED_TRACE(type);
+        TypeWindow w(n(type), 1);
+        ASSERT_TRUE(w.form());
+        ASSERT_FALSE(TypeWindow::hasPerRowBox(*w.form()));
+        w.form()->Answers();
+        const PrintedSheet sheet = printedSheet(1);
+        ASSERT_TRUE(sizeFaults(WholePage(*w.form(), sheet)).isEmpty());
+        for (Element* e : w.form()->host().elements())
+            if (auto* l = dynamic_cast<Label*>(e); l && l->visible() && QuestionOf(*w.form(), *l) == 2)
+                l->setFontSize(3);
+        const QStringList faults = sizeFaults(WholePage(*w.form(), sheet));
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QStringLiteral("question 2 prints at 6.00 pt"))) << faults[0].toStdString();
+    }
+}
+
+// A page that asks for the first or second value instead of the answer, written across with
+// lines to fill in: the answer it gives stands after its "=" on no line, and the look at
+// answer lines leaves it be (it once took the line under the first value for the answer's).
+TEST(AnswerLinesPage, AnAnswerThePageGivesStandsOnNoLine)
+{
+    for (int hide : {1, 2}) {
+        SCOPED_TRACE(hide == 1 ? "first value asked for" : "second value asked for");
+        TypeWindow w(n("frmAddSubRegroup"), 1, 71);
+        ASSERT_TRUE(w.form());
+        {
+            const LoadingGuard loading;
+            WorksheetForm& f = *w.form();
+            option(f, n("optOrientation"), 1);
+            option(f, n("optLineBox"), 0);
+            f.host().get<ComboBox>(n("cboHideValues"), 0)->setListIndex(hide);
+        }
+        w.form()->Generate();
+        for (bool key : {false, true}) {
+            key ? w.form()->Answers() : w.form()->ClearAnswers();
+            const QStringList faults = answersPastTheirLines(WholePage(*w.form(), printedSheet(1)));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // The check itself: on a page that passes it, an answer moved along past the end of its line,
 // or a line whose ends are swapped, is found, and nothing else on the page.
 TEST(AnswerLinesPage, CheckFindsAnAnswerPastItsLineAndALineRunningBackwards)
