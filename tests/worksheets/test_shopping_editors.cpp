@@ -327,6 +327,25 @@ TEST(ShoppingListEditors, ItemNamesThatAreNoTextAreKeptMarkedAndNamed)
     EXPECT_EQ(editor.fg()->cellForeColor(3, 3), -1);
 }
 
+// Prices written by hand ("25c", "5e", "$1.25 each") are taken as the worksheet takes them:
+// rewritten from their figures, unmarked; only a price that is no money is named.
+TEST(ShoppingListEditors, HandWrittenPricesAreTakenAsTheWorksheetTakesThem)
+{
+    ListsFixture fx;
+    ListsFixture::write(fx.path("items.txt"),
+                        "True|pencil|pencils|25c|75 cents\rTrue|bead|beads|5e|50p\rTrue|kite|kites|$1.25 each|5-6");
+    frmItems items;
+    ASSERT_EQ(items.fg()->rows(), 4);
+    EXPECT_EQ(fx.messages, QStringList{"The prices of line 3 are not amounts of money: worksheets leave that item out "
+                                       "until the prices are corrected."});
+    EXPECT_EQ(rowTexts(*items.fg(), 1), QStringList({"", "pencil", "pencils", "$0.25", "$0.75"}));
+    EXPECT_EQ(rowTexts(*items.fg(), 2), QStringList({"", "bead", "beads", "$0.05", "$0.50"}));
+    EXPECT_EQ(rowTexts(*items.fg(), 3), QStringList({"", "kite", "kites", "$1.25", "5-6"}));
+    for (int row = 1; row <= 3; ++row)
+        for (int col : {4, 5})
+            EXPECT_EQ(items.fg()->cellForeColor(row, col), row == 3 && col == 5 ? 0x0000FF : -1) << row << "," << col;
+}
+
 TEST(ShoppingListEditors, BoxesAndCellsTakeOnlyTheirKeys)
 {
     ListsFixture fx;
