@@ -218,18 +218,29 @@ QString NameListText(const std::vector<NameRow>& rows)
     return joinLines(lines);
 }
 
+QString NotAnItemListText()
+{
+    return QStringLiteral("It is not an item list: none of its lines holds an item's use mark, singular, plural, low "
+                          "price and high price, separated by \"|\".");
+}
+
 std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read, bool* foreign)
 {
     FileReadResult result = ReadWholeFile(path);
     std::vector<ItemRow> rows;
-    if (foreign)
-        *foreign = false;
+    bool notAList = false;
     if (result.ok()) {
         const QString text = win1252::decode(result.bytes);
-        rows = ParseItemList(text);
-        if (foreign)
-            *foreign = IsForeignItemListText(text);
+        notAList = IsForeignItemListText(text);
+        if (notAList) {
+            result.status = FileReadStatus::Unreadable;
+            result.systemReason = NotAnItemListText();
+        } else {
+            rows = ParseItemList(text);
+        }
     }
+    if (foreign)
+        *foreign = notAList;
     if (read) {
         result.bytes.clear();
         *read = std::move(result);

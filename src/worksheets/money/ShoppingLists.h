@@ -101,10 +101,14 @@ std::vector<NameRow> ParseNameList(const QString& text);
 QString ItemListText(const std::vector<ItemRow>& rows);
 QString NameListText(const std::vector<NameRow>& rows);
 
+// Why a file that was read is no item list (IsForeignItemListText), as the worksheet and the
+// item list editor tell it.
+QString NotAnItemListText();
 // Reading: a missing, unreadable or oversized file gives an empty list and *read says
-// which. Prices that are amounts of money come back rewritten as currency text; others as
-// they stand, so that nothing of the file is lost. *foreign tells a file that was read but
-// is no item list (IsForeignItemListText).
+// which; so does a file that is no item list, which *read calls unreadable with
+// NotAnItemListText() as the reason, and *foreign tells apart. Prices that are amounts of
+// money come back rewritten as currency text; others as they stand, so that nothing of the
+// file is lost.
 std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read = nullptr, bool* foreign = nullptr);
 std::vector<NameRow> ReadNameList(const QString& path, FileReadResult* read = nullptr);
 // Writing: whole or not at all.
