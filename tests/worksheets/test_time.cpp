@@ -601,14 +601,17 @@ struct ClockParts {
     const char *clock, *hour, *minute;
 };
 
-// The hands of every clock of the answer key turned through the twelve hours, `step`
-// minutes from one clock to the next and on over as many pages as it takes: no hand as it
-// prints comes within a point of a numeral's ink.
+// Every numeral of the answer key's faces stands at least its share of the face high, and
+// the hands of every clock turned through the twelve hours, `step` minutes from one clock
+// to the next and on over as many pages as it takes: no hand as it prints comes within a
+// point of a numeral's ink.
 template <class Window>
 void handsClearOfNumerals(Window& w, const std::vector<ClockParts>& parts, int count, int paper, int step)
 {
     w->Answers();
     const PrintedSheet sheet = printedSheet(paper);
+    const QStringList small = page_check::clockNumeralsTooSmall(page_check::WholePage(*w.form, sheet));
+    ASSERT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
     for (int t = 0; t < 720;) {
         const int first = t;
         for (int i = 1; i <= count; ++i, t += step)
@@ -623,7 +626,7 @@ void handsClearOfNumerals(Window& w, const std::vector<ClockParts>& parts, int c
 
 class ClockHands : public ::testing::TestWithParam<int> {};
 
-TEST_P(ClockHands, NoHandComesNearANumeralOnAnyFaceOrPaper)
+TEST_P(ClockHands, NumeralsStandLargeAndNoHandComesNearThemOnAnyFaceOrPaper)
 {
     const int face = GetParam();
     for (const PaperSheet& paper : Papers()) {
