@@ -188,7 +188,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     const WholePage whole(form, sheet);
     const QStringList wholePageFaults = textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) +
                                         linesOnClockNumerals(whole) + clockNumeralsTooSmall(whole) +
-                                        punctuationAlone(whole) +
+                                        punctuationAlone(whole) + numbersApartFromUnits(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
                                         sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole);
     for (const QString& f : wholePageFaults)

@@ -559,22 +559,37 @@ TEST(TimePassagesWindow, SavedAndOpenedBothClocksKeepTheirTimes)
 }
 
 // A sentence too long for its cell wraps with its last words together: the "?" never stands
-// alone on a line, and the answer line runs below the sentence's last line.
-TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkWithItsWordsAboveItsLine)
+// alone on a line, no number stands apart from its unit, and the answer line runs below the
+// sentence's last line.
+TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkAndNumbersWithTheirWordsAboveItsLine)
 {
+    const struct {
+        int count;
+        const char* sentence;
+    } cases[] = {
+        {1, "What time will it be in 3 hr 3 min ?"},
+        {6, "What time will it be in 17 hr 46 min ?"},
+    };
     for (const PaperSheet& paper : Papers()) {
-        SCOPED_TRACE(paper.name);
-        TypeWindow w(QStringLiteral("frmTime2"), paper.code);
-        auto& form = dynamic_cast<frmTime2&>(*w.form());
-        setTime2Options(form, {"", 0, 0, "3", "3", 1});
-        form.Generate();
-        Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
-        question->setCaption(QStringLiteral("What time will it be in 3 hr 3 min ?"));
-        form.FinalLayout();
-        form.Answers();
-        ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
-        const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 questions: %3")
+                             .arg(QLatin1String(paper.name))
+                             .arg(c.count)
+                             .arg(QLatin1String(c.sentence))
+                             .toStdString());
+            TypeWindow w(QStringLiteral("frmTime2"), paper.code);
+            auto& form = dynamic_cast<frmTime2&>(*w.form());
+            setTime2Options(form, {"", 0, 0, "3", "3", c.count});
+            form.Generate();
+            for (int i = 1; i <= c.count; ++i)
+                form.host().get<Label>(QStringLiteral("lblQuestion"), i)->setCaption(QString::fromLatin1(c.sentence));
+            form.FinalLayout();
+            form.Answers();
+            const Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
+            ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
+            const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
