@@ -8,6 +8,7 @@
 #include "pdf_tools.h"
 #include "support/wmf_clip_art.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -221,7 +222,8 @@ TEST(PrintPictures, MetafilePrintsAsVectorsAtItsFittedSize)
 }
 
 // Pictures of flat colours reach the PDF as they are, not as JPEG, which bleeds colours into
-// each other: a metafile's bitmap, PNG and BMP clip art, and the answer key's mark. A
+// each other: a metafile's bitmaps and brush patterns, PNG and BMP clip art, and the answer
+// key's mark. A
 // metafile's bitmap of 64 x 32 pixels in bands of red, green, blue and yellow with black
 // dots prints every pixel in its colour. A photograph read from a JPEG file stays JPEG.
 TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
@@ -232,7 +234,13 @@ TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
             bands.setPixel(x, y, x % 4 == 1 && y % 4 == 1 ? qRgb(0, 0, 0) : colours[x / 16]);
-    const QByteArray wmf = tv::test::WmfWriter().stretchDib(QRect(0, 0, 2000, 1000), bands).end()
+    // The bitmap over the whole picture, and a brush of its pattern filling a square under it.
+    const QByteArray wmf = tv::test::WmfWriter()
+                               .record(0x0142, {5, 0}, tv::test::WmfWriter::dib(bands))
+                               .select(0)
+                               .rectangle(QRect(100, 100, 500, 500))
+                               .stretchDib(QRect(0, 0, 2000, 1000), bands)
+                               .end()
                                .placeable(QRect(0, 0, 2000, 1000), 1000);
     const QString png = dir.filePath(QStringLiteral("bands.png"));
     const QString bmp = dir.filePath(QStringLiteral("bands.bmp"));
@@ -263,8 +271,12 @@ TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
         const QStringList pictures = PdfPictures(pdf);
         EXPECT_TRUE(pictures.contains(QString::fromUtf8(c.picture))) << pictures.join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(pictures.contains(QStringLiteral("image 144x144"))) << pictures.join(QStringLiteral(", ")).toStdString();
+        // No JPEG anywhere, the brush's pattern included (pdfimages lists only what the page
+        // draws directly; a picture's filter stands in its file in words).
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         if (QByteArrayView(c.picture).startsWith("image"))
-            EXPECT_FALSE(pictures.join(QLatin1Char(' ')).contains(QStringLiteral("jpeg")));
+            EXPECT_FALSE(file.readAll().contains("/DCTDecode"));
     }
 
     // The metafile's bitmap at 300 dots to the inch: 95.25 x 47.625 page units printed twice

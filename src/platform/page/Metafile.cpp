@@ -422,7 +422,10 @@ public:
         m_state.windowExt = frame.windowExt;
         if (m_p) {
             // The frame onto the target, clipped to the frame; the file's own clips inside that.
+            // Bitmaps and the patterns of brushes go into a PDF as their pixels are, with no
+            // lossy compression to blur their flat colours.
             m_p->save();
+            m_p->setRenderHint(QPainter::LosslessImageRendering, true);
             m_p->translate(target.topLeft());
             m_p->scale(target.width() / m_frame.width(), target.height() / m_frame.height());
             m_p->setClipRect(QRectF(QPointF(0, 0), m_frame), Qt::IntersectClip);
@@ -1075,10 +1078,8 @@ void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, Q
     }
     useClip();
     m_p->save();
-    // Stretched smoothly in the file's halftone mode, else pixel by pixel; into a PDF as the
-    // pixels are, with no lossy compression to blur their flat colours.
+    // Stretched smoothly in the file's halftone mode, else pixel by pixel.
     m_p->setRenderHint(QPainter::SmoothPixmapTransform, m_state.stretchMode == 4);
-    m_p->setRenderHint(QPainter::LosslessImageRendering, true);
     m_p->drawImage(target, image);
     m_p->restore();
 }
