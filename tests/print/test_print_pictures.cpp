@@ -98,6 +98,22 @@ struct HeaderPicturePage : BarePage {
     void ClearAnswers() override { mark->setVisible(false); }
 };
 
+// The part of a PDF's first page that `printed` covers (points of the sheet) rendered at
+// `dpi`, and where `printed` lies in it (pixels).
+QImage RenderedPart(const QString& pdf, const QRectF& printed, int dpi, QRectF& frame)
+{
+    const double px = dpi / 72.0;
+    const QString prefix = pdf + QStringLiteral("-part");
+    tv::test::runTool(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         QStringLiteral("-x"), QString::number(int(printed.left() * px)), QStringLiteral("-y"),
+         QString::number(int(printed.top() * px)), QStringLiteral("-W"), QString::number(int(printed.width() * px)),
+         QStringLiteral("-H"), QString::number(int(printed.height() * px)), pdf, prefix});
+    frame = QRectF(printed.left() * px - int(printed.left() * px), printed.top() * px - int(printed.top() * px),
+                   printed.width() * px, printed.height() * px);
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
 // The encodings of the pictures of a PDF, as pdfimages lists them ("image" for pixels kept
 // whole, "jpeg" for lossy ones), with their sizes: "jpeg 144x144".
 QStringList PdfPictures(const QString& pdf)
@@ -197,17 +213,9 @@ TEST(PrintPictures, MetafilePrintsAsVectorsAtItsFittedSize)
     ASSERT_EQ(images.size(), 3) << images.join(QLatin1Char('\n')).toStdString();  // two heading lines, the bitmap
     EXPECT_TRUE(images[2].simplified().contains(QStringLiteral("image 4 4"))) << images[2].toStdString();
 
-    const double px = 600.0 / 72.0;
-    const QString prefix = dir.filePath(QStringLiteral("clip"));
-    tv::test::runTool(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-         QStringLiteral("-x"), QString::number(int(printed.left() * px)), QStringLiteral("-y"),
-         QString::number(int(printed.top() * px)), QStringLiteral("-W"), QString::number(int(printed.width() * px)),
-         QStringLiteral("-H"), QString::number(int(printed.height() * px)), pdf, prefix});
-    const QImage img(prefix + QStringLiteral(".png"));
+    QRectF frame;
+    const QImage img = RenderedPart(pdf, printed, 600, frame);
     ASSERT_FALSE(img.isNull());
-    const QRectF frame(printed.left() * px - int(printed.left() * px), printed.top() * px - int(printed.top() * px),
-                       printed.width() * px, printed.height() * px);
     tv::test::ExpectClipArt(img, frame);
     // Across the rectangle's middle, from the frame's left edge to the rectangle's middle:
     // white, the black outline, red, with a pixel or two between each.
@@ -290,17 +298,10 @@ TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
     PrintRoutines(sheet.printPage(), recorded);
     ASSERT_FALSE(recorded.ops.empty());
     const QRectF printed = recorded.ops[0].rect.translated(QtPrintDevice::kPdfBorder, QtPrintDevice::kPdfBorder);
-    const double px = 300.0 / 72;
-    const QString prefix = dir.filePath(QStringLiteral("pixels"));
-    tv::test::runTool(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-         QStringLiteral("-x"), QString::number(int(printed.left() * px)), QStringLiteral("-y"),
-         QString::number(int(printed.top() * px)), QStringLiteral("-W"), QString::number(int(printed.width() * px)),
-         QStringLiteral("-H"), QString::number(int(printed.height() * px)), pdf, prefix});
-    const QImage img(prefix + QStringLiteral(".png"));
+    QRectF frame;
+    const QImage img = RenderedPart(pdf, printed, 300, frame);
     ASSERT_FALSE(img.isNull());
-    const double left = printed.left() * px - int(printed.left() * px), top = printed.top() * px - int(printed.top() * px);
-    const double cell = printed.width() * px / 64;
+    const double left = frame.left(), top = frame.top(), cell = frame.width() / 64;
     int wrong = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x) {

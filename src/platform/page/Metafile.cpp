@@ -554,6 +554,9 @@ private:
     void poly(Record& r, bool closed);
     void arcShape(Record& r, int kind);
     void text(const QString& text, double x, double y, const std::vector<double>& advances, const QRectF& opaque);
+    // Reads a bitmap's header and charges for it (its pixels, and `shownSteps` for those it
+    // covers); false when the file is refused.
+    bool takeBitmap(Bitmap& bits, QByteArrayView dib, int usage, qint64 shownSteps);
     void bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin);
     void dibBlt(Record& r, bool stretch);
     void clipTo(const QPainterPath& area, bool exclude);
@@ -999,31 +1002,37 @@ void Player::clipToRegion(const Object& region)
     clipTo(regionPath(region), false);
 }
 
-void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin)
+bool Player::takeBitmap(Bitmap& bits, QByteArrayView dib, int usage, qint64 shownSteps)
 {
     QString error;
-    Bitmap bits;
     if (!bits.readHeader(dib, usage, error)) {
         refuse(error);
-        return;
+        return false;
     }
     if (bits.pixels() > m_pixelsLeft) {
         refuse(QStringLiteral("The bitmaps in it hold more than the program reads (%1 million pixels).")
                    .arg(kBitmapPixels / 1000000));
-        return;
+        return false;
     }
     if (!bits.holdsItsPixels(error)) {
         refuse(error);
-        return;
+        return false;
     }
     m_pixelsLeft -= bits.pixels();
-    spend(kBitmapCost + bits.pixels() / kBitmapPixelsPerStep + m_costs.shownSteps(target));
-    if (!m_refusal.isEmpty())
+    spend(kBitmapCost + bits.pixels() / kBitmapPixelsPerStep + shownSteps);
+    return m_refusal.isEmpty();
+}
+
+void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin)
+{
+    Bitmap bits;
+    if (!takeBitmap(bits, dib, usage, m_costs.shownSteps(target)))
         return;
     // The check decodes what may be damaged past its header: a compressed bitmap. The pixels
     // of a plain one are all there once its header and sizes hold.
     if (!painting() && !bits.compressed())
         return;
+    QString error;
     QImage image = bits.decode(m_state.palette, error);
     if (image.isNull()) {
         refuse(error);
@@ -1344,26 +1353,11 @@ void Player::createDibPatternBrush(Record& r)
 {
     // Style, colour usage, bitmap.
     const int usage = r.u16(2);
-    QString error;
-    Bitmap bits;
-    if (!bits.readHeader(r.rest(4), usage == 1 ? 1 : 0, error)) {
-        refuse(error);
-        return;
-    }
-    if (bits.pixels() > m_pixelsLeft) {
-        refuse(QStringLiteral("The bitmaps in it hold more than the program reads (%1 million pixels).")
-                   .arg(kBitmapPixels / 1000000));
-        return;
-    }
-    if (!bits.holdsItsPixels(error)) {
-        refuse(error);
-        return;
-    }
-    m_pixelsLeft -= bits.pixels();
     // Made once; what the shapes filled with it cost is charged with them.
-    spend(kBitmapCost + bits.pixels() / kBitmapPixelsPerStep);
-    if (!m_refusal.isEmpty())
+    Bitmap bits;
+    if (!takeBitmap(bits, r.rest(4), usage == 1 ? 1 : 0, 0))
         return;
+    QString error;
     QImage pattern = bits.decode(m_state.palette, error);
     if (pattern.isNull()) {
         refuse(error);
