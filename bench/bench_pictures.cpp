@@ -231,6 +231,19 @@ const int registered = [] {
     RegisterAtBudget("AtBudget/Bitmap", [](int n, int) { return OneBitmap(2048, n, true); });
     RegisterAtBudget("AtBudget/RegionPainted", [](int n, int) { return RegionPaintedManyTimes(10000, n); });
     RegisterAtBudget("AtBudget/ShapesEachClipped", [](int n, int) { return ShapesEachClipped(n); });
+    // A file of the most bytes the reader takes (one escape record holds them) and one of the
+    // most records, which draw nothing: what reading them takes.
+    Register("AtLimit/FileBytes", [](int) {
+        const WmfWriter empty;
+        const qsizetype room = qsizetype(tv::wmflimits::kFileBytes) - empty.placeable(QRect(0, 0, 100, 100), 100).size() - 12;
+        return WmfWriter().record(0x0626, {}, QByteArray(room, '\0')).end().placeable(QRect(0, 0, 100, 100), 100);
+    });
+    Register("AtLimit/Records", [](int) {
+        WmfWriter w;
+        for (int i = 0; i < tv::wmflimits::kRecords; ++i)
+            w.record(0x0035, {});
+        return w.end().placeable(QRect(0, 0, 100, 100), 100);
+    });
     return 0;
 }();
 
