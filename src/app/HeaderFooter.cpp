@@ -6,6 +6,8 @@
 #include "app/ErrorReport.h"
 #include "app/Layout.h"
 #include "app/Utilities.h"
+#include "lib/Strings.h"
+#include "lib/Win1252.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Fonts.h"
@@ -356,9 +358,30 @@ QString HeaderTextLimitText()
     return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
 }
 
+CleanedHeaderText CleanHeaderText(const QString& text, int most)
+{
+    CleanedHeaderText out;
+    const QString printable = WithoutControlCharacters(text);
+    out.unprintable = printable != text;
+    win1252::KeptText kept = win1252::keptInFile(printable);
+    out.notKept = std::move(kept.notKept);
+    out.text = std::move(kept.text);
+    if (out.text.size() > most) {
+        out.text.truncate(most);
+        out.cut = true;
+    }
+    return out;
+}
+
 QString HeaderDateText()
 {
-    return QLocale::system().toString(QDate::currentDate(), QStringLiteral("MMMM d"));
+    // A month whose name in the user's language a worksheet file cannot keep is named in
+    // English, so that the page shows what its file keeps.
+    const QDate today = QDate::currentDate();
+    const QString local = QLocale::system().toString(today, QStringLiteral("MMMM d"));
+    if (win1252::keptInFile(local).notKept.isEmpty())
+        return local;
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(today, QStringLiteral("MMMM d"));
 }
 
 void SetupHdrFtr(WorksheetPage& page)
@@ -407,6 +430,11 @@ void SetupHdrFtr(WorksheetPage& page)
         if (Label* l = page.lblHdrFtr(general.intDateField))
             l->setCaption(HeaderDateText());
     }
+    // The page shows what its file keeps of a text: a character the file has no place for
+    // (the editors take none; settings written by hand may hold one) is left out.
+    for (int i = 0; i <= 9; ++i)
+        if (Label* l = page.lblHdrFtr(i))
+            l->setCaption(win1252::keptInFile(l->caption()).text);
 
     // The answer-key mark stays with the answers it marks: a page showing its answers keeps
     // the mark, over the picture or at the end of the header rules as the new header has it.

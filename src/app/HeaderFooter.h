@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/WorksheetSettings.h"
@@ -39,6 +40,19 @@ inline constexpr double kAnswerKeySize = 27;
 inline constexpr int kMaxHeaderTextLength = 500;
 // The sentence that tells the teacher so.
 QString HeaderTextLimitText();
+
+// A header or footer text from outside the editors (the settings, a quotation file) as the
+// editors would have given it, and as a page shows it and its file keeps it: without the
+// characters no page prints (WithoutControlCharacters), composed and without the characters
+// a worksheet file has no place for (win1252::keptInFile), and no longer than `most`
+// characters. The fields say what was changed, for the teacher to be told.
+struct CleanedHeaderText {
+    QString text;
+    bool unprintable = false;  // characters no page prints were left out
+    QStringList notKept;       // characters a worksheet file cannot keep, left out
+    bool cut = false;          // the text was longer than `most`
+};
+CleanedHeaderText CleanHeaderText(const QString& text, int most = kMaxHeaderTextLength);
 
 // The elements of a worksheet window that the page routines set up, as the window bound
 // them: the option panel's pieces (each may be missing), the page with its header and
@@ -139,7 +153,8 @@ void ShowAnswerKeyImage(bool show, bool pictureVisible, Image* key1, Image* key2
 void ShowAnswerKeyImage(WorksheetPage& page, bool show);
 
 // The automatic date text of the header ("December 13": full month name in the user's
-// language, the day without a leading zero).
+// language, the day without a leading zero; in English where the file cannot keep the
+// month's name in the user's language).
 QString HeaderDateText();
 
 }  // namespace tv

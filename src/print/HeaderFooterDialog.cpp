@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
 #include "app/WorksheetForm.h"
+#include "lib/Win1252.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Element.h"
@@ -319,12 +320,14 @@ void frmHeaderFooter::buildPreview()
     connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingBox)
             return;
+        keepToWorksheetFile(txtEdit);
         holdToTextLimit(txtEdit);
         txtEdit_Change();
     });
     connect(txtEdit2, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingBox)
             return;
+        keepToWorksheetFile(txtEdit2);
         holdToTextLimit(txtEdit2);
         txtEdit2_Change();
     });
@@ -808,6 +811,28 @@ void frmHeaderFooter::setBoxText(QPlainTextEdit* box, const QString& text)
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box->setPlainText(lines);
     m_settingBox = false;
+}
+
+void frmHeaderFooter::keepToWorksheetFile(QPlainTextEdit* box)
+{
+    const QString text = box->toPlainText();
+    qsizetype cursor = box->textCursor().position();
+    const win1252::KeptText kept = win1252::keptInFile(text, cursor);
+    if (kept.text == text)
+        return;
+    m_settingBox = true;
+    box->setPlainText(kept.text);
+    QTextCursor at = box->textCursor();
+    at.setPosition(static_cast<int>(cursor));
+    box->setTextCursor(at);
+    m_settingBox = false;
+    if (kept.notKept.isEmpty())
+        return;
+    auto* edit = static_cast<EditBox*>(box);
+    edit->holdOpen = true;
+    MsgBox(win1252::notKeptText(kept.notKept), vbInformation);
+    edit->holdOpen = false;
+    box->setFocus();
 }
 
 void frmHeaderFooter::holdToTextLimit(QPlainTextEdit* box)

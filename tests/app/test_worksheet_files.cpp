@@ -13,6 +13,7 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
 #include "lib/FileDisk.h"
+#include "lib/Win1252.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"
@@ -904,6 +905,50 @@ TEST_F(AppWorksheetFiles, ACustomQuotationLeavesOutWhatNoPageCanPrintAndIsNamed)
     ASSERT_TRUE(newWindow());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     EXPECT_EQ(readAll(quotes), bytes);
+    CustomQuotes().clear();
+}
+
+// Texts a worksheet file cannot keep whole (Windows-1252 has no place for π) reach a new sheet
+// from the settings and from the custom quotations composed and without those characters,
+// and the teacher is told which: the page shows what its file keeps.
+TEST_F(AppWorksheetFiles, TextsFromTheSettingsLeaveOutWhatAFileCannotKeepAndSayWhich)
+{
+    const QString root = App().RegistryRoot;
+    const QString labels = root + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\Labels");
+    SetRegistryKeyValue(labels, QStringLiteral("Caption4"), QString::fromUtf8("Circles: A = \u03c0r\u00b2, \u221a2 \u2264 1.5"));
+    SetRegistryKeyValue(labels, QStringLiteral("Caption6"), QString::fromUtf8("Re\u0301sume\u0301 \u03c0"));
+    SetRegistryKeyValue(root + QStringLiteral("\\Options"), QStringLiteral("CR"), QString::fromUtf8("\u00a9 Ms \u0141ucja"));
+    const QString general = root + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\General");
+    SetRegistryKeyValue(general, QStringLiteral("AutoQuote"), QStringLiteral("True"));
+    SetRegistryKeyValue(general, QStringLiteral("QuoteType"), QStringLiteral("Custom"));
+    const QString quotes = path(QStringLiteral("custom quotes.txt"));
+    const QByteArray bytes = QString::fromUtf8("Think of \u221e.\r\n").toUtf8();
+    writeAll(quotes, bytes);
+    App().OptionSettings.CustomQuotesPath = quotes;
+    OpenCustomQuotes();
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QString::fromUtf8("\u00a9 Ms ucja"));
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("In the footer notice kept in the settings, \u0141 cannot be kept "
+                                                      "in a worksheet file: it is left out.")});
+    messages.clear();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(4)->caption(), QString::fromUtf8("Circles: A = r\u00b2, 2  1.5"));
+    EXPECT_EQ(w->lblHdrFtr(6)->caption(), QString::fromUtf8("R\u00e9sum\u00e9 "));
+    EXPECT_EQ(w->lblHdrFtr(5)->caption(), QStringLiteral("Think of ."));
+    EXPECT_EQ(w->lblHdrFtr(7)->caption(), QString::fromUtf8("\u00a9 Ms ucja"));
+    EXPECT_EQ(messages,
+              (QStringList{QString::fromUtf8("In the header texts kept in the settings for this kind of worksheet, \u03c0, "
+                                             "\u221a and \u2264 cannot be kept in a worksheet file: they are left out."),
+                           QString::fromUtf8("In line 1 of the custom quotation file \"%1\", \u221e cannot be kept in a "
+                                             "worksheet file: it is left out.")
+                               .arg(QDir::toNativeSeparators(quotes))}));
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    for (const ElementRecord& e : *saved.elements)
+        if (e.name == QLatin1String("lblHdrFtr"))
+            EXPECT_EQ(win1252::decode(win1252::encode(e.caption)), w->lblHdrFtr(e.index)->caption()) << e.index;
+    EXPECT_EQ(readAll(quotes), bytes);  // the quotation file stays as it is
     CustomQuotes().clear();
 }
 
