@@ -734,13 +734,19 @@ void frmHeaderFooter::ResizePicture()
 
 // ---- Apply ---------------------------------------------------------------------------------
 
-void frmHeaderFooter::ApplyHeaderFooter()
+bool frmHeaderFooter::ApplyHeaderFooter()
 {
     if (!m_worksheet)
-        return;
+        return true;
     WorksheetForm& w = *m_worksheet;
     AppState& app = App();
-    clsHdrFtr& h = w.WS().HdrFtr();
+    // The edits are taken only where the header and footer they give leave the questions half
+    // the paper; otherwise the worksheet stays as it is and the editor says why.
+    clsHdrFtr h;
+    h.General() = w.WS().HdrFtr().General();
+    h.Picture() = w.WS().HdrFtr().Picture();
+    for (int i = 0; i <= 10; ++i)
+        h.Labels(i) = w.WS().HdrFtr().Labels(i);
     clsHeaderFooterGeneral& g = h.General();
     const clsHeaderFooterGeneral& mine = WS().HdrFtr().General();
     g.strFontName = lblHdrFtr(0)->fontName();
@@ -766,6 +772,15 @@ void frmHeaderFooter::ApplyHeaderFooter()
         s.sngFontSize = ToWorksheetFontSize(static_cast<float>(l->fontSize()));
     }
     h.Labels(7).strCaption = app.OptionSettings.CopyrightText;
+    if (!HeaderAndFooterFitThePaper(w, h)) {
+        MsgBox(HeaderAndFooterRoomText(), vbInformation);
+        return false;
+    }
+    clsHdrFtr& applied = w.WS().HdrFtr();
+    applied.General() = h.General();
+    applied.Picture() = h.Picture();
+    for (int i = 0; i <= 10; ++i)
+        applied.Labels(i) = h.Labels(i);
 
     PictureBox* page = w.picWorksheet();
     if (page)
@@ -777,14 +792,16 @@ void frmHeaderFooter::ApplyHeaderFooter()
     w.KeepAnswerKeyMarkWithAnswers();
     if (page)
         page->setVisible(true);
+    return true;
 }
 
 void frmHeaderFooter::cmdApply_Click() { ApplyHeaderFooter(); }
 
 void frmHeaderFooter::cmdOK_Click()
 {
-    ApplyHeaderFooter();
-    accept();
+    // Edits the worksheet cannot take keep the editor open, to be mended.
+    if (ApplyHeaderFooter())
+        accept();
 }
 
 void frmHeaderFooter::cmdHelp_Click() { ShowHelpTopic(QStringLiteral("Customize the Header and Footer.htm")); }

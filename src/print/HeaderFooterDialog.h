@@ -113,7 +113,9 @@ public:
     void LayoutFooter();
     // Fits the image now in imgPicture into the picture container.
     void ResizePicture();
-    void ApplyHeaderFooter();
+    // False when the worksheet did not take the edits: the header and footer they give would
+    // take more than half the paper (HeaderAndFooterFitThePaper), which the editor says.
+    bool ApplyHeaderFooter();
 
     // A click on a preview label (in-place editing) and a press of the right button on one
     // (font-size menu).

@@ -1244,6 +1244,71 @@ TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
             EXPECT_EQ(e.caption, opened->lblHdrFtr(e.index)->caption());
 }
 
+// Files saved before the header and footer kept to half the paper: a title of 500 letters
+// without a blank that crushed the questions into an area of no height, and a middle footer
+// text of 200 characters kept on one line through the score and off the paper. They open
+// with the header and footer laid out as the header editor lays them out, taking at most half
+// the paper, and the questions in the area left.
+TEST_F(AppWorksheetFiles, AHeaderOrFooterTooLargeForThePageOpensLaidOutAsTheEditorLaysItOut)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("Factors"));
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const QString title(kMaxHeaderTextLength, QLatin1Char('W'));
+    const QString crushed = damagedFile(saved, "crushed", [&](WorksheetFileRecord& r) {
+        recordOf(r, "lblHdrFtr", 4).caption = title;
+        r.values[SlotPageWrkSpcTop] = FileValue::ofSingle(367.363f);
+        r.values[SlotPageWrkSpcHeight] = FileValue::ofSingle(-22.3631f);
+        r.values[SlotPageWrkSpcCenterH] = FileValue::ofSingle(356.18f);
+    });
+    QString note;
+    while (note.size() < 200)
+        note += QStringLiteral("Homework due Friday ");
+    note.truncate(200);
+    const QString longFooter = damagedFile(saved, "long footer", [&](WorksheetFileRecord& r) {
+        ElementRecord& middle = recordOf(r, "lblHdrFtr", 8);
+        middle.caption = note;
+        middle.visible = true;
+    });
+
+    WorksheetForm* opened = OpenWorksheetFile(crushed);
+    ASSERT_TRUE(opened);
+    const clsPage& page = opened->WS().Page();
+    EXPECT_LE(HeaderAndFooterHeight(page), page.sngPaperHeight / 2);
+    EXPECT_EQ(opened->lblHdrFtr(4)->caption(), title);
+    EXPECT_GE(page.sngWrkSpcTop, opened->lblHdrFtr(4)->top() + opened->lblHdrFtr(4)->height());
+    const auto [top, bottom] = questionsReach(*opened);
+    EXPECT_GE(top, page.sngWrkSpcTop - 1);
+    EXPECT_LE(bottom, page.sngWrkSpcTop + page.sngWrkSpcHeight + 1);
+
+    // The footer as the editor lays the same text out on the page saved.
+    clsHdrFtr& h = w->WS().HdrFtr();
+    h.Labels(8).strCaption = note;
+    h.Labels(8).blnVisible = true;
+    App().IsApplyingHeaderFooter = true;
+    SetupHdrFtr(*w);
+    App().IsApplyingHeaderFooter = false;
+    opened = OpenWorksheetFile(longFooter);
+    ASSERT_TRUE(opened);
+    for (int k = 7; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        const Label* edited = w->lblHdrFtr(k);
+        const Label* back = opened->lblHdrFtr(k);
+        EXPECT_EQ(back->caption(), edited->caption());
+        EXPECT_EQ(back->fontSize(), edited->fontSize());
+        EXPECT_EQ(back->lineCount(), edited->lineCount());
+        EXPECT_NEAR(back->left(), edited->left(), 1e-6);
+        EXPECT_NEAR(back->width(), edited->width(), 1e-6);
+        EXPECT_NEAR(back->top(), edited->top(), 1e-6);
+    }
+    EXPECT_GT(opened->lblHdrFtr(8)->lineCount(), 1);
+    EXPECT_LE(opened->lblHdrFtr(8)->left() + opened->lblHdrFtr(8)->width(), opened->lblHdrFtr(9)->left());
+    EXPECT_NEAR(opened->linHdrFtr(3)->y1(), w->linHdrFtr(3)->y1(), 1e-6);
+    const clsPage& footerPage = opened->WS().Page();
+    EXPECT_LE(footerPage.sngWrkSpcTop + footerPage.sngWrkSpcHeight, opened->linHdrFtr(3)->y1() - 12 + 1e-3);
+}
+
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
 {
     WorksheetForm* w = newWindow();

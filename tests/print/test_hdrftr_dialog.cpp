@@ -758,6 +758,61 @@ TEST_F(HeaderFooterDialogTest, CharactersAFileCannotKeepAreNamedAndLeftOut)
     }
 }
 
+// The header and footer take at most half the paper: the editor does not take texts and sizes
+// that would take more, says so and keeps the worksheet as it was, and OK leaves the editor
+// open. An unbroken title it takes is broken between letters within its column.
+TEST_F(HeaderFooterDialogTest, HeaderAndFooterTakeAtMostHalfThePaper)
+{
+    WorksheetForm* f = openKnownWorksheet();
+    const QStringList before = headerState(*f);
+    QString words;
+    while (words.size() < kMaxHeaderTextLength)
+        words += QStringLiteral("Fractions and decimals ");
+    struct Case {
+        const char* what;
+        QString title;
+        int sizeEntry;  // of the size menu
+    };
+    const Case refused[] = {{"500 letters without a blank at \"18\"", QString(kMaxHeaderTextLength, QLatin1Char('W')), 6},
+                            {"500 characters of words at the largest size", words.left(kMaxHeaderTextLength), 9}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        frmHeaderFooter d(f);
+        d.show();
+        d.lblHdrFtr_Click(4);
+        typeInto(d.txtEdit, c.title);
+        d.lblHdrFtr_MouseDown(4, Qt::RightButton);
+        d.mnuFontSize_Click(c.sizeEntry);
+        d.Popup->hide();
+        boxes.clear();
+        d.cmdOK->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, HeaderAndFooterRoomText());
+        EXPECT_TRUE(d.isVisible());  // left open, to be mended
+        EXPECT_EQ(headerState(*f), before);
+    }
+
+    frmHeaderFooter d(f);
+    d.lblHdrFtr_Click(4);
+    const QString unbroken(150, QLatin1Char('W'));
+    typeInto(d.txtEdit, unbroken);
+    boxes.clear();
+    d.cmdOK->click();
+    EXPECT_TRUE(boxes.empty());
+    const Label* title = f->lblHdrFtr(4);
+    EXPECT_EQ(title->caption(), unbroken);
+    QString lines;
+    for (const TextLine& line : title->lines()) {
+        EXPECT_LE(line.width, title->width() + 1e-9);
+        lines += line.text;
+    }
+    EXPECT_GT(title->lines().size(), 1u);
+    EXPECT_EQ(lines, unbroken);
+    const clsPage& p = f->WS().Page();
+    EXPECT_LE(HeaderAndFooterHeight(p), p.sngPaperHeight / 2);
+    EXPECT_GE(p.sngWrkSpcTop, title->top() + title->height());
+}
+
 // ---- Date, riddle and quotation --------------------------------------------------------------
 
 TEST_F(HeaderFooterDialogTest, DateStampAndQuotationTypes)
