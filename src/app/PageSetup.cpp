@@ -78,6 +78,11 @@ void SetupHdrFtr(WorksheetForm& form)
     SetupHdrFtr(page);
 }
 
+bool HeaderAndFooterFitThePaper(WorksheetForm& form, clsHdrFtr& proposed)
+{
+    return HeaderAndFooterFitThePaper(pageOf(form), proposed);
+}
+
 void SetupPicture(WorksheetForm& form)
 {
     // A window that is not kept says nothing of its picture.

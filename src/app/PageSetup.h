@@ -22,6 +22,9 @@ void SetupForm(WorksheetForm& form);
 // Header and footer texts, fonts and rules, automatic riddle or quotation and date, the
 // header picture and the header/footer layout (question area top, height and middles).
 void SetupHdrFtr(WorksheetForm& form);
+// Whether the header and footer settings `proposed` leave the window's questions half the
+// paper at the sizes they ask for (the window is left as it is).
+bool HeaderAndFooterFitThePaper(WorksheetForm& form, clsHdrFtr& proposed);
 // The header picture from WS.HdrFtr.Picture (not for a window whose file was refused).
 void SetupPicture(WorksheetForm& form);
 // The header rows stacked again and the question area worked out from them.

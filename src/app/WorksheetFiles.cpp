@@ -10,7 +10,6 @@
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
 #include "lib/Registry.h"
-#include "lib/Strings.h"
 #include "lib/Version.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Dialogs.h"
@@ -571,7 +570,7 @@ void RestoreWorksheetControls(WorksheetForm& form)
         Label* label = form.lblHdrFtr(k);
         if (!label)
             continue;
-        const QString text = WithoutControlCharacters(label->caption()).left(kMaxHeaderTextLength);
+        const QString text = CleanHeaderText(label->caption()).text;
         if (text == label->caption())
             continue;
         label->setCaption(text);

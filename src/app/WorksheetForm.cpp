@@ -268,6 +268,11 @@ void WorksheetForm::Form_Load()
     // The clicks that the loading steps and the showing of the window raise are not the
     // user's: IsLoading holds until the window's first activation.
     m_loading.emplace(App().IsLoading, true, false);
+    // The window's file keeps what its text boxes hold: what is typed into them is held to
+    // what a worksheet file can keep (the copies made later take it from their templates).
+    for (Element* e : m_host.elements())
+        if (e->kind() == ElementKind::TextBox)
+            static_cast<TextBox*>(e)->setKeepsToWorksheetFile(true);
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
         makeCurrent();

@@ -54,6 +54,8 @@ struct CutQuotes {
     QString path;
     std::vector<int> lines;
     std::vector<int> cleaned;
+    std::vector<int> unkept;  // lines holding characters a worksheet file cannot keep
+    QStringList notKept;      // those characters
     bool told = false;
 };
 
@@ -114,7 +116,7 @@ QString GetRandomCustomQuote()
     // A page that shows a line otherwise than its file has it says so, once for the file as it
     // was loaded, naming each such line of the file.
     CutQuotes& cut = cutQuotes();
-    if (!cut.told && (holds(cut.lines, k + 1) || holds(cut.cleaned, k + 1))) {
+    if (!cut.told && (holds(cut.lines, k + 1) || holds(cut.cleaned, k + 1) || holds(cut.unkept, k + 1))) {
         cut.told = true;
         const QString file =
             QStringLiteral("the custom quotation file \"%1\"").arg(QDir::toNativeSeparators(cut.path));
@@ -125,6 +127,9 @@ QString GetRandomCustomQuote()
             told << QStringLiteral("%1 of %2 %3 characters no page prints, such as tabs: worksheets leave them out.")
                         .arg(CapitalizeFirstLetter(LineNumbersText(cut.cleaned)), file,
                              cut.cleaned.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        if (!cut.unkept.empty())
+            told << QStringLiteral("In %1 of %2, ").arg(LineNumbersText(cut.unkept), file) +
+                        win1252::notKeptText(cut.notKept);
         MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }
     return quotes.at(k);
@@ -262,16 +267,20 @@ void OpenCustomQuotes(QString& customQuotesPath)
     // A page shows a line without the characters no page prints, and what a header text holds
     // of it; the file keeps the line whole. The editor tells of longer lines, and the first
     // page that shows a line so changed tells of them all.
-    CutQuotes cut{customQuotesPath, {}, {}, false};
+    CutQuotes cut{customQuotesPath, {}, {}, {}, {}, false};
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const QString printable = WithoutControlCharacters(lines[i]); printable != lines[i]) {
-            lines[i] = printable;
-            cut.cleaned.push_back(static_cast<int>(i) + 1);
-        }
-        if (lines[i].size() > kMaxHeaderTextLength) {
-            lines[i].truncate(kMaxHeaderTextLength);
-            cut.lines.push_back(static_cast<int>(i) + 1);
-        }
+        const CleanedHeaderText clean = CleanHeaderText(lines[i]);
+        lines[i] = clean.text;
+        const int line = static_cast<int>(i) + 1;
+        if (clean.unprintable)
+            cut.cleaned.push_back(line);
+        if (clean.cut)
+            cut.lines.push_back(line);
+        if (!clean.notKept.isEmpty())
+            cut.unkept.push_back(line);
+        for (const QString& ch : clean.notKept)
+            if (!cut.notKept.contains(ch))
+                cut.notKept << ch;
     }
     lines.append(QString());
     CustomQuotes() = lines;

@@ -26,9 +26,9 @@ QString GetRandomRiddle();
 QString GetRandomQuotation();
 // One loaded custom quotation, or "" when none is loaded (never loaded, or an empty
 // file). The spare empty entry at the end of the list is never drawn. The first time a line
-// that was cut to what a header text holds, or left without characters no page prints, is
-// drawn after a load, the teacher is told which lines of the file are longer
-// (LongQuoteLinesText) and which hold such characters.
+// that was cut to what a header text holds, or left without characters no page prints or no
+// worksheet file keeps, is drawn after a load, the teacher is told which lines of the file
+// are longer (LongQuoteLinesText) and which hold such characters.
 QString GetRandomCustomQuote();
 
 // The program-wide custom quotations. After a load of a file of n lines, entries 0 to
@@ -39,8 +39,9 @@ QStringList& CustomQuotes();
 // (Re)loads CustomQuotes from the file named by the custom quotation path option:
 // a blank path loads nothing; a path whose file does not exist is set to "" and the
 // list keeps what it held; otherwise the list becomes the file's lines plus the spare,
-// each line without its control characters (WithoutControlCharacters) and held to what a
-// header text holds (kMaxHeaderTextLength). The file itself is left as it is.
+// each line as a page shows it (CleanHeaderText: without its control characters and the
+// characters a worksheet file cannot keep, held to what a header text holds). The file itself
+// is left as it is.
 // The program calls the first form, on App().OptionSettings.CustomQuotesPath.
 void OpenCustomQuotes();
 void OpenCustomQuotes(QString& customQuotesPath);

@@ -13,6 +13,7 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
 #include "lib/FileDisk.h"
+#include "lib/Win1252.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"
@@ -907,6 +908,50 @@ TEST_F(AppWorksheetFiles, ACustomQuotationLeavesOutWhatNoPageCanPrintAndIsNamed)
     CustomQuotes().clear();
 }
 
+// Texts a worksheet file cannot keep whole (Windows-1252 has no place for π) reach a new sheet
+// from the settings and from the custom quotations composed and without those characters,
+// and the teacher is told which: the page shows what its file keeps.
+TEST_F(AppWorksheetFiles, TextsFromTheSettingsLeaveOutWhatAFileCannotKeepAndSayWhich)
+{
+    const QString root = App().RegistryRoot;
+    const QString labels = root + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\Labels");
+    SetRegistryKeyValue(labels, QStringLiteral("Caption4"), QString::fromUtf8("Circles: A = \u03c0r\u00b2, \u221a2 \u2264 1.5"));
+    SetRegistryKeyValue(labels, QStringLiteral("Caption6"), QString::fromUtf8("Re\u0301sume\u0301 \u03c0"));
+    SetRegistryKeyValue(root + QStringLiteral("\\Options"), QStringLiteral("CR"), QString::fromUtf8("\u00a9 Ms \u0141ucja"));
+    const QString general = root + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\General");
+    SetRegistryKeyValue(general, QStringLiteral("AutoQuote"), QStringLiteral("True"));
+    SetRegistryKeyValue(general, QStringLiteral("QuoteType"), QStringLiteral("Custom"));
+    const QString quotes = path(QStringLiteral("custom quotes.txt"));
+    const QByteArray bytes = QString::fromUtf8("Think of \u221e.\r\n").toUtf8();
+    writeAll(quotes, bytes);
+    App().OptionSettings.CustomQuotesPath = quotes;
+    OpenCustomQuotes();
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QString::fromUtf8("\u00a9 Ms ucja"));
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("In the footer notice kept in the settings, \u0141 cannot be kept "
+                                                      "in a worksheet file: it is left out.")});
+    messages.clear();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(4)->caption(), QString::fromUtf8("Circles: A = r\u00b2, 2  1.5"));
+    EXPECT_EQ(w->lblHdrFtr(6)->caption(), QString::fromUtf8("R\u00e9sum\u00e9 "));
+    EXPECT_EQ(w->lblHdrFtr(5)->caption(), QStringLiteral("Think of ."));
+    EXPECT_EQ(w->lblHdrFtr(7)->caption(), QString::fromUtf8("\u00a9 Ms ucja"));
+    EXPECT_EQ(messages,
+              (QStringList{QString::fromUtf8("In the header texts kept in the settings for this kind of worksheet, \u03c0, "
+                                             "\u221a and \u2264 cannot be kept in a worksheet file: they are left out."),
+                           QString::fromUtf8("In line 1 of the custom quotation file \"%1\", \u221e cannot be kept in a "
+                                             "worksheet file: it is left out.")
+                               .arg(QDir::toNativeSeparators(quotes))}));
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    for (const ElementRecord& e : *saved.elements)
+        if (e.name == QLatin1String("lblHdrFtr"))
+            EXPECT_EQ(win1252::decode(win1252::encode(e.caption)), w->lblHdrFtr(e.index)->caption()) << e.index;
+    EXPECT_EQ(readAll(quotes), bytes);  // the quotation file stays as it is
+    CustomQuotes().clear();
+}
+
 // The record of the element `name`(`index`) of a file's records.
 ElementRecord& recordOf(WorksheetFileRecord& r, const char* name, int index)
 {
@@ -1197,6 +1242,71 @@ TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
     for (const ElementRecord& e : *back.elements)
         if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9))
             EXPECT_EQ(e.caption, opened->lblHdrFtr(e.index)->caption());
+}
+
+// Files saved before the header and footer kept to half the paper: a title of 500 letters
+// without a blank that crushed the questions into an area of no height, and a middle footer
+// text of 200 characters kept on one line through the score and off the paper. They open
+// with the header and footer laid out as the header editor lays them out, taking at most half
+// the paper, and the questions in the area left.
+TEST_F(AppWorksheetFiles, AHeaderOrFooterTooLargeForThePageOpensLaidOutAsTheEditorLaysItOut)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("Factors"));
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const QString title(kMaxHeaderTextLength, QLatin1Char('W'));
+    const QString crushed = damagedFile(saved, "crushed", [&](WorksheetFileRecord& r) {
+        recordOf(r, "lblHdrFtr", 4).caption = title;
+        r.values[SlotPageWrkSpcTop] = FileValue::ofSingle(367.363f);
+        r.values[SlotPageWrkSpcHeight] = FileValue::ofSingle(-22.3631f);
+        r.values[SlotPageWrkSpcCenterH] = FileValue::ofSingle(356.18f);
+    });
+    QString note;
+    while (note.size() < 200)
+        note += QStringLiteral("Homework due Friday ");
+    note.truncate(200);
+    const QString longFooter = damagedFile(saved, "long footer", [&](WorksheetFileRecord& r) {
+        ElementRecord& middle = recordOf(r, "lblHdrFtr", 8);
+        middle.caption = note;
+        middle.visible = true;
+    });
+
+    WorksheetForm* opened = OpenWorksheetFile(crushed);
+    ASSERT_TRUE(opened);
+    const clsPage& page = opened->WS().Page();
+    EXPECT_LE(HeaderAndFooterHeight(page), page.sngPaperHeight / 2);
+    EXPECT_EQ(opened->lblHdrFtr(4)->caption(), title);
+    EXPECT_GE(page.sngWrkSpcTop, opened->lblHdrFtr(4)->top() + opened->lblHdrFtr(4)->height());
+    const auto [top, bottom] = questionsReach(*opened);
+    EXPECT_GE(top, page.sngWrkSpcTop - 1);
+    EXPECT_LE(bottom, page.sngWrkSpcTop + page.sngWrkSpcHeight + 1);
+
+    // The footer as the editor lays the same text out on the page saved.
+    clsHdrFtr& h = w->WS().HdrFtr();
+    h.Labels(8).strCaption = note;
+    h.Labels(8).blnVisible = true;
+    App().IsApplyingHeaderFooter = true;
+    SetupHdrFtr(*w);
+    App().IsApplyingHeaderFooter = false;
+    opened = OpenWorksheetFile(longFooter);
+    ASSERT_TRUE(opened);
+    for (int k = 7; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        const Label* edited = w->lblHdrFtr(k);
+        const Label* back = opened->lblHdrFtr(k);
+        EXPECT_EQ(back->caption(), edited->caption());
+        EXPECT_EQ(back->fontSize(), edited->fontSize());
+        EXPECT_EQ(back->lineCount(), edited->lineCount());
+        EXPECT_NEAR(back->left(), edited->left(), 1e-6);
+        EXPECT_NEAR(back->width(), edited->width(), 1e-6);
+        EXPECT_NEAR(back->top(), edited->top(), 1e-6);
+    }
+    EXPECT_GT(opened->lblHdrFtr(8)->lineCount(), 1);
+    EXPECT_LE(opened->lblHdrFtr(8)->left() + opened->lblHdrFtr(8)->width(), opened->lblHdrFtr(9)->left());
+    EXPECT_NEAR(opened->linHdrFtr(3)->y1(), w->linHdrFtr(3)->y1(), 1e-6);
+    const clsPage& footerPage = opened->WS().Page();
+    EXPECT_LE(footerPage.sngWrkSpcTop + footerPage.sngWrkSpcHeight, opened->linHdrFtr(3)->y1() - 12 + 1e-3);
 }
 
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)

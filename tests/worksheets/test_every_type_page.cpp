@@ -758,6 +758,64 @@ QStringList headerFooterFaults(WorksheetForm& form, int paper)
     return headerAndFooterFaults(WholePage(form, printedSheet(paper)));
 }
 
+// The tallest header and footer a page lays out: every text of 500 characters at the largest
+// size, as the settings or a file may hold them. They take at most half the paper, in smaller
+// sizes and with their last lines cut where even the smallest is too tall, keep their own
+// gaps, and leave the type a question area that holds a row of its questions: those of the
+// page's first row stand inside it, as printed.
+TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
+{
+    const QString className = QString::fromStdString(GetParam());
+    QString note;
+    while (note.size() < kMaxHeaderTextLength)
+        note += QStringLiteral("Homework for Friday: every question, with the working shown. ");
+    note.truncate(kMaxHeaderTextLength);
+    for (const PaperSheet& paper : Papers()) {
+        SCOPED_TRACE(paper.name);
+        TypeWindow w(className, paper.code);
+        ASSERT_TRUE(w.form());
+        WorksheetForm& form = *w.form();
+        clsHdrFtr& h = form.WS().HdrFtr();
+        h.General().blnAutoQuote = false;
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+            h.Labels(i).strCaption = note;
+            h.Labels(i).sngFontSize = 12;
+            h.Labels(i).blnVisible = true;
+        }
+        SetupHdrFtr(form);
+        form.Generate();
+        const clsPage& p = form.WS().Page();
+        EXPECT_LE(HeaderAndFooterHeight(p), paper.height / 2 + 1e-3);
+        const QStringList faults = headerFooterFaults(form, paper.code);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+        // The first row: what of the questions begins above the foot of the highest one.
+        std::vector<Ink> joining;
+        const std::vector<Question> questions = printQuestions(form, printedSheet(paper.code), joining);
+        std::vector<std::pair<int, QRectF>> boxes;
+        for (const Question& q : questions) {
+            QRectF box;
+            for (const Ink& i : q.ink)
+                box |= i.path;
+            if (q.number > 0 && !box.isNull())
+                boxes.emplace_back(q.number, box);
+        }
+        ASSERT_FALSE(boxes.empty());
+        const QRectF highest =
+            std::min_element(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); })
+                ->second;
+        const PrintedSheet sheet = printedSheet(paper.code);
+        const double across = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
+        const QRectF area(2 * p.sngWrkSpcLeft - across, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
+        for (const Question& q : questions)
+            for (const Ink& i : q.ink)
+                if (q.number > 0 && i.path.top() < highest.bottom())
+                    EXPECT_TRUE(inside(i.path, area)) << "question " << q.number << ": " << i.what.toStdString() << " "
+                                                          << describe(i.box).toStdString() << " outside the question area "
+                                                          << describe(area).toStdString();
+    }
+}
+
 // A riddle one word too long for the column beside the picture (on A4) or one word short of
 // it (on Letter and Legal, where the column is wider than the old set width of 150), a field
 // wrapped to its row, and a footer text wrapped onto lines of its own: the rows below stand
@@ -838,7 +896,9 @@ QString textOfLength(int length, Text kind)
 // The header and footer texts at lengths up to the most the header and footer editor takes,
 // at its smallest and largest sizes, on every paper: the footer's texts wrap onto more lines
 // where one line does not hold them, keep apart, on the page and at size "8" or more, and the
-// question area gives way above them; the header's rows keep their gaps below every line.
+// question area gives way above them; the header's rows keep their gaps below every line; a
+// title without a blank breaks between its letters; and the header and footer together take
+// no more than half the paper.
 TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
 {
     struct Case {
@@ -857,6 +917,7 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
                           {"the fields", {0, 1}, Text::Words, false},
                           {"the fields in lines of their own", {0, 1}, Text::Lines, false},
                           {"the title", {4}, Text::Words, false},
+                          {"an unbroken title", {4}, Text::Unbroken},
                           {"the riddle and the instructions", {5, 6}, Text::Words, false}};
     for (const Case& c : cases) {
         for (int length : {40, 120, 250, kMaxHeaderTextLength}) {
@@ -883,6 +944,7 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
                     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
                     const auto& p = form.WS().Page();
                     EXPECT_LE(p.sngWrkSpcTop + p.sngWrkSpcHeight + 12, form.linHdrFtr(3)->y1() + 1e-3);
+                    EXPECT_LE(HeaderAndFooterHeight(p), p.sngPaperHeight / 2 + 1e-3);
                 }
             }
         }
