@@ -4,8 +4,10 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -828,6 +830,13 @@ static QRectF inkOnPage(const QRectF& glyphs, const MetricsEntry& entry)
 QRectF textInk(const QString& text, const PageFont& font)
 {
     return inkOnPage(measuredInk(text, font), entryFor(font));
+}
+
+QPainterPath textOutline(const QString& text, const PageFont& font)
+{
+    QPainterPath glyphs;
+    glyphs.addText(0, entryFor(font).ascent, measuringFont(font), text);
+    return QTransform::fromScale(1 / kMeasureScale, 1 / kMeasureScale).map(glyphs);
 }
 
 QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font)
