@@ -195,10 +195,15 @@ inline bool isAnswerLine(WorksheetForm& form, const Element& e)
     return false;
 }
 
+// The texts a type writes as answers: those Answers shows, and those its fitting counts as
+// answers (a type that shows its answers its own way, hiding one term of each question
+// and showing it on the key, names them only there).
 inline bool isAnswer(WorksheetForm& form, const Element& e)
 {
-    const std::vector<ElementArray<>> answers = form.AnswerArrays();
-    return std::any_of(answers.begin(), answers.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+    const auto holds = [&](const std::vector<ElementArray<>>& arrays) {
+        return std::any_of(arrays.begin(), arrays.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+    };
+    return holds(form.AnswerArrays()) || holds(form.FitAnswerArrays());
 }
 
 // The line of its own question an answer's printed text is written on: a level line the

@@ -953,3 +953,120 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
 
 }  // namespace
 }  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// Option sets a teacher may choose, each on the paper named, the key as the printer draws
+// it: the page check finds nothing on them. They once printed addends whose commas touched
+// the figures below, with the sum rule through the last of them (small print in columns),
+// answers running past the ends of their lines (answers of three decimals, wider than the
+// widest the options were taken to give) and "100" touching its ring.
+struct OptionCase {
+    const char* what;
+    const char* type;
+    int paper;
+    int perRow;  // "Questions Per Row:" asked for (0: not ticked)
+    OptionSetter options;
+};
+
+TEST(EveryTypePageCases, TeachersOptionSetsPassThePageCheck)
+{
+    // Multiple Addends in columns: four-figure numbers with every number of decimals, two to
+    // six addends.
+    const auto addendColumns = [](const char* low, const char* high, bool bank) -> OptionSetter {
+        return [low, high, bank](WorksheetForm& f) {
+            option(f, n("optLayout"), 0);
+            range(f, n("txtRange"), n(low), n(high));
+            for (int k = 0; k <= 5; ++k)
+                check(f, n("chkDecimals"), k);
+            for (int k = 2; k <= 6; ++k)
+                check(f, n("chkAddends"), k);
+            check(f, n("chkAnswerBank"), 0, bank);
+        };
+    };
+    const OptionCase cases[] = {
+        {"Multiple Addends in columns, every decimal, 2 to 6 addends", "frmAddition", 1, 9,
+         addendColumns("1000", "9999", false)},
+        {"Multiple Addends in columns, 1 to 99,999, answer bank", "frmAddition", 1, 9,
+         addendColumns("1", "99999", true)},
+        {"Percent of Numbers, every number of decimals", "frmPercentNumbers", 1, 9,
+         [](WorksheetForm& f) {
+             for (int k = 0; k <= 4; ++k)
+                 check(f, n("chkDecimals"), k);
+         }},
+        {"Quick Facts across", "frmQuickFacts", 1, 0, [](WorksheetForm& f) { option(f, n("optOrientation"), 1); }},
+    };
+    int row = 0;
+    for (const OptionCase& c : cases) {
+        ++row;
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.perRow) + " per row, paper " +
+                         std::to_string(c.paper) + ", seed " + std::to_string(seed));
+            TypeWindow w(QString::fromLatin1(c.type), c.paper, 800 + seed);
+            ASSERT_TRUE(w.form());
+            {
+                const LoadingGuard loading;
+                c.options(*w.form());
+                TypeWindow::setMaximumCount(*w.form());
+                if (c.perRow > 0)
+                    TypeWindow::askPerRow(*w.form(), c.perRow);
+            }
+            w.form()->Generate();
+            w.form()->Answers();
+            expectSoundPage(w, c.paper,
+                            QStringLiteral("%1_case%2_seed%3_").arg(QString::fromLatin1(c.type)).arg(row).arg(seed));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The check itself: on a page that passes it, a text moved within a third of a point of the
+// one before it, an answer moved past the end of its line on a page that shows its answers
+// its own way (Percent of Numbers hides one term of each question), and a three-figure
+// number set so large that it reaches its ring are found.
+TEST(EveryTypePageCases, CheckFindsTextsCrowdingAnswersPastTheirLinesAndFiguresOnTheirRings)
+{
+    TypeWindow w(n("frmPercentNumbers"), 1, 801);
+    ASSERT_TRUE(w.form());
+    {
+        const LoadingGuard loading;
+        for (int k = 0; k <= 4; ++k)
+            check(*w.form(), n("chkDecimals"), k);
+        TypeWindow::setMaximumCount(*w.form());
+    }
+    w.form()->Generate();
+    w.form()->Answers();
+    const PrintedSheet sheet = printedSheet(1);
+    ASSERT_TRUE(pageFaults(*w.form(), sheet).isEmpty());
+    ElementHost& host = w.form()->host();
+
+    Label* percent = host.get<Label>(n("lblFirstNum"), 3);
+    Label* of = host.get<Label>(n("lblOperand"), 3);
+    of->setLeft(percent->left() + textInk(percent->caption(), percent->font()).right() + 0.15 -
+                textInk(of->caption(), of->font()).left());
+    Label* answer = host.get<Label>(n("lblAnswer"), 2);
+    answer->setLeft(host.get<Line>(n("ALine"), 2)->x2() - answer->width() / 2);
+    Label* number = host.get<Label>(n("lblNumber"), 4);
+    number->setCaption(n("100"));
+    number->setFontSize(3.75);
+
+    const WholePage whole(*w.form(), sheet);
+    const QStringList crowding = textsOnTexts(whole), past = answersPastTheirLines(whole);
+    const QStringList rings = textsOnTheirRings(whole);
+    ASSERT_EQ(crowding.size(), 1) << crowding.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(crowding[0].contains(n("question 3's lblOperand(3)")) && crowding[0].contains(n("stands 0.3")))
+        << crowding[0].toStdString();
+    ASSERT_EQ(past.size(), 1) << past.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(past[0].startsWith(n("question 2's lblAnswer(2) text"))) << past[0].toStdString();
+    ASSERT_EQ(rings.size(), 1) << rings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rings[0].startsWith(n("question 4's lblNumber(4) text \"100\""))) << rings[0].toStdString();
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page

@@ -4,9 +4,11 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainterPath>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -925,6 +927,13 @@ static QRectF inkOnPage(const QRectF& glyphs, const MetricsEntry& entry)
 QRectF textInk(const QString& text, const PageFont& font)
 {
     return inkOnPage(measuredInk(text, font), entryFor(font));
+}
+
+QPainterPath textOutline(const QString& text, const PageFont& font)
+{
+    QPainterPath glyphs;
+    glyphs.addText(0, entryFor(font).ascent, measuringFont(font), text);
+    return QTransform::fromScale(1 / kMeasureScale, 1 / kMeasureScale).map(glyphs);
 }
 
 QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font)

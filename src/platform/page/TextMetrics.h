@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QPainterPath;
 
 namespace tv {
 
@@ -68,6 +69,10 @@ double fontAscent(const PageFont& font);
 // The tight box of one line's glyphs, from the line's top left: what must stand clear of
 // other ink, narrower and lower than the line's box.
 QRectF textInk(const QString& text, const PageFont& font);
+
+// The outline of one line's glyphs, from the line's top left (page units): where a text's
+// ink must keep clear of a shape round it, nearer than its box's corners tell.
+QPainterPath textOutline(const QString& text, const PageFont& font);
 
 // One line of a laid-out text.
 struct TextLine {
