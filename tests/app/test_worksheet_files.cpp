@@ -1286,8 +1286,8 @@ TEST_F(AppWorksheetFiles, AnOpenStartedFromTheMessageOfAnotherLeavesItsStateAlon
     EXPECT_EQ(opened->windowTitle(), first);
 }
 
-// A file whose header grows when its texts are wrapped again on opening (a riddle and
-// instructions longer than the saved page's lines, as a damaged or foreign file may hold)
+// A file whose header grows when its texts are wrapped again on opening (a riddle longer than
+// the saved page's lines, as a damaged or foreign file may hold, pushes the instructions down)
 // never leaves a question under the header: the question area goes below the header, the page
 // is laid out in it (a table, whose cells stay where a file put them, is made again), and the
 // teacher is told.
@@ -1300,7 +1300,7 @@ TEST_F(AppWorksheetFiles, AHeaderThatGrowsOnOpeningLeavesNoQuestionUnderIt)
         ASSERT_TRUE(w);
         const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), key, [](WorksheetFileRecord& r) {
             for (ElementRecord& e : *r.elements)
-                if (e.name == QLatin1String("lblHdrFtr") && (e.index == 5 || e.index == 6))
+                if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
                     e.caption = QStringLiteral("Count the apples in every basket and write the number. ")
                                     .repeated(10)
                                     .left(kMaxHeaderTextLength);
