@@ -1622,13 +1622,17 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord
                 const TextBox* kept = kind == Box::Count ? opened->txtQuestions() : opened->txtQuestionsPerRow();
                 EXPECT_EQ(kept->text(), box->text());
 
-                for (WorksheetForm* f : {w, opened}) {
-                    test::SeededRandom again(test::kWindowSeed + 1);
-                    App().CurrentWorksheetForm = f;
-                    f->Generate();
+                // Where the box was typed after the page's last Generate, the next one takes it in
+                // both windows alike.
+                if (!generate) {
+                    for (WorksheetForm* f : {w, opened}) {
+                        test::SeededRandom again(test::kWindowSeed + 1);
+                        App().CurrentWorksheetForm = f;
+                        f->Generate();
+                    }
+                    EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+                    EXPECT_EQ(opened->WS().Page().intQuestionsPerRow, w->WS().Page().intQuestionsPerRow);
                 }
-                EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
-                EXPECT_EQ(opened->WS().Page().intQuestionsPerRow, w->WS().Page().intQuestionsPerRow);
                 for (WorksheetForm* f : {w, opened})
                     f->close();
             }
