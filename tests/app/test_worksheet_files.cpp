@@ -97,6 +97,16 @@ ElementRecord withoutRefit(ElementRecord r)
     return r;
 }
 
+// The element of the opened window that has the name and index of `e` holds what `e` does.
+void expectComesBack(const Element& e, ElementHost& opened)
+{
+    const Element* o = opened.find(e.name(), e.index());
+    ASSERT_TRUE(o) << e.name().toStdString() << "(" << e.index() << ")";
+    const ElementRecord ra = withoutRefit(ElementToRecord(e));
+    const ElementRecord rb = withoutRefit(ElementToRecord(*o));
+    EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
+}
+
 WorksheetFileRecord recordWithoutRefit(const QByteArray& bytes)
 {
     WorksheetFileRecord r = readWorksheetFileRecord(bytes).record;
@@ -153,17 +163,22 @@ protected:
         return f;
     }
     int windows() const { return int(menu->mdiArea()->subWindowList().size()); }
-    // The file a window was saved to, opened: the open says nothing, and the page's counts and
-    // question area come back as the window has them.
-    WorksheetForm* openedQuietly(WorksheetForm& saved, const QString& file)
+    // A file opened, which says nothing.
+    WorksheetForm* openedWithoutAWord(const QString& file)
     {
         messages.clear();
         WorksheetForm* opened = OpenWorksheetFile(file);
-        if (!opened) {
-            ADD_FAILURE() << "not opened";
-            return nullptr;
-        }
+        EXPECT_TRUE(opened) << "not opened";
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        return opened;
+    }
+    // The file a window was saved to, opened without a word: the page's counts and question
+    // area come back as the window has them.
+    WorksheetForm* openedQuietly(WorksheetForm& saved, const QString& file)
+    {
+        WorksheetForm* opened = openedWithoutAWord(file);
+        if (!opened)
+            return nullptr;
         const clsPage& a = saved.WS().Page();
         const clsPage& b = opened->WS().Page();
         EXPECT_EQ(b.intQuestions, a.intQuestions);
@@ -1026,10 +1041,8 @@ TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
             // Saved as shown: it opens again without a word and as it was.
             App().CurrentWorksheetForm = opened;
             ASSERT_TRUE(SaveWorksheet());
-            messages.clear();
-            WorksheetForm* again = OpenWorksheetFile(file);
+            WorksheetForm* again = openedWithoutAWord(file);
             ASSERT_TRUE(again);
-            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
             EXPECT_EQ(again->WS().Page().sngWrkSpcTop, page.sngWrkSpcTop);
             EXPECT_EQ(again->WS().Page().sngWrkSpcHeight, page.sngWrkSpcHeight);
             // The header rows stand as on the page saved.
@@ -1179,10 +1192,8 @@ TEST_F(AppWorksheetFiles, HeaderTextSizesNoEditorGivesAreResetAndNamed)
         EXPECT_FLOAT_EQ(opened->WS().HdrFtr().Labels(c.label).sngFontSize, float(c.shown));
         App().CurrentWorksheetForm = opened;
         ASSERT_TRUE(SaveWorksheet());
-        messages.clear();
-        WorksheetForm* again = OpenWorksheetFile(file);
+        WorksheetForm* again = openedWithoutAWord(file);
         ASSERT_TRUE(again);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         EXPECT_DOUBLE_EQ(again->lblHdrFtr(c.label)->fontSize(), c.shown);
         for (WorksheetForm* f : {opened, again})
             f->close();
@@ -1224,9 +1235,7 @@ TEST_F(AppWorksheetFiles, TypeDefaultsInTheSettingsAreHeldToWhatTheProgramSaves)
 
     const QString file = path(QStringLiteral("from defaults.tvw"));
     ASSERT_TRUE(WriteWorksheetFile(*w, file));
-    messages.clear();
-    ASSERT_TRUE(OpenWorksheetFile(file));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(openedQuietly(*w, file));
     // Closed, the window keeps the sound values for the next one, which says nothing.
     w->close();
     messages.clear();
@@ -1395,10 +1404,8 @@ TEST_F(AppWorksheetFiles, ElementRecordsNamedTwiceOrOffThePaper)
         // Saved as shown, it opens without a word.
         App().CurrentWorksheetForm = opened;
         ASSERT_TRUE(SaveWorksheet());
-        messages.clear();
-        WorksheetForm* again = OpenWorksheetFile(file);
+        WorksheetForm* again = openedWithoutAWord(file);
         ASSERT_TRUE(again);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         for (WorksheetForm* f : {opened, again})
             f->close();
     }
@@ -1501,15 +1508,9 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
             EXPECT_EQ(opened->windowTitle(), file);
             EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
             EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
-            for (const Element* e : w->host().elements()) {
-                if (e->name() == notice)
-                    continue;
-                const Element* o = opened->host().find(e->name(), e->index());
-                ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
-                const ElementRecord ra = withoutRefit(ElementToRecord(*e));
-                const ElementRecord rb = withoutRefit(ElementToRecord(*o));
-                EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
-            }
+            for (const Element* e : w->host().elements())
+                if (e->name() != notice)
+                    expectComesBack(*e, opened->host());
             EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
 
             // Saved again to its file (the window remembers it), opened and saved once more: the
@@ -1610,15 +1611,9 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord
                 WorksheetForm* opened = openedQuietly(*w, file);
                 ASSERT_TRUE(opened);
                 // The page as it shows (parts a smaller count hides may be laid out otherwise).
-                for (const Element* e : w->host().elements()) {
-                    if (!e->inArray() || e->container() != w->picWorksheet() || !e->visible())
-                        continue;
-                    const Element* o = opened->host().find(e->name(), e->index());
-                    ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
-                    const ElementRecord ra = withoutRefit(ElementToRecord(*e));
-                    const ElementRecord rb = withoutRefit(ElementToRecord(*o));
-                    EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
-                }
+                for (const Element* e : w->host().elements())
+                    if (e->inArray() && e->container() == w->picWorksheet() && e->visible())
+                        expectComesBack(*e, opened->host());
                 const TextBox* kept = kind == Box::Count ? opened->txtQuestions() : opened->txtQuestionsPerRow();
                 EXPECT_EQ(kept->text(), box->text());
 
