@@ -9,6 +9,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Fonts.h"
+#include "platform/page/Metafile.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
@@ -491,6 +492,9 @@ void SetupPicture(WorksheetPage& page)
         QSizeF natural(img->width(), img->height());
         if (missing || !img->hasPicture())
             natural = QSizeF();
+        // A metafile reckons what it costs to show at the most this box takes on a screen.
+        static_assert(wmflimits::kShownWidth == kHeaderPictureWidth * 2 * 96 / 72
+                      && wmflimits::kShownHeight == kHeaderPictureHeight * 2 * 96 / 72);
         const QSizeF fitted = FitPicture(natural, {kHeaderPictureWidth, kHeaderPictureHeight});
         const double w = fitted.width(), h = fitted.height();
         img->setWidth(w);

@@ -58,6 +58,11 @@ struct LoadedQuotes {
     bool told = false;
 };
 
+// No quotation file holds more control characters (other than blanks and line ends) than one
+// in this many characters: of a file read as Windows-1252, and of one in UTF-8.
+constexpr qsizetype kControlShareOfBytes = 20;
+constexpr qsizetype kControlShareOfUtf8 = 4;
+
 bool holds(const std::vector<int>& lines, int line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 LoadedQuotes& loadedQuotes()
@@ -161,12 +166,39 @@ QStringList ParseCustomQuoteText(const QByteArray& raw)
     return lines;
 }
 
+bool IsForeignQuoteFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    // Text holds a stray control character here and there (a line may hold a few). Other data
+    // holds one in about every eight bytes, and is seldom UTF-8; text in UTF-16 read as bytes
+    // is half NULs.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const bool utf8 = isValidUtf8(body);
+    const QString text = decodeQuoteLine(body, utf8);
+    const auto controls = std::count_if(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && !c.isSpace();
+    });
+    return controls > 1 && controls * (utf8 ? kControlShareOfUtf8 : kControlShareOfBytes) > text.size();
+}
+
+QString QuoteFileReadMessage(const QString& path, QuoteFileStatus status)
+{
+    if (status == QuoteFileStatus::NotQuotations)
+        return DataFileReadMessage(path, FileReadStatus::Unreadable,
+                                   QStringLiteral("It is not a quotation file: such a file is plain text, in "
+                                                  "Windows-1252 or UTF-8, with one quotation or riddle a line."));
+    return DataFileReadMessage(path, FileReadStatus::TooLarge);
+}
+
 QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines)
 {
     lines.clear();
     const FileReadResult read = ReadWholeFile(path);
     switch (read.status) {
     case FileReadStatus::Ok:
+        if (IsForeignQuoteFile(read.bytes))
+            return QuoteFileStatus::NotQuotations;
         lines = ParseCustomQuoteText(read.bytes);
         return QuoteFileStatus::Ok;
     case FileReadStatus::NotFound:
@@ -221,9 +253,9 @@ void OpenCustomQuotes(QString& customQuotesPath)
         status = ReadCustomQuoteFile(customQuotesPath, lines);
     }
     // A file that cannot be read gives no entries, only the spare; one far too large to be a
-    // quotation file is worth a word.
-    if (status == QuoteFileStatus::TooLarge)
-        MsgBox(DataFileReadMessage(customQuotesPath, FileReadStatus::TooLarge), vbExclamation);
+    // quotation file, or one that is no quotation file at all, is worth a word.
+    if (status == QuoteFileStatus::TooLarge || status == QuoteFileStatus::NotQuotations)
+        MsgBox(QuoteFileReadMessage(customQuotesPath, status), vbExclamation);
     if (status != QuoteFileStatus::Ok)
         lines.clear();
     // A page shows a line without the characters no page prints, and what a header text holds

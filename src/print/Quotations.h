@@ -56,8 +56,18 @@ QString LongQuoteLinesText(const std::vector<int>& lines, const QString& file);
 // text, one entry per line, no header, no escaping. Reading accepts lines ended by
 // CR LF, LF or CR; a final line end adds no entry; blank lines are entries. Text is
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252 (the format's code page).
-enum class QuoteFileStatus { Ok, NotFound, ReadError, TooLarge };
+// A file that is no quotation file (IsForeignQuoteFile) gives no lines.
+enum class QuoteFileStatus { Ok, NotFound, ReadError, TooLarge, NotQuotations };
 QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines);
+// Whether the bytes of a file are no quotation file (a program, a picture, a worksheet file,
+// random bytes, text in UTF-16): they begin with the mark of UTF-16 text, or control
+// characters other than blanks and line ends make more than one character in twenty of a
+// file that is not UTF-8, or one in four of one that is. A few stray control characters in
+// a line of text do not make a file one.
+bool IsForeignQuoteFile(const QByteArray& bytes);
+// What the teacher is told of a quotation file that is far too large or no quotation file,
+// by the worksheets' loading and by the quotation editor alike.
+QString QuoteFileReadMessage(const QString& path, QuoteFileStatus status);
 QStringList ParseCustomQuoteText(const QByteArray& bytes);
 // Writes one entry per line, each ended by CR LF, in Windows-1252 when every
 // character has a code there, else in UTF-8. The write is atomic: on failure the old

@@ -187,7 +187,8 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
         fault(f);
     const WholePage whole(form, sheet);
     const QStringList wholePageFaults = textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) +
-                                        linesOnClockNumerals(whole) + punctuationAlone(whole) +
+                                        linesOnClockNumerals(whole) + clockNumeralsTooSmall(whole) +
+                                        punctuationAlone(whole) + numbersApartFromUnits(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
                                         sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole);
     for (const QString& f : wholePageFaults)

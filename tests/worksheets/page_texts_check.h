@@ -1,9 +1,12 @@
 #pragma once
 // The page check's look at texts: no two texts' ink touch anywhere on the page, inside one
 // question as well as between questions and among the page's own texts. Two texts touch
-// where the outlines of two of their characters meet.
+// where the outlines of two of their characters meet. No wrapped line holds punctuation
+// alone or ends in a number whose unit starts the next line.
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
+#include <map>
 
 #include "worksheets/page_ink.h"
 
@@ -88,6 +91,41 @@ inline QStringList punctuationAlone(const WholePage& whole)
         if (caption.trimmed() != t.op.text.trimmed())
             faults << QStringLiteral("%1 %2 %3 holds only punctuation, apart from the rest of \"%4\"")
                           .arg(name, t.what, describe(t.box), caption);
+    }
+    return faults;
+}
+
+// Every two lines of one text where the upper ends in a number and the lower starts with
+// its unit ("... 17 hr 46" over "min ?"), the caption holding them apart by blanks only: a
+// wrapped line that parts them leaves a bare number, to be read as an answer or a count.
+inline QStringList numbersApartFromUnits(const WholePage& whole)
+{
+    std::map<const Element*, std::vector<const Ink*>> lines;
+    for (const Ink& t : whole.ink)
+        if (t.op.kind == PrintOp::Kind::Text && !t.op.text.trimmed().isEmpty())
+            if (const Element* e = whole.who(t).first)
+                lines[e].push_back(&t);
+    QStringList faults;
+    for (auto& [e, texts] : lines) {
+        if (texts.size() < 2)
+            continue;
+        const auto* label = dynamic_cast<const Label*>(e);
+        const auto* box = dynamic_cast<const PageTextBox*>(e);
+        const QString caption = label ? label->caption() : box ? box->text() : QString();
+        std::sort(texts.begin(), texts.end(), [](const Ink* a, const Ink* b) { return a->op.p1.y() < b->op.p1.y(); });
+        for (std::size_t k = 1; k < texts.size(); ++k) {
+            const QString upper = texts[k - 1]->op.text.trimmed(), lower = texts[k]->op.text.trimmed();
+            if (!breakPartsNumberFromUnit(upper, lower))
+                continue;
+            const QString number = upper.section(QLatin1Char(' '), -1);
+            const QString unit = lower.section(QLatin1Char(' '), 0, 0);
+            const QRegularExpression together(QRegularExpression::escape(number) + QStringLiteral(" +") +
+                                              QRegularExpression::escape(unit));
+            if (together.match(caption).hasMatch())
+                faults << QStringLiteral("%1 %2 %3 ends in the number \"%4\", parted from its unit \"%5\" on the next line")
+                              .arg(whole.who(*texts[k - 1]).second, texts[k - 1]->what, describe(texts[k - 1]->box), number,
+                                   unit);
+        }
     }
     return faults;
 }

@@ -85,9 +85,17 @@ QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font);
 // it, so both break at the same words. Hard breaks (CR LF, LF or CR) always start a new
 // line. With wrapWidth > 0 each paragraph is also broken at word boundaries so that no
 // line is wider than wrapWidth (a single word wider than that is broken inside the word),
-// and no line holds only punctuation where the line above has a word to give it.
+// and no line holds only punctuation where the line above has a word to give it, nor ends
+// in a number whose unit starts the next line where the line above has a word to keep.
 // With wrapWidth <= 0 only the hard breaks count. An empty text gives one empty line.
 std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth);
+
+// Whether a line break between these two lines parts a number from the unit after it: the
+// upper line ends in a number ("46", "1,250.5", "-3", "$12", "12:30") and the lower starts
+// with a unit of time, length, mass, capacity, area, volume or angle written short, or a
+// mark of the day ("min", "km", "ft²", "°C", "liq", "PM"), punctuation after it allowed
+// ("min ?", "cm.").
+bool breakPartsNumberFromUnit(const QString& upper, const QString& lower);
 
 // Width (widest line) and height (lines x lineHeight) of a text laid out as above.
 struct TextExtent {
