@@ -44,7 +44,8 @@ Long GetAnswerColor(int preference);
 // Shows or hides the answer-key mark (beside the header picture, or at the end of the
 // header rules).
 void ShowAnswerKeyImage(WorksheetForm& form, bool show);
-// The type's stored defaults (font, numbering, lines, header/footer) under its key.
+// The type's stored defaults (font, numbering, lines, header/footer) under its key, held to
+// the values the program writes; the teacher is told which were reset.
 void QueryRegistryWorksheet(WorksheetForm& form, const QString& key);
 // The window's font, lines, numbering and header/footer stored as the type's defaults. When
 // the store cannot be written a message says so (once, until a save succeeds again).

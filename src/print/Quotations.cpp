@@ -46,13 +46,14 @@ bool isValidUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
-// The lines of the custom quotation file last loaded (numbered from 1) that a page shows
-// otherwise than the file has them: those longer than a header text holds, held cut, and
-// those holding characters no page prints, held without them; and whether a page has told of
-// them since the load.
-struct CutQuotes {
+// The custom quotations as last loaded, in one piece that a load replaces whole: the entries,
+// and the lines of their file (numbered from 1) that a page shows otherwise than the file has
+// them (those longer than a header text holds, held cut; those holding characters no page
+// prints, held without them), and whether a page has told of them since the load.
+struct LoadedQuotes {
+    QStringList entries;
     QString path;
-    std::vector<int> lines;
+    std::vector<int> cut;
     std::vector<int> cleaned;
     std::vector<int> unkept;  // lines holding characters a worksheet file cannot keep
     QStringList notKept;      // those characters
@@ -66,10 +67,10 @@ constexpr qsizetype kControlShareOfUtf8 = 4;
 
 bool holds(const std::vector<int>& lines, int line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
-CutQuotes& cutQuotes()
+LoadedQuotes& loadedQuotes()
 {
-    static CutQuotes cut;
-    return cut;
+    static LoadedQuotes loaded;
+    return loaded;
 }
 
 QString pick(std::span<const char* const> table)
@@ -96,43 +97,41 @@ QString GetRandomRiddle() { return pick(RiddleTable()); }
 
 QString GetRandomQuotation() { return pick(QuotationTable()); }
 
-QStringList& CustomQuotes()
-{
-    static QStringList quotes;
-    return quotes;
-}
+QStringList& CustomQuotes() { return loadedQuotes().entries; }
 
 QString GetRandomCustomQuote()
 {
-    const QStringList& quotes = CustomQuotes();
+    LoadedQuotes& loaded = loadedQuotes();
     // The highest index n is the spare empty entry; a list never filled (no entries)
     // or filled from an empty file (n = 0) has nothing to draw.
-    const auto n = static_cast<int>(quotes.size()) - 1;
+    const auto n = static_cast<int>(loaded.entries.size()) - 1;
     if (n <= 0)
         return QString();
     RandomSource& source = rng();
     source.reseedFromClock();
     const int k = DrawIndex(n, source.next());
+    // What this draw gives is taken before any message: a load while the message shows (the
+    // quotation editor saving, say) gives the next draw its list, never this one.
+    const QString drawn = loaded.entries.at(k);
     // A page that shows a line otherwise than its file has it says so, once for the file as it
     // was loaded, naming each such line of the file.
-    CutQuotes& cut = cutQuotes();
-    if (!cut.told && (holds(cut.lines, k + 1) || holds(cut.cleaned, k + 1) || holds(cut.unkept, k + 1))) {
-        cut.told = true;
+    if (!loaded.told && (holds(loaded.cut, k + 1) || holds(loaded.cleaned, k + 1) || holds(loaded.unkept, k + 1))) {
+        loaded.told = true;
         const QString file =
-            QStringLiteral("the custom quotation file \"%1\"").arg(QDir::toNativeSeparators(cut.path));
+            QStringLiteral("the custom quotation file \"%1\"").arg(QDir::toNativeSeparators(loaded.path));
         QStringList told;
-        if (!cut.lines.empty())
-            told << LongQuoteLinesText(cut.lines, file);
-        if (!cut.cleaned.empty())
+        if (!loaded.cut.empty())
+            told << LongQuoteLinesText(loaded.cut, file);
+        if (!loaded.cleaned.empty())
             told << QStringLiteral("%1 of %2 %3 characters no page prints, such as tabs: worksheets leave them out.")
-                        .arg(CapitalizeFirstLetter(LineNumbersText(cut.cleaned)), file,
-                             cut.cleaned.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
-        if (!cut.unkept.empty())
-            told << QStringLiteral("In %1 of %2, ").arg(LineNumbersText(cut.unkept), file) +
-                        win1252::notKeptText(cut.notKept);
+                        .arg(CapitalizeFirstLetter(LineNumbersText(loaded.cleaned)), file,
+                             loaded.cleaned.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        if (!loaded.unkept.empty())
+            told << QStringLiteral("In %1 of %2, ").arg(LineNumbersText(loaded.unkept), file) +
+                        win1252::notKeptText(loaded.notKept);
         MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }
-    return quotes.at(k);
+    return drawn;
 }
 
 QString QuoteLimitText()
@@ -267,24 +266,24 @@ void OpenCustomQuotes(QString& customQuotesPath)
     // A page shows a line without the characters no page prints, and what a header text holds
     // of it; the file keeps the line whole. The editor tells of longer lines, and the first
     // page that shows a line so changed tells of them all.
-    CutQuotes cut{customQuotesPath, {}, {}, {}, {}, false};
+    LoadedQuotes loaded{{}, customQuotesPath, {}, {}, {}, {}, false};
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const CleanedHeaderText clean = CleanHeaderText(lines[i]);
         lines[i] = clean.text;
         const int line = static_cast<int>(i) + 1;
         if (clean.unprintable)
-            cut.cleaned.push_back(line);
+            loaded.cleaned.push_back(line);
         if (clean.cut)
-            cut.lines.push_back(line);
+            loaded.cut.push_back(line);
         if (!clean.notKept.isEmpty())
-            cut.unkept.push_back(line);
+            loaded.unkept.push_back(line);
         for (const QString& ch : clean.notKept)
-            if (!cut.notKept.contains(ch))
-                cut.notKept << ch;
+            if (!loaded.notKept.contains(ch))
+                loaded.notKept << ch;
     }
     lines.append(QString());
-    CustomQuotes() = lines;
-    cutQuotes() = std::move(cut);
+    loaded.entries = std::move(lines);
+    loadedQuotes() = std::move(loaded);
 }
 
 void OpenCustomQuotes() { OpenCustomQuotes(App().OptionSettings.CustomQuotesPath); }

@@ -573,11 +573,8 @@ TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
             moved[{r.name, r.index}] = r;
         }
         ASSERT_FALSE(moved.empty());
-        SetOpenedWorksheetRecord(record);
-        App().IsOpeningFile = true;
         std::unique_ptr<WorksheetForm> opened(ProgramCatalogue().create(form.typeInfo()));
-        opened->Form_Load();
-        App().IsOpeningFile = false;
+        LoadWindowFromRecord(*opened, record);
         opened->Form_Activate();
         auto expectKept = [&](const char* after) {
             SCOPED_TRACE(after);
