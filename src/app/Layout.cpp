@@ -408,6 +408,11 @@ double RuleBelowText(double y, const Label& text, const Line& rule)
     return std::max(y, text.top() + foot + TextRoomFromRule(rule));
 }
 
+double NumberColumnStep(const Label& row, double overlap, const QString& characters)
+{
+    return std::max(row.height() - overlap, textInk(characters, row.font()).height() + 0.25);
+}
+
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)
 {
     const double r = size / 2 + 0.75;

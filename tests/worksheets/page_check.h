@@ -185,8 +185,10 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    const QStringList wholePageFaults = textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) +
-                                        linesOnClockNumerals(whole) + punctuationAlone(whole) +
+    const QStringList wholePageFaults = textsOnTexts(whole) + textsOnTheirRings(whole) +
+                                        textsOnLinesAndPastTheMargins(whole) + linesOnClockNumerals(whole) +
+                                        clockNumeralsTooSmall(whole) + punctuationAlone(whole) +
+                                        numbersApartFromUnits(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
                                         sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole);
     for (const QString& f : wholePageFaults)

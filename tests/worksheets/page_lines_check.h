@@ -2,9 +2,11 @@
 // The page check's look at lines and margins: every text's ink a point clear of every line
 // the page prints (rules, grids, cell sides, boxes, answer lines), but for the texts meant to
 // stand closer to a line of their own question (Allowances()), and nothing printed past the
-// page's margins, but for the ink meant to reach into one (MarginAllowances()).
+// page's margins, but for the ink meant to reach into one (MarginAllowances()). A clock's
+// numerals stand large enough to read and clear of every line over the face.
 
 #include <QPainterPathStroker>
+#include <QTransform>
 
 #include "worksheets/measurement/ClockFaces.h"
 #include "worksheets/page_ink.h"
@@ -197,15 +199,20 @@ inline bool isAnswerLine(WorksheetForm& form, const Element& e)
     return false;
 }
 
+// The texts a type writes as answers: those Answers shows, and those its fitting counts as
+// answers (a type that shows its answers its own way, hiding one term of each question
+// and showing it on the key, names them only there).
 inline bool isAnswer(WorksheetForm& form, const Element& e)
 {
-    const std::vector<ElementArray<>> answers = form.AnswerArrays();
-    return std::any_of(answers.begin(), answers.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+    const auto holds = [&](const std::vector<ElementArray<>>& arrays) {
+        return std::any_of(arrays.begin(), arrays.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+    };
+    return holds(form.AnswerArrays()) || holds(form.FitAnswerArrays());
 }
 
 // The line of its own question an answer's printed text is written on: a level line the
 // allowances let it stand on, below the foot of its figures by no more than the text's
-// height, the one under most of it (or the nearest across); nullptr when none is.
+// height, the one under most of it; nullptr when none is.
 inline const Ink* answerLineUnder(const WholePage& whole, const Element& answer, const Ink& text)
 {
     const Ink* best = nullptr;
@@ -220,8 +227,9 @@ inline const Ink* answerLineUnder(const WholePage& whole, const Element& answer,
         const Element* line = whole.elements.of(r);
         if (!line || !isAnswerLine(whole.form, *line) || !allowed(whole.form, &answer, line, text, r))
             continue;
+        // A text wholly beside a line is not written on it (the given number after a blank).
         const double overlap = std::min(text.box.right(), r.path.right()) - std::max(text.box.left(), r.path.left());
-        if (overlap > bestOverlap)
+        if (overlap > 0 && overlap > bestOverlap)
             bestOverlap = overlap, best = &r;
     }
     return best;
@@ -360,6 +368,40 @@ inline QStringList linesOnClockNumerals(const WholePage& whole)
                               .arg(kClearOfLines)
                               .arg(n.text, describe(n.outline.boundingRect()), whole.who(face).second, describe(face.box));
             }
+        }
+    }
+    return faults;
+}
+
+// A clock numeral's figures stand at least this share of its face's side high: smaller, a
+// child cannot read the hour they name.
+constexpr double kClockNumeralHeight = 0.05;
+
+// The height of a numeral's figures as they stand, turned back upright.
+inline double uprightHeight(const ClockNumeral& n)
+{
+    return QTransform().rotate(-n.turn).map(n.outline).boundingRect().height();
+}
+
+// Every numeral of a clock face the page prints whose figures stand lower than their share
+// of the face's side.
+inline QStringList clockNumeralsTooSmall(const WholePage& whole)
+{
+    QStringList faults;
+    for (const Ink& face : whole.ink) {
+        const int kind = face.op.kind == PrintOp::Kind::Picture ? ClockFaceOfPicture(face.op.text) : -1;
+        if (kind < 0)
+            continue;
+        const QRectF square = face.op.rect.normalized();
+        const double side = std::min(square.width(), square.height());
+        for (const ClockNumeral& n : ClockFaceNumerals(kind, square)) {
+            const double height = uprightHeight(n);
+            if (height < kClockNumeralHeight * side)
+                faults << QStringLiteral("the numeral \"%1\" of the clock face %2 %3 is %4 pt high, less than %5 of the face's %6 pt")
+                              .arg(n.text, whole.who(face).second, describe(face.box))
+                              .arg(height, 0, 'f', 2)
+                              .arg(kClockNumeralHeight)
+                              .arg(side, 0, 'f', 2);
         }
     }
     return faults;
