@@ -179,6 +179,13 @@ void frmExponents::AnswersExtra()
 
 void frmExponents::ClearAnswersExtra() { ShowArrays({lin1}, WS().Page().intQuestions, false); }
 
+std::vector<ElementArray<>> frmExponents::fitAnswerArrays() const
+{
+    std::vector<ElementArray<>> arrays = answerArrays();
+    arrays.push_back(lin1);
+    return arrays;
+}
+
 // ---- Layout -------------------------------------------------------------------------------
 
 void frmExponents::PlaceQuestion(int i)

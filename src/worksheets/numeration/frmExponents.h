@@ -27,6 +27,8 @@ protected:
     bool PutWidestQuestions() override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
+    // The answers with the bar of a unit fraction, which the key shows.
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
 
 private:
     bool isFraction(int i) const;
