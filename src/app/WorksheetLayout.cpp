@@ -209,13 +209,6 @@ FitBox elementBox(const Element* e, const Element* number, const FitCircle& numb
     const FitCircle circle = e == number ? numberRing : FitCircle{};
     if (circle.any)
         return FitBox::of(circle.x - circle.r, top, circle.x + circle.r, bottom);
-    // A rule prints past its ends by half its pen (a fraction's bar standing at the area's
-    // edge would end outside it).
-    if (const auto* rule = dynamic_cast<const Line*>(e)) {
-        const double cap = RuleInkWidth(*rule) / 2;
-        const double along = rule->height() == 0 ? cap : 0, down = rule->width() == 0 ? cap : 0;
-        return FitBox::of(e->left() - along, top - down, e->left() + e->width() + along, bottom + down);
-    }
     return FitBox::of(e->left(), top, e->left() + e->width(), bottom);
 }
 

@@ -192,14 +192,12 @@ bool NumerationForm::PutWidestOf(int count, const std::function<void(int, int)>&
                     l->setCaption(widest);
             }
     };
-    // How far question 1 reaches across: its texts and lines that show, and the answers (a
-    // fraction's bar reaches past its figures).
+    // How far the texts of question 1 reach across: those that show, and the answers.
     auto reach = [&] {
         double right = -1e9;
-        for (const ElementArray<>& array : arrays.fit)
-            if (array.name() != lblNumber.name())
-                if (const Element* e = array.at(1); e && (e->visible() || ContainsArray(answers, array)))
-                    right = std::max(right, e->left() + e->width());
+        for (const ElementArray<Label>& labels : texts)
+            if (const Label* l = labels.at(1); l && (l->visible() || ContainsArray(answers, labels)))
+                right = std::max(right, l->left() + l->width());
         return right;
     };
     int widest = 0;
