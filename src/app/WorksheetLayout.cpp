@@ -418,12 +418,22 @@ public:
         return fitted;
     }
 
-    // A page that fits nowhere: the smallest size with the first number per row, the rows
-    // spaced by their heights.
+    // A page that fits nowhere: the smallest size, the rows spaced by their heights, with the
+    // number per row up to the first (and to the number of questions: more only narrow the
+    // columns) whose placing comes nearest to fitting; a number typed far above the count
+    // would lay every question over the next in one row.
     void placeUnfitted()
     {
         setSize(m_sizes.back());
-        attempt(m_base, true);
+        const int most = std::max(1, std::min<int>(m_base, m_form.WS().Page().intQuestions));
+        int best = most;
+        double bestScale = -1;
+        for (int q = most; q >= 1 && most > 1; --q) {
+            attempt(q, true);
+            if (const double scale = m_form.partsScale(m_parts, q); scale > bestScale + 1e-9)
+                bestScale = scale, best = q;
+        }
+        attempt(best, true);
     }
 
     // Places the questions `perRow` to a row and tells whether they fit, the rows spaced by

@@ -414,7 +414,8 @@ void NumerationForm::FinalLayout()
         if (!arrays.fit.empty() && !arrays.sized.empty()) {
             // One line per question wherever that keeps the questions apart and clear of the
             // number rings at some size; two where only those do.
-            const auto layOut = [&] { return LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); }); };
+            const auto layOut = [&] { return LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); },
+                                                      [this] { return PlacedFits(); }); };
             // Whether that is so is decided by the widest question the options give, where
             // the type states one, so that the same options take as many lines.
             const auto clear = [&] { return layOut() && WidestFitClear().value_or(QuestionsFit(arrays.fit)); };

@@ -154,6 +154,9 @@ protected:
     // Whether the type sets its questions on two lines (from now on, as `twoLines` says)
     // where one line per question fits at no print size; false for a type that cannot.
     virtual bool BreakQuestions(bool /*twoLines*/) { return false; }
+    // Whether the questions as last placed are fit to print in the type's own judgement
+    // (beside keeping apart and inside the area); a placing it rejects fits at no spacing.
+    virtual bool PlacedFits() const { return true; }
     // The numeric commit: the caption an edited number takes.
     virtual QString FormatEditedNumber(const QString& text) const;
     // The plain commit: computes question i again after its label was edited.

@@ -339,6 +339,43 @@ TEST(ExpandedNotation, LongTextsWrapInsideTheirCell)
         EXPECT_TRUE(GetTagValue(w.label(QStringLiteral("lblQuestion"), i), QStringLiteral("WrapText")).isEmpty());
 }
 
+// A number per row typed far above what fits gives way to one at which every word of the
+// long forms keeps whole on its line ("twenty-" over "seven" at the most, never "twent" over
+// "y-six" nor a hyphen on a line of its own); one far above the count, where no number per
+// row holds the page, still sets no question over the next.
+TEST(ExpandedNotation, ANumberPerRowFarAboveWhatFitsKeepsWordsWholeAndQuestionsApart)
+{
+    SeededRandom seed(134286688098144u);
+    ExpandedWindow w("frmExpandedNotation");
+    choose(w, 1, true);
+    w.box(QStringLiteral("txtQuestions"))->setText(QStringLiteral("30"));
+    w.box(QStringLiteral("txtRange"), 0)->setText(QStringLiteral("2"));
+    w.box(QStringLiteral("txtRange"), 1)->setText(QStringLiteral("77"));
+    w.check(QStringLiteral("chkQuestionsPerRow"))->setValue(vbChecked);
+    w.box(QStringLiteral("txtQuestionsPerRow"))->setText(QStringLiteral("692"));
+    w->Generate();
+    for (int i = 1; i <= 30; ++i) {
+        const Label* l = w.label(QStringLiteral("lblQuestion"), i);
+        const std::vector<TextLine> lines = l->lines();
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+            const QString& line = lines[k].text;
+            EXPECT_TRUE(line.endsWith(QLatin1Char('-')) || l->caption().contains(line + QLatin1Char(' ')))
+                << i << ": \"" << l->caption().toStdString() << "\" broken after \"" << line.toStdString() << "\"";
+        }
+    }
+    EXPECT_TRUE(QuestionsApartAndInside(*w, kQuestionArrays));
+
+    w.box(QStringLiteral("txtRange"), 0)->setText(QStringLiteral("999999999999"));
+    w.box(QStringLiteral("txtRange"), 1)->setText(QStringLiteral("999999999999"));
+    w.box(QStringLiteral("txtQuestionsPerRow"))->setText(QStringLiteral("496199564"));
+    w->Generate();
+    for (int i = 2; i <= 30; ++i) {
+        const QRectF a = w.label(QStringLiteral("lblQuestion"), i - 1)->ink();
+        const QRectF b = w.label(QStringLiteral("lblQuestion"), i)->ink();
+        EXPECT_FALSE(a.intersects(b)) << "questions " << i - 1 << " and " << i << " overlap";
+    }
+}
+
 namespace {
 struct OptionSet {
     const char* name;

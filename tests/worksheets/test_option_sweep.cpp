@@ -38,19 +38,14 @@ const std::map<QString, const char*>& PendingTypes()
                                       "past the right margin and its rule through the last row's answer line"},
         {n("frmBasicOps"), "vertical answers within a point of the rule; hidden terms' lines and boxes within a point "
                            "of their figures; a long division runs past the question area"},
-        {n("frmBeforeAfter"), "at 6 per row a third number stands within a point of the next question's blank; "
-                              "30 questions print below the least size on A4 and Legal"},
-        {n("frmExpandedNotation"), "a number per row in the thousands that nothing fits lays every question on one "
-                                   "line; a hyphen wrapped alone"},
-        {n("frmExponents"), "a unit fraction's bar in the right-hand column reaches past the question area"},
+        {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
+                                   "the last row runs past the question area"},
         {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
         {n("frmFractionsAddSub"), "the answer's denominator runs past its answer line"},
         {n("frmFractionsMixedOps"), "an answer line runs into another question's number ring"},
         {n("frmPercentNumbers"), "hidden terms' lines and boxes within a point of their figures"},
         {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
         {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
-        {n("frmSecretTrail"), "numbers with decimals wider than their cells: over the cell sides, past the margin, "
-                              "into the start mark"},
         {n("frmTime2"), "the question text crosses its answer line"},
     };
     return pending;

@@ -10,6 +10,7 @@
 #include "app/Utilities.h"
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/OptionControl.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/Pictures.h"
 #include "puzzle_fixture.h"
 #include "worksheets/puzzles/PuzzleForm.h"
@@ -292,6 +293,48 @@ TEST(SecretTrailsWindow, GridsEndBoxesMarkersAndCaptions)
                 EXPECT_LE(base->y1(), page.sngWrkSpcTop + page.sngWrkSpcHeight + 1e-6);
             }
             EXPECT_TRUE(segmentsOnCells(w));
+        }
+    }
+}
+
+// Every number stands inside its cell or end box, clear of the cell's sides, all of the page
+// at one size no smaller than the least print size: a subtraction trail's start number is
+// the sum of its path, with decimals wider than any number of the range ("3864.39" in a trail
+// of 999 to 766).
+TEST(SecretTrailsWindow, EveryNumberStandsInsideItsCell)
+{
+    for (int paper : {Letter, A4, Legal}) {
+        SCOPED_TRACE(testing::Message() << "paper " << paper);
+        TrailWindow w(kClass, 92374329397020u, paper);
+        App().IsLoading = true;
+        w.option(QStringLiteral("optSquareSize"), 1)->click();
+        for (int t = 1; t <= 4; ++t) {
+            w.option(QStringLiteral("optOpTrail%1").arg(t), 1)->click();
+            for (int k = 0; k < 3; ++k)
+                w.check(QStringLiteral("chkDecimals%1").arg(t), k)->setValue(k == 0 ? vbUnchecked : vbChecked);
+            w.box(QStringLiteral("txtRangeTrail%1").arg(t), 0)->setText(QStringLiteral("999"));
+            w.box(QStringLiteral("txtRangeTrail%1").arg(t), 1)->setText(QStringLiteral("766"));
+        }
+        App().IsLoading = false;
+        w->Generate();
+        const double size = w.label(cells(1), 1)->fontSize();
+        EXPECT_GE(size, FittingFontSizes(w->WS().Font().sngSize).back() - 1e-9);
+        for (int t = 1; t <= 4; ++t) {
+            const auto v = [&](int i) { return w.line(QStringLiteral("linVQuad%1").arg(t), i)->x1(); };
+            const auto h = [&](int i) { return w.line(QStringLiteral("linHQuad%1").arg(t), i)->y1(); };
+            auto inside = [&](const Label* l, double left, double top, double right, double bottom) {
+                EXPECT_EQ(l->fontSize(), size) << l->caption().toStdString();
+                const QRectF ink = l->ink();
+                EXPECT_GE(ink.left(), left + 1) << l->caption().toStdString();
+                EXPECT_LE(ink.right(), right - 1) << l->caption().toStdString();
+                EXPECT_GE(ink.top(), top) << l->caption().toStdString();
+                EXPECT_LE(ink.bottom(), bottom) << l->caption().toStdString();
+            };
+            for (int c = 1; c <= 16; ++c) {
+                const int row = (c - 1) / 4 + 1, col = (c - 1) % 4 + 1;
+                inside(w.label(cells(t), c), v(col), h(row), v(col + 1), h(row + 1));
+            }
+            inside(w.label(QStringLiteral("lblSixthNum"), t), v(4), h(5), v(5), w.line(QStringLiteral("ALine"), t)->y1());
         }
     }
 }

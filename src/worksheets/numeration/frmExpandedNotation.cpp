@@ -10,11 +10,29 @@
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 #include "worksheets/ElementNames.h"
 
 namespace tv {
 
 namespace {
+
+// The width of the widest piece of a text that wrapping keeps whole: a word between blanks,
+// or the part of it up to and with a hyphen ("twenty-" of "twenty-seven").
+double WidestWord(const QString& text, const PageFont& font)
+{
+    double widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        qsizetype start = 0;
+        while (start < word.size()) {
+            const qsizetype hyphen = word.indexOf(QLatin1Char('-'), start);
+            const qsizetype end = hyphen < 0 ? word.size() : hyphen + 1;
+            widest = std::max(widest, textWidth(word.mid(start, end - start), font));
+            start = end;
+        }
+    }
+    return widest;
+}
 
 const QString kWrapText = QStringLiteral("WrapText");
 constexpr int kMaxQuestions = 30;
@@ -241,6 +259,7 @@ void frmExpandedNotation::PrepareLayout()
     // wrap to their cells, mostly without being measured unwrapped.
     m_questionWidth = answerIsLongForm() ? GetMaxWidth(lblQuestion, n) : 0;
     m_answerWidth = answerIsLongForm() ? 0 : GetMaxWidth(lblAnswer, n);
+    m_wordCut = false;
 }
 
 void frmExpandedNotation::PlaceQuestion(int i)
@@ -257,6 +276,8 @@ void frmExpandedNotation::PlaceQuestion(int i)
         number->left() + page.sngWrkSpcWidth / std::max<int>(page.intQuestionsPerRow, 1) - 9, page.sngWrkSpcRight);
     auto wrapToCell = [&](Label* label) {
         const double room = cellRight - label->left();
+        if (room <= 0 || (label->widerThan(room) && WidestWord(label->caption(), label->font()) > room))
+            m_wordCut = true;
         if (room > 0 && label->widerThan(room)) {
             label->wrapToWidth(room);
             SetTagValue(label, kWrapText, kTrue);

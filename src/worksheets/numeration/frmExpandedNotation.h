@@ -36,6 +36,9 @@ protected:
     void ClearControls() override;
     void PrepareLayout() override;
     void PlaceQuestion(int i) override;
+    // A long form wraps between its words, or after a hyphen: a word wider than its
+    // question's room does not fit it.
+    bool PlacedFits() const override { return !m_wordCut; }
     // The number of the range whose forms are the longest.
     bool PutWidestQuestions() override;
     void AnswersExtra() override;
@@ -57,6 +60,8 @@ private:
     // The widest question and answer of the page, for the layout.
     double m_questionWidth = 0;
     double m_answerWidth = 0;
+    // Whether a question placed since PrepareLayout has a word wider than its room.
+    bool m_wordCut = false;
 };
 
 }  // namespace tv

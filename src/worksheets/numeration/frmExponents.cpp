@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/Layout.h"
 #include "app/PageSetup.h"
+#include "app/QuestionFit.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
@@ -178,6 +179,25 @@ void frmExponents::AnswersExtra()
 }
 
 void frmExponents::ClearAnswersExtra() { ShowArrays({lin1}, WS().Page().intQuestions, false); }
+
+bool frmExponents::PlacedFits() const
+{
+    const clsPage& page = const_cast<frmExponents*>(this)->WS().Page();
+    const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth + kFitSlack;
+    for (int i = 1; i <= page.intQuestions; ++i) {
+        const Line& bar = lin1[i];
+        if (isFraction(i) && std::max(bar.x1(), bar.x2()) + RuleInkWidth(bar) / 2 > right)
+            return false;
+    }
+    return true;
+}
+
+std::vector<ElementArray<>> frmExponents::fitAnswerArrays() const
+{
+    std::vector<ElementArray<>> arrays = answerArrays();
+    arrays.push_back(lin1);
+    return arrays;
+}
 
 // ---- Layout -------------------------------------------------------------------------------
 

@@ -27,6 +27,11 @@ protected:
     bool PutWidestQuestions() override;
     void AnswersExtra() override;
     void ClearAnswersExtra() override;
+    // The answers with the bar of a unit fraction, which the key shows.
+    std::vector<ElementArray<>> fitAnswerArrays() const override;
+    // A unit fraction's bar prints past its ends by half its pen: a placing whose bar would
+    // then end past the question area's right edge does not fit.
+    bool PlacedFits() const override;
 
 private:
     bool isFraction(int i) const;

@@ -17,6 +17,7 @@
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
 #include "worksheets/PanelParts.h"
+#include "worksheets/tables/TableLayout.h"
 
 namespace tv {
 
@@ -353,6 +354,24 @@ void frmSecretTrail::PlaceTrailNumbers()
     const int n = GridSize();
     if (n == 0)
         return;
+    // Every number of the page at one size, the worksheet's or the largest smaller one at
+    // which each stands inside its cell or end box: a subtraction trail's start number is the
+    // sum of its path, and decimals make numbers wider than the range's ends.
+    std::vector<Label*> labels;
+    std::vector<QSizeF> rooms;
+    for (int t = 1; t <= trails::kTrails; ++t) {
+        const Trail& tr = trail(t);
+        for (int k = 1; k <= n * n; ++k) {
+            const int r = (k - 1) / n + 1, c = (k - 1) % n + 1;
+            labels.push_back(tr.cell[static_cast<std::size_t>(k)]);
+            rooms.emplace_back(tr.v[static_cast<std::size_t>(c + 1)]->x1() - tr.v[static_cast<std::size_t>(c)]->x1(),
+                               tr.h[static_cast<std::size_t>(r + 1)]->y1() - tr.h[static_cast<std::size_t>(r)]->y1());
+        }
+        labels.push_back(tr.endBox);
+        rooms.emplace_back(tr.v[static_cast<std::size_t>(n + 1)]->x1() - tr.v[static_cast<std::size_t>(n)]->x1(),
+                           tr.endLine->y1() - tr.h[static_cast<std::size_t>(n + 1)]->y1());
+    }
+    FitLabelsToCells(labels, rooms, WS().Font().sngSize, kTableCellPad);
     for (int t = 1; t <= trails::kTrails; ++t) {
         for (int k = 1; k <= n * n; ++k)
             PlaceCell(t, k);

@@ -10,12 +10,22 @@ namespace tv {
 double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
                         double pad)
 {
+    // A missing cell holds any label.
+    std::vector<QSizeF> rooms;
+    rooms.reserve(cells.size());
+    for (const Element* c : cells)
+        rooms.push_back(c ? QSizeF(c->width(), c->height()) : QSizeF());
+    return FitLabelsToCells(labels, rooms, size, pad);
+}
+
+double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<QSizeF>& cells, double size, double pad)
+{
     const std::vector<double> sizes = FittingFontSizes(size);
     const std::size_t n = std::min(labels.size(), cells.size());
     auto fits = [&](std::size_t k) {
         const Label* l = labels[k];
-        const Element* c = cells[k];
-        return !(l && c && (l->width() > c->width() - 2 * pad + 1e-9 || l->height() > c->height() + 1e-9));
+        const QSizeF& c = cells[k];
+        return !(l && c.isValid() && (l->width() > c.width() - 2 * pad + 1e-9 || l->height() > c.height() + 1e-9));
     };
     auto setSize = [&](std::size_t k, double s) {
         if (labels[k] && labels[k]->fontSize() != s)

@@ -1,6 +1,7 @@
 #pragma once
 // Layout steps the tables and drills pages share.
 
+#include <QSizeF>
 #include <vector>
 
 namespace tv {
@@ -18,5 +19,7 @@ inline constexpr double kTableCellPad = 1.5;
 // given.
 double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<const Element*>& cells, double size,
                         double pad);
+// The same for cells given by their sizes alone (cells drawn as grid lines).
+double FitLabelsToCells(const std::vector<Label*>& labels, const std::vector<QSizeF>& cells, double size, double pad);
 
 }  // namespace tv
