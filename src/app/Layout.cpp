@@ -100,7 +100,7 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
     if (rule)
         rule->setPoints(ruleX1, ruleY, ruleX2, ruleY);
     if (answer) {
-        answer->setTop(ruleY + 0.75);
+        answer->setTop(rule ? TextBelowRule(ruleY + 0.75, *answer, *rule) : ruleY + 0.75);
         answer->setLeft(rightOf(first) - answer->width());
         if (answerLine) {
             const double ly = RuleBelowText(answer->top() + answer->height(), *answer, *answerLine);
@@ -182,9 +182,12 @@ void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, La
     divisor->setLeft(x);
     quotient->setTop(y);
     const double barStart = rightOf(divisor) + equals->width() / 2;
-    const double barY = quotient->top() + quotient->height();
-    dividend->setTop(barY + 0.75);
-    divisor->setTop(barY + 0.75);
+    // The bar stands a point of paper below the quotient's ink and the dividend as far
+    // below the bar, in small print too.
+    const double barY = RuleBelowInk(quotient->top() + quotient->height(), *quotient, *bar);
+    bar->setPoints(barStart, barY, barStart, barY);
+    dividend->setTop(TextBelowRule(barY + 0.75, *dividend, *bar));
+    divisor->setTop(dividend->top());
     dividend->setLeft(barStart + 0.8 * equals->width());
     if (quotient->width() > dividend->width()) {
         // A quotient with more places than the dividend (993 / 28 = 35.464, or 35 r13)
@@ -210,11 +213,13 @@ void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, La
     dividend->move(x, y);
     divisor->setTop(y);
     const double vx = rightOf(dividend) + 1.5;
-    const double vy2 = dividend->top() + dividend->height();
+    // The bar a point of paper below the ink of the dividend and divisor beside it, the
+    // quotient as far below the bar.
+    const double vy2 = RuleBelowInk(RuleBelowInk(dividend->top() + dividend->height(), *dividend, *bar), *divisor, *bar);
     vertical->setPoints(vx, y, vx, vy2);
     bar->setPoints(vx, vy2, vx + quotient->width() + 2.25, vy2);
     divisor->setLeft(vx + 1.5);
-    quotient->move(divisor->left(), vy2);
+    quotient->move(divisor->left(), TextBelowRule(vy2, *quotient, *bar));
     dividend->setVisible(true);
     divisor->setVisible(true);
     bar->setVisible(true);
@@ -406,6 +411,22 @@ double RuleBelowText(double y, const Label& text, const Line& rule)
 {
     const double foot = textInk(QStringLiteral("0123456789"), text.font()).bottom();
     return std::max(y, text.top() + foot + TextRoomFromRule(rule));
+}
+
+double RuleBelowInk(double y, const Label& text, const Line& rule)
+{
+    double foot = textInk(QStringLiteral("0123456789"), text.font()).bottom();
+    if (!text.caption().isEmpty())
+        foot = std::max(foot, textInk(text.caption(), text.font()).bottom());
+    return std::max(y, text.top() + foot + TextRoomFromRule(rule));
+}
+
+double TextBelowRule(double y, const Label& text, const Line& rule)
+{
+    double head = textInk(QStringLiteral("0123456789"), text.font()).top();
+    if (!text.caption().isEmpty())
+        head = std::min(head, textInk(text.caption(), text.font()).top());
+    return std::max(y, std::max(rule.y1(), rule.y2()) + TextRoomFromRule(rule) - head);
 }
 
 double NumberColumnStep(const Label& row, double overlap, const QString& characters)

@@ -140,6 +140,16 @@ double TextRoomFromRule(const Line& rule);
 // text's box does in small print. Only the tails of letters and commas reach nearer.
 double RuleBelowText(double y, const Label& text, const Line& rule);
 
+// RuleBelowText for a rule that closes off the text above it (a long division's bar under
+// its quotient): a point of paper clear of all of the text's ink, the tails of its commas and
+// currency signs too.
+double RuleBelowInk(double y, const Label& text, const Line& rule);
+
+// The top of a text written under a rule (an answer under a sum's rule, a dividend under
+// its bar), given the top `y` its layout asks: lower where `y` would bring the tops of its
+// figures, or of its caption where they reach higher, within TextRoomFromRule of the rule.
+double TextBelowRule(double y, const Label& text, const Line& rule);
+
 // The step from one number to the next in a column of numbers stacked on one edge (a sum's
 // addends, numbers to put in order): `overlap` less than a row's height, and in small print
 // more, so that the commas, points and signs of one row keep half a point of paper from the

@@ -47,6 +47,8 @@ bool figuresClearOfRing(const QString& text, const PageFont& font)
 }
 
 constexpr int kBankColumns = 5;
+// The least room between two columns of the answer bank.
+constexpr double kBankGap = 2.25;
 
 // Captions in reading order (by row) or running down the columns.
 std::vector<int> numberCaptions(int n, int perRow, int mode)
@@ -138,6 +140,60 @@ void ArrangeQuestionNumbers(const ElementArray<OptionButton>& numbering, Picture
     circlesAndOption(numbering, canvas, numbers, n, mode, questionColor);
 }
 
+namespace {
+
+// The bank's entries in `columns` columns, the count k running down each column.
+void captionBank(const AnswerBankArrays& bank, const QStringList& texts, int n, int columns)
+{
+    int k = 0;
+    for (int c = 1; c <= columns; ++c) {
+        for (int j = c; j <= n; j += columns) {
+            ++k;
+            if (Label* l = bank.labels.at(j))
+                l->setCaption(QStringLiteral("A%1=%2").arg(k).arg(texts[k - 1]));
+        }
+    }
+}
+
+// The left edges of the bank's columns: each a fifth of the width further on and 2.25 more,
+// or, where a column's widest entry would reach the next column or past the question area's
+// right edge, the columns spread over the width by their widest entries, the room left over
+// shared between them. Empty where the entries do not fit across the width in this many
+// columns with kBankGap between them.
+std::vector<double> bankColumnLefts(const AnswerBankArrays& bank, const clsPage& page, int n, int columns)
+{
+    std::vector<double> widest(static_cast<std::size_t>(columns), 0);
+    for (int j = 1; j <= n; ++j)
+        if (const Label* l = bank.labels.at(j))
+            widest[static_cast<std::size_t>((j - 1) % columns)] =
+                std::max({widest[static_cast<std::size_t>((j - 1) % columns)], l->width(),
+                          textInk(l->caption(), l->font()).right()});
+    const double left = page.sngWrkSpcLeft + 2.25;
+    const double right = page.sngWrkSpcLeft + page.sngWrkSpcWidth;
+    std::vector<double> lefts;
+    for (int c = 0; c < columns; ++c)
+        lefts.push_back(left + c * (page.sngWrkSpcWidth / kBankColumns + 2.25));
+    bool fits = true;
+    for (std::size_t c = 0; c < lefts.size(); ++c) {
+        const double end = c + 1 < lefts.size() ? lefts[c + 1] - kBankGap : right;
+        fits = fits && lefts[c] + widest[c] <= end;
+    }
+    if (fits && columns == kBankColumns)
+        return lefts;
+    double entries = 0;
+    for (double w : widest)
+        entries += w;
+    const double gap = columns > 1 ? (right - left - entries) / (columns - 1) : 0;
+    if (entries > right - left || (columns > 1 && gap < kBankGap))
+        return {};
+    lefts.assign(1, left);
+    for (std::size_t c = 1; c < widest.size(); ++c)
+        lefts.push_back(lefts[c - 1] + widest[c - 1] + gap);
+    return lefts;
+}
+
+}  // namespace
+
 void SetupAnswerBank(const AnswerBankArrays& bank, const Line* footerRule, const clsPage& page, int n)
 {
     if (n < 1 || !bank.labels.bound())
@@ -154,38 +210,36 @@ void SetupAnswerBank(const AnswerBankArrays& bank, const Line* footerRule, const
     }
     for (int j = 1; j <= n; ++j)
         bank.labels.load(j);
-    int k = 0;
-    for (int c = 1; c <= kBankColumns; ++c) {
-        for (int j = c; j <= n; j += kBankColumns) {
-            ++k;
-            if (Label* l = bank.labels.at(j))
-                l->setCaption(QStringLiteral("A%1=%2").arg(k).arg(texts[k - 1]));
-        }
-    }
     for (int j = 1; j <= n; ++j) {
         if (Label* l = bank.labels.at(j)) {
             l->setFontSize(5.25);
             l->setVisible(true);
         }
     }
+    // Five columns, or as many fewer as the widest entries need to stand side by side
+    // inside the question area.
+    int columns = kBankColumns;
+    std::vector<double> lefts;
+    for (; columns >= 1; --columns) {
+        captionBank(bank, texts, n, columns);
+        lefts = bankColumnLefts(bank, page, n, columns);
+        if (!lefts.empty() || columns == 1)
+            break;
+    }
+    columns = std::max(columns, 1);
 
     Label* first = bank.labels.at(1);
     if (!first || !footerRule)
         return;
-    const int d = (n + kBankColumns - 1) / kBankColumns;
+    const int d = (n + columns - 1) / columns;
     const double blockHeight = d * (first->height() + 1.5);
     const double top = footerRule->y1() - blockHeight - 1.5;
-    first->move(page.sngWrkSpcLeft + 2.25, top);
-    for (int j = 2; j <= n; ++j) {
+    for (int j = 1; j <= n; ++j) {
         Label* l = bank.labels.at(j);
         if (!l)
             continue;
-        if (j <= kBankColumns) {
-            if (const Label* prev = bank.labels.at(j - 1))
-                l->move(prev->left() + page.sngWrkSpcWidth / kBankColumns + 2.25, top);
-        } else if (const Label* above = bank.labels.at(j - kBankColumns)) {
-            l->move(above->left(), above->top() + blockHeight / d);
-        }
+        const std::size_t c = static_cast<std::size_t>((j - 1) % columns);
+        l->move(c < lefts.size() ? lefts[c] : page.sngWrkSpcLeft + 2.25, top + (j - 1) / columns * (blockHeight / d));
     }
     if (Line* rule = bank.rule.at(1)) {
         rule->setPoints(page.sngWrkSpcLeft, top - 2.25, page.sngWrkSpcLeft + page.sngWrkSpcWidth, top - 2.25);

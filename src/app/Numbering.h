@@ -46,7 +46,10 @@ struct AnswerBankArrays {
 // The answers of labels answers(1..n) shuffled into the bank's labels(1..n), five columns
 // filled down ("A1=..." with the count running down the columns), in a block ending 1.5
 // above the footer rule, with the bank's rule(1) 2.25 above the block across the question
-// area. Missing bank labels are loaded from the array's template.
+// area. The columns stand a fifth of the question area apart where their widest entries
+// fit so, else spread by their widest entries over the area's width; entries too wide for
+// five columns side by side take fewer columns. Missing bank labels are loaded from the
+// array's template.
 void SetupAnswerBank(const AnswerBankArrays& bank, const Line* footerRule, const clsPage& page, int n);
 
 // Answer lines answerLines(1..n) of fraction questions: across after the equals sign to 6

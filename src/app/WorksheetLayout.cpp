@@ -85,8 +85,10 @@ void WorksheetForm::SetQuestionAreaHeight(const AnswerBankArrays& bank)
 {
     auto& page = WS().Page();
     SetupAnswerBank(bank, m_linHdrFtr.at(3), page, page.intQuestions);
+    // The questions end a point of paper above the bank's rule: the last row's answer lines
+    // and figures keep clear of it.
     if (const Line* rule = bank.rule.at(1))
-        page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - page.sngWrkSpcTop);
+        page.sngWrkSpcHeight = static_cast<Single>(rule->y1() - TextRoomFromRule(*rule) - page.sngWrkSpcTop);
 }
 
 void WorksheetForm::ArrangeQuestionGrid()

@@ -206,6 +206,55 @@ TEST(LayoutProblems, LongDivisionInBothStyles)
     }
 }
 
+// In the small print of a full page the texts under a rule and a quotient over its bar keep a
+// point of paper from it, the tails of commas and currency signs and the tops of signs too.
+TEST(LayoutProblems, TextsKeepAPointFromTheRulesInSmallPrint)
+{
+    const auto ink = [](const Label* l) { return textInk(l->caption(), l->font()).translated(l->left(), l->top()); };
+    for (double size : {3.0, 4.5, 6.0, 8.25, 12.0}) {
+        for (const char* answer : {"297", "-$0.30", "-1,000 r0", "$1,929.00"}) {
+            SCOPED_TRACE(std::to_string(size) + " " + answer);
+            {
+                LayoutPage p;
+                Label* first = p.label("9,999", size);
+                Label* second = p.label("9,999", size);
+                Label* sign = p.label("+", size);
+                Label* sum = p.label(answer, size);
+                Line* rule = p.line();
+                Line* aline = p.line();
+                LayoutVerticalProblem(40, 100, first, second, sign, sum, rule, aline);
+                EXPECT_GE(ink(sum).top() - rule->y1(), TextRoomFromRule(*rule) - 1e-9);
+                EXPECT_GE(rule->y1() - ink(second).bottom(), 0.0);
+            }
+            {
+                LayoutPage p;
+                Label* dividend = p.label("1,234", size);
+                Label* divisor = p.label("28", size);
+                Label* quotient = p.label(answer, size);
+                Label* equals = p.label("=", size);
+                Line* bar = p.line();
+                LayoutDivisionCurve(30, 60, dividend, divisor, quotient, bar, equals);
+                EXPECT_GE(bar->y1() - ink(quotient).bottom(), TextRoomFromRule(*bar) - 1e-9);
+                EXPECT_GE(ink(dividend).top() - bar->y1(), TextRoomFromRule(*bar) - 1e-9);
+                EXPECT_DOUBLE_EQ(divisor->top(), dividend->top());
+            }
+            {
+                LayoutPage p;
+                Label* dividend = p.label("-1,234", size);
+                Label* divisor = p.label("2,8", size);
+                Label* quotient = p.label(answer, size);
+                Line* bar = p.line();
+                Line* vertical = p.line();
+                LayoutDivisionLines(30, 60, dividend, divisor, quotient, bar, vertical, nullptr);
+                for (const Label* above : {dividend, divisor})
+                    EXPECT_GE(bar->y1() - ink(above).bottom(), TextRoomFromRule(*bar) - 1e-9);
+                EXPECT_GE(ink(quotient).top() - bar->y1(), TextRoomFromRule(*bar) - 1e-9);
+                EXPECT_DOUBLE_EQ(vertical->y2(), bar->y1());
+            }
+        }
+    }
+}
+
 // A quotient with more places than its dividend keeps its whole part over the dividend's
 // places and the bar runs on over its decimals or remainder, in either decimal separator.
 TEST(LayoutProblems, LongDivisionQuotientKeepsThePlaces)

@@ -8,6 +8,7 @@
 #include "lib/runtime/Random.h"
 #include "page_fixture.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/TextMetrics.h"
 
 using namespace tv;
 using tv::test::PageFixture;
@@ -197,6 +198,48 @@ TEST(PageAnswerBank, FiveAnswersAreOneRowAboveTheFooter)
     for (int j = 1; j <= 5; ++j)
         EXPECT_NEAR(p.bank(j)->top(), 357 - h - 1.5, 1e-9) << j;
     EXPECT_FALSE(p.host.isLoaded(QStringLiteral("lblAnswerBank"), 6));
+}
+
+// Entries wider than a fifth of the question area move the columns apart by their widest
+// entries, and take fewer columns where five do not fit across: every entry stays inside the
+// area, apart from the next in its row, and the count still runs down the columns.
+TEST(PageAnswerBank, WideEntriesStayInsideTheAreaAndApart)
+{
+    struct Case {
+        int n;
+        const char* answer;
+        int columns;
+    };
+    const Case cases[] = {{10, "-1,763.19", 5}, {14, "-1,763.1907", 5}, {10, "-$1,929,300.00", 5}, {10, "-$1,929,300,000.00", 4},
+                          {12, "-$1,929,300,000,000.00", 3}, {5, "-999,999,999,999,999,999,999,999,999.99", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " x " + std::to_string(c.n));
+        rng().seed(5);
+        BankPage p(c.n);
+        for (int i = 1; i <= c.n; ++i)
+            p.host.get<Label>(QStringLiteral("lblAnswer"), i)->setCaption(QString::fromLatin1(c.answer));
+        SetupAnswerBank(p.bankArrays(), p.rule(3), p.ws.Page(), c.n);
+        int columns = 1;
+        while (columns < c.n && p.bank(columns + 1)->top() == p.bank(1)->top())
+            ++columns;
+        EXPECT_EQ(columns, c.columns);
+        for (int j = 1; j <= c.n; ++j) {
+            const Label* l = p.bank(j);
+            const QRectF ink = textInk(l->caption(), l->font()).translated(l->left(), l->top());
+            EXPECT_GE(ink.left(), 18) << j;
+            EXPECT_LE(std::max(ink.right(), l->left() + l->width()), 288 + 1e-9) << j;
+            const int column = (j - 1) % columns, row = (j - 1) / columns;
+            // The count runs down the columns.
+            int k = row + 1;
+            for (int before = 0; before < column; ++before)
+                k += (c.n - before + columns - 1) / columns;
+            EXPECT_TRUE(l->caption().startsWith(QStringLiteral("A%1=").arg(k))) << j << " " << l->caption().toStdString();
+            if (j > columns)
+                EXPECT_DOUBLE_EQ(l->left(), p.bank(j - columns)->left()) << j;
+            if (column > 0)
+                EXPECT_GE(l->left() - (p.bank(j - 1)->left() + p.bank(j - 1)->width()), 2.25 - 1e-9) << j;
+        }
+    }
 }
 
 TEST(PageFractionLines, AcrossAfterTheEqualsOrUnderTheBar)

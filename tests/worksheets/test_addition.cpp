@@ -9,6 +9,7 @@
 #include "addition_fixture.h"
 #include "support/sweep.h"
 #include "layout_check.h"
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
 #include "app/WorksheetFile.h"
@@ -391,7 +392,8 @@ TEST(AdditionLayout, QuestionsPerRowRowsAndAnswerAids)
     const Line* rule = w.get<Line>("linAnswerBank", 1);
     ASSERT_TRUE(rule->visible());
     EXPECT_LT(w->WS().Page().sngWrkSpcHeight, openHeight);
-    EXPECT_NEAR(w->WS().Page().sngWrkSpcTop + w->WS().Page().sngWrkSpcHeight, rule->y1(), 0.01);
+    // The question area ends a point of paper above the rule.
+    EXPECT_NEAR(w->WS().Page().sngWrkSpcTop + w->WS().Page().sngWrkSpcHeight, rule->y1() - TextRoomFromRule(*rule), 0.01);
     for (int i = 1; i <= 25; ++i)
         EXPECT_LT(w.get<Line>("ALine", i)->y1(), rule->y1());
     w->Answers();

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "app/Layout.h"
 #include "app/PageSetup.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFileMapping.h"
@@ -577,7 +578,8 @@ TEST(AdvOpsLayout, AnswerBankAndLongDivisionInBothStyles)
         const auto& page = w->WS().Page();
         const Line* rule = w.get<Line>("linAnswerBank", 1);
         ASSERT_TRUE(rule->visible());
-        EXPECT_NEAR(page.sngWrkSpcHeight, rule->y1() - page.sngWrkSpcTop, 1e-3);
+        // The question area ends a point of paper above the rule.
+        EXPECT_NEAR(page.sngWrkSpcHeight, rule->y1() - TextRoomFromRule(*rule) - page.sngWrkSpcTop, 1e-3);
         std::multiset<QString> bank, answers;
         for (int i = 1; i <= w.n(); ++i) {
             answers.insert(w.caption("lblAnswer", i));

@@ -29,15 +29,14 @@ constexpr int kSetsPerType = 24;
 const std::map<QString, const char*>& PendingTypes()
 {
     static const std::map<QString, const char*> pending = {
-        {n("frmAddition"), "vertical with decimals, the sum rule runs through the last addend and its sign; addends "
-                           "touch; the answer bank runs past the right margin on A4"},
+        {n("frmAddition"), "at a number per row set by hand an answer line's round end reaches past the question "
+                           "area's right edge (A4; the fitting takes a line for its bare path)"},
         {n("frmAddSubRegroup"), "the line under and the box round a hidden term stand within a point of its figures"},
-        {n("frmAdvancedOps"), "vertical answers within a point of the rule above them; the answer bank runs past the "
-                              "right margin and its rule through the last row's answer line"},
-        {n("frmAdvancedOpsCurrency"), "vertical answers within a point of the rule above them; the answer bank runs "
-                                      "past the right margin and its rule through the last row's answer line"},
-        {n("frmBasicOps"), "vertical answers within a point of the rule; hidden terms' lines and boxes within a point "
-                           "of their figures; a long division runs past the question area"},
+        {n("frmAdvancedOpsCurrency"), "a question's rule or answer line within a point of the next question's "
+                                      "figures or touching its answer line (the fitting takes a line for its bare "
+                                      "path)"},
+        {n("frmBasicOps"), "hidden terms' lines and boxes within a point of their figures; a long division runs "
+                           "past the question area"},
         {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
                                    "the last row runs past the question area"},
         {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
@@ -45,7 +44,6 @@ const std::map<QString, const char*>& PendingTypes()
         {n("frmFractionsMixedOps"), "an answer line runs into another question's number ring"},
         {n("frmPercentNumbers"), "hidden terms' lines and boxes within a point of their figures"},
         {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
-        {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
         {n("frmTime2"), "the question text crosses its answer line"},
     };
     return pending;
@@ -323,6 +321,12 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: the page's own: line runs into question 46: line"},
         {"frmAdvancedOpsCurrency", 1, 299432672762006u, "optNumbering(2)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRoundA(0)=1; chkRoundA(1)=0; chkRoundS(0)=0; chkRoundS(1)=1; chkRoundM(0)=0; chkRoundM(1)=1; chkRoundD(0)=0; chkRoundD(1)=0; chkAnswerBank(0)=0; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; txtA1Range(0)=-897; txtA1Range(1)=88289270; txtA2Range(0)=1; txtA2Range(1)=-72; txtS1Range(0)=-99999999999; txtS1Range(1)=-533816; txtS2Range(0)=1; txtS2Range(1)=-18; txtM1Range(0)=21; txtM1Range(1)=497002; txtM2Range(0)=21049489; txtM2Range(1)=0; txtD1Range(0)=564; txtD1Range(1)=66869; txtD2Range(0)=-37017; txtD2Range(1)=1; txtQuestionsPerRow(0)=250702008; txtNumQuestions(0)=37; txtNumQuestions(1)=10; txtNumQuestions(2)=1; txtNumQuestions(3)=2",
          "answer key: question 6's lblAnswer(6) text \"-$0.30\" stands 0.68 pt from question 6's linLine(6) line"},
+        {"frmAdvancedOpsCurrency", 9, 299432672762039u, "optNumbering(0)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRoundA(0)=1; chkRoundA(1)=1; chkRoundS(0)=0; chkRoundS(1)=0; chkRoundM(0)=1; chkRoundM(1)=0; chkRoundD(0)=1; chkRoundD(1)=0; chkAnswerBank(0)=0; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; txtA1Range(0)=-89295; txtA1Range(1)=8190; txtA2Range(0)=-4484965224; txtA2Range(1)=999999999999; txtS1Range(0)=18429; txtS1Range(1)=-99999999999; txtS2Range(0)=-71895501562; txtS2Range(1)=-99999999999; txtM1Range(0)=-1979134; txtM1Range(1)=40193; txtM2Range(0)=8526608; txtM2Range(1)=304861; txtD1Range(0)=77267540182; txtD1Range(1)=-9; txtD2Range(0)=999999999999; txtD2Range(1)=556729; txtQuestionsPerRow(0)=31; txtNumQuestions(0)=2; txtNumQuestions(1)=38; txtNumQuestions(2)=1; txtNumQuestions(3)=2",
+         "worksheet: question 2's lblLastNum(2) text \"2,000\" stands 0.98 pt from question 1's linLine(1) line"},
+        {"frmAdvancedOpsCurrency", 9, 299432672762090u, "optNumbering(0)=1; optOrientation(1)=1; optQuestionMix(0)=1; chkRoundA(0)=1; chkRoundA(1)=1; chkRoundS(0)=1; chkRoundS(1)=0; chkRoundM(0)=0; chkRoundM(1)=1; chkRoundD(0)=0; chkRoundD(1)=1; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; txtA1Range(0)=228; txtA1Range(1)=-99999999999; txtA2Range(0)=-603127037; txtA2Range(1)=457299575; txtS1Range(0)=-3; txtS1Range(1)=999999999999; txtS2Range(0)=511; txtS2Range(1)=-510963279; txtM1Range(0)=0; txtM1Range(1)=999999999999; txtM2Range(0)=690; txtM2Range(1)=999999999999; txtD1Range(0)=284231465; txtD1Range(1)=999999999999; txtD2Range(0)=999999999999; txtD2Range(1)=-7753719375; txtQuestionsPerRow(0)=1; txtNumQuestions(0)=20; txtNumQuestions(1)=29; txtNumQuestions(2)=0; txtNumQuestions(3)=1",
+         "worksheet: question 4's lblLastNum(4) text \"-$200.00\" stands 0.77 pt from question 3's ALine(3) line"},
+        {"frmAdvancedOpsCurrency", 9, 299432672762141u, "optNumbering(0)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRoundA(0)=1; chkRoundA(1)=1; chkRoundS(0)=1; chkRoundS(1)=1; chkRoundM(0)=1; chkRoundM(1)=0; chkRoundD(0)=1; chkRoundD(1)=1; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; txtA1Range(0)=1; txtA1Range(1)=940; txtA2Range(0)=0; txtA2Range(1)=337606; txtS1Range(0)=-87588675511; txtS1Range(1)=999999999999; txtS2Range(0)=82; txtS2Range(1)=999999999999; txtM1Range(0)=91363851665; txtM1Range(1)=0; txtM2Range(0)=-2; txtM2Range(1)=26977; txtD1Range(0)=1; txtD1Range(1)=1; txtD2Range(0)=999999999999; txtD2Range(1)=-6; txtQuestionsPerRow(0)=43753; txtNumQuestions(0)=24; txtNumQuestions(1)=23; txtNumQuestions(2)=2; txtNumQuestions(3)=1",
+         "worksheet: question 7: line runs into question 8: line"},
         {"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
          "worksheet: question 10: text \"465,750,138\" outside the question area"},
         {"frmBasicOps", 1, 138909715267000u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(2)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#0; txtA1Range(0)=3258; txtA1Range(1)=488; txtA2Range(0)=7794943295; txtA2Range(1)=1; txtS1Range(0)=0; txtS1Range(1)=38; txtS2Range(0)=1; txtS2Range(1)=91; txtM1Range(0)=7805730; txtM1Range(1)=26497067; txtM2Range(0)=5; txtM2Range(1)=7728; txtD1Range(0)=999999999999; txtD1Range(1)=3; txtD2Range(0)=1; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=34731; txtNumQuestions(0)=78; txtNumQuestions(1)=11; txtNumQuestions(2)=4; txtNumQuestions(3)=7",

@@ -397,7 +397,12 @@ void frmAddition::layoutVertical(int i, double numberWidth, double step)
     const double w = RoundHalfEven(widest);
 
     sign->setLeft(number->left() + 2 * numberWidth);
-    const double right = sign->left() + sign->width() + w + 2;
+    // An answer wider than the sign and the widest addend together (a negative sum of
+    // money) moves the column's right edge out, so that it starts no further left than the
+    // sign and the rule and the answer line span it.
+    Label* answer = &lblAnswer[i];
+    answer->setAlignment(Alignment::Right);
+    const double right = sign->left() + std::max(sign->width() + w + 2, answer->width());
     double top = number->top() + (shown.size() == 2 ? 1 : 0);
     for (std::size_t j = 0; j < shown.size(); ++j) {
         if (j > 0)
@@ -414,9 +419,7 @@ void frmAddition::layoutVertical(int i, double numberWidth, double step)
     rule->setPoints(sign->left(), ruleY, last->left() + last->width(), ruleY);
     rule->setVisible(true);
 
-    Label* answer = &lblAnswer[i];
-    answer->setAlignment(Alignment::Right);
-    answer->move(right - answer->width(), ruleY + 0.75);
+    answer->move(right - answer->width(), TextBelowRule(ruleY + 0.75, *answer, *rule));
     Line* aline = &ALine[i];
     const double y = RuleBelowText(answer->top() + answer->height() - 1, *answer, *aline);
     aline->setPoints(rule->x1() - 2, y, rule->x2() + 2, y);
