@@ -408,6 +408,13 @@ double RuleBelowText(double y, const Label& text, const Line& rule)
     return std::max(y, text.top() + foot + TextRoomFromRule(rule));
 }
 
+double RuleClearOfText(double y, const Label& text, const Line& rule)
+{
+    if (text.caption().trimmed().isEmpty())
+        return y;
+    return std::max(y, text.ink().bottom() + TextRoomFromRule(rule));
+}
+
 double NumberColumnStep(const Label& row, double overlap, const QString& characters)
 {
     return std::max(row.height() - overlap, textInk(characters, row.font()).height() + 0.25);

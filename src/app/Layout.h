@@ -140,6 +140,11 @@ double TextRoomFromRule(const Line& rule);
 // text's box does in small print. Only the tails of letters and commas reach nearer.
 double RuleBelowText(double y, const Label& text, const Line& rule);
 
+// The height of a rule drawn under a text that is not written on it (a question over the
+// line its answer goes on), given the height `y` its layout asks: lower where `y` would bring
+// the rule within TextRoomFromRule of any of the text's ink, the tails of its letters too.
+double RuleClearOfText(double y, const Label& text, const Line& rule);
+
 // The step from one number to the next in a column of numbers stacked on one edge (a sum's
 // addends, numbers to put in order): `overlap` less than a row's height, and in small print
 // more, so that the commas, points and signs of one row keep half a point of paper from the

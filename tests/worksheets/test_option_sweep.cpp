@@ -51,7 +51,6 @@ const std::map<QString, const char*>& PendingTypes()
         {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
         {n("frmSecretTrail"), "numbers with decimals wider than their cells: over the cell sides, past the margin, "
                               "into the start mark"},
-        {n("frmTime2"), "the question text crosses its answer line"},
     };
     return pending;
 }
