@@ -44,8 +44,6 @@ const std::map<QString, const char*>& PendingTypes()
                                    "line; a hyphen wrapped alone"},
         {n("frmExponents"), "a unit fraction's bar in the right-hand column reaches past the question area"},
         {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
-        {n("frmFractionsMixedOps"), "an answer line running on past its cell ends diagonally beside the next row's "
-                                    "number ring in the next column (By Column numbering)"},
         {n("frmPercentNumbers"), "hidden terms' lines and boxes within a point of their figures"},
         {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
         {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
