@@ -415,10 +415,10 @@ double RuleBelowText(double y, const Label& text, const Line& rule)
 
 double RuleBelowInk(double y, const Label& text, const Line& rule)
 {
-    double foot = textInk(QStringLiteral("0123456789"), text.font()).bottom();
-    if (!text.caption().isEmpty())
-        foot = std::max(foot, textInk(text.caption(), text.font()).bottom());
-    return std::max(y, text.top() + foot + TextRoomFromRule(rule));
+    double foot = text.top() + textInk(QStringLiteral("0123456789"), text.font()).bottom();
+    if (!text.caption().trimmed().isEmpty())
+        foot = std::max(foot, text.ink().bottom());
+    return std::max(y, foot + TextRoomFromRule(rule));
 }
 
 double TextBelowRule(double y, const Label& text, const Line& rule)

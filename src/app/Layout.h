@@ -141,8 +141,9 @@ double TextRoomFromRule(const Line& rule);
 double RuleBelowText(double y, const Label& text, const Line& rule);
 
 // RuleBelowText for a rule that closes off the text above it (a long division's bar under
-// its quotient): a point of paper clear of all of the text's ink, the tails of its commas and
-// currency signs too.
+// its quotient) or that is drawn under a text not written on it (a question over the line its
+// answer goes on): a point of paper clear of all of the text's ink as painted, every line of
+// it, the tails of its letters, commas and currency signs too.
 double RuleBelowInk(double y, const Label& text, const Line& rule);
 
 // The top of a text written under a rule (an answer under a sum's rule, a dividend under

@@ -15,8 +15,15 @@ void FitBox::add(double left, double top, double right, double bottom)
 
 void FitBox::add(const FitBox& other)
 {
-    if (other.any)
+    if (other.any) {
         add(other.l, other.t, other.r, other.b);
+        ink = std::max(ink, other.ink);
+    }
+}
+
+FitBox FitBox::inked() const
+{
+    return any ? of(l - ink, t - ink, r + ink, b + ink) : *this;
 }
 
 bool FitBox::overlaps(const FitBox& o, double slack) const
@@ -42,10 +49,11 @@ bool CirclesMeet(const FitCircle& a, const FitCircle& b)
     return dx * dx + dy * dy < reach * reach;
 }
 
-bool CircleCrowds(const FitCircle& c, const FitBox& box)
+bool CircleCrowds(const FitCircle& c, const FitBox& part)
 {
-    if (!c.any || !box.any)
+    if (!c.any || !part.any)
         return false;
+    const FitBox box = part.inked();
     if (CircleMeets(c, box, kFitRowGap))
         return true;
     const bool level = box.t < c.y + c.r && box.b > c.y - c.r;

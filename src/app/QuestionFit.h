@@ -14,10 +14,15 @@ namespace tv {
 struct FitBox {
     bool any = false;
     double l = 0, t = 0, r = 0, b = 0;
+    // How far the part's ink reaches past the box on every side (half a line's stroke): what
+    // a number circle beside it is kept clear of. A box grown by additions takes the most.
+    double ink = 0;
 
     static FitBox of(double left, double top, double right, double bottom) { return {true, left, top, right, bottom}; }
     void add(double left, double top, double right, double bottom);
     void add(const FitBox& other);
+    // The box with its ink.
+    FitBox inked() const;
     QRectF rect() const { return any ? QRectF(l, t, r - l, b - t) : QRectF(); }
     // True when the two boxes overlap by more than `slack` both ways.
     bool overlaps(const FitBox& other, double slack) const;
@@ -34,8 +39,8 @@ struct FitCircle {
 bool CircleMeets(const FitCircle& circle, const FitBox& box, double clearance);
 // True when two circles overlap.
 bool CirclesMeet(const FitCircle& a, const FitCircle& b);
-// True when the box comes nearer to another question's number circle than it may: within
-// kFitRowGap, or level with the circle and within kFitAcrossGap of it across.
+// True when the box, with its ink, comes nearer to another question's number circle than it
+// may: within kFitRowGap, or level with the circle and within kFitAcrossGap of it across.
 bool CircleCrowds(const FitCircle& circle, const FitBox& box);
 
 struct FitQuestion {

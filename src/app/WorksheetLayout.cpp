@@ -205,8 +205,15 @@ FitCircle numberCircle(const Element* number)
 // wider (the grid sets the ring, not the box, against the area's left edge). Up and down
 // it keeps its box: the grid stands the numbers at the area's top with their rings
 // reaching a little above it, and the ring is kept clear of the other questions apart.
+// A line's ink reaches half its stroke past its path (round ends): an answer line ending
+// beside another question's ring is kept clear of it as printed.
 FitBox elementBox(const Element* e, const Element* number, const FitCircle& numberRing)
 {
+    if (const auto* line = dynamic_cast<const Line*>(e)) {
+        FitBox box = FitBox::of(e->left(), e->top(), e->left() + e->width(), e->top() + e->height());
+        box.ink = RuleInkWidth(*line) / 2;
+        return box;
+    }
     const double top = e->top(), bottom = e->top() + e->height();
     const FitCircle circle = e == number ? numberRing : FitCircle{};
     if (circle.any)

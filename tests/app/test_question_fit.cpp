@@ -93,6 +93,22 @@ TEST(QuestionFit, CircleMeetsByTheNearestPointOfTheBox)
     EXPECT_FALSE(CircleMeets(FitCircle{}, FitBox::of(0, 0, 100, 100), 1));
 }
 
+// A line's box is its path; its stroke reaches past it. An answer line passing just over
+// the top of another question's ring and ending beside it is level with the ring by its
+// ink alone.
+TEST(QuestionFit, ALinesStrokeCountsBesideAnotherQuestionsRing)
+{
+    const FitCircle ring{true, 191.87, 243.95, 3};
+    FitBox line = FitBox::of(155.85, 240.84, 188.72, 240.84);
+    EXPECT_FALSE(CircleCrowds(ring, line));
+    line.ink = 0.24;
+    EXPECT_TRUE(CircleCrowds(ring, line));
+    FitBox question = FitBox::of(150, 230, 160, 240);
+    question.add(line);
+    EXPECT_DOUBLE_EQ(question.ink, 0.24) << "a box grown by a line keeps its ink";
+    EXPECT_TRUE(CircleCrowds(ring, question));
+}
+
 TEST(QuestionFit, RowsTakeTheirHeightAndShareWhatIsLeft)
 {
     // Two per row; the rows' numbers stand at 0, 20 and 40. Row 0 reaches 30 down, the

@@ -107,6 +107,24 @@ void expectAnswerOnItsLine(const W& w, int k, int i)
             EXPECT_LE(l->left() + l->width(), right) << "question " << i << " " << array;
 }
 
+// A shown answer line of a question set out in a column spans the answer term k written
+// over it: the whole part, the figures and the bar between them.
+template <class W>
+void expectAnswerOverItsLine(const W& w, int k, int i)
+{
+    const Line* line = w.line(QStringLiteral("ALine"), i);
+    if (!line || !line->visible())
+        return;
+    const double left = std::min(line->x1(), line->x2()), right = std::max(line->x1(), line->x2());
+    for (const char* array : {"lblWhlNum", "lblNum", "lblDen"})
+        if (const Label* l = part(w, array, k, i); l->visible()) {
+            EXPECT_GE(l->left(), left) << "question " << i << " " << array;
+            EXPECT_LE(l->left() + l->width(), right) << "question " << i << " " << array;
+        }
+    if (const Line* bar = w.line(QStringLiteral("lin%1").arg(k), i); bar && bar->visible())
+        EXPECT_LE(std::max(bar->x1(), bar->x2()), right) << "question " << i << " lin" << k;
+}
+
 inline int formatOf(const Element* number) { return GetTagValue(number, QStringLiteral("Format")).toInt(); }
 
 // Sets option controls without the new worksheet each click would make.

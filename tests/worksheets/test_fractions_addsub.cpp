@@ -306,8 +306,8 @@ TEST_P(AddSubSweep, AnswersAreExactAndQuestionsStayApart)
         w->Generate();
         w->Answers();
         checkAddSubPage(w, set);
-        for (int i = 1; !set.vertical && i <= w->WS().Page().intQuestions; ++i)
-            expectAnswerOnItsLine(w, 3, i);
+        for (int i = 1; i <= w->WS().Page().intQuestions; ++i)
+            set.vertical ? expectAnswerOverItsLine(w, 3, i) : expectAnswerOnItsLine(w, 3, i);
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
         if (HasFailure())
             return;

@@ -559,16 +559,20 @@ TEST(TimePassagesWindow, SavedAndOpenedBothClocksKeepTheirTimes)
 }
 
 // A sentence too long for its cell wraps with its last words together: the "?" never stands
-// alone on a line, no number stands apart from its unit, and the answer line runs below the
-// sentence's last line.
+// alone on a line, no number stands apart from its unit; and the answer line runs a point
+// below the sentence's last line, clear of the tails of "g" and "y" and the foot of "?".
 TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkAndNumbersWithTheirWordsAboveItsLine)
 {
     const struct {
         int count;
         const char* sentence;
+        bool wraps;
     } cases[] = {
-        {1, "What time will it be in 3 hr 3 min ?"},
-        {6, "What time will it be in 17 hr 46 min ?"},
+        {1, "What time will it be in 3 hr 3 min ?", true},
+        {6, "What time will it be in 17 hr 46 min ?", true},
+        {10, "What time was it 23 hr ago?", false},
+        {1, "What time was it 23 hr ago?", false},
+        {6, "What time was it 17 hr 46 min ago?", true},
     };
     for (const PaperSheet& paper : Papers()) {
         for (const auto& c : cases) {
@@ -586,7 +590,8 @@ TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkAndNumbersWithTheirWordsAbo
             form.FinalLayout();
             form.Answers();
             const Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
-            ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
+            if (c.wraps)
+                ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
             const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         }

@@ -598,6 +598,17 @@ void FractionForm::PlaceTwoTermQuestion(int i, bool vertical)
         LayoutStackedFraction(t3.bar, t3.numerator, t3.denominator, middle, t3.whole->top() + t3.whole->height() / 2,
                               true);
         keepClearOf(t3);
+        // An answer wider than the terms above it (a whole part of three figures under a sign
+        // and one figure, a denominator of three figures under one of one) may reach further
+        // left or right: the rule, and the answer line drawn from it, run on to its whole
+        // part's start and its bar's end, on the sheet as on the key (the answer already
+        // stands there, so the question takes no more room across).
+        double ruleLeft = rule->x1(), ruleRight = rule->x2();
+        if (NonZero(t3.whole))
+            ruleLeft = std::min(ruleLeft, t3.whole->left());
+        if (NonZero(t3.numerator) && NonZero(t3.denominator))
+            ruleRight = std::max(ruleRight, t3.bar->x2());
+        rule->setPoints(ruleLeft, ruleY, ruleRight, ruleY);
     } else {
         Chain chain = ChainStart(i);
         chain.term(t1);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Numbering.h"
 #include "app/QuestionBlock.h"
 #include "app/Utilities.h"
@@ -244,6 +245,14 @@ void frmTime2::FinalLayout()
     layOutCells();
 }
 
+double frmTime2::answerLineY(int i) const
+{
+    // At the sentence's foot, and a point clear of its ink: the tails of "g", "y" and the
+    // foot of "?" reach down to the foot of the label.
+    const Label& question = lblQuestion[i];
+    return RuleBelowInk(question.top() + question.height(), question, linAnswer[i]);
+}
+
 void frmTime2::layOutCells()
 {
     auto& page = WS().Page();
@@ -271,7 +280,8 @@ void frmTime2::layOutCells()
             question.setCaption(text);
             WrapWithin(&question, cell.width() - 18, QStringLiteral("False"));
             question.move(cell.left() + 9, below);
-            fits = fits && question.top() + question.height() <= cell.top() + rowStep + 4.5 &&
+            // The answer line under the sentence must end above the clocks below as well.
+            fits = fits && answerLineY(i) <= cell.top() + rowStep + 4.5 &&
                    question.width() <= cell.width() - 18 + 1e-9;
         }
         return fits;
@@ -289,7 +299,7 @@ void frmTime2::layOutCells()
     for (int i = 1; i <= n; ++i) {
         runStep("FinalLayout", [&] {
             const Shape& cell = Shape1[i];
-            const double y = lblQuestion[i].top() + lblQuestion[i].height();
+            const double y = answerLineY(i);
             linAnswer[i].setPoints(cell.left() + 9, y, cell.left() + cell.width() - 9, y);
             linAnswer[i].setVisible(true);
             const int hourPrint = n <= 9 ? 12 : 8;

@@ -40,6 +40,8 @@ private:
     double ClockSide() const;
     // The clocks, numbers, questions and answer lines from the cells.
     void layOutCells();
+    // The height of question i's answer line under its sentence as the sentence stands.
+    double answerLineY(int i) const;
     void GenerateStartTimes();
     void GenerateElapsedTimes();
 
