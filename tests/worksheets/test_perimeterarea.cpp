@@ -414,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The search for a side number's place passes over the stretches of a slide that
 // surelyInWay finds in the way: each must be in the way by the exact check, and every place
-// in the way with room to spare must lie in one, for slides either way along both axes.
+// in the way with room to spare must lie in one, for slides either way along both axes, with
+// edges that print wider keeping numbers farther.
 TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
 {
     F::NumberObstacles obstacles;
@@ -423,6 +424,7 @@ TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
                        {QPointF(-10, 20), QPointF(-10, 40)},  // upright
                        {QPointF(-30, 35), QPointF(25, 35)},   // level
                        {QPointF(12, -12), QPointF(12, -12)}};  // a point
+    obstacles.edgeExtra = {0, 0.6, 0.25, 0};
     const QRectF ink(2, 14, 6.5, 4.25);
     constexpr double clearance = 0.75;
     int inWay = 0;

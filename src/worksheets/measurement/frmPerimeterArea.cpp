@@ -31,7 +31,8 @@ const QString kSides[4] = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSec
 
 QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
-// How far a side number's ink keeps from the other numbers and from the figure's edges.
+// How far a side number's ink keeps from the other numbers, and at least from the figure's
+// edges (from an edge a point of paper from its printed stroke: TextRoomFromRule).
 constexpr double kNumberClearance = 0.75;
 // How far an answer line keeps from the number circle of the question beside it.
 constexpr double kLineClearance = 3;
@@ -42,6 +43,8 @@ constexpr double kRoomyNumberClearance = 1.25;
 constexpr double kNumberStep = 0.5;
 // How much nearer a side number stands to a side it names than to any other side.
 constexpr double kSideMargin = 0.5;
+// A figure too low or narrow for its numbers grows to its room in this many steps.
+constexpr int kGrowSteps = 8;
 
 // A question's row: its number and answer at the row's top, the answer line starting
 // kLineStart number widths right of the number's left and running kLineLength on; the
@@ -56,6 +59,19 @@ constexpr double kCellBelowNumber = 15;
 constexpr double kCellShortOfRow = 18;
 constexpr double kRowAcross = 260;
 constexpr double kCellAcross = 250;
+
+// The top of a side number set just below the level edge at y: its box 0.75 below, and its
+// figures a point of paper below the edge's printed stroke.
+double TopBelowEdge(const Label& number, double y, const Line& e)
+{
+    return std::max(y + 0.75, y + TextRoomFromRule(e) - (number.ink().top() - number.top()));
+}
+
+// The top of a side number set just above the level edge at y, as TopBelowEdge below it.
+double TopAboveEdge(const Label& number, double y, const Line& e)
+{
+    return std::min(y - number.height() - 0.75, y - TextRoomFromRule(e) - (number.ink().bottom() - number.top()));
+}
 
 }  // namespace
 
@@ -364,6 +380,20 @@ void frmPerimeterArea::Questions()
 {
     picWorksheet()->setVisible(false);
     ClearAnswers();
+    m_figureDraws = rng();
+    BuildFigures();
+    m_placedFor = PlacedFor();
+}
+
+QString frmPerimeterArea::PlacedFor()
+{
+    const auto& font = WS().Font();
+    const auto& lines = WS().Lines();
+    return QStringLiteral("%1|%2|%3|%4").arg(font.strName).arg(font.sngSize).arg(lines.intPrintWidth).arg(lines.intBorderWidth);
+}
+
+void frmPerimeterArea::BuildFigures()
+{
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     // The side numbers of every figure on the page in one size: the largest at which each
     // figure's numbers stand clear. Where one figure takes them smaller than another, every
@@ -382,6 +412,7 @@ void frmPerimeterArea::Questions()
                 BuildTriangle();
             else
                 BuildLShape();
+            m_figurePlaces[static_cast<std::size_t>(q)] = m_lastPlace;
         }
         if (m_sizesTaken.first >= m_sizesTaken.second)
             break;
@@ -443,11 +474,18 @@ QRectF frmPerimeterArea::FigureExtent() const
     return r;
 }
 
-bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place,
-                                 const std::function<bool(int)>& widen)
+double frmPerimeterArea::GrownLength(double drawn, double room) const
+{
+    const double most = std::floor(room);
+    if (drawn >= most)
+        return most;
+    return drawn + std::ceil((most - drawn) * m_growth - 1e-9);
+}
+
+bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
 {
     // The numbers at the worksheet's size first; a figure whose numbers run into each
-    // other or across its edges at that size (drawn as wide as it may be) takes them
+    // other or across its edges at that size (grown as far as its cell allows) takes them
     // smaller, down to the smallest print size.
     std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     const double smallest = sizes.back();
@@ -461,21 +499,50 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
     };
     // Each number by its own side where some size allows it, else only clear of the rest.
     struct Restore {
-        bool& flag;
-        ~Restore() { flag = true; }
-    } restore{m_bySide};
+        bool& bySide;
+        double& growth;
+        ~Restore() { bySide = true, growth = 0; }
+    } restore{m_bySide, m_growth};
+    const auto setSize = [&](double size) {
+        for (int k = 1; k <= 4; ++k)
+            if (Label* l = side(k); l && l->fontSize() != size)
+                l->setFontSize(size);
+    };
     for (bool bySide : {true, false}) {
         m_bySide = bySide;
+        // Placed again, the figure is drawn where it was, its numbers clear inside its
+        // cell; only where they cannot be is it drawn afresh in its cell (from the same
+        // draws).
+        if (m_replacing) {
+            const FigurePlace at = m_figurePlaces[static_cast<std::size_t>(CurrentQuestion)];
+            const QRectF room = CellRoom();
+            for (double size : sizes) {
+                setSize(size);
+                m_lastPlace = at;
+                m_growth = at.growth;
+                for (int k = 1; k <= 6; ++k)
+                    edge(k)->setVisible(false);
+                place(room.left() + at.left, room.top() + at.top, at.width, at.height);
+                const QRectF r = FigureExtent();
+                if (NumbersStandClear() && r.left() >= room.left() - 0.01 && r.top() >= room.top() - 0.01 &&
+                    r.right() <= room.right() + 0.01 && r.bottom() <= room.bottom() + 0.01)
+                    return taken(size, true);
+            }
+        }
         for (double size : sizes) {
-            for (int k = 1; k <= 4; ++k)
-                if (Label* l = side(k); l && l->fontSize() != size)
-                    l->setFontSize(size);
-            for (int step = 0; !widen || widen(step); ++step) {
+            setSize(size);
+            // The figure as drawn, then grown step by step to the whole room of its cell:
+            // numbers a low or narrow figure cannot hold stand clear in a larger one.
+            QSizeF last(-1, -1);
+            for (int step = 0; step <= kGrowSteps; ++step) {
+                m_growth = static_cast<double>(step) / kGrowSteps;
                 PlaceInCell(place);
                 if (NumbersStandClear())
                     return taken(size, true);
-                if (!widen)
+                const QSizeF drawn(box()->width(), box()->height());
+                if (drawn == last)
                     break;
+                last = drawn;
             }
         }
     }
@@ -500,8 +567,10 @@ frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
         if (const Label* other = side(j); j != k && other && other->visible())
             obstacles.numbers.push_back(other->ink());
     for (int j = 1; j <= 6; ++j)
-        if (const Line* e = edge(j); e && e->visible())
+        if (const Line* e = edge(j); e && e->visible()) {
             obstacles.edges.emplace_back(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()));
+            obstacles.edgeExtra.push_back(std::max(0.0, TextRoomFromRule(*e) - kNumberClearance));
+        }
     return obstacles;
 }
 
@@ -510,7 +579,8 @@ bool frmPerimeterArea::NumberObstacles::meets(std::size_t j, const QRectF& room)
     if (j < numbers.size())
         return room.intersects(numbers[j]);
     const auto& [from, to] = edges[j - numbers.size()];
-    return SegmentMeetsBox(from, to, room);
+    const double extra = extraOf(j - numbers.size());
+    return SegmentMeetsBox(from, to, room.adjusted(-extra, -extra, extra, extra));
 }
 
 bool frmPerimeterArea::NumberObstacles::keptClearBy(const QRectF& ink, double clearance, std::size_t skip)
@@ -546,10 +616,12 @@ std::vector<std::pair<double, double>> frmPerimeterArea::NumberObstacles::surely
     constexpr double sure = 1e-6;
     // The room the ink must keep clear, shrunk by the margin: what meets it meets the room
     // whatever the rounding.
-    const QRectF room = ink.translated(offset).adjusted(-clearance + sure, -clearance + sure, clearance - sure,
-                                                        clearance - sure);
-    const double band0 = lo(room, across), band1 = hi(room, across);
-    const double m0 = lo(room, axis), m1 = hi(room, axis);
+    const auto roomFor = [&](double keep) {
+        return ink.translated(offset).adjusted(-keep + sure, -keep + sure, keep - sure, keep - sure);
+    };
+    QRectF room = roomFor(clearance);
+    double band0 = lo(room, across), band1 = hi(room, across);
+    double m0 = lo(room, axis), m1 = hi(room, axis);
     // The room moved by u along the axis spans [m0 + u, m1 + u]; it meets [from, to] there
     // for u in [from - m1, to - m0], that is s = sign * u.
     const auto meetsFor = [&](double from, double to) {
@@ -561,7 +633,11 @@ std::vector<std::pair<double, double>> frmPerimeterArea::NumberObstacles::surely
     for (const QRectF& n : numbers)
         if (n.width() > 0 && n.height() > 0 && band0 < hi(n, across) && lo(n, across) < band1)
             meetsFor(lo(n, axis), hi(n, axis));
-    for (const auto& [a, b] : edges) {
+    for (std::size_t j = 0; j < edges.size(); ++j) {
+        const auto& [a, b] = edges[j];
+        room = roomFor(clearance + extraOf(j));
+        band0 = lo(room, across), band1 = hi(room, across);
+        m0 = lo(room, axis), m1 = hi(room, axis);
         // The part of the edge within the room's band across the axis.
         double t0 = 0, t1 = 1;
         const double start = on(a, across), rise = on(b, across) - start;
@@ -705,17 +781,27 @@ bool frmPerimeterArea::NumberBySide(int k, const QRectF& ink) const
     return bySide(set.translated(ink.topLeft() - shown.topLeft()));
 }
 
-void frmPerimeterArea::PlaceInCell(const std::function<void(double, double, double, double)>& place)
+QRectF frmPerimeterArea::CellRoom()
 {
     const Shape* c = cell();
-    const double x = c->left(), y = c->top(), width = c->width(), height = c->height();
+    const auto& page = WS().Page();
+    return QRectF(c->left(), c->top(), c->width(), c->height())
+        .intersected(QRectF(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight));
+}
+
+void frmPerimeterArea::PlaceInCell(const std::function<void(double, double, double, double)>& place)
+{
+    const QRectF room = CellRoom();
+    const double x = room.left(), y = room.top(), width = room.width(), height = room.height();
     double dx = 0, dy = 0, w = width, h = height;
     for (int attempt = 0; attempt < 40; ++attempt) {
         for (int k = 1; k <= 6; ++k)
             edge(k)->setVisible(false);
         // The box on whole units (worksheet files keep line ends so).
         const double left = std::ceil(x + dx - 1e-9), top = std::ceil(y + dy - 1e-9);
-        place(left, top, std::max(w - (left - x - dx), 1.0), std::max(h - (top - y - dy), 1.0));
+        const double roomWidth = std::max(w - (left - x - dx), 1.0), roomHeight = std::max(h - (top - y - dy), 1.0);
+        m_lastPlace = {left - x, top - y, roomWidth, roomHeight, m_growth};
+        place(left, top, roomWidth, roomHeight);
         const QRectF r = FigureExtent();
         const double outLeft = x - r.left(), outRight = r.right() - (x + width);
         const double outTop = y - r.top(), outBottom = r.bottom() - (y + height);
@@ -747,8 +833,8 @@ void frmPerimeterArea::BuildRectangle()
     // The height gives either upright side, the width either level one.
     NameSides({{3, 4}, {1, 2}});
     FitInCell([&](double L, double T, double W, double H) {
-        const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
-        const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
+        const double w = GrownLength(std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W), W);
+        const double h = GrownLength(std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H), H);
         box()->move(L, T, w, h);
         edge(1)->setPoints(L, T, L + w, T);
         edge(2)->setPoints(L, T + h, L + w, T + h);
@@ -767,7 +853,7 @@ void frmPerimeterArea::BuildRectangle()
             height->setLeft(L - height->width() - 1.5);
         // A figure too low for both numbers inside takes its width under the bottom edge.
         if (!NumbersStandClear())
-            width->setTop(T + h + 0.75);
+            width->setTop(TopBelowEdge(*width, T + h, *edge(2)));
     });
     WriteAnswer(Rectangle, unit);
 }
@@ -789,14 +875,9 @@ void frmPerimeterArea::BuildTriangle()
         NameSides({{4}, {2}, {1}});
     else
         NameSides({{4}, {2}, {1, 3}});
-    // An isosceles triangle too narrow for its height's number is drawn wider, a unit at a
-    // time, as far as its cell allows, before its numbers are set smaller.
-    double wider = 0;
-    bool widest = false;
-    const auto place = [&](double L, double T, double W, double H) {
-        const double w = std::min(std::floor(W), std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W) + wider);
-        widest = w >= std::floor(W);
-        const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
+    FitInCell([&](double L, double T, double W, double H) {
+        const double w = GrownLength(std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W), W);
+        const double h = GrownLength(std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H), H);
         box()->move(L, T, w, h);
         const double a = std::floor(h * e);
         const double b = std::floor(w * e);
@@ -826,15 +907,15 @@ void frmPerimeterArea::BuildTriangle()
         Label* third = side(3);
         if (kind == 0) {
             height->move(L + 1.5, T + h / 2);
-            base->move(L + w / 2 - base->width() / 2, T + h + 0.75);
+            base->move(L + w / 2 - base->width() / 2, TopBelowEdge(*base, T + h, *edge(2)));
             third->move(L + w / 2, T + h / 2 - 9);
         } else if (kind == 1) {
             height->move(L + w - height->width() - 1.5, T + h / 2);
-            base->move(L + w / 2 - base->width() / 2, T + h + 0.75);
+            base->move(L + w / 2 - base->width() / 2, TopBelowEdge(*base, T + h, *edge(2)));
             third->move(L + w / 2 - third->width(), T + h / 2 - 9);
         } else {
             height->move(L + w / 2 + 1.5, T + h / 2);
-            base->move(L + w / 2 - base->width() - 1.5, T + h + 0.75);
+            base->move(L + w / 2 - base->width() - 1.5, TopBelowEdge(*base, T + h, *edge(2)));
             third->move(L + w / 4 - third->width(), T + h / 2 - 9);
         }
         // A right triangle too narrow for its height inside takes it outside its upright
@@ -851,16 +932,7 @@ void frmPerimeterArea::BuildTriangle()
             PlaceClear(1, {QPointF(0, 1), 0, T + h - height->top() - height->height(), QPointF(1, 0), 0});
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
-    };
-    if (kind == 2)
-        FitInCell(place, [&](int step) {
-            if (step > 0 && widest)
-                return false;
-            wider = step;
-            return true;
-        });
-    else
-        FitInCell(place);
+    });
     WriteAnswer(kind < 2 ? RightTriangle : IsoscelesTriangle, unit);
 }
 
@@ -888,8 +960,8 @@ void frmPerimeterArea::BuildLShape()
     else
         NameSides({{4}, {1}, {5}, {6}});
     FitInCell([&](double L, double T, double W, double H) {
-        const double w = std::floor(q == 1 ? 0.5 * W * r + 0.5 * W : 0.2 * W * r + 0.8 * W);
-        const double h = std::floor(q == 1 ? 0.5 * H * r2 + 0.5 * H : 0.2 * H * r2 + 0.8 * H);
+        const double w = GrownLength(std::floor(q == 1 ? 0.5 * W * r + 0.5 * W : 0.2 * W * r + 0.8 * W), W);
+        const double h = GrownLength(std::floor(q == 1 ? 0.5 * H * r2 + 0.5 * H : 0.2 * H * r2 + 0.8 * H), H);
         const double N = nCut * w, M = mCut * h;
         box()->move(L, T, w, h);
         if (o == 0) {
@@ -955,13 +1027,13 @@ void frmPerimeterArea::BuildLShape()
                         {L - height->width() - 1.5, middleOf(height, T + h / 2)},
                         [&](const Label* l) { return along(l, true, T, T + h, {-1, 0}, 0); });
             placeEither(2, along(width, false, L, L + w, {0, -1}, h - M - width->height()),
-                        {centreOf(width, L + w / 2), T + h + 0.75},
+                        {centreOf(width, L + w / 2), TopBelowEdge(*width, T + h, *edge(2))},
                         [&](const Label* l) { return along(l, false, L, L + w, {0, 1}, 0); });
             placeEither(3, along(third, true, T, T + M, {1, 0}, w - N - 3 - third->width()),
                         {upright->x1() - third->width() - 1.5, middleOf(third, uprightMiddle)},
                         [&](const Label* l) { return along(l, true, T, T + M, {-1, 0}, N - 3 - l->width()); });
             placeEither(4, along(fourth, false, L + N, L + w, {0, 1}, h - M - fourth->height()),
-                        {centreOf(fourth, levelMiddle), level->y1() - fourth->height() - 0.75},
+                        {centreOf(fourth, levelMiddle), TopAboveEdge(*fourth, level->y1(), *level)},
                         [&](const Label* l) { return along(l, false, L + N, L + w, {0, -1}, M - l->height()); });
         } else {
             height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
@@ -972,13 +1044,13 @@ void frmPerimeterArea::BuildLShape()
                         {L + w + 1.5, middleOf(height, T + h / 2)},
                         [&](const Label* l) { return along(l, true, T, T + h, {1, 0}, 0); });
             placeEither(2, along(width, false, L, L + w, {0, 1}, M - width->height()),
-                        {centreOf(width, L + w / 2), T - width->height() - 0.75},
+                        {centreOf(width, L + w / 2), TopAboveEdge(*width, T, *edge(1))},
                         [&](const Label* l) { return along(l, false, L, L + w, {0, -1}, 0); });
             placeEither(3, along(third, true, T + M, T + h, {-1, 0}, N - 3 - third->width()),
                         {upright->x1() + 1.5, middleOf(third, uprightMiddle)},
                         [&](const Label* l) { return along(l, true, T + M, T + h, {1, 0}, w - N - 3 - l->width()); });
             placeEither(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()),
-                        {centreOf(fourth, levelMiddle), level->y1() + 0.75},
+                        {centreOf(fourth, levelMiddle), TopBelowEdge(*fourth, level->y1(), *level)},
                         [&](const Label* l) { return along(l, false, L, L + N, {0, 1}, h - M - l->height()); });
         }
     });
@@ -1001,12 +1073,30 @@ void frmPerimeterArea::FinalLayout()
             answer.move(number.left() + number.width() / 2 + kAnswerStart, number.top());
             Line& line = ALine[i];
             const double x = number.left() + kLineStart * numberWidth;
-            const double y = answer.top() + answer.height();
+            // Under the answer, its figures a point of paper above the line's printed stroke.
+            const double y = RuleBelowText(answer.top() + answer.height(), answer, line);
             line.setPoints(x, y, std::max(x + kLineLength, answer.left() + answerRoom(answer)), y);
             line.setVisible(true);
         }
     };
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
+    // Laid out for another font or other lines, the figures stay as they are and their
+    // numbers are placed again, to stand clear of the lines as they now print. The program's
+    // own random sequence goes on as it stood.
+    runStep("FinalLayout", [&] {
+        if (!m_figureDraws || m_placedFor == PlacedFor())
+            return;
+        const RandomSource running = rng();
+        rng() = *m_figureDraws;
+        m_replacing = true;
+        struct Done {
+            frmPerimeterArea& form;
+            RandomSource running;
+            ~Done() { form.m_replacing = false, rng() = running; }
+        } done{*this, running};
+        BuildFigures();
+        m_placedFor = PlacedFor();
+    });
     // Answers too long for their figure's cell are set smaller: the widest the options give
     // as well as those on the page.
     runStep("FinalLayout", [&] {
