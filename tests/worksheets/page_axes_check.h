@@ -39,11 +39,11 @@ inline QStringList axisLabelsOffTheirStep(const WholePage& whole)
                                                           axis.labels[static_cast<std::size_t>(i)]->caption());
         }
         if (!missing.isEmpty())
-            faults << QStringLiteral("the axis %1 shows %2 labels, not all of those every %3 lines from its %4: %5 left out")
+            faults << QStringLiteral("the axis %1 shows %2 labels, not all of those at %3 from its %4: %5 left out")
                           .arg(axis.name)
                           .arg(shown.size())
-                          .arg(std::max(step, 1))
-                          .arg(axis.origin >= 0 ? QStringLiteral("0") : QStringLiteral("first"))
+                          .arg(step > 1 ? QStringLiteral("every %1th line").arg(step) : QStringLiteral("every line"))
+                          .arg(axis.origin >= 0 ? QStringLiteral("0") : QStringLiteral("first label"))
                           .arg(missing.join(QStringLiteral(", ")));
     }
     return faults;

@@ -147,6 +147,11 @@ public:
     struct Look {
         double width = 0, height = 0;
         Label::InkPlaces ink;
+        // How far the printed ink reaches past the canvas's on each side: a size the
+        // printer sets smaller than twice the canvas's draws its figures nearer the top left.
+        QMarginsF printed;
+        // The ink with the label's top left at (left, top), on the canvas and as printed.
+        QRectF at(double left, double top) const { return ink.at(left, top).marginsAdded(printed); }
     };
 
     Look of(Label& label, const QString& caption, double size)
@@ -154,7 +159,7 @@ public:
         if (!label.autoSize() || label.wordWrap()) {
             label.setFontSize(size);
             label.setCaption(caption);
-            return {label.width(), label.height(), label.inkPlaces()};
+            return {label.width(), label.height(), label.inkPlaces(), PrintedInkReach(caption, label.font())};
         }
         Style& style = styleOf(label, size);
         const auto [it, added] = style.looks.try_emplace(caption);
@@ -170,11 +175,13 @@ public:
             m.look.width = m.label->width();
             m.look.height = m.label->height();
             m.look.ink = m.label->inkPlaces();
+            m.look.printed = PrintedInkReach(caption, m.label->font());
         }
         return it->second.look;
     }
 
 private:
+
     // The label measured, kept unchanged while its look (which reads its lines) is in use.
     struct Measured {
         std::unique_ptr<Label> label;
@@ -212,7 +219,7 @@ struct GraphPaperForm::LabelPlace {
     bool yAxis;  // a Y label or its mirror
     int row;     // the row of labels it stands in: one per array and grid, in order along it
     double left, top;
-    Label::InkPlaces ink;
+    LabelLooks::Look look;
 };
 
 // ---- Shared helpers -------------------------------------------------------------------------
@@ -747,7 +754,7 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
     auto place = [&](Label& l, const QString& caption, bool show, Row row, auto&& stand) {
         const LabelLooks::Look look = looks.of(l, caption, size);
         const auto [left, top] = stand(look);
-        places.push_back({&l, &caption, show, row == Y || row == YMirror, grid * 4 + row, left, top, look.ink});
+        places.push_back({&l, &caption, show, row == Y || row == YMirror, grid * 4 + row, left, top, look});
         return std::pair{left, top};
     };
     for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {
@@ -762,7 +769,7 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
             // Each label just below its line: the tops of its figures (a "0" reaches
             // highest) the clearance below the line's ink, or below the dots, which reach
             // from their crossings to the right and down.
-            const double figureTop = looks.of(g.yLabels[1], QStringLiteral("0"), size).ink.at(0, 0).top();
+            const double figureTop = looks.of(g.yLabels[1], QStringLiteral("0"), size).at(0, 0).top();
             const double dotReach = g.dots[1].visible() ? g.dots[1].height() : 0;
             auto below = [&](int k) { return y(k) + std::max(rowHalf(k), dotReach) + kLineClearance - figureTop; };
             for (int k = 1; k <= rows; ++k)
@@ -944,7 +951,7 @@ std::optional<QMarginsF> GraphPaperForm::LabelAxes(LabelLooks& looks, bool giveR
         for (const LabelPlace& p : places) {
             if (!p.show || p.caption->isEmpty())
                 continue;
-            const QRectF b = p.ink.at(p.left, p.top);
+            const QRectF b = p.look.at(p.left, p.top);
             if (!standsClear(b)) {
                 if (standingOnly)
                     continue;
@@ -977,7 +984,7 @@ std::optional<QMarginsF> GraphPaperForm::LabelAxes(LabelLooks& looks, bool giveR
         for (const LabelPlace& p : places) {
             if (!p.show || p.caption->isEmpty())
                 continue;
-            const QRectF b = p.ink.at(p.left, p.top);
+            const QRectF b = p.look.at(p.left, p.top);
             beyond.setLeft(std::max(beyond.left(), roomToGive(room.left() - b.left())));
             beyond.setTop(std::max(beyond.top(), roomToGive(room.top() - b.top())));
             beyond.setRight(std::max(beyond.right(), roomToGive(b.right() - room.right())));
