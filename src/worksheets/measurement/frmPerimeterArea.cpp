@@ -60,17 +60,30 @@ constexpr double kCellShortOfRow = 18;
 constexpr double kRowAcross = 260;
 constexpr double kCellAcross = 250;
 
+// A hair more than the room a number keeps from an edge, so that it stands clear of it.
+double roomFrom(const Line& e) { return TextRoomFromRule(e) + 0.01; }
+
 // The top of a side number set just below the level edge at y: its box 0.75 below, and its
 // figures a point of paper below the edge's printed stroke.
 double TopBelowEdge(const Label& number, double y, const Line& e)
 {
-    return std::max(y + 0.75, y + TextRoomFromRule(e) - (number.ink().top() - number.top()));
+    return std::max(y + 0.75, y + roomFrom(e) - (frmPerimeterArea::NumberInk(number).top() - number.top()));
+}
+
+// The top of a side number set inside a figure on its level bottom edge at y: its box 0.75
+// below the edge, or higher where that brings its figures (or a letter's tail) within a
+// point of paper of the edge's printed stroke.
+double TopOnEdge(const Label& number, double y, const Line& e)
+{
+    return std::min(y - number.height() + 0.75,
+                    y - roomFrom(e) - (frmPerimeterArea::NumberInk(number).bottom() - number.top()));
 }
 
 // The top of a side number set just above the level edge at y, as TopBelowEdge below it.
 double TopAboveEdge(const Label& number, double y, const Line& e)
 {
-    return std::min(y - number.height() - 0.75, y - TextRoomFromRule(e) - (number.ink().bottom() - number.top()));
+    return std::min(y - number.height() - 0.75,
+                    y - roomFrom(e) - (frmPerimeterArea::NumberInk(number).bottom() - number.top()));
 }
 
 }  // namespace
@@ -321,15 +334,25 @@ void frmPerimeterArea::LayoutQuestionCells()
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                          WS().Font().lngColor);
     // A question's answer line runs on from beside its number, and a figure's cell lower than
-    // a line and three quarters of its side numbers cannot keep an L-shape's or a triangle's
-    // numbers inside it, clear of the next row: the questions per row asked for, or, where a
+    // a line and three quarters of its side numbers, or than five lines of them at the least
+    // size they take, cannot keep an L-shape's or a triangle's numbers inside it, clear of
+    // its sides and of the next row: the questions per row asked for, or, where a
     // column that narrow cannot hold the line clear of the next column's number circle or a
     // row that low cannot hold the figure, the most per row below whose columns and rows
     // can, else the fewest more; where none can, the most per row whose columns can (one per
     // row when none can).
     const double lineEnd = n >= 1 ? 3 + kLineStart * lblNumber[1].width() + kLineLength + kLineClearance : 0;
     const Label* sideNumber = n >= 1 ? m_sides.front().at(1) : nullptr;
-    const double cellLeast = sideNumber ? 1.75 * lineHeight(sideNumber->font()) : 0;
+    // (Lines printed wider keep the numbers farther from the sides: the cell is higher by
+    // that much on both sides of two numbers.)
+    const Line* side = n >= 1 ? m_edges[0].at(1) : nullptr;
+    double cellLeast = 0;
+    if (sideNumber) {
+        PageFont smallest = sideNumber->font();
+        smallest.size = FittingFontSizes(WS().Font().sngSize).back();
+        cellLeast = std::max(1.75 * lineHeight(sideNumber->font()), 5 * lineHeight(smallest)) +
+                    (side ? 4 * std::max(0.0, TextRoomFromRule(*side) - kNumberClearance) : 0);
+    }
     const auto columnsHold = [&](int p) { return across / p >= lineEnd; };
     // The widest answer the options give in a cell of p to a row, at the least size answers
     // take, fits in the cell from the answer's place.
@@ -387,9 +410,17 @@ void frmPerimeterArea::Questions()
 
 QString frmPerimeterArea::PlacedFor()
 {
+    // The worksheet's font and lines, and the font each side number has (a new font is given
+    // to every label of the page, at the worksheet's size).
     const auto& font = WS().Font();
     const auto& lines = WS().Lines();
-    return QStringLiteral("%1|%2|%3|%4").arg(font.strName).arg(font.sngSize).arg(lines.intPrintWidth).arg(lines.intBorderWidth);
+    QString key = QStringLiteral("%1|%2|%3|%4").arg(font.strName).arg(font.sngSize).arg(lines.intPrintWidth).arg(lines.intBorderWidth);
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    for (int i = 1; i <= n; ++i)
+        for (const ElementArray<Label>& sides : m_sides)
+            if (const Label* l = sides.at(i); l && l->visible())
+                key += QStringLiteral("|%1 %2").arg(l->font().name).arg(l->fontSize());
+    return key;
 }
 
 void frmPerimeterArea::BuildFigures()
@@ -431,9 +462,11 @@ int frmPerimeterArea::DecimalPlaces() { return DrawFigureDecimalPlaces(chkDecima
 
 void frmPerimeterArea::WriteSides(const std::vector<double>& numbers, int places, const QString& unit)
 {
+    m_zeroSide = false;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         // The number times 0.1 or 0.01, written plainly: multiples of ten lose their decimals.
         const long long number = static_cast<long long>(numbers[k]);
+        m_zeroSide = m_zeroSide || number <= 0;
         auto known = std::find_if(m_sideTexts.begin(), m_sideTexts.end(),
                                   [number](const std::pair<long long, QString>& t) { return t.first == number; });
         if (known == m_sideTexts.end()) {
@@ -472,6 +505,11 @@ QRectF frmPerimeterArea::FigureExtent() const
             add(QRectF(QPointF(std::min(e->x1(), e->x2()), std::min(e->y1(), e->y2())),
                        QPointF(std::max(e->x1(), e->x2()), std::max(e->y1(), e->y2()))));
     return r;
+}
+
+QRectF frmPerimeterArea::NumberInk(const Label& number)
+{
+    return number.ink().marginsAdded(PrintedInkReach(number.caption(), number.font()));
 }
 
 double frmPerimeterArea::GrownLength(double drawn, double room) const
@@ -513,9 +551,18 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
         // Placed again, the figure is drawn where it was, its numbers clear inside its
         // cell; only where they cannot be is it drawn afresh in its cell (from the same
         // draws).
+        // (Its cell may reach below the question area after the page was stood in the middle
+        // of it: the numbers' ink keeps inside the area.)
         if (m_replacing) {
             const FigurePlace at = m_figurePlaces[static_cast<std::size_t>(CurrentQuestion)];
-            const QRectF room = CellRoom();
+            const Shape* c = cell();
+            const QRectF room(c->left(), c->top(), c->width(), c->height());
+            const auto& page = WS().Page();
+            const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
+            const auto inside = [](const QRectF& r, const QRectF& in) {
+                return r.left() >= in.left() - 0.01 && r.top() >= in.top() - 0.01 && r.right() <= in.right() + 0.01 &&
+                       r.bottom() <= in.bottom() + 0.01;
+            };
             for (double size : sizes) {
                 setSize(size);
                 m_lastPlace = at;
@@ -523,29 +570,41 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
                 for (int k = 1; k <= 6; ++k)
                     edge(k)->setVisible(false);
                 place(room.left() + at.left, room.top() + at.top, at.width, at.height);
-                const QRectF r = FigureExtent();
-                if (NumbersStandClear() && r.left() >= room.left() - 0.01 && r.top() >= room.top() - 0.01 &&
-                    r.right() <= room.right() + 0.01 && r.bottom() <= room.bottom() + 0.01)
+                bool inArea = true;
+                for (int k = 1; k <= 4; ++k)
+                    if (const Label* l = side(k); l && l->visible())
+                        inArea = inArea && inside(NumberInk(*l), area);
+                if (!m_zeroSide && NumbersStandClear() && inside(FigureExtent(), room) && inArea)
                     return taken(size, true);
             }
         }
         for (double size : sizes) {
             setSize(size);
-            // The figure as drawn, then grown step by step to the whole room of its cell:
-            // numbers a low or narrow figure cannot hold stand clear in a larger one.
-            QSizeF last(-1, -1);
-            for (int step = 0; step <= kGrowSteps; ++step) {
+            // The figure as drawn; where its numbers do not stand clear, grown to the whole
+            // room of its cell (numbers a low or narrow figure cannot hold stand clear in a
+            // larger one), and where they stand clear so, grown by the fewest steps of
+            // kGrowSteps that they do at, found by halving.
+            const auto clearAt = [&](int step) {
                 m_growth = static_cast<double>(step) / kGrowSteps;
                 PlaceInCell(place);
-                if (NumbersStandClear())
-                    return taken(size, true);
-                const QSizeF drawn(box()->width(), box()->height());
-                if (drawn == last)
-                    break;
-                last = drawn;
+                return !m_zeroSide && NumbersStandClear();
+            };
+            if (clearAt(0))
+                return taken(size, true);
+            const QSizeF drawn(box()->width(), box()->height());
+            if (!clearAt(kGrowSteps) || QSizeF(box()->width(), box()->height()) == drawn)
+                continue;
+            int fails = 0, fits = kGrowSteps;
+            while (fits - fails > 1) {
+                const int mid = (fails + fits) / 2;
+                (clearAt(mid) ? fits : fails) = mid;
             }
+            if (fits == kGrowSteps || !clearAt(fits))
+                clearAt(kGrowSteps);
+            return taken(size, true);
         }
     }
+    m_replaceFailed = m_replaceFailed || m_replacing;
     return taken(sizes.back(), false);
 }
 
@@ -554,7 +613,7 @@ bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(
 bool frmPerimeterArea::NumberKeepsClear(int k, double clearance) const
 {
     const Label* l = side(k);
-    return !l || !l->visible() || ObstaclesFor(k).keptClearBy(l->ink(), clearance);
+    return !l || !l->visible() || ObstaclesFor(k).keptClearBy(NumberInk(*l), clearance);
 }
 
 frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
@@ -565,7 +624,7 @@ frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
     obstacles.edges.reserve(6);
     for (int j = 1; j <= 4; ++j)
         if (const Label* other = side(j); j != k && other && other->visible())
-            obstacles.numbers.push_back(other->ink());
+            obstacles.numbers.push_back(NumberInk(*other));
     for (int j = 1; j <= 6; ++j)
         if (const Line* e = edge(j); e && e->visible()) {
             obstacles.edges.emplace_back(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()));
@@ -678,11 +737,12 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
         return true;
     NumberObstacles obstacles = ObstaclesFor(k);
     const Label::InkPlaces ink = l->inkPlaces();
+    const QMarginsF printed = PrintedInkReach(l->caption(), l->font());
     std::optional<QPointF> nearestClear;
     // Per row of places (steps away from the side), the stretches along it where the
     // number surely runs into an obstacle, worked out when the walk first comes to the
     // row: a place there does not stand clear and needs no closer look.
-    const QRectF home = ink.at(left, top);
+    const QRectF home = ink.at(left, top).marginsAdded(printed);
     std::vector<std::optional<std::vector<std::pair<double, double>>>> inWay(static_cast<std::size_t>(far) + 1);
     const auto surelyInWayAt = [&](int i, int out) {
         auto& row = inWay[static_cast<std::size_t>(out)];
@@ -693,7 +753,7 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
                            [s](const std::pair<double, double>& r) { return s >= r.first && s <= r.second; });
     };
     const auto roomyAt = [&](double x, double y) {
-        const QRectF at = ink.at(x, y);
+        const QRectF at = ink.at(x, y).marginsAdded(printed);
         if (!obstacles.keptClearBy(at, kNumberClearance) || !NumberBySide(k, at))
             return false;
         if (obstacles.keptClearBy(at, kRoomyNumberClearance))
@@ -771,13 +831,10 @@ bool frmPerimeterArea::NumberBySide(int k, const QRectF& ink) const
     const Label* l = side(k);
     if (!bySide(ink))
         return false;
-    const double printed = PrintedLabelSize(l->fontSize()) / 2;
-    if (printed == l->fontSize())
+    if (PrintedLabelSize(l->fontSize()) == 2 * l->fontSize())
         return true;
-    PageFont font = l->font();
-    font.size = printed;
     const QRectF shown = l->ink();
-    const QRectF set = textInk(l->caption(), font).translated(l->left(), l->top());
+    const QRectF set = PrintedTextInk(l->caption(), l->font()).translated(l->left(), l->top());
     return bySide(set.translated(ink.topLeft() - shown.topLeft()));
 }
 
@@ -846,7 +903,7 @@ void frmPerimeterArea::BuildRectangle()
         Label* height = side(1);
         Label* width = side(2);
         height->move(L + 1.5, T + h / 2 - height->height() / 2);
-        width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
+        width->move(L + w / 2 - width->width() / 2, TopOnEdge(*width, T + h, *edge(2)));
         // A figure too low for its height to stand nearer its upright sides than its level
         // ones inside takes it outside, left of its left side.
         if (!NumberBySide(1, height->ink()))
@@ -1081,20 +1138,34 @@ void frmPerimeterArea::FinalLayout()
     };
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
     // Laid out for another font or other lines, the figures stay as they are and their
-    // numbers are placed again, to stand clear of the lines as they now print. The program's
-    // own random sequence goes on as it stood.
+    // numbers are placed again, to stand clear of the lines as they now print (a figure whose
+    // numbers cannot is drawn again in its cell from the same draws). The program's own random
+    // sequence goes on as it stood. Where a figure cannot hold its numbers even so, the page
+    // is drawn anew, cells and all, as a new page setup draws it.
     runStep("FinalLayout", [&] {
         if (!m_figureDraws || m_placedFor == PlacedFor())
             return;
-        const RandomSource running = rng();
-        rng() = *m_figureDraws;
-        m_replacing = true;
-        struct Done {
-            frmPerimeterArea& form;
-            RandomSource running;
-            ~Done() { form.m_replacing = false, rng() = running; }
-        } done{*this, running};
-        BuildFigures();
+        {
+            const RandomSource running = rng();
+            rng() = *m_figureDraws;
+            m_replacing = true;
+            m_replaceFailed = false;
+            struct Done {
+                frmPerimeterArea& form;
+                RandomSource running;
+                ~Done() { form.m_replacing = false, rng() = running; }
+            } done{*this, running};
+            BuildFigures();
+        }
+        if (m_replaceFailed) {
+            const bool answersShown = n >= 1 && lblAnswer[1].visible();
+            ClearControls();
+            LayoutQuestionCells();
+            m_figureDraws = rng();
+            BuildFigures();
+            if (answersShown)
+                Answers();
+        }
         m_placedFor = PlacedFor();
     });
     // Answers too long for their figure's cell are set smaller: the widest the options give
@@ -1104,12 +1175,22 @@ void frmPerimeterArea::FinalLayout()
         picWorksheet()->cls();
         SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
+        // Each answer, and the line it is written on, stands above its figure's cell too: its
+        // figures a point of paper from the printed top side of a figure standing at the
+        // cell's top, the line a point from it.
         FitBySize(ArrayLabels({lblAnswer}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {
                 const Label& answer = lblAnswer[i];
                 const Shape& c = Shape1[i];
                 if (answer.left() + answerRoom(answer) > c.left() + c.width() + 0.01)
+                    return false;
+                const Line* top = m_edges[0].at(i);
+                const Line& line = ALine[i];
+                const double topInk = top ? RuleInkWidth(*top) / 2 : 0;
+                if (top && NumberInk(answer).bottom() + TextRoomFromRule(*top) > c.top() + 0.01)
+                    return false;
+                if (line.y1() + RuleInkWidth(line) / 2 + 0.5 + topInk > c.top() + 0.01)
                     return false;
             }
             return true;

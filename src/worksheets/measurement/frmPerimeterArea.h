@@ -57,6 +57,9 @@ public:
     int ActivityOption() const;
     int SizeOption() const;
 
+    // A side number's ink on the canvas and as printed (PrintedInkReach).
+    static QRectF NumberInk(const Label& number);
+
     // What side number k must keep clear of: the ink of the other visible numbers and the
     // visible edges (with k = 0, of every visible number).
     struct NumberObstacles {
@@ -110,8 +113,8 @@ private:
     // which they stand clear of each other and of the figure's edges, each by its own side;
     // where no size allows that, the largest at which they stand clear (the smallest when none
     // does), noted in m_sizesTaken; false when none does. At each size a figure too low or
-    // too narrow for its numbers grows towards the room its cell leaves (GrownLength) before
-    // its numbers are set smaller.
+    // too narrow for its numbers (or so small that a side's number is 0) grows towards the
+    // room its cell leaves (GrownLength) before its numbers are set smaller.
     bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place);
     // A figure's length as its draws make it (whole units), grown by the share m_growth of
     // the way to the whole room (its floor).
@@ -199,6 +202,9 @@ private:
     bool m_bySide = true;
     // How far the figure being placed has grown from its drawn size towards its room (0 to 1).
     double m_growth = 0;
+    // Whether a side of the figure last written has the number 0 (a figure drawn too small
+    // for its divisor): it does not fit, however its numbers stand.
+    bool m_zeroSide = false;
     // Where a builder last drew its figure (the room it was given, from its cell's top left,
     // and how far it had grown), and where each question's figure was drawn.
     struct FigurePlace {
@@ -213,6 +219,7 @@ private:
     std::optional<RandomSource> m_figureDraws;
     QString m_placedFor;
     bool m_replacing = false;
+    bool m_replaceFailed = false;  // a figure placed again could not hold its numbers
     QString PlacedFor();
 };
 
