@@ -932,6 +932,10 @@ TEST(FixedOptionPages, PassThePageCheck)
         for (int k = 0; k < 8; ++k)
             check(f, n("chkUnits"), k);
     };
+    const OptionSetter yards = [](WorksheetForm& f) {
+        for (int k = 0; k < 8; ++k)
+            check(f, n("chkUnits"), k, k == 6);
+    };
     const OptionSetter eightTriangles = [](WorksheetForm& f) {
         option(f, n("optActivity"), 2);
         check(f, n("chkShapes"), 0, false);
@@ -949,7 +953,7 @@ TEST(FixedOptionPages, PassThePageCheck)
         {"the widest figures, 2 per row, lines then made 16 wide", "frmPerimeterArea", 5, everyUnit, 2, 16, true,
          nullptr, 4},
         {"the page a new window makes, font then made \"20\"", "frmPerimeterArea", 1, {}, 0, 0, true, "20", 4},
-        {"the page a new window makes, font \"26\", lines 16 wide", "frmPerimeterArea", 1, {}, 0, 16, false, "26", 4},
+        {"figures in yards, font \"26\", lines 16 wide", "frmPerimeterArea", 1, yards, 0, 16, false, "26", 4, 6},
         {"eight triangles, 1 per row, font \"14\"", "frmPerimeterArea", 9, eightTriangles, 1, 0, false, "14", 4, 8},
     };
     for (const FixedPage& c : cases) {
