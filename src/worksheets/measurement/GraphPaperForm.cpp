@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -181,7 +180,6 @@ public:
     }
 
 private:
-
     // The label measured, kept unchanged while its look (which reads its lines) is in use.
     struct Measured {
         std::unique_ptr<Label> label;
@@ -216,7 +214,6 @@ struct GraphPaperForm::LabelPlace {
     Label* label;
     const QString* caption;
     bool show;
-    bool yAxis;  // a Y label or its mirror
     int row;     // the row of labels it stands in: one per array and grid, in order along it
     double left, top;
     LabelLooks::Look look;
@@ -754,7 +751,7 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
     auto place = [&](Label& l, const QString& caption, bool show, Row row, auto&& stand) {
         const LabelLooks::Look look = looks.of(l, caption, size);
         const auto [left, top] = stand(look);
-        places.push_back({&l, &caption, show, row == Y || row == YMirror, grid * 4 + row, left, top, look});
+        places.push_back({&l, &caption, show, grid * 4 + row, left, top, look});
         return std::pair{left, top};
     };
     for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {

@@ -548,11 +548,10 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
     };
     for (bool bySide : {true, false}) {
         m_bySide = bySide;
-        // Placed again, the figure is drawn where it was, its numbers clear inside its
-        // cell; only where they cannot be is it drawn afresh in its cell (from the same
-        // draws).
-        // (Its cell may reach below the question area after the page was stood in the middle
-        // of it: the numbers' ink keeps inside the area.)
+        // Placed again, the figure is drawn where it was, its numbers clear inside its cell
+        // (which may reach below the question area once the page stands in the middle of it:
+        // the numbers' ink keeps inside the area); only where they cannot be is it drawn
+        // afresh in its cell, from the same draws.
         if (m_replacing) {
             const FigurePlace at = m_figurePlaces[static_cast<std::size_t>(CurrentQuestion)];
             const Shape* c = cell();
@@ -591,8 +590,7 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
             };
             if (clearAt(0))
                 return taken(size, true);
-            const QSizeF drawn(box()->width(), box()->height());
-            if (!clearAt(kGrowSteps) || QSizeF(box()->width(), box()->height()) == drawn)
+            if (!clearAt(kGrowSteps))
                 continue;
             int fails = 0, fits = kGrowSteps;
             while (fits - fails > 1) {
