@@ -160,7 +160,7 @@ void SetWorksheetInstance(const QString& className, int slot, WorksheetForm* for
         list[static_cast<size_t>(slot)] = form;
 }
 
-WorksheetForm* LoadNewWorksheet(const QString& key)
+WorksheetForm* LoadNewWorksheet(const QString& key, WorksheetOpening* opening)
 {
     const bool tracing = App().IsTracing;
     if (tracing)
@@ -192,6 +192,7 @@ WorksheetForm* LoadNewWorksheet(const QString& key)
     if (!form)
         return nullptr;
     guarded([&] { SetWorksheetInstance(type->className, n, form); });
+    form->setOpening(opening);
     // Setting the caption is the first touch of the new window: it loads.
     guarded([&] { form->setWindowTitle(type->title + QLatin1Char(' ') + QString::number(n)); });
     guarded([&] { form->Form_Load(); });

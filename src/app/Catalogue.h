@@ -19,6 +19,7 @@ class QWidget;
 namespace tv {
 
 class WorksheetForm;
+struct WorksheetOpening;
 
 struct CategoryInfo {
     int position;  // 1 to 13, also the index of its expanded state in the options
@@ -82,7 +83,9 @@ namespace tv {
 // Creates and shows a new window of the type the key names (a worksheet key or an older
 // key, exact text), as a child window of the main window captioned "<title> <n>", where n
 // counts the windows of the type made since start-up; returns it. Any other key (a
-// category, the empty text) does nothing and returns nullptr.
-WorksheetForm* LoadNewWorksheet(const QString& key);
+// category, the empty text) does nothing and returns nullptr. Given the file being opened,
+// the window loads from it by its open path; a window whose file its type refuses is not
+// kept (nullptr).
+WorksheetForm* LoadNewWorksheet(const QString& key, WorksheetOpening* opening = nullptr);
 
 }  // namespace tv

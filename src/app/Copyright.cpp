@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "app/Settings.h"
+#include "platform/controls/FilteredLineEdit.h"
 
 namespace tv {
 
@@ -27,7 +28,10 @@ frmCopyright::frmCopyright(QWidget* owner) : QDialog(owner)
         this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    m_text = new QLineEdit(this);
+    // Every worksheet file keeps the notice in its footer: the box takes what a file keeps.
+    auto* text = new FilteredLineEdit(this);
+    text->keepsToWorksheetFile = true;
+    m_text = text;
     m_text->setObjectName(QStringLiteral("txtCopyright"));
     m_text->setMaxLength(kCopyrightMaxLength);
     m_text->setText(App().OptionSettings.CopyrightText);

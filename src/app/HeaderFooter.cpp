@@ -6,9 +6,12 @@
 #include "app/ErrorReport.h"
 #include "app/Layout.h"
 #include "app/Utilities.h"
+#include "lib/Strings.h"
+#include "lib/Win1252.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/Fonts.h"
+#include "platform/page/Metafile.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
@@ -21,6 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <limits>
 
 namespace tv {
 
@@ -40,6 +44,10 @@ constexpr double kRuleBeforeKey = 6;
 constexpr double kRuleInkGap = 0.75;
 // Room left between the two fields of a header row.
 constexpr double kFieldGap = 6;
+// The end of a text cut to leave the questions their room.
+constexpr QChar kCutTextEnd = QChar(0x2026);
+// No size cap: every header and footer text at its own size.
+constexpr double kOwnSizes = std::numeric_limits<double>::infinity();
 
 // The step labels of the page set-up in the trace log.
 void traceSetupStep(int step)
@@ -50,6 +58,18 @@ void traceSetupStep(int step)
 
 bool shown(const Element* e) { return e && e->visible(); }
 double heightOf(const Element* e) { return e ? e->height() : 0; }
+
+// How far the ink of a text's lines reaches left of where they start (a line beginning "A",
+// "y" or "Z" leans past its place): a text set at a margin or at its column's start stands
+// that much further in, so that none of its ink prints beyond it. The printer draws at twice
+// the place with at most twice the size, so its ink reaches at most twice as far.
+double inkBeforeStart(const Label* l)
+{
+    if (!shown(l) || l->caption().trimmed().isEmpty())
+        return 0;
+    const double reach = l->left() - l->ink().left();
+    return reach > 0 ? reach + 0.01 : 0;
+}
 
 void setHorizontal(Line* l, double x1, double x2, double y)
 {
@@ -129,7 +149,9 @@ void fitTitle(WorksheetPage& page, const HeaderColumns& h)
     }
 }
 
-void layOutFooter(WorksheetPage& page);
+void layOutFooter(WorksheetPage& page, double cap = kOwnSizes);
+bool footerFitsItsLine(const WorksheetPage& page);
+bool keepToHalfThePaper(WorksheetPage& page);
 
 // The printer prints a label's lines where the page draws them only when the label is tagged
 // to wrap (otherwise every line after the first starts at the paper's left edge): a header or
@@ -356,12 +378,37 @@ QString HeaderTextLimitText()
     return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
 }
 
-QString HeaderDateText()
+CleanedHeaderText CleanHeaderText(const QString& text, int most)
 {
-    return QLocale::system().toString(QDate::currentDate(), QStringLiteral("MMMM d"));
+    CleanedHeaderText out;
+    const QString printable = WithoutControlCharacters(text);
+    out.unprintable = printable != text;
+    win1252::KeptText kept = win1252::keptInFile(printable);
+    out.notKept = std::move(kept.notKept);
+    out.text = std::move(kept.text);
+    if (out.text.size() > most) {
+        out.text.truncate(most);
+        out.cut = true;
+    }
+    return out;
 }
 
-void SetupHdrFtr(WorksheetPage& page)
+QString HeaderDateText()
+{
+    // A month whose name in the user's language a worksheet file cannot keep is named in
+    // English, so that the page shows what its file keeps.
+    const QDate today = QDate::currentDate();
+    const QString local = QLocale::system().toString(today, QStringLiteral("MMMM d"));
+    if (win1252::keptInFile(local).notKept.isEmpty())
+        return local;
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(today, QStringLiteral("MMMM d"));
+}
+
+namespace {
+
+// SetupHdrFtr; true when the header and footer took no more than half the paper at the sizes
+// asked for.
+bool setUpHeaderAndFooter(WorksheetPage& page)
 {
     const AppState& app = App();
     clsHdrFtr& h = page.WS.HdrFtr();
@@ -407,6 +454,11 @@ void SetupHdrFtr(WorksheetPage& page)
         if (Label* l = page.lblHdrFtr(general.intDateField))
             l->setCaption(HeaderDateText());
     }
+    // The page shows what its file keeps of a text: a character the file has no place for
+    // (the editors take none; settings written by hand may hold one) is left out.
+    for (int i = 0; i <= 9; ++i)
+        if (Label* l = page.lblHdrFtr(i))
+            l->setCaption(win1252::keptInFile(l->caption()).text);
 
     // The answer-key mark stays with the answers it marks: a page showing its answers keeps
     // the mark, over the picture or at the end of the header rules as the new header has it.
@@ -416,12 +468,71 @@ void SetupHdrFtr(WorksheetPage& page)
 
     SetupPicture(page);
     SetupWorksheetHeader(page);
-    SetupWorksheetFooter(page);
+    const bool asAsked = SetupWorksheetFooter(page);
 
     if (marked) {
         ShowAnswerKeyImage(page, false);
         ShowAnswerKeyImage(page, true);
     }
+    return asAsked;
+}
+
+}  // namespace
+
+void SetupHdrFtr(WorksheetPage& page) { setUpHeaderAndFooter(page); }
+
+bool HeaderAndFooterFitThePaper(const WorksheetPage& page, clsHdrFtr& proposed)
+{
+    // The page's header and footer elements, made afresh on a page of their own, take the
+    // settings as the page would: the page itself is left as it is.
+    ElementHost host;
+    auto* canvas = host.add<PictureBox>(QStringLiteral("picWorksheet"), nullptr);
+    if (const PictureBox* real = page.picWorksheet())
+        canvas->move(real->left(), real->top(), real->width(), real->height());
+    const QString labelsName = QStringLiteral("lblHdrFtr"), rulesName = QStringLiteral("linHdrFtr");
+    host.addAt<Label>(labelsName, 0, canvas)->setAutoSize(true);
+    host.addAt<Line>(rulesName, 0, canvas);
+    for (int i = 1; i <= 9; ++i)
+        host.load(labelsName, i);
+    for (int i = 1; i <= 3; ++i)
+        host.load(rulesName, i);
+    WorksheetPageElements e;
+    e.page = canvas;
+    e.headerLabels = host.array<Label>(labelsName);
+    e.headerRules = host.array<Line>(rulesName);
+    for (int i = 0; i <= 9; ++i) {
+        Label* l = e.headerLabels.at(i);
+        if (const Label* real = page.lblHdrFtr(i))
+            l->setFont(real->font());
+        l->setWordWrap(i == 5 || i == 6);
+    }
+    e.pictureBox = host.addAt<PictureBox>(QStringLiteral("picImageContainer"), 0, canvas);
+    e.pictureBox->move(0, 0, kHeaderPictureWidth, kHeaderPictureHeight);
+    e.picture = host.addAt<Image>(QStringLiteral("imgPicture"), 0, e.pictureBox);
+
+    clsWorkSheetSettings ws;
+    ws.Page() = page.WS.Page();
+    clsHdrFtr& h = ws.HdrFtr();
+    h.General() = proposed.General();
+    h.Picture() = proposed.Picture();
+    h.Picture().strPath.clear();  // the picture's box takes its size whatever it shows
+    for (int i = 0; i <= 9; ++i)
+        h.Labels(i) = proposed.Labels(i);
+    WorksheetPage trial(host, ws, std::move(e));
+
+    AppState& app = App();
+    const bool applying = std::exchange(app.IsApplyingHeaderFooter, true);
+    const bool opening = std::exchange(app.IsOpeningFile, false);
+    const bool fits = setUpHeaderAndFooter(trial);
+    app.IsApplyingHeaderFooter = applying;
+    app.IsOpeningFile = opening;
+    return fits;
+}
+
+QString HeaderAndFooterRoomText()
+{
+    return QStringLiteral("The header and footer may take at most half the height of the paper, and these texts "
+                          "at these sizes would take more. Make a text shorter or smaller, or hide it.");
 }
 
 QSizeF FitPicture(QSizeF natural, QSizeF box)
@@ -491,6 +602,9 @@ void SetupPicture(WorksheetPage& page)
         QSizeF natural(img->width(), img->height());
         if (missing || !img->hasPicture())
             natural = QSizeF();
+        // A metafile reckons what it costs to show at the most this box takes on a screen.
+        static_assert(wmflimits::kShownWidth == kHeaderPictureWidth * 2 * 96 / 72
+                      && wmflimits::kShownHeight == kHeaderPictureHeight * 2 * 96 / 72);
         const QSizeF fitted = FitPicture(natural, {kHeaderPictureWidth, kHeaderPictureHeight});
         const double w = fitted.width(), h = fitted.height();
         img->setWidth(w);
@@ -518,8 +632,9 @@ void SetupPicture(WorksheetPage& page)
 namespace {
 
 // Stacks the header rows from the lines each is drawn in; gives the top of the question area
-// below them (and below the picture box when it shows).
-double layOutHeaderRows(WorksheetPage& page)
+// below them (and below the picture box when it shows). With a cap, every text takes its
+// own size or the cap, whichever is smaller.
+double layOutHeaderRows(WorksheetPage& page, double cap = kOwnSizes)
 {
     clsPage& pg = page.WS.Page();
     const double t = pg.sngTMargin;
@@ -528,11 +643,17 @@ double layOutHeaderRows(WorksheetPage& page)
     const bool pictureShown = columns.picture;
     const double leftX = columns.leftX, rightX = columns.rightX;
     const double ruleFrom = columns.ruleFrom, ruleTo = columns.ruleTo, wrapWidth = columns.wrapWidth;
-    fitTitle(page, columns);
 
     Label* l[10];
     for (int i = 0; i <= 9; ++i)
         l[i] = page.lblHdrFtr(i);
+    if (cap < kOwnSizes)
+        for (int i : {4, 5, 6})
+            if (l[i]) {
+                const double own = page.WS.HdrFtr().Labels(i).sngFontSize;
+                l[i]->setFontSize(std::min(own > 0 ? own : l[i]->fontSize(), cap));
+            }
+    fitTitle(page, columns);
     Line* rule[3] = {page.linHdrFtr(0), page.linHdrFtr(1), page.linHdrFtr(2)};
 
     // The two fields of a row keep apart: the right one a gap after the left one's end where
@@ -547,7 +668,8 @@ double layOutHeaderRows(WorksheetPage& page)
         Label* right = shown(l[b]) ? l[b] : nullptr;
         if (!left && !right)
             return rightX;
-        const double sa = page.WS.HdrFtr().Labels(a).sngFontSize, sb = page.WS.HdrFtr().Labels(b).sngFontSize;
+        const double sa = std::min<double>(page.WS.HdrFtr().Labels(a).sngFontSize, cap);
+        const double sb = std::min<double>(page.WS.HdrFtr().Labels(b).sngFontSize, cap);
         const QString wrapTag = QStringLiteral("WrapText");
         for (Label* field : {left, right}) {
             if (!field)
@@ -557,13 +679,14 @@ double layOutHeaderRows(WorksheetPage& page)
                 SetTagValue(*field, wrapTag, QString());
         }
         double x = rightX;
-        auto end = [&] { return right ? x + right->width() : leftX + left->width(); };
+        auto leftEnd = [&] { return leftX + inkBeforeStart(left) + left->width(); };
+        auto end = [&] { return right ? x + right->width() : leftEnd(); };
         for (double size : FittingFontSizes(std::max(left ? sa : 0, right ? sb : 0))) {
             if (left)
                 left->setFontSize(std::min(sa, size));
             if (right)
                 right->setFontSize(std::min(sb, size));
-            x = left ? std::max(rightX, leftX + left->width() + kFieldGap) : rightX;
+            x = left ? std::max(rightX, leftEnd() + kFieldGap) : rightX;
             if (end() <= rowEnd)
                 return x;
         }
@@ -573,13 +696,13 @@ double layOutHeaderRows(WorksheetPage& page)
             SetTagValue(*field, wrapTag, QStringLiteral("True"));
         };
         if (left && right) {
-            if (leftX + left->width() + kFieldGap > rightX)
-                wrapTo(left, rightX - kFieldGap - leftX);
+            if (leftEnd() + kFieldGap > rightX)
+                wrapTo(left, rightX - kFieldGap - leftX - inkBeforeStart(left));
             x = rightX;
             if (x + right->width() > rowEnd)
                 wrapTo(right, rowEnd - x);
         } else if (left) {
-            wrapTo(left, rowEnd - leftX);
+            wrapTo(left, rowEnd - leftX - inkBeforeStart(left));
         } else {
             wrapTo(right, rowEnd - rightX);
         }
@@ -626,24 +749,30 @@ double layOutHeaderRows(WorksheetPage& page)
     const double e6 = shown(l[6]) ? e5 + heightOf(l[6]) + kRowGap : e5 + kRowGap;
 
     if (l[0])
-        l[0]->move(leftX, r1);
+        l[0]->move(leftX + inkBeforeStart(l[0]), r1);
     if (l[1])
         l[1]->move(rightX1, r1);
     setHorizontal(rule[0], ruleFrom, ruleTo, row1.rule);
     if (l[2])
-        l[2]->move(leftX, r2);
+        l[2]->move(leftX + inkBeforeStart(l[2]), r2);
     if (l[3])
         l[3]->move(rightX2, r2);
     setHorizontal(rule[1], ruleFrom, ruleTo, row2.rule);
     if (l[4])
-        l[4]->move(leftX, r3);
+        l[4]->move(leftX + inkBeforeStart(l[4]), r3);
     setHorizontal(rule[2], ruleFrom, ruleTo, row3.rule);
     if (l[5])
-        l[5]->move(leftX, r4);
+        l[5]->move(leftX + inkBeforeStart(l[5]), r4);
     if (l[6]) {
-        l[6]->setLeft(leftX);
+        l[6]->setLeft(leftX + inkBeforeStart(l[6]));
         l[6]->setTop(shown(l[5]) ? l[5]->top() + l[5]->height() + kInstructionsGap : r4 + kRowGap);
     }
+    // A line that begins with a glyph reaching left of where it starts (the "w" of some faces)
+    // stands that much further right, so that no ink passes the column's start.
+    for (int i : {0, 2, 4, 5, 6})
+        if (shown(l[i]))
+            if (const double over = leftX - l[i]->ink().left(); over > 0)
+                l[i]->setLeft(leftX + over);
 
     // The question area below the header: below its text rows, and below the picture box
     // when it shows (a tall header beside the picture reaches lower than the box).
@@ -672,18 +801,50 @@ void LayOutOpenedHeaderAndFooter(WorksheetPage& page)
     const double areaTop = layOutHeaderRows(page);
     if (areaTop > pg.sngWrkSpcTop + 1e-3)
         SetQuestionAreaFrom(pg, areaTop, page.linHdrFtr(3));
-    bool footerWrapped = false;
+    // A footer that was wrapped, or whose texts do not fit their line as the file has them (a
+    // file not written by this program), is laid out again as the header editor lays it out;
+    // the question area ends above its rule.
+    bool footerWrapped = !footerFitsItsLine(page);
     for (int i = 7; i <= 9; ++i)
         if (const Label* l = page.lblHdrFtr(i))
             footerWrapped = footerWrapped || GetTagValue(*l, QStringLiteral("WrapText")) == QLatin1String("True");
-    if (footerWrapped)
+    if (footerWrapped) {
         layOutFooter(page);
+        if (pg.sngWrkSpcHeight > QuestionAreaHeight(pg, pg.sngWrkSpcTop, page.linHdrFtr(3)) + 1e-3)
+            SetQuestionAreaFrom(pg, pg.sngWrkSpcTop, page.linHdrFtr(3));
+    }
+    keepToHalfThePaper(page);
 }
 
 namespace {
 
-// Places the footer's rule and texts.
-void layOutFooter(WorksheetPage& page)
+// Whether the footer's texts shown stand on their line apart from one another and between
+// the side margins (a place kept in whole units may bring two a little nearer than the
+// footer's layout sets them).
+bool footerFitsItsLine(const WorksheetPage& page)
+{
+    const clsPage& pg = page.WS.Page();
+    const double leftEdge = pg.sngLMargin, rightEdge = pg.sngPaperWidth - pg.sngRMargin;
+    std::vector<const Label*> texts;
+    for (int i = 7; i <= 9; ++i)
+        if (const Label* l = page.lblHdrFtr(i); shown(l))
+            texts.push_back(l);
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        const Label* l = texts[a];
+        if (l->left() < leftEdge - 1 || l->left() + l->width() > rightEdge + 1)
+            return false;
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const Label* m = texts[b];
+            if (l->left() < m->left() + m->width() && m->left() < l->left() + l->width())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Places the footer's rule and texts, each text at its own size or the cap, whichever is
+// smaller.
+void layOutFooter(WorksheetPage& page, double cap)
 {
     const clsPage& pg = page.WS.Page();
     const double standardY = pg.sngPaperHeight - pg.sngBMargin - kFooterRuleAboveMargin;
@@ -701,6 +862,7 @@ void layOutFooter(WorksheetPage& page)
         own[i] = page.WS.HdrFtr().Labels(7 + i).sngFontSize > 0 ? page.WS.HdrFtr().Labels(7 + i).sngFontSize
                  : l[i]                                        ? l[i]->fontSize()
                                                                : 0;
+        own[i] = std::min(own[i], cap);
         if (l[i]) {
             l[i]->setWordWrap(false);
             if (!GetTagValue(*l[i], wrapTag).isEmpty())
@@ -710,12 +872,12 @@ void layOutFooter(WorksheetPage& page)
     // Places the texts across as they are wide; tells whether the shown ones keep apart.
     auto placeAcross = [&] {
         if (l[0])
-            l[0]->setLeft(leftEdge);
+            l[0]->setLeft(leftEdge + inkBeforeStart(l[0]));
         const double rightLeft = l[2] ? scoreEnd - l[2]->width() : rightEdge;
         if (l[2])
             l[2]->setLeft(rightLeft);
         // Where the texts shown end and begin, left to right.
-        const double leftEnd = shown(l[0]) ? leftEdge + l[0]->width() + kFieldGap : leftEdge;
+        const double leftEnd = shown(l[0]) ? l[0]->left() + l[0]->width() + kFieldGap : leftEdge;
         const double rightStart = shown(l[2]) ? rightLeft - kFieldGap : rightEdge;
         if (!l[1])
             return leftEnd <= rightStart + kFieldGap;
@@ -782,11 +944,73 @@ void layOutFooter(WorksheetPage& page)
 
 }  // namespace
 
-void SetupWorksheetFooter(WorksheetPage& page)
+double HeaderAndFooterHeight(const clsPage& pg)
+{
+    return (pg.sngWrkSpcTop - pg.sngTMargin) + (pg.sngPaperHeight - pg.sngBMargin - pg.sngWrkSpcTop - pg.sngWrkSpcHeight);
+}
+
+double HeaderAndFooterRoom(const clsPage& pg) { return pg.sngPaperHeight / 2.0; }
+
+namespace {
+
+bool withinRoom(const clsPage& pg) { return HeaderAndFooterHeight(pg) <= HeaderAndFooterRoom(pg) + 1e-3; }
+
+// The header rows and the footer laid out with every text at its own size or the cap,
+// whichever is smaller, and the question area between them.
+void layOutHeaderAndFooter(WorksheetPage& page, double cap)
+{
+    const double top = layOutHeaderRows(page, cap);
+    layOutFooter(page, cap);
+    SetQuestionAreaFrom(page.WS.Page(), top, page.linHdrFtr(3));
+}
+
+// A header and footer that take more than half the paper (texts from the settings or a file,
+// laid out on a shorter paper or in a wider font than they were made for) give the
+// questions their room: every text takes a smaller size, step by step down to the smallest
+// a header prints, and where even that is too tall, the texts lose their last lines, from the
+// instructions up the header and then the footer, a cut text ending in an ellipsis. True
+// when they fitted as they stood.
+bool keepToHalfThePaper(WorksheetPage& page)
+{
+    const clsPage& pg = page.WS.Page();
+    if (withinRoom(pg))
+        return true;
+    double largest = 0;
+    for (int i = 0; i <= 9; ++i)
+        if (shown(page.lblHdrFtr(i)))
+            largest = std::max<double>(largest, page.WS.HdrFtr().Labels(i).sngFontSize);
+    const std::vector<double> sizes = FittingFontSizes(largest > 0 ? largest : 8.25);
+    for (std::size_t k = 1; k < sizes.size(); ++k) {
+        layOutHeaderAndFooter(page, sizes[k]);
+        if (withinRoom(pg))
+            return false;
+    }
+    const double smallest = sizes.back();
+    for (int i : {6, 5, 4, 3, 2, 1, 0, 9, 8, 7}) {
+        Label* l = page.lblHdrFtr(i);
+        while (!withinRoom(pg) && shown(l) && l->lines().size() > 1) {
+            const std::vector<TextLine> lines = l->lines();
+            QString text = l->caption();
+            if (text.endsWith(kCutTextEnd))
+                text.chop(1);
+            text.chop(std::max<qsizetype>(1, lines.back().text.size()));
+            while (!text.isEmpty() && text.back().isSpace())
+                text.chop(1);
+            l->setCaption(text + kCutTextEnd);
+            layOutHeaderAndFooter(page, smallest);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SetupWorksheetFooter(WorksheetPage& page)
 {
     layOutFooter(page);
     clsPage& pg = page.WS.Page();
     SetQuestionAreaFrom(pg, pg.sngWrkSpcTop, page.linHdrFtr(3));
+    return keepToHalfThePaper(page);
 }
 
 // ---- Answer-key mark ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "app/WorksheetSettings.h"
@@ -39,6 +40,19 @@ inline constexpr double kAnswerKeySize = 27;
 inline constexpr int kMaxHeaderTextLength = 500;
 // The sentence that tells the teacher so.
 QString HeaderTextLimitText();
+
+// A header or footer text from outside the editors (the settings, a quotation file) as the
+// editors would have given it, and as a page shows it and its file keeps it: without the
+// characters no page prints (WithoutControlCharacters), composed and without the characters
+// a worksheet file has no place for (win1252::keptInFile), and no longer than `most`
+// characters. The fields say what was changed, for the teacher to be told.
+struct CleanedHeaderText {
+    QString text;
+    bool unprintable = false;  // characters no page prints were left out
+    QStringList notKept;       // characters a worksheet file cannot keep, left out
+    bool cut = false;          // the text was longer than `most`
+};
+CleanedHeaderText CleanHeaderText(const QString& text, int most = kMaxHeaderTextLength);
 
 // The elements of a worksheet window that the page routines set up, as the window bound
 // them: the option panel's pieces (each may be missing), the page with its header and
@@ -125,11 +139,28 @@ void PlacePictureBox(WorksheetPage& page);
 void SetupWorksheetHeader(WorksheetPage& page);
 // An opened page's header rows stacked again from the lines their texts are drawn in (the
 // file keeps whole units and no wrapping), and its footer laid out again where its texts
-// were wrapped; the question area the file keeps stays unless the header reaches into it.
+// were wrapped or do not fit their line as the file has them; the question area the file
+// keeps stays unless the header reaches into it or the footer's rule rises above its end,
+// and the header and footer take no more than half the paper (SetupWorksheetFooter).
 void LayOutOpenedHeaderAndFooter(WorksheetPage& page);
 // Footer rule and labels above the bottom margin; texts too long for one line take a smaller
-// size, then wrap, and the rule rises as far as their lines need.
-void SetupWorksheetFooter(WorksheetPage& page);
+// size, then wrap, and the rule rises as far as their lines need. Where the header and the
+// footer then take more than half the paper, both are laid out again in smaller sizes, and
+// where even the smallest is too tall the texts lose their last lines, so that the questions
+// keep the other half: false when it came to that.
+bool SetupWorksheetFooter(WorksheetPage& page);
+
+// What the header and footer take of the paper's height (page units): from the top margin
+// down to the question area, and from the area's end down to the bottom margin. At most
+// HeaderAndFooterRoom, half the paper.
+double HeaderAndFooterHeight(const clsPage& pg);
+double HeaderAndFooterRoom(const clsPage& pg);
+// Whether the header and footer settings `proposed` take no more than half the paper on the
+// page at the sizes they ask for, laid out as SetupHdrFtr would lay them out (the riddle
+// as it stands). The page is left as it is.
+bool HeaderAndFooterFitThePaper(const WorksheetPage& page, clsHdrFtr& proposed);
+// The sentence that tells the teacher so.
+QString HeaderAndFooterRoomText();
 
 // Shows (show) or hides the answer-key mark: over the header picture when it is visible,
 // else at the top right of the question area with header rules 0 to 2 shortened to end
@@ -139,7 +170,8 @@ void ShowAnswerKeyImage(bool show, bool pictureVisible, Image* key1, Image* key2
 void ShowAnswerKeyImage(WorksheetPage& page, bool show);
 
 // The automatic date text of the header ("December 13": full month name in the user's
-// language, the day without a leading zero).
+// language, the day without a leading zero; in English where the file cannot keep the
+// month's name in the user's language).
 QString HeaderDateText();
 
 }  // namespace tv

@@ -310,11 +310,11 @@ double RulePrintedWidth(const Line& rule)
 
 double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
 
-int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds)
+int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds, int count)
 {
     if (asked >= 1 && holds(asked))
         return asked;
-    for (int p = asked - 1; p >= 1; --p)
+    for (int p = count >= 1 ? std::min(asked - 1, count + 1) : asked - 1; p >= 1; --p)
         if (holds(p))
             return p;
     for (int p = std::max(asked, 0) + 1; p <= most; ++p)
@@ -424,6 +424,11 @@ double RuleBelowText(double y, const Label& text, const Line& rule)
 {
     const double foot = textInk(QStringLiteral("0123456789"), text.font()).bottom();
     return std::max(y, text.top() + foot + TextRoomFromRule(rule));
+}
+
+double NumberColumnStep(const Label& row, double overlap, const QString& characters)
+{
+    return std::max(row.height() - overlap, textInk(characters, row.font()).height() + 0.25);
 }
 
 void CircleLabels(PictureBox* canvas, const std::vector<Label*>& labels, int count, double size)

@@ -149,11 +149,20 @@ QMarginsF PrintedInkReach(const QString& text, const PageFont& font);
 // text's box does in small print. Only the tails of letters and commas reach nearer.
 double RuleBelowText(double y, const Label& text, const Line& rule);
 
+// The step from one number to the next in a column of numbers stacked on one edge (a sum's
+// addends, numbers to put in order): `overlap` less than a row's height, and in small print
+// more, so that the commas, points and signs of one row keep half a point of paper from the
+// figures of the next. `characters` are all those the numbers may be written with.
+double NumberColumnStep(const Label& row, double overlap, const QString& characters);
+
 // The number of questions per row nearest the `asked` one at which `holds` says a page's
 // cells hold their questions: `asked` itself, else the most below it (also more than there
 // are questions: a row of 5 in 7 columns is narrower than in 5), else the fewest above it up
-// to `most`; 0 when none does.
-int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds);
+// to `most`; 0 when none does. `count`, where given, is the number of questions: more than
+// one above it to a row set them all in one row, in columns the narrower the more are asked
+// for, so where one above it does not hold no larger number does, and a number typed in the
+// thousands is looked below from there.
+int NearestPerRowThatHolds(int asked, int most, const std::function<bool(int)>& holds, int count = 0);
 
 // The whole numbers from `low` to `high` (either way round) whose texts may be the widest
 // the range gives: its ends and the numbers next to them, for a type that says what its

@@ -138,7 +138,8 @@ void ListFileEditor::LoadList(const QString& path)
     m_fg->setRows(1);
     const FileReadResult read = readRows(path);
     // A missing file is an empty list; one that is there but cannot be read is worth a word.
-    if (read.status == FileReadStatus::TooLarge || read.status == FileReadStatus::Unreadable)
+    m_fileNotRead = read.status == FileReadStatus::TooLarge || read.status == FileReadStatus::Unreadable;
+    if (m_fileNotRead)
         MsgBox(DataFileReadMessage(path, read.status, read.systemReason), vbExclamation);
     setColumnWidths();
     numberRows();
@@ -199,7 +200,7 @@ bool ListFileEditor::writeTo(const QString& path)
 bool ListFileEditor::SaveList()
 {
     const QString path = optionPath();
-    if (path.trimmed().isEmpty() || isProgramCopy(path))
+    if (path.trimmed().isEmpty() || isProgramCopy(path) || m_fileNotRead)
         return SaveListAs();
     return writeTo(path);
 }
@@ -222,6 +223,7 @@ bool ListFileEditor::SaveListAs()
     if (!writeTo(dlg.FileName))
         return false;
     optionPath() = dlg.FileName;
+    m_fileNotRead = false;
     return true;
 }
 
@@ -232,8 +234,8 @@ void ListFileEditor::OpenList()
     CommonDialog& dlg = listFileDialog();
     if (!dlg.ShowOpen())
         return;
-    // A file that cannot be read changes nothing.
-    const FileReadResult probe = ReadWholeFile(dlg.FileName);
+    // A file that cannot be read, or is no list of this kind, changes nothing.
+    const FileReadResult probe = probeFile(dlg.FileName);
     if (!probe.ok()) {
         MsgBox(DataFileReadMessage(dlg.FileName, probe.status, probe.systemReason), vbExclamation);
         return;
@@ -241,6 +243,13 @@ void ListFileEditor::OpenList()
     optionPath() = dlg.FileName;
     LoadList(dlg.FileName);
     mblnChanged = false;
+}
+
+FileReadResult ListFileEditor::probeFile(const QString& path) const
+{
+    FileReadResult read = ReadWholeFile(path);
+    read.bytes.clear();
+    return read;
 }
 
 void ListFileEditor::ShowHelp() { ShowHelpTopic(m_setup.helpTopic); }

@@ -4,8 +4,12 @@
 // "&Insert Row") and "&Help", and a "&Close" button. What the list holds, its entry boxes
 // and how its file is read and written belong to each window; the file steps are shared:
 //
-// - Save writes to the file the window's path option names. A blank path or the copy that
-//   comes with the program turns Save into Save As: the program's copy is never written.
+// - Save writes to the file the window's path option names. A blank path, the copy that
+//   comes with the program, or a file that is there but was not read as a list (no list of
+//   this kind, unreadable, far too large) turns Save into Save As: neither the program's copy
+//   nor a file of another kind is written over unasked.
+// - Open takes only a file that reads as a list of this kind; any other is named and changes
+//   nothing.
 // - A write goes whole or not at all (the old file stays as it was); a failure is reported
 //   and the edits stay marked unsaved.
 // - Closing, or opening another file, with unsaved edits asks "Save your changes?" first;
@@ -80,6 +84,9 @@ protected:
     // whether it was read.
     virtual FileReadResult readRows(const QString& path) = 0;
     virtual FileWriteResult writeRows(const QString& path) const = 0;
+    // Whether a file reads as a list of this kind, without touching the grid: by default
+    // whether it can be read at all. The result carries no bytes.
+    virtual FileReadResult probeFile(const QString& path) const;
     // A blank row has just been inserted at `row`.
     virtual void rowInserted(int row) {}
 
@@ -104,6 +111,7 @@ private:
     QMenuBar* m_menu = nullptr;
     bool mblnChanged = false;
     bool m_saveCancelled = false;  // the last Save As dialog was cancelled
+    bool m_fileNotRead = false;    // the option path names a file that was there but not read
 };
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #include "app/Numbering.h"
 
+#include <QPainterPath>
 #include <QWidget>
 
 #include "app/AppState.h"
@@ -8,7 +9,10 @@
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/TextMetrics.h"
+#include "print/PrinterSurface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tv {
@@ -17,10 +21,31 @@ namespace {
 
 constexpr double kNumberSize = 3.75;
 constexpr double kCircleRadius = 3;
-// Room between a number's figures and its ring, each side, and the least size the figures
-// are set in to keep it.
+// Room between a number's figures and the ink of its ring (half a point of paper), and the
+// least size the figures are set in to keep it.
 constexpr double kCircleMargin = 0.25;
 constexpr double kSmallestNumberSize = 2.5;
+
+// Whether the number's figures, in the middle of the ring as the ring stands round its
+// label's box, keep kCircleMargin inside the ink of the printed ring (to a hundredth of a
+// point). The corners of the figures' box are asked first; where one comes too near (the
+// box of "100" is wider than its height), the outline of the figures.
+bool figuresClearOfRing(const QString& text, const PageFont& font)
+{
+    const double printedPen = PrinterSurface::pixelsToPoints(kNumberRingPrintWidth) / 2;
+    const double inside = kCircleRadius - printedPen / 2 - kCircleMargin + 0.005;
+    const QRectF ink = textInk(text, font);
+    const QPointF middle(textWidth(text, font) / 2, lineHeight(font) / 2);
+    const auto within = [&](const QPointF& p) { return std::hypot(p.x() - middle.x(), p.y() - middle.y()) <= inside; };
+    if (within(ink.topLeft()) && within(ink.topRight()) && within(ink.bottomLeft()) && within(ink.bottomRight()))
+        return true;
+    for (const QPolygonF& polygon : textOutline(text, font).toFillPolygons())
+        for (const QPointF& p : polygon)
+            if (!within(p))
+                return false;
+    return true;
+}
+
 constexpr int kBankColumns = 5;
 
 // Captions in reading order (by row) or running down the columns.
@@ -52,7 +77,7 @@ void styleAndCaption(const ElementArray<Label>& numbers, int n, int perRow, int 
         f.bold = true;
         // A number of three figures is set a little smaller, so that it stands inside the
         // ring like the others (the ring keeps its size, and the rows their room).
-        while (f.size > kSmallestNumberSize && textWidth(text, f) / 2 + kCircleMargin > kCircleRadius)
+        while (f.size > kSmallestNumberSize && !figuresClearOfRing(text, f))
             f.size -= 0.25;
         l->setFont(f);
         l->setCaption(text);

@@ -12,6 +12,7 @@
 #include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/SoundSettings.h"
 #include "app/WorksheetDefaults.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Controls.h"
@@ -78,6 +79,11 @@ void SetupHdrFtr(WorksheetForm& form)
     SetupHdrFtr(page);
 }
 
+bool HeaderAndFooterFitThePaper(WorksheetForm& form, clsHdrFtr& proposed)
+{
+    return HeaderAndFooterFitThePaper(pageOf(form), proposed);
+}
+
 void SetupPicture(WorksheetForm& form)
 {
     // A window that is not kept says nothing of its picture.
@@ -117,7 +123,18 @@ void ShowAnswerKeyImage(WorksheetForm& form, bool show)
     ShowAnswerKeyImage(page, show);
 }
 
-void QueryRegistryWorksheet(WorksheetForm& form, const QString& key) { QueryRegistryWorksheet(form.WS(), key); }
+void QueryRegistryWorksheet(WorksheetForm& form, const QString& key)
+{
+    QueryRegistryWorksheet(form.WS(), key);
+    // The values kept for the type are held to those the program writes, as a file's are, so
+    // that a window never starts from one its saved file would be told of.
+    const QStringList reset = KeepDefaultsSound(form.WS(), form.typeLimits());
+    if (!reset.isEmpty())
+        MsgBox(QStringLiteral("Some settings kept for this kind of worksheet were not ones this program saves, and "
+                              "were reset: %1.")
+                   .arg(reset.join(QStringLiteral(", "))),
+               vbInformation);
+}
 
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key)
 {

@@ -22,6 +22,9 @@ void SetupForm(WorksheetForm& form);
 // Header and footer texts, fonts and rules, automatic riddle or quotation and date, the
 // header picture and the header/footer layout (question area top, height and middles).
 void SetupHdrFtr(WorksheetForm& form);
+// Whether the header and footer settings `proposed` leave the window's questions half the
+// paper at the sizes they ask for (the window is left as it is).
+bool HeaderAndFooterFitThePaper(WorksheetForm& form, clsHdrFtr& proposed);
 // The header picture from WS.HdrFtr.Picture (not for a window whose file was refused).
 void SetupPicture(WorksheetForm& form);
 // The header rows stacked again and the question area worked out from them.
@@ -41,7 +44,8 @@ Long GetAnswerColor(int preference);
 // Shows or hides the answer-key mark (beside the header picture, or at the end of the
 // header rules).
 void ShowAnswerKeyImage(WorksheetForm& form, bool show);
-// The type's stored defaults (font, numbering, lines, header/footer) under its key.
+// The type's stored defaults (font, numbering, lines, header/footer) under its key, held to
+// the values the program writes; the teacher is told which were reset.
 void QueryRegistryWorksheet(WorksheetForm& form, const QString& key);
 // The window's font, lines, numbering and header/footer stored as the type's defaults. When
 // the store cannot be written a message says so (once, until a save succeeds again).

@@ -10,8 +10,10 @@
 #include "app/AppState.h"
 #include "app/Copyright.h"
 #include "app/SoundSettings.h"
+#include "app/HeaderFooter.h"
 #include "lib/FileDisk.h"
 #include "lib/Strings.h"
+#include "lib/Win1252.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Fonts.h"
@@ -405,21 +407,21 @@ void QueryRegistrySettings()
     const OptionSettingsRecord od;
     o.Cascade = RegistryToBool(read(options, "Cascade"), od.Cascade);
     o.CopyrightText = RegistryToText(read(options, "CR"), QString::fromUtf8(kDefaultCopyrightText));
-    // The notice holds what its dialog takes: characters no page prints are left out, and a
-    // longer one in the store keeps its start.
+    // The notice holds what its dialog takes: characters no page prints and characters a
+    // worksheet file cannot keep are left out, and a longer one in the store keeps its start.
     {
+        const CleanedHeaderText clean = CleanHeaderText(o.CopyrightText, kCopyrightMaxLength);
+        o.CopyrightText = clean.text;
         QStringList told;
-        if (const QString printable = WithoutControlCharacters(o.CopyrightText); printable != o.CopyrightText) {
-            o.CopyrightText = printable;
+        if (clean.unprintable)
             told << QStringLiteral("The footer notice kept in the settings holds characters no page prints, such as "
                                    "line breaks: they are left out.");
-        }
-        if (o.CopyrightText.size() > kCopyrightMaxLength) {
-            o.CopyrightText.truncate(kCopyrightMaxLength);
+        if (!clean.notKept.isEmpty())
+            told << QStringLiteral("In the footer notice kept in the settings, ") + win1252::notKeptText(clean.notKept);
+        if (clean.cut)
             told << QStringLiteral("The footer notice kept in the settings is longer than the %1 characters a notice "
                                    "holds: only its first %1 characters are used.")
                         .arg(kCopyrightMaxLength);
-        }
         if (!told.isEmpty())
             MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }

@@ -1,6 +1,7 @@
 #include "app/SoundSettings.h"
 
 #include "app/HeaderFooter.h"
+#include "app/WorksheetDefaults.h"
 #include "platform/page/Fonts.h"
 #include "print/PageSetupDialog.h"
 
@@ -20,9 +21,8 @@ constexpr double kMostMargin = 72;
 constexpr double kLargestColour = 0xFFFFFF;
 // The most questions a page of a type without a count box holds: a times table of 13 by 13.
 constexpr double kMostOwnQuestions = 169;
-// The most questions a page stands across (the "Questions Per Row" box takes one figure; a
-// type's own choice takes at most 10).
-constexpr double kMostPerRow = 10;
+// The most questions a type that decides its number per row itself stands across.
+constexpr int kMostOwnPerRow = 10;
 // How near a stored measure of the question area must come to the one it follows from.
 constexpr double kAreaTolerance = 0.5;
 
@@ -45,12 +45,23 @@ double withinOr(double v, double low, double high, double otherwise)
 }
 
 // The most questions of a page of the type.
-double mostQuestions(const TypeLimits& type) { return type.maxQuestions > 0 ? type.maxQuestions : kMostOwnQuestions; }
+int mostQuestions(const TypeLimits& type) { return type.maxQuestions > 0 ? type.maxQuestions : int(kMostOwnQuestions); }
 
 // The new page's value where it is sound itself, else the nearest sound value to it.
 double newPageMargin(float margin) { return within(margin, kLeastMargin, kMostMargin, kLeastMargin); }
 
 using NumberField = std::variant<Integer*, Long*, Single*>;
+
+// What a setting of the table decides besides its own value, and where else it is kept.
+enum SettingRole : unsigned {
+    kOwnValue = 0,
+    // The questions saved with another value cannot be shown as saved.
+    kDecidesQuestions = 1,
+    // The header, the footer and the question area stand on it.
+    kPlacesPage = 2,
+    // The per-type defaults in the settings keep it too.
+    kTypeDefault = 4,
+};
 
 // One number a worksheet file keeps, with the value the program writes nearest to any value
 // it may hold (the value itself when the program writes it).
@@ -58,10 +69,7 @@ struct SoundSetting {
     const char* setting;  // as the teacher knows it
     NumberField (*field)(clsWorkSheetSettings&);
     double (*nearest)(double v, const Limits& limits);
-    // The questions saved with another value cannot be shown as saved.
-    bool decidesQuestions = false;
-    // The header, the footer and the question area stand on it.
-    bool placesPage = false;
+    unsigned roles = kOwnValue;
 };
 
 // In the order the teacher is told them, after the paper (which the margins stand on); the
@@ -69,64 +77,68 @@ struct SoundSetting {
 const SoundSetting kSoundSettings[] = {
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngLMargin; },
      [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.LMargin)); },
-     false, true},
+     kPlacesPage},
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngRMargin; },
      [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.RMargin)); },
-     false, true},
+     kPlacesPage},
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngTMargin; },
      [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.TMargin)); },
-     false, true},
+     kPlacesPage},
     {"margins", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().sngBMargin; },
      [](double v, const Limits& l) { return within(v, kLeastMargin, kMostMargin, newPageMargin(l.newPage.BMargin)); },
-     false, true},
+     kPlacesPage},
     // The canvas sizes of the print sizes; no size at all (none above 0, or no number: the
     // settings read it as 0) is the type's own.
     {"font size", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().sngSize; },
      [](double v, const Limits& l) {
          return double(std::isfinite(v) && v > 0 ? NearestScreenFontSize(v) : l.type.startFontSize);
-     }},
+     },
+     kTypeDefault},
     {"font colour", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Font().lngColor; },
-     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }, kTypeDefault},
     // A type with a count box holds its fewest to its most questions; one without decides its
     // own count, which a new set of questions gives again.
     {"number of questions", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestions; },
      [](double v, const Limits& l) {
-         const double least = std::max(l.type.leastQuestions, 0);
-         return l.type.maxQuestions > 0 ? within(v, least, l.type.maxQuestions, std::max(least, 1.0))
-                                        : withinOr(v, 0, kMostOwnQuestions, 0);
+         const WholeRange range = QuestionCountRange(l.type);
+         return l.type.maxQuestions > 0 ? within(v, range.least, range.most, std::max(range.least, 1))
+                                        : withinOr(v, range.least, range.most, 0);
      },
-     true},
-    // The rows the page is laid out in: the layout decides them again where it lays out rows;
-    // a type without rows keeps 0.
+     kDecidesQuestions},
+    // The number per row the page is laid out in, as the "Questions Per Row:" box takes it; the
+    // layout decides it again where it lays out rows, and a type without rows keeps 0.
     {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intQuestionsPerRow; },
-     [](double v, const Limits&) { return withinOr(v, 0, kMostPerRow, 0); }},
-    {"questions per row", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intRowsPerPage; },
+     [](double v, const Limits& l) {
+         const WholeRange range = QuestionsPerRowRange(l.type);
+         return withinOr(v, range.least, range.most, 0);
+     }},
+    {"rows of questions", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intRowsPerPage; },
      [](double v, const Limits& l) { return withinOr(v, 0, mostQuestions(l.type), 0); }},
     // "No Numbering", "By Row", "By Column".
     {"numbering", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Page().intNumbering; },
-     [](double v, const Limits&) { return within(v, 0, 2, 1); }},
+     [](double v, const Limits&) { return within(v, 0, 2, 1); }, kTypeDefault},
     // Lines: 1 to 3 on the screen, 2 to 16 points printed.
     {"line width", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Lines().intBorderWidth; },
-     [](double v, const Limits&) { return within(v, 1, 3, 1); }},
+     [](double v, const Limits&) { return within(v, 1, 3, 1); }, kTypeDefault},
     {"line width", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Lines().intPrintWidth; },
-     [](double v, const Limits&) { return within(v, 2, 16, 4); }},
+     [](double v, const Limits&) { return within(v, 2, 16, 4); }, kTypeDefault},
     {"line colour", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.Lines().lngColor; },
-     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }, kTypeDefault},
     // The header and footer.
     {"date field", [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().intDateField; },
-     [](double v, const Limits&) { return within(v, 0, 3, 1); }},
+     [](double v, const Limits&) { return within(v, 0, 3, 1); }, kTypeDefault},
     {"header and footer lines",
      [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().intLineStyle; },
-     [](double v, const Limits&) { return within(v, 1, 3, 1); }},
+     [](double v, const Limits&) { return within(v, 1, 3, 1); }, kTypeDefault},
     {"header and footer lines",
      [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().intLinePrintWidth; },
-     [](double v, const Limits&) { return within(v, 2, 16, 4); }},
+     [](double v, const Limits&) { return within(v, 2, 16, 4); }, kTypeDefault},
     {"header and footer lines",
      [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().lngLineColor; },
-     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }, kTypeDefault},
     {"header and footer colour",
      [](clsWorkSheetSettings& ws) -> NumberField { return &ws.HdrFtr().General().lngFontColor; },
-     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }},
+     [](double v, const Limits&) { return within(v, 0, kLargestColour, 0); }, kTypeDefault},
 };
 
 double valueOf(const NumberField& f)
@@ -242,6 +254,50 @@ void AddResetSettings(QStringList& list, const QStringList& names)
             list << name;
 }
 
+namespace {
+
+// The header editor's sizes, print sizes "8" to "24".
+constexpr double kLeastHeaderTextSize = 3.75;
+constexpr double kMostHeaderTextSize = 12;
+
+// Holds the settings of the table that have every one of `roles` to their sound values; names
+// those reset and notes what they decide.
+void keepTableSound(clsWorkSheetSettings& ws, const Limits& limits, unsigned roles, SoundSettingsResult& result)
+{
+    for (const SoundSetting& s : kSoundSettings) {
+        if ((s.roles & roles) != roles)
+            continue;
+        const NumberField field = s.field(ws);
+        const double v = valueOf(field);
+        const double sound = s.nearest(v, limits);
+        if (v == sound)
+            continue;
+        setValue(field, sound);
+        AddResetSettings(result.reset, {QString::fromLatin1(s.setting)});
+        result.countReset = result.countReset || (s.roles & kDecidesQuestions);
+        result.pageReset = result.pageReset || (s.roles & kPlacesPage);
+    }
+}
+
+}  // namespace
+
+WholeRange QuestionCountRange(const TypeLimits& type)
+{
+    return {std::max(type.leastQuestions, 0), mostQuestions(type)};
+}
+
+WholeRange QuestionsPerRowRange(const TypeLimits& type)
+{
+    return {0, type.perRowBox ? mostQuestions(type) : kMostOwnPerRow};
+}
+
+float SoundHeaderTextSize(double size, float otherwise)
+{
+    if (!std::isfinite(size) || size <= 0)
+        return otherwise;
+    return NearestScreenFontSize(std::clamp(size, kLeastHeaderTextSize, kMostHeaderTextSize));
+}
+
 SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits& type,
                                       const PrintSettingsRecord& newPage)
 {
@@ -251,23 +307,28 @@ SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits
         AddResetSettings(result.reset, {QStringLiteral("paper size")});
         result.pageReset = true;
     }
-    const Limits limits{type, newPage};
-    for (const SoundSetting& s : kSoundSettings) {
-        const NumberField field = s.field(ws);
-        const double v = valueOf(field);
-        const double sound = s.nearest(v, limits);
-        if (v == sound)
-            continue;
-        setValue(field, sound);
-        AddResetSettings(result.reset, {QString::fromLatin1(s.setting)});
-        result.countReset = result.countReset || s.decidesQuestions;
-        result.pageReset = result.pageReset || s.placesPage;
-    }
+    keepTableSound(ws, Limits{type, newPage}, kOwnValue, result);
     // After the paper and the margins, which bound it.
     result.questionAreaReset = keepQuestionAreaSound(pg);
     if (result.questionAreaReset)
         AddResetSettings(result.reset, {QStringLiteral("question area")});
     return result;
+}
+
+QStringList KeepDefaultsSound(clsWorkSheetSettings& ws, const TypeLimits& type)
+{
+    SoundSettingsResult result;
+    const PrintSettingsRecord newPage;
+    keepTableSound(ws, Limits{type, newPage}, kTypeDefault, result);
+    for (int k = 0; k <= 9; ++k) {
+        Single& size = ws.HdrFtr().Labels(k).sngFontSize;
+        const float sound = SoundHeaderTextSize(size, DefaultHeaderSize(k));
+        if (sound != size) {
+            size = sound;
+            AddResetSettings(result.reset, {QStringLiteral("header and footer text sizes")});
+        }
+    }
+    return result.reset;
 }
 
 }  // namespace tv

@@ -6,9 +6,12 @@
 // near, and named, so that the teacher can be told once what was reset. The page is then
 // never laid out from such a value, and a save writes sound values.
 //
-// The settings and their sound values stand in one table (SoundSettings.cpp); the limits that
-// differ by type come from what the type knows of itself: its most questions and the print
-// size it starts from.
+// The settings and their sound values stand in one table (SoundSettings.cpp), which every
+// path that takes such a value in goes through: the open path, the per-type defaults read from
+// the settings, and the option boxes that set the number of questions and the number per row.
+// What a box takes the program saves and opens again without a word. The limits that differ by
+// type come from what the type knows of itself: its most questions and the print size it
+// starts from.
 
 #include <QString>
 #include <QStringList>
@@ -26,7 +29,26 @@ struct TypeLimits {
     float startFontSize = 8.25f;
     // The fewest questions a page of the type holds (0 where its options can ask for none).
     int leastQuestions = 1;
+    // The type has the "Questions Per Row:" box; without it the type decides its number per
+    // row itself.
+    bool perRowBox = false;
 };
+
+// Whole numbers from `least` to `most`.
+struct WholeRange {
+    int least = 0;
+    int most = 0;
+};
+
+// The numbers of questions a page of the type holds (the count box takes 1 and more of them).
+WholeRange QuestionCountRange(const TypeLimits& type);
+// The numbers of questions to a row the "Questions Per Row:" box takes and a page is laid out
+// in: 0 (the type's own number) up to the most questions of a page, no row holds more; in a
+// type without the box, up to the most its own choice takes (10).
+WholeRange QuestionsPerRowRange(const TypeLimits& type);
+// The canvas size of a header or footer text that the header editor offers nearest to `size`
+// (print sizes "8" to "24"); `otherwise` for a size that is no size at all (none above 0).
+float SoundHeaderTextSize(double size, float otherwise);
 
 // What holding a file's settings to sound values did.
 struct SoundSettingsResult {
@@ -48,6 +70,11 @@ struct SoundSettingsResult {
 // that are no numbers).
 SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits& type,
                                       const PrintSettingsRecord& newPage);
+
+// Holds the per-type defaults read from the settings into ws (font, numbering, lines, the
+// header and footer's settings and text sizes) to the values the program writes. Returns the
+// settings reset, as the teacher knows them, each once.
+QStringList KeepDefaultsSound(clsWorkSheetSettings& ws, const TypeLimits& type);
 
 // Holds the paper and margins new worksheets take from the settings to what Page Setup
 // takes: a paper it offers with its own sides, margins of 0.25 to 2 inches (the default's

@@ -5,6 +5,7 @@
 #include "app/MainCommands.h"
 #include "app/Settings.h"
 #include "lib/Strings.h"
+#include "lib/Win1252.h"
 #include "platform/page/Fonts.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
@@ -134,10 +135,12 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     readInt(g.intLinePrintWidth, query(general, QStringLiteral("LinePrintWidth")), Integer(4));
 
     // A text the header editor could not have given keeps what the editor could: characters
-    // no page prints (NUL, ESC, line breaks, which the editor does not type) are left out, and
-    // a longer text keeps what a header text holds. The teacher is told.
+    // no page prints (NUL, ESC, line breaks, which the editor does not type) and characters a
+    // worksheet file cannot keep are left out, and a longer text keeps what a header text
+    // holds. The teacher is told.
     bool cleaned = false;
     bool cut = false;
+    QStringList notKept;
     for (int i = 0; i <= 9; ++i) {
         clsHeaderFooterLabels& lab = h.Labels(i);
         lab.strCaption = DefaultHeaderCaption(i);
@@ -145,14 +148,13 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
             continue;
         if (const QVariant c = query(labels, QStringLiteral("Caption%1").arg(i)); present(c))
             lab.strCaption = c.toString();
-        if (const QString printable = WithoutControlCharacters(lab.strCaption); printable != lab.strCaption) {
-            lab.strCaption = printable;
-            cleaned = true;
-        }
-        if (lab.strCaption.size() > kMaxHeaderTextLength) {
-            lab.strCaption.truncate(kMaxHeaderTextLength);
-            cut = true;
-        }
+        CleanedHeaderText clean = CleanHeaderText(lab.strCaption);
+        lab.strCaption = std::move(clean.text);
+        cleaned = cleaned || clean.unprintable;
+        cut = cut || clean.cut;
+        for (const QString& ch : clean.notKept)
+            if (!notKept.contains(ch))
+                notKept << ch;
     }
     h.Labels(7).strCaption = App().OptionSettings.CopyrightText;
     QStringList told;
@@ -163,6 +165,9 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     if (cleaned)
         told << QStringLiteral("A header text kept in the settings for this kind of worksheet holds characters no "
                                "page prints, such as line breaks: they are left out.");
+    if (!notKept.isEmpty())
+        told << QStringLiteral("In the header texts kept in the settings for this kind of worksheet, ") +
+                    win1252::notKeptText(notKept);
     if (!told.isEmpty())
         MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     for (int i = 0; i <= 9; ++i)

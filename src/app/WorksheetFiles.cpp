@@ -6,11 +6,11 @@
 #include "app/PageSetup.h"
 #include "app/Settings.h"
 #include "app/SoundSettings.h"
+#include "app/WorksheetDefaults.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
 #include "lib/Registry.h"
-#include "lib/Strings.h"
 #include "lib/Version.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Dialogs.h"
@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -32,30 +33,11 @@ namespace tv {
 
 namespace {
 
+// The record of the file opened last, kept to be looked at; no open path reads it.
 WorksheetFileRecord& openedRecord()
 {
     static WorksheetFileRecord record;
     return record;
-}
-
-// What the open path of the file opened last had to set right.
-struct OpenedRepairs {
-    QStringList reset;          // settings reset, as the teacher knows them
-    bool newQuestions = false;  // the questions cannot be shown as saved
-    bool questionArea = false;  // the question area is worked out again from the header
-    bool pageReset = false;     // the paper or margins the header and footer stand on were reset
-    bool pageMoved = false;     // the question area stands elsewhere than the saved page's
-    QString refused;            // why the file's element records fit no window of its type
-    // The file's question area top, and its counts as held to sound values, before the page
-    // is laid out.
-    double areaTop = 0;
-    Integer questions = 0, perRow = 0, rows = 0;
-};
-
-OpenedRepairs& openedRepairs()
-{
-    static OpenedRepairs repairs;
-    return repairs;
 }
 
 RecentFilesMenuHook& menuHook()
@@ -85,13 +67,17 @@ public:
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// IsOpeningFile is set only while the window for a file is being made.
+// IsOpeningFile is set only while the window for a file is being made; an open started from
+// a message box of another leaves it set for the other when it ends.
 class OpeningFile {
 public:
-    OpeningFile() { App().IsOpeningFile = true; }
-    ~OpeningFile() { App().IsOpeningFile = false; }
+    OpeningFile() : m_was(std::exchange(App().IsOpeningFile, true)) {}
+    ~OpeningFile() { App().IsOpeningFile = m_was; }
     OpeningFile(const OpeningFile&) = delete;
     OpeningFile& operator=(const OpeningFile&) = delete;
+
+private:
+    bool m_was;
 };
 
 QString mruKey() { return App().RegistryRoot + QStringLiteral("\\MRU"); }
@@ -303,11 +289,57 @@ RecentFilesMenuHook setRecentFilesMenuHook(RecentFilesMenuHook hook)
 
 const WorksheetFileRecord& OpenedWorksheetRecord() { return openedRecord(); }
 
-void SetOpenedWorksheetRecord(WorksheetFileRecord record)
+WorksheetOpening LoadWindowFromRecord(WorksheetForm& form, WorksheetFileRecord record)
 {
-    openedRecord() = std::move(record);
-    openedRepairs() = {};
+    WorksheetOpening opening{.record = std::move(record)};
+    {
+        OpeningFile flag;
+        form.setOpening(&opening);
+        form.Form_Load();
+        form.setOpening(nullptr);
+    }
+    return opening;
 }
+
+namespace {
+
+// The last steps of an open, once its window has loaded: what moved or was reset lays the page
+// out again, and the counts the page shows are held against the file's. Returns whether a new
+// set of questions was made.
+bool finishOpen(WorksheetForm& form, WorksheetOpening& opening)
+{
+    // The area moved from the file's when it was worked out again, or when the header as laid
+    // out again on opening reached into it: the questions stand where the saved page had them,
+    // and are laid out again in the area the header leaves (a type whose figures cannot move
+    // makes a new set), as after an edit of the header.
+    const clsPage& page = form.WS().Page();
+    const bool areaMoved = std::abs(page.sngWrkSpcTop - opening.areaTop) > 0.5;
+    if (areaMoved && !opening.questionArea)
+        AddResetSettings(opening.reset, {QStringLiteral("question area")});
+    const int generations = form.generations();
+    if (opening.newQuestions) {
+        // A new set takes the options as they stand, the number per row as its box has it.
+        form.setOpening(nullptr);
+        form.Generate();
+    } else if (opening.pageReset || areaMoved) {
+        form.AdjustLayout();
+        form.ClearAnswers();
+    }
+    const bool newSet = form.generations() > generations;
+    // A count the page laid out otherwise than the file held it was not the page's: the first
+    // of them that differs is named (a number per row that differs changes the rows too).
+    if (!newSet) {
+        if (page.intQuestions != opening.questions)
+            AddResetSettings(opening.reset, {QStringLiteral("number of questions")});
+        else if (page.intQuestionsPerRow != opening.perRow)
+            AddResetSettings(opening.reset, {QStringLiteral("questions per row")});
+        else if (page.intRowsPerPage != opening.rows)
+            AddResetSettings(opening.reset, {QStringLiteral("rows of questions")});
+    }
+    return newSet;
+}
+
+}  // namespace
 
 WorksheetForm* OpenWorksheet()
 {
@@ -374,12 +406,14 @@ WorksheetForm* OpenWorksheetFile(const QString& path)
         tellOpenFailed(path, QStringLiteral("It is not a worksheet of any type that this program makes."));
         return nullptr;
     }
-    SetOpenedWorksheetRecord(read.record);
+    openedRecord() = read.record;
 
-    WorksheetForm* form = nullptr;
+    // The state of this open: the window's open path and the steps below work on it alone.
+    WorksheetOpening opening{.record = read.record};
+    QPointer<WorksheetForm> form;
     {
-        OpeningFile opening;
-        form = LoadNewWorksheet(read.record.worksheetKey);
+        OpeningFile flag;
+        form = LoadNewWorksheet(read.record.worksheetKey, &opening);
         if (form) {
             form->setWindowTitle(path);
             form->show();
@@ -388,30 +422,15 @@ WorksheetForm* OpenWorksheetFile(const QString& path)
     }
     if (!form) {
         // A window of the type was made and not kept: the file holds parts that do not fit it.
-        if (!openedRepairs().refused.isEmpty())
-            tellOpenFailed(path, openedRepairs().refused);
+        if (!opening.refused.isEmpty())
+            tellOpenFailed(path, opening.refused);
         return nullptr;
     }
-    OpenedRepairs& repairs = openedRepairs();
-    const int generations = form->generations();
-    if (repairs.newQuestions) {
-        form->Generate();
-    } else if (repairs.pageMoved) {
-        // The header stands elsewhere than on the saved page: the page is laid out again in
-        // the question area it leaves, as after an edit of the header (a type whose figures
-        // cannot move makes a new set).
-        form->AdjustLayout();
-        form->ClearAnswers();
-    }
-    const bool newSet = form->generations() > generations;
-    // A count the page laid out otherwise than the file held it was not the page's.
-    const clsPage& page = form->WS().Page();
-    if (!newSet && page.intQuestions != repairs.questions)
-        AddResetSettings(repairs.reset, {QStringLiteral("number of questions")});
-    if (!newSet && (page.intQuestionsPerRow != repairs.perRow || page.intRowsPerPage != repairs.rows))
-        AddResetSettings(repairs.reset, {QStringLiteral("questions per row")});
-    if (!repairs.reset.isEmpty())
-        tellSettingsReset(path, repairs.reset, newSet);
+    const bool newSet = finishOpen(*form, opening);
+    if (form)
+        form->setOpening(nullptr);
+    if (!opening.reset.isEmpty())
+        tellSettingsReset(path, opening.reset, newSet);
     return form;
 }
 
@@ -440,14 +459,15 @@ FreeSpaceProbe setFreeSpaceProbe(FreeSpaceProbe probe)
 
 void ReadWorksheetSettings(WorksheetForm& form)
 {
+    WorksheetOpening* opening = form.opening();
+    if (!opening)
+        return;
+    WorksheetOpening& repairs = *opening;
     // The count is held to the type's limit with the other settings below, where a count
     // the type cannot show is told.
-    ApplyRecordSettings(openedRecord(), form.WS(), fontList(), App().DefaultFontName, 0);
-    OpenedRepairs& repairs = openedRepairs();
+    ApplyRecordSettings(repairs.record, form.WS(), fontList(), App().DefaultFontName, 0);
     repairs.areaTop = form.WS().Page().sngWrkSpcTop;
-    const TypeLimits limits{form.maxQuestions(), GetScreenFontSize(form.typeInfo().startFontSize),
-                            form.leastQuestions()};
-    const SoundSettingsResult sound = KeepSettingsSound(form.WS(), limits, App().PrintSettings);
+    const SoundSettingsResult sound = KeepSettingsSound(form.WS(), form.typeLimits(), App().PrintSettings);
     AddResetSettings(repairs.reset, sound.reset);
     repairs.newQuestions = repairs.newQuestions || sound.countReset;
     repairs.questionArea = repairs.questionArea || sound.questionAreaReset || sound.pageReset;
@@ -473,8 +493,11 @@ QString boxSetting(const TextBox& box)
 
 void RestoreOptionControls(WorksheetForm& form)
 {
+    WorksheetOpening* opening = form.opening();
+    if (!opening)
+        return;
     std::vector<RestoredTextBox> boxes;
-    RestoreOptionElements(openedRecord(), form.host(), form.picWorksheet(), &boxes);
+    RestoreOptionElements(opening->record, form.host(), form.picWorksheet(), &boxes);
     // A box text that typing never gives (letters in a number box, more characters than the
     // box takes) goes through the type's own rules for its ranges, as Generate would take it;
     // what those leave untypable takes the type's own text.
@@ -491,7 +514,7 @@ void RestoreOptionControls(WorksheetForm& form)
     for (const RestoredTextBox& b : boxes)
         if (b.box->text() != b.fileText)
             reset << boxSetting(*b.box);
-    AddResetSettings(openedRepairs().reset, reset);
+    AddResetSettings(opening->reset, reset);
 }
 
 namespace {
@@ -500,6 +523,19 @@ bool isHeaderOrFooter(const QString& name)
 {
     return name == QLatin1String("lblHdrFtr") || name == QLatin1String("linHdrFtr") ||
            name == QLatin1String("picImageContainer");
+}
+
+// The records of the header and footer texts.
+std::vector<const ElementRecord*> headerRecords(const WorksheetFileRecord& record)
+{
+    std::vector<const ElementRecord*> found;
+    const int used = record.usedElementCount();
+    for (int k = 0; k < used; ++k) {
+        const ElementRecord& r = (*record.elements)[std::size_t(k)];
+        if (r.name == QLatin1String("lblHdrFtr") && r.typeName == QLatin1String("Label") && r.index >= 0 && r.index <= 9)
+            found.push_back(&r);
+    }
+    return found;
 }
 
 // Whether a part of the page other than its header and footer shows.
@@ -532,9 +568,12 @@ bool areaClearsTheHeader(WorksheetForm& form)
 
 void RestoreWorksheetControls(WorksheetForm& form)
 {
-    OpenedRepairs& repairs = openedRepairs();
+    WorksheetOpening* opening = form.opening();
+    if (!opening)
+        return;
+    WorksheetOpening& repairs = *opening;
     // A file whose parts do not fit the window's type is not restored: the window is not kept.
-    const WorksheetFileRecord& record = openedRecord();
+    const WorksheetFileRecord& record = repairs.record;
     if (RecordsOutsideTheArrays(record, form.host()) > 0)
         repairs.refused = QStringLiteral("It holds parts that no %1 worksheet has; it may be damaged.")
                               .arg(form.typeInfo().title);
@@ -558,9 +597,9 @@ void RestoreWorksheetControls(WorksheetForm& form)
             repairs.newQuestions = true;
     }
     RestorePageElements(record, form.host(), form.picWorksheet());
-    // A page that shows questions while its count says none, and whose options ask for some:
-    // the questions were saved with another count.
-    if (page.intQuestions == 0 && showsQuestions(form) && form.QuestionCountOfOptions() > 0) {
+    // A page that shows questions while its count says none, in a type that counts its
+    // questions or whose options ask for some: the questions were saved with another count.
+    if (page.intQuestions == 0 && showsQuestions(form) && (form.maxQuestions() > 0 || form.QuestionCountOfOptions() > 0)) {
         AddResetSettings(repairs.reset, {QStringLiteral("number of questions")});
         repairs.newQuestions = true;
     }
@@ -571,11 +610,22 @@ void RestoreWorksheetControls(WorksheetForm& form)
         Label* label = form.lblHdrFtr(k);
         if (!label)
             continue;
-        const QString text = WithoutControlCharacters(label->caption()).left(kMaxHeaderTextLength);
+        const QString text = CleanHeaderText(label->caption()).text;
         if (text == label->caption())
             continue;
         label->setCaption(text);
         AddResetSettings(repairs.reset, {QStringLiteral("header and footer texts")});
+        repairs.questionArea = true;
+    }
+    // A header or footer text at a size the header editor does not offer takes the nearest it
+    // offers (its own size where the file holds none at all); the header is laid out again.
+    for (const ElementRecord* r : headerRecords(record)) {
+        Label* label = form.lblHdrFtr(r->index);
+        const float sound = SoundHeaderTextSize(r->fontSize, DefaultHeaderSize(r->index));
+        if (!label || sound == r->fontSize)
+            continue;
+        label->setFontSize(sound);
+        AddResetSettings(repairs.reset, {QStringLiteral("header and footer text sizes")});
         repairs.questionArea = true;
     }
     // The header's settings are those of its texts as restored: the header is laid out again
@@ -595,11 +645,10 @@ void RestoreWorksheetControls(WorksheetForm& form)
         repairs.questionArea = true;
     }
     // A question area that was reset comes again from the paper, the margins and the header as
-    // restored; where it then stands elsewhere, the page is laid out in it again.
-    if (repairs.questionArea) {
+    // restored; where it ends up elsewhere once the window has loaded, the page is laid out in
+    // it again (finishOpen).
+    if (repairs.questionArea)
         PlaceHeaderAndFooter(form);
-        repairs.pageMoved = repairs.pageReset || std::abs(page.sngWrkSpcTop - repairs.areaTop) > 0.5;
-    }
     // Files keep the pictures' names in the images' tags, never the pictures.
     BindPicturesByTag(form.host());
     form.ClearAnswers();

@@ -17,6 +17,7 @@
 // stands off the paper, the window makes a new set of questions from its options.
 
 #include "app/WorksheetFile.h"
+#include "app/WorksheetSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,23 @@ RecentFilesMenuHook setRecentFilesMenuHook(RecentFilesMenuHook hook);
 
 // ---- Opening --------------------------------------------------------------------------
 
+// One worksheet file being opened: the record read from it, and what the open path of its
+// window has had to set right so far. The open makes one and hands it to the window it makes,
+// whose every step works on it; an open started while another waits on a message box (a file
+// handed over by a second start of the program) has its own, and leaves the first one's alone.
+struct WorksheetOpening {
+    WorksheetFileRecord record{};
+    QStringList reset{};        // settings reset, as the teacher knows them
+    bool newQuestions = false;  // the questions cannot be shown as saved
+    bool questionArea = false;  // the question area is worked out again from the header
+    bool pageReset = false;     // the paper or margins the header and footer stand on were reset
+    QString refused{};          // why the file's element records fit no window of its type
+    // The file's question area top, and its counts as held to sound values, before the page
+    // is laid out: the page lays itself out in as many to a row as the file's page had.
+    double areaTop = 0;
+    Integer questions = 0, perRow = 0, rows = 0;
+};
+
 // Opens a file into a new window: the path of the Reopen menu or of the command line
 // when one is pending, else the one the Open dialog gives. Returns the new window, or
 // nullptr when nothing was opened.
@@ -65,13 +83,18 @@ WorksheetForm* OpenWorksheet();
 // Opens the file at the path (no dialog). A file that cannot be read, is damaged, or
 // names no worksheet type gives a message and opens nothing.
 WorksheetForm* OpenWorksheetFile(const QString& path);
-// The record of the file opened last (kept until the next open).
+// The record of the file opened last (kept until the next open; the open path of a window
+// reads its own WorksheetOpening, never this).
 const WorksheetFileRecord& OpenedWorksheetRecord();
-// Installs the record that the open path restores from (used by OpenWorksheetFile).
-void SetOpenedWorksheetRecord(WorksheetFileRecord record);
+// Loads a window made for a file's record (not loaded yet) by its open path, with
+// IsOpeningFile set meanwhile, as the open of a file does before it shows the window; returns
+// what the open path had to set right.
+WorksheetOpening LoadWindowFromRecord(WorksheetForm& form, WorksheetFileRecord record);
 
 // ---- The open path of a window ---------------------------------------------------------
 
+// Each works on the file the window is being opened from (WorksheetForm::opening()), and does
+// nothing in a window that is not being opened from one.
 // The file's settings into the window's WS, each held to the values the program writes.
 void ReadWorksheetSettings(WorksheetForm& form);
 // The option controls, then the page elements, then the header and footer label settings

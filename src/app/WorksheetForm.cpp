@@ -20,6 +20,7 @@
 #include "app/Numbering.h"
 #include "app/PageSetup.h"
 #include "app/Utilities.h"
+#include "app/WorksheetFiles.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/page/Fonts.h"
 #include "platform/controls/PageCanvas.h"
@@ -268,13 +269,18 @@ void WorksheetForm::Form_Load()
     // The clicks that the loading steps and the showing of the window raise are not the
     // user's: IsLoading holds until the window's first activation.
     m_loading.emplace(App().IsLoading, true, false);
+    // The window's file keeps what its text boxes hold: what is typed into them is held to
+    // what a worksheet file can keep (the copies made later take it from their templates).
+    for (Element* e : m_host.elements())
+        if (e->kind() == ElementKind::TextBox)
+            static_cast<TextBox*>(e)->setKeepsToWorksheetFile(true);
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
         makeCurrent();
     });
     WS().General().strWSName = m_type.wsName;
     // Key preview is the application event filter installed at construction.
-    if (App().IsOpeningFile)
+    if (m_opening)
         LoadSavedWorksheet();
     else
         LoadWorksheet();
@@ -537,21 +543,37 @@ bool WorksheetForm::ManualQuestionsPerRow() const
            Val(box->text().trimmed()) != 0;
 }
 
+int WorksheetForm::TypedQuestionsPerRow() const
+{
+    const TextBox* box = txtQuestionsPerRow();
+    return box ? static_cast<int>(std::clamp(Val(box->text().trimmed()), -32768.0, 32767.0)) : 0;
+}
+
 int WorksheetForm::GetQuestionsPerRow()
 {
-    if (ManualQuestionsPerRow())
-        return static_cast<int>(std::clamp(Val(txtQuestionsPerRow()->text().trimmed()), -32768.0, 32767.0));
+    if (ManualQuestionsPerRow()) {
+        if (m_opening && m_opening->perRow > 0)
+            return m_opening->perRow;
+        return TypedQuestionsPerRow();
+    }
     return DefaultQuestionsPerRow();
+}
+
+TypeLimits WorksheetForm::typeLimits() const
+{
+    return {maxQuestions(), GetScreenFontSize(m_type.startFontSize), leastQuestions(), txtQuestionsPerRow() != nullptr};
 }
 
 void WorksheetForm::questionsChanged(TextBox& box)
 {
+    // The count box takes 1 to the type's most questions.
+    const WholeRange range = QuestionCountRange(typeLimits());
     bool ok = false;
     const double v = numberOf(box.text(), &ok);
     if (!ok || v < 1)
         box.setText(QStringLiteral("1"));
-    else if (m_maxQuestions > 0 && v > m_maxQuestions)
-        box.setText(QString::number(m_maxQuestions));
+    else if (m_maxQuestions > 0 && v > range.most)
+        box.setText(QString::number(range.most));
 }
 
 void WorksheetForm::CheckGroupClicked(CheckBox& clicked, const ElementArray<CheckBox>& group)

@@ -34,6 +34,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/SoundSettings.h"
 #include "app/WorksheetSettings.h"
 #include "platform/page/Element.h"
 #include "platform/controls/KeyFilters.h"
@@ -44,6 +45,7 @@ class QScrollArea;
 namespace tv {
 
 struct AnswerBankArrays;
+struct WorksheetOpening;
 struct WorksheetPageElements;
 class PictureBox;
 class PageCanvas;
@@ -165,6 +167,8 @@ public:
     // The fewest questions a page of the type holds: 0 where the options can ask for none
     // (counts per operation all 0, nothing checked to draw from) and the page stays empty.
     virtual int leastQuestions() const { return 1; }
+    // The limits the type's settings are held to, in its boxes and in its files.
+    TypeLimits typeLimits() const;
     // The number of questions the options as they stand ask for (what Generate would take),
     // leaving the page's own count as it is.
     int QuestionCountOfOptions();
@@ -172,6 +176,11 @@ public:
     int generations() const { return m_generations; }
 
     // ---- The open path ------------------------------------------------------------------
+    // The file the window is being opened from: given before the window loads, it makes the
+    // load take the open path, and stays until the open that gave it is done (nullptr in a
+    // window made new, and once its open is done).
+    WorksheetOpening* opening() const { return m_opening; }
+    void setOpening(WorksheetOpening* opening) { m_opening = opening; }
     // The file being opened holds parts that no window of the type has: the window is not
     // kept (the open that made it says why).
     void RefuseOpenedFile() { m_openRefused = true; }
@@ -264,11 +273,15 @@ protected:
     // Range boxes checked before generating: blank or "-" becomes "1".
     virtual void ValidateRanges();
     // Questions per row: the manual box when it is checked and holds a number other than
-    // 0, else the type's default.
+    // 0, else the type's default. While the window is opened from a file, the manual number
+    // is the one the file's page was laid out in: the page shows as saved, whatever the box
+    // was given since its last layout, and the next Generate takes the box.
     virtual int GetQuestionsPerRow();
     // True when the manual "Questions Per Row:" setting is in force (box checked, number
     // other than 0).
     bool ManualQuestionsPerRow() const;
+    // The number the "Questions Per Row:" box holds.
+    int TypedQuestionsPerRow() const;
     virtual int DefaultQuestionsPerRow() { return 1; }
     // True while the questions were drawn for the rows they stand in (an operation to a
     // row): the page keeps the number per row they were drawn with wherever that fits, and
@@ -545,6 +558,7 @@ private:
     void centreFittedBlock(PerRowSearch& search);
     bool m_unloaded = false;
     bool m_openRefused = false;
+    WorksheetOpening* m_opening = nullptr;
     // IsLoading from Form_Load to the first activation (or the window's end), cleared
     // then whatever other windows did meanwhile.
     std::optional<ScopedFlag> m_loading;

@@ -524,8 +524,8 @@ private:
     int fewerPerRow()
     {
         setSize(m_sizes.back());
-        return NearestPerRowThatHolds(m_base, m_widen ? m_base : m_most,
-                                      [&](int q) { return q != m_base && attempt(q); });
+        return NearestPerRowThatHolds(m_base, m_widen ? m_base : m_most, [&](int q) { return q != m_base && attempt(q); },
+                                      m_form.WS().Page().intQuestions);
     }
 
     // The trials in order, each at the largest print size that fits: the first number per

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/AppState.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/PageCanvas.h"
 #include "platform/page/PageElements.h"
@@ -85,6 +86,12 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText, int to
             b.setSelLength(b.text().size());
         }
     };
+    // A number above the most the type's page holds takes the most: no row holds more.
+    box->onChange = [this](TextBox& b) {
+        const WholeRange range = QuestionsPerRowRange(typeLimits());
+        if (IsNumeric(b.text()) && CDbl(b.text()) > range.most)
+            b.setText(QString::number(range.most));
+    };
     chk->onClick = [this](CheckBox& c) {
         if (TextBox* b = txtQuestionsPerRow())
             b->setEnabled(c.value() == vbChecked);
@@ -152,10 +159,10 @@ void WorksheetForm::ShowPerRowNote()
     if (!box || !area)
         return;
     const auto& page = WS().Page();
-    // The number the box asks for, as the layout reads it (the family's reading, whatever a
-    // type makes of an unchecked box).
+    // The number the box asks for, as the teacher typed it (whatever a type makes of an
+    // unchecked box, and whatever number an opened page keeps from its file).
     const QString text = ManualQuestionsPerRow() && page.intQuestions > 0
-                             ? PerRowNoteText(WorksheetForm::GetQuestionsPerRow(), page.intQuestionsPerRow)
+                             ? PerRowNoteText(TypedQuestionsPerRow(), page.intQuestionsPerRow)
                              : QString();
     if (!m_perRowNote) {
         if (text.isEmpty())

@@ -30,11 +30,13 @@ double tenPower(int j)
     return std::pow(10.0, j);
 }
 
-// Upper bound after the digit-length spread: the maximum divided by 10^Int(d r).
+// Upper bound after the digit-length spread: the maximum divided by 10^Int(d r). Only a
+// maximum written longer than the minimum is spread: a range given high end first (d below
+// 0) keeps its bound, where multiplying it would draw past both ends.
 double spreadBound(double maximum, int d)
 {
     const int j = intIndex(d * Rnd());
-    return j == 0 ? maximum : maximum / tenPower(j);
+    return j <= 0 ? maximum : maximum / tenPower(j);
 }
 
 // A list entry read as a number; worksheets may put their own texts in the lists, and an

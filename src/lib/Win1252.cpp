@@ -1,5 +1,6 @@
 #include "lib/Win1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tv::win1252 {
@@ -77,6 +78,89 @@ QByteArray encode(QStringView text)
     QByteArray out(text.size(), Qt::Uninitialized);
     out.truncate(encodeInto(text, out.data()));
     return out;
+}
+
+bool keeps(char32_t ch) { return ch == U'?' || fromUnicode(ch) != '?'; }
+
+KeptText keptInFile(QStringView text)
+{
+    KeptText out;
+    bool plain = true;  // nothing to compose or leave out: the text stands
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        out.text = text.toString();
+        return out;
+    }
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    out.text.reserve(composed.size());
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const QChar c = composed.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate();
+        if (!pair && keeps(c.unicode())) {
+            out.text += c;
+            continue;
+        }
+        const QString ch = pair ? composed.mid(i, 2) : QString(c);
+        if (!out.notKept.contains(ch))
+            out.notKept << ch;
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+
+KeptText keptInFile(QStringView text, qsizetype& cursor)
+{
+    cursor = std::clamp<qsizetype>(cursor, 0, text.size());
+    KeptText out = keptInFile(text);
+    cursor = std::min(keptInFile(text.first(cursor)).text.size(), out.text.size());
+    return out;
+}
+
+QString notKeptText(const QStringList& notKept)
+{
+    // Named so that each shows: a character that draws nothing alone goes by its code.
+    auto name = [](const QString& ch) {
+        const char32_t code = QStringView(ch).toUcs4().value(0);
+        switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+        case QChar::Other_PrivateUse:
+            return QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0')).toUpper();
+        default:
+            return ch;
+        }
+    };
+    if (notKept.isEmpty())
+        return {};
+    constexpr qsizetype kNamed = 12;
+    QStringList names;
+    for (qsizetype i = 0; i < notKept.size() && i < kNamed; ++i)
+        names << name(notKept.at(i));
+    const qsizetype others = notKept.size() - names.size();
+    QString list;
+    if (others > 0)
+        list = names.join(QLatin1String(", ")) +
+               QStringLiteral(" and %1 other characters").arg(others);
+    else if (names.size() == 1)
+        list = names.front();
+    else
+        list = names.mid(0, names.size() - 1).join(QLatin1String(", ")) + QLatin1String(" and ") + names.back();
+    const bool one = notKept.size() == 1;
+    return QStringLiteral("%1 cannot be kept in a worksheet file: %2 left out.")
+        .arg(list, one ? QStringLiteral("it is") : QStringLiteral("they are"));
 }
 
 }  // namespace tv::win1252

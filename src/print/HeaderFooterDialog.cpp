@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/PageSetup.h"
 #include "app/WorksheetForm.h"
+#include "lib/Win1252.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/Element.h"
@@ -319,12 +320,14 @@ void frmHeaderFooter::buildPreview()
     connect(txtEdit, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingBox)
             return;
+        keepToWorksheetFile(txtEdit);
         holdToTextLimit(txtEdit);
         txtEdit_Change();
     });
     connect(txtEdit2, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingBox)
             return;
+        keepToWorksheetFile(txtEdit2);
         holdToTextLimit(txtEdit2);
         txtEdit2_Change();
     });
@@ -731,13 +734,19 @@ void frmHeaderFooter::ResizePicture()
 
 // ---- Apply ---------------------------------------------------------------------------------
 
-void frmHeaderFooter::ApplyHeaderFooter()
+bool frmHeaderFooter::ApplyHeaderFooter()
 {
     if (!m_worksheet)
-        return;
+        return true;
     WorksheetForm& w = *m_worksheet;
     AppState& app = App();
-    clsHdrFtr& h = w.WS().HdrFtr();
+    // The edits are taken only where the header and footer they give leave the questions half
+    // the paper; otherwise the worksheet stays as it is and the editor says why.
+    clsHdrFtr h;
+    h.General() = w.WS().HdrFtr().General();
+    h.Picture() = w.WS().HdrFtr().Picture();
+    for (int i = 0; i <= 10; ++i)
+        h.Labels(i) = w.WS().HdrFtr().Labels(i);
     clsHeaderFooterGeneral& g = h.General();
     const clsHeaderFooterGeneral& mine = WS().HdrFtr().General();
     g.strFontName = lblHdrFtr(0)->fontName();
@@ -763,6 +772,15 @@ void frmHeaderFooter::ApplyHeaderFooter()
         s.sngFontSize = ToWorksheetFontSize(static_cast<float>(l->fontSize()));
     }
     h.Labels(7).strCaption = app.OptionSettings.CopyrightText;
+    if (!HeaderAndFooterFitThePaper(w, h)) {
+        MsgBox(HeaderAndFooterRoomText(), vbInformation);
+        return false;
+    }
+    clsHdrFtr& applied = w.WS().HdrFtr();
+    applied.General() = h.General();
+    applied.Picture() = h.Picture();
+    for (int i = 0; i <= 10; ++i)
+        applied.Labels(i) = h.Labels(i);
 
     PictureBox* page = w.picWorksheet();
     if (page)
@@ -774,14 +792,16 @@ void frmHeaderFooter::ApplyHeaderFooter()
     w.KeepAnswerKeyMarkWithAnswers();
     if (page)
         page->setVisible(true);
+    return true;
 }
 
 void frmHeaderFooter::cmdApply_Click() { ApplyHeaderFooter(); }
 
 void frmHeaderFooter::cmdOK_Click()
 {
-    ApplyHeaderFooter();
-    accept();
+    // Edits the worksheet cannot take keep the editor open, to be mended.
+    if (ApplyHeaderFooter())
+        accept();
 }
 
 void frmHeaderFooter::cmdHelp_Click() { ShowHelpTopic(QStringLiteral("Customize the Header and Footer.htm")); }
@@ -808,6 +828,28 @@ void frmHeaderFooter::setBoxText(QPlainTextEdit* box, const QString& text)
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box->setPlainText(lines);
     m_settingBox = false;
+}
+
+void frmHeaderFooter::keepToWorksheetFile(QPlainTextEdit* box)
+{
+    const QString text = box->toPlainText();
+    qsizetype cursor = box->textCursor().position();
+    const win1252::KeptText kept = win1252::keptInFile(text, cursor);
+    if (kept.text == text)
+        return;
+    m_settingBox = true;
+    box->setPlainText(kept.text);
+    QTextCursor at = box->textCursor();
+    at.setPosition(static_cast<int>(cursor));
+    box->setTextCursor(at);
+    m_settingBox = false;
+    if (kept.notKept.isEmpty())
+        return;
+    auto* edit = static_cast<EditBox*>(box);
+    edit->holdOpen = true;
+    MsgBox(win1252::notKeptText(kept.notKept), vbInformation);
+    edit->holdOpen = false;
+    box->setFocus();
 }
 
 void frmHeaderFooter::holdToTextLimit(QPlainTextEdit* box)

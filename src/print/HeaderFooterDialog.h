@@ -5,7 +5,8 @@
 // quotation). Nothing reaches the worksheet until Apply or OK: then the dialog writes its
 // state into the worksheet's WS.HdrFtr, sets the header and footer up again and lays the
 // worksheet out. A text holds at most what a header text holds (kMaxHeaderTextLength):
-// what is typed or pasted past that is not taken, and the editor says so.
+// what is typed or pasted past that is not taken, and the editor says so. Nor does it take a
+// character a worksheet file cannot keep: it names those and leaves them out.
 //
 // Lengths of the preview are in the dialog's units (points); the header is 378 wide and
 // shows the worksheet's header at about one and a half times its canvas size.
@@ -112,7 +113,9 @@ public:
     void LayoutFooter();
     // Fits the image now in imgPicture into the picture container.
     void ResizePicture();
-    void ApplyHeaderFooter();
+    // False when the worksheet did not take the edits: the header and footer they give would
+    // take more than half the paper (HeaderAndFooterFitThePaper), which the editor says.
+    bool ApplyHeaderFooter();
 
     // A click on a preview label (in-place editing) and a press of the right button on one
     // (font-size menu).
@@ -154,6 +157,9 @@ private:
     void hideEditBoxes();
     void placeEditBox(QPlainTextEdit* box, int index);
     void setBoxText(QPlainTextEdit* box, const QString& text);
+    // Keeps an edit box's text to what a worksheet file keeps of it: composed, and without the
+    // characters the file has no place for, which the editor names.
+    void keepToWorksheetFile(QPlainTextEdit* box);
     // Keeps an edit box's text to what a header or footer text holds, saying so once an edit.
     void holdToTextLimit(QPlainTextEdit* box);
     void markEmptyLabel(Label* label);

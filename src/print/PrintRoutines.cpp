@@ -127,7 +127,7 @@ struct Walk {
             });
             s.setOriginX(0);
         } else if (GetTagValue(l, QStringLiteral("Draw")) == QStringLiteral("Circle")) {
-            step(40, [&] { s.setPenWidth(2); });
+            step(40, [&] { s.setPenWidth(kNumberRingPrintWidth); });
             step(41, [&] {
                 const double r = 2 * CDbl(QVariant(GetTagValue(l, QStringLiteral("Radius"))));
                 s.drawCircle(X(l.left() + l.width() / 2), 2 * (l.top() + l.height() / 2), r, page.fontColor);

@@ -1,5 +1,6 @@
 #include "print/PrinterSurface.h"
 
+#include "platform/page/PageElements.h"
 #include "platform/page/PagePainter.h"
 
 #include <QPainter>
@@ -119,8 +120,14 @@ void PainterSurface::textAt(QPointF topLeft, const QString& line, const PageFont
 
 void PainterSurface::pictureAt(const QImage& picture, const QRectF& rect)
 {
-    if (!picture.isNull())
-        m_p.drawImage(rect, picture);
+    if (picture.isNull())
+        return;
+    // Into a PDF without loss (the platform would take JPEG, which bleeds flat colours into
+    // each other), but for a photograph read from a JPEG file.
+    m_p.save();
+    m_p.setRenderHint(QPainter::LosslessImageRendering, !IsLossyPicture(picture));
+    m_p.drawImage(rect, picture);
+    m_p.restore();
 }
 
 void PainterSurface::drawingAt(const VectorPicture& picture, const QRectF& rect) { picture.paint(m_p, rect); }

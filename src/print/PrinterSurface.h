@@ -27,6 +27,8 @@ namespace tv {
 inline constexpr double kPrinterDpi = 300.0;
 // The printed pen of a line without a PrintWidth of its own, in device pixels.
 inline constexpr int kDefaultPrintWidth = 5;
+// The printed pen of the ring round a question's number, in device pixels.
+inline constexpr int kNumberRingPrintWidth = 2;
 
 class PrinterSurface : public GraphicsSurface {
 public:

@@ -237,8 +237,13 @@ void frmCustomQuote::LoadQuotes(const QString& path)
     if (path.trimmed().isEmpty())
         return;
     QStringList lines;
-    if (ReadCustomQuoteFile(path, lines) == QuoteFileStatus::TooLarge)
-        MsgBox(DataFileReadMessage(path, FileReadStatus::TooLarge), vbExclamation);
+    const QuoteFileStatus status = ReadCustomQuoteFile(path, lines);
+    // A file far too large or no quotation file at all is named, as the worksheets name it,
+    // and shows no lines; Save then asks for a name rather than write over it.
+    m_fileNotRead = status == QuoteFileStatus::TooLarge || status == QuoteFileStatus::NotQuotations ||
+                    status == QuoteFileStatus::ReadError;
+    if (status == QuoteFileStatus::TooLarge || status == QuoteFileStatus::NotQuotations)
+        MsgBox(QuoteFileReadMessage(path, status), vbExclamation);
     FlexGrid->setRows(1);
     std::vector<int> longer;
     for (const QString& line : lines) {
@@ -299,8 +304,8 @@ void frmCustomQuote::OpenQuotes()
         return;
     QStringList probe;
     const QuoteFileStatus status = ReadCustomQuoteFile(dlg.FileName, probe);
-    if (status == QuoteFileStatus::TooLarge) {
-        MsgBox(DataFileReadMessage(dlg.FileName, FileReadStatus::TooLarge), vbExclamation);
+    if (status == QuoteFileStatus::TooLarge || status == QuoteFileStatus::NotQuotations) {
+        MsgBox(QuoteFileReadMessage(dlg.FileName, status), vbExclamation);
         return;
     }
     if (status == QuoteFileStatus::ReadError) {
@@ -331,7 +336,7 @@ bool frmCustomQuote::writeTo(const QString& path)
 bool frmCustomQuote::SaveQuotes()
 {
     const QString path = App().OptionSettings.CustomQuotesPath;
-    if (path.trimmed().isEmpty())
+    if (path.trimmed().isEmpty() || m_fileNotRead)
         return SaveQuotesAs();
     if (!writeTo(path))
         return false;
@@ -350,6 +355,7 @@ bool frmCustomQuote::SaveQuotesAs()
     if (!writeTo(dlg.FileName))
         return false;
     App().OptionSettings.CustomQuotesPath = dlg.FileName;
+    m_fileNotRead = false;
     OpenCustomQuotes();
     return true;
 }

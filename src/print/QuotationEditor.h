@@ -11,7 +11,8 @@
 // line of the file whatever it holds ("|", tabs; line breaks become blanks). An entry typed,
 // pasted or edited holds at most what a header text holds (kMaxHeaderTextLength), and the
 // editor says so; a longer line of the file is named when the editor opens and kept whole,
-// while a page draws only that much of it.
+// while a page draws only that much of it. A file that is no quotation file is named and
+// shows no lines; Open leaves such a file alone, and Save never writes over it unasked.
 
 #include <QStringList>
 #include <memory>
@@ -82,6 +83,9 @@ private:
     std::unique_ptr<ImageList> m_hotImages;
     bool mblnChanged = false;
     bool m_toldLimit = false;
+    // The custom quotation file is there but was not read (far too large, no quotation file,
+    // unreadable): Save asks for a name rather than write over it.
+    bool m_fileNotRead = false;
 };
 
 // Runs the editor modally; when it closes the custom quotations are loaded again from

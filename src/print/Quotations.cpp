@@ -46,23 +46,31 @@ bool isValidUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
-// The lines of the custom quotation file last loaded (numbered from 1) that a page shows
-// otherwise than the file has them: those longer than a header text holds, held cut, and
-// those holding characters no page prints, held without them; and whether a page has told of
-// them since the load.
-struct CutQuotes {
+// The custom quotations as last loaded, in one piece that a load replaces whole: the entries,
+// and the lines of their file (numbered from 1) that a page shows otherwise than the file has
+// them (those longer than a header text holds, held cut; those holding characters no page
+// prints, held without them), and whether a page has told of them since the load.
+struct LoadedQuotes {
+    QStringList entries;
     QString path;
-    std::vector<int> lines;
+    std::vector<int> cut;
     std::vector<int> cleaned;
+    std::vector<int> unkept;  // lines holding characters a worksheet file cannot keep
+    QStringList notKept;      // those characters
     bool told = false;
 };
 
+// No quotation file holds more control characters (other than blanks and line ends) than one
+// in this many characters: of a file read as Windows-1252, and of one in UTF-8.
+constexpr qsizetype kControlShareOfBytes = 20;
+constexpr qsizetype kControlShareOfUtf8 = 4;
+
 bool holds(const std::vector<int>& lines, int line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
-CutQuotes& cutQuotes()
+LoadedQuotes& loadedQuotes()
 {
-    static CutQuotes cut;
-    return cut;
+    static LoadedQuotes loaded;
+    return loaded;
 }
 
 QString pick(std::span<const char* const> table)
@@ -89,40 +97,41 @@ QString GetRandomRiddle() { return pick(RiddleTable()); }
 
 QString GetRandomQuotation() { return pick(QuotationTable()); }
 
-QStringList& CustomQuotes()
-{
-    static QStringList quotes;
-    return quotes;
-}
+QStringList& CustomQuotes() { return loadedQuotes().entries; }
 
 QString GetRandomCustomQuote()
 {
-    const QStringList& quotes = CustomQuotes();
+    LoadedQuotes& loaded = loadedQuotes();
     // The highest index n is the spare empty entry; a list never filled (no entries)
     // or filled from an empty file (n = 0) has nothing to draw.
-    const auto n = static_cast<int>(quotes.size()) - 1;
+    const auto n = static_cast<int>(loaded.entries.size()) - 1;
     if (n <= 0)
         return QString();
     RandomSource& source = rng();
     source.reseedFromClock();
     const int k = DrawIndex(n, source.next());
+    // What this draw gives is taken before any message: a load while the message shows (the
+    // quotation editor saving, say) gives the next draw its list, never this one.
+    const QString drawn = loaded.entries.at(k);
     // A page that shows a line otherwise than its file has it says so, once for the file as it
     // was loaded, naming each such line of the file.
-    CutQuotes& cut = cutQuotes();
-    if (!cut.told && (holds(cut.lines, k + 1) || holds(cut.cleaned, k + 1))) {
-        cut.told = true;
+    if (!loaded.told && (holds(loaded.cut, k + 1) || holds(loaded.cleaned, k + 1) || holds(loaded.unkept, k + 1))) {
+        loaded.told = true;
         const QString file =
-            QStringLiteral("the custom quotation file \"%1\"").arg(QDir::toNativeSeparators(cut.path));
+            QStringLiteral("the custom quotation file \"%1\"").arg(QDir::toNativeSeparators(loaded.path));
         QStringList told;
-        if (!cut.lines.empty())
-            told << LongQuoteLinesText(cut.lines, file);
-        if (!cut.cleaned.empty())
+        if (!loaded.cut.empty())
+            told << LongQuoteLinesText(loaded.cut, file);
+        if (!loaded.cleaned.empty())
             told << QStringLiteral("%1 of %2 %3 characters no page prints, such as tabs: worksheets leave them out.")
-                        .arg(CapitalizeFirstLetter(LineNumbersText(cut.cleaned)), file,
-                             cut.cleaned.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+                        .arg(CapitalizeFirstLetter(LineNumbersText(loaded.cleaned)), file,
+                             loaded.cleaned.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        if (!loaded.unkept.empty())
+            told << QStringLiteral("In %1 of %2, ").arg(LineNumbersText(loaded.unkept), file) +
+                        win1252::notKeptText(loaded.notKept);
         MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }
-    return quotes.at(k);
+    return drawn;
 }
 
 QString QuoteLimitText()
@@ -162,12 +171,39 @@ QStringList ParseCustomQuoteText(const QByteArray& raw)
     return lines;
 }
 
+bool IsForeignQuoteFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    // Text holds a stray control character here and there (a line may hold a few). Other data
+    // holds one in about every eight bytes, and is seldom UTF-8; text in UTF-16 read as bytes
+    // is half NULs.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const bool utf8 = isValidUtf8(body);
+    const QString text = decodeQuoteLine(body, utf8);
+    const auto controls = std::count_if(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && !c.isSpace();
+    });
+    return controls > 1 && controls * (utf8 ? kControlShareOfUtf8 : kControlShareOfBytes) > text.size();
+}
+
+QString QuoteFileReadMessage(const QString& path, QuoteFileStatus status)
+{
+    if (status == QuoteFileStatus::NotQuotations)
+        return DataFileReadMessage(path, FileReadStatus::Unreadable,
+                                   QStringLiteral("It is not a quotation file: such a file is plain text, in "
+                                                  "Windows-1252 or UTF-8, with one quotation or riddle a line."));
+    return DataFileReadMessage(path, FileReadStatus::TooLarge);
+}
+
 QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines)
 {
     lines.clear();
     const FileReadResult read = ReadWholeFile(path);
     switch (read.status) {
     case FileReadStatus::Ok:
+        if (IsForeignQuoteFile(read.bytes))
+            return QuoteFileStatus::NotQuotations;
         lines = ParseCustomQuoteText(read.bytes);
         return QuoteFileStatus::Ok;
     case FileReadStatus::NotFound:
@@ -222,28 +258,32 @@ void OpenCustomQuotes(QString& customQuotesPath)
         status = ReadCustomQuoteFile(customQuotesPath, lines);
     }
     // A file that cannot be read gives no entries, only the spare; one far too large to be a
-    // quotation file is worth a word.
-    if (status == QuoteFileStatus::TooLarge)
-        MsgBox(DataFileReadMessage(customQuotesPath, FileReadStatus::TooLarge), vbExclamation);
+    // quotation file, or one that is no quotation file at all, is worth a word.
+    if (status == QuoteFileStatus::TooLarge || status == QuoteFileStatus::NotQuotations)
+        MsgBox(QuoteFileReadMessage(customQuotesPath, status), vbExclamation);
     if (status != QuoteFileStatus::Ok)
         lines.clear();
     // A page shows a line without the characters no page prints, and what a header text holds
     // of it; the file keeps the line whole. The editor tells of longer lines, and the first
     // page that shows a line so changed tells of them all.
-    CutQuotes cut{customQuotesPath, {}, {}, false};
+    LoadedQuotes loaded{{}, customQuotesPath, {}, {}, {}, {}, false};
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const QString printable = WithoutControlCharacters(lines[i]); printable != lines[i]) {
-            lines[i] = printable;
-            cut.cleaned.push_back(static_cast<int>(i) + 1);
-        }
-        if (lines[i].size() > kMaxHeaderTextLength) {
-            lines[i].truncate(kMaxHeaderTextLength);
-            cut.lines.push_back(static_cast<int>(i) + 1);
-        }
+        const CleanedHeaderText clean = CleanHeaderText(lines[i]);
+        lines[i] = clean.text;
+        const int line = static_cast<int>(i) + 1;
+        if (clean.unprintable)
+            loaded.cleaned.push_back(line);
+        if (clean.cut)
+            loaded.cut.push_back(line);
+        if (!clean.notKept.isEmpty())
+            loaded.unkept.push_back(line);
+        for (const QString& ch : clean.notKept)
+            if (!loaded.notKept.contains(ch))
+                loaded.notKept << ch;
     }
     lines.append(QString());
-    CustomQuotes() = lines;
-    cutQuotes() = std::move(cut);
+    loaded.entries = std::move(lines);
+    loadedQuotes() = std::move(loaded);
 }
 
 void OpenCustomQuotes() { OpenCustomQuotes(App().OptionSettings.CustomQuotesPath); }

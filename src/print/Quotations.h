@@ -26,9 +26,9 @@ QString GetRandomRiddle();
 QString GetRandomQuotation();
 // One loaded custom quotation, or "" when none is loaded (never loaded, or an empty
 // file). The spare empty entry at the end of the list is never drawn. The first time a line
-// that was cut to what a header text holds, or left without characters no page prints, is
-// drawn after a load, the teacher is told which lines of the file are longer
-// (LongQuoteLinesText) and which hold such characters.
+// that was cut to what a header text holds, or left without characters no page prints or no
+// worksheet file keeps, is drawn after a load, the teacher is told which lines of the file
+// are longer (LongQuoteLinesText) and which hold such characters.
 QString GetRandomCustomQuote();
 
 // The program-wide custom quotations. After a load of a file of n lines, entries 0 to
@@ -39,8 +39,9 @@ QStringList& CustomQuotes();
 // (Re)loads CustomQuotes from the file named by the custom quotation path option:
 // a blank path loads nothing; a path whose file does not exist is set to "" and the
 // list keeps what it held; otherwise the list becomes the file's lines plus the spare,
-// each line without its control characters (WithoutControlCharacters) and held to what a
-// header text holds (kMaxHeaderTextLength). The file itself is left as it is.
+// each line as a page shows it (CleanHeaderText: without its control characters and the
+// characters a worksheet file cannot keep, held to what a header text holds). The file itself
+// is left as it is.
 // The program calls the first form, on App().OptionSettings.CustomQuotesPath.
 void OpenCustomQuotes();
 void OpenCustomQuotes(QString& customQuotesPath);
@@ -56,8 +57,18 @@ QString LongQuoteLinesText(const std::vector<int>& lines, const QString& file);
 // text, one entry per line, no header, no escaping. Reading accepts lines ended by
 // CR LF, LF or CR; a final line end adds no entry; blank lines are entries. Text is
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252 (the format's code page).
-enum class QuoteFileStatus { Ok, NotFound, ReadError, TooLarge };
+// A file that is no quotation file (IsForeignQuoteFile) gives no lines.
+enum class QuoteFileStatus { Ok, NotFound, ReadError, TooLarge, NotQuotations };
 QuoteFileStatus ReadCustomQuoteFile(const QString& path, QStringList& lines);
+// Whether the bytes of a file are no quotation file (a program, a picture, a worksheet file,
+// random bytes, text in UTF-16): they begin with the mark of UTF-16 text, or control
+// characters other than blanks and line ends make more than one character in twenty of a
+// file that is not UTF-8, or one in four of one that is. A few stray control characters in
+// a line of text do not make a file one.
+bool IsForeignQuoteFile(const QByteArray& bytes);
+// What the teacher is told of a quotation file that is far too large or no quotation file,
+// by the worksheets' loading and by the quotation editor alike.
+QString QuoteFileReadMessage(const QString& path, QuoteFileStatus status);
 QStringList ParseCustomQuoteText(const QByteArray& bytes);
 // Writes one entry per line, each ended by CR LF, in Windows-1252 when every
 // character has a code there, else in UTF-8. The write is atomic: on failure the old

@@ -17,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Utilities.h"
+#include "app/WorksheetFiles.h"
 #include "app/WorksheetForm.h"
 #include "platform/page/Fonts.h"
 #include "platform/controls/PageCanvas.h"
@@ -277,10 +278,12 @@ TEST_F(FrameworkWindows, NewOpenAndReloadPathsRunTheirStepsInOrder)
     f->AdjustLayout();
     EXPECT_EQ(f->calls, QStringList({"FinalLayout"}));
 
+    WorksheetOpening opening;
     App().IsOpeningFile = true;
-    auto* g = dynamic_cast<ProbeAddition*>(LoadNewWorksheet("MultipleAddends"));
+    auto* g = dynamic_cast<ProbeAddition*>(LoadNewWorksheet("MultipleAddends", &opening));
     App().IsOpeningFile = false;
     ASSERT_NE(g, nullptr);
+    g->setOpening(nullptr);
     // Restoring the file's elements hides the answers too.
     EXPECT_EQ(g->calls, QStringList({"LoadControls", "PreLayoutHook", "ClearAnswers", "FinalLayout", "ClearAnswers"}));
     EXPECT_TRUE(App().IsLoading);  // until the window's first activation

@@ -458,4 +458,58 @@ TEST(HeaderFooterPage, LongFooterWrapsAndLiftsItsRuleThenGivesItBack)
     EXPECT_NEAR(pg.sngWrkSpcHeight, 396 - pg.sngWrkSpcTop - 27 - 24, 1e-3);
 }
 
+// Texts the editor would not take, from the settings or a file or laid out on a shorter
+// paper: the header and footer still take at most half the paper. Every text first takes a
+// smaller size, whole; only where even the smallest size is too tall do texts lose their last
+// lines, from the instructions up, each cut one ending in an ellipsis; the settings keep the
+// texts whole.
+TEST(HeaderFooterPage, TextsTooTallForHalfThePaperTakeSmallerSizesThenLoseTheirLastLines)
+{
+    QString note;
+    while (note.size() < kMaxHeaderTextLength)
+        note += QStringLiteral("Homework for Friday: every question, with the working shown. ");
+    note.truncate(kMaxHeaderTextLength);
+    const QString unbroken(kMaxHeaderTextLength, QLatin1Char('W'));
+    struct Paper {
+        int code;
+        float width, height;
+    };
+    for (const Paper paper : {Paper{1, 306, 396}, Paper{9, 291.6f, 421.2f}, Paper{5, 306, 504}}) {
+        SCOPED_TRACE(paper.code);
+        PageFixture f;
+        f.usePaper(paper.code, paper.width, paper.height);
+        f.defaultHeader();
+        clsHdrFtr& h = f.ws.HdrFtr();
+        h.Labels(4).strCaption = unbroken;
+        SetupForm(f.page);
+        SetupHdrFtr(f.page);
+        const clsPage& pg = f.ws.Page();
+        EXPECT_LE(HeaderAndFooterHeight(pg), paper.height / 2 + 1e-3);
+        EXPECT_EQ(f.label(4)->caption(), unbroken);
+        EXPECT_LT(f.label(4)->fontSize(), h.Labels(4).sngFontSize);
+        EXPECT_GE(pg.sngWrkSpcTop, f.label(4)->top() + f.label(4)->height());
+
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+            h.Labels(i).strCaption = note;
+            h.Labels(i).sngFontSize = 12;
+            h.Labels(i).blnVisible = true;
+        }
+        SetupHdrFtr(f.page);
+        EXPECT_LE(HeaderAndFooterHeight(pg), paper.height / 2 + 1e-3);
+        // Legal holds them all at the smallest size; the shorter papers cut the instructions.
+        const QString cut = f.label(6)->caption();
+        if (paper.code == 5) {
+            EXPECT_EQ(cut, note);
+        } else {
+            ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+            EXPECT_TRUE(note.startsWith(cut.chopped(1)));
+            for (int i = 0; i <= 9; ++i)
+                EXPECT_DOUBLE_EQ(f.label(i)->fontSize(), 3.75) << i;
+        }
+        EXPECT_EQ(h.Labels(6).strCaption, note);
+        EXPECT_GE(pg.sngWrkSpcTop, f.label(6)->top() + f.label(6)->height());
+        EXPECT_LE(pg.sngWrkSpcTop + pg.sngWrkSpcHeight, f.rule(3)->y1() - 12 + 1e-3);
+    }
+}
+
 }  // namespace

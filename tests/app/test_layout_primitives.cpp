@@ -369,3 +369,32 @@ TEST(LayoutGrids, ShapeNumberAndSquareGrids)
 }
 
 }  // namespace
+
+// The number per row nearest the one asked for: the asked one where it holds, else the most
+// below it, else the fewest above it up to the most. A number typed in the thousands for a
+// page of 20 questions is looked below from 21 (more than one above the count sets the
+// questions in one row, the narrower the more are asked for): the search tries the asked
+// number and 21 down to the one that holds, not every number between.
+TEST(LayoutPerRow, NumberTypedInTheThousandsIsLookedBelowFromTheCount)
+{
+    std::vector<int> tried;
+    const auto holdsUpTo = [&tried](int most) {
+        return [&tried, most](int p) {
+            tried.push_back(p);
+            return p <= most;
+        };
+    };
+    EXPECT_EQ(NearestPerRowThatHolds(32767, 9, holdsUpTo(5), 20), 5);
+    EXPECT_EQ(tried, (std::vector<int>{32767, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5}));
+    tried.clear();
+    EXPECT_EQ(NearestPerRowThatHolds(7, 9, holdsUpTo(5), 20), 5);
+    EXPECT_EQ(tried, (std::vector<int>{7, 6, 5}));
+    // Nothing below holds: the fewest above, up to the most.
+    tried.clear();
+    EXPECT_EQ(NearestPerRowThatHolds(3, 9, [&](int p) { return tried.push_back(p), p >= 6; }, 20), 6);
+    EXPECT_EQ(tried, (std::vector<int>{3, 2, 1, 4, 5, 6}));
+    // Without the count every number below the asked one is tried.
+    tried.clear();
+    EXPECT_EQ(NearestPerRowThatHolds(40, 40, holdsUpTo(5)), 5);
+    EXPECT_EQ(tried.size(), 36u);
+}

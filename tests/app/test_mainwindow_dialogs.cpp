@@ -185,6 +185,27 @@ TEST_F(MainWindowDialogs, CopyrightOkAndEscStoreAtOnceTheCloseBoxDoesNot)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Every new worksheet's file keeps the notice in its footer: the box takes what a worksheet
+// file keeps, an accent typed after its letter as one character, and names and leaves out a
+// character the file has no place for.
+TEST_F(MainWindowDialogs, CopyrightTakesWhatAWorksheetFileKeeps)
+{
+    auto* w = new frmCopyright;
+    w->show();
+    w->txtCopyright()->clear();
+    for (const QString& key : {QString::fromUtf8("\u00a9"), QStringLiteral(" "), QString::fromUtf8("\u0141"),
+                               QStringLiteral("e"), QString::fromUtf8("\u0301")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(w->txtCopyright(), &press);
+    }
+    EXPECT_EQ(w->txtCopyright()->text(), QString::fromUtf8("\u00a9 \u00e9"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("\u0141 cannot be kept in a worksheet file: it is left out."));
+    w->cmdOK()->click();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QString::fromUtf8("\u00a9 \u00e9"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(MainWindowDialogs, AboutShowsTheVersion)
 {
     frmAbout about;

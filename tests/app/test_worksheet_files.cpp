@@ -8,11 +8,13 @@
 #include "app/HeaderFooter.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
+#include "app/SoundSettings.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/MessageBox.h"
 #include "lib/FileDisk.h"
+#include "lib/Win1252.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"
@@ -30,6 +32,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -94,6 +98,16 @@ ElementRecord withoutRefit(ElementRecord r)
     return r;
 }
 
+// The element of the opened window that has the name and index of `e` holds what `e` does.
+void expectComesBack(const Element& e, ElementHost& opened)
+{
+    const Element* o = opened.find(e.name(), e.index());
+    ASSERT_TRUE(o) << e.name().toStdString() << "(" << e.index() << ")";
+    const ElementRecord ra = withoutRefit(ElementToRecord(e));
+    const ElementRecord rb = withoutRefit(ElementToRecord(*o));
+    EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
+}
+
 WorksheetFileRecord recordWithoutRefit(const QByteArray& bytes)
 {
     WorksheetFileRecord r = readWorksheetFileRecord(bytes).record;
@@ -150,6 +164,31 @@ protected:
         return f;
     }
     int windows() const { return int(menu->mdiArea()->subWindowList().size()); }
+    // A file opened, which says nothing.
+    WorksheetForm* openedWithoutAWord(const QString& file)
+    {
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        EXPECT_TRUE(opened) << "not opened";
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        return opened;
+    }
+    // The file a window was saved to, opened without a word: the page's counts and question
+    // area come back as the window has them.
+    WorksheetForm* openedQuietly(WorksheetForm& saved, const QString& file)
+    {
+        WorksheetForm* opened = openedWithoutAWord(file);
+        if (!opened)
+            return nullptr;
+        const clsPage& a = saved.WS().Page();
+        const clsPage& b = opened->WS().Page();
+        EXPECT_EQ(b.intQuestions, a.intQuestions);
+        EXPECT_EQ(b.intQuestionsPerRow, a.intQuestionsPerRow);
+        EXPECT_EQ(b.intRowsPerPage, a.intRowsPerPage);
+        EXPECT_EQ(b.sngWrkSpcTop, a.sngWrkSpcTop);
+        EXPECT_EQ(b.sngWrkSpcHeight, a.sngWrkSpcHeight);
+        return opened;
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
     // A file of a saved record with one kind of damage, named after it.
     QString damagedFile(WorksheetFileRecord record, const char* name,
@@ -907,6 +946,50 @@ TEST_F(AppWorksheetFiles, ACustomQuotationLeavesOutWhatNoPageCanPrintAndIsNamed)
     CustomQuotes().clear();
 }
 
+// Texts a worksheet file cannot keep whole (Windows-1252 has no place for π) reach a new sheet
+// from the settings and from the custom quotations composed and without those characters,
+// and the teacher is told which: the page shows what its file keeps.
+TEST_F(AppWorksheetFiles, TextsFromTheSettingsLeaveOutWhatAFileCannotKeepAndSayWhich)
+{
+    const QString root = App().RegistryRoot;
+    const QString labels = root + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\Labels");
+    SetRegistryKeyValue(labels, QStringLiteral("Caption4"), QString::fromUtf8("Circles: A = \u03c0r\u00b2, \u221a2 \u2264 1.5"));
+    SetRegistryKeyValue(labels, QStringLiteral("Caption6"), QString::fromUtf8("Re\u0301sume\u0301 \u03c0"));
+    SetRegistryKeyValue(root + QStringLiteral("\\Options"), QStringLiteral("CR"), QString::fromUtf8("\u00a9 Ms \u0141ucja"));
+    const QString general = root + QStringLiteral("\\Worksheets\\MultipleAddends\\HdrFtr\\General");
+    SetRegistryKeyValue(general, QStringLiteral("AutoQuote"), QStringLiteral("True"));
+    SetRegistryKeyValue(general, QStringLiteral("QuoteType"), QStringLiteral("Custom"));
+    const QString quotes = path(QStringLiteral("custom quotes.txt"));
+    const QByteArray bytes = QString::fromUtf8("Think of \u221e.\r\n").toUtf8();
+    writeAll(quotes, bytes);
+    App().OptionSettings.CustomQuotesPath = quotes;
+    OpenCustomQuotes();
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_EQ(App().OptionSettings.CopyrightText, QString::fromUtf8("\u00a9 Ms ucja"));
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8("In the footer notice kept in the settings, \u0141 cannot be kept "
+                                                      "in a worksheet file: it is left out.")});
+    messages.clear();
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblHdrFtr(4)->caption(), QString::fromUtf8("Circles: A = r\u00b2, 2  1.5"));
+    EXPECT_EQ(w->lblHdrFtr(6)->caption(), QString::fromUtf8("R\u00e9sum\u00e9 "));
+    EXPECT_EQ(w->lblHdrFtr(5)->caption(), QStringLiteral("Think of ."));
+    EXPECT_EQ(w->lblHdrFtr(7)->caption(), QString::fromUtf8("\u00a9 Ms ucja"));
+    EXPECT_EQ(messages,
+              (QStringList{QString::fromUtf8("In the header texts kept in the settings for this kind of worksheet, \u03c0, "
+                                             "\u221a and \u2264 cannot be kept in a worksheet file: they are left out."),
+                           QString::fromUtf8("In line 1 of the custom quotation file \"%1\", \u221e cannot be kept in a "
+                                             "worksheet file: it is left out.")
+                               .arg(QDir::toNativeSeparators(quotes))}));
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    for (const ElementRecord& e : *saved.elements)
+        if (e.name == QLatin1String("lblHdrFtr"))
+            EXPECT_EQ(win1252::decode(win1252::encode(e.caption)), w->lblHdrFtr(e.index)->caption()) << e.index;
+    EXPECT_EQ(readAll(quotes), bytes);  // the quotation file stays as it is
+    CustomQuotes().clear();
+}
+
 // The record of the element `name`(`index`) of a file's records.
 ElementRecord& recordOf(WorksheetFileRecord& r, const char* name, int index)
 {
@@ -1003,10 +1086,8 @@ TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
             // Saved as shown: it opens again without a word and as it was.
             App().CurrentWorksheetForm = opened;
             ASSERT_TRUE(SaveWorksheet());
-            messages.clear();
-            WorksheetForm* again = OpenWorksheetFile(file);
+            WorksheetForm* again = openedWithoutAWord(file);
             ASSERT_TRUE(again);
-            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
             EXPECT_EQ(again->WS().Page().sngWrkSpcTop, page.sngWrkSpcTop);
             EXPECT_EQ(again->WS().Page().sngWrkSpcHeight, page.sngWrkSpcHeight);
             // The header rows stand as on the page saved.
@@ -1044,7 +1125,7 @@ TEST_F(AppWorksheetFiles, CountsThePageDoesNotShowAreResetAndSavedAsShown)
         {"BasicOperations", "count 0", set(SlotPageQuestions, 0), {"number of questions"}, true},
         {"BasicOperations", "per-row 0", set(SlotPageQuestionsPerRow, 0), {"questions per row"}},
         {"BasicOperations", "per-row 100", set(SlotPageQuestionsPerRow, 100), {"questions per row"}},
-        {"BasicOperations", "rows 1000", set(SlotPageRowsPerPage, 1000), {"questions per row"}},
+        {"BasicOperations", "rows 1000", set(SlotPageRowsPerPage, 1000), {"rows of questions"}},
         {"GraphPaper", "per-row 100, rows 1000, count 32767",
          [&](WorksheetFileRecord& r) {
              set(SlotPageQuestionsPerRow, 100)(r);
@@ -1085,6 +1166,216 @@ TEST_F(AppWorksheetFiles, CountsThePageDoesNotShowAreResetAndSavedAsShown)
         EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         for (WorksheetForm* f : {w, opened, again})
             f->close();
+    }
+}
+
+// A page that shows its questions while its count says none is told as a count the page does
+// not show, not as the rows the empty count would give; a new set is made from the options.
+TEST_F(AppWorksheetFiles, ACountOfNoneOnAPageOfQuestionsIsToldAsTheCount)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("BasicOperations"));
+    ASSERT_TRUE(w);
+    ASSERT_GT(w->WS().Page().intQuestions, 0);
+    const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "count none", [](WorksheetFileRecord& r) {
+        r.values[SlotPageQuestions] = FileValue::ofInteger(0);
+        for (ElementRecord& e : *r.elements)
+            if (e.name == QLatin1String("txtNumQuestions"))
+                e.text = QStringLiteral("0");
+    });
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("number of questions"))) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QLatin1String("per row"))) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QLatin1String("rows"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("new set"))) << messages[0].toStdString();
+    // The options ask for none: the page shows none.
+    EXPECT_EQ(opened->WS().Page().intQuestions, 0);
+    const auto [top, bottom] = questionsReach(*opened);
+    EXPECT_GT(top, bottom) << "a question still shows";
+}
+
+// A header or footer text at a size the header editor does not offer (none at all, or past its
+// sizes) takes the nearest it offers, or the text's own where the file holds no size; the reset
+// message names the sizes, and the page saved so opens again without a word.
+TEST_F(AppWorksheetFiles, HeaderTextSizesNoEditorGivesAreResetAndNamed)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        int label;
+        float size;
+        double shown;
+    };
+    const Case cases[] = {
+        {"title size 0", 4, 0, 9.75},       // the title's own size
+        {"title size NaN", 4, nan, 9.75},
+        {"name size 0", 0, 0, 6},
+        {"footer size 40", 9, 40, 12},      // "24", the largest the editor offers
+        {"riddle size 7.1", 5, 7.1f, 6.75}, // the nearest size offered
+        {"riddle size 1", 5, 1, 3.75},      // "8", the smallest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = damagedFile(saved, c.name, [&](WorksheetFileRecord& r) {
+            for (ElementRecord& e : *r.elements)
+                if (e.name == QLatin1String("lblHdrFtr") && e.index == c.label)
+                    e.fontSize = c.size;
+        });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].contains(QLatin1String("header and footer text sizes"))) << messages[0].toStdString();
+        EXPECT_DOUBLE_EQ(opened->lblHdrFtr(c.label)->fontSize(), c.shown);
+        EXPECT_FLOAT_EQ(opened->WS().HdrFtr().Labels(c.label).sngFontSize, float(c.shown));
+        App().CurrentWorksheetForm = opened;
+        ASSERT_TRUE(SaveWorksheet());
+        WorksheetForm* again = openedWithoutAWord(file);
+        ASSERT_TRUE(again);
+        EXPECT_DOUBLE_EQ(again->lblHdrFtr(c.label)->fontSize(), c.shown);
+        for (WorksheetForm* f : {opened, again})
+            f->close();
+    }
+}
+
+// The defaults a type keeps in the settings (its numbering, lines, date field, header and
+// footer) go through the values the program writes when a new window reads them, as a file's
+// do: the teacher is told once which were reset, and the page saved from that window opens
+// again without a word.
+TEST_F(AppWorksheetFiles, TypeDefaultsInTheSettingsAreHeldToWhatTheProgramSaves)
+{
+    const QString base = QStringLiteral("Worksheets/MultipleAddends/");
+    {
+        QSettings s(dir.filePath(QStringLiteral("store.ini")), QSettings::IniFormat);
+        s.setValue(base + "Page/Numbering", "77");
+        s.setValue(base + "Lines/BorderWidth", "-4");
+        s.setValue(base + "Lines/PrintWidth", "40");
+        s.setValue(base + "Font/Color", "-5");
+        s.setValue(base + "HdrFtr/General/DateField", "-7");
+        s.setValue(base + "HdrFtr/General/LineStyle", "9");
+        s.setValue(base + "HdrFtr/Labels/FontSize4", "26");
+    }
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    for (const char* setting : {"numbering", "line width", "font colour", "date field", "header and footer lines",
+                                "header and footer text sizes"})
+        EXPECT_TRUE(messages[0].contains(QLatin1String(setting))) << setting << ": " << messages[0].toStdString();
+    clsWorkSheetSettings& ws = w->WS();
+    EXPECT_EQ(ws.Page().intNumbering, 2);
+    EXPECT_EQ(ws.Lines().intBorderWidth, 1);
+    EXPECT_EQ(ws.Lines().intPrintWidth, 16);
+    EXPECT_EQ(ws.Font().lngColor, 0);
+    EXPECT_EQ(ws.HdrFtr().General().intDateField, 0);
+    EXPECT_EQ(ws.HdrFtr().General().intLineStyle, 3);
+    EXPECT_DOUBLE_EQ(w->lblHdrFtr(4)->fontSize(), 12);
+
+    const QString file = path(QStringLiteral("from defaults.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*w, file));
+    ASSERT_TRUE(openedQuietly(*w, file));
+    // Closed, the window keeps the sound values for the next one, which says nothing.
+    w->close();
+    messages.clear();
+    ASSERT_TRUE(newWindow());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+// An open holds its state itself: a second file opened from a message box the first open shows
+// (as a file handed over by a second start of the program is) leaves the first one's record,
+// its resets and its page as they were, and each window is told of its own file.
+TEST_F(AppWorksheetFiles, AnOpenStartedFromTheMessageOfAnotherLeavesItsStateAlone)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->optNumbering(0));
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    // The first: a numbering no version writes, and a picture that has gone.
+    const QString first = damagedFile(saved, "first", [&](WorksheetFileRecord& r) {
+        r.values[SlotPageNumbering] = FileValue::ofInteger(7);
+        r.values[SlotHFPictureVisible] = FileValue::ofBoolean(true);
+        r.values[SlotHFPicturePath] = FileValue::ofString(path(QStringLiteral("gone.png")));
+    });
+    // The second: another type, saved sound.
+    WorksheetForm* other = newWindow(QStringLiteral("Exponents"));
+    ASSERT_TRUE(other);
+    const QString second = path(QStringLiteral("second.tvw"));
+    ASSERT_TRUE(WriteWorksheetFile(*other, second));
+
+    QPointer<WorksheetForm> nested;
+    bool wasOpening = false;
+    setMsgBoxSink([&](const MsgBoxRequest& r) {
+        messages << r.text;
+        if (r.text.contains(QLatin1String("could not be found")) && !nested) {
+            wasOpening = App().IsOpeningFile;
+            nested = OpenWorksheetFile(second);
+        }
+        return vbOK;
+    });
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(first);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(nested);
+    EXPECT_TRUE(wasOpening);
+    EXPECT_FALSE(App().IsOpeningFile);
+    // The picture's message, then the first file's own resets; the second said nothing.
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[1].contains(QLatin1String("first.tvw"))) << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].contains(QLatin1String("numbering"))) << messages[1].toStdString();
+    EXPECT_EQ(opened->typeInfo().className, QStringLiteral("frmAddition"));
+    EXPECT_EQ(opened->WS().Page().intNumbering, 2);
+    EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+    EXPECT_EQ(opened->WS().Page().intQuestionsPerRow, w->WS().Page().intQuestionsPerRow);
+    EXPECT_EQ(nested->typeInfo().className, QStringLiteral("frmExponents"));
+    EXPECT_EQ(nested->WS().Page().intQuestions, other->WS().Page().intQuestions);
+    EXPECT_EQ(nested->windowTitle(), second);
+    EXPECT_EQ(opened->windowTitle(), first);
+}
+
+// A file whose header grows when its texts are wrapped again on opening (a riddle longer than
+// the saved page's lines, as a damaged or foreign file may hold, pushes the instructions down)
+// never leaves a question under the header: the question area goes below the header, the page
+// is laid out in it (a table, whose cells stay where a file put them, is made again), and the
+// teacher is told.
+TEST_F(AppWorksheetFiles, AHeaderThatGrowsOnOpeningLeavesNoQuestionUnderIt)
+{
+    for (const char* key : {"HundredTable", "Time1", "MultipleAddends"}) {
+        SCOPED_TRACE(key);
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(QString::fromLatin1(key));
+        ASSERT_TRUE(w);
+        const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), key, [](WorksheetFileRecord& r) {
+            for (ElementRecord& e : *r.elements)
+                if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+                    e.caption = QStringLiteral("Count the apples in every basket and write the number. ")
+                                    .repeated(10)
+                                    .left(kMaxHeaderTextLength);
+        });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        const clsPage& page = opened->WS().Page();
+        double headerBottom = 0;
+        for (int k = 0; k <= 6; ++k)
+            if (const Label* l = opened->lblHdrFtr(k); l && l->visible())
+                headerBottom = std::max(headerBottom, l->top() + l->height());
+        EXPECT_GT(page.sngWrkSpcTop, w->WS().Page().sngWrkSpcTop);
+        EXPECT_GE(page.sngWrkSpcTop, headerBottom);
+        const auto [top, bottom] = questionsReach(*opened);
+        EXPECT_GE(top, page.sngWrkSpcTop - 0.5);
+        EXPECT_LE(bottom, page.sngWrkSpcTop + page.sngWrkSpcHeight + 0.5);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].contains(QLatin1String("question area"))) << messages[0].toStdString();
+        opened->close();
+        w->close();
     }
 }
 
@@ -1158,10 +1449,8 @@ TEST_F(AppWorksheetFiles, ElementRecordsNamedTwiceOrOffThePaper)
         // Saved as shown, it opens without a word.
         App().CurrentWorksheetForm = opened;
         ASSERT_TRUE(SaveWorksheet());
-        messages.clear();
-        WorksheetForm* again = OpenWorksheetFile(file);
+        WorksheetForm* again = openedWithoutAWord(file);
         ASSERT_TRUE(again);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         for (WorksheetForm* f : {opened, again})
             f->close();
     }
@@ -1197,6 +1486,71 @@ TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
     for (const ElementRecord& e : *back.elements)
         if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9))
             EXPECT_EQ(e.caption, opened->lblHdrFtr(e.index)->caption());
+}
+
+// Files saved before the header and footer kept to half the paper: a title of 500 letters
+// without a blank that crushed the questions into an area of no height, and a middle footer
+// text of 200 characters kept on one line through the score and off the paper. They open
+// with the header and footer laid out as the header editor lays them out, taking at most half
+// the paper, and the questions in the area left.
+TEST_F(AppWorksheetFiles, AHeaderOrFooterTooLargeForThePageOpensLaidOutAsTheEditorLaysItOut)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("Factors"));
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    const QString title(kMaxHeaderTextLength, QLatin1Char('W'));
+    const QString crushed = damagedFile(saved, "crushed", [&](WorksheetFileRecord& r) {
+        recordOf(r, "lblHdrFtr", 4).caption = title;
+        r.values[SlotPageWrkSpcTop] = FileValue::ofSingle(367.363f);
+        r.values[SlotPageWrkSpcHeight] = FileValue::ofSingle(-22.3631f);
+        r.values[SlotPageWrkSpcCenterH] = FileValue::ofSingle(356.18f);
+    });
+    QString note;
+    while (note.size() < 200)
+        note += QStringLiteral("Homework due Friday ");
+    note.truncate(200);
+    const QString longFooter = damagedFile(saved, "long footer", [&](WorksheetFileRecord& r) {
+        ElementRecord& middle = recordOf(r, "lblHdrFtr", 8);
+        middle.caption = note;
+        middle.visible = true;
+    });
+
+    WorksheetForm* opened = OpenWorksheetFile(crushed);
+    ASSERT_TRUE(opened);
+    const clsPage& page = opened->WS().Page();
+    EXPECT_LE(HeaderAndFooterHeight(page), page.sngPaperHeight / 2);
+    EXPECT_EQ(opened->lblHdrFtr(4)->caption(), title);
+    EXPECT_GE(page.sngWrkSpcTop, opened->lblHdrFtr(4)->top() + opened->lblHdrFtr(4)->height());
+    const auto [top, bottom] = questionsReach(*opened);
+    EXPECT_GE(top, page.sngWrkSpcTop - 1);
+    EXPECT_LE(bottom, page.sngWrkSpcTop + page.sngWrkSpcHeight + 1);
+
+    // The footer as the editor lays the same text out on the page saved.
+    clsHdrFtr& h = w->WS().HdrFtr();
+    h.Labels(8).strCaption = note;
+    h.Labels(8).blnVisible = true;
+    App().IsApplyingHeaderFooter = true;
+    SetupHdrFtr(*w);
+    App().IsApplyingHeaderFooter = false;
+    opened = OpenWorksheetFile(longFooter);
+    ASSERT_TRUE(opened);
+    for (int k = 7; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        const Label* edited = w->lblHdrFtr(k);
+        const Label* back = opened->lblHdrFtr(k);
+        EXPECT_EQ(back->caption(), edited->caption());
+        EXPECT_EQ(back->fontSize(), edited->fontSize());
+        EXPECT_EQ(back->lineCount(), edited->lineCount());
+        EXPECT_NEAR(back->left(), edited->left(), 1e-6);
+        EXPECT_NEAR(back->width(), edited->width(), 1e-6);
+        EXPECT_NEAR(back->top(), edited->top(), 1e-6);
+    }
+    EXPECT_GT(opened->lblHdrFtr(8)->lineCount(), 1);
+    EXPECT_LE(opened->lblHdrFtr(8)->left() + opened->lblHdrFtr(8)->width(), opened->lblHdrFtr(9)->left());
+    EXPECT_NEAR(opened->linHdrFtr(3)->y1(), w->linHdrFtr(3)->y1(), 1e-6);
+    const clsPage& footerPage = opened->WS().Page();
+    EXPECT_LE(footerPage.sngWrkSpcTop + footerPage.sngWrkSpcHeight, opened->linHdrFtr(3)->y1() - 12 + 1e-3);
 }
 
 TEST_F(AppWorksheetFiles, OlderRevisionFilesOpenThroughTheOlderLayout)
@@ -1264,15 +1618,9 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
             EXPECT_EQ(opened->windowTitle(), file);
             EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
             EXPECT_EQ(opened->WS().Page().intNumbering, w->WS().Page().intNumbering);
-            for (const Element* e : w->host().elements()) {
-                if (e->name() == notice)
-                    continue;
-                const Element* o = opened->host().find(e->name(), e->index());
-                ASSERT_TRUE(o) << e->name().toStdString() << "(" << e->index() << ")";
-                const ElementRecord ra = withoutRefit(ElementToRecord(*e));
-                const ElementRecord rb = withoutRefit(ElementToRecord(*o));
-                EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
-            }
+            for (const Element* e : w->host().elements())
+                if (e->name() != notice)
+                    expectComesBack(*e, opened->host());
             EXPECT_EQ(opened->host().elements().size() + (isBuilt ? 0 : 1), w->host().elements().size());
 
             // Saved again to its file (the window remembers it), opened and saved once more: the
@@ -1297,6 +1645,18 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
     }
 }
 
+// The template files the program ships, as it finds them at start-up, for the time a test
+// makes pages of every type.
+struct ShippedTemplates {
+    ShippedTemplates()
+    {
+        setProgramFolder(QStringLiteral(TV_SOURCE_DIR "/assets"));
+        for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations})
+            TemplateOptionPath(kind) = DefaultTemplatePath(kind);
+    }
+    ~ShippedTemplates() { setProgramFolder(QString()); }
+};
+
 // The fullest page of every type (its widest options, its maximum count) opens again as the
 // page it saved, without a word: nothing the program writes is taken for damage (a count, a
 // number per row, a question area, a part's place).
@@ -1305,13 +1665,7 @@ TEST_P(AppWorksheetFilesEveryType, ItsFullestPageOpensWithoutAWord)
     test::SeededRandom seeded(test::kWindowSeed);
     const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
     ASSERT_TRUE(type);
-    // The template files the program ships, as it finds them at start-up.
-    setProgramFolder(QStringLiteral(TV_SOURCE_DIR "/assets"));
-    for (TemplateKind kind : {TemplateKind::Operations, TemplateKind::Equations})
-        TemplateOptionPath(kind) = DefaultTemplatePath(kind);
-    struct Done {
-        ~Done() { setProgramFolder(QString()); }
-    } done;
+    const ShippedTemplates templates;
     WorksheetForm* w = newWindow(type->key);
     ASSERT_TRUE(w);
     {
@@ -1324,18 +1678,71 @@ TEST_P(AppWorksheetFilesEveryType, ItsFullestPageOpensWithoutAWord)
     const QString file = path(type->className + QStringLiteral("_fullest.tvw"));
     ASSERT_TRUE(WriteWorksheetFile(*w, file));
     const QByteArray saved = readAll(file);
-    messages.clear();
-    WorksheetForm* opened = OpenWorksheetFile(file);
-    ASSERT_TRUE(opened);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-    const clsPage& a = w->WS().Page();
-    const clsPage& b = opened->WS().Page();
-    EXPECT_EQ(b.intQuestions, a.intQuestions);
-    EXPECT_EQ(b.intQuestionsPerRow, a.intQuestionsPerRow);
-    EXPECT_EQ(b.intRowsPerPage, a.intRowsPerPage);
-    EXPECT_EQ(b.sngWrkSpcTop, a.sngWrkSpcTop);
-    EXPECT_EQ(b.sngWrkSpcHeight, a.sngWrkSpcHeight);
+    ASSERT_TRUE(openedQuietly(*w, file));
     EXPECT_EQ(readAll(file), saved);
+}
+
+// Whatever the boxes of the count and of the number per row take opens again as it was saved,
+// without a word, in every type: each box typed at the least and the most it takes (a number
+// past the most takes the most), saved as the page stands and after Generate. The page shows as
+// saved (the number per row the file's page was laid out in, whatever the box was given since),
+// the boxes keep what was typed, and the next Generate takes them as the saved window's does.
+TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    enum class Box { Count, PerRow };
+    for (Box kind : {Box::Count, Box::PerRow}) {
+        for (const char* typed : {"1", "99999"}) {
+            for (bool generate : {false, true}) {
+                SCOPED_TRACE(std::string(kind == Box::Count ? "count box " : "per-row box ") + typed +
+                             (generate ? ", generated" : ", not generated"));
+                test::SeededRandom seeded(test::kWindowSeed);
+                WorksheetForm* w = newWindow(type->key);
+                ASSERT_TRUE(w);
+                TextBox* box = kind == Box::Count ? w->txtQuestions() : w->txtQuestionsPerRow();
+                if (!box) {
+                    w->close();
+                    continue;
+                }
+                if (kind == Box::PerRow)
+                    w->chkQuestionsPerRow()->setValue(vbChecked);  // generates, as the teacher's tick does
+                box->setSelStart(0);
+                box->setSelLength(box->text().size());
+                box->typeText(QString::fromLatin1(typed));
+                const WholeRange range = kind == Box::Count ? QuestionCountRange(w->typeLimits())
+                                                            : QuestionsPerRowRange(w->typeLimits());
+                EXPECT_LE(box->text().toInt(), range.most) << box->text().toStdString();
+                if (generate)
+                    w->Generate();
+                const QString file = path(type->className + QStringLiteral("_boxes.tvw"));
+                ASSERT_TRUE(WriteWorksheetFile(*w, file));
+                WorksheetForm* opened = openedQuietly(*w, file);
+                ASSERT_TRUE(opened);
+                // The page as it shows (parts a smaller count hides may be laid out otherwise).
+                for (const Element* e : w->host().elements())
+                    if (e->inArray() && e->container() == w->picWorksheet() && e->visible())
+                        expectComesBack(*e, opened->host());
+                const TextBox* kept = kind == Box::Count ? opened->txtQuestions() : opened->txtQuestionsPerRow();
+                EXPECT_EQ(kept->text(), box->text());
+
+                // Where the box was typed after the page's last Generate, the next one takes it in
+                // both windows alike.
+                if (!generate) {
+                    for (WorksheetForm* f : {w, opened}) {
+                        test::SeededRandom again(test::kWindowSeed + 1);
+                        App().CurrentWorksheetForm = f;
+                        f->Generate();
+                    }
+                    EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+                    EXPECT_EQ(opened->WS().Page().intQuestionsPerRow, w->WS().Page().intQuestionsPerRow);
+                }
+                for (WorksheetForm* f : {w, opened})
+                    f->close();
+            }
+        }
+    }
 }
 
 std::vector<std::string> catalogueClasses()

@@ -235,6 +235,28 @@ TEST_F(RandomNumbersTest, GetNumbersErrors)
     EXPECT_EQ(errorOf([&] { GetNumbers("abc", "9", small, 3); }), 13);
 }
 
+// A range given high end first, its low box holding the longer number (32767 to 4): the
+// digit-length spread narrows only a range whose maximum is the longer, so every draw stands
+// between the two ends and a 16-bit operand holds it.
+TEST_F(RandomNumbersTest, ARangeGivenHighEndFirstDrawsBetweenItsEnds)
+{
+    for (int i = 0; i < 2000; ++i) {
+        const double v = GetRandomNumber(32767, 4, false);
+        ASSERT_GE(v, 4);
+        ASSERT_LE(v, 32767);
+    }
+    const qint16 n = 20;
+    std::vector<qint16> a(n + 1), b(n + 1);
+    for (int batch = 0; batch < 100; ++batch) {
+        ASSERT_NO_THROW(GetTwoNumbers(Bound("32767"), Bound("4"), Bound("32767"), Bound("9"), a, b, n, false, 0, false,
+                                      false, 0, false));
+        for (int q = 1; q <= n; ++q) {
+            ASSERT_GE(a[q], 4);
+            ASSERT_GE(b[q], 9);
+        }
+    }
+}
+
 TEST_F(RandomNumbersTest, GetTwoNumbersKeepsEveryLimit)
 {
     struct PairCase {

@@ -63,5 +63,52 @@ TEST(LibWin1252, EveryCharacterEncodesToTheByteThatDecodesToItOrAQuestionMark)
     EXPECT_EQ(win1252::encode(all), expected);
 }
 
+// A typed text as a file keeps it: composed first, so an accent typed apart from its letter
+// joins it where the code page has the pair as one character; what still has no byte is
+// left out and named once, in order.
+TEST(LibWin1252, TextsAreComposedAndWhatNoByteHoldsIsNamed)
+{
+    struct Case {
+        QString text;
+        const char* kept;
+        QStringList notKept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Plain ASCII?"), "Plain ASCII?", {}},
+        {QString::fromUtf8("caf\u00e9 \u20ac5 \u2013 na\u00efve"), "caf\u00e9 \u20ac5 \u2013 na\u00efve", {}},
+        {QString::fromUtf8("cafe\u0301"), "caf\u00e9", {}},  // e + combining acute: one byte
+        {QString::fromUtf8("A = \u03c0r\u00b2 and \u221a2 \u2264 1.5, \u03c0"), "A = r\u00b2 and 2  1.5, ",
+         {QString::fromUtf8("\u03c0"), QString::fromUtf8("\u221a"), QString::fromUtf8("\u2264")}},
+        {QString::fromUtf8("x\U0001F600y"), "xy", {QString::fromUtf8("\U0001F600")}},
+        {QString::fromUtf8("q\u0301"), "q", {QString::fromUtf8("\u0301")}},  // no composed form
+        {QString::fromUtf8("\u2126"), "", {QString::fromUtf8("\u03a9")}},    // the ohm sign composes to omega
+    };
+    for (const Case& c : cases) {
+        const win1252::KeptText k = win1252::keptInFile(c.text);
+        EXPECT_EQ(k.text, QString::fromUtf8(c.kept)) << c.text.toStdString();
+        EXPECT_EQ(k.notKept, c.notKept) << c.text.toStdString();
+        EXPECT_EQ(win1252::decode(win1252::encode(k.text)), k.text) << c.text.toStdString();
+    }
+    // The cursor of an edit stays after what was typed.
+    qsizetype cursor = 5;  // after the accent
+    EXPECT_EQ(win1252::keptInFile(QString::fromUtf8("cafe\u0301 \u03c0!"), cursor).text, QString::fromUtf8("caf\u00e9 !"));
+    EXPECT_EQ(cursor, 4);
+}
+
+TEST(LibWin1252, TheCharactersLeftOutAreNamed)
+{
+    const auto pi = QString::fromUtf8("\u03c0"), root = QString::fromUtf8("\u221a"), le = QString::fromUtf8("\u2264");
+    EXPECT_EQ(win1252::notKeptText({pi}), QString::fromUtf8("\u03c0 cannot be kept in a worksheet file: it is left out."));
+    EXPECT_EQ(win1252::notKeptText({pi, root, le}),
+              QString::fromUtf8("\u03c0, \u221a and \u2264 cannot be kept in a worksheet file: they are left out."));
+    // An accent or a blank alone shows nothing: named by its code.
+    EXPECT_EQ(win1252::notKeptText({QString::fromUtf8("\u0301"), QString::fromUtf8("\u2003")}),
+              QStringLiteral("U+0301 and U+2003 cannot be kept in a worksheet file: they are left out."));
+    QStringList many;
+    for (char16_t c = 0x4E00; c < 0x4E00 + 20; ++c)
+        many << QString(QChar(c));
+    EXPECT_TRUE(win1252::notKeptText(many).contains(QLatin1String(" and 8 other characters cannot be kept")));
+}
+
 }  // namespace
 }  // namespace tv

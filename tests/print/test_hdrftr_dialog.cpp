@@ -702,6 +702,117 @@ TEST_F(HeaderFooterDialogTest, LongTextsStopAtWhatAHeaderTextHoldsAndSaySo)
             EXPECT_EQ(e.caption, kept);
 }
 
+// A worksheet file keeps its texts in Windows-1252: the editor composes what is typed (an
+// accent typed after its letter joins it), names the characters the file still cannot keep
+// and leaves them out, so that the page, the file and the reopened page show the same text.
+TEST_F(HeaderFooterDialogTest, CharactersAFileCannotKeepAreNamedAndLeftOut)
+{
+    WorksheetForm* f = openKnownWorksheet();
+    frmHeaderFooter d(f);
+    d.show();
+    struct Case {
+        int label;
+        QString typed;
+        QString kept;
+        QString told;  // empty: nothing to tell
+    };
+    const Case cases[] = {
+        {4, QString::fromUtf8("Maths \u05e9\u05dc\u05d5\u05dd caf\u00e9 na\u00efve e\u0301 \U0001F600 \u03a9 end"),
+         QString::fromUtf8("Maths  caf\u00e9 na\u00efve \u00e9   end"),
+         QString::fromUtf8("\u05e9, \u05dc, \u05d5, \u05dd, \U0001F600 and \u03a9 cannot be kept in a worksheet file: they "
+                           "are left out.")},
+        {6, QString::fromUtf8("Circles: A = \u03c0r\u00b2 and \u221a2 \u2264 1.5"),
+         QString::fromUtf8("Circles: A = r\u00b2 and 2  1.5"),
+         QString::fromUtf8("\u03c0, \u221a and \u2264 cannot be kept in a worksheet file: they are left out.")},
+        {9, QString::fromUtf8("Note\u0301 \u2013 \u20ac5"), QString::fromUtf8("Not\u00e9 \u2013 \u20ac5"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.clear();
+        d.lblHdrFtr_Click(c.label);
+        QPlainTextEdit* box = c.label <= 6 ? d.txtEdit : d.txtEdit2;
+        typeInto(box, c.typed);
+        EXPECT_EQ(d.lblHdrFtr(c.label)->caption(), c.kept);
+        EXPECT_EQ(box->toPlainText(), c.kept);
+        ASSERT_EQ(boxes.size(), c.told.isEmpty() ? 0u : 1u);
+        if (!c.told.isEmpty())
+            EXPECT_EQ(boxes[0].text, c.told);
+        EXPECT_EQ(d.editedLabel(box), c.label);  // still editing
+    }
+    // An accent typed as its own key after the letter becomes the one character.
+    d.lblHdrFtr_Click(0);
+    d.txtEdit->moveCursor(QTextCursor::End);
+    for (const QString& key : {QStringLiteral("e"), QString::fromUtf8("\u0301")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(d.txtEdit, &press);
+    }
+    EXPECT_EQ(d.lblHdrFtr(0)->caption(), QString::fromUtf8("Name:\u00e9"));
+
+    d.cmdOK->click();
+    const WorksheetFileRecord saved = readWorksheetFileRecord(WorksheetRecordBytes(f->host(), f->WS())).record;
+    for (const Case& c : cases) {
+        EXPECT_EQ(f->lblHdrFtr(c.label)->caption(), c.kept);
+        for (const ElementRecord& e : *saved.elements)
+            if (e.name == QLatin1String("lblHdrFtr") && e.index == c.label)
+                EXPECT_EQ(e.caption, c.kept);
+    }
+}
+
+// The header and footer take at most half the paper: the editor does not take texts and sizes
+// that would take more, says so and keeps the worksheet as it was, and OK leaves the editor
+// open. An unbroken title it takes is broken between letters within its column.
+TEST_F(HeaderFooterDialogTest, HeaderAndFooterTakeAtMostHalfThePaper)
+{
+    WorksheetForm* f = openKnownWorksheet();
+    const QStringList before = headerState(*f);
+    QString words;
+    while (words.size() < kMaxHeaderTextLength)
+        words += QStringLiteral("Fractions and decimals ");
+    struct Case {
+        const char* what;
+        QString title;
+        int sizeEntry;  // of the size menu
+    };
+    const Case refused[] = {{"500 letters without a blank at \"18\"", QString(kMaxHeaderTextLength, QLatin1Char('W')), 6},
+                            {"500 characters of words at the largest size", words.left(kMaxHeaderTextLength), 9}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        frmHeaderFooter d(f);
+        d.show();
+        d.lblHdrFtr_Click(4);
+        typeInto(d.txtEdit, c.title);
+        d.lblHdrFtr_MouseDown(4, Qt::RightButton);
+        d.mnuFontSize_Click(c.sizeEntry);
+        d.Popup->hide();
+        boxes.clear();
+        d.cmdOK->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, HeaderAndFooterRoomText());
+        EXPECT_TRUE(d.isVisible());  // left open, to be mended
+        EXPECT_EQ(headerState(*f), before);
+    }
+
+    frmHeaderFooter d(f);
+    d.lblHdrFtr_Click(4);
+    const QString unbroken(150, QLatin1Char('W'));
+    typeInto(d.txtEdit, unbroken);
+    boxes.clear();
+    d.cmdOK->click();
+    EXPECT_TRUE(boxes.empty());
+    const Label* title = f->lblHdrFtr(4);
+    EXPECT_EQ(title->caption(), unbroken);
+    QString lines;
+    for (const TextLine& line : title->lines()) {
+        EXPECT_LE(line.width, title->width() + 1e-9);
+        lines += line.text;
+    }
+    EXPECT_GT(title->lines().size(), 1u);
+    EXPECT_EQ(lines, unbroken);
+    const clsPage& p = f->WS().Page();
+    EXPECT_LE(HeaderAndFooterHeight(p), p.sngPaperHeight / 2);
+    EXPECT_GE(p.sngWrkSpcTop, title->top() + title->height());
+}
+
 // ---- Date, riddle and quotation --------------------------------------------------------------
 
 TEST_F(HeaderFooterDialogTest, DateStampAndQuotationTypes)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/HeaderFooter.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/Pictures.h"
 #include "print/PrintRoutines.h"
@@ -7,6 +8,7 @@
 #include "pdf_tools.h"
 #include "support/wmf_clip_art.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,6 +64,70 @@ struct MetafilePage : BarePage {
         img->move(50, 50, 95.25, 47.625);
     }
 };
+
+// A page with a header picture read from a file and the answer key's mark over it, in their
+// box as the header places them.
+struct HeaderPicturePage : BarePage {
+    PictureBox* box;
+    Image* picture;
+    Image* mark;
+    explicit HeaderPicturePage(const QString& path)
+    {
+        box = host.addAt<PictureBox>(QStringLiteral("picImageContainer"), 0, page);
+        box->move(192.75, 18, kHeaderPictureWidth, kHeaderPictureHeight);
+        picture = host.addAt<Image>(QStringLiteral("imgPicture"), 0, box);
+        picture->loadPicture(path);
+        picture->setStretch(true);
+        const QSizeF fitted = FitPicture(picture->naturalSize(), {kHeaderPictureWidth, kHeaderPictureHeight});
+        picture->move(0, 0, fitted.width(), fitted.height());
+        mark = host.add<Image>(QStringLiteral("imgAnswerKey2"), box);
+        mark->setStretch(true);
+        mark->setPicture(AnswerKeyPicture());
+        mark->move(kHeaderPictureWidth - 27, 0, 27, 27);
+        mark->setVisible(false);
+    }
+    PrintPage printPage() override
+    {
+        PrintPage p = BarePage::printPage();
+        p.imageContainer = box;
+        p.picture = picture;
+        p.answerKeyMark = mark;
+        return p;
+    }
+    void Answers() override { mark->setVisible(true); }
+    void ClearAnswers() override { mark->setVisible(false); }
+};
+
+// The part of a PDF's first page that `printed` covers (points of the sheet) rendered at
+// `dpi`, and where `printed` lies in it (pixels).
+QImage RenderedPart(const QString& pdf, const QRectF& printed, int dpi, QRectF& frame)
+{
+    const double px = dpi / 72.0;
+    const QString prefix = pdf + QStringLiteral("-part");
+    tv::test::runTool(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         QStringLiteral("-x"), QString::number(int(printed.left() * px)), QStringLiteral("-y"),
+         QString::number(int(printed.top() * px)), QStringLiteral("-W"), QString::number(int(printed.width() * px)),
+         QStringLiteral("-H"), QString::number(int(printed.height() * px)), pdf, prefix});
+    frame = QRectF(printed.left() * px - int(printed.left() * px), printed.top() * px - int(printed.top() * px),
+                   printed.width() * px, printed.height() * px);
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// The encodings of the pictures of a PDF, as pdfimages lists them ("image" for pixels kept
+// whole, "jpeg" for lossy ones), with their sizes: "jpeg 144x144".
+QStringList PdfPictures(const QString& pdf)
+{
+    QStringList pictures;
+    const QStringList lines = tv::test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() > 8 && f[2] == QStringLiteral("image"))
+            pictures << QStringLiteral("%1 %2x%3").arg(f[8], f[3], f[4]);
+    }
+    return pictures;
+}
 
 }  // namespace
 
@@ -147,17 +213,9 @@ TEST(PrintPictures, MetafilePrintsAsVectorsAtItsFittedSize)
     ASSERT_EQ(images.size(), 3) << images.join(QLatin1Char('\n')).toStdString();  // two heading lines, the bitmap
     EXPECT_TRUE(images[2].simplified().contains(QStringLiteral("image 4 4"))) << images[2].toStdString();
 
-    const double px = 600.0 / 72.0;
-    const QString prefix = dir.filePath(QStringLiteral("clip"));
-    tv::test::runTool(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-         QStringLiteral("-x"), QString::number(int(printed.left() * px)), QStringLiteral("-y"),
-         QString::number(int(printed.top() * px)), QStringLiteral("-W"), QString::number(int(printed.width() * px)),
-         QStringLiteral("-H"), QString::number(int(printed.height() * px)), pdf, prefix});
-    const QImage img(prefix + QStringLiteral(".png"));
+    QRectF frame;
+    const QImage img = RenderedPart(pdf, printed, 600, frame);
     ASSERT_FALSE(img.isNull());
-    const QRectF frame(printed.left() * px - int(printed.left() * px), printed.top() * px - int(printed.top() * px),
-                       printed.width() * px, printed.height() * px);
     tv::test::ExpectClipArt(img, frame);
     // Across the rectangle's middle, from the frame's left edge to the rectangle's middle:
     // white, the black outline, red, with a pixel or two between each.
@@ -169,4 +227,88 @@ TEST(PrintPictures, MetafilePrintsAsVectorsAtItsFittedSize)
         between += !pure;
     }
     EXPECT_LE(between, 4);
+}
+
+// Pictures of flat colours reach the PDF as they are, not as JPEG, which bleeds colours into
+// each other: a metafile's bitmaps and brush patterns, PNG and BMP clip art, and the answer
+// key's mark. A
+// metafile's bitmap of 64 x 32 pixels in bands of red, green, blue and yellow with black
+// dots prints every pixel in its colour. A photograph read from a JPEG file stays JPEG.
+TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
+{
+    QTemporaryDir dir;
+    QImage bands(64, 32, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            bands.setPixel(x, y, x % 4 == 1 && y % 4 == 1 ? qRgb(0, 0, 0) : colours[x / 16]);
+    // The bitmap over the whole picture, and a brush of its pattern filling a square under it.
+    const QByteArray wmf = tv::test::WmfWriter()
+                               .record(0x0142, {5, 0}, tv::test::WmfWriter::dib(bands))
+                               .select(0)
+                               .rectangle(QRect(100, 100, 500, 500))
+                               .stretchDib(QRect(0, 0, 2000, 1000), bands)
+                               .end()
+                               .placeable(QRect(0, 0, 2000, 1000), 1000);
+    const QString png = dir.filePath(QStringLiteral("bands.png"));
+    const QString bmp = dir.filePath(QStringLiteral("bands.bmp"));
+    const QString jpg = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(bands.save(png) && bands.save(bmp));
+    QImage photo(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            photo.setPixel(x, y, qRgb(4 * x, 8 * y, 128));
+    ASSERT_TRUE(photo.save(jpg, "JPEG", 90));
+    const struct {
+        const char* name;
+        QString path;
+        const char* picture;  // the header picture in the PDF
+    } cases[] = {
+        {"metafile", tv::test::WriteBytes(dir.filePath(QStringLiteral("bands.wmf")), wmf), "image 64x32"},
+        {"PNG", png, "image 64x32"},
+        {"BMP", bmp, "image 64x32"},
+        {"JPEG", jpg, "jpeg 64x32"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderPicturePage sheet(c.path);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromUtf8(c.name)));
+        QtPrintDevice device(QStringList{pdf});
+        ASSERT_TRUE(PrintData(sheet, device, QStringLiteral("0"), QStringLiteral("1"), false).ok);
+        // The picture and the mark, and the mark's transparency (a mask, kept whole).
+        const QStringList pictures = PdfPictures(pdf);
+        EXPECT_TRUE(pictures.contains(QString::fromUtf8(c.picture))) << pictures.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(pictures.contains(QStringLiteral("image 144x144"))) << pictures.join(QStringLiteral(", ")).toStdString();
+        // No JPEG anywhere, the brush's pattern included (pdfimages lists only what the page
+        // draws directly; a picture's filter stands in its file in words).
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (QByteArrayView(c.picture).startsWith("image"))
+            EXPECT_FALSE(file.readAll().contains("/DCTDecode"));
+    }
+
+    // The metafile's bitmap at 300 dots to the inch: 95.25 x 47.625 page units printed twice
+    // their size, so each of its pixels is about 12 dots across. At each pixel's middle its
+    // own colour, dots black.
+    HeaderPicturePage sheet(dir.filePath(QStringLiteral("bands.wmf")));
+    const QString pdf = dir.filePath(QStringLiteral("pixels.pdf"));
+    QtPrintDevice device(QStringList{pdf});
+    ASSERT_TRUE(PrintData(sheet, device, QStringLiteral("1"), QStringLiteral("0"), false).ok);
+    RecordingSurface recorded(612 * 20, QSizeF(576, 756));
+    PrintRoutines(sheet.printPage(), recorded);
+    ASSERT_FALSE(recorded.ops.empty());
+    const QRectF printed = recorded.ops[0].rect.translated(QtPrintDevice::kPdfBorder, QtPrintDevice::kPdfBorder);
+    QRectF frame;
+    const QImage img = RenderedPart(pdf, printed, 300, frame);
+    ASSERT_FALSE(img.isNull());
+    const double left = frame.left(), top = frame.top(), cell = frame.width() / 64;
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QColor got = img.pixelColor(int(left + (x + 0.5) * cell), int(top + (y + 0.5) * cell));
+            const QColor want = QColor::fromRgb(bands.pixel(x, y));
+            wrong += std::abs(got.red() - want.red()) + std::abs(got.green() - want.green())
+                         + std::abs(got.blue() - want.blue()) > 6;
+        }
+    EXPECT_EQ(wrong, 0);
 }

@@ -307,6 +307,32 @@ TEST_F(QuotationDraws, ALongLineIsDrawnCutAndNamedTheFirstTimeItIsDrawn)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// A draw takes its line before it tells of the file's cut lines: a load while that message
+// shows (another file chosen in the quotation editor, say) leaves the draw its own line, and the
+// file loaded then has its own notes, still to be told when one of its lines is drawn.
+TEST_F(QuotationDraws, ALoadWhileADrawTellsOfItsFileLeavesTheDrawItsOwnLine)
+{
+    const QString long724(724, QLatin1Char('L'));
+    QString first = writeFile("first.txt", (long724 + "\r\n").toLatin1());
+    QString second = writeFile("second.txt", (QString(600, QLatin1Char('S')) + "\r\n").toLatin1());
+    QStringList messages;
+    const tv::MsgBoxSink old = tv::setMsgBoxSink([&](const tv::MsgBoxRequest& r) {
+        messages << r.text;
+        if (messages.size() == 1)
+            tv::OpenCustomQuotes(second);
+        return int(tv::vbOK);
+    });
+    tv::OpenCustomQuotes(first);
+    EXPECT_EQ(tv::GetRandomCustomQuote(), long724.left(500));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QFileInfo(first).fileName())) << messages[0].toStdString();
+    // The second file's line, told of the first time it is drawn.
+    EXPECT_EQ(tv::GetRandomCustomQuote(), QString(500, QLatin1Char('S')));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(QFileInfo(second).fileName())) << messages[1].toStdString();
+    tv::setMsgBoxSink(old);
+}
+
 TEST(QuotationFile, WritesCrLfLinesInWindows1252AndReadsThemBack)
 {
     QTemporaryDir dir;

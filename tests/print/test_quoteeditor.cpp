@@ -346,6 +346,59 @@ TEST_F(QuoteEditorFixture, OpenMakesTheChosenFileTheCustomFileEvenUnsaved)
     EXPECT_EQ(App().OptionSettings.CustomQuotesPath, other);
 }
 
+// A file that is no quotation file (random bytes, a picture, text in UTF-16) is named as
+// the worksheets name it and shows no lines: as the custom quotation file, Save asks for a
+// name rather than write over it and pages draw nothing from it; chosen with Open, it changes
+// nothing. Text with a stray control character is still a quotation file.
+TEST_F(QuoteEditorFixture, AFileThatIsNoQuotationFileIsNamedAndNeverWrittenOver)
+{
+    const auto fixture = [](const char* name) {
+        QFile f(QStringLiteral(TV_TEST_DATA_DIR) + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return f.readAll();
+    };
+    const QString notes = QStringLiteral("Shopping notes\r\nmilk, bread\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : notes)
+        utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    const QByteArray foreign[] = {fixture("lists/items_random_bytes.txt"), fixture("pictures/huge.png"), utf16};
+    for (const QByteArray& bytes : foreign) {
+        const QString path = useFile(bytes);
+        messages.clear();
+        dialogs.clear();
+        {
+            frmCustomQuote ed;
+            EXPECT_EQ(messages, QStringList{QuoteFileReadMessage(path, QuoteFileStatus::NotQuotations)});
+            EXPECT_TRUE(ed.quotes().isEmpty());
+            add(ed, "Mine");
+            dialogAnswer.reset();
+            EXPECT_FALSE(ed.SaveQuotes());
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_TRUE(dialogs[0].save);
+            EXPECT_EQ(read(path), bytes);
+        }
+        messages.clear();
+        CustomQuotes() = {"stale", ""};
+        OpenCustomQuotes();
+        EXPECT_EQ(CustomQuotes(), QStringList{QString()});
+        EXPECT_EQ(messages, QStringList{QuoteFileReadMessage(path, QuoteFileStatus::NotQuotations)});
+    }
+
+    EXPECT_FALSE(IsForeignQuoteFile("A \x1B"));
+    const QString kept = useFile("Kept\r\nA stray \x1B here\r\n");
+    frmCustomQuote ed;
+    EXPECT_EQ(ed.quotes(), QStringList({"Kept", "A stray \x1B here"}));
+    for (const QByteArray& bytes : foreign) {
+        messages.clear();
+        dialogAnswer = write("other.txt", bytes);
+        ed.OpenQuotes();
+        EXPECT_EQ(messages, QStringList{QuoteFileReadMessage(*dialogAnswer, QuoteFileStatus::NotQuotations)});
+        EXPECT_EQ(ed.quotes(), QStringList({"Kept", "A stray \x1B here"}));
+        EXPECT_EQ(App().OptionSettings.CustomQuotesPath, kept);
+    }
+    EXPECT_TRUE(QuoteFileReadMessage(kept, QuoteFileStatus::NotQuotations).contains("It is not a quotation file"));
+}
+
 TEST_F(QuoteEditorFixture, ClipboardActsOnTheInputSelectionAndHelpShowsItsPage)
 {
     frmCustomQuote ed;

@@ -402,7 +402,8 @@ using QuestionRule = std::function<int(WorksheetForm&, const Element&)>;
 inline int QuestionByIndex(WorksheetForm&, const Element& e)
 {
     static const QStringList pageOwn = {QStringLiteral("lblHdrFtr"),      QStringLiteral("linHdrFtr"),
-                                        QStringLiteral("lblAnswerBank"),  QStringLiteral("picImageContainer"),
+                                        QStringLiteral("lblAnswerBank"),  QStringLiteral("linAnswerBank"),
+                                        QStringLiteral("picImageContainer"),
                                         QStringLiteral("LineHorizontal"), QStringLiteral("LineVertical"),
                                         QStringLiteral("lblFactorH"),     QStringLiteral("lblFactorV")};
     static const QStringList perQuestion = {QStringLiteral("lblInner"), QStringLiteral("lblOuter"),

@@ -211,12 +211,12 @@ inline QByteArray RegionPaintedManyTimes(int rectangles, int paints, bool brushG
     return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
 }
 
-// A large drawing: `lines` polylines of `points` points each (a seeded walk), in a placeable
-// file of 10000 x 7000 units at 1000 to the inch.
-inline QByteArray ManyPolylines(int lines, int points)
+// A large drawing: `lines` polylines of `points` points each (a seeded walk) with a pen
+// `width` units wide, in a placeable file of 10000 x 7000 units at 1000 to the inch.
+inline QByteArray ManyPolylines(int lines, int points, int width = 8)
 {
     WmfWriter w;
-    w.pen(0, 8, 0x003366);
+    w.pen(0, width, 0x003366);
     w.select(0);
     quint32 seed = 12345;
     auto next = [&](int n) {
@@ -252,6 +252,139 @@ inline QByteArray ShapesEachClipped(int shapes)
         w.record(0x0127, {0xFFFF});  // RESTOREDC -1
     }
     return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// One pen and `lines` LINETO records from where the last one ended (a seeded walk), in a
+// placeable file of 10000 x 7000 units at 1000 to the inch: ten bytes a line.
+inline QByteArray ManyLines(int lines)
+{
+    WmfWriter w;
+    w.pen(0, 8, 0x003366);
+    w.select(0);
+    w.record(0x0214, {3500, 5000});  // MOVETO
+    quint32 seed = 4321;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    for (int i = 0; i < lines; ++i)
+        w.record(0x0213, {next(7000), next(10000)});
+    return w.end().placeable(QRect(0, 0, 10000, 7000), 1000);
+}
+
+// `count` bitmaps of one pixel each, each stretched over a square `side` units across (a
+// cell of a grid, over again past its end), in a placeable file of 1000 x 1000 units at 1000
+// to the inch.
+inline QByteArray OnePixelBitmaps(int count, int side = 10)
+{
+    WmfWriter w;
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    const int across = std::max(1, 1000 / side);
+    for (int i = 0; i < count; ++i) {
+        pixel.setPixel(0, 0, qRgb(i % 256, (i / 256) % 256, 128));
+        w.stretchDib(QRect((i % across) * side, (i / across) % across * side, side, side), pixel);
+    }
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// `count` fonts, each of a face name of its own, each made, chosen, written with once and
+// let go, in a placeable file of 1000 x 1000 units at 1000 to the inch. With `damagedAfter`
+// at 0 or more, a polygon whose points run past its record follows that many fonts. Files
+// of another `series` name other faces.
+inline QByteArray ManyFontNames(int count, int damagedAfter = -1, int series = 0)
+{
+    WmfWriter w;
+    for (int i = 0; i < count; ++i) {
+        if (i == damagedAfter)
+            w.record(0x0324, {40, 0, 0, 10, 10});
+        w.font(-40, "Face " + QByteArray::number(series) + "-" + QByteArray::number(i));
+        w.select(0);
+        w.textOut((i % 40) * 25, (i / 40) % 40 * 25, "A");
+        w.deleteObject(0);
+    }
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// One text of `letters` letters on one line, `height` units high, written by TEXTOUT or
+// (`placed`) EXTTEXTOUT with an advance for each letter, in a placeable file of 1000 x 1000
+// units at 1000 to the inch.
+inline QByteArray LongText(int letters, bool placed = false, int height = 40)
+{
+    WmfWriter w;
+    w.font(-height, "Arial");
+    w.select(0);
+    QByteArray text;
+    for (int i = 0; i < letters; ++i)
+        text += char('a' + i % 26);
+    if (!placed)
+        return w.textOut(10, 500, text).end().placeable(QRect(0, 0, 1000, 1000), 1000);
+    QByteArray tail = text;
+    if (tail.size() % 2)
+        tail += '\0';
+    for (int i = 0; i < letters; ++i)
+        WmfWriter::put16(tail, 20);
+    w.record(0x0A32, {500, 10, letters, 0}, tail);
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// `count` filled ellipses with outlines 5 units wide, each over the whole of a placeable file
+// of 1000 x 1000 units at 1000 to the inch.
+inline QByteArray ManyEllipses(int count)
+{
+    WmfWriter w;
+    w.pen(0, 5, 0x000000);
+    w.brush(0, 0x00CCEE);
+    w.select(0).select(1);
+    for (int i = 0; i < count; ++i)
+        w.ellipse(QRect(0, 0, 1000, 1000));
+    return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
+}
+
+// One POLYPOLYGON record of `polygons` polygons of `points` points each (seeded walks), in a
+// placeable file of 10000 x 7000 units at 1000 to the inch.
+inline QByteArray PolyPolygon(int polygons, int points)
+{
+    WmfWriter w;
+    w.pen(0, 8, 0x003366);
+    w.brush(0, 0x00CCEE);
+    w.select(0).select(1);
+    quint32 seed = 777;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    QByteArray tail;
+    for (int i = 0; i < polygons; ++i)
+        WmfWriter::put16(tail, quint16(points));
+    for (int i = 0; i < polygons; ++i) {
+        QPoint at(next(10000), next(7000));
+        for (int k = 0; k < points; ++k) {
+            at += QPoint(next(121) - 60, next(121) - 60);
+            at = QPoint(std::clamp(at.x(), 0, 9999), std::clamp(at.y(), 0, 6999));
+            WmfWriter::put16(tail, quint16(at.x()));
+            WmfWriter::put16(tail, quint16(at.y()));
+        }
+    }
+    w.record(0x0538, {polygons}, tail);
+    return w.end().placeable(QRect(0, 0, 10000, 7000), 1000);
+}
+
+// One bitmap of `width` x `height` pixels stretched over a placeable file of 1000 x 1000
+// units at 1000 to the inch: bands of eight flat colours, or (`noisy`) a seeded noise of
+// every colour, as a photograph has.
+inline QByteArray OneBitmap(int width, int height, bool noisy = false)
+{
+    QImage bitmap(width, height, QImage::Format_RGB32);
+    quint32 seed = 99;
+    const QRgb bands[] = {0xFF000000, 0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF};
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            line[x] = noisy ? (0xFF000000 | (seed >> 8)) : bands[(x / 16 + y / 16) % 8];
+        }
+    }
+    return WmfWriter().stretchDib(QRect(0, 0, 1000, 1000), bitmap).end().placeable(QRect(0, 0, 1000, 1000), 1000);
 }
 
 // Writes bytes to a file and gives its path back.

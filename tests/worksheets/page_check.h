@@ -76,16 +76,15 @@ inline QStringList rowFaults(WorksheetForm& form, const std::vector<Question>& q
     return faults;
 }
 
-// Where the page sets its questions out in rows (the types with "Questions Per Row:"), they
-// print at one size, and at no size below "8", the least a question is printed at: a page
-// mixing sizes reads as questions of different weight, and a smaller one is hard to read on
-// the sheet. Each part of the questions (an array of their texts, the numbers apart) prints
-// at one size in every question, and a question's largest text at "8" at least: a smaller
-// text beside it (an exponent, a root's index) is meant so.
+// Every question prints at no size below "8", the least a question is printed at: a smaller
+// one is hard to read on the sheet. A question's largest text stands at "8" at least; a
+// smaller text beside it (an exponent, a root's index) is meant so. Where the page sets its
+// questions out in rows (the types with "Questions Per Row:"), they also print at one size: a
+// page mixing sizes reads as questions of different weight, so each part of the questions (an
+// array of their texts, the numbers apart) prints at one size in every question.
 inline QStringList sizeFaults(const WholePage& whole)
 {
-    if (!TypeWindow::hasPerRowBox(whole.form))
-        return {};
+    const bool rows = TypeWindow::hasPerRowBox(whole.form);
     const double least = PrintedLabelSize(GetScreenFontSize(QStringLiteral("8")));
     std::map<QString, std::map<int, double>> sizes;  // part, question: its largest print size
     std::map<int, double> largest;                   // question: its largest print size
@@ -107,7 +106,7 @@ inline QStringList sizeFaults(const WholePage& whole)
                           .arg(size, 0, 'f', 2)
                           .arg(least, 0, 'f', 2);
     const auto bySize = [](const auto& a, const auto& b) { return a.second < b.second; };
-    for (const auto& [part, of] : sizes) {
+    for (const auto& [part, of] : rows ? sizes : decltype(sizes){}) {
         const auto [small, large] = std::minmax_element(of.begin(), of.end(), bySize);
         if (large->second - small->second > 0.01)
             faults << QStringLiteral("the questions' %1 print at more than one size: question %2's at %3 pt, "
@@ -187,8 +186,10 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     for (const QString& f : rowFaults(form, questions))
         fault(f);
     const WholePage whole(form, sheet);
-    const QStringList wholePageFaults = textsOnTexts(whole) + textsOnLinesAndPastTheMargins(whole) +
-                                        linesOnClockNumerals(whole) + punctuationAlone(whole) +
+    const QStringList wholePageFaults = textsOnTexts(whole) + textsOnTheirRings(whole) +
+                                        textsOnLinesAndPastTheMargins(whole) + linesOnClockNumerals(whole) +
+                                        clockNumeralsTooSmall(whole) + punctuationAlone(whole) +
+                                        numbersApartFromUnits(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
                                         sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole) +
                                         axisLabelsOffTheirStep(whole);

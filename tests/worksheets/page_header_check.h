@@ -2,8 +2,9 @@
 // The page check's look at the header and the footer as the printer draws them: every row of
 // the header a gap below the lines of the row above (the instructions further below the
 // riddle), the two fields of a row and the footer's texts apart across, none of them below
-// the size "8", the question area below the header's last line, and the footer's texts under
-// their rule and above the bottom margin.
+// the size "8", the question area below the header's last line, the footer's texts under
+// their rule and above the bottom margin, and the header and footer together on no more than
+// half the paper's height.
 
 #include "platform/page/Fonts.h"
 #include "platform/page/TextMetrics.h"
@@ -114,6 +115,20 @@ inline QStringList headerAndFooterFaults(const WholePage& whole)
     // The footer: its lines under its rule (their ink clear of its stroke, as the look at lines
     // asks), above the bottom margin.
     const double bottom = 2 * (p.sngPaperHeight - p.sngBMargin);
+    // The header and the footer together take at most half the paper's height: from the top
+    // margin down to the header's last line, and from the footer's rule or first line down to
+    // the bottom margin.
+    double footerTop = bottom;
+    if (footerRule)
+        footerTop = std::min(footerTop, footerRule->path.top());
+    for (int k : {7, 8, 9})
+        if (const QRectF box = boxOf(k); !box.isNull())
+            footerTop = std::min(footerTop, box.top());
+    const double taken = (above >= 0 ? above - 2 * p.sngTMargin : 0) + (bottom - footerTop);
+    if (taken > p.sngPaperHeight + 0.01)
+        faults << QStringLiteral("the header and footer take %1 pt of the paper's %2 pt, more than half")
+                      .arg(taken, 0, 'f', 2)
+                      .arg(2 * p.sngPaperHeight);
     for (int k : {7, 8, 9}) {
         const QRectF box = boxOf(k);
         if (box.isNull())

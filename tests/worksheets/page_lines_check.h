@@ -2,9 +2,11 @@
 // The page check's look at lines and margins: every text's ink a point clear of every line
 // the page prints (rules, grids, cell sides, boxes, answer lines), but for the texts meant to
 // stand closer to a line of their own question (Allowances()), and nothing printed past the
-// page's margins, but for the ink meant to reach into one (MarginAllowances()).
+// page's margins, but for the ink meant to reach into one (MarginAllowances()). A clock's
+// numerals stand large enough to read and clear of every line over the face.
 
 #include <QPainterPathStroker>
+#include <QTransform>
 
 #include "worksheets/measurement/ClockFaces.h"
 #include "worksheets/page_ink.h"
@@ -53,7 +55,11 @@ inline const std::vector<Allowance>& Allowances()
          {"linAns"},
          Meeting::OnItsLine,
          "an answer is written on its answer line"},
-        {{"frmPolygons"}, {"lblAnswer"}, {"linAnswer"}, Meeting::OnItsLine, "an answer is written on its answer line"},
+        {{"frmPolygons", "frmCircles"},
+         {"lblAnswer"},
+         {"linAnswer"},
+         Meeting::OnItsLine,
+         "an answer is written on its answer line"},
         {{"frmFractionsAddSub", "frmFractionsMixedOps", "frmFractionsMultDiv"},
          {"lblDen3"},
          {"ALine"},
@@ -67,10 +73,10 @@ inline const std::vector<Allowance>& Allowances()
         {{"frmExponents"}, {"lblDen1"}, {"ALine"}, Meeting::OnItsLine,
          "a unit fraction answer stands on its answer line, its denominator lowest"},
         {{"frmBeforeAfter"},
-         {"lblFirstNum", "lblThirdNum"},
+         {"lblFirstNum", "lblSecondNum", "lblThirdNum"},
          {"Line1", "Line2"},
          Meeting::OnItsLine,
-         "the numbers before and after are written on their blanks"},
+         "the numbers before, between and after are written on their blanks"},
         {{"frmPlaceValue"}, {"lblFirstNum"}, {"linLine"}, Meeting::OnItsLine, "the digit asked about is underlined"},
         {{"frmAddition", "frmAddSubRegroup", "frmAdvancedOps", "frmAdvancedOpsCurrency", "frmBasicOps", "frmQuickFacts"},
          {"lblFirstNum", "lblLastNum", "lblOperand"},
@@ -193,15 +199,20 @@ inline bool isAnswerLine(WorksheetForm& form, const Element& e)
     return false;
 }
 
+// The texts a type writes as answers: those Answers shows, and those its fitting counts as
+// answers (a type that shows its answers its own way, hiding one term of each question
+// and showing it on the key, names them only there).
 inline bool isAnswer(WorksheetForm& form, const Element& e)
 {
-    const std::vector<ElementArray<>> answers = form.AnswerArrays();
-    return std::any_of(answers.begin(), answers.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+    const auto holds = [&](const std::vector<ElementArray<>>& arrays) {
+        return std::any_of(arrays.begin(), arrays.end(), [&](const ElementArray<>& a) { return a.holds(&e); });
+    };
+    return holds(form.AnswerArrays()) || holds(form.FitAnswerArrays());
 }
 
 // The line of its own question an answer's printed text is written on: a level line the
 // allowances let it stand on, below the foot of its figures by no more than the text's
-// height, the one under most of it (or the nearest across); nullptr when none is.
+// height, the one under most of it; nullptr when none is.
 inline const Ink* answerLineUnder(const WholePage& whole, const Element& answer, const Ink& text)
 {
     const Ink* best = nullptr;
@@ -216,16 +227,26 @@ inline const Ink* answerLineUnder(const WholePage& whole, const Element& answer,
         const Element* line = whole.elements.of(r);
         if (!line || !isAnswerLine(whole.form, *line) || !allowed(whole.form, &answer, line, text, r))
             continue;
+        // A text wholly beside a line is not written on it (the given number after a blank).
         const double overlap = std::min(text.box.right(), r.path.right()) - std::max(text.box.left(), r.path.left());
-        if (overlap > bestOverlap)
+        if (overlap > 0 && overlap > bestOverlap)
             bestOverlap = overlap, best = &r;
     }
     return best;
 }
 
+// Whether the page gives the answer instead of asking for it: another term of its question
+// is the blank (the answer's Hidden tag names the first or second value).
+inline bool givenAnswer(const Element& answer)
+{
+    const QString hidden = answer.tagValue(u"Hidden");
+    return hidden == QLatin1String("1") || hidden == QLatin1String("2");
+}
+
 // Every answer whose ink runs past either end of the line it is written on (on the key the
 // figure beside the line reads as the next question's; on the sheet the line is too short to
-// write the answer on), and every answer line that runs backwards.
+// write the answer on), and every answer line that runs backwards. An answer the page gives
+// is written on no line.
 inline QStringList answersPastTheirLines(const WholePage& whole)
 {
     WorksheetForm& form = whole.form;
@@ -243,7 +264,7 @@ inline QStringList answersPastTheirLines(const WholePage& whole)
         if (t.op.kind != PrintOp::Kind::Text || t.op.text.trimmed().isEmpty())
             continue;
         const auto [text, textName] = whole.who(t);
-        if (!text || !isAnswer(form, *text))
+        if (!text || !isAnswer(form, *text) || givenAnswer(*text))
             continue;
         const Ink* line = answerLineUnder(whole, *text, t);
         if (!line)
@@ -347,6 +368,40 @@ inline QStringList linesOnClockNumerals(const WholePage& whole)
                               .arg(kClearOfLines)
                               .arg(n.text, describe(n.outline.boundingRect()), whole.who(face).second, describe(face.box));
             }
+        }
+    }
+    return faults;
+}
+
+// A clock numeral's figures stand at least this share of its face's side high: smaller, a
+// child cannot read the hour they name.
+constexpr double kClockNumeralHeight = 0.05;
+
+// The height of a numeral's figures as they stand, turned back upright.
+inline double uprightHeight(const ClockNumeral& n)
+{
+    return QTransform().rotate(-n.turn).map(n.outline).boundingRect().height();
+}
+
+// Every numeral of a clock face the page prints whose figures stand lower than their share
+// of the face's side.
+inline QStringList clockNumeralsTooSmall(const WholePage& whole)
+{
+    QStringList faults;
+    for (const Ink& face : whole.ink) {
+        const int kind = face.op.kind == PrintOp::Kind::Picture ? ClockFaceOfPicture(face.op.text) : -1;
+        if (kind < 0)
+            continue;
+        const QRectF square = face.op.rect.normalized();
+        const double side = std::min(square.width(), square.height());
+        for (const ClockNumeral& n : ClockFaceNumerals(kind, square)) {
+            const double height = uprightHeight(n);
+            if (height < kClockNumeralHeight * side)
+                faults << QStringLiteral("the numeral \"%1\" of the clock face %2 %3 is %4 pt high, less than %5 of the face's %6 pt")
+                              .arg(n.text, whole.who(face).second, describe(face.box))
+                              .arg(height, 0, 'f', 2)
+                              .arg(kClockNumeralHeight)
+                              .arg(side, 0, 'f', 2);
         }
     }
     return faults;

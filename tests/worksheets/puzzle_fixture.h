@@ -76,11 +76,8 @@ struct PuzzleWindow {
     // A second window of the type opened from a record, on the open path.
     std::unique_ptr<Form> open(const WorksheetFileRecord& record) const
     {
-        SetOpenedWorksheetRecord(record);
         auto opened = make();
-        App().IsOpeningFile = true;
-        opened->Form_Load();
-        App().IsOpeningFile = false;
+        LoadWindowFromRecord(*opened, record);
         opened->Form_Activate();
         return opened;
     }

@@ -67,11 +67,10 @@ struct TablesWindow {
         const QByteArray bytes = writeWorksheetFileRecord(BuildWorksheetRecord(form->host(), form->WS()));
         const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
         EXPECT_TRUE(read.ok());
-        SetOpenedWorksheetRecord(read.record);
-        App().IsOpeningFile = true;
-        m_opened.push_back(make(false));
-        App().IsOpeningFile = false;
-        m_opened.back()->Form_Activate();
+        auto opened = std::make_unique<Open<Form>>(*Catalogue::findByClass(QString::fromLatin1(m_class)));
+        LoadWindowFromRecord(*opened, read.record);
+        opened->Form_Activate();
+        m_opened.push_back(std::move(opened));
         return *m_opened.back();
     }
 
@@ -92,12 +91,11 @@ struct TablesWindow {
     void clickLabel(const QString& name, int index) const { form->PageLabelClicked(label(name, index)); }
 
 private:
-    std::unique_ptr<Open<Form>> make(bool activate = true)
+    std::unique_ptr<Open<Form>> make()
     {
         auto f = std::make_unique<Open<Form>>(*Catalogue::findByClass(QString::fromLatin1(m_class)));
         f->Form_Load();
-        if (activate)
-            f->Form_Activate();
+        f->Form_Activate();
         return f;
     }
     const char* m_class;

@@ -124,12 +124,9 @@ std::unique_ptr<Form> OpenThroughTheFile(TemplateWindow<Form>& saved)
     const WorksheetFileReadResult read = readWorksheetFileRecord(bytes);
     if (!read.ok())
         return nullptr;
-    SetOpenedWorksheetRecord(read.record);
-    App().IsOpeningFile = true;
     auto form = std::make_unique<Form>(*Catalogue::findByClass(saved.equations() ? QStringLiteral("frmAlgebraEquations")
                                                                                  : QStringLiteral("frmMultipleOperations")));
-    form->Form_Load();
-    App().IsOpeningFile = false;
+    LoadWindowFromRecord(*form, read.record);
     form->Form_Activate();
     return form;
 }

@@ -738,11 +738,8 @@ TEST(AdvOpsFile, OpenedSheetKeepsItsQuestionsModesAndAnswers)
         readWorksheetFileRecord(writeWorksheetFileRecord(BuildWorksheetRecord(w->host(), w->WS())));
     ASSERT_TRUE(read.ok());
 
-    App().IsOpeningFile = true;
-    SetOpenedWorksheetRecord(read.record);
     Exposed<frmAdvancedOps> opened(*Catalogue::findByClass(kClass));
-    opened.Form_Load();
-    App().IsOpeningFile = false;
+    LoadWindowFromRecord(opened, read.record);
     ASSERT_EQ(opened.WS().Page().intQuestions, 15);
     EXPECT_EQ(opened.Remainders(), WholeNumberRemainders);
     EXPECT_EQ(opened.RoundDecimals(), 1);

@@ -225,10 +225,10 @@ TEST(AnglesPrint, RaysAndArcsOnPaperAreThoseOfThePage)
 }
 
 // A number per row too many for the page's width gives way to the most that fit, and the note
-// under the box says so: at 12 and at 29 per row the figures stand apart with rays of a
-// readable length, every answer line runs forward from its number and holds its answer, and
-// the answer key passes the page check; asked for the number it took, the page takes it and
-// says nothing.
+// under the box says so: at 12 and at 29 per row (which the box takes as 12, the most questions
+// a page holds) the figures stand apart with rays of a readable length, every answer line runs
+// forward from its number and holds its answer, and the answer key passes the page check; asked
+// for the number it took, the page takes it and says nothing.
 TEST(AnglesPerRow, TakesOnlyANumberPerRowThatFits)
 {
     for (const PaperSheet& paper : Papers()) {
@@ -250,9 +250,11 @@ TEST(AnglesPerRow, TakesOnlyANumberPerRowThatFits)
                     return note && !note->isHidden() ? note->text() : QString();
                 };
                 const int perRow = f.WS().Page().intQuestionsPerRow;
-                EXPECT_LT(perRow, asked);
+                const int inBox = std::min(asked, 12);
+                EXPECT_EQ(f.txtQuestionsPerRow()->text(), QString::number(inBox));
+                EXPECT_LT(perRow, inBox);
                 EXPECT_EQ(f.WS().Page().intRowsPerPage, (12 + perRow - 1) / perRow);
-                EXPECT_EQ(noteText(), WorksheetForm::PerRowNoteText(asked, perRow));
+                EXPECT_EQ(noteText(), WorksheetForm::PerRowNoteText(inBox, perRow));
                 std::vector<QRectF> figures;
                 for (int i = 1; i <= 12; ++i) {
                     SCOPED_TRACE(i);

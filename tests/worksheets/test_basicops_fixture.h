@@ -50,14 +50,13 @@ struct ArithWindow {
         rng().setClockReseedEnabled(false);
         form = std::make_unique<Exposed<Form>>(*Catalogue::findByClass(QString::fromLatin1(className)));
         if (openedCount >= 0) {
-            App().IsOpeningFile = true;
             WorksheetFileRecord record;
             record.values[SlotRevision] = FileValue::ofInteger(kVersionRevision);
             record.values[SlotPageQuestions] = FileValue::ofInteger(static_cast<qint16>(openedCount));
-            SetOpenedWorksheetRecord(record);
+            LoadWindowFromRecord(*form, record);
+        } else {
+            form->Form_Load();
         }
-        form->Form_Load();
-        App().IsOpeningFile = false;
         form->Form_Activate();
     }
     ~ArithWindow()

@@ -690,4 +690,36 @@ TEST_F(BuiltTypes, ClickIntoABoxKeepsWhatItSelectsOnFocus)
     });
 }
 
+// A worksheet file keeps its texts in Windows-1252, and keeps what every text box of a window
+// holds: a box that takes letters takes an accent typed after its letter as the one character
+// the file has for both, and leaves out a character the file has no place for, naming it.
+TEST_F(BuiltTypes, EveryTextBoxTakesOnlyWhatItsFileKeeps)
+{
+    int lettered = 0;
+    forEachBuiltWindow([&](const WorksheetTypeInfo&, WorksheetForm& form) {
+        for (Element* e : form.host().elements()) {
+            auto* box = dynamic_cast<TextBox*>(e);
+            if (!box || !box->takesTyped(QStringLiteral("e")))
+                continue;
+            SCOPED_TRACE(e->name().toStdString() + "(" + std::to_string(e->index()) + ")");
+            EXPECT_FALSE(box->takesTyped(QString::fromUtf8("\u03c0")));
+            const LoadingGuard loading;
+            const QString before = box->text();
+            box->setText(QString());
+            box->typeText(QStringLiteral("e"));
+            if (box->text() == QLatin1String("e")) {  // (a box whose own rule puts another text is left)
+                ++lettered;
+                box->typeText(QString::fromUtf8("\u0301\u03c0"));
+                EXPECT_EQ(box->text(), QString::fromUtf8("\u00e9"));
+            }
+            box->setText(before);
+        }
+    });
+    EXPECT_GE(lettered, 4);
+    EXPECT_EQ(messages.size(), lettered);
+    for (const QString& m : messages)
+        EXPECT_EQ(m, QString::fromUtf8("\u03c0 cannot be kept in a worksheet file: it is left out."));
+    messages.clear();
+}
+
 }  // namespace test_every_panel

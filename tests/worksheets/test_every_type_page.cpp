@@ -322,6 +322,52 @@ TEST(AnswerLinesPage, EveryAnswerStandsWithinItsLine)
     }
 }
 
+// The check itself: a question of a type without "Questions Per Row:" whose texts print
+// below the least size, "8", is found, and no other question is.
+TEST(PageCheckSizes, FindsAQuestionBelowTheLeastSizeOnEveryType)
+{
+    for (const char* type : {"frmFactors", "frmPolygons", "frmMoneyWords"}) {
+        SCOPED_TRACE(type);
+        TypeWindow w(n(type), 1);
+        ASSERT_TRUE(w.form());
+        ASSERT_FALSE(TypeWindow::hasPerRowBox(*w.form()));
+        w.form()->Answers();
+        const PrintedSheet sheet = printedSheet(1);
+        ASSERT_TRUE(sizeFaults(WholePage(*w.form(), sheet)).isEmpty());
+        for (Element* e : w.form()->host().elements())
+            if (auto* l = dynamic_cast<Label*>(e); l && l->visible() && QuestionOf(*w.form(), *l) == 2)
+                l->setFontSize(3);
+        const QStringList faults = sizeFaults(WholePage(*w.form(), sheet));
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(QStringLiteral("question 2 prints at 6.00 pt"))) << faults[0].toStdString();
+    }
+}
+
+// A page that asks for the first or second value instead of the answer, written across with
+// lines to fill in: the answer it gives stands after its "=" on no line, and the look at
+// answer lines leaves it be (it once took the line under the first value for the answer's).
+TEST(AnswerLinesPage, AnAnswerThePageGivesStandsOnNoLine)
+{
+    for (int hide : {1, 2}) {
+        SCOPED_TRACE(hide == 1 ? "first value asked for" : "second value asked for");
+        TypeWindow w(n("frmAddSubRegroup"), 1, 71);
+        ASSERT_TRUE(w.form());
+        {
+            const LoadingGuard loading;
+            WorksheetForm& f = *w.form();
+            option(f, n("optOrientation"), 1);
+            option(f, n("optLineBox"), 0);
+            f.host().get<ComboBox>(n("cboHideValues"), 0)->setListIndex(hide);
+        }
+        w.form()->Generate();
+        for (bool key : {false, true}) {
+            key ? w.form()->Answers() : w.form()->ClearAnswers();
+            const QStringList faults = answersPastTheirLines(WholePage(*w.form(), printedSheet(1)));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // The check itself: on a page that passes it, an answer moved along past the end of its line,
 // or a line whose ends are swapped, is found, and nothing else on the page.
 TEST(AnswerLinesPage, CheckFindsAnAnswerPastItsLineAndALineRunningBackwards)
@@ -573,11 +619,8 @@ TEST(EveryTypeBlock, FiguresOfAnOpenedFileKeepTheirPlaces)
             moved[{r.name, r.index}] = r;
         }
         ASSERT_FALSE(moved.empty());
-        SetOpenedWorksheetRecord(record);
-        App().IsOpeningFile = true;
         std::unique_ptr<WorksheetForm> opened(ProgramCatalogue().create(form.typeInfo()));
-        opened->Form_Load();
-        App().IsOpeningFile = false;
+        LoadWindowFromRecord(*opened, record);
         opened->Form_Activate();
         auto expectKept = [&](const char* after) {
             SCOPED_TRACE(after);
@@ -758,6 +801,102 @@ QStringList headerFooterFaults(WorksheetForm& form, int paper)
     return headerAndFooterFaults(WholePage(form, printedSheet(paper)));
 }
 
+// Header and footer texts whose lines start with a letter that leans left of its place ("A",
+// "y"): each stands in from the margin by its lean, with or without the picture (whose column
+// the texts then start beside), so that no ink prints in the margin, and after the page is
+// saved and opened again.
+TEST(EveryTypeHeader, TextsStartingWithALeaningLetterPrintInsideTheMargins)
+{
+    for (bool picture : {false, true}) {
+        for (const PaperSheet& paper : Papers()) {
+            SCOPED_TRACE(std::string(paper.name) + (picture ? ", picture on the left" : ""));
+            FormWindow<WorksheetForm> w("frmAddition", paper.code);
+            WorksheetForm& form = *w.form;
+            clsHdrFtr& h = form.WS().HdrFtr();
+            h.General().blnAutoQuote = false;
+            const std::pair<int, const char*> texts[] = {{0, "Anna Young"},
+                                                         {4, "Adding Apples"},
+                                                         {5, "Which letter leans?\nA: the letter A."},
+                                                         {6, "you add the numbers."},
+                                                         {7, "A note"}};
+            for (const auto& [i, caption] : texts) {
+                h.Labels(i).strCaption = QString::fromLatin1(caption);
+                h.Labels(i).blnVisible = true;
+            }
+            h.Picture().blnVisible = picture;
+            h.Picture().blnLeft = true;
+            SetupHdrFtr(form);
+            form.AdjustLayout();
+            form.Answers();
+            QStringList faults = pageFaults(form, printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            const auto opened = w.saveAndOpen();
+            ASSERT_TRUE(opened);
+            opened->Answers();
+            faults = pageFaults(*opened, printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << "opened:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The tallest header and footer a page lays out: every text of 500 characters at the largest
+// size, as the settings or a file may hold them. They take at most half the paper, in smaller
+// sizes and with their last lines cut where even the smallest is too tall, keep their own
+// gaps, and leave the type a question area that holds a row of its questions: those of the
+// page's first row stand inside it, as printed.
+TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
+{
+    const QString className = QString::fromStdString(GetParam());
+    QString note;
+    while (note.size() < kMaxHeaderTextLength)
+        note += QStringLiteral("Homework for Friday: every question, with the working shown. ");
+    note.truncate(kMaxHeaderTextLength);
+    for (const PaperSheet& paper : Papers()) {
+        SCOPED_TRACE(paper.name);
+        TypeWindow w(className, paper.code);
+        ASSERT_TRUE(w.form());
+        WorksheetForm& form = *w.form();
+        clsHdrFtr& h = form.WS().HdrFtr();
+        h.General().blnAutoQuote = false;
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+            h.Labels(i).strCaption = note;
+            h.Labels(i).sngFontSize = 12;
+            h.Labels(i).blnVisible = true;
+        }
+        SetupHdrFtr(form);
+        form.Generate();
+        const clsPage& p = form.WS().Page();
+        EXPECT_LE(HeaderAndFooterHeight(p), paper.height / 2 + 1e-3);
+        const QStringList faults = headerFooterFaults(form, paper.code);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+        // The first row: what of the questions begins above the foot of the highest one.
+        std::vector<Ink> joining;
+        const std::vector<Question> questions = printQuestions(form, printedSheet(paper.code), joining);
+        std::vector<std::pair<int, QRectF>> boxes;
+        for (const Question& q : questions) {
+            QRectF box;
+            for (const Ink& i : q.ink)
+                box |= i.path;
+            if (q.number > 0 && !box.isNull())
+                boxes.emplace_back(q.number, box);
+        }
+        ASSERT_FALSE(boxes.empty());
+        const QRectF highest =
+            std::min_element(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); })
+                ->second;
+        const PrintedSheet sheet = printedSheet(paper.code);
+        const double across = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
+        const QRectF area(2 * p.sngWrkSpcLeft - across, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
+        for (const Question& q : questions)
+            for (const Ink& i : q.ink)
+                if (q.number > 0 && i.path.top() < highest.bottom())
+                    EXPECT_TRUE(inside(i.path, area)) << "question " << q.number << ": " << i.what.toStdString() << " "
+                                                          << describe(i.box).toStdString() << " outside the question area "
+                                                          << describe(area).toStdString();
+    }
+}
+
 // A riddle one word too long for the column beside the picture (on A4) or one word short of
 // it (on Letter and Legal, where the column is wider than the old set width of 150), a field
 // wrapped to its row, and a footer text wrapped onto lines of its own: the rows below stand
@@ -838,7 +977,9 @@ QString textOfLength(int length, Text kind)
 // The header and footer texts at lengths up to the most the header and footer editor takes,
 // at its smallest and largest sizes, on every paper: the footer's texts wrap onto more lines
 // where one line does not hold them, keep apart, on the page and at size "8" or more, and the
-// question area gives way above them; the header's rows keep their gaps below every line.
+// question area gives way above them; the header's rows keep their gaps below every line; a
+// title without a blank breaks between its letters; and the header and footer together take
+// no more than half the paper.
 TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
 {
     struct Case {
@@ -857,6 +998,7 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
                           {"the fields", {0, 1}, Text::Words, false},
                           {"the fields in lines of their own", {0, 1}, Text::Lines, false},
                           {"the title", {4}, Text::Words, false},
+                          {"an unbroken title", {4}, Text::Unbroken},
                           {"the riddle and the instructions", {5, 6}, Text::Words, false}};
     for (const Case& c : cases) {
         for (int length : {40, 120, 250, kMaxHeaderTextLength}) {
@@ -883,6 +1025,7 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
                     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
                     const auto& p = form.WS().Page();
                     EXPECT_LE(p.sngWrkSpcTop + p.sngWrkSpcHeight + 12, form.linHdrFtr(3)->y1() + 1e-3);
+                    EXPECT_LE(HeaderAndFooterHeight(p), p.sngPaperHeight / 2 + 1e-3);
                 }
             }
         }
@@ -999,6 +1142,69 @@ TEST(FixedOptionPages, PassThePageCheck)
     }
 }
 
+// Option sets a teacher may choose, each on the paper named, the key as the printer draws
+// it: the page check finds nothing on them. They once printed addends whose commas touched
+// the figures below, with the sum rule through the last of them (small print in columns),
+// answers running past the ends of their lines (answers of three decimals, wider than the
+// widest the options were taken to give) and "100" touching its ring.
+struct OptionCase {
+    const char* what;
+    const char* type;
+    int paper;
+    int perRow;  // "Questions Per Row:" asked for (0: not ticked)
+    OptionSetter options;
+};
+
+TEST(EveryTypePageCases, TeachersOptionSetsPassThePageCheck)
+{
+    // Multiple Addends in columns: four-figure numbers with every number of decimals, two to
+    // six addends.
+    const auto addendColumns = [](const char* low, const char* high, bool bank) -> OptionSetter {
+        return [low, high, bank](WorksheetForm& f) {
+            option(f, n("optLayout"), 0);
+            range(f, n("txtRange"), n(low), n(high));
+            for (int k = 0; k <= 5; ++k)
+                check(f, n("chkDecimals"), k);
+            for (int k = 2; k <= 6; ++k)
+                check(f, n("chkAddends"), k);
+            check(f, n("chkAnswerBank"), 0, bank);
+        };
+    };
+    const OptionCase cases[] = {
+        {"Multiple Addends in columns, every decimal, 2 to 6 addends", "frmAddition", 1, 9,
+         addendColumns("1000", "9999", false)},
+        {"Multiple Addends in columns, 1 to 99,999, answer bank", "frmAddition", 1, 9,
+         addendColumns("1", "99999", true)},
+        {"Percent of Numbers, every number of decimals", "frmPercentNumbers", 1, 9,
+         [](WorksheetForm& f) {
+             for (int k = 0; k <= 4; ++k)
+                 check(f, n("chkDecimals"), k);
+         }},
+        {"Quick Facts across", "frmQuickFacts", 1, 0, [](WorksheetForm& f) { option(f, n("optOrientation"), 1); }},
+    };
+    int row = 0;
+    for (const OptionCase& c : cases) {
+        ++row;
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.perRow) + " per row, paper " +
+                         std::to_string(c.paper) + ", seed " + std::to_string(seed));
+            TypeWindow w(QString::fromLatin1(c.type), c.paper, 800 + seed);
+            ASSERT_TRUE(w.form());
+            {
+                const LoadingGuard loading;
+                c.options(*w.form());
+                TypeWindow::setMaximumCount(*w.form());
+                if (c.perRow > 0)
+                    TypeWindow::askPerRow(*w.form(), c.perRow);
+            }
+            w.form()->Generate();
+            w.form()->Answers();
+            expectSoundPage(w, c.paper,
+                            QStringLiteral("%1_case%2_seed%3_").arg(QString::fromLatin1(c.type)).arg(row).arg(seed));
+        }
+    }
+}
+
 // The check itself: on a graph whose axes pass it, a number hidden from its axis is found,
 // and so is the 0 of an axis shown every 2nd line without it; every 2nd number from the 0
 // hidden, the axis passes.
@@ -1030,6 +1236,54 @@ TEST(FixedOptionPages, CheckFindsANumberLeftOffItsAxis)
     faults = axisLabelsOffTheirStep(WholePage(f, sheet));
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults[0].contains(QStringLiteral("lblYCoord(9) \"0\" left out"))) << faults[0].toStdString();
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The check itself: on a page that passes it, a text moved within a third of a point of the
+// one before it, an answer moved past the end of its line on a page that shows its answers
+// its own way (Percent of Numbers hides one term of each question), and a three-figure
+// number set so large that it reaches its ring are found.
+TEST(EveryTypePageCases, CheckFindsTextsCrowdingAnswersPastTheirLinesAndFiguresOnTheirRings)
+{
+    TypeWindow w(n("frmPercentNumbers"), 1, 801);
+    ASSERT_TRUE(w.form());
+    {
+        const LoadingGuard loading;
+        for (int k = 0; k <= 4; ++k)
+            check(*w.form(), n("chkDecimals"), k);
+        TypeWindow::setMaximumCount(*w.form());
+    }
+    w.form()->Generate();
+    w.form()->Answers();
+    const PrintedSheet sheet = printedSheet(1);
+    ASSERT_TRUE(pageFaults(*w.form(), sheet).isEmpty());
+    ElementHost& host = w.form()->host();
+
+    Label* percent = host.get<Label>(n("lblFirstNum"), 3);
+    Label* of = host.get<Label>(n("lblOperand"), 3);
+    of->setLeft(percent->left() + textInk(percent->caption(), percent->font()).right() + 0.15 -
+                textInk(of->caption(), of->font()).left());
+    Label* answer = host.get<Label>(n("lblAnswer"), 2);
+    answer->setLeft(host.get<Line>(n("ALine"), 2)->x2() - answer->width() / 2);
+    Label* number = host.get<Label>(n("lblNumber"), 4);
+    number->setCaption(n("100"));
+    number->setFontSize(3.75);
+
+    const WholePage whole(*w.form(), sheet);
+    const QStringList crowding = textsOnTexts(whole), past = answersPastTheirLines(whole);
+    const QStringList rings = textsOnTheirRings(whole);
+    ASSERT_EQ(crowding.size(), 1) << crowding.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(crowding[0].contains(n("question 3's lblOperand(3)")) && crowding[0].contains(n("stands 0.3")))
+        << crowding[0].toStdString();
+    ASSERT_EQ(past.size(), 1) << past.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(past[0].startsWith(n("question 2's lblAnswer(2) text"))) << past[0].toStdString();
+    ASSERT_EQ(rings.size(), 1) << rings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rings[0].startsWith(n("question 4's lblNumber(4) text \"100\""))) << rings[0].toStdString();
 }
 
 }  // namespace

@@ -563,3 +563,33 @@ TEST(MultOpsFile, ATemplateFileFarTooLargeIsNotReadAndSaysSo)
 }
 
 }  // namespace test_multops
+
+namespace test_multops {
+namespace {
+
+// The range boxes of Multiple Operations and Equations take three characters as the teacher
+// types them: a template's powers and products of longer numbers ran past what an answer
+// rounds (Equations printed "0 = 887326239986m² + ..." with the overflow's 0 as its side).
+template <class Window>
+void expectThreeCharacterRanges()
+{
+    Window w({"n+n"});
+    for (int k = 0; k < 2; ++k) {
+        TextBox* box = w.template get<TextBox>(QStringLiteral("txtRange"), k);
+        for (const auto& [typed, kept] : {std::pair{"-99999", "-99"}, {"123456", "123"}, {"999", "999"}}) {
+            box->setText(QString());
+            box->typeText(QString::fromLatin1(typed));
+            EXPECT_EQ(box->text(), QString::fromLatin1(kept)) << k << " typed " << typed;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(MultOpsOptions, RangeBoxesTakeThreeCharacters)
+{
+    expectThreeCharacterRanges<MultOpsWindow>();
+    expectThreeCharacterRanges<EquationsWindow>();
+}
+
+}  // namespace test_multops

@@ -148,12 +148,9 @@ std::unique_ptr<FrameProbe> reopen(FrameProbe& saved, QStringList* trace = nullp
     WorksheetFileRecord record = BuildWorksheetRecord(saved.host(), saved.WS());
     if (damage)
         damage(record);
-    SetOpenedWorksheetRecord(record);
     auto opened = std::make_unique<FrameProbe>(saved.typeInfo());
     opened->setStepTrace(trace);
-    App().IsOpeningFile = true;
-    opened->Form_Load();
-    App().IsOpeningFile = false;
+    LoadWindowFromRecord(*opened, record);
     opened->Form_Activate();
     return opened;
 }
@@ -215,11 +212,12 @@ TEST(NumerationFrame, NumberBoxesFilterClampAndSelect)
     for (const auto& f : focus) {
         SCOPED_TRACE(f.box);
         TextBox* box = w.box(QString::fromLatin1(f.box), f.index);
+        // (The per-row box holds no more than the most questions of a page: its whole text.)
         box->setText(QStringLiteral("1234567890123456"));
         box->setSelStart(5);
         raiseEvent("GotFocus", box->onGotFocus, *box);
         EXPECT_EQ(box->selStart(), 0);
-        EXPECT_EQ(box->selLength(), f.selected);
+        EXPECT_EQ(box->selLength(), std::min<int>(f.selected, box->text().size()));
     }
 }
 

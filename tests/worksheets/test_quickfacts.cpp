@@ -459,10 +459,7 @@ TEST(QuickFactsLayout, ByRowRowsHoldOneOperationAtTheCountThePageUses)
 
         const WorksheetFileRecord record = BuildWorksheetRecord(w->host(), w->WS());
         Exposed<frmQuickFacts> opened(*Catalogue::findByClass(QString::fromLatin1(kClass)));
-        App().IsOpeningFile = true;
-        SetOpenedWorksheetRecord(record);
-        opened.Form_Load();
-        App().IsOpeningFile = false;
+        LoadWindowFromRecord(opened, record);
         EXPECT_EQ(opened.WS().Page().intQuestionsPerRow, perRow) << "seed " << seed;
         EXPECT_EQ(rowsMixed(opened), "") << "seed " << seed;
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();

@@ -253,11 +253,8 @@ TEST(Roots, RoundingChoiceComesBackFromAFile)
     w->Answers();
     for (int i = 1; i <= 20; ++i)
         checkQuestion(w, i, 3, NumberLocale::english());
-    SetOpenedWorksheetRecord(BuildWorksheetRecord(w->host(), w->WS()));
     frmRoots opened(w->typeInfo());
-    App().IsOpeningFile = true;
-    opened.Form_Load();
-    App().IsOpeningFile = false;
+    LoadWindowFromRecord(opened, BuildWorksheetRecord(w->host(), w->WS()));
     opened.Form_Activate();
     EXPECT_EQ(opened.host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0)->listIndex(), 3);
     opened.Answers();

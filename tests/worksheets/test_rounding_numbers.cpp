@@ -307,11 +307,8 @@ TEST(RoundingNumbers, OpenedPageKeepsItsPlaceAndAnswers)
     w.get<ComboBox>(QStringLiteral("cboRoundToNearest"))->choose(Tenth);
     w.check(QStringLiteral("chkDecimals"), 2)->click();
     WorksheetFileRecord record = BuildWorksheetRecord(w->host(), w->WS());
-    SetOpenedWorksheetRecord(record);
     frmRounding opened(w->typeInfo());
-    App().IsOpeningFile = true;
-    opened.Form_Load();
-    App().IsOpeningFile = false;
+    LoadWindowFromRecord(opened, record);
     opened.Form_Activate();
     const auto* places = opened.host().get<ComboBox>(QStringLiteral("cboRoundToNearest"), 0);
     EXPECT_EQ(places->listCount(), 12);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/AppState.h"
@@ -417,29 +418,100 @@ TEST(Shopping, PricesThatAreNoMoneyAreLeftOutAndNamedOnce)
                                       "List to correct the prices or to select more items."});
 }
 
-// Prices that have figures but are no amounts of money ("-5", "1e308", "5e": a letter that
-// is no currency's) are left out as "$abc" is. With eight items selected of which three
-// have such prices, the teacher is told how many can be used and that eight are needed.
+// Prices as people write them are read by their figures, whatever the locale: letters,
+// blanks and currency signs may stand around the figures. A minus sign, a bracket, anything
+// but a point, comma, apostrophe or blank between the figures, or more than nine figures
+// make a price no money.
+TEST(ShoppingLists, PricesAreReadAsPeopleWriteThem)
+{
+    const std::vector<std::pair<QString, std::optional<long long>>> cases = {
+        // Written by hand.
+        {"25c", 25},
+        {"50p", 50},
+        {"5 cents", 5},
+        {"60 pence", 60},
+        {"$1.25 each", 125},
+        {"5e", 5},
+        {"5E", 5},
+        {"e5", 5},
+        {"5 eggs", 5},
+        {QStringLiteral(u"5¢"), 5},
+        {QStringLiteral(u"£0.50"), 50},
+        {"$.99", 99},
+        {"1'234.50", 123450},
+        {"999999999", 999999999},
+        // Written in a locale's currency format.
+        {"$1.25", 125},
+        {QStringLiteral(u"1,25 \u20AC"), 125},
+        {"kr 12,50", 1250},
+        {"$1,234.50", 123450},
+        {"2", 2},
+        {"US$ 1.25", 125},
+        {"CHF 5.00", 500},
+        {"12,50 kr.", 1250},
+        {"1.25 USD", 125},
+        {QStringLiteral(u"R$\u00A01,25"), 125},
+        {QStringLiteral(u"1\u00A0234,50 z\u0142"), 123450},
+        // No money.
+        {"-5", std::nullopt},
+        {"5-", std::nullopt},
+        {"$-1.25", std::nullopt},
+        {QStringLiteral(u"\u22125"), std::nullopt},
+        {"(5)", std::nullopt},
+        {"($1.25)", std::nullopt},
+        {"1e308", std::nullopt},
+        {"1.2e3", std::nullopt},
+        {"5-6", std::nullopt},
+        {"2 for $5", std::nullopt},
+        {"5%", std::nullopt},
+        {"$", std::nullopt},
+        {"nan", std::nullopt},
+        {"", std::nullopt},
+        {"$99999999999", std::nullopt},
+        {"1234567890", std::nullopt},
+    };
+    for (const NumberLocale& locale : {NumberLocale::english(), NumberLocale::german()}) {
+        ScopedNumberLocale in(locale);
+        for (const auto& [text, cents] : cases)
+            EXPECT_EQ(PriceCents(text), cents) << text.toStdString() << " in " << locale.currencySymbol.toStdString();
+    }
+}
+
+// A list written by hand, its prices as people write them, gives pages whose prices lie in
+// the ranges the list gives, without a word.
+TEST(Shopping, HandWrittenPricesAreReadByTheirFigures)
+{
+    ScopedNumberLocale us(NumberLocale::english());
+    ShopWindow w(43);
+    w.checkTemplates({1000, 1001});
+    const char* const prices[][2] = {
+        {"25c", "75c"},           {"30 cents", "90 cents"},   {"99p", "$1.99 each"}, {"$1.49 each", "$3.49 each"},
+        {"39 pence", "99 pence"}, {"7.99 dollars", "19.99"},  {"USD 5.99", "14.99 USD"},
+        {"\xA3" "14.99", "\xA3" "34.99"}, {"1.49 $", "3.99$"},     {"19.99E", "39.99e"},
+    };
+    QStringList lines;
+    for (int i = 0; i < 10; ++i)
+        lines << QStringLiteral("True|%1|%2|%3|%4")
+                     .arg(kItems[i].singular, kItems[i].plural, QString::fromLatin1(prices[i][0]),
+                          QString::fromLatin1(prices[i][1]));
+    writeFile(App().OptionSettings.ListItemsPath, lines.join('\r'));
+    for (int page = 0; page < 20; ++page) {
+        w->Generate();
+        const auto singular = boxPrices(w, false), plural = boxPrices(w, true);
+        for (int i = 1; i <= w.n(); ++i) {
+            const QString q = w.caption("lblQuestion", i);
+            ASSERT_EQ(w.caption("lblAnswer", i), work(q, singular, plural, 5, 20).answer) << q.toStdString();
+        }
+    }
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("; ").toStdString();
+}
+
+// Prices that have figures but are no amounts of money ("-5", "1e308", "5-6") are left out
+// as "$abc" is. With eight items selected of which three have such prices, the teacher is
+// told how many can be used and that eight are needed.
 TEST(Shopping, NegativeAndExponentPricesAreNoMoney)
 {
     ScopedNumberLocale us(NumberLocale::english());
-    for (const char* notMoney :
-         {"-5", "1e308", "$-1.25", "5-", "1.2e3", "5e", "e5", "5 eggs", "$", "$99999999999"})
-        EXPECT_FALSE(PriceCents(notMoney).has_value()) << notMoney;
-    for (const auto& [text, cents] : std::vector<std::pair<QString, long long>>{
-             {"$1.25", 125},
-             {QStringLiteral(u"1,25 \u20AC"), 125},
-             {"kr 12,50", 1250},
-             {"$1,234.50", 123450},
-             {"2", 2},
-             {"US$ 1.25", 125},
-             {"CHF 5.00", 500},
-             {"12,50 kr.", 1250},
-             {"1.25 USD", 125},
-             {QStringLiteral(u"R$\u00A01,25"), 125},
-             {QStringLiteral(u"1\u00A0234,50 z\u0142"), 123450}})
-        EXPECT_EQ(PriceCents(text), cents) << text.toStdString();
-
     ShopWindow w(41, Letter, 8);
     w.checkTemplates({1000, 1001});
     QStringList good;
@@ -448,7 +520,7 @@ TEST(Shopping, NegativeAndExponentPricesAreNoMoney)
                                                         dollars(kItems[i].high));
     const QStringList bad = {"True|glue stick|glue sticks|-5|-5", "True|stapler|staplers|1e308|1e308",
                              "True|doll|dolls|$abc|$2.00"};
-    writeFile(App().OptionSettings.ListItemsPath, (good + bad.mid(0, 2) + QStringList{"True|bead|beads|5e|$0.50"}).join('\r'));
+    writeFile(App().OptionSettings.ListItemsPath, (good + bad.mid(0, 2) + QStringList{"True|bead|beads|5-6|$0.50"}).join('\r'));
     for (int page = 0; page < 20; ++page) {
         w->Generate();
         const auto singular = boxPrices(w, false), plural = boxPrices(w, true);

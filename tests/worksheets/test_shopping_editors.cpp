@@ -327,6 +327,81 @@ TEST(ShoppingListEditors, ItemNamesThatAreNoTextAreKeptMarkedAndNamed)
     EXPECT_EQ(editor.fg()->cellForeColor(3, 3), -1);
 }
 
+// Prices written by hand ("25c", "5e", "$1.25 each") are taken as the worksheet takes them:
+// rewritten from their figures, unmarked; only a price that is no money is named.
+TEST(ShoppingListEditors, HandWrittenPricesAreTakenAsTheWorksheetTakesThem)
+{
+    ListsFixture fx;
+    ListsFixture::write(fx.path("items.txt"),
+                        "True|pencil|pencils|25c|75 cents\rTrue|bead|beads|5e|50p\rTrue|kite|kites|$1.25 each|5-6");
+    frmItems items;
+    ASSERT_EQ(items.fg()->rows(), 4);
+    EXPECT_EQ(fx.messages, QStringList{"The prices of line 3 are not amounts of money: worksheets leave that item out "
+                                       "until the prices are corrected."});
+    EXPECT_EQ(rowTexts(*items.fg(), 1), QStringList({"", "pencil", "pencils", "$0.25", "$0.75"}));
+    EXPECT_EQ(rowTexts(*items.fg(), 2), QStringList({"", "bead", "beads", "$0.05", "$0.50"}));
+    EXPECT_EQ(rowTexts(*items.fg(), 3), QStringList({"", "kite", "kites", "$1.25", "5-6"}));
+    for (int row = 1; row <= 3; ++row)
+        for (int col : {4, 5})
+            EXPECT_EQ(items.fg()->cellForeColor(row, col), row == 3 && col == 5 ? 0x0000FF : -1) << row << "," << col;
+}
+
+// A file that is no item list (random bytes, a text of another kind) is named as the
+// worksheet names it and shows no rows: opened as the list's file, Save asks for a name
+// rather than write over it; chosen with Open, it changes nothing.
+TEST(ShoppingListEditors, AFileThatIsNoItemListIsNamedAndNeverWrittenOver)
+{
+    ListsFixture fx;
+    QFile fixture(QStringLiteral(TV_TEST_DATA_DIR "/lists/items_random_bytes.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray junk = fixture.readAll();
+    const QByteArray notes = "Shopping notes\r\nmilk, bread\r\n";
+    for (const QByteArray& bytes : {junk, notes}) {
+        const QString path = ListsFixture::write(fx.path("items.txt"), bytes);
+        fx.messages.clear();
+        fx.dialogs.clear();
+        frmItems ed;
+        EXPECT_EQ(fx.messages, QStringList{DataFileReadMessage(path, FileReadStatus::Unreadable, NotAnItemListText())});
+        EXPECT_EQ(ed.fg()->rows(), 1);
+        ed.entries()[0]->setText("kite");
+        ed.entries()[1]->setText("kites");
+        ed.entries()[2]->setText("1.00");
+        ed.entries()[3]->setText("2.00");
+        ed.AddToGrid();
+        fx.dialogAnswer.reset();
+        EXPECT_FALSE(ed.SaveList());
+        ASSERT_EQ(fx.dialogs.size(), 1u);
+        EXPECT_TRUE(fx.dialogs[0].save);
+        EXPECT_EQ(ListsFixture::read(path), bytes);
+        EXPECT_EQ(App().OptionSettings.ListItemsPath, path);
+        // Saved under another name, the list goes there, and Save writes there from then on.
+        fx.dialogAnswer = fx.path("mine.txt");
+        ASSERT_TRUE(ed.SaveList());
+        EXPECT_EQ(App().OptionSettings.ListItemsPath, fx.path("mine.txt"));
+        EXPECT_EQ(ListsFixture::read(fx.path("mine.txt")), QByteArray("True|kite|kites|$1.00|$2.00"));
+        EXPECT_EQ(ListsFixture::read(path), bytes);
+        const std::size_t asked = fx.dialogs.size();
+        ed.fg()->clickCell(1, 1);
+        ASSERT_TRUE(ed.SaveList());
+        EXPECT_EQ(fx.dialogs.size(), asked);
+        EXPECT_EQ(ListsFixture::read(fx.path("mine.txt")), QByteArray("False|kite|kites|$1.00|$2.00"));
+        App().OptionSettings.ListItemsPath = path;
+    }
+
+    // Chosen with Open: named, and the grid and the list's file stay.
+    const QString list = ListsFixture::write(fx.path("items.txt"), kItemFile);
+    frmItems ed;
+    for (const QByteArray& bytes : {junk, notes}) {
+        const QString other = ListsFixture::write(fx.path("other.txt"), bytes);
+        fx.messages.clear();
+        fx.dialogAnswer = other;
+        ed.OpenList();
+        EXPECT_EQ(fx.messages, QStringList{DataFileReadMessage(other, FileReadStatus::Unreadable, NotAnItemListText())});
+        EXPECT_EQ(ed.fg()->rows(), 3);
+        EXPECT_EQ(App().OptionSettings.ListItemsPath, list);
+    }
+}
+
 TEST(ShoppingListEditors, BoxesAndCellsTakeOnlyTheirKeys)
 {
     ListsFixture fx;

@@ -559,22 +559,37 @@ TEST(TimePassagesWindow, SavedAndOpenedBothClocksKeepTheirTimes)
 }
 
 // A sentence too long for its cell wraps with its last words together: the "?" never stands
-// alone on a line, and the answer line runs below the sentence's last line.
-TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkWithItsWordsAboveItsLine)
+// alone on a line, no number stands apart from its unit, and the answer line runs below the
+// sentence's last line.
+TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkAndNumbersWithTheirWordsAboveItsLine)
 {
+    const struct {
+        int count;
+        const char* sentence;
+    } cases[] = {
+        {1, "What time will it be in 3 hr 3 min ?"},
+        {6, "What time will it be in 17 hr 46 min ?"},
+    };
     for (const PaperSheet& paper : Papers()) {
-        SCOPED_TRACE(paper.name);
-        TypeWindow w(QStringLiteral("frmTime2"), paper.code);
-        auto& form = dynamic_cast<frmTime2&>(*w.form());
-        setTime2Options(form, {"", 0, 0, "3", "3", 1});
-        form.Generate();
-        Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
-        question->setCaption(QStringLiteral("What time will it be in 3 hr 3 min ?"));
-        form.FinalLayout();
-        form.Answers();
-        ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
-        const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 questions: %3")
+                             .arg(QLatin1String(paper.name))
+                             .arg(c.count)
+                             .arg(QLatin1String(c.sentence))
+                             .toStdString());
+            TypeWindow w(QStringLiteral("frmTime2"), paper.code);
+            auto& form = dynamic_cast<frmTime2&>(*w.form());
+            setTime2Options(form, {"", 0, 0, "3", "3", c.count});
+            form.Generate();
+            for (int i = 1; i <= c.count; ++i)
+                form.host().get<Label>(QStringLiteral("lblQuestion"), i)->setCaption(QString::fromLatin1(c.sentence));
+            form.FinalLayout();
+            form.Answers();
+            const Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
+            ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
+            const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
@@ -601,14 +616,17 @@ struct ClockParts {
     const char *clock, *hour, *minute;
 };
 
-// The hands of every clock of the answer key turned through the twelve hours, `step`
-// minutes from one clock to the next and on over as many pages as it takes: no hand as it
-// prints comes within a point of a numeral's ink.
+// Every numeral of the answer key's faces stands at least its share of the face high, and
+// the hands of every clock turned through the twelve hours, `step` minutes from one clock
+// to the next and on over as many pages as it takes: no hand as it prints comes within a
+// point of a numeral's ink.
 template <class Window>
 void handsClearOfNumerals(Window& w, const std::vector<ClockParts>& parts, int count, int paper, int step)
 {
     w->Answers();
     const PrintedSheet sheet = printedSheet(paper);
+    const QStringList small = page_check::clockNumeralsTooSmall(page_check::WholePage(*w.form, sheet));
+    ASSERT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
     for (int t = 0; t < 720;) {
         const int first = t;
         for (int i = 1; i <= count; ++i, t += step)
@@ -623,7 +641,7 @@ void handsClearOfNumerals(Window& w, const std::vector<ClockParts>& parts, int c
 
 class ClockHands : public ::testing::TestWithParam<int> {};
 
-TEST_P(ClockHands, NoHandComesNearANumeralOnAnyFaceOrPaper)
+TEST_P(ClockHands, NumeralsStandLargeAndNoHandComesNearThemOnAnyFaceOrPaper)
 {
     const int face = GetParam();
     for (const PaperSheet& paper : Papers()) {

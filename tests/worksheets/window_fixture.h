@@ -115,11 +115,8 @@ std::unique_ptr<Form> SaveAndOpen(Form& form, const QString& path)
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const WorksheetFileReadResult read = readWorksheetFileRecord(file.readAll());
     EXPECT_EQ(read.error, WorksheetFileError::None);
-    SetOpenedWorksheetRecord(read.record);
-    App().IsOpeningFile = true;
     auto opened = MakeWindow<Form>(form.typeInfo());
-    opened->Form_Load();
-    App().IsOpeningFile = false;
+    LoadWindowFromRecord(*opened, read.record);
     opened->Form_Activate();
     return opened;
 }

@@ -71,6 +71,7 @@ std::unique_ptr<Element> TextBox::cloneForLoad() const
     c->setAlignment(m_alignment);
     c->setLocked(locked());
     c->setBeepOnDroppedKey(beepOnDroppedKey());
+    c->setKeepsToWorksheetFile(keepsToWorksheetFile());
     c->m_edit->setText(text());
     c->onChange = onChange;
     c->onKeyPress = onKeyPress;
@@ -132,6 +133,8 @@ void TextBox::setAlignment(int a)
 
 bool TextBox::beepOnDroppedKey() const { return m_edit->beepOnDrop; }
 void TextBox::setBeepOnDroppedKey(bool b) { m_edit->beepOnDrop = b; }
+bool TextBox::keepsToWorksheetFile() const { return m_edit->keepsToWorksheetFile; }
+void TextBox::setKeepsToWorksheetFile(bool keeps) { m_edit->keepsToWorksheetFile = keeps; }
 void TextBox::typeText(const QString& t) { m_edit->typeText(t); }
 void TextBox::paste() { m_edit->filteredPaste(); }
 
@@ -143,6 +146,7 @@ bool TextBox::takesTyped(const QString& t)
     const bool readOnly = m_edit->isReadOnly();
     const bool beep = m_edit->beepOnDrop;
     const std::function<void()> limitReached = std::exchange(m_edit->limitReached, nullptr);
+    std::function<void(const QStringList&)> leftOut = std::exchange(m_edit->charactersLeftOut, nullptr);
     m_edit->setReadOnly(false);
     m_edit->beepOnDrop = false;
     m_edit->setText(QString());
@@ -153,6 +157,7 @@ bool TextBox::takesTyped(const QString& t)
     m_edit->setReadOnly(readOnly);
     m_edit->beepOnDrop = beep;
     m_edit->limitReached = limitReached;
+    m_edit->charactersLeftOut = std::move(leftOut);
     return whole;
 }
 

@@ -47,6 +47,11 @@ public:
     // Whether a key dropped by the KeyPress handler beeps (on by default).
     bool beepOnDroppedKey() const;
     void setBeepOnDroppedKey(bool b);
+    // Whether what is typed or pasted is held to what a worksheet file keeps of a text
+    // (FilteredLineEdit::keepsToWorksheetFile): the boxes of a worksheet window, whose texts
+    // its file keeps.
+    bool keepsToWorksheetFile() const;
+    void setKeepsToWorksheetFile(bool keeps);
 
     // Acts as the user would: types text at the cursor (each character through KeyPress)
     // or pastes the clipboard (likewise).

@@ -11,11 +11,17 @@
 #include <QInputMethodEvent>
 #include <utility>
 
+#include "lib/Win1252.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/controls/OptionControl.h"
 
 namespace tv {
 
-FilteredLineEdit::FilteredLineEdit(QWidget* parent) : QLineEdit(parent) {}
+FilteredLineEdit::FilteredLineEdit(QWidget* parent)
+    : QLineEdit(parent),
+      charactersLeftOut([](const QStringList& notKept) { MsgBox(win1252::notKeptText(notKept), vbInformation); })
+{
+}
 
 int FilteredLineEdit::filterKey(int code)
 {
@@ -53,6 +59,22 @@ void FilteredLineEdit::insertLimited(const QString& text)
     if (isReadOnly())
         return;
     QString piece = text;
+    QStringList notKept;
+    if (keepsToWorksheetFile) {
+        // The piece joins the text before it as the file keeps them together: an accent typed
+        // after its letter becomes one character with it, typed over the letter.
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int end = start + static_cast<int>(selectedText().size());
+        const QString before = this->text().left(start);
+        win1252::KeptText kept = win1252::keptInFile(QString(before + piece));
+        int same = 0;
+        while (same < before.size() && same < kept.text.size() && before.at(same) == kept.text.at(same))
+            ++same;
+        if (same < start)
+            setSelection(same, end - same);
+        piece = kept.text.mid(same);
+        notKept = std::move(kept.notKept);
+    }
     bool cut = false;
     if (limit > 0) {
         const int room = std::max(0, limit - static_cast<int>(this->text().size() - selectedText().size()));
@@ -61,6 +83,8 @@ void FilteredLineEdit::insertLimited(const QString& text)
     }
     if (!piece.isEmpty())
         insert(piece);
+    if (!notKept.isEmpty() && charactersLeftOut)
+        charactersLeftOut(notKept);
     if (cut && limitReached)
         limitReached();
 }

@@ -5,6 +5,7 @@
 // takes only digits never receives a letter by the clipboard either.
 
 #include <QLineEdit>
+#include <QStringList>
 #include <QPointF>
 #include <functional>
 
@@ -23,6 +24,12 @@ public:
     int limit = 0;
     // Told when typed or pasted text was cut at the limit.
     std::function<void()> limitReached;
+    // Whether what is typed or pasted is held to what a worksheet file keeps of a text: it is
+    // composed with the text before it, and the characters the file has no place for are
+    // left out (win1252::keptInFile) and told. Text set from code stands.
+    bool keepsToWorksheetFile = false;
+    // Told the characters left out so; names them in a message unless replaced.
+    std::function<void(const QStringList& notKept)> charactersLeftOut;
     // Focus notifications. A selection that focusIn makes survives the mouse click that
     // brought the focus (the click neither moves the caret nor drops the selection unless
     // it turns into a drag); a click into a box that has the focus places the caret.

@@ -16,8 +16,8 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
-#include <variant>
 #include <vector>
 
 // libUEMF frames the file: the placeable and standard headers, and each record's size
@@ -90,51 +90,10 @@ private:
     bool m_ok = true;
 };
 
-// ---- What the file draws -------------------------------------------------------------------
-
-// The drawing is kept in the picture's own frame: page units from its top-left corner, y
-// down, at the picture's natural size. Painting scales the frame onto the target.
-struct PathShape {
-    QPainterPath path;
-    QPen pen = Qt::NoPen;
-    QBrush brush = Qt::NoBrush;
-    QColor hatchBack;  // a hatched brush drawn on an opaque background: that colour under it
-};
-
-// Text is kept as the outlines of its letters, set in a font of kTextReference pixels with
-// the reference point at 0, 0, and scaled, turned and moved onto the frame when painted. The
-// outlines are vectors on paper and need none of the platform's small-glyph rendering, which
-// fails on letters stretched far more one way than the other.
-constexpr int kTextReference = 256;
-
-struct TextShape {
-    QPainterPath letters;
-    QRectF cell;  // the text's cell, filled behind it when `back` is valid
-    QPointF at;
-    double scaleX = 1, scaleY = 1;
-    double angle = 0;  // degrees, counter-clockwise
-    QColor color;
-    QColor back;
-};
-
-struct BitmapShape {
-    QImage image;
-    QRectF target;
-    QRectF source;
-    bool smooth = false;  // stretched smoothly (the file's halftone mode), else pixel by pixel
-};
-
-struct Shape {
-    std::variant<PathShape, TextShape, BitmapShape> what;
-    std::shared_ptr<const QPainterPath> clip;  // nullptr: nothing clipped but the frame
-};
-
-struct Drawing {
-    QSizeF size;  // the frame, page units
-    std::vector<Shape> shapes;
-};
-
 // ---- Drawing state ------------------------------------------------------------------------
+
+// The drawing is played in the picture's own frame: page units from its top-left corner, y
+// down, at the picture's natural size. Painting maps the frame onto the target.
 
 struct PenObject {
     int style = 0;
@@ -158,20 +117,32 @@ struct FontObject {
     bool italic = false, underline = false, strikeOut = false;
 };
 
-// A palette's colours, shared by the states that select it.
-using Palette = std::shared_ptr<const std::vector<QColor>>;
+// A palette's colours where its record holds them (flags, red, green, blue for each).
+struct Palette {
+    const char* entries = nullptr;
+    int count = 0;
+    // Entry `index`; black past the end.
+    QColor at(quint32 index) const
+    {
+        if (!entries || index >= quint32(count))
+            return Qt::black;
+        const char* e = entries + 4 * qsizetype(index);
+        return QColor(quint8(e[1]), quint8(e[2]), quint8(e[3]));
+    }
+};
 
+// An object of the file's table. A region keeps where its record lies, and is read from
+// there each time it is used.
 struct Object {
     enum Kind { Empty, Pen, Brush, Font, Palette, Region, Other } kind = Empty;
     PenObject pen;
     BrushObject brush;
     FontObject font;
     wmfplay::Palette palette;
-    QPainterPath region;  // logical units
-    int rectangles = 0;   // the region's rectangles
-    // The region mapped onto the frame, and the mapping it was mapped with.
-    mutable std::shared_ptr<const QPainterPath> mapped;
-    mutable QTransform mappedWith;
+    const char* region = nullptr;
+    qsizetype regionBytes = 0;
+    int rectangles = 0;
+    QRect regionBounds;  // logical units
 };
 
 struct State {
@@ -186,121 +157,124 @@ struct State {
     int fillMode = 1;  // ALTERNATE
     int stretchMode = 1;  // BLACKONWHITE: bitmaps stretch pixel by pixel
     QPointF position;  // the current position, logical units
-    std::shared_ptr<const QPainterPath> clip;
+    std::shared_ptr<const QPainterPath> clip;  // frame units; nullptr: nothing clipped but the frame
 };
-
-// Entry `index` of a palette; black past its end.
-QColor paletteColor(const Palette& palette, quint32 index)
-{
-    return palette && index < palette->size() ? (*palette)[index] : QColor(Qt::black);
-}
 
 QColor colorRef(quint32 ref, const Palette& palette)
 {
     // A colour given as an index into the palette (high byte 1) takes the palette's entry.
     if ((ref >> 24) == 1)
-        return paletteColor(palette, ref & 0xFFFF);
+        return palette.at(ref & 0xFFFF);
     return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
 }
 
 // ---- Bitmaps -------------------------------------------------------------------------------
 
-// A device-independent bitmap (header, colour table, pixels) checked against its bytes and
-// against what the file may still decode, then decoded by the platform's bitmap reader.
-class BitmapReader {
+// A device-independent bitmap (header, colour table, pixels): first its header, checked
+// against its bytes, which says how many pixels it holds; then, once those are paid for, its
+// pixels, decoded by the platform's bitmap reader. colorUsage 1 means a colour table of
+// palette indices, which take the colours of the palette.
+class Bitmap {
 public:
-    explicit BitmapReader(qint64& pixelsLeft) : m_pixelsLeft(pixelsLeft) {}
-
-    // The bitmap, or a null image with `error` set. colorUsage 1 means a colour table of
-    // palette indices, which take the colours of `palette`.
-    QImage read(QByteArrayView dib, int colorUsage, const Palette& palette, QString& error)
+    // False (with `error` set) when the header is damaged or of a kind the program does not
+    // know.
+    bool readHeader(QByteArrayView dib, int colorUsage, QString& error)
     {
+        m_dib = dib;
+        m_colorUsage = colorUsage;
         auto le32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(dib.data() + at); };
         auto le16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(dib.data() + at); };
         if (dib.size() < 12) {
             error = damaged(QStringLiteral("a bitmap in it is cut short."));
-            return {};
+            return false;
         }
-        const quint32 headerSize = le32(0);
-        qint64 width = 0, height = 0;
-        int bits = 0, compression = 0;
+        m_headerSize = le32(0);
         quint32 colorsUsed = 0;
-        bool core = false;
-        if (headerSize == 12) {
-            core = true;
-            width = le16(4);
-            height = le16(6);
-            bits = le16(10);
-        } else if (headerSize >= 40 && headerSize <= 124 && dib.size() >= 40) {
-            width = qint32(le32(4));
-            height = qint32(le32(8));
-            bits = le16(14);
-            compression = int(le32(16));
+        if (m_headerSize == 12) {
+            m_core = true;
+            m_width = le16(4);
+            m_height = le16(6);
+            m_bits = le16(10);
+        } else if (m_headerSize >= 40 && m_headerSize <= 124 && dib.size() >= 40) {
+            m_width = qint32(le32(4));
+            m_height = qint32(le32(8));
+            m_bits = le16(14);
+            m_compression = int(le32(16));
             colorsUsed = le32(32);
         } else {
             error = damaged(QStringLiteral("a bitmap in it has a header the program does not know."));
-            return {};
+            return false;
         }
-        if (qsizetype(headerSize) > dib.size()) {
+        if (qsizetype(m_headerSize) > dib.size()) {
             error = damaged(QStringLiteral("a bitmap in it is cut short."));
-            return {};
+            return false;
         }
-        const bool topDown = height < 0;
-        height = std::abs(height);
-        if (width <= 0 || height <= 0) {
+        m_bottomUp = m_height > 0;
+        m_height = std::abs(m_height);
+        if (m_width <= 0 || m_height <= 0) {
             error = damaged(QStringLiteral("a bitmap in it has no size."));
-            return {};
+            return false;
         }
-        if (width * height > m_pixelsLeft) {
-            error = QStringLiteral("The bitmaps in it hold more than the program reads (%1 million pixels).")
-                        .arg(kBitmapPixels / 1000000);
-            return {};
-        }
+        const int bits = m_bits, compression = m_compression;
         const bool known = (compression == 0 && (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
                            || (compression == 1 && bits == 8) || (compression == 2 && bits == 4)
                            || (compression == 3 && (bits == 16 || bits == 32));
-        if (!known || (core && compression != 0)) {
+        if (!known || (m_core && compression != 0) || (!m_bottomUp && compression != 0 && compression != 3)) {
             error = damaged(QStringLiteral("a bitmap in it is of a kind the program does not know."));
-            return {};
-        }
-        if (topDown && compression != 0 && compression != 3) {
-            error = damaged(QStringLiteral("a bitmap in it is of a kind the program does not know."));
-            return {};
+            return false;
         }
         // The colour table: the colours the pixels name, or (with more bits to a pixel) an
         // optional table that is skipped.
-        qint64 colors = 0, skipped = 0;
         if (bits <= 8) {
-            colors = colorsUsed ? colorsUsed : (qint64(1) << bits);
-            if (colors > (qint64(1) << bits)) {
+            m_colors = colorsUsed ? colorsUsed : (qint64(1) << bits);
+            if (m_colors > (qint64(1) << bits)) {
                 error = damaged(QStringLiteral("a bitmap in it has more colours than its pixels can name."));
-                return {};
+                return false;
             }
         } else {
-            skipped = colorsUsed;
+            m_skipped = colorsUsed;
         }
         // Bit masks follow a plain 40-byte header of a bit-field bitmap.
-        const qint64 masks = compression == 3 && headerSize == 40 ? 12 : 0;
-        const qint64 entry = colorUsage == 1 ? 2 : (core ? 3 : 4);
-        const qint64 pixelsAt = qint64(headerSize) + masks + (colors + skipped) * entry;
-        if (pixelsAt > dib.size()) {
+        m_masks = compression == 3 && m_headerSize == 40 ? 12 : 0;
+        const qint64 entry = colorUsage == 1 ? 2 : (m_core ? 3 : 4);
+        m_pixelsAt = qint64(m_headerSize) + m_masks + (m_colors + m_skipped) * entry;
+        return true;
+    }
+    // False (with `error` set) when the bitmap holds fewer bytes than its header says.
+    bool holdsItsPixels(QString& error) const
+    {
+        const qint64 stride = ((m_width * m_bits + 31) / 32) * 4;
+        if (m_pixelsAt > m_dib.size() || (!compressed() && stride * m_height > m_dib.size() - m_pixelsAt)) {
             error = damaged(QStringLiteral("a bitmap in it is cut short."));
-            return {};
+            return false;
         }
-        const qint64 stride = ((width * bits + 31) / 32) * 4;
+        return true;
+    }
+
+    qint64 width() const { return m_width; }
+    qint64 height() const { return m_height; }
+    qint64 pixels() const { return m_width * m_height; }
+    // Run-length or bit-field pixels, which only decoding shows sound.
+    bool compressed() const { return m_compression != 0; }
+    // Whether StretchDIBits counts its source rows from the last row.
+    bool bottomUp() const { return m_bottomUp; }
+
+    // The pixels; a null image with `error` set when they are damaged.
+    QImage decode(const Palette& palette, QString& error) const
+    {
+        const QByteArrayView dib = m_dib;
+        const qint64 entry = m_colorUsage == 1 ? 2 : (m_core ? 3 : 4);
+        const qint64 pixelsAt = m_pixelsAt;
+        const bool plain = !compressed();
+        const qint64 stride = ((m_width * m_bits + 31) / 32) * 4;
         const qint64 available = dib.size() - pixelsAt;
-        if ((compression == 0 || compression == 3) && stride * height > available) {
-            error = damaged(QStringLiteral("a bitmap in it is cut short."));
-            return {};
-        }
 
         // A bitmap file for the platform's reader: the file header, the info header (a core
         // header grows to a plain one), masks, a colour table of RGB quads, the pixels.
         QByteArray bmp;
-        const qint64 pixelBytes = compression == 0 || compression == 3 ? stride * height : available;
-        const qint64 tableBytes = colors * 4;
-        const qint64 infoBytes = core ? 40 : qint64(headerSize);
-        const qint64 offBits = 14 + infoBytes + masks + tableBytes;
+        const qint64 pixelBytes = plain ? stride * m_height : available;
+        const qint64 infoBytes = m_core ? 40 : qint64(m_headerSize);
+        const qint64 offBits = 14 + infoBytes + m_masks + m_colors * 4;
         bmp.reserve(qsizetype(offBits + pixelBytes));
         auto put16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); bmp.append(b, 2); };
         auto put32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); bmp.append(b, 4); };
@@ -308,26 +282,25 @@ public:
         put32(quint32(offBits + pixelBytes));
         put32(0);
         put32(quint32(offBits));
-        if (core) {
+        if (m_core) {
             put32(40);
-            put32(quint32(width));
-            put32(quint32(height));
+            put32(quint32(m_width));
+            put32(quint32(m_height));
             put16(1);
-            put16(quint16(bits));
+            put16(quint16(m_bits));
             for (int i = 0; i < 6; ++i)
                 put32(0);
         } else {
-            bmp.append(dib.data(), qsizetype(headerSize));
+            bmp.append(dib.data(), qsizetype(m_headerSize));
             // The colours-used field says how large the table is that follows.
-            qToLittleEndian(quint32(colors), bmp.data() + 14 + 32);
+            qToLittleEndian(quint32(m_colors), bmp.data() + 14 + 32);
         }
-        bmp.append(dib.data() + headerSize, qsizetype(masks));
-        const char* table = dib.data() + headerSize + masks;
-        for (qint64 i = 0; i < colors; ++i) {
+        bmp.append(dib.data() + m_headerSize, qsizetype(m_masks));
+        const char* table = dib.data() + m_headerSize + m_masks;
+        for (qint64 i = 0; i < m_colors; ++i) {
             QColor c;
-            if (colorUsage == 1) {
-                const quint16 index = qFromLittleEndian<quint16>(table + 2 * i);
-                c = paletteColor(palette, index);
+            if (m_colorUsage == 1) {
+                c = palette.at(qFromLittleEndian<quint16>(table + 2 * i));
             } else {
                 const char* q = table + entry * i;
                 c = QColor(quint8(q[2]), quint8(q[1]), quint8(q[0]));
@@ -339,38 +312,138 @@ public:
         }
         bmp.append(dib.data() + pixelsAt, qsizetype(pixelBytes));
         QImage image = QImage::fromData(bmp, "BMP");
-        if (image.isNull() || image.width() != width || image.height() != height) {
+        if (image.isNull() || image.width() != m_width || image.height() != m_height) {
             error = damaged(QStringLiteral("a bitmap in it cannot be decoded."));
             return {};
         }
-        m_pixelsLeft -= width * height;
         return image;
     }
 
 private:
-    qint64& m_pixelsLeft;
+    QByteArrayView m_dib;
+    int m_colorUsage = 0;
+    qint64 m_pixelsAt = 0;
+    quint32 m_headerSize = 0;
+    qint64 m_width = 0, m_height = 0;
+    int m_bits = 0, m_compression = 0;
+    bool m_core = false, m_bottomUp = true;
+    qint64 m_colors = 0, m_skipped = 0, m_masks = 0;
+};
+
+// ---- Lines and costs -----------------------------------------------------------------------
+
+// How far the transform stretches a length at most (its largest singular value).
+double largestStretch(const QTransform& t)
+{
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double sum = a * a + b * b + c * c + d * d, det = a * d - b * c;
+    return std::sqrt(std::max(0.0, (sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2));
+}
+
+QPen hairlinePen(const QPen& pen, const QTransform& toDevice)
+{
+    // A line at most a device pixel across, drawn to its width, would be outlined and filled
+    // (many times slower, and with no more ink to show for it); as a hairline it is drawn
+    // pixel by pixel at any scale, turn or stretch, dashed or not.
+    if (pen.style() == Qt::NoPen || pen.isCosmetic())
+        return pen;
+    const double across = pen.widthF() * largestStretch(toDevice);
+    if (!(across <= 1))
+        return pen;
+    QPen thin = pen;
+    thin.setCosmetic(true);
+    thin.setWidthF(across);
+    return thin;
+}
+
+// What the header gives a picture before its records are played.
+struct Frame {
+    QSizeF size;  // page units
+    QPointF windowOrg, windowExt;
+};
+
+// What a file costs to draw, counted as its records are played (see wmflimits).
+class Costs {
+public:
+    explicit Costs(QSizeF frame)
+    {
+        const double perUnit = std::min(kShownWidth / frame.width(), kShownHeight / frame.height());
+        m_perUnit = std::isfinite(perUnit) ? perUnit : 0;
+        m_frame = QRectF(QPointF(0, 0), frame);
+    }
+    // False once the drawing costs more than the limit.
+    bool spend(qint64 steps)
+    {
+        m_spent += steps;
+        return m_spent <= kDrawingSteps;
+    }
+    // A font the first time it is asked for.
+    bool spendFont(const FontObject& f)
+    {
+        if (!m_fonts.insert({f.face.toCaseFolded(), f.weight, f.italic}).second)
+            return true;
+        return spend(kFontCost);
+    }
+    // The pixels of an area of the frame where the picture is shown largest, in steps.
+    qint64 shownSteps(const QRectF& area) const
+    {
+        const QRectF covered = area.normalized().intersected(m_frame);
+        if (covered.isEmpty())
+            return 0;
+        return qint64(covered.width() * covered.height() * m_perUnit * m_perUnit) / kShownPixelsPerStep;
+    }
+    // A length of the frame in pixels where the picture is shown largest.
+    double shown(double length) const { return length * m_perUnit; }
+
+private:
+    qint64 m_spent = 0;
+    double m_perUnit = 0;
+    QRectF m_frame;
+    // The fonts asked for so far: a file is refused long before this holds many.
+    std::set<std::tuple<QString, int, bool>> m_fonts;
 };
 
 // ---- The player ----------------------------------------------------------------------------
 
-// Plays the records of a checked file into a Drawing, keeping the drawing state as the
-// system that writes metafiles keeps it. The window (origin and extent) is mapped onto the
-// frame; the records that set the viewport are left alone, the frame being the viewport.
-// Each kind of record has its handler (the table kRecordKinds below).
+// Plays the records of a checked file, keeping the drawing state as the system that writes
+// metafiles keeps it. The window (origin and extent) is mapped onto the frame; the records
+// that set the viewport are left alone, the frame being the viewport. Each kind of record has
+// its handler (the table kRecordKinds below).
+//
+// Played without a painter, it checks the records and counts what they cost; with one, it
+// paints them as they come, the frame mapped onto the target rectangle. Both ways run the
+// same handlers, so a file that passes the check plays the same way when painted.
 class Player {
 public:
-    Player(QSizeF frame, QPointF windowOrg, QPointF windowExt, int objects, qint64& pixelsLeft)
-        : m_bitmaps(pixelsLeft)
+    Player(const Frame& frame, QPainter* painter = nullptr, const QRectF& target = QRectF())
+        : m_frame(frame.size), m_costs(frame.size), m_p(painter)
     {
-        m_drawing.size = frame;
-        m_state.windowOrg = windowOrg;
-        m_state.windowExt = windowExt;
-        m_objects.resize(size_t(std::clamp(objects, 0, kObjects)));
+        m_state.windowOrg = frame.windowOrg;
+        m_state.windowExt = frame.windowExt;
+        if (m_p) {
+            // The frame onto the target, clipped to the frame; the file's own clips inside that.
+            // Bitmaps and the patterns of brushes go into a PDF as their pixels are, with no
+            // lossy compression to blur their flat colours.
+            m_p->save();
+            m_p->setRenderHint(QPainter::LosslessImageRendering, true);
+            m_p->translate(target.topLeft());
+            m_p->scale(target.width() / m_frame.width(), target.height() / m_frame.height());
+            m_p->setClipRect(QRectF(QPointF(0, 0), m_frame), Qt::IntersectClip);
+            m_p->save();
+        }
     }
+    ~Player()
+    {
+        if (m_p) {
+            m_p->restore();
+            m_p->restore();
+        }
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     // Plays one record; false (with the reason) when it is damaged or too much to draw.
     bool play(Record& r, QString& error);
-    Drawing take() { return std::move(m_drawing); }
 
     // The handlers, one to a kind of record. A handler that finds the record damaged or the
     // picture too much says why through refuse().
@@ -425,8 +498,8 @@ public:
 private:
     // Logical units to the frame.
     bool mapped() const { return m_state.windowExt.x() != 0 && m_state.windowExt.y() != 0; }
-    double sx() const { return mapped() ? m_drawing.size.width() / m_state.windowExt.x() : 0; }
-    double sy() const { return mapped() ? m_drawing.size.height() / m_state.windowExt.y() : 0; }
+    double sx() const { return mapped() ? m_frame.width() / m_state.windowExt.x() : 0; }
+    double sy() const { return mapped() ? m_frame.height() / m_state.windowExt.y() : 0; }
     QPointF map(double x, double y) const
     {
         return {(x - m_state.windowOrg.x()) * sx(), (y - m_state.windowOrg.y()) * sy()};
@@ -443,53 +516,79 @@ private:
             refuse(QStringLiteral("The picture in it has no size."));
     }
 
-    QPen pen() const;
-    QBrush brush() const;
-    void addPath(QPainterPath path, bool fill, bool stroke = true);
-    void addShape(std::variant<PathShape, TextShape, BitmapShape> what)
-    {
-        spend(1);
-        m_drawing.shapes.push_back(Shape{std::move(what), m_state.clip});
-    }
-    // Counts drawing steps against their limit; past it the file is refused.
+    // Counts drawing steps against their limit; past it the file is refused. The check
+    // counts them; a painter plays a file that passed it.
     void spend(qint64 steps)
     {
-        m_steps += steps;
-        if (m_steps > kDrawingSteps)
-            refuse(QStringLiteral("The picture has more detail than the program draws."));
+        if (!m_p && !m_costs.spend(steps))
+            tooMuch();
     }
+    void spendFont(const FontObject& font)
+    {
+        if (!m_p && !m_costs.spendFont(font))
+            tooMuch();
+    }
+    void spendShape(const QRectF& bounds, qint64 elements, bool filled, const QPen& pen);
+    void tooMuch() { refuse(QStringLiteral("The picture has more detail than the program draws.")); }
     void refuse(const QString& reason)
     {
         if (m_refusal.isEmpty())
             m_refusal = reason;
     }
+    // Whether to paint: there is a painter and nothing refused.
+    bool painting() const { return m_p && m_refusal.isEmpty(); }
+    // Puts the clip of the state on the painter, when it is not there already.
+    void useClip();
+
+    QPen pen() const;
+    QBrush brush() const;
+    QPen strokePen(const QRectF& bounds) const;
+    void fillAndStroke(QPainterPath path, bool fill, bool stroke = true);
+    void drawShape(QPainterPath path, bool fill, bool stroke, const QRectF& bounds, qint64 elements);
+    void drawPoints(const QPolygonF& points, bool closed, const QRectF& bounds, qint64 count);
+    void fillRect(const QRectF& rect, const QBrush& brush);
+    void patternFill(const QRectF& rect, quint32 rop);
     int freeSlot();
     Object* newObject(Object::Kind kind);
-    bool readPoints(Record& r, qsizetype at, int count, QPolygonF& points);
+    bool readPoints(Record& r, qsizetype at, int count, QPolygonF& points, QRectF& bounds);
     void poly(Record& r, bool closed);
     void arcShape(Record& r, int kind);
     void text(const QString& text, double x, double y, const std::vector<double>& advances, const QRectF& opaque);
+    // Reads a bitmap's header and charges for it (its pixels, and `shownSteps` for those it
+    // covers); false when the file is refused.
+    bool takeBitmap(Bitmap& bits, QByteArrayView dib, int usage, qint64 shownSteps);
     void bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin);
     void dibBlt(Record& r, bool stretch);
-    void fillRect(const QRectF& rect, const QBrush& brush);
-    void patternFill(const QRectF& rect, quint32 rop);
     void clipTo(const QPainterPath& area, bool exclude);
     void clipRect(Record& r, bool exclude);
     void paintRegion(Record& r, bool withBrush);
-    const QPainterPath& mappedRegion(const Object& region);
-    QPainterPath readRegion(Record& r, int& rectangles);
+    int regionRectangles(Record& r, QRect& bounds);
+    QPainterPath regionPath(const Object& region) const;
+    void clipToRegion(const Object& region);
     QString decodeText(QByteArrayView bytes) const;
 
-    Drawing m_drawing;
+    QSizeF m_frame;
+    Costs m_costs;
+    QPainter* m_p;
+    const QPainterPath* m_clipUsed = nullptr;  // the clip on the painter
     State m_state;
     std::vector<State> m_saved;
     std::vector<Object> m_objects;
-    int m_used = 0;        // the places of m_objects from here on were never taken
-    std::set<int> m_free;  // places below m_used emptied again
-    BitmapReader m_bitmaps;
-    qint64 m_steps = 0;
+    std::set<int> m_free;  // places emptied again
+    qint64 m_pixelsLeft = kBitmapPixels;
     QString m_refusal;  // why the file is refused: damaged, or too much to draw
 };
+
+void Player::useClip()
+{
+    if (m_state.clip.get() == m_clipUsed)
+        return;
+    m_p->restore();
+    m_p->save();
+    if (m_state.clip)
+        m_p->setClipPath(*m_state.clip, Qt::IntersectClip);
+    m_clipUsed = m_state.clip.get();
+}
 
 QPen Player::pen() const
 {
@@ -543,28 +642,84 @@ QBrush Player::brush() const
     }
 }
 
-void Player::addPath(QPainterPath path, bool fill, bool stroke)
+QPen Player::strokePen(const QRectF& bounds) const
 {
-    PathShape s;
-    path.setFillRule(m_state.fillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
-    s.path = std::move(path);
-    if (stroke) {
-        s.pen = pen();
-        // A dashed line reaching far past the frame is drawn solid: its dashes, too many to
-        // count, would be clipped away but for the part inside.
-        const QRectF bounds = s.path.controlPointRect();
-        const double reach = 16 * (m_drawing.size.width() + m_drawing.size.height());
-        if (s.pen.style() != Qt::SolidLine && bounds.width() + bounds.height() > reach)
-            s.pen.setStyle(Qt::SolidLine);
-    }
-    if (fill) {
-        s.brush = brush();
-        if (m_state.brush.style == 2 && m_state.bkMode == 2)
-            s.hatchBack = m_state.bkColor;
-    }
-    if (s.pen.style() == Qt::NoPen && s.brush.style() == Qt::NoBrush)
+    QPen p = pen();
+    // A dashed line reaching far past the frame is drawn solid: its dashes, too many to
+    // count, would be clipped away but for the part inside.
+    const double reach = 16 * (m_frame.width() + m_frame.height());
+    if (p.style() != Qt::SolidLine && p.style() != Qt::NoPen && bounds.width() + bounds.height() > reach)
+        p.setStyle(Qt::SolidLine);
+    return p;
+}
+
+void Player::spendShape(const QRectF& bounds, qint64 elements, bool filled, const QPen& pen)
+{
+    if (m_p)
         return;
-    addShape(std::move(s));
+    qint64 steps = kShapeCost + elements;
+    if (filled)
+        steps += elements + m_costs.shownSteps(bounds);
+    if (pen.style() != Qt::NoPen) {
+        const double across = m_costs.shown(pen.widthF());
+        if (across > 1) {
+            const double half = pen.widthF() / 2;
+            steps += elements * qint64(std::ceil(std::min(across, 1e6))) + m_costs.shownSteps(bounds.adjusted(-half, -half, half, half));
+        }
+    }
+    spend(steps);
+}
+
+void Player::fillAndStroke(QPainterPath path, bool fill, bool stroke)
+{
+    const QRectF bounds = path.controlPointRect();
+    const qint64 elements = path.elementCount();
+    drawShape(std::move(path), fill, stroke, bounds, elements);
+}
+
+void Player::drawShape(QPainterPath path, bool fill, bool stroke, const QRectF& bounds, qint64 elements)
+{
+    const QPen pen = stroke ? strokePen(bounds) : QPen(Qt::NoPen);
+    const QBrush fillBrush = fill ? brush() : QBrush(Qt::NoBrush);
+    if (pen.style() == Qt::NoPen && fillBrush.style() == Qt::NoBrush)
+        return;
+    spendShape(bounds, elements, fillBrush.style() != Qt::NoBrush, pen);
+    if (!painting())
+        return;
+    useClip();
+    path.setFillRule(m_state.fillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+    // A hatched brush on an opaque background: that colour under the hatching.
+    if (fill && m_state.brush.style == 2 && m_state.bkMode == 2)
+        m_p->fillPath(path, m_state.bkColor);
+    m_p->setPen(hairlinePen(pen, m_p->deviceTransform()));
+    m_p->setBrush(fillBrush);
+    m_p->drawPath(path);
+}
+
+void Player::drawPoints(const QPolygonF& points, bool closed, const QRectF& bounds, qint64 count)
+{
+    // Lines and polygons go to the painter as they are: a path of their points would take
+    // as many elements again. The check has only their bounds and count, a painter the points.
+    const QPen pen = strokePen(m_p ? points.boundingRect() : bounds);
+    const QBrush fillBrush = closed ? brush() : QBrush(Qt::NoBrush);
+    if (pen.style() == Qt::NoPen && fillBrush.style() == Qt::NoBrush)
+        return;
+    spendShape(bounds, count, fillBrush.style() != Qt::NoBrush, pen);
+    if (!painting())
+        return;
+    useClip();
+    const Qt::FillRule rule = m_state.fillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+    if (closed && m_state.brush.style == 2 && m_state.bkMode == 2) {
+        m_p->setPen(Qt::NoPen);
+        m_p->setBrush(m_state.bkColor);
+        m_p->drawPolygon(points, rule);
+    }
+    m_p->setPen(hairlinePen(pen, m_p->deviceTransform()));
+    m_p->setBrush(fillBrush);
+    if (closed)
+        m_p->drawPolygon(points, rule);
+    else
+        m_p->drawPolyline(points);
 }
 
 void Player::patternFill(const QRectF& rect, quint32 rop)
@@ -581,10 +736,11 @@ void Player::patternFill(const QRectF& rect, quint32 rop)
 
 void Player::fillRect(const QRectF& rect, const QBrush& brush)
 {
-    PathShape s;
-    s.path.addRect(rect);
-    s.brush = brush;
-    addShape(std::move(s));
+    spendShape(rect, 4, true, Qt::NoPen);
+    if (!painting() || brush.style() == Qt::NoBrush)
+        return;
+    useClip();
+    m_p->fillRect(rect, brush);
 }
 
 int Player::freeSlot()
@@ -596,12 +752,10 @@ int Player::freeSlot()
         m_free.erase(m_free.begin());
         return slot;
     }
-    if (m_used < int(m_objects.size()))
-        return m_used++;
     if (m_objects.size() >= size_t(kObjects))
         return -1;
     m_objects.emplace_back();
-    return m_used++;
+    return int(m_objects.size()) - 1;
 }
 
 Object* Player::newObject(Object::Kind kind)
@@ -615,12 +769,24 @@ Object* Player::newObject(Object::Kind kind)
     return &o;
 }
 
-bool Player::readPoints(Record& r, qsizetype at, int count, QPolygonF& points)
+bool Player::readPoints(Record& r, qsizetype at, int count, QPolygonF& points, QRectF& bounds)
 {
     if (count < 0 || !r.has(6 + at, qsizetype(count) * 4))
         return false;
-    spend(count);
-    points.reserve(count);
+    if (count == 0 || !mapped())
+        return true;
+    if (!m_p) {
+        // The check needs only where they reach, to know what they cover.
+        int left = r.i16(at), right = left, top = r.i16(at + 2), bottom = top;
+        for (int i = 1; i < count; ++i) {
+            const int x = r.i16(at + 4 * i), y = r.i16(at + 4 * i + 2);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        bounds |= mapRect(left, top, right, bottom);
+        return r.ok();
+    }
+    points.reserve(points.size() + count);
     for (int i = 0; i < count; ++i)
         points << map(r.i16(at + 4 * i), r.i16(at + 4 * i + 2));
     return r.ok();
@@ -675,8 +841,16 @@ void Player::arcShape(Record& r, int kind)
         if (kind == 2)
             path.closeSubpath();
     }
-    addPath(std::move(path), kind != 0);
+    fillAndStroke(std::move(path), kind != 0);
 }
+
+// Text is painted as the outlines of its letters, set in a font of kTextReference pixels with
+// the reference point at 0, 0, and scaled, turned and moved onto the frame. The outlines are
+// vectors on paper and need none of the platform's small-glyph rendering, which fails on
+// letters stretched far more one way than the other.
+constexpr int kTextReference = 256;
+// Letters are outlined and painted this many at a time, so a long text takes little memory.
+constexpr int kLettersAtOnce = 256;
 
 void Player::text(const QString& s, double x, double y, const std::vector<double>& advances, const QRectF& opaque)
 {
@@ -686,8 +860,13 @@ void Player::text(const QString& s, double x, double y, const std::vector<double
         fillRect(opaque, QBrush(m_state.bkColor));
     if (s.isEmpty())
         return;
-    spend(qint64(s.size()) * kLetterCost);
     const FontObject& f = m_state.font;
+    // Each letter, and the pixels of its em square; and the font, the first time.
+    const double emHeight = f.height ? std::abs(f.height) * std::abs(sy()) : 12;
+    spend(qint64(s.size()) * (kLetterCost + m_costs.shownSteps(QRectF(0, 0, emHeight, emHeight))));
+    spendFont(f);
+    if (!painting())
+        return;
     QFont font(f.face.isEmpty() ? QStringLiteral("Arial") : f.face);
     font.setWeight(QFont::Weight(std::clamp(f.weight ? f.weight : 400, 1, 1000)));
     font.setItalic(f.italic);
@@ -700,16 +879,15 @@ void Player::text(const QString& s, double x, double y, const std::vector<double
     // for the system's default font, about twelve points on the screen.
     const double height = f.height ? std::abs(f.height) * std::abs(sy()) : 12;
     const double em = f.height > 0 ? height * kTextReference / std::max(1.0, fm.ascent() + fm.descent()) : height;
-    TextShape t;
-    t.scaleY = em / kTextReference;
-    t.scaleX = t.scaleY;
+    const double scaleY = em / kTextReference;
+    double scaleX = scaleY;
     if (f.width > 0) {
         // The width the file asks for against the font's own average letter width.
-        const double natural = fm.averageCharWidth() * t.scaleY;
+        const double natural = fm.averageCharWidth() * scaleY;
         if (natural > 0)
-            t.scaleX = t.scaleY * std::clamp(f.width * std::abs(sx()) / natural, 0.05, 20.0);
+            scaleX = scaleY * std::clamp(f.width * std::abs(sx()) / natural, 0.05, 20.0);
     }
-    if (!(t.scaleX > 0) || !(t.scaleY > 0) || !std::isfinite(t.scaleX) || !std::isfinite(t.scaleY))
+    if (!(scaleX > 0) || !(scaleY > 0) || !std::isfinite(scaleX) || !std::isfinite(scaleY))
         return;
 
     // The letters at the file's places when it gives them, else at the font's own advances.
@@ -718,35 +896,45 @@ void Player::text(const QString& s, double x, double y, const std::vector<double
     if (placed) {
         for (qsizetype i = 0; i < s.size(); ++i)
             width += advances[size_t(i)];
-        width /= t.scaleX;
+        width /= scaleX;
     } else {
         width = fm.horizontalAdvance(s);
     }
     const int align = m_state.textAlign;
     const double left = (align & 6) == 6 ? -width / 2 : (align & 6) == 2 ? -width : 0;
     const double baseline = (align & 24) == 24 ? 0 : (align & 24) == 8 ? -fm.descent() : fm.ascent();
-    if (placed) {
-        double at = left;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            t.letters.addText(at, baseline, font, QString(s[i]));
-            at += advances[size_t(i)] / t.scaleX;
-        }
-    } else {
-        t.letters.addText(left, baseline, font, s);
-    }
-    t.cell = QRectF(left, baseline - fm.ascent(), width, fm.ascent() + fm.descent());
-    t.at = map(x, y);
-    t.angle = f.escapement / 10.0;
-    t.color = m_state.textColor;
+
+    useClip();
+    m_p->save();
+    m_p->translate(map(x, y));
+    m_p->rotate(-f.escapement / 10.0);
+    m_p->scale(scaleX, scaleY);
     if (m_state.bkMode == 2)
-        t.back = m_state.bkColor;
-    addShape(std::move(t));
+        m_p->fillRect(QRectF(left, baseline - fm.ascent(), width, fm.ascent() + fm.descent()), m_state.bkColor);
+    double at = left;
+    for (qsizetype from = 0; from < s.size(); from += kLettersAtOnce) {
+        const qsizetype n = std::min<qsizetype>(kLettersAtOnce, s.size() - from);
+        QPainterPath letters;
+        if (placed) {
+            for (qsizetype i = from; i < from + n; ++i) {
+                letters.addText(at, baseline, font, QString(s[i]));
+                at += advances[size_t(i)] / scaleX;
+            }
+        } else {
+            // Set whole, as the font sets it, then painted a piece at a time.
+            const QString piece = s.mid(from, n);
+            letters.addText(at, baseline, font, piece);
+            at += fm.horizontalAdvance(piece);
+        }
+        m_p->fillPath(letters, m_state.textColor);
+    }
+    m_p->restore();
 }
 
 void Player::clipTo(const QPainterPath& area, bool exclude)
 {
     QPainterPath frame;
-    frame.addRect(QRectF(QPointF(0, 0), m_drawing.size));
+    frame.addRect(QRectF(QPointF(0, 0), m_frame));
     const QPainterPath current = m_state.clip ? *m_state.clip : frame;
     if (current.elementCount() + area.elementCount() > kClipPoints) {
         refuse(QStringLiteral("The picture clips its drawing more finely than the program follows."));
@@ -758,17 +946,15 @@ void Player::clipTo(const QPainterPath& area, bool exclude)
     m_state.clip = std::move(clip);
 }
 
-QPainterPath Player::readRegion(Record& r, int& rectangles)
+int Player::regionRectangles(Record& r, QRect& bounds)
 {
     // nextInChain, objectType, objectCount (4), regionSize, scanCount, maxScan, bounds (8),
     // then the scans: count, top, bottom, count / 2 pairs of left and right, count again.
-    QPainterPath region;
     const int scans = r.i16(10);
     qsizetype at = 22;
-    rectangles = 0;
+    int rectangles = 0;
     for (int i = 0; i < scans && r.ok(); ++i) {
         const int count = r.u16(at);
-        const int top = r.i16(at + 2), bottom = r.i16(at + 4);
         if (count % 2 || !r.has(6 + at + 6, qsizetype(count) * 2 + 2)) {
             r.fail();
             break;
@@ -778,31 +964,76 @@ QPainterPath Player::readRegion(Record& r, int& rectangles)
             refuse(QStringLiteral("A region in the picture has more parts than the program draws."));
             break;
         }
-        spend(count / 2 * kRectangleCost);
+        const int top = r.i16(at + 2), bottom = r.i16(at + 4);
         for (int k = 0; k < count; k += 2)
-            region.addRect(QRectF(QPointF(r.i16(at + 6 + 2 * k), top), QPointF(r.i16(at + 8 + 2 * k), bottom)).normalized());
+            bounds |= QRect(QPoint(r.i16(at + 6 + 2 * k), top), QPoint(r.i16(at + 8 + 2 * k), bottom)).normalized();
+        at += 6 + qsizetype(count) * 2 + 2;
+    }
+    return rectangles;
+}
+
+QPainterPath Player::regionPath(const Object& o) const
+{
+    // Read again from its record, which regionRectangles checked, and mapped with the window
+    // of the moment.
+    Record r(o.region, o.regionBytes);
+    QPainterPath region;
+    const int scans = r.i16(10);
+    qsizetype at = 22;
+    for (int i = 0; i < scans && r.ok(); ++i) {
+        const int count = r.u16(at);
+        const int top = r.i16(at + 2), bottom = r.i16(at + 4);
+        for (int k = 0; k < count; k += 2)
+            region.addRect(mapRect(r.i16(at + 6 + 2 * k), top, r.i16(at + 8 + 2 * k), bottom));
         at += 6 + qsizetype(count) * 2 + 2;
     }
     region.setFillRule(Qt::WindingFill);
     return region;
 }
 
-const QPainterPath& Player::mappedRegion(const Object& o)
+void Player::clipToRegion(const Object& region)
 {
-    // A region is mapped onto the frame once for each window it is used under; the shapes
-    // that paint it and the clips made of it share that one copy.
-    const QTransform t = mapping();
-    if (!o.mapped || o.mappedWith != t) {
-        o.mapped = std::make_shared<const QPainterPath>(t.map(o.region));
-        o.mappedWith = t;
+    // Five points to a rectangle: a region of more than an outline may hold is refused
+    // before it is read.
+    if (qint64(region.rectangles) * 5 > kClipPoints) {
+        refuse(QStringLiteral("The picture clips its drawing more finely than the program follows."));
+        return;
     }
-    return *o.mapped;
+    clipTo(regionPath(region), false);
+}
+
+bool Player::takeBitmap(Bitmap& bits, QByteArrayView dib, int usage, qint64 shownSteps)
+{
+    QString error;
+    if (!bits.readHeader(dib, usage, error)) {
+        refuse(error);
+        return false;
+    }
+    if (bits.pixels() > m_pixelsLeft) {
+        refuse(QStringLiteral("The bitmaps in it hold more than the program reads (%1 million pixels).")
+                   .arg(kBitmapPixels / 1000000));
+        return false;
+    }
+    if (!bits.holdsItsPixels(error)) {
+        refuse(error);
+        return false;
+    }
+    m_pixelsLeft -= bits.pixels();
+    spend(kBitmapCost + bits.pixels() / kBitmapPixelsPerStep + shownSteps);
+    return m_refusal.isEmpty();
 }
 
 void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, QRect source, bool dibOrigin)
 {
+    Bitmap bits;
+    if (!takeBitmap(bits, dib, usage, m_costs.shownSteps(target)))
+        return;
+    // The check decodes what may be damaged past its header: a compressed bitmap. The pixels
+    // of a plain one are all there once its header and sizes hold.
+    if (!painting() && !bits.compressed())
+        return;
     QString error;
-    QImage image = m_bitmaps.read(dib, usage, m_state.palette, error);
+    QImage image = bits.decode(m_state.palette, error);
     if (image.isNull()) {
         refuse(error);
         return;
@@ -810,16 +1041,13 @@ void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, Q
     if (!mapped() || target.width() == 0 || target.height() == 0)
         return;
     // StretchDIBits counts the source rows of a bottom-up bitmap from its last row.
-    const bool bottomUp = dib.size() >= 12 && qFromLittleEndian<quint32>(dib.data()) != 12
-                              ? qint32(qFromLittleEndian<quint32>(dib.data() + 8)) > 0
-                              : true;
     QRect src = source;
     if (src.width() == 0 || src.height() == 0)
         src = image.rect();
-    if (dibOrigin && bottomUp)
+    if (dibOrigin && bits.bottomUp())
         src.moveTop(image.height() - src.top() - src.height());
     src = src.normalized().intersected(image.rect());
-    if (src.isEmpty())
+    if (src.isEmpty() || !painting())
         return;
     image = image.copy(src);
     // A target drawn right to left or bottom to top mirrors the bitmap.
@@ -857,7 +1085,12 @@ void Player::bitmap(QByteArrayView dib, int usage, quint32 rop, QRectF target, Q
     default:
         break;
     }
-    addShape(BitmapShape{std::move(image), target, QRectF(QPointF(0, 0), QSizeF(src.size())), m_state.stretchMode == 4});
+    useClip();
+    m_p->save();
+    // Stretched smoothly in the file's halftone mode, else pixel by pixel.
+    m_p->setRenderHint(QPainter::SmoothPixmapTransform, m_state.stretchMode == 4);
+    m_p->drawImage(target, image);
+    m_p->restore();
 }
 
 // ---- The handlers --------------------------------------------------------------------------
@@ -937,9 +1170,8 @@ void Player::lineTo(Record& r)
     U_POINT16 p{};
     U_WMRLINETO_get(r.data(), &p);
     if (mapped()) {
-        QPainterPath path(map(m_state.position.x(), m_state.position.y()));
-        path.lineTo(map(p.x, p.y));
-        addPath(std::move(path), false);
+        const QPointF a = map(m_state.position.x(), m_state.position.y()), b = map(p.x, p.y);
+        drawPoints(QPolygonF{a, b}, false, QRectF(a, b).normalized(), 2);
     }
     m_state.position = QPointF(p.x, p.y);
 }
@@ -952,7 +1184,7 @@ void Player::rectangle(Record& r)
         return;
     QPainterPath path;
     path.addRect(mapRect(b.left, b.top, b.right, b.bottom));
-    addPath(std::move(path), true);
+    fillAndStroke(std::move(path), true);
 }
 
 void Player::ellipse(Record& r)
@@ -963,7 +1195,7 @@ void Player::ellipse(Record& r)
         return;
     QPainterPath path;
     path.addEllipse(mapRect(b.left, b.top, b.right, b.bottom));
-    addPath(std::move(path), true);
+    fillAndStroke(std::move(path), true);
 }
 
 void Player::roundRect(Record& r)
@@ -975,7 +1207,7 @@ void Player::roundRect(Record& r)
         return;
     QPainterPath path;
     path.addRoundedRect(mapRect(b.left, b.top, b.right, b.bottom), std::abs(w * sx()) / 2, std::abs(h * sy()) / 2);
-    addPath(std::move(path), true);
+    fillAndStroke(std::move(path), true);
 }
 
 void Player::setPixel(Record& r)
@@ -990,17 +1222,15 @@ void Player::setPixel(Record& r)
 void Player::poly(Record& r, bool closed)
 {
     QPolygonF points;
-    if (!readPoints(r, 2, r.i16(0), points)) {
+    QRectF bounds;
+    const int count = r.i16(0);
+    if (!readPoints(r, 2, count, points, bounds)) {
         refuse(damaged(QStringLiteral("a shape in it has more points than its record holds.")));
         return;
     }
-    if (!mapped() || points.size() < 2)
+    if (!mapped() || count < 2)
         return;
-    QPainterPath path;
-    path.addPolygon(points);
-    if (closed)
-        path.closeSubpath();
-    addPath(std::move(path), closed);
+    drawPoints(points, closed, bounds, count);
 }
 
 void Player::polyPolygon(Record& r)
@@ -1011,19 +1241,28 @@ void Player::polyPolygon(Record& r)
         return;
     }
     QPainterPath path;
+    QRectF bounds;
+    qint64 points = 0;
     qsizetype at = 2 + qsizetype(polygons) * 2;
     for (int i = 0; i < polygons; ++i) {
-        QPolygonF points;
-        if (!readPoints(r, at, r.u16(2 + 2 * i), points)) {
+        QPolygonF polygon;
+        const int count = r.u16(2 + 2 * i);
+        if (!readPoints(r, at, count, polygon, bounds)) {
             refuse(damaged(QStringLiteral("a shape in it has more points than its record holds.")));
             return;
         }
-        at += qsizetype(points.size()) * 4;
-        path.addPolygon(points);
-        path.closeSubpath();
+        at += qsizetype(count) * 4;
+        points += count;
+        if (painting()) {
+            path.addPolygon(polygon);
+            path.closeSubpath();
+        }
     }
-    if (mapped())
-        addPath(std::move(path), true);
+    if (!mapped())
+        return;
+    if (m_p)
+        bounds = path.controlPointRect();
+    drawShape(std::move(path), true, true, bounds, points);
 }
 
 void Player::textOut(Record& r)
@@ -1114,8 +1353,12 @@ void Player::createDibPatternBrush(Record& r)
 {
     // Style, colour usage, bitmap.
     const int usage = r.u16(2);
+    // Made once; what the shapes filled with it cost is charged with them.
+    Bitmap bits;
+    if (!takeBitmap(bits, r.rest(4), usage == 1 ? 1 : 0, 0))
+        return;
     QString error;
-    QImage pattern = m_bitmaps.read(r.rest(4), usage == 1 ? 1 : 0, m_state.palette, error);
+    QImage pattern = bits.decode(m_state.palette, error);
     if (pattern.isNull()) {
         refuse(error);
         return;
@@ -1162,17 +1405,14 @@ void Player::createPalette(Record& r)
     Object* o = newObject(Object::Palette);
     if (!o)
         return;
-    auto colors = std::make_shared<std::vector<QColor>>();
-    colors->reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        colors->emplace_back(r.u8(4 + 4 * i + 1), r.u8(4 + 4 * i + 2), r.u8(4 + 4 * i + 3));
-    o->palette = std::move(colors);
+    o->palette = Palette{r.data() + 6 + 4, count};
 }
 
 void Player::createRegion(Record& r)
 {
-    int rectangles = 0;
-    QPainterPath region = readRegion(r, rectangles);
+    QRect bounds;
+    const int rectangles = regionRectangles(r, bounds);
+    spend(qint64(rectangles) * kRectangleCost);
     if (!r.ok()) {
         refuse(damaged(QStringLiteral("a region in it is longer than its record.")));
         return;
@@ -1180,8 +1420,10 @@ void Player::createRegion(Record& r)
     Object* o = newObject(Object::Region);
     if (!o)
         return;
-    o->region = std::move(region);
+    o->region = r.data();
+    o->regionBytes = r.size();
     o->rectangles = rectangles;
+    o->regionBounds = bounds;
 }
 
 void Player::createPlaceholder(Record&)
@@ -1203,7 +1445,7 @@ void Player::selectObject(Record& r)
     case Object::Region:
         if (mapped()) {
             m_state.clip.reset();
-            clipTo(mappedRegion(o), false);
+            clipToRegion(o);
         }
         break;
     default: break;
@@ -1232,7 +1474,7 @@ void Player::selectClipRegion(Record& r)
     const quint16 index = r.u16(0);
     m_state.clip.reset();
     if (index && index < m_objects.size() && m_objects[index].kind == Object::Region && mapped())
-        clipTo(mappedRegion(m_objects[index]), false);
+        clipToRegion(m_objects[index]);
 }
 
 void Player::clipRect(Record& r, bool exclude)
@@ -1267,13 +1509,13 @@ void Player::paintRegion(Record& r, bool withBrush)
     }
     // Each paint draws every rectangle of the region again.
     const Object& region = m_objects[index];
-    spend(qint64(region.rectangles) * kRectangleCost);
-    if (!m_refusal.isEmpty())
+    const QRect b = region.regionBounds;
+    spend(kShapeCost + qint64(region.rectangles) * kRectangleCost
+          + m_costs.shownSteps(mapRect(b.left(), b.top(), b.right(), b.bottom())));
+    if (!painting() || fill.style() == Qt::NoBrush)
         return;
-    PathShape s;
-    s.path = mappedRegion(region);
-    s.brush = fill;
-    addShape(std::move(s));
+    useClip();
+    m_p->fillPath(regionPath(region), fill);
 }
 
 void Player::patBlt(Record& r)
@@ -1452,71 +1694,31 @@ bool Player::play(Record& r, QString& error)
     return true;
 }
 
-// ---- Painting ------------------------------------------------------------------------------
+// ---- What a picture keeps ------------------------------------------------------------------
 
-void paintText(QPainter& p, const TextShape& t)
-{
-    p.save();
-    p.translate(t.at);
-    p.rotate(-t.angle);
-    p.scale(t.scaleX, t.scaleY);
-    if (t.back.isValid())
-        p.fillRect(t.cell, t.back);
-    p.fillPath(t.letters, t.color);
-    p.restore();
-}
+// A checked file as a drawing keeps it: its frame, and the records that draw or set what is
+// drawn with, one after another as the file holds them (the end record, escapes and the
+// other kinds the player passes by are left out).
+struct Program {
+    Frame frame;
+    QByteArray records;
+};
 
-// The pen a line is painted with. A solid line at most a pixel across is drawn as a hairline
-// of that width, as the platform itself draws it when the picture is scaled evenly; scaled
-// more one way than the other, the platform would stroke it as an outline, many times slower.
-QPen paintedPen(const QPen& pen, const QTransform& toDevice)
+void paintProgram(const Program& program, QPainter& p, const QRectF& target)
 {
-    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || toDevice.type() > QTransform::TxScale)
-        return pen;
-    const double across = pen.widthF() * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
-    if (across > 1)
-        return pen;
-    QPen thin = pen;
-    thin.setCosmetic(true);
-    thin.setWidthF(across);
-    return thin;
-}
-
-void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
-{
-    if (d.size.isEmpty())
+    if (program.frame.size.isEmpty() || target.isEmpty())
         return;
-    // The frame onto the target, clipped to the frame, then to the file's own clip.
-    auto frame = [&](const QPainterPath* clip) {
-        p.save();
-        p.translate(target.topLeft());
-        p.scale(target.width() / d.size.width(), target.height() / d.size.height());
-        p.setClipRect(QRectF(QPointF(0, 0), d.size), Qt::IntersectClip);
-        if (clip)
-            p.setClipPath(*clip, Qt::IntersectClip);
-    };
-    const QPainterPath* clip = nullptr;
-    frame(clip);
-    for (const Shape& s : d.shapes) {
-        if (s.clip.get() != clip) {
-            clip = s.clip.get();
-            p.restore();
-            frame(clip);
-        }
-        if (const auto* path = std::get_if<PathShape>(&s.what)) {
-            if (path->hatchBack.isValid())
-                p.fillPath(path->path, path->hatchBack);
-            p.setPen(paintedPen(path->pen, p.deviceTransform()));
-            p.setBrush(path->brush);
-            p.drawPath(path->path);
-        } else if (const auto* text = std::get_if<TextShape>(&s.what)) {
-            paintText(p, *text);
-        } else if (const auto* bitmap = std::get_if<BitmapShape>(&s.what)) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, bitmap->smooth);
-            p.drawImage(bitmap->target, bitmap->image, bitmap->source);
-        }
+    Player player(program.frame, &p, target);
+    const char* at = program.records.constData();
+    const char* const end = at + program.records.size();
+    QString error;
+    while (at < end) {
+        // Sizes were checked when the file was read.
+        Record r(at, qsizetype(qFromLittleEndian<quint32>(at)) * 2);
+        if (!player.play(r, error))
+            break;
+        at += r.size();
     }
-    p.restore();
 }
 
 // What the screen shows of a drawing: painted once into pixels of the size it is shown at and
@@ -1524,7 +1726,7 @@ void paintDrawing(const Drawing& d, QPainter& p, const QRectF& target)
 // again on every change of the page. Paper, PDF and pictures written to files get vectors.
 class ScreenCopies {
 public:
-    void paint(const Drawing& d, QPainter& p, const QRectF& target)
+    void paint(const Program& program, QPainter& p, const QRectF& target)
     {
         const QPaintDevice* device = p.device();
         const int type = device ? device->devType() : 0;
@@ -1533,7 +1735,7 @@ public:
         const QSize pixels(qRound(shown.width()), qRound(shown.height()));
         if ((type != QInternal::Widget && type != QInternal::Pixmap) || t.type() > QTransform::TxScale
             || pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMostPixels) {
-            paintDrawing(d, p, target);
+            paintProgram(program, p, target);
             return;
         }
         QImage copy;
@@ -1548,13 +1750,19 @@ public:
             copy.fill(Qt::transparent);
             QPainter q(&copy);
             q.setRenderHints(p.renderHints());
-            paintDrawing(d, q, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            paintProgram(program, q, QRectF(QPointF(0, 0), QSizeF(pixels)));
             q.end();
             const QMutexLocker lock(&m_mutex);
-            // The sizes last shown: the page and a preview of it may show the picture at once.
-            if (m_copies.size() >= 2)
-                m_copies.erase(m_copies.begin());
+            // The sizes last shown (the page, the header editor's preview and the picture
+            // chooser may show the picture at once), within the pixels they may take.
             m_copies.push_back({pixels, copy});
+            qint64 held = 0;
+            for (const Copy& c : m_copies)
+                held += qint64(c.pixels.width()) * c.pixels.height();
+            while (m_copies.size() > kCopies || held > kMostPixels) {
+                held -= qint64(m_copies.front().pixels.width()) * m_copies.front().pixels.height();
+                m_copies.erase(m_copies.begin());
+            }
         }
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -1563,6 +1771,7 @@ public:
     }
 
 private:
+    static constexpr size_t kCopies = 4;
     static constexpr qint64 kMostPixels = qint64(2048) * 2048;
     struct Copy {
         QSize pixels;
@@ -1651,16 +1860,13 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
     // First the records' frames: each inside the file, of a kind known and long enough for
     // what its kind holds, up to the end record. The window extent found on the way gives a
     // file without a placeable header its size.
-    struct Frame {
-        const char* at;
-        qsizetype size;
-    };
-    std::vector<Frame> records;
     std::optional<QPointF> firstExtent;
     QPointF originAtExtent;
     QPointF origin;
     int mapMode = U_MM_TEXT, mapModeAtExtent = U_MM_TEXT;
-    bool sawEnd = false;
+    int records = 0;
+    qint64 kept = 0;  // the bytes of the records a drawing keeps
+    const char* last = nullptr;
     for (const char* at = begin + headerBytes; at < end;) {
         if (end - at < 6)
             return fail(damaged(QStringLiteral("it ends inside a record.")));
@@ -1681,10 +1887,10 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
         if (r.fieldBytes() < kind->minimumFieldBytes)
             return fail(damaged(QStringLiteral("a record in it is shorter than what it holds.")));
         if (fn == 0x0000) {
-            sawEnd = true;
+            last = at;
             break;
         }
-        if (qsizetype(records.size()) >= kRecords)
+        if (++records > kRecords)
             return fail(QStringLiteral("The picture has more records than the program draws (%1).").arg(kRecords));
         if (fn == 0x0103)
             mapMode = r.u16(0);
@@ -1695,22 +1901,23 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
             originAtExtent = origin;
             mapModeAtExtent = mapMode;
         }
-        records.push_back({at, qsizetype(size)});
+        if (kind->play)
+            kept += size;
         at += size;
     }
-    if (!sawEnd)
+    if (!last)
         return fail(damaged(QStringLiteral("it ends before its last record.")));
 
     // The size, before anything is drawn.
-    QPointF windowOrg, windowExt;
+    Frame frame;
     double inches[2] = {0, 0};
     if (isPlaceable) {
         const double w = double(placeable.right) - placeable.left;
         const double h = double(placeable.bottom) - placeable.top;
         if (w == 0 || h == 0 || placeable.inch == 0)
             return fail(QStringLiteral("The picture in it has no size."));
-        windowOrg = QPointF(std::min(placeable.left, placeable.right), std::min(placeable.top, placeable.bottom));
-        windowExt = QPointF(std::abs(w), std::abs(h));
+        frame.windowOrg = QPointF(std::min(placeable.left, placeable.right), std::min(placeable.top, placeable.bottom));
+        frame.windowExt = QPointF(std::abs(w), std::abs(h));
         inches[0] = std::abs(w) / placeable.inch;
         inches[1] = std::abs(h) / placeable.inch;
     } else {
@@ -1718,29 +1925,41 @@ MetafileRead ReadMetafile(QByteArrayView bytes, const QString& name)
             return fail(QStringLiteral("The picture in it gives no size."));
         if (firstExtent->x() == 0 || firstExtent->y() == 0)
             return fail(QStringLiteral("The picture in it has no size."));
-        windowOrg = originAtExtent;
-        windowExt = *firstExtent;
+        frame.windowOrg = originAtExtent;
+        frame.windowExt = *firstExtent;
         const double perInch = unitsPerInch(mapModeAtExtent);
         inches[0] = std::abs(firstExtent->x()) / perInch;
         inches[1] = std::abs(firstExtent->y()) / perInch;
     }
     // The logical units say how large the picture is on paper, not how many pixels it takes:
     // it is drawn at the size it is shown at.
-    const QSizeF frame(inches[0] * kPageUnitsPerInch, inches[1] * kPageUnitsPerInch);
+    frame.size = QSizeF(inches[0] * kPageUnitsPerInch, inches[1] * kPageUnitsPerInch);
 
-    qint64 pixelsLeft = kBitmapPixels;
-    Player player(frame, windowOrg, windowExt, header.nObjects, pixelsLeft);
-    for (const Frame& f : records) {
-        Record r(f.at, f.size);
+    // Then every record played through without drawing: damaged records, and a drawing that
+    // costs more than the program draws, are found before anything is drawn. The records
+    // that draw are kept for the drawing.
+    auto program = std::make_shared<Program>();
+    program->frame = frame;
+    program->records.reserve(qsizetype(kept));
+    {
+        Player check(frame);
         QString error;
-        if (!player.play(r, error))
-            return fail(error);
+        for (const char* at = begin + headerBytes; at < last;) {
+            Record r(at, qsizetype(qFromLittleEndian<quint32>(at)) * 2);
+            if (!check.play(r, error))
+                return fail(error);
+            const RecordKind* kind = recordKind(r.function());
+            if (kind && kind->play)
+                program->records.append(at, r.size());
+            at += r.size();
+        }
     }
-    auto drawing = std::make_shared<const Drawing>(player.take());
     auto screen = std::make_shared<ScreenCopies>();
     MetafileRead read;
     read.drawing = std::make_shared<const VectorPicture>(
-        name, frame, [drawing, screen](QPainter& p, const QRectF& target) { screen->paint(*drawing, p, target); });
+        name, frame.size, [program = std::shared_ptr<const Program>(program), screen](QPainter& p, const QRectF& target) {
+            screen->paint(*program, p, target);
+        });
     return read;
 }
 

@@ -395,6 +395,9 @@ struct KeptDrawing {
 QMutex keptMetafilesMutex;
 std::deque<KeptDrawing> keptMetafiles;
 
+// The note a picture read from a JPEG file carries (IsLossyPicture).
+const QString kLossyPictureKey = QStringLiteral("TallyvaleLossy");
+
 PictureRef KeptMetafile(const QString& path, const QByteArray& hash)
 {
     const QMutexLocker lock(&keptMetafilesMutex);
@@ -470,14 +473,19 @@ PictureFileRead ReadPictureFile(const QString& path)
         read.reason = PictureTooLargeReason(size.width(), size.height());
         return read;
     }
+    const bool lossy = reader.format() == "jpeg";
     read.image = reader.read();
     if (read.image.isNull()) {
         read.reason = QStringLiteral("The file is damaged or holds no picture the program can read.");
         return read;
     }
+    if (lossy)
+        read.image.setText(kLossyPictureKey, QStringLiteral("1"));
     read.status = PictureFileRead::Ok;
     return read;
 }
+
+bool IsLossyPicture(const QImage& picture) { return !picture.text(kLossyPictureKey).isEmpty(); }
 
 QString PictureTooLargeReason(qint64 width, qint64 height)
 {

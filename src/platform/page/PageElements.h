@@ -307,6 +307,10 @@ struct PictureFileRead {
     QImage render(QSize size) const;
 };
 PictureFileRead ReadPictureFile(const QString& path);
+// Whether a picture's pixels came from a file of lossy compression (JPEG, a photograph as a
+// rule). The printer puts every other picture into a PDF without loss, so that flat colours
+// stay flat; such a one it may compress as its file did.
+bool IsLossyPicture(const QImage& picture);
 // The reason given for a picture of more than kMaxPicturePixels.
 QString PictureTooLargeReason(qint64 width, qint64 height);
 

@@ -4,8 +4,11 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainterPath>
+#include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -735,8 +738,54 @@ void keepPunctuationWithItsWord(MetricsEntry& entry, const QString& para, double
     }
 }
 
+std::vector<TextLine> wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth);
+
+// A number at the end of a line whose unit starts the next ("... 17 hr 46" over "min ?")
+// reads as a bare number: the number comes down to its unit, where the line above keeps a
+// word that is not punctuation alone, and the rest of the paragraph is wrapped again from
+// the number on. A number alone on its line keeps it, and so does one too wide to share a
+// line with its unit.
+void keepNumbersWithTheirUnits(MetricsEntry& entry, const QString& para, double wrapWidth, std::vector<TextLine>& lines)
+{
+    std::size_t k = 1;
+    while (k < lines.size() && !breakPartsNumberFromUnit(lines[k - 1].text, lines[k].text))
+        ++k;
+    if (k == lines.size())
+        return;
+    // Where the line above starts in the paragraph, and where its last word does.
+    qsizetype pos = 0;
+    for (std::size_t j = 0; j < k; ++j) {
+        const qsizetype start = lines[j].start >= 0 ? lines[j].start : para.indexOf(lines[j].text, pos);
+        if (start < 0)
+            return;
+        pos = start + lines[j].text.size();
+    }
+    const QString& above = lines[k - 1].text;
+    const qsizetype blank = above.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return;
+    QString head = above.left(blank);
+    while (!head.isEmpty() && head.back().isSpace())
+        head.chop(1);
+    if (head.isEmpty() || onlyPunctuation(head))
+        return;
+    const qsizetype aboveStart = pos - above.size();
+    const qsizetype numberStart = aboveStart + blank + 1;
+    const bool placed = lines[k - 1].start >= 0;
+    std::vector<TextLine> rest = wrappedParagraph(entry, para.mid(numberStart), wrapWidth);
+    if (rest.size() > 1 && breakPartsNumberFromUnit(rest[0].text, rest[1].text))
+        return;
+    lines.resize(k);
+    lines[k - 1] = {head, lineWidth(entry, head), placed ? aboveStart : -1};
+    for (TextLine& line : rest) {
+        line.start = placed && line.start >= 0 ? line.start + numberStart : -1;
+        lines.push_back(std::move(line));
+    }
+}
+
 // The same, from the glyph memory where it serves (as for widths, wrapped again rather than
-// kept), or by Qt, remembered per font, text and width; no line of punctuation alone.
+// kept), or by Qt, remembered per font, text and width; no line of punctuation alone and no
+// number parted from its unit.
 std::vector<TextLine> wrappedParagraph(MetricsEntry& entry, const QString& para, double wrapWidth)
 {
     std::vector<TextLine> lines;
@@ -745,10 +794,60 @@ std::vector<TextLine> wrappedParagraph(MetricsEntry& entry, const QString& para,
     else
         lines = remembered(entry.wraps, WrapKey{para, wrapWidth}, [&] { return wrapParagraph(entry, para, wrapWidth); });
     keepPunctuationWithItsWord(entry, para, wrapWidth, lines);
+    keepNumbersWithTheirUnits(entry, para, wrapWidth, lines);
     return lines;
 }
 
 }  // namespace
+
+bool breakPartsNumberFromUnit(const QString& upper, const QString& lower)
+{
+    // The last word above: a sign or a currency symbol, then figures with the marks that
+    // group them or part the whole from the fraction, figures at both ends.
+    QStringView number = QStringView(upper).trimmed();
+    number = number.mid(number.lastIndexOf(QLatin1Char(' ')) + 1);
+    while (!number.isEmpty() && (number.front() == QLatin1Char('-') || number.front() == QLatin1Char('+') ||
+                                 number.front() == QChar(0x2212) || number.front().category() == QChar::Symbol_Currency))
+        number = number.mid(1);
+    if (number.isEmpty() || !number.front().isDigit() || !number.back().isDigit())
+        return false;
+    for (const QChar c : number)
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.') && c != QLatin1Char('\'') &&
+            c != QLatin1Char('/') && c != QLatin1Char(':'))
+            return false;
+    // The first word below: a unit written short, with a power after it or a degree sign
+    // before it, and punctuation after them.
+    QStringView unit = QStringView(lower).trimmed();
+    if (const qsizetype blank = unit.indexOf(QLatin1Char(' ')); blank >= 0)
+        unit = unit.left(blank);
+    while (!unit.isEmpty() && unit.back().isPunct())
+        unit.chop(1);
+    if (!unit.isEmpty() && (unit.back() == QChar(0xb2) || unit.back() == QChar(0xb3)))
+        unit.chop(1);
+    const bool degrees = !unit.isEmpty() && (unit.front() == QChar(0xb0) || unit.front() == QChar(0xba));
+    if (degrees)
+        unit = unit.mid(1);
+    // Time, metric and US lengths, masses and capacities, areas and volumes, and the marks
+    // of the day.
+    static const QSet<QString> units = {
+        QStringLiteral("hr"),  QStringLiteral("h"),   QStringLiteral("min"), QStringLiteral("sec"), QStringLiteral("s"),
+        QStringLiteral("ms"),  QStringLiteral("AM"),  QStringLiteral("PM"),  QStringLiteral("am"),  QStringLiteral("pm"),
+        QStringLiteral("mm"),  QStringLiteral("cm"),  QStringLiteral("dm"),  QStringLiteral("m"),   QStringLiteral("dam"),
+        QStringLiteral("hm"),  QStringLiteral("km"),  QStringLiteral("mg"),  QStringLiteral("cg"),  QStringLiteral("dg"),
+        QStringLiteral("g"),   QStringLiteral("dag"), QStringLiteral("hg"),  QStringLiteral("kg"),  QStringLiteral("t"),
+        QStringLiteral("mL"),  QStringLiteral("cL"),  QStringLiteral("dL"),  QStringLiteral("L"),   QStringLiteral("daL"),
+        QStringLiteral("hL"),  QStringLiteral("kL"),  QStringLiteral("ml"),  QStringLiteral("cl"),  QStringLiteral("dl"),
+        QStringLiteral("l"),   QStringLiteral("kl"),  QStringLiteral("in"),  QStringLiteral("ft"),  QStringLiteral("yd"),
+        QStringLiteral("rd"),  QStringLiteral("mi"),  QStringLiteral("oz"),  QStringLiteral("lb"),  QStringLiteral("lbs"),
+        QStringLiteral("tn"),  QStringLiteral("c"),   QStringLiteral("pt"),  QStringLiteral("qt"),  QStringLiteral("gal"),
+        QStringLiteral("pk"),  QStringLiteral("bu"),  QStringLiteral("tsp"), QStringLiteral("tbsp"), QStringLiteral("fl"),
+        QStringLiteral("liq"), QStringLiteral("dry"), QStringLiteral("sq"),  QStringLiteral("cu"),  QStringLiteral("ha"),
+        QStringLiteral("ac"),
+    };
+    if (degrees)
+        return unit.isEmpty() || unit == QLatin1String("C") || unit == QLatin1String("F");
+    return units.contains(unit.toString());
+}
 
 void registerFontSubstitutions()
 {
@@ -828,6 +927,13 @@ static QRectF inkOnPage(const QRectF& glyphs, const MetricsEntry& entry)
 QRectF textInk(const QString& text, const PageFont& font)
 {
     return inkOnPage(measuredInk(text, font), entryFor(font));
+}
+
+QPainterPath textOutline(const QString& text, const PageFont& font)
+{
+    QPainterPath glyphs;
+    glyphs.addText(0, entryFor(font).ascent, measuringFont(font), text);
+    return QTransform::fromScale(1 / kMeasureScale, 1 / kMeasureScale).map(glyphs);
 }
 
 QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPaintDevice;
+class QPainterPath;
 
 namespace tv {
 
@@ -69,6 +70,10 @@ double fontAscent(const PageFont& font);
 // other ink, narrower and lower than the line's box.
 QRectF textInk(const QString& text, const PageFont& font);
 
+// The outline of one line's glyphs, from the line's top left (page units): where a text's
+// ink must keep clear of a shape round it, nearer than its box's corners tell.
+QPainterPath textOutline(const QString& text, const PageFont& font);
+
 // One line of a laid-out text.
 struct TextLine {
     QString text;     // the line's characters (a soft break drops the blanks at the break)
@@ -85,9 +90,17 @@ QRectF lineInk(const QString& text, const TextLine& line, const PageFont& font);
 // it, so both break at the same words. Hard breaks (CR LF, LF or CR) always start a new
 // line. With wrapWidth > 0 each paragraph is also broken at word boundaries so that no
 // line is wider than wrapWidth (a single word wider than that is broken inside the word),
-// and no line holds only punctuation where the line above has a word to give it.
+// and no line holds only punctuation where the line above has a word to give it, nor ends
+// in a number whose unit starts the next line where the line above has a word to keep.
 // With wrapWidth <= 0 only the hard breaks count. An empty text gives one empty line.
 std::vector<TextLine> wrapText(const QString& text, const PageFont& font, double wrapWidth);
+
+// Whether a line break between these two lines parts a number from the unit after it: the
+// upper line ends in a number ("46", "1,250.5", "-3", "$12", "12:30") and the lower starts
+// with a unit of time, length, mass, capacity, area, volume or angle written short, or a
+// mark of the day ("min", "km", "ft²", "°C", "liq", "PM"), punctuation after it allowed
+// ("min ?", "cm.").
+bool breakPartsNumberFromUnit(const QString& upper, const QString& lower);
 
 // Width (widest line) and height (lines x lineHeight) of a text laid out as above.
 struct TextExtent {

@@ -295,9 +295,28 @@ bool frmPercentNumbers::PutWidestQuestions()
     return PutWidestOf(static_cast<int>(widest.size()), [&](int i, int k) {
         const auto& [percent, number] = widest[static_cast<std::size_t>(k)];
         writeQuestion(i, percent, number, currency);
-        lblAnswer[i].setCaption(AnswerText(FormatExact(percent), lblSecondNum[i].caption(), currency));
+        lblAnswer[i].setCaption(WidestAnswerNear(percent, number, currency, mode));
         SetTagValue(&lblAnswer[i], QStringLiteral("Hidden"), QString::number(hide == HideRandom ? (i - 1) % 3 : hide));
     });
+}
+
+QString frmPercentNumbers::WidestAnswerNear(const Decimal& percent, const Decimal& number, bool currency,
+                                            int mode) const
+{
+    const Decimal a = percent * number / Decimal(100);
+    if (currency)
+        return CurrencyText(a);
+    // An easy pair's answer is whole; others take up to three decimals: two from the percent,
+    // more from the number's own.
+    int decimals = 0;
+    if (mode != 2) {
+        int numberDecimals = 0;
+        for (int k = 0; k <= 4; ++k)
+            if (chkDecimals[k].value() == vbChecked)
+                numberDecimals = k;
+        decimals = std::min(3, 2 + numberDecimals);
+    }
+    return Format(a.truncate(), NumberPattern(decimals));
 }
 
 QString frmPercentNumbers::AnswerText(const QString& percent, const QString& number, bool currency)
@@ -388,10 +407,10 @@ void frmPercentNumbers::PlaceQuestion(int i)
     }
     const Label& equals = lblEqualSign[i];
     const Label& answer = lblAnswer[i];
-    const clsPage& page = WS().Page();
-    const double y = answer.top() + answer.height();
-    ALine[i].setPoints(equals.left() + equals.width() + 2, y,
-                       number.left() + page.sngWrkSpcWidth / page.intQuestionsPerRow - 9, y);
+    // The line runs under the whole answer, past the end of the cell where the answer does,
+    // a point of paper below its figures in small print too.
+    const double y = RuleBelowText(answer.top() + answer.height(), answer, ALine[i]);
+    ALine[i].setPoints(equals.left() + equals.width() + 2, y, AnswerLineEnd(i, answer.left() + answer.width(), 9), y);
     lblOperand[i].setVisible(true);
     lblEqualSign[i].setVisible(true);
 }

@@ -54,6 +54,10 @@ private:
     void ApplyPercentMode();
     // Question i's percent and number.
     void writeQuestion(int i, const Decimal& percent, const Decimal& number, bool currency);
+    // The widest answer of a question near "percent% of number" (of percents and numbers up
+    // to these, with as many decimals as the options give them): its whole part, and every
+    // decimal an answer may take.
+    QString WidestAnswerNear(const Decimal& percent, const Decimal& number, bool currency, int mode) const;
     int SelectedPercent() const;
     // 0 range, 1 preset percents, 2 easy pairs.
     int PercentMode() const;

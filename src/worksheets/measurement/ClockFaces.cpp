@@ -52,13 +52,13 @@ double unitY(double clockwiseDeg) { return -std::cos(clockwiseDeg * M_PI / 180);
 
 // The least distance from the face's centre to the convex polygon (0 when it holds the
 // centre), and the greatest to its corners.
-double nearestTo(const QPolygonF& quad)
+double nearestTo(const QPolygonF& convex)
 {
-    if (quad.containsPoint(QPointF(0, 0), Qt::OddEvenFill))
+    if (convex.containsPoint(QPointF(0, 0), Qt::OddEvenFill))
         return 0;
     double least = 1e9;
-    for (qsizetype k = 0; k < quad.size(); ++k) {
-        const QPointF a = quad[k], b = quad[(k + 1) % quad.size()];
+    for (qsizetype k = 0; k < convex.size(); ++k) {
+        const QPointF a = convex[k], b = convex[(k + 1) % convex.size()];
         const QPointF d = b - a;
         const double length2 = QPointF::dotProduct(d, d);
         const double t = length2 > 0 ? std::clamp(-QPointF::dotProduct(a, d) / length2, 0.0, 1.0) : 0.0;
@@ -68,23 +68,54 @@ double nearestTo(const QPolygonF& quad)
     return least;
 }
 
-double farthestOf(const QPolygonF& quad)
+double farthestOf(const QPolygonF& convex)
 {
     double most = 0;
-    for (const QPointF& p : quad)
+    for (const QPointF& p : convex)
         most = std::max(most, std::hypot(p.x(), p.y()));
     return most;
+}
+
+// The convex hull of a path's outline (its curves flattened): where its ink comes nearest
+// the face's centre and reaches farthest from it, the hull's do too.
+QPolygonF hullOf(const QPainterPath& path)
+{
+    std::vector<QPointF> points;
+    for (const QPolygonF& polygon : path.toFillPolygons())
+        points.insert(points.end(), polygon.begin(), polygon.end());
+    if (points.size() < 3)
+        return QPolygonF(QList<QPointF>(points.begin(), points.end()));
+    std::sort(points.begin(), points.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    const auto cross = [](QPointF o, QPointF a, QPointF b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0)
+            --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
 }
 
 struct Glyphs {
     int hour;
     QString text;
     QPainterPath path;  // at the font's own size
+    QPolygonF hull;
 };
 
-// Where a numeral of the given height stands: its outline's box put on the ray of its hour,
-// as near the centre as the inner edge of the ring lets it (upright, or with its foot
-// towards the centre on the Roman face).
+// Where a numeral of the given height stands: its outline put on the ray of its hour, as
+// near the centre as the inner edge of the ring lets its ink come (upright, or with its
+// foot towards the centre on the Roman face).
 QTransform placeNumeral(const Glyphs& g, double scale, bool radial, double inner)
 {
     const QRectF box = g.path.boundingRect();
@@ -101,13 +132,14 @@ QTransform placeNumeral(const Glyphs& g, double scale, bool radial, double inner
     double lo = 0, hi = 1;
     for (int k = 0; k < 50; ++k) {
         const double mid = (lo + hi) / 2;
-        (nearestTo(at(mid).map(QPolygonF(box))) < inner ? lo : hi) = mid;
+        (nearestTo(at(mid).map(g.hull)) < inner ? lo : hi) = mid;
     }
     return at(hi);
 }
 
 // The numerals of a face laid out once in a face of side 1 about its centre: all at one
-// height, the largest at which each stands inside its ring and apart from its neighbours.
+// height, the largest at which each one's ink stands inside its ring and apart from its
+// neighbours.
 std::vector<ClockNumeral> layOutNumerals(int kind)
 {
     QFont font(kind == RomanFace ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
@@ -120,7 +152,7 @@ std::vector<ClockNumeral> layOutNumerals(int kind)
             continue;
         QPainterPath path;
         path.addText(0, 0, font, text);
-        glyphs.push_back({h, text, path});
+        glyphs.push_back({h, text, path, hullOf(path)});
     }
     // One height for the figures (or capitals) of every numeral.
     QPainterPath reference;
@@ -135,7 +167,7 @@ std::vector<ClockNumeral> layOutNumerals(int kind)
             const QTransform t = placeNumeral(g, height / unit, radial, kClockNumeralsInner);
             const QRectF box = g.path.boundingRect();
             const double gap = kNumeralGap * unit / 2;
-            fits = fits && farthestOf(t.map(QPolygonF(box))) <= kNumeralsOuter;
+            fits = fits && farthestOf(t.map(g.hull)) <= kNumeralsOuter;
             placed.push_back(t);
             spread.push_back(t.map(QPolygonF(box.adjusted(-gap, -gap, gap, gap))));
         }
@@ -153,7 +185,7 @@ std::vector<ClockNumeral> layOutNumerals(int kind)
     const std::vector<QTransform> placed = layout(lo, fits);
     std::vector<ClockNumeral> out;
     for (std::size_t k = 0; k < glyphs.size(); ++k)
-        out.push_back({glyphs[k].text, placed[k].map(glyphs[k].path)});
+        out.push_back({glyphs[k].text, placed[k].map(glyphs[k].path), radial ? glyphs[k].hour * 30.0 : 0.0});
     return out;
 }
 
@@ -218,7 +250,7 @@ std::vector<ClockNumeral> ClockFaceNumerals(int kind, const QRectF& square)
     t.scale(side, side);
     std::vector<ClockNumeral> out;
     for (const ClockNumeral& n : unitNumerals(kind))
-        out.push_back({n.text, t.map(n.outline)});
+        out.push_back({n.text, t.map(n.outline), n.turn});
     return out;
 }
 

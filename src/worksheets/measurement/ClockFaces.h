@@ -16,8 +16,10 @@ inline constexpr int kClockFaceKinds = 3;
 
 // How near the centre a numeral's ink comes, as a share of the face's side. The minute hand
 // reaches 0.36 of it; the rest is room for a printed hand's round tip, the whole unit a
-// hand's length is rounded to and a clear gap on the smallest clocks a page prints.
-inline constexpr double kClockNumeralsInner = 0.415;
+// hand's length is rounded to and a point's gap on the smallest clocks a page prints (a side
+// of 32 units: a hand of 11.52 rounded to 12, printed 1.68 pt wide, needs 0.404). No more
+// than that: the ring beyond it is all the numerals have to stand large enough to read.
+inline constexpr double kClockNumeralsInner = 0.405;
 
 // The picture name of a face ("ClockFace0" .. "ClockFace2"), registered with the picture
 // provider on first use; "" for a kind out of range.
@@ -25,10 +27,12 @@ QString ClockFacePictureName(int kind);
 // The kind of face a picture name names, -1 for a picture that is no clock face.
 int ClockFaceOfPicture(const QString& pictureName);
 
-// A numeral of a face and the outline of its ink.
+// A numeral of a face, the outline of its ink and how far it is turned from upright
+// (degrees clockwise: the Roman numerals stand with their feet towards the centre).
 struct ClockNumeral {
     QString text;
     QPainterPath outline;
+    double turn = 0;
 };
 // The numerals of a face drawn into the square, where they print.
 std::vector<ClockNumeral> ClockFaceNumerals(int kind, const QRectF& square);

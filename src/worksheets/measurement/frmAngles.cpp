@@ -206,10 +206,13 @@ void frmAngles::PreLayoutHook()
     // The number asked for where its cells hold every question, else the nearest that does;
     // where none does, the most up to it whose answers keep to their lines.
     if (!App().IsOpeningFile && n >= 1) {
-        perRow = NearestPerRowThatHolds(asked, n, [&](int p) {
-            const CellsHold hold = HoldAt(n, p);
-            return hold.answers && hold.figures;
-        });
+        perRow = NearestPerRowThatHolds(
+            asked, n,
+            [&](int p) {
+                const CellsHold hold = HoldAt(n, p);
+                return hold.answers && hold.figures;
+            },
+            n);
         if (perRow == 0) {
             perRow = 1;
             for (int p = std::min(asked, n); p > 1; --p)

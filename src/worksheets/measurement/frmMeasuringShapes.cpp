@@ -264,7 +264,7 @@ void frmMeasuringShapes::LayoutQuestionCells()
         };
         const double askedRoom = page.sngWrkSpcWidth / asked - 2 * kRoomMargin;
         const int widest = std::max(MinWidth(item), static_cast<int>(std::floor(askedRoom / d)));
-        if (const int p = NearestPerRowThatHolds(asked, n, [&](int p) { return holds(p, widest); }))
+        if (const int p = NearestPerRowThatHolds(asked, n, [&](int p) { return holds(p, widest); }, n))
             perRow = p;
         else
             for (int p = 1; p <= n; ++p)

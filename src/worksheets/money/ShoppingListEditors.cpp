@@ -331,7 +331,8 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
     FileReadResult read;
     if (m_list == ShoppingList::Items) {
         // Lines the worksheets cannot take as they stand are marked and named; they stay
-        // as they are, so that nothing of the file is lost.
+        // as they are, so that nothing of the file is lost. A file that is no item list at
+        // all gives no rows, and is named as the worksheet names it.
         const std::vector<ItemRow> rows = ReadItemList(path, &read);
         std::vector<int> longName;
         for (const ItemRow& row : rows) {
@@ -380,6 +381,15 @@ FileReadResult ShoppingListEditor::readRows(const QString& path)
 FileWriteResult ShoppingListEditor::writeRows(const QString& path) const
 {
     return m_list == ShoppingList::Items ? WriteItemList(path, itemRows()) : WriteNameList(path, nameRows());
+}
+
+FileReadResult ShoppingListEditor::probeFile(const QString& path) const
+{
+    if (m_list == ShoppingList::Names)
+        return ListFileEditor::probeFile(path);
+    FileReadResult read;
+    ReadItemList(path, &read);
+    return read;
 }
 
 void ShoppingListEditor::rowInserted(int row)

@@ -44,6 +44,8 @@ public:
 protected:
     FileReadResult readRows(const QString& path) override;
     FileWriteResult writeRows(const QString& path) const override;
+    // An item list file must read as one (ReadItemList), as the worksheet asks.
+    FileReadResult probeFile(const QString& path) const override;
     void rowInserted(int row) override;
 
 private:

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include <QLocale>
-#include <QSet>
-
 #include "app/MainCommands.h"
 #include "app/Utilities.h"
 #include "lib/Strings.h"
@@ -60,60 +57,6 @@ QString CleanListCell(const QString& text)
     return t;
 }
 
-namespace {
-
-// The pieces a currency's sign or letters stand in around an amount: every symbol and code
-// of every locale ("$", "US$", "kr", "CHF", "\u20AC") and the symbol in force, split at
-// blanks and without their points and commas (which may stand around the figures anyway).
-QStringList currencyPieces(const QString& symbol)
-{
-    QStringList pieces;
-    QString piece;
-    for (QChar c : symbol + QLatin1Char(' ')) {
-        if (c == u'.' || c == u',')
-            continue;
-        if (!c.isSpace()) {
-            piece += c;
-        } else if (!piece.isEmpty()) {
-            pieces << piece;
-            piece.clear();
-        }
-    }
-    return pieces;
-}
-
-const QSet<QString>& knownCurrencyPieces()
-{
-    static const QSet<QString> pieces = [] {
-        QSet<QString> out;
-        for (const QLocale& l :
-             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
-            for (QLocale::CurrencySymbolFormat f : {QLocale::CurrencySymbol, QLocale::CurrencyIsoCode})
-                for (const QString& piece : currencyPieces(l.currencySymbol(f)))
-                    out.insert(piece);
-        return out;
-    }();
-    return pieces;
-}
-
-// Whether the text before the first figure of a price, or after its last, holds nothing but
-// blanks, points, commas and currency signs or letters: "$", "US$ ", " kr.", "1,25 \u20AC". A
-// letter that is no currency's ("5e") or any other sign ("-5") is no part of an amount.
-bool IsCurrencyEdge(const QString& edge)
-{
-    const auto isSign = [](QChar c) { return c.category() == QChar::Symbol_Currency; };
-    const QStringList ours = currencyPieces(NumberLocale::current().currencySymbol);
-    for (const QString& piece : currencyPieces(edge)) {
-        if (std::all_of(piece.begin(), piece.end(), isSign))
-            continue;
-        if (!knownCurrencyPieces().contains(piece) && !ours.contains(piece))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::optional<long long> PriceCents(const QString& text)
 {
     const QString digits = GetDigitsOnly(text);
@@ -122,14 +65,18 @@ std::optional<long long> PriceCents(const QString& text)
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const qsizetype first = std::find_if(text.begin(), text.end(), isDigit) - text.begin();
     const qsizetype last = text.size() - 1 - (std::find_if(text.rbegin(), text.rend(), isDigit) - text.rbegin());
-    // Between the figures only a locale's point and grouping.
-    for (qsizetype i = first + 1; i < last; ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (!isDigit(c) && c != u'.' && c != u',' && c != u'\'' && !c.isSpace())
+        if (isDigit(c) || c == u'.' || c == u',' || c.isSpace())
+            continue;
+        // Between the figures only a point, a comma, an apostrophe or a blank: "1e308" and
+        // "5-6" are no amounts. Around them the letters and signs people write with a price
+        // ("25c", "60 pence", "$1.25 each", "5e", "kr 12,50"), but never a minus sign or a
+        // bracket ("-5", "(5)").
+        const bool between = i > first && i < last;
+        if (between ? c != u'\'' : !c.isLetter() && c.category() != QChar::Symbol_Currency)
             return std::nullopt;
     }
-    if (!IsCurrencyEdge(text.left(first)) || !IsCurrencyEdge(text.mid(last + 1)))
-        return std::nullopt;
     return digits.toLongLong();
 }
 
@@ -271,18 +218,29 @@ QString NameListText(const std::vector<NameRow>& rows)
     return joinLines(lines);
 }
 
+QString NotAnItemListText()
+{
+    return QStringLiteral("It is not an item list: none of its lines holds an item's use mark, singular, plural, low "
+                          "price and high price, separated by \"|\".");
+}
+
 std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read, bool* foreign)
 {
     FileReadResult result = ReadWholeFile(path);
     std::vector<ItemRow> rows;
-    if (foreign)
-        *foreign = false;
+    bool notAList = false;
     if (result.ok()) {
         const QString text = win1252::decode(result.bytes);
-        rows = ParseItemList(text);
-        if (foreign)
-            *foreign = IsForeignItemListText(text);
+        notAList = IsForeignItemListText(text);
+        if (notAList) {
+            result.status = FileReadStatus::Unreadable;
+            result.systemReason = NotAnItemListText();
+        } else {
+            rows = ParseItemList(text);
+        }
     }
+    if (foreign)
+        *foreign = notAList;
     if (read) {
         result.bytes.clear();
         *read = std::move(result);

@@ -31,12 +31,12 @@ struct NameRow {
 // A cell text with "|", CR and LF turned into blanks.
 QString CleanListCell(const QString& text);
 
-// Cents from a price text: its digits as a whole number (*$1.25* is 125, *1.5* is 15). A
-// text with no digit, or with more than a price holds (nine: $9,999,999.99), is no amount
-// of money; nor is one with anything but the point and the grouping of a locale (",", ".",
-// "'", blanks) between its figures, or anything but points, commas, blanks and a currency's
-// sign or letters (of any locale: "$", "US$", "kr", "CHF") around them: "-5", "1e308" and
-// "5e" are no prices.
+// Cents from a price text: its figures as a whole number (*$1.25* is 125, *1.5* is 15,
+// *25c*, *25 cents* and *25e* are 25), in whatever locale it was written. Blanks, points,
+// commas, letters and currency signs may stand before and after the figures. No amount of
+// money: a text with no figure or more than nine ($9,999,999.99), one with anything but a
+// point, comma, apostrophe or blank between its figures ("1e308", "5-6"), or with a minus
+// sign or a bracket ("-5", "(5)"). The sheet and the item list editor both read prices so.
 std::optional<long long> PriceCents(const QString& text);
 // A number of cents as the locale's currency text with exactly two decimals: $1.25.
 QString PriceText(long long cents);
@@ -101,10 +101,14 @@ std::vector<NameRow> ParseNameList(const QString& text);
 QString ItemListText(const std::vector<ItemRow>& rows);
 QString NameListText(const std::vector<NameRow>& rows);
 
+// Why a file that was read is no item list (IsForeignItemListText), as the worksheet and the
+// item list editor tell it.
+QString NotAnItemListText();
 // Reading: a missing, unreadable or oversized file gives an empty list and *read says
-// which. Prices that are amounts of money come back rewritten as currency text; others as
-// they stand, so that nothing of the file is lost. *foreign tells a file that was read but
-// is no item list (IsForeignItemListText).
+// which; so does a file that is no item list, which *read calls unreadable with
+// NotAnItemListText() as the reason, and *foreign tells apart. Prices that are amounts of
+// money come back rewritten as currency text; others as they stand, so that nothing of the
+// file is lost.
 std::vector<ItemRow> ReadItemList(const QString& path, FileReadResult* read = nullptr, bool* foreign = nullptr);
 std::vector<NameRow> ReadNameList(const QString& path, FileReadResult* read = nullptr);
 // Writing: whole or not at all.

@@ -246,27 +246,20 @@ void frmMoneyShopping::ClearControls() { ShowArrays(questionArrays(), kLoadedQue
 void frmMoneyShopping::Questions()
 {
     // A list that is missing counts as empty; one that is there but cannot be read (too
-    // large, no access) is named with its reason rather than called empty.
+    // large, no access, no item list at all: random bytes, a file of another kind) is named
+    // with its reason rather than called empty.
     FileReadResult itemsRead, namesRead;
     bool foreignItems = false;
     const std::vector<ItemRow> items = ReadItemList(App().OptionSettings.ListItemsPath, &itemsRead, &foreignItems);
     const std::vector<NameRow> names = ReadNameList(App().OptionSettings.ListNamesPath, &namesRead);
+    if (foreignItems)
+        itemsRead.systemReason += QStringLiteral(" Use Edit Item List to open or make an item list.");
     for (const auto& [path, read] : {std::pair{App().OptionSettings.ListItemsPath, &itemsRead},
                                      std::pair{App().OptionSettings.ListNamesPath, &namesRead}}) {
         if (read->status == FileReadStatus::TooLarge || read->status == FileReadStatus::Unreadable) {
             MsgBox(DataFileReadMessage(path, read->status, read->systemReason), vbInformation);
             return;
         }
-    }
-    // A file with no line of an item list in it (random bytes, a file of another kind) is
-    // named as one that cannot be read, not as a list with too few items.
-    if (foreignItems) {
-        MsgBox(DataFileReadMessage(App().OptionSettings.ListItemsPath, FileReadStatus::Unreadable,
-                                   QStringLiteral("It is not an item list: none of its lines holds an item's use mark, "
-                                                  "singular, plural, low price and high price, separated by \"|\". "
-                                                  "Use Edit Item List to open or make an item list.")),
-               vbInformation);
-        return;
     }
     if (items.empty()) {
         MsgBox(QStringLiteral("There are no items in the item list. Please add some items."), vbInformation);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
 #include "lib/RandomNumbers.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/page/PageElements.h"
-#include "platform/page/TextMetrics.h"
 
 namespace tv {
 
@@ -218,9 +218,7 @@ void frmOrdering::PlaceQuestion(int i)
     // Each number stands 1.5 above the foot of the one over it, and in small print lower:
     // the commas and points of one never reach the figures of the next (half a point of paper
     // between them).
-    const Label* first = number(1, i);
-    const double step = std::max(first->height() - 1.5,
-                                 textInk(QStringLiteral("-0123456789,."), first->font()).height() + 0.25);
+    const double step = NumberColumnStep(*number(1, i), 1.5, QStringLiteral("-0123456789,."));
     double top = n->top();
     for (int k = 1; k <= kColumn; ++k) {
         Label* shown = number(k, i);

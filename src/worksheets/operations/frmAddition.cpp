@@ -304,12 +304,13 @@ void frmAddition::FinalLayout()
         const double u = lblSpacer->width();
         const double xs = WS().Font().sngSize == 12 ? 2 : 0;
         const double numberWidth = lblNumber[1].width();
+        const double step = NumberColumnStep(addends.front()[1], 1.5, addendCharacters());
         for (int i = 1; i <= n; ++i) {
             runStep("FinalLayout", [&] {
                 if (horizontal())
                     layoutHorizontal(i, u, xs);
                 else
-                    layoutVertical(i, numberWidth);
+                    layoutVertical(i, numberWidth, step);
             });
         }
     });
@@ -370,9 +371,22 @@ void frmAddition::layoutHorizontal(int i, double u, double xs)
     aline->setVisible(chkAnswerLine()->value() == vbChecked);
 }
 
+// What the addends of a column may be written with: figures, signs, separators, and on a
+// money sheet the currency's own characters.
+QString frmAddition::addendCharacters() const
+{
+    QString characters = QStringLiteral("-0123456789,.");
+    if (chkCurrency->value() == vbChecked)
+        characters += CurrencyText(Decimal(-1234) / Decimal(100));
+    return characters;
+}
+
 // The addends stacked and right-aligned on one edge, the sign left of the last one, the
-// sum rule under them and the answer under the rule on the same edge.
-void frmAddition::layoutVertical(int i, double numberWidth)
+// sum rule under them and the answer under the rule on the same edge. Each addend stands 1.5
+// above the foot of the one over it, and in small print lower, so that commas and points
+// keep clear of the figures below; the rule stands a point of paper below the last addend's
+// figures, and the answer as far below the rule as it would at the rule's own place.
+void frmAddition::layoutVertical(int i, double numberWidth, double step)
 {
     const Label* number = &lblNumber[i];
     const std::vector<Label*> shown = ShownAddends(i);
@@ -387,7 +401,7 @@ void frmAddition::layoutVertical(int i, double numberWidth)
     double top = number->top() + (shown.size() == 2 ? 1 : 0);
     for (std::size_t j = 0; j < shown.size(); ++j) {
         if (j > 0)
-            top = shown[j - 1]->top() + shown[j - 1]->height() - 1.5;
+            top = shown[j - 1]->top() + step;
         shown[j]->move(right - shown[j]->width(), top);
         shown[j]->setVisible(true);
     }
@@ -396,13 +410,13 @@ void frmAddition::layoutVertical(int i, double numberWidth)
     sign->setVisible(true);
 
     Line* rule = &linLine[i];
-    const double ruleY = last->top() + last->height() - 0.75;
+    const double ruleY = RuleBelowText(last->top() + last->height() - 0.75, *last, *rule);
     rule->setPoints(sign->left(), ruleY, last->left() + last->width(), ruleY);
     rule->setVisible(true);
 
     Label* answer = &lblAnswer[i];
     answer->setAlignment(Alignment::Right);
-    answer->move(right - answer->width(), last->top() + last->height());
+    answer->move(right - answer->width(), ruleY + 0.75);
     Line* aline = &ALine[i];
     const double y = RuleBelowText(answer->top() + answer->height() - 1, *answer, *aline);
     aline->setPoints(rule->x1() - 2, y, rule->x2() + 2, y);

@@ -52,7 +52,8 @@ private:
     void computeAnswer(int i);
     bool horizontal() const;
     void layoutHorizontal(int i, double u, double xs);
-    void layoutVertical(int i, double numberWidth);
+    QString addendCharacters() const;
+    void layoutVertical(int i, double numberWidth, double step);
 
     // The window's elements.
     std::vector<ElementArray<>> questionElements;  // questionArrays() order

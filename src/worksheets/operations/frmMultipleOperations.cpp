@@ -48,6 +48,10 @@ frmMultipleOperations::frmMultipleOperations(const WorksheetTypeInfo& type, Temp
     const bool ops = kind == TemplateKind::Operations;
     AddQuestionCountBox(QStringLiteral("20"), kMaxQuestions);
     AddRangeBoxes(ops ? QStringLiteral("1") : QStringLiteral("2"), QStringLiteral("10"));
+    // Three characters a box: the numbers a template's powers and products are worked out
+    // from stay within what a page writes out and its answers round.
+    for (int k = 0; k < 2; ++k)
+        txtRange(k)->setMaxLength(3);
 
     // The template list.
     Frame* list = AddFrame(QStringLiteral("Label1"), fraTab(0), ops ? QStringLiteral("Operation Templates")
@@ -569,7 +573,7 @@ void frmMultipleOperations::FinalLayout()
     const int asked = std::max(1, GetQuestionsPerRow());
     const int widest = PerRowOfTheWidestLine(asked, scales.back());
     const int base = widest > 0 ? widest : asked;
-    int perRow = NearestPerRowThatHolds(base, base, largestThatFits);
+    int perRow = NearestPerRowThatHolds(base, base, largestThatFits, n);
     if (perRow == 0) {
         perRow = 1;
         taken = scales.size() - 1;
@@ -712,12 +716,15 @@ int frmMultipleOperations::PerRowOfTheWidestLine(int asked, double least)
     int perRow = 0;
     if (widest) {
         widest->putBack();
-        perRow = NearestPerRowThatHolds(asked, asked, [&](int q) {
-            ArrangeQuestionGrid(q);
-            bool fits = false;
-            runStep("PerRowOfTheWidestLine", [&] { fits = LayoutQuestion(1, least); });
-            return fits;
-        });
+        perRow = NearestPerRowThatHolds(
+            asked, asked,
+            [&](int q) {
+                ArrangeQuestionGrid(q);
+                bool fits = false;
+                runStep("PerRowOfTheWidestLine", [&] { fits = LayoutQuestion(1, least); });
+                return fits;
+            },
+            page.intQuestions);
     }
     asItWas.putBack();
     m_widestKey = key;

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QPaintEngine>
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "platform/page/Metafile.h"
 #include "platform/page/PageElements.h"
@@ -147,14 +150,16 @@ QByteArray Inch(const std::function<void(WmfWriter&)>& records)
     return w.end().placeable(QRect(0, 0, 1000, 1000), 1000);
 }
 
-// Polylines whose drawing steps (a shape 1, a point 1) add up to `steps`.
+// Polylines drawn with a hairline pen, whose drawing steps (a shape kShapeCost, a point 1)
+// add up to `steps`.
 QByteArray PolylineSteps(qint64 steps)
 {
     return Inch([&](WmfWriter& w) {
+        w.pen(0, 1, 0x000000).select(0);
         while (steps > 0) {
-            const int points = int(std::min<qint64>(steps - 1, 32767));
+            const int points = int(std::min<qint64>(steps - wmflimits::kShapeCost, 32767));
             w.polyline(std::vector<QPoint>(size_t(points), QPoint(500, 500)));
-            steps -= points + 1;
+            steps -= points + wmflimits::kShapeCost;
         }
     });
 }
@@ -227,10 +232,10 @@ TEST(Metafile, EveryLimitReadsAtItsFigureAndRefusesPastIt)
          "A region in the picture has more parts than the program draws."},
         {"clip points", regionClip(199), regionClip(200),
          "The picture clips its drawing more finely than the program follows."},
-        {"bitmap pixels", Bitmap(8192, 4096), Bitmap(8192, 4097),
-         "The bitmaps in it hold more than the program reads (33 million pixels)."},
+        {"bitmap pixels", Bitmap(2048, 1024), Bitmap(2048, 1025),
+         "The bitmaps in it hold more than the program reads (2 million pixels)."},
     };
-    static_assert(qint64(8192) * 4096 == kBitmapPixels);
+    static_assert(qint64(2048) * 1024 == kBitmapPixels);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const MetafileRead at = ReadMetafile(c.at, QStringLiteral("at.wmf"));
@@ -241,41 +246,103 @@ TEST(Metafile, EveryLimitReadsAtItsFigureAndRefusesPastIt)
     }
 }
 
-// A region costs its rectangles each time it is painted, not once when it is made, and a
-// clip costs each time it is made: a file that paints or clips past what the program draws
-// is refused, however few records that takes.
-TEST(Metafile, EveryPaintOfARegionAndEveryClipCountsAgainstTheDrawing)
+// Every costly thing a picture asks for is charged each time it asks, as wmflimits says: as
+// many of each as the budget holds read, and one more is refused as too much to draw. The
+// pictures are an inch across, shown at most 172 pixels across (the header box at display
+// scale 2), so that the whole picture covers 172 x 172 pixels: 115 steps.
+TEST(Metafile, EveryCostlyStepIsChargedAndTheBudgetHoldsAtItsFigure)
 {
     using namespace test_metafile;
-    // Made once (4 steps a rectangle), then painted: 48 paints come to 1,960,048 steps, 49
-    // to 2,000,049, with the brush given (FILLREGION) or selected (PAINTREGION).
-    auto painted = [](int paints, bool fill) { return tv::test::RegionPaintedManyTimes(10000, paints, fill); };
-    // Each clip to a rectangle of the frame: 256 steps and the points of its outline.
-    auto clipped = [](int clips) {
-        return Inch([&](WmfWriter& w) {
-            for (int i = 0; i < clips; ++i)
-                w.record(0x0416, {900, 900, 100, 100});
-        });
-    };
+    using namespace tv::wmflimits;
+    const qint64 wholePicture = 172 * 172 / kShownPixelsPerStep;
+    static_assert(kShownHeight == 172);
+    const QRect whole(0, 0, 1000, 1000);
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    auto noPen = [](WmfWriter& w) { w.record(0x02FA, {5, 0, 0, 0, 0}).select(0); };
     const struct {
         const char* name;
-        QByteArray bytes;
-        bool reads;
-    } cases[] = {{"region painted 48 times", painted(48, false), true},
-                 {"region painted 49 times", painted(49, false), false},
-                 {"region filled 48 times", painted(48, true), true},
-                 {"region filled 49 times", painted(49, true), false},
-                 {"7,000 clips", clipped(7000), true},
-                 {"8,000 clips", clipped(8000), false}};
+        qint64 each;  // the steps of one more
+        qint64 first; // the steps before the first
+        std::function<QByteArray(int)> make;
+    } cases[] = {
+        // Filled outlines: points once to draw and once to fill; a thousand points within a
+        // unit's square cover no pixel to speak of.
+        {"points of filled outlines", kShapeCost + 2 * 1000, 0,
+         [&](int n) {
+             return Inch([&](WmfWriter& w) {
+                 noPen(w);
+                 w.brush(0, 0x0000FF).select(1);
+                 for (int i = 0; i < n; ++i)
+                     w.polygon(std::vector<QPoint>(1000, QPoint(500, 500)));
+             });
+         }},
+        // A pen 20 units across is 1.44 page units, 3.4 pixels: four steps more a point.
+        {"points of lines wider than a pixel", kShapeCost + 100 + 100 * 4, 0,
+         [&](int n) {
+             return Inch([&](WmfWriter& w) {
+                 w.pen(0, 20, 0x000000).select(0);
+                 for (int i = 0; i < n; ++i)
+                     w.polyline(std::vector<QPoint>(100, QPoint(500, 500)));
+             });
+         }},
+        {"rectangles over the whole picture", kShapeCost + 5 + 5 + wholePicture, 0,
+         [&](int n) {
+             return Inch([&](WmfWriter& w) {
+                 noPen(w);
+                 w.brush(0, 0x0000FF).select(1);
+                 for (int i = 0; i < n; ++i)
+                     w.rectangle(whole);
+             });
+         }},
+        // Letters 40 units high (7 pixels: their em squares cover less than a step), in one
+        // font, and letters as high as the picture.
+        {"letters", kLetterCost, kFontCost, [&](int n) { return tv::test::LongText(n); }},
+        {"letters as high as the picture", kLetterCost + wholePicture, kFontCost,
+         [&](int n) { return tv::test::LongText(n, false, 1000); }},
+        {"fonts of other names", kFontCost + kLetterCost, 0, [&](int n) { return tv::test::ManyFontNames(n); }},
+        {"bitmaps of a pixel on a unit's square", kBitmapCost, 0,
+         [&](int n) {
+             return Inch([&](WmfWriter& w) {
+                 for (int i = 0; i < n; ++i)
+                     w.stretchDib(QRect(i % 1000, 0, 1, 1), pixel);
+             });
+         }},
+        {"bitmaps of a pixel over the whole picture", kBitmapCost + wholePicture, 0,
+         [&](int n) {
+             return Inch([&](WmfWriter& w) {
+                 for (int i = 0; i < n; ++i)
+                     w.stretchDib(whole, pixel);
+             });
+         }},
+        // A region of 10,000 rectangles made once, then painted: each paint its rectangles
+        // and the strip it covers, a tenth of the picture (17 x 172 pixels).
+        {"paints of a region", kShapeCost + 10000 * kRectangleCost + 17 * 172 / kShownPixelsPerStep,
+         10000 * kRectangleCost, [](int n) { return tv::test::RegionPaintedManyTimes(10000, n); }},
+        {"fills of a region", kShapeCost + 10000 * kRectangleCost + 17 * 172 / kShownPixelsPerStep,
+         10000 * kRectangleCost, [](int n) { return tv::test::RegionPaintedManyTimes(10000, n, true); }},
+        // Each clip to a rectangle inside the picture: its cost and the five points of its
+        // outline.
+        {"clips", kClipCost + 5, 0,
+         [](int n) {
+             return Inch([&](WmfWriter& w) {
+                 for (int i = 0; i < n; ++i)
+                     w.record(0x0416, {900, 900, 100, 100});
+             });
+         }},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MetafileRead read = ReadMetafile(c.bytes, QStringLiteral("steps.wmf"));
-        EXPECT_EQ(bool(read.drawing), c.reads) << read.reason.toStdString();
-        if (!c.reads)
-            EXPECT_EQ(read.reason, QStringLiteral("The picture has more detail than the program draws."));
+        const int most = int((kDrawingSteps - c.first) / c.each);
+        const MetafileRead at = ReadMetafile(c.make(most), QStringLiteral("at.wmf"));
+        EXPECT_TRUE(at.drawing) << most << ": " << at.reason.toStdString();
+        const MetafileRead past = ReadMetafile(c.make(most + 1), QStringLiteral("past.wmf"));
+        EXPECT_FALSE(past.drawing) << most + 1;
+        EXPECT_EQ(past.reason, QStringLiteral("The picture has more detail than the program draws."));
     }
     // A region painted where the file puts it, however often: red down the left side only.
-    const QImage img = ReadMetafile(painted(3, true), QStringLiteral("strip.wmf")).drawing->render(100, 100);
+    const QImage img = ReadMetafile(tv::test::RegionPaintedManyTimes(10000, 3, true), QStringLiteral("strip.wmf"))
+                           .drawing->render(100, 100);
     EXPECT_EQ(img.pixelColor(5, 50), QColor(Qt::red));
     EXPECT_EQ(img.pixelColor(50, 50), QColor(Qt::white));
 }
@@ -335,5 +402,132 @@ TEST(Metafile, APictureIsReadOnceAndTheScreenShowsItWhereItsVectorsAre)
             first.drawing->paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
         }
         tv::test::ExpectClipArt(screen.toImage(), QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+}
+
+namespace test_metafile {
+
+// A paint device that keeps the pen and the transform of every line painted on it.
+class StrokeRecorder : public QPaintDevice {
+public:
+    struct Stroke {
+        QPen pen;
+        QTransform toDevice;
+    };
+    std::vector<Stroke> strokes;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight: return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(StrokeRecorder& owner) : QPaintEngine(AllFeatures), m_owner(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyPen)
+                m_pen = state.pen();
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPath(const QPainterPath&) override { stroke(); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { stroke(); }
+        void drawLines(const QLineF*, int) override { stroke(); }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    private:
+        void stroke()
+        {
+            if (m_pen.style() != Qt::NoPen)
+                m_owner.strokes.push_back({m_pen, m_transform});
+        }
+        StrokeRecorder& m_owner;
+        QPen m_pen;
+        QTransform m_transform;
+    };
+    mutable Engine m_engine{*const_cast<StrokeRecorder*>(this)};
+};
+
+// How far a transform stretches a length at most.
+double Stretch(const QTransform& t)
+{
+    double most = 0;
+    for (int k = 0; k < 360; ++k) {
+        const double a = k * std::numbers::pi / 180;
+        const QPointF d = t.map(QPointF(std::cos(a), std::sin(a))) - t.map(QPointF(0, 0));
+        most = std::max(most, std::hypot(d.x(), d.y()));
+    }
+    return most;
+}
+
+}  // namespace test_metafile
+
+// A line at most a device pixel across is drawn as a hairline, pixel by pixel, at any size,
+// display scale, turn or stretch, dashed or solid: drawn to its width it would be outlined
+// and filled, many times slower. A wider line keeps its width.
+TEST(Metafile, LinesOfAPixelOrLessAreHairlinesAtEveryScale)
+{
+    using namespace test_metafile;
+    // An inch across (72 page units): a solid line 1 unit wide, a dashed line of the file's
+    // own hairline pen (width 0, a pixel of the screen the file was made on) and a line 200
+    // units wide.
+    WmfWriter w;
+    w.pen(0, 1, 0x000000).select(0).polyline({QPoint(100, 100), QPoint(900, 200), QPoint(500, 900)});
+    w.pen(1, 0, 0x0000FF).select(1).polyline({QPoint(100, 500), QPoint(900, 500)});
+    w.pen(0, 200, 0x00FF00).select(2).polyline({QPoint(100, 800), QPoint(900, 800)});
+    const MetafileRead read = ReadMetafile(w.end().placeable(QRect(0, 0, 1000, 1000), 1000), QStringLiteral("lines.wmf"));
+    ASSERT_TRUE(read.drawing) << read.reason.toStdString();
+
+    const struct {
+        const char* name;
+        QTransform view;
+        QRectF target;
+    } cases[] = {
+        {"its own size", QTransform(), QRectF(0, 0, 72, 72)},
+        {"200 pixels wide", QTransform(), QRectF(10, 10, 200, 200)},
+        {"display scale 2", QTransform::fromScale(2, 2), QRectF(0, 0, 95.25, 95.25)},
+        {"the printer's 300 dots to the inch", QTransform::fromScale(300.0 / 72, 300.0 / 72), QRectF(0, 0, 190, 129)},
+        {"turned", QTransform().rotate(30), QRectF(50, 0, 100, 100)},
+        {"stretched one way", QTransform(), QRectF(0, 0, 600, 40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeRecorder device;
+        {
+            QPainter p(&device);
+            p.setTransform(c.view);
+            read.drawing->paint(p, c.target);
+        }
+        ASSERT_EQ(device.strokes.size(), 3u);
+        bool wide = false;
+        for (const auto& s : device.strokes) {
+            SCOPED_TRACE(s.pen.color().name().toStdString());
+            if (s.pen.isCosmetic()) {
+                EXPECT_LE(s.pen.widthF(), 1);
+            } else {
+                EXPECT_GT(s.pen.widthF() * Stretch(s.toDevice), 1);
+                wide |= s.pen.color() == QColor(Qt::green);
+            }
+        }
+        EXPECT_TRUE(wide);
     }
 }

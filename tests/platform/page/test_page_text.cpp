@@ -197,8 +197,9 @@ TEST(PageText, PunctuationKeepsAWordOnItsLine)
         const char* fitsOneLine;  // the widest first line the width takes
         std::vector<const char*> lines;
     } cases[] = {
+        // The mark's word comes down, and the number to its unit.
         {"What time will it be in 3 hr 3 min ?", "What time will it be in 3 hr 3 min",
-         {"What time will it be in 3 hr 3", "min ?"}},
+         {"What time will it be in 3 hr", "3 min ?"}},
         {"Was it 3 hr ago , ?", "Was it 3 hr ago ,", {"Was it 3 hr", "ago , ?"}},
         {"aaaa aaaa aaaa aaaa .", "aaaa aaaa", {"aaaa aaaa", "aaaa", "aaaa ."}},
         // A word that fills its line alone keeps it: the mark has nothing to join.
@@ -215,6 +216,60 @@ TEST(PageText, PunctuationKeepsAWordOnItsLine)
             EXPECT_TRUE(sameBox(tv::lineInk(text, lines[i], f), tv::textInk(lines[i].text, f))) << i;
         }
     }
+}
+
+// A number keeps the unit after it on its line: where the break would fall between them the
+// number comes down, and the rest of the sentence wraps again from it. A number alone on
+// its line or too wide to share one with its unit, a word that is no unit after a number and
+// a number that ends a sentence stay as Qt wraps them.
+TEST(PageText, ANumberKeepsItsUnitOnItsLine)
+{
+    const PageFont f = liberationSans(16.5);
+    const struct {
+        const char* text;
+        const char* fitsOneLine;  // the widest first line the width takes
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"What time will it be in 17 hr 46 min ?", "What time will it be in 17 hr 46", {"What time will it be in 17 hr", "46 min ?"}},
+        // The mark's word comes down first, then the number to its unit.
+        {"What time will it be in 17 hr 46 min ?", "What time will it be in 17 hr 46 min",
+         {"What time will it be in 17 hr", "46 min ?"}},
+        {"What time was it 23 hr 5 min ago?", "What time was it 23", {"What time was it", "23 hr 5 min ago?"}},
+        {"Change 1,250.75 km\u00b2 to m\u00b2.", "Change 1,250.75", {"Change", "1,250.75 km\u00b2 to", "m\u00b2."}},
+        {"It starts at 12:30 PM today", "It starts at 12:30", {"It starts at", "12:30 PM today"}},
+        // Too narrow for the number beside its unit: the rest wraps again from the number.
+        {"aaaa 12 kg bbbb", "aaaa 12", {"aaaa", "12 kg", "bbbb"}},
+        {"1250 km", "1250", {"1250", "km"}},
+        {"5 8 kg", "5 8", {"5 8", "kg"}},
+        {"She has 12 apples", "She has 12", {"She has 12", "apples"}},
+        {"Which three? 1, 2 and 3.", "Which three? 1, 2", {"Which three? 1, 2", "and 3."}},
+        {"It is 25 \u00b0C now", "It is 25", {"It is", "25 \u00b0C", "now"}},
+        {"He is 12. Then", "He is 12.", {"He is 12.", "Then"}},
+        {"Add = 12 cm", "Add = 12", {"Add =", "12 cm"}},
+        // The line above would hold punctuation alone.
+        {"= 12 cm", "= 12", {"= 12", "cm"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const double room = tv::textWidth(QString::fromUtf8(c.fitsOneLine), f) + 0.01;
+        const std::vector<tv::TextLine> lines = tv::wrapText(text, f, room);
+        QStringList got;
+        for (const tv::TextLine& line : lines)
+            got << line.text;
+        QStringList want;
+        for (const char* line : c.lines)
+            want << QString::fromUtf8(line);
+        ASSERT_EQ(got.join(u'|').toStdString(), want.join(u'|').toStdString());
+        for (const tv::TextLine& line : lines) {
+            EXPECT_LE(line.width, room) << line.text.toStdString();
+            EXPECT_TRUE(sameBox(tv::lineInk(text, line, f), tv::textInk(line.text, f))) << line.text.toStdString();
+        }
+    }
+    // A hard break between a number and a short word stays.
+    const std::vector<tv::TextLine> hard = tv::wrapText(QStringLiteral("Row 12\nkg"), f, 1000);
+    ASSERT_EQ(hard.size(), 2u);
+    EXPECT_EQ(hard[0].text, QStringLiteral("Row 12"));
 }
 
 // Widths, ink boxes and wrapped lines are found from remembered glyphs and pairs where they
@@ -255,11 +310,23 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                     return d;
                 };
                 SCOPED_TRACE(dump());
-                ASSERT_EQ(lines.size(), expected.size());
+                // Where Qt parts a number from its unit, the number comes down to it and the
+                // paragraph is wrapped again from there (PageText.ANumberKeepsItsUnitOnItsLine):
+                // the lines from the one it left on are the program's own.
+                std::size_t same = 0;
+                while (same < lines.size() && same < expected.size() && lines[same].text == expected[same].text)
+                    ++same;
+                const auto word = [](const QString& line, int k) { return line.section(' ', k, k, QString::SectionSkipEmpty); };
+                const bool numberCameDown = same + 1 < lines.size() && same < expected.size() &&
+                                            expected[same].text.startsWith(lines[same].text) &&
+                                            tv::breakPartsNumberFromUnit(word(lines[same + 1].text, 0), word(lines[same + 1].text, 1));
+                if (!numberCameDown)
+                    ASSERT_EQ(lines.size(), expected.size());
                 // Where Qt leaves punctuation alone on a line, the line above gives it a word
                 // (PageText.PunctuationKeepsAWordOnItsLine): those lines are the program's own.
-                std::vector<bool> ownLines(lines.size(), false);
-                for (std::size_t i = 1; i < lines.size(); ++i)
+                std::vector<bool> ownLines(lines.size(), numberCameDown);
+                std::fill_n(ownLines.begin(), numberCameDown ? same : 0, false);
+                for (std::size_t i = 1; i < lines.size() && !numberCameDown; ++i)
                     if (onlyPunctuation(expected[i].text) && lines[i].text != expected[i].text)
                         ownLines[i - 1] = ownLines[i] = true;
                 for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,0 +1,400 @@
+// The page check over option sets drawn at random: for every built type, sets drawn from
+// seeds over the whole of its option panel (support/option_draw.h), each on Letter, A4 and
+// Legal, the worksheet and the answer key as the printer draws them go through every rule of
+// the page check (page_check.h), every label and answer printed. A set the type refuses
+// with its message is counted, not failed. A failing set prints itself as a row of the fixed
+// cases below, to be kept there once its fault is mended.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <set>
+
+#include "support/option_draw.h"
+#include "support/sweep.h"
+#include "worksheets/page_check.h"
+
+namespace tv::test::test_option_sweep {
+using namespace page_check;
+namespace {
+
+// Option sets drawn per type, each on the three papers: the sweep's full count of pages is
+// three times this, which TV_TEST_VOLUME (and a sanitizer build) scales.
+constexpr int kSetsPerType = 24;
+
+// ---- Types with faults found and not yet mended -----------------------------------------------
+
+// The types whose pages the sweep finds at fault, each with what it finds, until the fault
+// is mended: their sweep and their fixed cases run only with TV_SWEEP_PENDING set. Take a
+// type out once its fault is mended.
+const std::map<QString, const char*>& PendingTypes()
+{
+    static const std::map<QString, const char*> pending = {
+        {n("frmAddition"), "vertical with decimals, the sum rule runs through the last addend and its sign; addends "
+                           "touch; the answer bank runs past the right margin on A4"},
+        {n("frmAddSubRegroup"), "the line under and the box round a hidden term stand within a point of its figures"},
+        {n("frmAdvancedOps"), "vertical answers within a point of the rule above them; the answer bank runs past the "
+                              "right margin and its rule through the last row's answer line"},
+        {n("frmAdvancedOpsCurrency"), "vertical answers within a point of the rule above them; the answer bank runs "
+                                      "past the right margin and its rule through the last row's answer line"},
+        {n("frmBasicOps"), "vertical answers within a point of the rule; hidden terms' lines and boxes within a point "
+                           "of their figures; a long division runs past the question area"},
+        {n("frmBeforeAfter"), "at 6 per row a third number stands within a point of the next question's blank; "
+                              "30 questions print below the least size on A4 and Legal"},
+        {n("frmExpandedNotation"), "a number per row in the thousands that nothing fits lays every question on one "
+                                   "line; a hyphen wrapped alone"},
+        {n("frmExponents"), "a unit fraction's bar in the right-hand column reaches past the question area"},
+        {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
+        {n("frmFractionsAddSub"), "the answer's denominator runs past its answer line"},
+        {n("frmFractionsMixedOps"), "an answer line runs into another question's number ring"},
+        {n("frmPercentNumbers"), "hidden terms' lines and boxes within a point of their figures"},
+        {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
+        {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
+        {n("frmSecretTrail"), "numbers with decimals wider than their cells: over the cell sides, past the margin, "
+                              "into the start mark"},
+        {n("frmTime2"), "the question text crosses its answer line"},
+    };
+    return pending;
+}
+
+bool runPending() { return !qgetenv("TV_SWEEP_PENDING").isEmpty(); }
+
+// ---- One set on one paper ---------------------------------------------------------------------
+
+const char* paperName(int code)
+{
+    for (const PaperSheet& p : Papers())
+        if (p.code == code)
+            return p.name;
+    return "?";
+}
+
+// The check box groups of the window that keep one box checked: each array of two or more
+// boxes, all but its first box unchecked and the first clicked as a teacher clicks it (the
+// click that would leave none checked checks it again). The clicks may make new pages.
+std::set<QString> GroupsKeepingOne(WorksheetForm& form)
+{
+    std::set<QString> groups;
+    std::vector<QString> names;
+    for (const Element* e : form.host().elements())
+        if (e->kind() == ElementKind::CheckBox && e->inArray() && OnOptionPanel(form, *e) &&
+            std::find(names.begin(), names.end(), e->name()) == names.end())
+            names.push_back(e->name());
+    for (const QString& name : names) {
+        const ElementArray<CheckBox> boxes = form.host().array<CheckBox>(name);
+        const std::vector<int> loaded = boxes.loadedIndexes();
+        if (loaded.size() < 2)
+            continue;
+        {
+            const LoadingGuard loading;
+            for (int i : loaded)
+                boxes[i].setValue(i == loaded.front() ? vbChecked : vbUnchecked);
+        }
+        boxes[loaded.front()].click();
+        if (boxes[loaded.front()].value() == vbChecked)
+            groups.insert(name);
+    }
+    return groups;
+}
+
+// The seed of set `draw` of the type: the same on every run and machine.
+std::uint64_t setSeed(const QString& className, int draw)
+{
+    const QByteArray hash = QCryptographicHash::hash(className.toUtf8(), QCryptographicHash::Sha1);
+    std::uint64_t seed = 0;
+    for (int k = 0; k < 5; ++k)
+        seed = seed << 8 | std::uint8_t(hash[k]);
+    return seed * 1000 + std::uint64_t(draw);
+}
+
+// Sets 0 to count - 1 of the type, drawn on one window of it (every control is set by every
+// draw, so a set does not depend on the one before), as texts ApplyOptions takes.
+std::vector<QString> DrawSets(const QString& className, int count)
+{
+    TypeWindow w(className, 1);
+    WorksheetForm& form = *w.form();
+    const std::set<QString> groups = GroupsKeepingOne(form);
+    const GroupRule keepsOne = [&](const QString& name) { return groups.count(name) > 0; };
+    std::vector<QString> sets;
+    for (int draw = 0; draw < count; ++draw) {
+        OptionRandom random(setSeed(className, draw));
+        sets.push_back(OptionsText(DrawOptions(form, random, keepsOne)));
+    }
+    return sets;
+}
+
+// What became of one set on one paper.
+struct Outcome {
+    bool refused = false;
+    QStringList faults;
+};
+
+// Makes the page of the set (a window of the type on the paper, the options of `options`
+// set, a new set of questions drawn from `seed`) and puts the worksheet and the answer key
+// through the page check.
+Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const QString& options)
+{
+    Outcome outcome;
+    TypeWindow w(className, paper, seed);
+    WorksheetForm& form = *w.form();
+    const QStringList untaken = ApplyOptions(form, options);
+    if (!untaken.isEmpty())
+        outcome.faults << QStringLiteral("the window takes no %1").arg(untaken.join(QStringLiteral(", ")));
+    const int before = form.generations();
+    const int failedBefore = int(form.failedSteps().size());
+    form.Generate();
+    if (form.generations() == before) {
+        outcome.refused = true;
+        if (w.messages.isEmpty())
+            outcome.faults << QStringLiteral("the options are refused without a word");
+        return outcome;
+    }
+    for (int k = failedBefore; k < form.failedSteps().size(); ++k)
+        outcome.faults << QStringLiteral("the step %1 failed").arg(form.failedSteps()[k]);
+    for (const QString& m : w.messages)
+        outcome.faults << QStringLiteral("the window said \"%1\"").arg(m);
+    if (renderDirSet()) {
+        const QString base = QStringLiteral("%1/%2_%3_%4_")
+                                 .arg(QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")), className,
+                                      QString::fromLatin1(paperName(paper)))
+                                 .arg(seed);
+        printPdfs(form, base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
+    }
+    const PrintedSheet sheet = printedSheet(paper);
+    const auto check = [&](const QString& copy) {
+        QStringList faults = pageFaults(form, sheet);
+        // Options that ask for no questions (no operation counted, no kind of measure with two
+        // units) leave a type that holds empty pages only its header and footer to keep.
+        if (faults == QStringList{QStringLiteral("the page has no questions")} && form.leastQuestions() == 0) {
+            const WholePage whole(form, sheet);
+            faults = headerAndFooterFaults(whole) + textsOnLinesAndPastTheMargins(whole);
+        }
+        for (const QString& f : faults)
+            outcome.faults << copy + f;
+    };
+    form.ClearAnswers();
+    check(QStringLiteral("worksheet: "));
+    form.Answers();
+    check(QStringLiteral("answer key: "));
+    return outcome;
+}
+
+// A failing set as a row of the fixed cases (its first fault as the row's), and all that is
+// wrong with its page.
+std::string failureReport(const QString& className, int paper, std::uint64_t seed, const QString& options,
+                          const QStringList& faults)
+{
+    QString first = faults.value(0);
+    first.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QStringLiteral("{\"%1\", %2, %3u, \"%4\",\n \"%5\"},  // %6\n%7")
+        .arg(className)
+        .arg(paper)
+        .arg(seed)
+        .arg(options, first, QString::fromLatin1(paperName(paper)), faults.join(QLatin1Char('\n')))
+        .toStdString();
+}
+
+// ---- The sweep --------------------------------------------------------------------------------
+
+class EveryTypeOptionSets : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
+{
+    const QString className = QString::fromStdString(GetParam());
+    if (const auto it = PendingTypes().find(className); it != PendingTypes().end() && !runPending())
+        GTEST_SKIP() << "pending: " << it->second;
+    // The sweep counts pages: each set on Letter, A4 and Legal in turn (a sanitizer build's
+    // share may end part of the way through the papers of its last set).
+    const std::vector<PaperSheet>& papers = Papers();
+    const int pages = Sweep(kSetsPerType * int(papers.size()));
+    const int sets = (pages + int(papers.size()) - 1) / int(papers.size());
+    const std::vector<QString> drawn = DrawSets(className, sets);
+    int refused = 0;
+    for (int page = 0; page < pages; ++page) {
+        const int draw = page / int(papers.size());
+        const int paper = papers[std::size_t(page) % papers.size()].code;
+        const std::uint64_t seed = setSeed(className, draw);
+        const QString& options = drawn[std::size_t(draw)];
+        const Outcome outcome = checkSet(className, paper, seed, options);
+        refused += outcome.refused ? 1 : 0;
+        if (!outcome.faults.isEmpty())
+            ADD_FAILURE() << failureReport(className, paper, seed, options, outcome.faults);
+    }
+    // Most sets make a page: a drawer whose sets the type mostly refuses checks nothing.
+    EXPECT_LE(refused, pages / 2) << refused << " of " << pages << " pages refused";
+}
+
+std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Built, EveryTypeOptionSets, ::testing::ValuesIn(BuiltTypeClasses()), typeName);
+
+// ---- The drawer -------------------------------------------------------------------------------
+
+// Every option control of the panel as it stands, one item each, in the panel's order.
+QStringList PanelState(WorksheetForm& form)
+{
+    QStringList state;
+    for (Element* e : form.host().elements()) {
+        if (!OnOptionPanel(form, *e))
+            continue;
+        const QString name = QStringLiteral("%1(%2)").arg(e->name()).arg(e->index());
+        switch (e->kind()) {
+        case ElementKind::TextBox:
+            state << name + QLatin1Char('=') + static_cast<TextBox*>(e)->text();
+            break;
+        case ElementKind::CheckBox:
+            state << name + QLatin1Char('=') + QString::number(static_cast<CheckBox*>(e)->value());
+            break;
+        case ElementKind::OptionButton:
+            state << name + QLatin1Char('=') + QString::number(static_cast<OptionButton*>(e)->value());
+            break;
+        case ElementKind::ComboBox:
+            state << name + QLatin1Char('=') + QString::number(static_cast<ComboBox*>(e)->listIndex());
+            break;
+        case ElementKind::ListGrid:
+            for (int r = 0; r < static_cast<ListGrid*>(e)->rows(); ++r)
+                state << name + QStringLiteral("[%1]=%2").arg(r).arg(static_cast<ListGrid*>(e)->cellChecked(r, 1));
+            break;
+        case ElementKind::TreeView:
+            for (int i = 1; i <= static_cast<TreeView*>(e)->nodeCount(); ++i)
+                state << name + QStringLiteral("[%1]=%2").arg(i).arg(static_cast<TreeView*>(e)->node(i)->checked());
+            break;
+        default:
+            break;
+        }
+    }
+    return state;
+}
+
+// A set written as text comes back whole: set on a new window of the type, it leaves every
+// control of the panel as the draw left it, so a fixed case replays the page the sweep made.
+TEST(OptionDraws, SetsComeBackFromTheirText)
+{
+    for (const std::string& type : BuiltTypeClasses()) {
+        const QString className = QString::fromStdString(type);
+        for (int draw = 0; draw < 2; ++draw) {
+            SCOPED_TRACE(type + ", set " + std::to_string(draw));
+            QString text;
+            QStringList drawn;
+            {
+                TypeWindow w(className, 1);
+                OptionRandom random(setSeed(className, draw));
+                text = OptionsText(DrawOptions(*w.form(), random, [](const QString&) { return true; }));
+                drawn = PanelState(*w.form());
+            }
+            TypeWindow w(className, 1);
+            EXPECT_TRUE(ApplyOptions(*w.form(), text).isEmpty());
+            EXPECT_EQ(PanelState(*w.form()), drawn) << text.toStdString();
+        }
+    }
+}
+
+// ---- The fixed cases --------------------------------------------------------------------------
+
+// Sets a sweep found at fault, kept as they were drawn (the row a failing set prints): the
+// type, the paper (1 Letter, 9 A4, 5 Legal), the seed of the questions, the options, and
+// what was wrong.
+struct FixedSet {
+    const char* type;
+    int paper;
+    std::uint64_t seed;
+    const char* options;
+    const char* fault;
+};
+
+const std::vector<FixedSet>& FixedSets()
+{
+    static const std::vector<FixedSet> sets = {
+        {"frmAddSubRegroup", 1, 1077055852458000u, "optLineBox(0)=1; optNumbering(0)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRegroupA(0)=0; chkRegroupA(1)=1; chkRegroupA(2)=0; chkRegroupA(3)=0; chkRegroupS(0)=1; chkRegroupS(1)=1; chkRegroupS(2)=1; chkZeros(1)=0; chkZeros(2)=0; chkZeros(3)=0; cboHideValues(0)=#1; chkQuestionsPerRow(0)=0; txtRangeA(0)=9952; txtRangeA(1)=84; txtRangeS(0)=26; txtRangeS(1)=9; txtNumQuestions(0)=44; txtNumQuestions(1)=16",
+         "answer key: question 1's lblFirstNum(1) text \"17\" stands 0.88 pt from question 1's ALine(1) line"},
+        {"frmAddition", 5, 174026149924013u, "optNumbering(2)=1; optLayout(0)=1; chkDecimals(0)=0; chkDecimals(1)=1; chkDecimals(2)=0; chkDecimals(3)=0; chkDecimals(4)=0; chkDecimals(5)=0; chkCurrency(0)=1; chkAddends(2)=1; chkAddends(3)=1; chkAddends(4)=1; chkAddends(5)=0; chkAddends(6)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=1; chkAnswerBank(0)=0; txtQuestions(0)=25; txtRange(0)=-5247; txtRange(1)=6",
+         "answer key: question 3's lblAnswer(3) text \"-$138.91\" runs past its answer line question 3's ALine(3)"},
+        {"frmAddition", 9, 174026149924085u, "optNumbering(1)=1; optLayout(0)=1; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=0; chkDecimals(3)=0; chkDecimals(4)=1; chkDecimals(5)=1; chkCurrency(0)=0; chkAddends(2)=1; chkAddends(3)=0; chkAddends(4)=0; chkAddends(5)=1; chkAddends(6)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkAnswerBank(0)=0; txtQuestions(0)=999; txtRange(0)=999999; txtRange(1)=-2165; txtQuestionsPerRow(0)=8",
+         "worksheet: question 8: line outside the question area"},
+        {"frmAddition", 9, 174026149924002u, "optNumbering(1)=1; optLayout(1)=1; chkDecimals(0)=1; chkDecimals(1)=0; chkDecimals(2)=0; chkDecimals(3)=0; chkDecimals(4)=1; chkDecimals(5)=0; chkCurrency(0)=0; chkAddends(2)=1; chkAddends(3)=0; chkAddends(4)=1; chkAddends(5)=0; chkAddends(6)=0; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkAnswerBank(0)=1; txtQuestions(0)=999; txtRange(0)=-2354; txtRange(1)=-311; txtQuestionsPerRow(0)=4",
+         "worksheet: the page's lblAnswerBank(25) text \"A25=-1,763.1907\" reaches past the margins"},
+        {"frmAddition", 1, 174026149924000u, "optNumbering(0)=1; optLayout(0)=1; chkDecimals(0)=1; chkDecimals(1)=1; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=0; chkDecimals(5)=0; chkCurrency(0)=0; chkAddends(2)=1; chkAddends(3)=1; chkAddends(4)=0; chkAddends(5)=1; chkAddends(6)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkAnswerBank(0)=0; txtQuestions(0)=35; txtRange(0)=4973; txtRange(1)=6269; txtQuestionsPerRow(0)=2",
+         "worksheet: question 1's lblLastNum(1) text \"544.9\" stands -0.16 pt from question 1's linLine(1) line"},
+        {"frmAddition", 1, 174026149924016u, "optNumbering(2)=1; optLayout(0)=1; chkDecimals(0)=1; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=1; chkDecimals(5)=1; chkCurrency(0)=1; chkAddends(2)=1; chkAddends(3)=0; chkAddends(4)=1; chkAddends(5)=0; chkAddends(6)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkAnswerBank(0)=1; txtQuestions(0)=79; txtRange(0)=10986; txtRange(1)=999999; txtQuestionsPerRow(0)=9",
+         "worksheet: question 10's lblSecondNum(10) text \"6,950.02\" touches question 10's lblFirstNum(10) text \"$502.26\""},
+        {"frmAdvancedOps", 9, 1056458513918001u, "optNumbering(0)=1; optOrientation(1)=1; optQuestionMix(1)=1; chkADecimals(0)=0; chkADecimals(1)=1; chkADecimals(2)=1; chkADecimals(3)=1; chkADecimals(4)=0; chkADecimals(5)=1; chkRoundA(0)=1; chkABDecimals(0)=0; chkABDecimals(1)=1; chkABDecimals(2)=1; chkABDecimals(3)=0; chkABDecimals(4)=0; chkABDecimals(5)=0; chkRoundA(1)=0; chkSDecimals(0)=0; chkSDecimals(1)=1; chkSDecimals(2)=1; chkSDecimals(3)=1; chkSDecimals(4)=0; chkSDecimals(5)=1; chkRoundS(0)=1; chkSBDecimals(0)=0; chkSBDecimals(1)=0; chkSBDecimals(2)=0; chkSBDecimals(3)=1; chkSBDecimals(4)=1; chkSBDecimals(5)=0; chkRoundS(1)=0; chkMDecimals(0)=0; chkMDecimals(1)=1; chkMDecimals(2)=0; chkMDecimals(3)=1; chkMDecimals(4)=0; chkMDecimals(5)=0; chkRoundM(0)=1; chkMBDecimals(0)=1; chkMBDecimals(1)=1; chkMBDecimals(2)=0; chkMBDecimals(3)=0; chkRoundM(1)=1; chkDDecimals(0)=0; chkDDecimals(1)=1; chkDDecimals(2)=1; chkDDecimals(3)=1; chkRoundD(0)=0; chkDBDecimals(0)=0; chkDBDecimals(1)=0; chkDBDecimals(2)=0; chkDBDecimals(3)=1; chkDBDecimals(4)=1; chkDBDecimals(5)=0; chkRoundD(1)=1; chkNoNegatives(0)=1; cboRemainders(0)=#2; cboRoundDecimals(0)=#6; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=1; txtA1Range(0)=-4758779737; txtA1Range(1)=-99; txtA2Range(0)=-78277; txtA2Range(1)=5919; txtS1Range(0)=-5630364; txtS1Range(1)=999999999999; txtS2Range(0)=-90013; txtS2Range(1)=1552; txtM1Range(0)=-785200; txtM1Range(1)=-5312639454; txtM2Range(0)=4077128; txtM2Range(1)=356709201229; txtD1Range(0)=1; txtD1Range(1)=103327; txtD2Range(0)=510984919979; txtD2Range(1)=63925141; txtNumQuestions(0)=38; txtNumQuestions(1)=1; txtNumQuestions(2)=10; txtNumQuestions(3)=1",
+         "worksheet: the page's lblAnswerBank(50) text \"A50=-90,000,000\" reaches past the margins"},
+        {"frmAdvancedOps", 1, 1056458513918003u, "optNumbering(0)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkADecimals(0)=1; chkADecimals(1)=0; chkADecimals(2)=0; chkADecimals(3)=0; chkADecimals(4)=0; chkADecimals(5)=0; chkRoundA(0)=0; chkABDecimals(0)=0; chkABDecimals(1)=0; chkABDecimals(2)=1; chkABDecimals(3)=0; chkABDecimals(4)=0; chkABDecimals(5)=0; chkRoundA(1)=1; chkSDecimals(0)=0; chkSDecimals(1)=0; chkSDecimals(2)=1; chkSDecimals(3)=0; chkSDecimals(4)=0; chkSDecimals(5)=0; chkRoundS(0)=1; chkSBDecimals(0)=1; chkSBDecimals(1)=1; chkSBDecimals(2)=0; chkSBDecimals(3)=1; chkSBDecimals(4)=1; chkSBDecimals(5)=1; chkRoundS(1)=0; chkMDecimals(0)=0; chkMDecimals(1)=1; chkMDecimals(2)=1; chkMDecimals(3)=0; chkMDecimals(4)=1; chkMDecimals(5)=0; chkRoundM(0)=0; chkMBDecimals(0)=1; chkMBDecimals(1)=0; chkMBDecimals(2)=1; chkMBDecimals(3)=1; chkRoundM(1)=1; chkRoundD(0)=0; chkRoundD(1)=1; chkNoNegatives(0)=0; cboRemainders(0)=#1; cboRoundDecimals(0)=#2; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=1; txtA1Range(0)=-99999999999; txtA1Range(1)=999999999999; txtA2Range(0)=-99999999999; txtA2Range(1)=-63534206; txtS1Range(0)=-99999999999; txtS1Range(1)=6; txtS2Range(0)=-8023; txtS2Range(1)=7; txtM1Range(0)=999999999999; txtM1Range(1)=999999999999; txtM2Range(0)=-99999999999; txtM2Range(1)=356709201229; txtD1Range(0)=-63543; txtD1Range(1)=2122482869; txtD2Range(0)=-99999999999; txtD2Range(1)=999999999999; txtNumQuestions(0)=49; txtNumQuestions(1)=1; txtNumQuestions(2)=0; txtNumQuestions(3)=0",
+         "worksheet: the page's own: line runs into question 46: line"},
+        {"frmAdvancedOps", 1, 1056458513918002u, "optNumbering(1)=1; optOrientation(0)=1; optQuestionMix(1)=1; chkADecimals(0)=0; chkADecimals(1)=1; chkADecimals(2)=1; chkADecimals(3)=0; chkADecimals(4)=0; chkADecimals(5)=1; chkRoundA(0)=1; chkABDecimals(0)=0; chkABDecimals(1)=0; chkABDecimals(2)=0; chkABDecimals(3)=0; chkABDecimals(4)=0; chkABDecimals(5)=0; chkRoundA(1)=0; chkSDecimals(0)=1; chkSDecimals(1)=0; chkSDecimals(2)=1; chkSDecimals(3)=1; chkSDecimals(4)=0; chkSDecimals(5)=1; chkRoundS(0)=1; chkSBDecimals(0)=0; chkSBDecimals(1)=0; chkSBDecimals(2)=1; chkSBDecimals(3)=0; chkSBDecimals(4)=0; chkSBDecimals(5)=1; chkRoundS(1)=0; chkMDecimals(0)=0; chkMDecimals(1)=1; chkMDecimals(2)=1; chkMDecimals(3)=0; chkMDecimals(4)=1; chkMDecimals(5)=0; chkRoundM(0)=1; chkMBDecimals(0)=0; chkMBDecimals(1)=1; chkMBDecimals(2)=0; chkMBDecimals(3)=1; chkRoundM(1)=0; chkRoundD(0)=1; chkRoundD(1)=1; chkNoNegatives(0)=1; cboRemainders(0)=#1; cboRoundDecimals(0)=#0; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=0; chkABDecimals(0)=1; txtA1Range(0)=-99999999999; txtA1Range(1)=-90851186430; txtA2Range(0)=1; txtA2Range(1)=5919; txtS1Range(0)=66859276; txtS1Range(1)=999999999999; txtS2Range(0)=-706; txtS2Range(1)=9997801; txtM1Range(0)=0; txtM1Range(1)=-778800; txtM2Range(0)=-733758261; txtM2Range(1)=356709201229; txtD1Range(0)=17; txtD1Range(1)=-253197871; txtD2Range(0)=68; txtD2Range(1)=523727; txtNumQuestions(0)=23; txtNumQuestions(1)=2; txtNumQuestions(2)=5; txtNumQuestions(3)=20",
+         "answer key: question 35's lblAnswer(35) text \"-1,000 r0\" stands 0.15 pt from question 35's linLine(35) line"},
+        {"frmAdvancedOpsCurrency", 1, 299432672762008u, "optNumbering(2)=1; optOrientation(1)=1; optQuestionMix(1)=1; chkRoundA(0)=1; chkRoundA(1)=0; chkRoundS(0)=1; chkRoundS(1)=0; chkRoundM(0)=1; chkRoundM(1)=0; chkRoundD(0)=0; chkRoundD(1)=0; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=1; txtA1Range(0)=7638; txtA1Range(1)=-2735528895; txtA2Range(0)=-499093704; txtA2Range(1)=84; txtS1Range(0)=999999999999; txtS1Range(1)=59; txtS2Range(0)=21; txtS2Range(1)=20850; txtM1Range(0)=-99999999999; txtM1Range(1)=-3; txtM2Range(0)=-7153070; txtM2Range(1)=16318767903; txtD1Range(0)=999999999999; txtD1Range(1)=4; txtD2Range(0)=999999999999; txtD2Range(1)=-514; txtNumQuestions(0)=14; txtNumQuestions(1)=6; txtNumQuestions(2)=9; txtNumQuestions(3)=14",
+         "worksheet: the page's lblAnswerBank(15) text \"A38=-$1,929,300.00\" reaches past the margins"},
+        {"frmAdvancedOpsCurrency", 1, 299432672762078u, "optNumbering(1)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRoundA(0)=0; chkRoundA(1)=1; chkRoundS(0)=1; chkRoundS(1)=0; chkRoundM(0)=0; chkRoundM(1)=1; chkRoundD(0)=0; chkRoundD(1)=0; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=1; txtA1Range(0)=999999999999; txtA1Range(1)=-99999999999; txtA2Range(0)=409713531; txtA2Range(1)=-26684518183; txtS1Range(0)=4; txtS1Range(1)=5826; txtS2Range(0)=-99999999999; txtS2Range(1)=999999999999; txtM1Range(0)=0; txtM1Range(1)=6; txtM2Range(0)=-6; txtM2Range(1)=9570361209; txtD1Range(0)=666849228; txtD1Range(1)=999999999999; txtD2Range(0)=168; txtD2Range(1)=5398576; txtNumQuestions(0)=44; txtNumQuestions(1)=1; txtNumQuestions(2)=4; txtNumQuestions(3)=1",
+         "worksheet: the page's own: line runs into question 46: line"},
+        {"frmAdvancedOpsCurrency", 1, 299432672762006u, "optNumbering(2)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRoundA(0)=1; chkRoundA(1)=0; chkRoundS(0)=0; chkRoundS(1)=1; chkRoundM(0)=0; chkRoundM(1)=1; chkRoundD(0)=0; chkRoundD(1)=0; chkAnswerBank(0)=0; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; txtA1Range(0)=-897; txtA1Range(1)=88289270; txtA2Range(0)=1; txtA2Range(1)=-72; txtS1Range(0)=-99999999999; txtS1Range(1)=-533816; txtS2Range(0)=1; txtS2Range(1)=-18; txtM1Range(0)=21; txtM1Range(1)=497002; txtM2Range(0)=21049489; txtM2Range(1)=0; txtD1Range(0)=564; txtD1Range(1)=66869; txtD2Range(0)=-37017; txtD2Range(1)=1; txtQuestionsPerRow(0)=250702008; txtNumQuestions(0)=37; txtNumQuestions(1)=10; txtNumQuestions(2)=1; txtNumQuestions(3)=2",
+         "answer key: question 6's lblAnswer(6) text \"-$0.30\" stands 0.68 pt from question 6's linLine(6) line"},
+        {"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
+         "worksheet: question 10: text \"465,750,138\" outside the question area"},
+        {"frmBasicOps", 1, 138909715267000u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(2)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#0; txtA1Range(0)=3258; txtA1Range(1)=488; txtA2Range(0)=7794943295; txtA2Range(1)=1; txtS1Range(0)=0; txtS1Range(1)=38; txtS2Range(0)=1; txtS2Range(1)=91; txtM1Range(0)=7805730; txtM1Range(1)=26497067; txtM2Range(0)=5; txtM2Range(1)=7728; txtD1Range(0)=999999999999; txtD1Range(1)=3; txtD2Range(0)=1; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=34731; txtNumQuestions(0)=78; txtNumQuestions(1)=11; txtNumQuestions(2)=4; txtNumQuestions(3)=7",
+         "answer key: question 2's lblAnswer(2) text \"297\" stands 0.91 pt from question 2's linLine(2) line"},
+        {"frmBeforeAfter", 1, 530742363108002u, "optNumbering(2)=1; chkQuestionsPerRow(0)=0; chkActivity(0)=0; chkActivity(1)=1; chkActivity(2)=0; chkActivity(3)=1; txtQuestions(0)=52694220; txtRange(0)=8020; txtRange(1)=3",
+         "answer key: question 3's lblSecondNum(3) text \"6,506\" stands 0.90 pt from question 3's Line1(3) line"},
+        {"frmExpandedNotation", 1, 134286688098018u, "optNumbering(0)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkConjunction(0)=0; txtQuestions(0)=999999999999; txtRange(0)=999999999999; txtRange(1)=999999999999; txtQuestionsPerRow(0)=496199564",
+         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"},
+        {"frmExpandedNotation", 1, 134286688098144u, "optNumbering(2)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkConjunction(0)=1; txtQuestions(0)=97802736444; txtRange(0)=2; txtRange(1)=77; txtQuestionsPerRow(0)=692",
+         "worksheet: question 16's lblQuestion(16) text \"-\" holds only punctuation, apart from the rest of \"twenty-seven\""},
+        {"frmExponents", 1, 224996313833023u, "optNumbering(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkExponents(1)=1; chkExponents(2)=1; chkExponents(3)=1; chkExponents(4)=0; chkExponents(5)=0; chkExponents(6)=1; chkExponents(7)=0; chkExponents(8)=0; chkExponents(9)=0; chkExponents(10)=1; txtQuestions(0)=317590866576; txtRange(0)=3058762851; txtRange(1)=0; txtQuestionsPerRow(0)=968963",
+         "answer key: question 36: line outside the question area; answer key: question 36's lin1(36) line reaches past the margins"},
+        {"frmFactors", 5, 318340765873012u, "optActivity(1)=1; chkInclude1AndNumber(0)=1; txtQuestions(0)=30; txtRange(0)=90; txtRange(1)=1",
+         "worksheet: question 1's lblFirstNum(1) text \"8\" stands 0.98 pt from the page's linHorizontal(2) line"},
+        {"frmFractionsAddSub", 1, 543461008596005u, "optNumbering(1)=1; optActivities(1)=1; optQuestionMix(1)=1; optOrientation(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkOptions(0)=0; chkDenominator(0)=0; chkDenominator(1)=0; chkDenominator(2)=0; chkDenominator(3)=0; chkDenominator(4)=1; chkDenominator(5)=0; chkDenominator(6)=0; chkDenominator(7)=1; chkDenominator(8)=1; chkDenominator(9)=0; chkDenominator(10)=1; chkDenominator(11)=0; chkDenominator(12)=0; chkDenominator(13)=0; chkDenominator(14)=1; chkDenominator(15)=0; chkDenominator(16)=0; chkDenominator(17)=1; chkDenominator(18)=0; chkDenominator(19)=0; chkDenominator(20)=0; chkDenominator(21)=1; chkDenominator(22)=1; chkDenominator(23)=0; chkDenominator(24)=0; txtQuestions(0)=40; txtRange(0)=88; txtRange(1)=69; txtQuestionsPerRow(0)=3",
+         "answer key: question 9's lblDen3(9) text \"171\" runs past its answer line question 9's ALine(9)"},
+        {"frmFractionsMixedOps", 1, 82549814183108u, "optNumbering(2)=1; optQuestionMix(0)=1; chkQuestionsPerRow(0)=0; chkAnswerLine(0)=1; chkOptions(0)=0; chkDenominator(0)=1; chkDenominator(1)=1; chkDenominator(2)=1; chkDenominator(3)=0; chkDenominator(4)=0; chkDenominator(5)=1; chkDenominator(6)=0; chkDenominator(7)=0; chkDenominator(8)=0; chkDenominator(9)=0; chkDenominator(10)=0; chkDenominator(11)=1; chkDenominator(12)=1; chkDenominator(13)=1; chkDenominator(14)=0; chkDenominator(15)=1; chkDenominator(16)=1; chkDenominator(17)=0; chkDenominator(18)=1; chkDenominator(19)=1; chkDenominator(20)=1; chkDenominator(21)=0; chkDenominator(22)=1; chkDenominator(23)=0; chkDenominator(24)=0; txtRange(0)=9; txtRange(1)=3; txtNumQuestions(0)=3; txtNumQuestions(1)=7; txtNumQuestions(2)=9; txtNumQuestions(3)=31",
+         "worksheet: question 29: line runs into question 33: circle"},
+        {"frmPercentNumbers", 9, 581509810530001u, "optNumbering(1)=1; optPercent(1)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=1; chkCurrency(0)=0; chkPercent(0)=1; chkPercent(1)=0; chkPercent(2)=1; chkPercent(3)=0; chkPercent(4)=0; chkPercent(5)=0; chkPercent(6)=0; chkPercent(7)=0; chkPercent(8)=1; chkPercent(9)=0; cboHideValues(0)=#1; txtQuestions(0)=666; txtRange(0)=73; txtRange(1)=13040672535",
+         "answer key: question 1's lblFirstNum(1) text \"5%\" stands 0.13 pt from question 1's ALine(1) line"},
+        {"frmPerimeterArea", 1, 140212771833065u, "optActivity(1)=1; optNumbers(0)=1; optNumbering(1)=1; chkUnits(0)=1; chkUnits(1)=1; chkUnits(2)=0; chkUnits(3)=1; chkUnits(4)=1; chkUnits(5)=1; chkUnits(6)=1; chkUnits(7)=0; chkDecimals(0)=1; chkShapes(0)=0; chkShapes(1)=0; chkShapes(2)=1; chkQuestionsPerRow(0)=1; txtQuestions(0)=370773693644; txtQuestionsPerRow(0)=2",
+         "worksheet: question 3's lblThirdNum(3) \"0.1 yd\" stands 3.29 pt from its side linVQuad5(3) but 3.04 pt from linVQuad6(3); worksheet: question 3's lblSecondNum(3) text \"2 yd\" stands -0.48 pt from question 3's linVQuad2(3) line"},
+        {"frmQuickFacts", 1, 722785232345001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; chkOperations(0)=0; chkOperations(1)=1; chkOperations(2)=0; chkOperations(3)=1; chkFirstNum(0)=0; chkFirstNum(1)=1; chkFirstNum(2)=0; chkFirstNum(3)=0; chkFirstNum(4)=0; chkFirstNum(5)=0; chkFirstNum(6)=1; chkFirstNum(7)=0; chkFirstNum(8)=1; chkFirstNum(9)=1; chkFirstNum(10)=0; chkFirstNum(11)=0; chkFirstNum(12)=0; chkFirstNum(13)=0; chkFirstNum(14)=1; chkFirstNum(15)=1; chkFirstNum(16)=1; chkFirstNum(17)=1; chkFirstNum(18)=0; chkFirstNum(19)=1; chkFirstNum(20)=1; chkSecondNum(0)=0; chkSecondNum(1)=0; chkSecondNum(2)=0; chkSecondNum(3)=1; chkSecondNum(4)=0; chkSecondNum(5)=1; chkSecondNum(6)=1; chkSecondNum(7)=0; chkSecondNum(8)=1; chkSecondNum(9)=1; chkSecondNum(10)=0; chkSecondNum(11)=0; chkSecondNum(12)=0; chkSecondNum(13)=0; chkSecondNum(14)=1; chkSecondNum(15)=0; chkSecondNum(16)=0; chkSecondNum(17)=1; chkSecondNum(18)=1; chkSecondNum(19)=1; chkSecondNum(20)=0; cboLimitSums(0)=#14; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; txtQuestions(0)=999999999999; txtQuestionsPerRow(0)=999999999999",
+         "answer key: question 3's lblAnswer(3) text \"3\" stands 0.91 pt from question 3's linLine(3) line"},
+        {"frmSecretTrail", 1, 92374329397020u, "optOpTrail1(1)=1; optOpTrail2(0)=1; optOpTrail3(1)=1; optOpTrail4(1)=1; optSquareSize(1)=1; chkDecimals1(0)=1; chkDecimals1(1)=1; chkDecimals1(2)=1; chkDecimals2(0)=1; chkDecimals2(1)=0; chkDecimals2(2)=1; chkDecimals3(0)=0; chkDecimals3(1)=0; chkDecimals3(2)=1; chkDecimals4(0)=1; chkDecimals4(1)=1; chkDecimals4(2)=1; txtRangeTrail1(0)=7; txtRangeTrail1(1)=32; txtRangeTrail2(0)=999; txtRangeTrail2(1)=766; txtRangeTrail3(0)=4; txtRangeTrail3(1)=7; txtRangeTrail4(0)=525; txtRangeTrail4(1)=999",
+         "worksheet: question 2: text \"3416.02\" outside the question area; worksheet: question 2's lblSixthNum(2) text \"3416.02\" reaches past the margins"},
+        {"frmSecretTrail", 1, 92374329397002u, "optOpTrail1(0)=1; optOpTrail2(1)=1; optOpTrail3(0)=1; optOpTrail4(1)=1; optSquareSize(1)=1; chkDecimals1(0)=0; chkDecimals1(1)=1; chkDecimals1(2)=0; chkDecimals2(0)=0; chkDecimals2(1)=1; chkDecimals2(2)=0; chkDecimals3(0)=1; chkDecimals3(1)=0; chkDecimals3(2)=1; chkDecimals4(0)=0; chkDecimals4(1)=1; chkDecimals4(2)=1; txtRangeTrail1(0)=882; txtRangeTrail1(1)=999; txtRangeTrail2(0)=52; txtRangeTrail2(1)=999; txtRangeTrail3(0)=999; txtRangeTrail3(1)=170; txtRangeTrail4(0)=2; txtRangeTrail4(1)=999",
+         "worksheet: question 3's lblSixthNum(3) text \"3945.92\" stands -0.48 pt from question 3's linVQuad3(4) line"},
+        {"frmSecretTrail", 9, 92374329397059u, "optOpTrail1(0)=1; optOpTrail2(0)=1; optOpTrail3(1)=1; optOpTrail4(1)=1; optSquareSize(1)=1; chkDecimals1(0)=1; chkDecimals1(1)=0; chkDecimals1(2)=1; chkDecimals2(0)=0; chkDecimals2(1)=1; chkDecimals2(2)=1; chkDecimals3(0)=1; chkDecimals3(1)=1; chkDecimals3(2)=1; chkDecimals4(0)=0; chkDecimals4(1)=0; chkDecimals4(2)=1; txtRangeTrail1(0)=906; txtRangeTrail1(1)=25; txtRangeTrail2(0)=1; txtRangeTrail2(1)=772; txtRangeTrail3(0)=999; txtRangeTrail3(1)=999; txtRangeTrail4(0)=461; txtRangeTrail4(1)=789",
+         "worksheet: question 3's lblFifthNum(3) text \">>>\" touches question 3's lblThirdNum(5) text \"2417.58\""},
+        {"frmTime2", 1, 85728784518001u, "optActivity(1)=1; optIncrements(3)=1; optNumbering(1)=1; chkClockFace(0)=0; chkClockFace(1)=1; chkClockFace(2)=1; txtQuestions(0)=37374327; txtRange(0)=117260; txtRange(1)=656292715812",
+         "worksheet: question 1's lblQuestion(1) text \"What time was it 23 hr ago?\" stands -0.43 pt from question 1's linAnswer(1) line"},
+        {"frmBeforeAfter", 9, 530742363108145u, "optNumbering(1)=1; chkQuestionsPerRow(0)=1; chkActivity(0)=1; chkActivity(1)=1; chkActivity(2)=1; chkActivity(3)=1; txtQuestions(0)=595125; txtRange(0)=9999; txtRange(1)=-66; txtQuestionsPerRow(0)=6",
+         "worksheet: question 20's lblThirdNum(20) text \",  1,424\" stands 0.24 pt from question 21's Line1(21)"},
+        {"frmBeforeAfter", 9, 530742363108010u, "optNumbering(0)=1; chkQuestionsPerRow(0)=0; chkActivity(0)=1; chkActivity(1)=0; chkActivity(2)=0; chkActivity(3)=1; txtQuestions(0)=4130844; txtRange(0)=9999; txtRange(1)=0",
+         "worksheet: question 1 prints at 7.13 pt, below the least size 7.50 pt"},
+        {"frmFactors", 1, 318340765873007u, "optActivity(1)=1; chkInclude1AndNumber(0)=0; txtQuestions(0)=999; txtRange(0)=9999; txtRange(1)=9999",
+         "worksheet: question 1 prints at 7.13 pt, below the least size 7.50 pt"},
+        {"frmCircles", 1, 1035130529956000u, "chkUnits(0)=0; chkUnits(1)=1; chkUnits(2)=1; chkUnits(3)=0; chkUnits(4)=1; chkUnits(5)=0; chkUnits(6)=1; chkUnits(7)=1; chkDecimals(0)=0; optActivity(2)=1; optNumbers(2)=1; optNumbering(1)=1; txtQuestions(0)=2896910736",
+         "answer key: question 1's lblAnswer(1) text \"C=458.44 yd A=16,733.06 yd²\" stands -0.43 pt from its linAnswer(1) (an answer written on its line, taken for a text on a line)"},
+    };
+    return sets;
+}
+
+TEST(OptionSetsFixed, PagesStaySound)
+{
+    for (const FixedSet& s : FixedSets()) {
+        const QString className = QString::fromLatin1(s.type);
+        if (PendingTypes().count(className) && !runPending())
+            continue;
+        SCOPED_TRACE(std::string(s.type) + " on " + paperName(s.paper) + ", seed " + std::to_string(s.seed) + ": " +
+                     s.fault);
+        const Outcome outcome = checkSet(className, s.paper, s.seed, QString::fromLatin1(s.options));
+        EXPECT_FALSE(outcome.refused);
+        EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The pages of the fixed cases, the pending types' too, as PDF files to look at (in
+// TV_RENDER_DIR, named by type, paper and seed).
+TEST(OptionSetsFixed, PagesToPictures)
+{
+    if (!renderDirSet())
+        GTEST_SKIP() << "set TV_RENDER_DIR to write the pictures";
+    for (const FixedSet& s : FixedSets())
+        checkSet(QString::fromLatin1(s.type), s.paper, s.seed, QString::fromLatin1(s.options));
+}
+
+}  // namespace
+}  // namespace tv::test::test_option_sweep
