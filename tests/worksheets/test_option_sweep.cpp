@@ -47,7 +47,6 @@ const std::map<QString, const char*>& PendingTypes()
         {n("frmFractionsAddSub"), "the answer's denominator runs past its answer line"},
         {n("frmFractionsMixedOps"), "an answer line runs into another question's number ring"},
         {n("frmPercentNumbers"), "hidden terms' lines and boxes within a point of their figures"},
-        {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
         {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
         {n("frmSecretTrail"), "numbers with decimals wider than their cells: over the cell sides, past the margin, "
                               "into the start mark"},
