@@ -150,7 +150,6 @@ void fitTitle(WorksheetPage& page, const HeaderColumns& h)
 }
 
 void layOutFooter(WorksheetPage& page, double cap = kOwnSizes);
-bool footerFitsItsLine(const WorksheetPage& page);
 bool keepToHalfThePaper(WorksheetPage& page);
 
 // The printer prints a label's lines where the page draws them only when the label is tagged
@@ -801,46 +800,25 @@ void LayOutOpenedHeaderAndFooter(WorksheetPage& page)
     const double areaTop = layOutHeaderRows(page);
     if (areaTop > pg.sngWrkSpcTop + 1e-3)
         SetQuestionAreaFrom(pg, areaTop, page.linHdrFtr(3));
-    // A footer that was wrapped, or whose texts do not fit their line as the file has them (a
-    // file not written by this program), is laid out again as the header editor lays it out;
-    // the question area ends above its rule.
-    bool footerWrapped = !footerFitsItsLine(page);
-    for (int i = 7; i <= 9; ++i)
-        if (const Label* l = page.lblHdrFtr(i))
-            footerWrapped = footerWrapped || GetTagValue(*l, QStringLiteral("WrapText")) == QLatin1String("True");
-    if (footerWrapped) {
-        layOutFooter(page);
-        if (pg.sngWrkSpcHeight > QuestionAreaHeight(pg, pg.sngWrkSpcTop, page.linHdrFtr(3)) + 1e-3)
-            SetQuestionAreaFrom(pg, pg.sngWrkSpcTop, page.linHdrFtr(3));
-    }
+    LayOutOpenedFooter(page);
     keepToHalfThePaper(page);
 }
 
-namespace {
-
-// Whether the footer's texts shown stand on their line apart from one another and between
-// the side margins (a place kept in whole units may bring two a little nearer than the
-// footer's layout sets them).
-bool footerFitsItsLine(const WorksheetPage& page)
+void LayOutOpenedFooter(WorksheetPage& page)
 {
-    const clsPage& pg = page.WS.Page();
-    const double leftEdge = pg.sngLMargin, rightEdge = pg.sngPaperWidth - pg.sngRMargin;
-    std::vector<const Label*> texts;
-    for (int i = 7; i <= 9; ++i)
-        if (const Label* l = page.lblHdrFtr(i); shown(l))
-            texts.push_back(l);
-    for (std::size_t a = 0; a < texts.size(); ++a) {
-        const Label* l = texts[a];
-        if (l->left() < leftEdge - 1 || l->left() + l->width() > rightEdge + 1)
-            return false;
-        for (std::size_t b = a + 1; b < texts.size(); ++b) {
-            const Label* m = texts[b];
-            if (l->left() < m->left() + m->width() && m->left() < l->left() + l->width())
-                return false;
-        }
-    }
-    return true;
+    // The footer is laid out again as the header editor lays it out: the file keeps its rule
+    // and texts in whole units, where a footer of tall texts lifts them to none, and a footer
+    // that was wrapped, or whose texts do not fit their line as the file has them (a file not
+    // written by this program), is wrapped again. Its rule then stands where the page had it
+    // and the layouts that end the question area above it end it where the file does; an area
+    // reaching lower ends above it.
+    clsPage& pg = page.WS.Page();
+    layOutFooter(page);
+    if (pg.sngWrkSpcHeight > QuestionAreaHeight(pg, pg.sngWrkSpcTop, page.linHdrFtr(3)) + 1e-3)
+        SetQuestionAreaFrom(pg, pg.sngWrkSpcTop, page.linHdrFtr(3));
 }
+
+namespace {
 
 // Places the footer's rule and texts, each text at its own size or the cap, whichever is
 // smaller.

@@ -138,11 +138,15 @@ void PlacePictureBox(WorksheetPage& page);
 // Stacks the header rows and works out the question area's top, height and middles.
 void SetupWorksheetHeader(WorksheetPage& page);
 // An opened page's header rows stacked again from the lines their texts are drawn in (the
-// file keeps whole units and no wrapping), and its footer laid out again where its texts
-// were wrapped or do not fit their line as the file has them; the question area the file
-// keeps stays unless the header reaches into it or the footer's rule rises above its end,
+// file keeps whole units and no wrapping), and its footer laid out again as the header
+// editor lays it out; the question area the file keeps stays unless the header reaches into
+// it or the footer's rule rises above its end,
 // and the header and footer take no more than half the paper (SetupWorksheetFooter).
 void LayOutOpenedHeaderAndFooter(WorksheetPage& page);
+// An opened page's footer laid out again as the header editor lays it out (the file keeps
+// its rule and texts in whole units), and the question area the file keeps ended above its
+// rule where it reaches lower.
+void LayOutOpenedFooter(WorksheetPage& page);
 // Footer rule and labels above the bottom margin; texts too long for one line take a smaller
 // size, then wrap, and the rule rises as far as their lines need. Where the header and the
 // footer then take more than half the paper, both are laid out again in smaller sizes, and

@@ -107,6 +107,12 @@ void PlaceHeaderAndFooter(WorksheetForm& form)
     SetupWorksheetFooter(page);
 }
 
+void LayOutOpenedFooter(WorksheetForm& form)
+{
+    WorksheetPage page = pageOf(form);
+    LayOutOpenedFooter(page);
+}
+
 void ApplyFontSettings(WorksheetForm& form) { ApplyFontSettings(pageOf(form)); }
 void ApplyFontColors(WorksheetForm& form) { ApplyFontColors(pageOf(form)); }
 void ApplyLineSettings(WorksheetForm& form) { ApplyLineSettings(pageOf(form)); }

@@ -32,6 +32,9 @@ void SetupWorksheetHeader(WorksheetForm& form);
 // The header picture's box, the header rows and the footer placed again from the paper and
 // margins as they stand, and the question area worked out from them (texts and sizes kept).
 void PlaceHeaderAndFooter(WorksheetForm& form);
+// An opened page's footer laid out again as the header editor lays it out, and the question
+// area ended above its rule where it reaches lower.
+void LayOutOpenedFooter(WorksheetForm& form);
 // The question font, colours and lines applied to the page elements (header and footer
 // elements are left alone).
 void ApplyFontSettings(WorksheetForm& form);

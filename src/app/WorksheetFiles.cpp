@@ -649,6 +649,10 @@ void RestoreWorksheetControls(WorksheetForm& form)
     // it again (finishOpen).
     if (repairs.questionArea)
         PlaceHeaderAndFooter(form);
+    // The footer as the page had it, where the header picture was placed (and the header and
+    // footer laid out) before the elements came back.
+    else
+        LayOutOpenedFooter(form);
     // Files keep the pictures' names in the images' tags, never the pictures.
     BindPicturesByTag(form.host());
     form.ClearAnswers();

@@ -16,6 +16,7 @@
 #include "lib/FileDisk.h"
 #include "lib/Win1252.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"
 #include "support/every_type.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <cerrno>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <QDir>
@@ -1742,6 +1744,81 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord
                     f->close();
             }
         }
+    }
+}
+
+// A footer whose texts stand at the largest size lifts its rule off the place it has with small
+// texts, to no whole unit of the page, and the question area with it: the page opens again as
+// it was saved, on every paper, its question area to the last bit, its footer rule and texts
+// exactly, and every part of its questions where it stood, without a word.
+TEST_P(AppWorksheetFilesEveryType, APageUnderARisenFooterOpensAsSaved)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    for (const test::PaperSheet& paper : test::Papers()) {
+        SCOPED_TRACE(paper.name);
+        test::SeededRandom seeded(test::kWindowSeed);
+        App().PrintSettings.PaperSize = paper.code;
+        App().PrintSettings.PaperWidth = paper.width;
+        App().PrintSettings.PaperHeight = paper.height;
+        WorksheetForm* w = newWindow(type->key);
+        ASSERT_TRUE(w);
+        clsHdrFtr& h = w->WS().HdrFtr();
+        for (int i = 7; i <= 9; ++i) {
+            h.Labels(i).sngFontSize = GetScreenFontSize(QStringLiteral("24"));
+            h.Labels(i).blnVisible = true;
+        }
+        h.Labels(8).strCaption = QStringLiteral("Sheet 12");
+        SetupHdrFtr(*w);
+        w->Generate();
+        const double standardRule = paper.height - App().PrintSettings.BMargin - 12;
+        ASSERT_LT(w->linHdrFtr(3)->y1(), standardRule - 1);
+        const QString file = path(type->className + QStringLiteral("_footer.tvw"));
+        ASSERT_TRUE(WriteWorksheetFile(*w, file));
+        WorksheetForm* opened = openedQuietly(*w, file);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->WS().Page().sngWrkSpcCenterH, w->WS().Page().sngWrkSpcCenterH);
+        // Each part of the page where it stood, to within the whole units the file keeps places
+        // in (a type that restores its page from the file as it stands shows them so).
+        const auto samePlace = [](std::initializer_list<double> saved, std::initializer_list<double> back) {
+            auto a = saved.begin(), b = back.begin();
+            for (; a != saved.end(); ++a, ++b)
+                if (std::abs(*a - *b) > 0.5 + 1e-9)
+                    return false;
+            return true;
+        };
+        for (const Element* e : w->host().elements()) {
+            if (!e->inArray() || e->container() != w->picWorksheet() || !e->visible())
+                continue;
+            const Element* o = opened->host().find(e->name(), e->index());
+            ASSERT_TRUE(o);
+            const std::string who = e->name().toStdString() + "(" + std::to_string(e->index()) + ")";
+            if (const auto* line = dynamic_cast<const Line*>(e)) {
+                const auto* back = static_cast<const Line*>(o);
+                EXPECT_TRUE(samePlace({line->x1(), line->y1(), line->x2(), line->y2()},
+                                      {back->x1(), back->y1(), back->x2(), back->y2()}))
+                    << who << " from (" << line->x1() << ", " << line->y1() << ") to (" << line->x2() << ", "
+                    << line->y2() << ") opens from (" << back->x1() << ", " << back->y1() << ") to (" << back->x2()
+                    << ", " << back->y2() << ")";
+            } else {
+                EXPECT_TRUE(samePlace({e->left(), e->top()}, {o->left(), o->top()}))
+                    << who << " at (" << e->left() << ", " << e->top() << ") opens at (" << o->left() << ", "
+                    << o->top() << ")";
+            }
+        }
+        // The footer as the page had it, to the last bit.
+        const Line* rule = opened->linHdrFtr(3);
+        EXPECT_EQ(rule->y1(), w->linHdrFtr(3)->y1());
+        EXPECT_EQ(rule->y2(), w->linHdrFtr(3)->y2());
+        for (int i = 7; i <= 9; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(opened->lblHdrFtr(i)->top(), w->lblHdrFtr(i)->top());
+            EXPECT_EQ(opened->lblHdrFtr(i)->left(), w->lblHdrFtr(i)->left());
+            EXPECT_EQ(opened->lblHdrFtr(i)->fontSize(), w->lblHdrFtr(i)->fontSize());
+        }
+        for (WorksheetForm* f : {w, opened})
+            f->close();
     }
 }
 

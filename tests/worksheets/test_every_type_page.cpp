@@ -842,8 +842,8 @@ TEST(EveryTypeHeader, TextsStartingWithALeaningLetterPrintInsideTheMargins)
 // The tallest header and footer a page lays out: every text of 500 characters at the largest
 // size, as the settings or a file may hold them. They take at most half the paper, in smaller
 // sizes and with their last lines cut where even the smallest is too tall, keep their own
-// gaps, and leave the type a question area that holds a row of its questions: those of the
-// page's first row stand inside it, as printed.
+// gaps, and leave the type a question area that holds a row of its questions: every question
+// the page then shows stands inside it, as printed.
 TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
 {
     const QString className = QString::fromStdString(GetParam());
@@ -870,31 +870,24 @@ TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
         const QStringList faults = headerFooterFaults(form, paper.code);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
-        // The first row: what of the questions begins above the foot of the highest one.
-        std::vector<Ink> joining;
-        const std::vector<Question> questions = printQuestions(form, printedSheet(paper.code), joining);
-        std::vector<std::pair<int, QRectF>> boxes;
-        for (const Question& q : questions) {
-            QRectF box;
-            for (const Ink& i : q.ink)
-                box |= i.path;
-            if (q.number > 0 && !box.isNull())
-                boxes.emplace_back(q.number, box);
-        }
-        ASSERT_FALSE(boxes.empty());
-        const QRectF highest =
-            std::min_element(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); })
-                ->second;
+        // Every question of the page, and every line joining them, stands inside the area the
+        // header and footer leave: the page holds fewer or smaller questions, never cut ones.
         const PrintedSheet sheet = printedSheet(paper.code);
+        std::vector<Ink> joining;
+        const std::vector<Question> questions = printQuestions(form, sheet, joining);
+        ASSERT_TRUE(std::any_of(questions.begin(), questions.end(), [](const Question& q) { return q.number > 0 && !q.ink.empty(); }));
         const double across = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
         const QRectF area(2 * p.sngWrkSpcLeft - across, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
         for (const Question& q : questions)
             for (const Ink& i : q.ink)
-                if (q.number > 0 && i.path.top() < highest.bottom())
+                if (q.number > 0)
                     EXPECT_TRUE(inside(i.path, area)) << "question " << q.number << ": " << i.what.toStdString() << " "
                                                           << describe(i.box).toStdString() << " outside the question area "
                                                           << describe(area).toStdString();
-    }
+        for (const Ink& i : joining)
+            EXPECT_TRUE(inside(i.path, area)) << "a line joining questions: " << describe(i.box).toStdString()
+                                              << " outside the question area " << describe(area).toStdString();
+      }
 }
 
 // A riddle one word too long for the column beside the picture (on A4) or one word short of

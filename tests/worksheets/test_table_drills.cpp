@@ -334,6 +334,30 @@ TEST(TableDrills, LayoutPathsAndSavedPages)
     EXPECT_FALSE(w.shown("lblThirdNum", 1));
 }
 
+// A layout after the page was made (a font or line change from the main window) lays the
+// sign of each drill in its corner cell as the grid stands, stood in the middle of the area:
+// centred between the grid's first two lines, on either window.
+template <class Form>
+void expectSignsInTheirCorners(const char* className)
+{
+    TablesWindow<Form> w(className, 32);
+    w->Generate();
+    w->FinalLayout();
+    for (int d = 1; d <= 4; ++d) {
+        SCOPED_TRACE(d);
+        const QString grid = QStringLiteral("linHQuad%1").arg(d);
+        const Label* sign = w.label(QStringLiteral("lblHQuad%1").arg(d), 0);
+        const double middle = (w.template get<Line>(grid, 1)->y1() + w.template get<Line>(grid, 2)->y1()) / 2;
+        EXPECT_NEAR(sign->top() + sign->height() / 2, middle, 1e-6);
+    }
+}
+
+TEST(TableDrills, ALayoutAgainKeepsEachSignInItsCorner)
+{
+    expectSignsInTheirCorners<frmTableDrills>("frmTableDrills");
+    expectSignsInTheirCorners<frmTableDrillsAM>("frmTableDrillsAM");
+}
+
 // ---- Table Drills: Addition and Multiplication --------------------------------------------
 
 namespace {

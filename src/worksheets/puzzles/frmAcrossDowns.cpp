@@ -235,7 +235,14 @@ void frmAcrossDowns::FinalLayout()
     auto& page = WS().Page();
     page.intQuestionsPerRow = static_cast<Integer>(GetQuestionsPerRow());
     page.intRowsPerPage = static_cast<Integer>(GetRowCount(page.intQuestions, page.intQuestionsPerRow));
-    const double c = page.sngWrkSpcWidth / 16.0;
+    // The cells take a sixteenth of the area's width, or less where the area is too short for
+    // the two rows of grids so (a tall header): the lower grids, 6 below the area's middle,
+    // then end inside it, their lines' ink too. The grey squares shrink with the cells.
+    const double across = page.sngWrkSpcWidth / 16.0;
+    const Line* edge = puzzle(1).bottom[at(1)];
+    const double inkBelow = edge ? RuleInkWidth(*edge) / 2 : 0;
+    const double c = std::min(across, (page.sngWrkSpcHeight / 2.0 - 6 - inkBelow) / 7.0);
+    const double graySide = kGraySquareSide * std::min(1.0, c / across);
     for (const PuzzleArrays& a : m_puzzleArrays)
         for (int i = 1; i <= kMembers; ++i)
             if (Shape* box = a.boxes.at(i)) {
@@ -260,7 +267,7 @@ void frmAcrossDowns::FinalLayout()
             }
             for (int k = 1; k <= 9; ++k) {
                 const Shape* under = pz.box[at(acrossdowns::kBlankCells[at(k - 1)])];
-                pz.gray[at(k)]->move(under->left(), under->top());
+                pz.gray[at(k)]->move(under->left(), under->top(), graySide, graySide);
             }
             for (int i = 1; i <= kCells; ++i) {
                 const Shape* box = pz.box[at(i)];

@@ -1,6 +1,8 @@
 #include "worksheets/puzzles/frmSecretTrail.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/AppState.h"
 #include "app/Layout.h"
@@ -240,22 +242,31 @@ void frmSecretTrail::DrawGrids()
             path.empty() ? std::nullopt : std::optional<std::vector<int>>(std::move(path));
     }
     // Drawn from the question area's top and middle, the trails are drawn again as much
-    // lower as stands them in the middle of the area.
-    DrawTrailGrids(0);
+    // lower as stands them in the middle of the area. Where the area is too short for the two
+    // rows of trails (a tall header), the grids are drawn less tall by what the lower ones
+    // reach past it, their lines' ink counted: each unit off a grid's height takes at least a
+    // unit off the lower trails' reach.
     const auto& page = WS().Page();
-    const auto [top, bottom] = TrailsReach();
+    double h = page.sngWrkSpcHeight / 2.0 - page.sngWrkSpcHeight * 0.15;
+    DrawTrailGrids(0, h);
+    auto [top, bottom] = TrailsReach();
+    const double inkBelow = trail(1).h[1] ? RuleInkWidth(*trail(1).h[1]) / 2 : 0;
+    if (const double over = bottom + inkBelow - (page.sngWrkSpcTop + page.sngWrkSpcHeight); over > 0) {
+        h = std::max(h - over, 1.0);
+        DrawTrailGrids(0, h);
+        std::tie(top, bottom) = TrailsReach();
+    }
     const double drop =
         CentringDropWithin(top, bottom, page.sngWrkSpcTop, page.sngWrkSpcTop + page.sngWrkSpcHeight);
     if (drop != 0)
-        DrawTrailGrids(drop);
+        DrawTrailGrids(drop, h);
 }
 
-void frmSecretTrail::DrawTrailGrids(double drop)
+void frmSecretTrail::DrawTrailGrids(double drop, double h)
 {
     const int n = GridSize();
     const auto& page = WS().Page();
     const double w = page.sngWrkSpcWidth / 2.0 - 24;
-    const double h = page.sngWrkSpcHeight / 2.0 - page.sngWrkSpcHeight * 0.15;
     for (int t = 1; t <= trails::kTrails; ++t) {
         Trail& tr = trail(t);
         const double left = (t == 1 || t == 3) ? page.sngWrkSpcLeft + 15 : page.sngWrkSpcRight - w;

@@ -69,9 +69,9 @@ private:
     Trail& trail(int t) { return m_trails[static_cast<std::size_t>(t - 1)]; }
     const Trail& trail(int t) const { return m_trails[static_cast<std::size_t>(t - 1)]; }
 
-    // The grids with their end boxes, markers and captions, `drop` below the places the
-    // question area's top and middle give them.
-    void DrawTrailGrids(double drop);
+    // The grids, each h tall, with their end boxes, markers and captions, `drop` below the
+    // places the question area's top and middle give them.
+    void DrawTrailGrids(double drop, double h);
     // How far up and down the grids, end boxes, markers and captions of the trails reach.
     std::pair<double, double> TrailsReach() const;
     void FillTrailNumbers();

@@ -194,6 +194,15 @@ void DrillTableForm::FinalLayout()
             }
         });
         runStep("FinalLayout", [&] {
+            // The corner cell, which the sign stands in, stands on the grid's top line: the
+            // block stood in the middle of the area moves the grid and its questions' cells,
+            // and a layout after that lays the sign on the grid as it stands.
+            if (const Line* top = e.horizontal.at(1))
+                for (Shape* corner : {e.headerRowCells.at(0), e.headerColumnCells.at(0)})
+                    if (corner && corner->top() != top->y1())
+                        corner->setTop(top->y1());
+        });
+        runStep("FinalLayout", [&] {
             // One size for the drill's numbers and answers: the worksheet's, or smaller
             // where one is wider than its cell.
             std::vector<Label*> labels;
