@@ -6,6 +6,7 @@
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
+#include "platform/page/Fonts.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/PagePainter.h"
 #include "platform/page/TextMetrics.h"
@@ -405,6 +406,23 @@ double TextRoomFromRule(const Line& rule)
     // Half a unit is a point of paper. The printer's outline of a glyph, measured at twice
     // the canvas's size, passes the canvas's by half a hundredth of a unit at most.
     return std::max(RulePrintedWidth(rule) / 2 + 0.5, rule.borderWidth() * kCanvasPixel / 2) + 0.005;
+}
+
+QRectF PrintedTextInk(const QString& text, const PageFont& font)
+{
+    PageFont printed = font;
+    printed.size = PrintedLabelSize(font.size) / 2;
+    return textInk(text, printed);
+}
+
+QMarginsF PrintedInkReach(const QString& text, const PageFont& font)
+{
+    if (PrintedLabelSize(font.size) == 2 * font.size)
+        return {};
+    const QRectF shown = textInk(text, font);
+    const QRectF set = PrintedTextInk(text, font);
+    return QMarginsF(std::max(0.0, shown.left() - set.left()), std::max(0.0, shown.top() - set.top()),
+                     std::max(0.0, set.right() - shown.right()), std::max(0.0, set.bottom() - shown.bottom()));
 }
 
 double RuleBelowText(double y, const Label& text, const Line& rule)

@@ -9,6 +9,7 @@
 // coordinates are page units. A missing element (nullptr) is skipped and the rest of the
 // placement goes on.
 
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -133,6 +134,14 @@ double RuleInkWidth(const Line& rule);
 // How far a text's ink keeps from the path of a rule beside it (page units): a point of paper
 // from the printed rule's ink, and clear of the rule on the canvas.
 double TextRoomFromRule(const Line& rule);
+
+// The ink of a line of text as the printer sets a label of that font (page units, from the
+// text's top left): at PrintedLabelSize, which is not always twice the canvas's size.
+QRectF PrintedTextInk(const QString& text, const PageFont& font);
+
+// How far the ink of a line of text as printed (PrintedTextInk) reaches past its ink on the
+// canvas, on each side (page units): nothing where the printer sets it at twice the size.
+QMarginsF PrintedInkReach(const QString& text, const PageFont& font);
 
 // The height of a rule that one line of text is written on, given the height `y` its layout
 // asks: lower where `y` would bring the rule within TextRoomFromRule of the foot of the text's

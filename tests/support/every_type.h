@@ -35,6 +35,7 @@
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
+#include "worksheets/measurement/GraphPaperForm.h"
 #include "worksheets/window_fixture.h"
 #include "worksheets/money/ShoppingLists.h"
 #include "worksheets/operations/TemplateFiles.h"
@@ -653,6 +654,86 @@ inline std::vector<SideNumber> SideNumbers(WorksheetForm& form)
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form) : std::vector<SideNumber>{};
+}
+
+// ---- Numbered axes ---------------------------------------------------------------------------
+
+// The labels along one axis, in order from one end to the other (shown or not), and its
+// origin: the index of its 0 (-1 where it has none). The page check asks that the labels an
+// axis shows stand at one regular step from its origin (from its first label shown where it
+// has none) and reach within a step of both its ends; that its 0 shows, unless
+// `originElsewhere` (a coordinate plane numbers its 0 once, on the Y axis).
+struct NumberedAxis {
+    QString name;
+    std::vector<const Label*> labels;
+    int origin = -1;
+    bool originElsewhere = false;
+};
+
+// Graph papers: along each grid's left and bottom edges (mirrored along the right and top)
+// one label per line ("Line") or per row and column ("Bar"); a coordinate plane's beside its
+// axes, one per line but the bottom and left ones (its X axis's 0 left to the Y axis), or
+// along the edges where its numbers do not fit in the cells.
+inline std::vector<NumberedAxis> GraphPaperAxes(WorksheetForm& f)
+{
+    const auto* form = dynamic_cast<const GraphPaperForm*>(&f);
+    int mode = -1;
+    for (int k = 0; k < 3; ++k)
+        if (const auto* o = f.host().get<OptionButton>(QStringLiteral("optCoordinates"), k); o && o->value())
+            mode = k;
+    if (!form || mode < 0 || form->rows() < 1 || form->columns() < 1)
+        return {};
+    const int rows = form->rows(), columns = form->columns();
+    const bool quadrants = form->gridCount() > 1;
+    std::vector<NumberedAxis> axes;
+    for (int g = 1; g <= form->gridCount(); ++g) {
+        const QString n = QString::number(g);
+        const QString y = quadrants ? QStringLiteral("lblHQuad") + n : QStringLiteral("lblYCoord");
+        const QString x = quadrants ? QStringLiteral("lblVQuad") + n : QStringLiteral("lblXCoord");
+        auto label = [&](const QString& array, int k) { return f.host().get<Label>(array, k); };
+        auto axis = [&](const QString& array, int first, int last, int originLine, bool elsewhere) {
+            NumberedAxis a{QStringLiteral("%1(%2..%3)").arg(array).arg(first).arg(last), {}, -1, elsewhere};
+            for (int k = first; k <= last; ++k) {
+                const Label* l = label(array, k);
+                if (!l)
+                    return;
+                if (originLine > 0 ? k == originLine : l->caption() == QLatin1String("0"))
+                    a.origin = static_cast<int>(a.labels.size());
+                a.labels.push_back(l);
+            }
+            axes.push_back(a);
+        };
+        if (mode == 2) {
+            const int yAxis = rows / 2 + 1, xAxis = columns / 2 + 1;
+            // Along the edges the X axis shows its 0, and the Y axis's stands on its line.
+            const Label* xZero = label(x, xAxis);
+            const Label* yZero = label(y, yAxis);
+            const double yLine = f.host().get<Line>(quadrants ? QStringLiteral("linHQuad") + n : QStringLiteral("LineHorizontal"), yAxis)->y1();
+            const bool atEdges = (xZero && xZero->visible()) ||
+                                 (yZero && yZero->visible() && std::abs(yZero->top() + yZero->height() / 2 - yLine) < 1e-3);
+            axis(y, 1, atEdges ? rows + 1 : rows, yAxis, false);
+            axis(x, atEdges ? 1 : 2, columns + 1, xAxis, !atEdges);
+            continue;
+        }
+        const int nY = mode == 1 ? rows : rows + 1, nX = mode == 1 ? columns : columns + 1;
+        axis(y, 1, nY, 0, false);
+        axis(x, 1, nX, 0, false);
+        axis(y + QStringLiteral("Mirror"), 1, nY, 0, false);
+        axis(x + QStringLiteral("Mirror"), 1, nX, 0, false);
+    }
+    return axes;
+}
+
+// The numbered axes of the page, by the types that have them.
+inline std::vector<NumberedAxis> NumberedAxes(WorksheetForm& form)
+{
+    using AxisRule = std::function<std::vector<NumberedAxis>(WorksheetForm&)>;
+    static const std::map<QString, AxisRule> rules = {
+        {QStringLiteral("frmGraphPaper"), GraphPaperAxes},
+        {QStringLiteral("frmGraphPaper4"), GraphPaperAxes},
+    };
+    const auto it = rules.find(form.typeInfo().className);
+    return it != rules.end() ? it->second(form) : std::vector<NumberedAxis>{};
 }
 
 // ---- A window of one type -------------------------------------------------------------------

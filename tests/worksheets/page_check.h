@@ -2,6 +2,7 @@
 // The page check: what is wrong with a worksheet window's answer key as the printer draws it.
 
 #include "platform/page/Fonts.h"
+#include "worksheets/page_axes_check.h"
 #include "worksheets/page_ink.h"
 #include "worksheets/page_header_check.h"
 #include "worksheets/page_lines_check.h"
@@ -190,7 +191,8 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
                                         clockNumeralsTooSmall(whole) + punctuationAlone(whole) +
                                         numbersApartFromUnits(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
-                                        sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole);
+                                        sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole) +
+                                        axisLabelsOffTheirStep(whole);
     for (const QString& f : wholePageFaults)
         fault(f);
     if (more > 0)

@@ -1031,6 +1031,110 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
 namespace tv::test::test_every_type_page {
 namespace {
 
+// Option sets whose pages the page check once passed by (they lay outside the options it
+// ran), kept as fixed cases: each page, the answer key as the printer draws it, passes the
+// whole page check. A graph's axis once showed 0 to 90, hid 100, showed 110 and hid the
+// rest, each number judged alone for the room beside the grid; the side numbers of low,
+// flat figures (and of figures in rows too low for three lines of numbers) stood on their
+// edges, and those of every figure within a point of edges printed wider than the default,
+// or after the font or the lines changed under them.
+struct FixedPage {
+    const char* what;
+    const char* type;
+    int paper;
+    OptionSetter options;       // with the count at the type's maximum; none: the page a new window makes
+    int perRow = 0;             // "Questions Per Row:" asked for (0: not)
+    int lineWidth = 0;          // the printed width of the lines chosen (0: as a new window has it)
+    bool changedAfter = false;  // the line width or font size chosen after the page is made
+    const char* fontSize = nullptr;
+    int pages = 1;
+    int count = 0;  // the question count, where not the type's maximum
+};
+
+TEST(FixedOptionPages, PassThePageCheck)
+{
+    const auto graph = [](int rows, int columns, const char* startY, const char* stepY, bool mirror) {
+        return [=](WorksheetForm& f) {
+            option(f, n("optCoordinates"), 0);
+            text(f, n("txtLines"), 0, QString::number(rows));
+            text(f, n("txtLines"), 1, QString::number(columns));
+            text(f, n("txtStartAtY"), 0, QString::fromLatin1(startY));
+            text(f, n("txtIncrementY"), 0, QString::fromLatin1(stepY));
+            check(f, n("chkMirrorCoordinates"), 0, mirror);
+        };
+    };
+    const OptionSetter everyUnit = [](WorksheetForm& f) {
+        WidestOptions().at(f.typeInfo().className)(f);
+        for (int k = 0; k < 8; ++k)
+            check(f, n("chkUnits"), k);
+    };
+    const OptionSetter yards = [](WorksheetForm& f) {
+        for (int k = 0; k < 8; ++k)
+            check(f, n("chkUnits"), k, k == 6);
+    };
+    const OptionSetter eightTriangles = [](WorksheetForm& f) {
+        option(f, n("optActivity"), 2);
+        check(f, n("chkShapes"), 0, false);
+        check(f, n("chkShapes"), 1);
+        check(f, n("chkShapes"), 2, false);
+    };
+    const FixedPage cases[] = {
+        {"a bar graph up to 200: 20 x 20 lines, Y from 0 by 10", "frmGraphPaper", 1, graph(20, 20, "0", "10", false)},
+        {"30 x 40 lines, Y from -10 by 5, mirrored", "frmGraphPaper", 1, graph(30, 40, "-10", "5", true)},
+        {"the widest figures in every unit, 2 per row", "frmPerimeterArea", 1, everyUnit, 2, 0, false, nullptr, 8},
+        {"the widest figures in every unit, 2 per row, lines 8 wide", "frmPerimeterArea", 5, everyUnit, 2, 8, false,
+         nullptr, 8},
+        {"the page a new window makes, lines 8 wide", "frmPerimeterArea", 1, {}, 0, 8, false, nullptr, 8},
+        {"the page a new window makes, lines then made 16 wide", "frmPerimeterArea", 1, {}, 0, 16, true, nullptr, 4},
+        {"the widest figures, 2 per row, lines then made 16 wide", "frmPerimeterArea", 5, everyUnit, 2, 16, true,
+         nullptr, 4},
+        {"the page a new window makes, font then made \"20\"", "frmPerimeterArea", 1, {}, 0, 0, true, "20", 4},
+        {"figures in yards, font \"26\", lines 16 wide", "frmPerimeterArea", 1, yards, 0, 16, false, "26", 4, 6},
+        {"eight triangles, 1 per row, font \"14\"", "frmPerimeterArea", 9, eightTriangles, 1, 0, false, "14", 4, 8},
+    };
+    for (const FixedPage& c : cases) {
+        for (int page = 1; page <= c.pages; ++page) {
+            SCOPED_TRACE(std::string(c.type) + ", " + c.what + ", paper " + std::to_string(c.paper) + ", page " +
+                         std::to_string(page));
+            TypeWindow w(QString::fromLatin1(c.type), c.paper, 800 + page);
+            ASSERT_TRUE(w.form());
+            WorksheetForm& f = *w.form();
+            const auto chooseLinesAndFont = [&] {
+                if (c.lineWidth > 0) {
+                    f.WS().Lines().intPrintWidth = static_cast<Integer>(c.lineWidth);
+                    f.WS().Lines().intBorderWidth = static_cast<Integer>(BorderWidthForPrintWidth(c.lineWidth));
+                    ApplyLineSettings(f);
+                }
+                if (c.fontSize) {
+                    f.WS().Font().sngSize = GetScreenFontSize(QString::fromLatin1(c.fontSize));
+                    ApplyFontSettings(f);
+                }
+            };
+            {
+                const LoadingGuard loading;
+                if (c.options) {
+                    c.options(f);
+                    TypeWindow::setMaximumCount(f);
+                    if (c.count > 0)
+                        f.txtQuestions()->setText(QString::number(c.count));
+                }
+                if (c.perRow > 0)
+                    TypeWindow::askPerRow(f, c.perRow);
+                if (!c.changedAfter)
+                    chooseLinesAndFont();
+            }
+            f.Generate();
+            if (c.changedAfter) {
+                chooseLinesAndFont();
+                f.FinalLayout();
+            }
+            f.Answers();
+            expectSoundPage(w, c.paper,
+                            QStringLiteral("fixed_%1_%2_%3_").arg(QString::fromLatin1(c.type)).arg(&c - cases).arg(page));
+        }
+    }
+}
+
 // Option sets a teacher may choose, each on the paper named, the key as the printer draws
 // it: the page check finds nothing on them. They once printed addends whose commas touched
 // the figures below, with the sum rule through the last of them (small print in columns),
@@ -1092,6 +1196,39 @@ TEST(EveryTypePageCases, TeachersOptionSetsPassThePageCheck)
                             QStringLiteral("%1_case%2_seed%3_").arg(QString::fromLatin1(c.type)).arg(row).arg(seed));
         }
     }
+}
+
+// The check itself: on a graph whose axes pass it, a number hidden from its axis is found,
+// and so is the 0 of an axis shown every 2nd line without it; every 2nd number from the 0
+// hidden, the axis passes.
+TEST(FixedOptionPages, CheckFindsANumberLeftOffItsAxis)
+{
+    TypeWindow w(n("frmGraphPaper"), 1);
+    ASSERT_TRUE(w.form());
+    WorksheetForm& f = *w.form();
+    {
+        const LoadingGuard loading;
+        option(f, n("optCoordinates"), 0);
+        text(f, n("txtStartAtY"), 0, n("-4"));
+        text(f, n("txtIncrementY"), 0, n("2"));
+    }
+    f.Generate();
+    f.Answers();
+    const PrintedSheet sheet = printedSheet(1);
+    ASSERT_TRUE(axisLabelsOffTheirStep(WholePage(f, sheet)).isEmpty());
+    // Y ascends from "-4" at the bottom line (11) by 2: its "0" is label 9.
+    ElementHost& host = f.host();
+    host.get<Label>(n("lblYCoord"), 4)->setVisible(false);
+    QStringList faults = axisLabelsOffTheirStep(WholePage(f, sheet));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("lblYCoord(4) \"10\" left out"))) << faults[0].toStdString();
+    for (int k = 1; k <= 11; ++k)
+        host.get<Label>(n("lblYCoord"), k)->setVisible((k - 9) % 2 == 0);
+    EXPECT_TRUE(axisLabelsOffTheirStep(WholePage(f, sheet)).isEmpty());
+    host.get<Label>(n("lblYCoord"), 9)->setVisible(false);
+    faults = axisLabelsOffTheirStep(WholePage(f, sheet));
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("lblYCoord(9) \"0\" left out"))) << faults[0].toStdString();
 }
 
 }  // namespace

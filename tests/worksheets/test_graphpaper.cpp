@@ -64,22 +64,27 @@ Names namesOf(bool four, int g)
             "lblVQuad" + n + "Mirror"};
 }
 
-// The grid rectangles: a quarter inch inside the question area, or the four quadrants, all
-// as far lower as the first one's top line stands (they go down or up together to stand
-// with their labels in the middle of the question area, and stay inside it).
+// The grid rectangles: a quarter inch inside the question area, or the four quadrants, each
+// less the room its labels take beside it (the same on each side of every grid), all as far
+// lower as the first one's top line stands (they go down or up together to stand with their
+// labels in the middle of the question area, and stay inside it).
 std::vector<QRectF> regionsOf(WorksheetForm& f, bool four)
 {
     const auto& p = f.WS().Page();
-    const double drop = f.host().element<Line>(four ? "linHQuad1" : "LineHorizontal", 1).y1() - (p.sngWrkSpcTop + 9);
+    const QMarginsF room = dynamic_cast<GraphPaperForm&>(f).LabelRoom();
+    const double drop =
+        f.host().element<Line>(four ? "linHQuad1" : "LineHorizontal", 1).y1() - (p.sngWrkSpcTop + 9 + room.top());
     EXPECT_GE(drop, -9);
     EXPECT_LE(drop, four ? 13.5 : 9);
     if (!four)
-        return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9 + drop, p.sngWrkSpcWidth - 18, p.sngWrkSpcHeight - 18)};
+        return {QRectF(p.sngWrkSpcLeft + 9, p.sngWrkSpcTop + 9 + drop, p.sngWrkSpcWidth - 18, p.sngWrkSpcHeight - 18)
+                    .marginsRemoved(room)};
     const double w = p.sngWrkSpcWidth / 2 - 27, h = p.sngWrkSpcHeight / 2 - 27;
     const double cw = p.sngWrkSpcLeft + p.sngWrkSpcWidth / 2, ch = p.sngWrkSpcTop + p.sngWrkSpcHeight / 2 + drop;
     const double top = p.sngWrkSpcTop + 9 + drop;
-    return {QRectF(p.sngWrkSpcLeft + 9, top, w, h), QRectF(cw + 13.5, top, w, h),
-            QRectF(p.sngWrkSpcLeft + 9, ch + 13.5, w, h), QRectF(cw + 13.5, ch + 13.5, w, h)};
+    return {QRectF(p.sngWrkSpcLeft + 9, top, w, h).marginsRemoved(room), QRectF(cw + 13.5, top, w, h).marginsRemoved(room),
+            QRectF(p.sngWrkSpcLeft + 9, ch + 13.5, w, h).marginsRemoved(room),
+            QRectF(cw + 13.5, ch + 13.5, w, h).marginsRemoved(room)};
 }
 
 void apply(WorksheetForm& f, const Settings& s)
@@ -113,22 +118,24 @@ struct Expected {
     int rank;          // lines (rows, columns) from the axis's first label, or from 0
 };
 
-// The steps an axis may be labelled at: every line, every 2nd, 5th or 10th.
-const std::set<int> kSteps = {1, 2, 5, 10};
+// The steps a crowded axis may be labelled at where none of at most 10 lines keeps both its
+// ends.
+const std::set<int> kSteps = {2, 5, 10, 20, 40};
 
-// What a check of a page found: how many labels were left out for want of room, and every
-// how many lines each axis is labelled (0: it shows no label).
+// What a check of a page found: every how many lines each axis is labelled (0: it shows no
+// label), and whether its labels keep both its ends.
 struct Found {
-    int leftOut = 0;
     int stepY = 0, stepX = 0;
+    bool endsY = false, endsX = false;
     bool atEdges = false;  // a coordinate plane labelled along the grid's edges
 };
 
-// What the page must show, checked element by element: the lines and dots, and the labels
-// at one regular step per axis (the same in every grid), each where its placement puts it,
-// none left out unless `leftOutAllowed`, all at one size, clear of the lines and dots and of
-// each other (along an edge a blank's width apart, so that neighbours read apart).
-void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Found& found)
+// What the page must show, checked element by element: the lines and dots, the grids giving
+// room only beside labels, and the labels at one regular step per axis from its origin (its
+// 0, else its first label), the same in every grid: each where its placement puts it, none
+// left out, all at one size, clear of the lines and dots and of each other (along an edge a
+// blank's width apart, so that neighbours read apart).
+void checkPageInto(WorksheetForm& f, const Settings& s, Found& found)
 {
     const int R = s.rows, C = s.columns;
     const int maxLines = (s.four ? 25 : 40) + 1;
@@ -145,8 +152,23 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
     };
     std::vector<LabelBox> labelBoxes;
     std::set<double> sizes;
-    std::array<long long, 2> smallestLeftOut{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
-    std::array<long long, 2> largestShown{-1, -1};
+    // The grids give room only on the sides their labels stand on.
+    const QMarginsF given = dynamic_cast<GraphPaperForm&>(f).LabelRoom();
+    const bool edgeLabels = s.mode == Line_ || s.mode == Bar || s.mode == XY;
+    EXPECT_TRUE(given.left() >= 0 && given.top() >= 0 && given.right() >= 0 && given.bottom() >= 0);
+    if (!edgeLabels || !s.showY)
+        EXPECT_EQ(given.left(), 0);
+    if (!edgeLabels || !s.showX)
+        EXPECT_EQ(given.bottom(), 0);
+    if (!s.mirror || s.mode == XY || !s.showY)
+        EXPECT_EQ(given.right(), 0);
+    if (!s.mirror || s.mode == XY || !s.showX)
+        EXPECT_EQ(given.top(), 0);
+    // The lines from an axis's first label to its last and its origin, for each axis (X, Y).
+    struct Span {
+        int first = 0, last = 0, origin = 0;
+    };
+    std::array<Span, 2> spans;
     std::array<std::set<int>, 2> ranksShown;  // X, Y; the same in every grid
     for (std::size_t g = 0; g < regions.size(); ++g) {
         SCOPED_TRACE("grid " + std::to_string(g + 1));
@@ -243,7 +265,11 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
                 const QString caption = s.mode == XY ? QString::number((R / 2 - (k - 1)) * s.stepY)
                                         : s.letters  ? letters(j)
                                                      : QString::number(s.startY + (j - 1) * s.stepY);
-                const int rank = s.mode == XY ? std::abs(k - ha) : j - 1;
+                // Counted from the label reading 0, else from the first.
+                const bool zero = !s.letters && s.startY <= 0 && -s.startY % s.stepY == 0 && -s.startY / s.stepY < nY;
+                const int origin = s.mode == XY ? ha : zero ? 1 - s.startY / s.stepY : 1;
+                const int rank = std::abs((s.mode == XY ? k : j) - origin);
+                spans[1] = s.mode == XY ? Span{1, R + 1, ha} : Span{1, nY, origin};
                 const double middle = bar ? Y(k) + rh / 2 : Y(k);
                 auto at = [&](double w, double h) { return std::pair(r.left() - hpV1 - 3 - w, middle - h / 2); };
                 place(n.y, k, caption, s.showY, true, rank, at);
@@ -257,7 +283,10 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
                 const QString caption = s.mode == XY ? QString::number((k - 1 - C / 2) * s.stepX)
                                         : s.letters  ? letters(j)
                                                      : QString::number(s.startX + (j - 1) * s.stepX);
-                const int rank = s.mode == XY ? std::abs(k - va) : j - 1;
+                const bool zero = !s.letters && s.startX <= 0 && -s.startX % s.stepX == 0 && -s.startX / s.stepX < nX;
+                const int origin = s.mode == XY ? va : zero ? 1 - s.startX / s.stepX : 1;
+                const int rank = std::abs((s.mode == XY ? k : j) - origin);
+                spans[0] = s.mode == XY ? Span{1, C + 1, va} : Span{1, nX, origin};
                 const double middle = bar ? X(k) + cw / 2 : X(k);
                 place(n.x, k, caption, s.showX, false, rank,
                       [&](double w, double) { return std::pair(middle - w / 2, r.bottom() + hpHR + 3); });
@@ -275,8 +304,12 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
             int& step = axis ? found.stepY : found.stepX;
             const auto first = std::find_if(ranks[axis].begin(), ranks[axis].end(), [](int rank) { return rank > 0; });
             step = first == ranks[axis].end() ? 0 : *first;
-            EXPECT_TRUE(step == 0 || kSteps.count(step)) << (axis ? "Y" : "X") << " step " << step;
-            // An axis that shows only its first label counts the others as left out.
+            // A step that keeps both ends of the axis (the lines from its origin to either end
+            // whole steps), or one of the steps of a crowded axis.
+            const Span& span = spans[axis];
+            const bool ends = step > 0 && (span.origin - span.first) % step == 0 && (span.last - span.origin) % step == 0;
+            (axis ? found.endsY : found.endsX) = ends;
+            EXPECT_TRUE(step == 0 || (ends && step <= 10) || kSteps.count(step)) << (axis ? "Y" : "X") << " step " << step;
             if (step == 0 && !ranks[axis].empty())
                 step = 1;
             if (g == 0)
@@ -294,16 +327,10 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
                     EXPECT_FALSE(l.visible()) << array.toStdString() << k;
                     continue;
                 }
-                const long long value = std::abs(it->second.caption.toLongLong());
                 if (!l.visible()) {
-                    ++found.leftOut;
-                    EXPECT_TRUE(leftOutAllowed) << array.toStdString() << k << " \"" << it->second.caption.toStdString()
-                                                << "\" left out";
-                    long long& least = smallestLeftOut[it->second.yAxis];
-                    least = std::min(least, value);
+                    ADD_FAILURE() << array.toStdString() << k << " \"" << it->second.caption.toStdString() << "\" left out";
                     continue;
                 }
-                largestShown[it->second.yAxis] = std::max(largestShown[it->second.yAxis], value);
                 EXPECT_EQ(l.caption(), it->second.caption) << array.toStdString() << k;
                 EXPECT_NEAR(l.left(), it->second.left, 1e-3) << array.toStdString() << k;
                 EXPECT_NEAR(l.top(), it->second.top, 1e-3) << array.toStdString() << k;
@@ -317,19 +344,12 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
         }
     }
     // One size for every label, from the worksheet's size down to that of print size "8"
-    // and never below; labels left out only at the smallest.
+    // and never below.
     EXPECT_LE(sizes.size(), 1u);
     const double worksheetSize = f.WS().Font().sngSize;
     const std::set<double> ladder = {12.75, 12.0, 11.25, 9.75, 9.0, 8.25, 6.75, 6.0, 5.25, 4.5, 3.75};
-    for (double size : sizes) {
+    for (double size : sizes)
         EXPECT_TRUE(ladder.count(size) && size <= worksheetSize + 1e-9) << size;
-        if (found.leftOut > 0)
-            EXPECT_EQ(size, 3.75);
-    }
-    // A coordinate plane left without some labels keeps those nearer 0 on each axis.
-    if (s.mode == XY)
-        for (int axis : {0, 1})
-            EXPECT_LT(largestShown[axis], smallestLeftOut[axis]) << (axis ? "Y" : "X");
     // Every label inside the question area, a point clear of the printed lines and dots,
     // and of the other labels; along an edge, where no line stands between them, neighbours
     // in a row of labels a blank's width apart.
@@ -365,10 +385,10 @@ void checkPageInto(WorksheetForm& f, const Settings& s, bool leftOutAllowed, Fou
     }
 }
 
-Found checkPage(WorksheetForm& f, const Settings& s, bool leftOutAllowed = false)
+Found checkPage(WorksheetForm& f, const Settings& s)
 {
     Found found;
-    checkPageInto(f, s, leftOutAllowed, found);
+    checkPageInto(f, s, found);
     return found;
 }
 
@@ -436,9 +456,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphPaperPages, ::testing::Range(0, int(std::si
                          });
 
 // Sparse grids keep the worksheet's own size. Where one label per line cannot stand clear
-// at size "8", an axis is labelled at a regular step (every 2nd line, else every 5th, else
-// every 10th) from its first label or from 0, in every quadrant alike, and no label is left
-// out: a coordinate plane too dense for its numbers in the cells numbers its lines along the
+// at size "8", an axis is labelled at a regular step from its origin, in every quadrant
+// alike: one that keeps both its ends where a step of up to 10 lines does (0 to 25 every
+// 5th), else every 2nd, 5th, 10th... line (-12 to 13 every 2nd from 0); no label is left
+// out. A coordinate plane too dense for its numbers in the cells numbers its lines along the
 // grid's edges. The step each crowded page takes on each paper (Y, then X):
 TEST(GraphPaperLabels, CrowdedAxesTakeARegularStep)
 {
@@ -456,14 +477,13 @@ TEST(GraphPaperLabels, CrowdedAxesTakeARegularStep)
         {{"four: XY 20 x 20", true, XY, 20, 20}, {1, 1}, {1, 2}, {1, 1}},
         {{"four: XY 25 x 25", true, XY, 25, 25}, {1, 2}, {1, 2}, {1, 2}},
         {{"XY 40 x 40", false, XY, 40, 40}, {1, 1}, {1, 2}, {1, 1}},
-        {{"four: lines 25 x 25 mirrored", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true}, {1, 2}, {1, 2}, {1, 2}},
+        {{"four: lines 25 x 25 mirrored", true, Line_, 25, 25, false, false, false, 0, 0, 1, 1, true}, {1, 5}, {1, 5}, {1, 5}},
     };
     for (const auto& c : cases) {
         for (const auto& [paper, steps] : {std::pair{Letter, c.letter}, {A4, c.a4}, {Legal, c.legal}}) {
             SCOPED_TRACE(std::string(c.s.name) + ", paper " + std::to_string(paper));
             withWindow(c.s, paper, [&](GraphPaperForm& f, auto&) {
                 const Found found = checkPage(f, c.s);
-                EXPECT_EQ(found.leftOut, 0);
                 EXPECT_EQ((Steps{found.stepY, found.stepX}), steps) << found.stepY << ", " << found.stepX;
                 EXPECT_EQ(found.atEdges, c.s.mode == XY);
             });
@@ -471,34 +491,37 @@ TEST(GraphPaperLabels, CrowdedAxesTakeARegularStep)
     }
 }
 
-// A number too wide for the margin beside the grid even at size "8" (three figures beside
-// Graph Paper's quarter inch) is left out, and the rest of its axis stands at its step; on
-// a coordinate plane every number of that axis at least as far from 0 goes with it, so that
-// the axis keeps the numbers round its 0.
-TEST(GraphPaperLabels, NumbersTooWideForTheMarginAreLeftOut)
+// Numbers wider than the quarter inch beside the grid (three figures, a minus sign) are all
+// shown: the grid is drawn that much narrower, or lower, on the side they stand on, and
+// only there. A bar graph up to 200 once showed 0 to 90 and 110 of its Y axis, judging
+// each number alone. Where no regular step keeps both ends of a crowded axis (-12 to 13),
+// it keeps its 0.
+TEST(GraphPaperLabels, WideNumbersTakeRoomFromTheGrid)
 {
-    const Settings line{"Y by 10", false, Line_, 10, 10, false, false, false, 0, 0, 1, 10};
-    const Settings plane{"Y by 10", false, XY, 40, 40, false, false, false, 0, 0, 1, 10};
-    for (int paper : {Letter, A4, Legal}) {
-        SCOPED_TRACE(paper);
-        withWindow(line, paper, [&](GraphPaperForm& f, auto&) {
-            EXPECT_GT(checkPage(f, line, true).leftOut, 0);
-            // Ascending from the bottom line: "100" at the top is left out, "90" below it stays.
-            const Label& top = f.host().element<Label>("lblYCoord", 1);
-            EXPECT_EQ(top.caption(), "100");
-            EXPECT_FALSE(top.visible());
-            EXPECT_TRUE(f.host().element<Label>("lblYCoord", 2).visible());
-        });
-        withWindow(plane, paper, [&](GraphPaperForm& f, auto&) {
-            const Found found = checkPage(f, plane, true);
-            EXPECT_GT(found.leftOut, 0);
-            EXPECT_TRUE(found.atEdges);
-            // Y from 200 at the top line: 100 (line 11) and beyond left out, 90 (line 12) kept,
-            // and the whole X axis from -20 at the left line.
-            EXPECT_FALSE(f.host().element<Label>("lblYCoord", 11).visible());
-            EXPECT_TRUE(f.host().element<Label>("lblYCoord", 12).visible());
-            EXPECT_TRUE(f.host().element<Label>("lblXCoord", 1).visible());
-        });
+    const struct {
+        Settings s;
+        bool roomLeft, roomRight;
+    } cases[] = {
+        {{"Y from 0 by 10", false, Line_, 20, 20, false, false, false, 0, 0, 1, 10}, true, false},
+        {{"Y from -10 by 5, mirrored", false, Line_, 30, 40, false, false, false, 0, -10, 1, 5, true}, true, true},
+        {{"plane by 10", false, XY, 40, 40, false, false, false, 0, 0, 1, 10}, true, false},
+        // The mirrored numbers fit in the half inch right of the quadrants.
+        {{"four: from -99 by 99, mirrored bars", true, Bar, 20, 20, false, false, true, -99, -99, 99, 99, true}, true, false},
+        {{"four: plane by 10", true, XY, 25, 25, false, false, false, 0, 0, 10, 10}, true, false},
+    };
+    for (const auto& c : cases) {
+        for (int paper : {Letter, A4, Legal}) {
+            SCOPED_TRACE(std::string(c.s.name) + ", paper " + std::to_string(paper));
+            withWindow(c.s, paper, [&](GraphPaperForm& f, auto&) {
+                const Found found = checkPage(f, c.s);
+                EXPECT_EQ(f.LabelRoom().left() > 0, c.roomLeft);
+                EXPECT_EQ(f.LabelRoom().right() > 0, c.roomRight);
+                // Every axis of a line graph keeps both its ends (and its 0).
+                if (c.s.mode == Line_)
+                    EXPECT_TRUE(found.endsY && found.endsX) << found.stepY << ", " << found.stepX;
+                EXPECT_TRUE(f.failedSteps().isEmpty()) << f.failedSteps().join(", ").toStdString();
+            });
+        }
     }
 }
 
@@ -555,7 +578,7 @@ TEST(GraphPaperLabels, PrintedLabelsStandClearOfTheLines)
                                                                                   op.penPoints / 2, op.penPoints / 2));
                     else if (op.kind == PrintOp::Kind::Picture && area.contains(op.rect.topLeft()))
                         ink.push_back(op.rect.normalized());
-                    else if (op.kind == PrintOp::Kind::Text && area.contains(op.p1))
+                    else if (op.kind == PrintOp::Kind::Text && area.contains(printedTextInk(op).center()))
                         texts.push_back(&op);
                 }
                 EXPECT_GE(texts.size(), least);

@@ -41,7 +41,6 @@ const std::map<QString, const char*>& PendingTypes()
                                    "the last row runs past the question area"},
         {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
         {n("frmPercentNumbers"), "hidden terms' lines and boxes within a point of their figures"},
-        {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
     };
     return pending;
 }

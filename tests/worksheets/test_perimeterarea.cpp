@@ -414,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The search for a side number's place passes over the stretches of a slide that
 // surelyInWay finds in the way: each must be in the way by the exact check, and every place
-// in the way with room to spare must lie in one, for slides either way along both axes.
+// in the way with room to spare must lie in one, for slides either way along both axes, with
+// edges that print wider keeping numbers farther.
 TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
 {
     F::NumberObstacles obstacles;
@@ -423,6 +424,7 @@ TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
                        {QPointF(-10, 20), QPointF(-10, 40)},  // upright
                        {QPointF(-30, 35), QPointF(25, 35)},   // level
                        {QPointF(12, -12), QPointF(12, -12)}};  // a point
+    obstacles.edgeExtra = {0, 0.6, 0.25, 0};
     const QRectF ink(2, 14, 6.5, 4.25);
     constexpr double clearance = 0.75;
     int inWay = 0;
@@ -520,6 +522,55 @@ TEST(PerimeterAreaWindow, RelayoutKeepsFiguresRedrawMakesNew)
     EXPECT_NE(second, first);
     w->ReloadWorksheet();
     EXPECT_NE(figures(), second);
+}
+
+// A new line width or font lays the page out again with the same figures, numbers and
+// answers: only where the numbers stand changes, so that they stand clear of the lines as
+// they now print (they once kept the places the earlier lines and size gave them, on the
+// sides). The program's random sequence goes on as if the page had not been laid out again.
+TEST(PerimeterAreaWindow, NewLinesOrFontPlaceTheNumbersAgainOnTheSameFigures)
+{
+    struct Change {
+        const char* what;
+        int lineWidth;
+        const char* fontSize;
+    };
+    for (const Change& c : {Change{"lines 16 wide", 16, nullptr}, Change{"font \"20\"", 0, "20"}}) {
+        SCOPED_TRACE(c.what);
+        TypeWindow w(QString::fromLatin1(kClass), Letter, 31);
+        WorksheetForm& f = *w.form();
+        const auto figures = [](WorksheetForm& form) {
+            QStringList all;
+            for (int i = 1; i <= form.WS().Page().intQuestions; ++i) {
+                for (const QString& name : kArrays) {
+                    if (const auto* l = form.host().get<Line>(name, i); l && l->visible() && name != "ALine")
+                        all << QStringLiteral("%1 %2,%3 %4,%5").arg(name).arg(l->x1()).arg(l->y1()).arg(l->x2()).arg(l->y2());
+                    if (const auto* l = form.host().get<Label>(name, i); l && l->visible() && name != "lblNumber")
+                        all << name + QLatin1Char(' ') + l->caption();
+                }
+            }
+            return all.join(u'\n').toStdString();
+        };
+        f.Answers();
+        const std::string before = figures(f);
+        const RandomSource running = rng();
+        if (c.lineWidth) {
+            f.WS().Lines().intPrintWidth = static_cast<Integer>(c.lineWidth);
+            f.WS().Lines().intBorderWidth = 3;
+            ApplyLineSettings(f);
+        } else {
+            f.WS().Font().sngSize = GetScreenFontSize(QString::fromLatin1(c.fontSize));
+            ApplyFontSettings(f);
+        }
+        f.FinalLayout();
+        f.Answers();
+        EXPECT_EQ(figures(f), before);
+        const QStringList faults = page_check::pageFaults(f, printedSheet(Letter));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        RandomSource expected = running;
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(rng().next(), expected.next());
+    }
 }
 
 TEST(PerimeterAreaWindow, FileKeepsFiguresAndAnswers)

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -49,8 +48,17 @@ QRectF spacedLabelBox(const QRectF& ink, double apart)
 {
     return ink.adjusted(-apart / 2, -apart / 2, apart / 2, apart / 2);
 }
-// Every how many lines an axis is labelled, tried in turn where one label per line crowds.
-constexpr std::array kLabelSteps{1, 2, 5, 10};
+// Where one label per line crowds, an axis is labelled at the smallest step up to this one
+// that keeps both its ends and its origin, else at the first of kLabelSteps that fits.
+constexpr int kMostEndsStep = 10;
+// Every how many lines a crowded axis is labelled where no step keeps both its ends; the
+// last leaves it its origin alone.
+constexpr std::array kLabelSteps{2, 5, 10, 20, 40};
+// A new drawing's labels may reach this share of a grid's width (height) past the question
+// area beside it: the grid then gives them that room.
+constexpr double kMostRoomShare = 0.25;
+// The room given is whole quarters of a unit.
+double roomToGive(double beyond) { return beyond > 1e-6 ? std::ceil(beyond * 4 - 1e-6) / 4 : 0; }
 // A label's ink keeps at least this far from the ink of every line and dot (a point on
 // paper, about the width of a rule), so that no figure seems to touch its grid.
 constexpr double kLineClearance = 0.5;
@@ -138,6 +146,11 @@ public:
     struct Look {
         double width = 0, height = 0;
         Label::InkPlaces ink;
+        // How far the printed ink reaches past the canvas's on each side: a size the
+        // printer sets smaller than twice the canvas's draws its figures nearer the top left.
+        QMarginsF printed;
+        // The ink with the label's top left at (left, top), on the canvas and as printed.
+        QRectF at(double left, double top) const { return ink.at(left, top).marginsAdded(printed); }
     };
 
     Look of(Label& label, const QString& caption, double size)
@@ -145,7 +158,7 @@ public:
         if (!label.autoSize() || label.wordWrap()) {
             label.setFontSize(size);
             label.setCaption(caption);
-            return {label.width(), label.height(), label.inkPlaces()};
+            return {label.width(), label.height(), label.inkPlaces(), PrintedInkReach(caption, label.font())};
         }
         Style& style = styleOf(label, size);
         const auto [it, added] = style.looks.try_emplace(caption);
@@ -161,6 +174,7 @@ public:
             m.look.width = m.label->width();
             m.look.height = m.label->height();
             m.look.ink = m.label->inkPlaces();
+            m.look.printed = PrintedInkReach(caption, m.label->font());
         }
         return it->second.look;
     }
@@ -200,10 +214,9 @@ struct GraphPaperForm::LabelPlace {
     Label* label;
     const QString* caption;
     bool show;
-    bool yAxis;  // a Y label or its mirror
     int row;     // the row of labels it stands in: one per array and grid, in order along it
     double left, top;
-    Label::InkPlaces ink;
+    LabelLooks::Look look;
 };
 
 // ---- Shared helpers -------------------------------------------------------------------------
@@ -529,9 +542,15 @@ void GraphPaperForm::ReloadWorksheet()
     runStep("FinalLayout", [&] { FinalLayout(); });
 }
 
+QRectF GraphPaperForm::GridRegion(int g)
+{
+    return GridArea(g).translated(0, m_gridDrop).marginsRemoved(m_labelRoom);
+}
+
 void GraphPaperForm::DrawGraph()
 {
     m_gridDrop = 0;
+    m_labelRoom = QMarginsF();
     m_newDrawing = true;
     drawGrids();
 }
@@ -579,19 +598,51 @@ void GraphPaperForm::FinalLayout()
 {
     LabelLooks looks;
     runStep("FinalLayout", [&] { ThickenAxes(); });
-    runStep("LabelAxes", [&] { LabelAxes(looks); });
-    // A new drawing, labelled, is drawn again from lowered regions and labelled there. A
-    // later layout (a new print size) labels the grids where they stand; a page opened from
-    // a file keeps the places the file gives.
+    // A new drawing gives its labels the room they take. A later layout (a new print size)
+    // labels the grids where they stand, in the room they leave; a page opened from a file
+    // keeps the places the file gives. Only where no labelling fits that room are the grids
+    // drawn again, as a new drawing.
+    runStep("LabelAxes", [&] {
+        if (!m_newDrawing && !LabelAxes(looks, false)) {
+            m_gridDrop = 0;
+            m_labelRoom = QMarginsF();
+            m_newDrawing = true;
+            drawGrids();
+            ThickenAxes();
+        }
+        if (m_newDrawing)
+            LabelNewDrawing(looks);
+    });
+    // A new drawing, labelled, is drawn again from lowered regions and labelled there.
     if (std::exchange(m_newDrawing, false) && CentresGrids()) {
         if (const double drop = QuestionBlockDrop(*this); drop != 0) {
             m_gridDrop = drop;
             runStep("DrawGraph", [&] { drawGrids(); });
             runStep("FinalLayout", [&] { ThickenAxes(); });
-            runStep("LabelAxes", [&] { LabelAxes(looks); });
+            runStep("LabelAxes", [&] {
+                if (!LabelAxes(looks, false))
+                    LabelAxes(looks, true);
+            });
         }
     }
     runStep("FinalLayout", [&] { picWorksheet()->setVisible(true); });
+}
+
+void GraphPaperForm::LabelNewDrawing(LabelLooks& looks)
+{
+    // Labelled where they would stand, the labels say how far they reach past the question
+    // area; the grids give that room and are labelled again, until the labels need no more
+    // (each round gives room only where labels still reach out, so a few rounds do).
+    for (int round = 0; round < 4; ++round) {
+        const std::optional<QMarginsF> beyond = LabelAxes(looks, true);
+        if (!beyond || beyond->isNull())
+            return;
+        m_labelRoom += *beyond;
+        drawGrids();
+        ThickenAxes();
+    }
+    if (!LabelAxes(looks, false))
+        LabelAxes(looks, true);
 }
 
 void GraphPaperForm::ThickenAxes()
@@ -621,8 +672,10 @@ void GraphPaperForm::hideAllLabels()
 }
 
 void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y,
-                                  std::vector<QString>& x) const
+                                  std::vector<QString>& x, AxisSpan& ySpan, AxisSpan& xSpan) const
 {
+    ySpan = {1, nY, 1};
+    xSpan = {1, nX, 1};
     y.assign(static_cast<std::size_t>(nY + 2), QString());
     x.assign(static_cast<std::size_t>(nX + 2), QString());
     const AxisControls& xAxis = m_axes[0];
@@ -637,6 +690,8 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
         // along the edges they carry theirs.
         const int rows = mintHorizontalLines;
         const int columns = mintVerticalLines;
+        ySpan = {1, rows + 1, rows / 2 + 1};
+        xSpan = {1, columns + 1, columns / 2 + 1};
         auto text = [](double v) { return QString::number(static_cast<long long>(v)); };
         double c = RoundHalfEven((rows / 2) * static_cast<double>(stepY));
         for (int k = 1; k <= rows + 1; ++k) {
@@ -653,24 +708,30 @@ void GraphPaperForm::axisCaptions(Coordinates mode, int nY, int nX, std::vector<
     }
     // Along each axis the numbering starts at its Start At and goes up by its Increment:
     // Y from the bottom when ascending (from the top when descending), X from the left
-    // when ascending (from the right when descending).
-    auto fill = [](std::vector<QString>& out, int n, bool letters, bool fromFirst, float start, float step) {
+    // when ascending (from the right when descending). The axis's origin is its 0, else
+    // its first label.
+    auto fill = [](std::vector<QString>& out, AxisSpan& span, int n, bool letters, bool fromFirst, float start,
+                   float step) {
         float v = start;
+        span.origin = fromFirst ? 1 : n;
+        bool zero = false;
         for (int j = 1; j <= n; ++j) {
             const int k = fromFirst ? j : n - j + 1;
             out[static_cast<std::size_t>(k)] = letters ? GetLetter(j) : NumberText(v);
+            if (!letters && !zero && v == 0)
+                zero = true, span.origin = k;
             v += step;
         }
     };
-    fill(y, nY, yAxis.numbersLetters[1].value(), yAxis.ascendDescend[1].value(), startY, stepY);
-    fill(x, nX, xAxis.numbersLetters[1].value(), !xAxis.ascendDescend[1].value(), startX, stepX);
+    fill(y, ySpan, nY, yAxis.numbersLetters[1].value(), yAxis.ascendDescend[1].value(), startY, stepY);
+    fill(x, xSpan, nX, xAxis.numbersLetters[1].value(), !xAxis.ascendDescend[1].value(), startX, stepX);
 }
 
 // ---- Labelling the axes ---------------------------------------------------------------------
 
 void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labelling& how, double size,
                                  const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
-                                 std::vector<LabelPlace>& places)
+                                 const AxisSpan& ySpan, const AxisSpan& xSpan, std::vector<LabelPlace>& places)
 {
     places.clear();
     const int rows = mintHorizontalLines;
@@ -678,8 +739,8 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
     const bool showX = m_axes[0].show[0].value() == vbChecked;
     const bool showY = m_axes[1].show[0].value() == vbChecked;
     const bool mirror = mode != CoordXY && chkMirrorCoordinates[0].value() == vbChecked;
-    // Whether the label `rank` lines (rows, columns) from its axis's first label, or from
-    // 0, is one the axis's step labels.
+    // Whether the label `rank` lines (rows, columns) from its axis's origin is one the
+    // axis's step labels.
     auto every = [](int step, int rank) { return step > 0 && rank % step == 0; };
     const int yAxisLine = rows / 2 + 1;
     const int xAxisLine = columns / 2 + 1;
@@ -690,7 +751,7 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
     auto place = [&](Label& l, const QString& caption, bool show, Row row, auto&& stand) {
         const LabelLooks::Look look = looks.of(l, caption, size);
         const auto [left, top] = stand(look);
-        places.push_back({&l, &caption, show, row == Y || row == YMirror, grid * 4 + row, left, top, look.ink});
+        places.push_back({&l, &caption, show, grid * 4 + row, left, top, look});
         return std::pair{left, top};
     };
     for (std::size_t gi = 0; gi < m_grids.size(); ++gi) {
@@ -705,7 +766,7 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
             // Each label just below its line: the tops of its figures (a "0" reaches
             // highest) the clearance below the line's ink, or below the dots, which reach
             // from their crossings to the right and down.
-            const double figureTop = looks.of(g.yLabels[1], QStringLiteral("0"), size).ink.at(0, 0).top();
+            const double figureTop = looks.of(g.yLabels[1], QStringLiteral("0"), size).at(0, 0).top();
             const double dotReach = g.dots[1].visible() ? g.dots[1].height() : 0;
             auto below = [&](int k) { return y(k) + std::max(rowHalf(k), dotReach) + kLineClearance - figureTop; };
             for (int k = 1; k <= rows; ++k)
@@ -726,12 +787,9 @@ void GraphPaperForm::placeLabels(LabelLooks& looks, Coordinates mode, const Labe
         const bool bar = mode == CoordBar;
         const int nY = bar ? rows : rows + 1;
         const int nX = bar ? columns : columns + 1;
-        // How far label k stands from its axis's first label (Y ascending counts from the
-        // bottom, X ascending from the left), or on a coordinate plane from 0.
-        const bool yFromTop = m_axes[1].ascendDescend[1].value();
-        const bool xFromLeft = !m_axes[0].ascendDescend[1].value();
-        auto yRank = [&](int k) { return mode == CoordXY ? std::abs(k - yAxisLine) : yFromTop ? k - 1 : nY - k; };
-        auto xRank = [&](int k) { return mode == CoordXY ? std::abs(k - xAxisLine) : xFromLeft ? k - 1 : nX - k; };
+        // How far label k stands from its axis's origin.
+        auto yRank = [&](int k) { return std::abs(k - ySpan.origin); };
+        auto xRank = [&](int k) { return std::abs(k - xSpan.origin); };
         const Line& right = g.vertical[columns + 1];
         const Line& top = g.horizontal[1];
         for (int k = 1; k <= nY; ++k) {
@@ -825,27 +883,35 @@ void GraphPaperForm::readLineHalves()
     }
 }
 
-void GraphPaperForm::LabelAxes(LabelLooks& looks)
+std::optional<QMarginsF> GraphPaperForm::LabelAxes(LabelLooks& looks, bool giveRoom)
 {
     const Coordinates mode = coordinates();
     const int rows = mintHorizontalLines;
     const int columns = mintVerticalLines;
-    if (mode == CoordNone || rows < 1 || columns < 1)
-        return hideAllLabels();
+    if (mode == CoordNone || rows < 1 || columns < 1) {
+        hideAllLabels();
+        return QMarginsF();
+    }
     readLineHalves();
     const int nY = mode == CoordBar ? rows : rows + 1;
     const int nX = mode == CoordBar ? columns : columns + 1;
     std::vector<QString> yCaptions, xCaptions;
-    axisCaptions(mode, nY, nX, yCaptions, xCaptions);
+    AxisSpan ySpan, xSpan;
+    axisCaptions(mode, nY, nX, yCaptions, xCaptions, ySpan, xSpan);
 
     const auto& page = WS().Page();
     const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
     const QRectF room = area.intersected(
         QRectF(kPaperInset, area.top(), page.sngPaperWidth - 2 * kPaperInset, area.height()));
+    // Giving room, labels may reach past the room beside the grids, up to a share of a grid.
+    const QRectF grid = GridRegion(0);
+    const double acrossGiven = giveRoom ? kMostRoomShare * grid.width() : 0;
+    const double downGiven = giveRoom ? kMostRoomShare * grid.height() : 0;
+    const QRectF reach = room.adjusted(-acrossGiven, -downGiven, acrossGiven, downGiven);
     const GraphInkIndex ink(inkObstacles());
-    // Whether a label's ink stands inside the room and clear of the grid's ink.
+    // Whether a label's ink stands inside the room it may take and clear of the grid's ink.
     auto standsClear = [&](const QRectF& b) {
-        return inside(b, room) && !ink.meets(b.adjusted(-kLineClearance, -kLineClearance, kLineClearance, kLineClearance));
+        return inside(b, reach) && !ink.meets(b.adjusted(-kLineClearance, -kLineClearance, kLineClearance, kLineClearance));
     };
     // How far apart neighbours in a row of labels keep at a size: beside a coordinate
     // plane's axes each stands in a cell of its own, a line between it and the next; along
@@ -882,7 +948,7 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
         for (const LabelPlace& p : places) {
             if (!p.show || p.caption->isEmpty())
                 continue;
-            const QRectF b = p.ink.at(p.left, p.top);
+            const QRectF b = p.look.at(p.left, p.top);
             if (!standsClear(b)) {
                 if (standingOnly)
                     continue;
@@ -897,7 +963,7 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     const double smallest = sizes.back();
     auto place = [&](const Labelling& how, double size) {
-        placeLabels(looks, mode, how, size, yCaptions, xCaptions, places);
+        placeLabels(looks, mode, how, size, yCaptions, xCaptions, ySpan, xSpan, places);
     };
     // The largest size at which every label of a labelling fits (the labels placed at it).
     auto largestFitting = [&](const Labelling& how) -> std::optional<double> {
@@ -908,56 +974,57 @@ void GraphPaperForm::LabelAxes(LabelLooks& looks)
         }
         return std::nullopt;
     };
+    // The labels set as placed; how far they reach past the room on each side.
+    auto set = [&](double size) {
+        setLabels(places, size);
+        QMarginsF beyond;
+        for (const LabelPlace& p : places) {
+            if (!p.show || p.caption->isEmpty())
+                continue;
+            const QRectF b = p.look.at(p.left, p.top);
+            beyond.setLeft(std::max(beyond.left(), roomToGive(room.left() - b.left())));
+            beyond.setTop(std::max(beyond.top(), roomToGive(room.top() - b.top())));
+            beyond.setRight(std::max(beyond.right(), roomToGive(b.right() - room.right())));
+            beyond.setBottom(std::max(beyond.bottom(), roomToGive(b.bottom() - room.bottom())));
+        }
+        return beyond;
+    };
 
     // A coordinate plane numbers every line beside its axes while each number fits in its
     // cell.
     if (mode == CoordXY) {
         if (const auto size = largestFitting(Labelling{1, 1, false}))
-            return setLabels(places, *size);
+            return set(*size);
     }
-    // Along the edges each axis takes the smallest step at which its labels keep apart at
-    // the smallest size, then the labels the largest size at which all of them fit.
+    // Along the edges each axis takes the first step at which its labels keep apart at the
+    // smallest size (those that keep both its ends and its origin first), then the labels
+    // the largest size at which all of them fit.
     Labelling how{0, 0, mode == CoordXY};
     auto axisStep = [&](bool yAxis) {
-        for (int step : kLabelSteps) {
+        const AxisSpan& span = yAxis ? ySpan : xSpan;
+        std::vector<int> steps;
+        for (int d = 1; d <= kMostEndsStep; ++d)
+            if ((span.origin - span.first) % d == 0 && (span.last - span.origin) % d == 0)
+                steps.push_back(d);
+        for (int d : kLabelSteps)
+            if (std::find(steps.begin(), steps.end(), d) == steps.end())
+                steps.push_back(d);
+        for (int step : steps) {
             place(Labelling{yAxis ? step : 0, yAxis ? 0 : step, how.atEdges}, smallest);
             if (fit(apartAt(how, smallest), true))
                 return step;
         }
-        return kLabelSteps.back();
+        return steps.back();
     };
     how.stepY = axisStep(true);
     how.stepX = axisStep(false);
     if (const auto size = largestFitting(how))
-        return setLabels(places, *size);
-
-    // A label too wide for the room beside the grid even at the smallest size is left out;
-    // on a coordinate plane so is every number of its axis at least as far from 0, so that
-    // each axis keeps the numbers round 0.
+        return set(*size);
+    if (!giveRoom)
+        return std::nullopt;
+    // Nothing fits even so: the smallest size, room given for what reaches out.
     place(how, smallest);
-    setLabels(places, smallest);
-    const double apart = apartAt(how, smallest);
-    std::vector<QRectF> kept;
-    lastInRow.clear();
-    std::array<long long, 2> limit{std::numeric_limits<long long>::max(), std::numeric_limits<long long>::max()};
-    for (const LabelPlace& p : places) {
-        if (!p.show || p.caption->isEmpty())
-            continue;
-        const QRectF b = p.ink.at(p.left, p.top);
-        const QRectF spaced = spacedLabelBox(b, kLabelSpacing);
-        if (standsClear(b) && std::none_of(kept.begin(), kept.end(), [&](const QRectF& o) { return meet(spaced, o); }) &&
-            neighboursApart(p, b, apart)) {
-            kept.push_back(spaced);
-            continue;
-        }
-        p.label->setVisible(false);
-        long long& axisLimit = limit[p.yAxis ? 1 : 0];
-        axisLimit = std::min(axisLimit, std::abs(p.caption->toLongLong()));
-    }
-    if (mode == CoordXY)
-        for (const LabelPlace& p : places)
-            if (p.label->visible() && std::abs(p.caption->toLongLong()) >= limit[p.yAxis ? 1 : 0])
-                p.label->setVisible(false);
+    return set(smallest);
 }
 
 }  // namespace tv

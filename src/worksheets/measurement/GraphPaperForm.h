@@ -7,20 +7,24 @@
 // the question area, Graph Paper by 4 four quadrants; both share the option panel and every
 // drawing and labelling step here. There are no questions, answers or random draws.
 //
-// Labels are lettered with GetLetter and sized to keep clear of the lines' printed ink, of
-// each other and inside the question area: one size for the whole sheet, the largest of
-// FittingFontSizes() at which every label fits. Where one label per line (row, column)
-// cannot stand clear even at the smallest size, an axis labels every 2nd line, else every
-// 5th, else every 10th, counted from its first label ("Line", "Bar") or from 0 ("XY"): one
-// step per axis, the same in every grid. A coordinate plane numbers its lines beside its
-// axes, in the cells, while every number fits in its cell; else along the grid's left and
-// bottom edges, as "Line" does. A label too wide for the room beside the grid at the
-// smallest size is left out.
+// Labels are lettered with GetLetter and sized to keep clear of the lines' printed ink and
+// of each other: one size for the whole sheet, the largest of FittingFontSizes() at which
+// every label fits. Where one label per line (row, column) cannot stand clear even at the
+// smallest size, an axis labels its lines at a regular step counted from its origin (its 0,
+// else its first label): the smallest step of at most 10 that also keeps both its ends,
+// else the smallest of every 2nd, 5th, 10th, 20th or 40th line; one step per axis, the same
+// in every grid. A coordinate plane numbers its lines beside its axes, in the cells, while
+// every number fits in its cell; else along the grid's left and bottom edges, as "Line"
+// does. A new drawing gives its labels the room they take: where they reach past the
+// question area beside a grid, every grid is drawn that much narrower (or lower) on that
+// side, so that no label is ever left out.
 
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,8 +68,12 @@ public:
     int columns() const { return mintVerticalLines; }
     int maxLines() const { return m_style.maxLines; }
     int gridCount() const { return static_cast<int>(m_grids.size()); }
-    // The rectangle grid g (0-based) fills in the current question area.
-    virtual QRectF GridRegion(int g) = 0;
+    // The rectangle grid g (0-based) fills in the current question area: its GridArea, less
+    // the room its labels take (LabelRoom), GridDrop() lower.
+    QRectF GridRegion(int g);
+    // How much narrower (lower) than their areas the grids of the last drawing are drawn on
+    // each side, to give their labels room.
+    QMarginsF LabelRoom() const { return m_labelRoom; }
 
     // Half the printed width of a line, in page units (its PrintWidth tag in printer dots at
     // 300 per inch, 5 when it has none).
@@ -85,6 +93,9 @@ protected:
     void RestoreLayout() override;
     std::vector<ElementArray<>> answerArrays() const override { return {}; }
 
+    // The rectangle grid g (0-based) takes in the current question area, before its labels
+    // are given room and the grids are centred.
+    virtual QRectF GridArea(int g) = 0;
     // Whether a new drawing stands the grids with their labels in the middle of the question
     // area: drawn and labelled, they are drawn again GridDrop() lower (GridRegion adds it).
     virtual bool CentresGrids() const { return false; }
@@ -117,15 +128,27 @@ private:
         int stepY = 1, stepX = 1;  // every how many lines an axis is labelled; 0: not at all
         bool atEdges = false;      // "XY": along the grid's edges, not beside the axes
     };
-    void LabelAxes(LabelLooks& looks);
+    // Labels the axes of the grids as they stand. Giving room, the labels may reach past the
+    // question area beside the grids: the room they take there is returned. Otherwise they
+    // keep inside it; nullopt when no labelling does.
+    std::optional<QMarginsF> LabelAxes(LabelLooks& looks, bool giveRoom);
+    // Labels the axes of a new drawing, drawing the grids again with the room their labels
+    // take.
+    void LabelNewDrawing(LabelLooks& looks);
+    // The lines an axis's labels stand at (first to last) and its origin: the line of its 0,
+    // else of its first label.
+    struct AxisSpan {
+        int first = 1, last = 1, origin = 1;
+    };
     // Captions of the Y labels 1..nY and X labels 1..nX (index 0 unused); a coordinate
-    // plane's of every line.
-    void axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y, std::vector<QString>& x) const;
+    // plane's of every line. The spans of the two axes' labels along the grid's edges.
+    void axisCaptions(Coordinates mode, int nY, int nX, std::vector<QString>& y, std::vector<QString>& x,
+                      AxisSpan& ySpan, AxisSpan& xSpan) const;
     // Where every label stands at the given size (shown as the options and `how` say):
     // judged from what `looks` measures, the labels themselves left as they are.
     void placeLabels(LabelLooks& looks, Coordinates mode, const Labelling& how, double size,
                      const std::vector<QString>& yCaptions, const std::vector<QString>& xCaptions,
-                     std::vector<LabelPlace>& places);
+                     const AxisSpan& ySpan, const AxisSpan& xSpan, std::vector<LabelPlace>& places);
     // Sets the labels as `places` says and hides every other label of the grids.
     void setLabels(const std::vector<LabelPlace>& places, double size);
     std::vector<QRectF> inkObstacles();
@@ -156,6 +179,7 @@ private:
     int mintHorizontalLines = 0;
     int mintVerticalLines = 0;
     double m_gridDrop = 0;
+    QMarginsF m_labelRoom;
     bool m_newDrawing = false;
 };
 

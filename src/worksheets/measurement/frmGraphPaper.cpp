@@ -12,10 +12,10 @@ frmGraphPaper::frmGraphPaper(const WorksheetTypeInfo& type, QWidget* parent)
 {
 }
 
-QRectF frmGraphPaper::GridRegion(int)
+QRectF frmGraphPaper::GridArea(int)
 {
     const auto& page = WS().Page();
-    return QRectF(page.sngWrkSpcLeft + 9, page.sngWrkSpcTop + 9 + GridDrop(), page.sngWrkSpcWidth - 18,
+    return QRectF(page.sngWrkSpcLeft + 9, page.sngWrkSpcTop + 9, page.sngWrkSpcWidth - 18,
                   page.sngWrkSpcHeight - 18);
 }
 

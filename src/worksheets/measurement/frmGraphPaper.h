@@ -11,11 +11,9 @@ public:
     static constexpr int kMaxLines = 40;
     explicit frmGraphPaper(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
-    // A quarter inch inside the question area on every side, GridDrop() lower, so that the
-    // grid with its labels stands in the middle of the question area.
-    QRectF GridRegion(int g) override;
-
 protected:
+    // A quarter inch inside the question area on every side.
+    QRectF GridArea(int g) override;
     bool CentresGrids() const override { return true; }
 };
 

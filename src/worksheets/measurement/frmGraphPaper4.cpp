@@ -24,13 +24,13 @@ frmGraphPaper4::frmGraphPaper4(const WorksheetTypeInfo& type, QWidget* parent)
 {
 }
 
-QRectF frmGraphPaper4::GridRegion(int g)
+QRectF frmGraphPaper4::GridArea(int g)
 {
     const auto& page = WS().Page();
     const double width = page.sngWrkSpcWidth / 2 - 27;
     const double height = page.sngWrkSpcHeight / 2 - 27;
     const double left = g % 2 == 0 ? page.sngWrkSpcLeft + 9 : page.sngWrkSpcCenterW + 13.5;
-    const double top = (g < 2 ? page.sngWrkSpcTop + 9 : page.sngWrkSpcCenterH + 13.5) + GridDrop();
+    const double top = g < 2 ? page.sngWrkSpcTop + 9 : page.sngWrkSpcCenterH + 13.5;
     return QRectF(left, top, width, height);
 }
 

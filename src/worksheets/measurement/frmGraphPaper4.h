@@ -12,12 +12,10 @@ public:
     static constexpr int kMaxLines = 25;
     explicit frmGraphPaper4(const WorksheetTypeInfo& type, QWidget* parent = nullptr);
 
-    // Quadrant g + 1: 9 units from the question area's left and top edges, 13.5 from its
-    // right and bottom edges, 31.5 between neighbours; all four GridDrop() lower, so that
-    // the grids with their labels stand in the middle of the question area.
-    QRectF GridRegion(int g) override;
-
 protected:
+    // Quadrant g + 1: 9 units from the question area's left and top edges, 13.5 from its
+    // right and bottom edges, 31.5 between neighbours.
+    QRectF GridArea(int g) override;
     bool CentresGrids() const override { return true; }
 };
 

@@ -31,7 +31,8 @@ const QString kSides[4] = {QStringLiteral("lblFirstNum"), QStringLiteral("lblSec
 
 QString edgeName(int k) { return QStringLiteral("linVQuad%1").arg(k); }
 
-// How far a side number's ink keeps from the other numbers and from the figure's edges.
+// How far a side number's ink keeps from the other numbers, and at least from the figure's
+// edges (from an edge a point of paper from its printed stroke: TextRoomFromRule).
 constexpr double kNumberClearance = 0.75;
 // How far an answer line keeps from the number circle of the question beside it.
 constexpr double kLineClearance = 3;
@@ -42,6 +43,8 @@ constexpr double kRoomyNumberClearance = 1.25;
 constexpr double kNumberStep = 0.5;
 // How much nearer a side number stands to a side it names than to any other side.
 constexpr double kSideMargin = 0.5;
+// A figure too low or narrow for its numbers grows to its room in this many steps.
+constexpr int kGrowSteps = 8;
 
 // A question's row: its number and answer at the row's top, the answer line starting
 // kLineStart number widths right of the number's left and running kLineLength on; the
@@ -56,6 +59,32 @@ constexpr double kCellBelowNumber = 15;
 constexpr double kCellShortOfRow = 18;
 constexpr double kRowAcross = 260;
 constexpr double kCellAcross = 250;
+
+// A hair more than the room a number keeps from an edge, so that it stands clear of it.
+double roomFrom(const Line& e) { return TextRoomFromRule(e) + 0.01; }
+
+// The top of a side number set just below the level edge at y: its box 0.75 below, and its
+// figures a point of paper below the edge's printed stroke.
+double TopBelowEdge(const Label& number, double y, const Line& e)
+{
+    return std::max(y + 0.75, y + roomFrom(e) - (frmPerimeterArea::NumberInk(number).top() - number.top()));
+}
+
+// The top of a side number set inside a figure on its level bottom edge at y: its box 0.75
+// below the edge, or higher where that brings its figures (or a letter's tail) within a
+// point of paper of the edge's printed stroke.
+double TopOnEdge(const Label& number, double y, const Line& e)
+{
+    return std::min(y - number.height() + 0.75,
+                    y - roomFrom(e) - (frmPerimeterArea::NumberInk(number).bottom() - number.top()));
+}
+
+// The top of a side number set just above the level edge at y, as TopBelowEdge below it.
+double TopAboveEdge(const Label& number, double y, const Line& e)
+{
+    return std::min(y - number.height() - 0.75,
+                    y - roomFrom(e) - (frmPerimeterArea::NumberInk(number).bottom() - number.top()));
+}
 
 }  // namespace
 
@@ -305,15 +334,25 @@ void frmPerimeterArea::LayoutQuestionCells()
     SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, perRow, page.intNumbering,
                          WS().Font().lngColor);
     // A question's answer line runs on from beside its number, and a figure's cell lower than
-    // a line and three quarters of its side numbers cannot keep an L-shape's or a triangle's
-    // numbers inside it, clear of the next row: the questions per row asked for, or, where a
+    // a line and three quarters of its side numbers, or than five lines of them at the least
+    // size they take, cannot keep an L-shape's or a triangle's numbers inside it, clear of
+    // its sides and of the next row: the questions per row asked for, or, where a
     // column that narrow cannot hold the line clear of the next column's number circle or a
     // row that low cannot hold the figure, the most per row below whose columns and rows
     // can, else the fewest more; where none can, the most per row whose columns can (one per
     // row when none can).
     const double lineEnd = n >= 1 ? 3 + kLineStart * lblNumber[1].width() + kLineLength + kLineClearance : 0;
     const Label* sideNumber = n >= 1 ? m_sides.front().at(1) : nullptr;
-    const double cellLeast = sideNumber ? 1.75 * lineHeight(sideNumber->font()) : 0;
+    // (Lines printed wider keep the numbers farther from the sides: the cell is higher by
+    // that much on both sides of two numbers.)
+    const Line* side = n >= 1 ? m_edges[0].at(1) : nullptr;
+    double cellLeast = 0;
+    if (sideNumber) {
+        PageFont smallest = sideNumber->font();
+        smallest.size = FittingFontSizes(WS().Font().sngSize).back();
+        cellLeast = std::max(1.75 * lineHeight(sideNumber->font()), 5 * lineHeight(smallest)) +
+                    (side ? 4 * std::max(0.0, TextRoomFromRule(*side) - kNumberClearance) : 0);
+    }
     const auto columnsHold = [&](int p) { return across / p >= lineEnd; };
     // The widest answer the options give in a cell of p to a row, at the least size answers
     // take, fits in the cell from the answer's place.
@@ -364,6 +403,28 @@ void frmPerimeterArea::Questions()
 {
     picWorksheet()->setVisible(false);
     ClearAnswers();
+    m_figureDraws = rng();
+    BuildFigures();
+    m_placedFor = PlacedFor();
+}
+
+QString frmPerimeterArea::PlacedFor()
+{
+    // The worksheet's font and lines, and the font each side number has (a new font is given
+    // to every label of the page, at the worksheet's size).
+    const auto& font = WS().Font();
+    const auto& lines = WS().Lines();
+    QString key = QStringLiteral("%1|%2|%3|%4").arg(font.strName).arg(font.sngSize).arg(lines.intPrintWidth).arg(lines.intBorderWidth);
+    const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
+    for (int i = 1; i <= n; ++i)
+        for (const ElementArray<Label>& sides : m_sides)
+            if (const Label* l = sides.at(i); l && l->visible())
+                key += QStringLiteral("|%1 %2").arg(l->font().name).arg(l->fontSize());
+    return key;
+}
+
+void frmPerimeterArea::BuildFigures()
+{
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     // The side numbers of every figure on the page in one size: the largest at which each
     // figure's numbers stand clear. Where one figure takes them smaller than another, every
@@ -382,6 +443,7 @@ void frmPerimeterArea::Questions()
                 BuildTriangle();
             else
                 BuildLShape();
+            m_figurePlaces[static_cast<std::size_t>(q)] = m_lastPlace;
         }
         if (m_sizesTaken.first >= m_sizesTaken.second)
             break;
@@ -400,9 +462,11 @@ int frmPerimeterArea::DecimalPlaces() { return DrawFigureDecimalPlaces(chkDecima
 
 void frmPerimeterArea::WriteSides(const std::vector<double>& numbers, int places, const QString& unit)
 {
+    m_zeroSide = false;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         // The number times 0.1 or 0.01, written plainly: multiples of ten lose their decimals.
         const long long number = static_cast<long long>(numbers[k]);
+        m_zeroSide = m_zeroSide || number <= 0;
         auto known = std::find_if(m_sideTexts.begin(), m_sideTexts.end(),
                                   [number](const std::pair<long long, QString>& t) { return t.first == number; });
         if (known == m_sideTexts.end()) {
@@ -443,11 +507,23 @@ QRectF frmPerimeterArea::FigureExtent() const
     return r;
 }
 
-bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place,
-                                 const std::function<bool(int)>& widen)
+QRectF frmPerimeterArea::NumberInk(const Label& number)
+{
+    return number.ink().marginsAdded(PrintedInkReach(number.caption(), number.font()));
+}
+
+double frmPerimeterArea::GrownLength(double drawn, double room) const
+{
+    const double most = std::floor(room);
+    if (drawn >= most)
+        return most;
+    return drawn + std::ceil((most - drawn) * m_growth - 1e-9);
+}
+
+bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double, double)>& place)
 {
     // The numbers at the worksheet's size first; a figure whose numbers run into each
-    // other or across its edges at that size (drawn as wide as it may be) takes them
+    // other or across its edges at that size (grown as far as its cell allows) takes them
     // smaller, down to the smallest print size.
     std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize);
     const double smallest = sizes.back();
@@ -461,24 +537,72 @@ bool frmPerimeterArea::FitInCell(const std::function<void(double, double, double
     };
     // Each number by its own side where some size allows it, else only clear of the rest.
     struct Restore {
-        bool& flag;
-        ~Restore() { flag = true; }
-    } restore{m_bySide};
+        bool& bySide;
+        double& growth;
+        ~Restore() { bySide = true, growth = 0; }
+    } restore{m_bySide, m_growth};
+    const auto setSize = [&](double size) {
+        for (int k = 1; k <= 4; ++k)
+            if (Label* l = side(k); l && l->fontSize() != size)
+                l->setFontSize(size);
+    };
     for (bool bySide : {true, false}) {
         m_bySide = bySide;
-        for (double size : sizes) {
-            for (int k = 1; k <= 4; ++k)
-                if (Label* l = side(k); l && l->fontSize() != size)
-                    l->setFontSize(size);
-            for (int step = 0; !widen || widen(step); ++step) {
-                PlaceInCell(place);
-                if (NumbersStandClear())
+        // Placed again, the figure is drawn where it was, its numbers clear inside its cell
+        // (which may reach below the question area once the page stands in the middle of it:
+        // the numbers' ink keeps inside the area); only where they cannot be is it drawn
+        // afresh in its cell, from the same draws.
+        if (m_replacing) {
+            const FigurePlace at = m_figurePlaces[static_cast<std::size_t>(CurrentQuestion)];
+            const Shape* c = cell();
+            const QRectF room(c->left(), c->top(), c->width(), c->height());
+            const auto& page = WS().Page();
+            const QRectF area(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight);
+            const auto inside = [](const QRectF& r, const QRectF& in) {
+                return r.left() >= in.left() - 0.01 && r.top() >= in.top() - 0.01 && r.right() <= in.right() + 0.01 &&
+                       r.bottom() <= in.bottom() + 0.01;
+            };
+            for (double size : sizes) {
+                setSize(size);
+                m_lastPlace = at;
+                m_growth = at.growth;
+                for (int k = 1; k <= 6; ++k)
+                    edge(k)->setVisible(false);
+                place(room.left() + at.left, room.top() + at.top, at.width, at.height);
+                bool inArea = true;
+                for (int k = 1; k <= 4; ++k)
+                    if (const Label* l = side(k); l && l->visible())
+                        inArea = inArea && inside(NumberInk(*l), area);
+                if (!m_zeroSide && NumbersStandClear() && inside(FigureExtent(), room) && inArea)
                     return taken(size, true);
-                if (!widen)
-                    break;
             }
         }
+        for (double size : sizes) {
+            setSize(size);
+            // The figure as drawn; where its numbers do not stand clear, grown to the whole
+            // room of its cell (numbers a low or narrow figure cannot hold stand clear in a
+            // larger one), and where they stand clear so, grown by the fewest steps of
+            // kGrowSteps that they do at, found by halving.
+            const auto clearAt = [&](int step) {
+                m_growth = static_cast<double>(step) / kGrowSteps;
+                PlaceInCell(place);
+                return !m_zeroSide && NumbersStandClear();
+            };
+            if (clearAt(0))
+                return taken(size, true);
+            if (!clearAt(kGrowSteps))
+                continue;
+            int fails = 0, fits = kGrowSteps;
+            while (fits - fails > 1) {
+                const int mid = (fails + fits) / 2;
+                (clearAt(mid) ? fits : fails) = mid;
+            }
+            if (fits == kGrowSteps || !clearAt(fits))
+                clearAt(kGrowSteps);
+            return taken(size, true);
+        }
     }
+    m_replaceFailed = m_replaceFailed || m_replacing;
     return taken(sizes.back(), false);
 }
 
@@ -487,7 +611,7 @@ bool frmPerimeterArea::NumberStandsClear(int k) const { return NumberKeepsClear(
 bool frmPerimeterArea::NumberKeepsClear(int k, double clearance) const
 {
     const Label* l = side(k);
-    return !l || !l->visible() || ObstaclesFor(k).keptClearBy(l->ink(), clearance);
+    return !l || !l->visible() || ObstaclesFor(k).keptClearBy(NumberInk(*l), clearance);
 }
 
 frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
@@ -498,10 +622,12 @@ frmPerimeterArea::NumberObstacles frmPerimeterArea::ObstaclesFor(int k) const
     obstacles.edges.reserve(6);
     for (int j = 1; j <= 4; ++j)
         if (const Label* other = side(j); j != k && other && other->visible())
-            obstacles.numbers.push_back(other->ink());
+            obstacles.numbers.push_back(NumberInk(*other));
     for (int j = 1; j <= 6; ++j)
-        if (const Line* e = edge(j); e && e->visible())
+        if (const Line* e = edge(j); e && e->visible()) {
             obstacles.edges.emplace_back(QPointF(e->x1(), e->y1()), QPointF(e->x2(), e->y2()));
+            obstacles.edgeExtra.push_back(std::max(0.0, TextRoomFromRule(*e) - kNumberClearance));
+        }
     return obstacles;
 }
 
@@ -510,7 +636,8 @@ bool frmPerimeterArea::NumberObstacles::meets(std::size_t j, const QRectF& room)
     if (j < numbers.size())
         return room.intersects(numbers[j]);
     const auto& [from, to] = edges[j - numbers.size()];
-    return SegmentMeetsBox(from, to, room);
+    const double extra = extraOf(j - numbers.size());
+    return SegmentMeetsBox(from, to, room.adjusted(-extra, -extra, extra, extra));
 }
 
 bool frmPerimeterArea::NumberObstacles::keptClearBy(const QRectF& ink, double clearance, std::size_t skip)
@@ -546,10 +673,12 @@ std::vector<std::pair<double, double>> frmPerimeterArea::NumberObstacles::surely
     constexpr double sure = 1e-6;
     // The room the ink must keep clear, shrunk by the margin: what meets it meets the room
     // whatever the rounding.
-    const QRectF room = ink.translated(offset).adjusted(-clearance + sure, -clearance + sure, clearance - sure,
-                                                        clearance - sure);
-    const double band0 = lo(room, across), band1 = hi(room, across);
-    const double m0 = lo(room, axis), m1 = hi(room, axis);
+    const auto roomFor = [&](double keep) {
+        return ink.translated(offset).adjusted(-keep + sure, -keep + sure, keep - sure, keep - sure);
+    };
+    QRectF room = roomFor(clearance);
+    double band0 = lo(room, across), band1 = hi(room, across);
+    double m0 = lo(room, axis), m1 = hi(room, axis);
     // The room moved by u along the axis spans [m0 + u, m1 + u]; it meets [from, to] there
     // for u in [from - m1, to - m0], that is s = sign * u.
     const auto meetsFor = [&](double from, double to) {
@@ -561,7 +690,11 @@ std::vector<std::pair<double, double>> frmPerimeterArea::NumberObstacles::surely
     for (const QRectF& n : numbers)
         if (n.width() > 0 && n.height() > 0 && band0 < hi(n, across) && lo(n, across) < band1)
             meetsFor(lo(n, axis), hi(n, axis));
-    for (const auto& [a, b] : edges) {
+    for (std::size_t j = 0; j < edges.size(); ++j) {
+        const auto& [a, b] = edges[j];
+        room = roomFor(clearance + extraOf(j));
+        band0 = lo(room, across), band1 = hi(room, across);
+        m0 = lo(room, axis), m1 = hi(room, axis);
         // The part of the edge within the room's band across the axis.
         double t0 = 0, t1 = 1;
         const double start = on(a, across), rise = on(b, across) - start;
@@ -602,11 +735,12 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
         return true;
     NumberObstacles obstacles = ObstaclesFor(k);
     const Label::InkPlaces ink = l->inkPlaces();
+    const QMarginsF printed = PrintedInkReach(l->caption(), l->font());
     std::optional<QPointF> nearestClear;
     // Per row of places (steps away from the side), the stretches along it where the
     // number surely runs into an obstacle, worked out when the walk first comes to the
     // row: a place there does not stand clear and needs no closer look.
-    const QRectF home = ink.at(left, top);
+    const QRectF home = ink.at(left, top).marginsAdded(printed);
     std::vector<std::optional<std::vector<std::pair<double, double>>>> inWay(static_cast<std::size_t>(far) + 1);
     const auto surelyInWayAt = [&](int i, int out) {
         auto& row = inWay[static_cast<std::size_t>(out)];
@@ -617,7 +751,7 @@ bool frmPerimeterArea::PlaceClear(int k, const NumberRoom& room)
                            [s](const std::pair<double, double>& r) { return s >= r.first && s <= r.second; });
     };
     const auto roomyAt = [&](double x, double y) {
-        const QRectF at = ink.at(x, y);
+        const QRectF at = ink.at(x, y).marginsAdded(printed);
         if (!obstacles.keptClearBy(at, kNumberClearance) || !NumberBySide(k, at))
             return false;
         if (obstacles.keptClearBy(at, kRoomyNumberClearance))
@@ -695,27 +829,34 @@ bool frmPerimeterArea::NumberBySide(int k, const QRectF& ink) const
     const Label* l = side(k);
     if (!bySide(ink))
         return false;
-    const double printed = PrintedLabelSize(l->fontSize()) / 2;
-    if (printed == l->fontSize())
+    if (PrintedLabelSize(l->fontSize()) == 2 * l->fontSize())
         return true;
-    PageFont font = l->font();
-    font.size = printed;
     const QRectF shown = l->ink();
-    const QRectF set = textInk(l->caption(), font).translated(l->left(), l->top());
+    const QRectF set = PrintedTextInk(l->caption(), l->font()).translated(l->left(), l->top());
     return bySide(set.translated(ink.topLeft() - shown.topLeft()));
+}
+
+QRectF frmPerimeterArea::CellRoom()
+{
+    const Shape* c = cell();
+    const auto& page = WS().Page();
+    return QRectF(c->left(), c->top(), c->width(), c->height())
+        .intersected(QRectF(page.sngWrkSpcLeft, page.sngWrkSpcTop, page.sngWrkSpcWidth, page.sngWrkSpcHeight));
 }
 
 void frmPerimeterArea::PlaceInCell(const std::function<void(double, double, double, double)>& place)
 {
-    const Shape* c = cell();
-    const double x = c->left(), y = c->top(), width = c->width(), height = c->height();
+    const QRectF room = CellRoom();
+    const double x = room.left(), y = room.top(), width = room.width(), height = room.height();
     double dx = 0, dy = 0, w = width, h = height;
     for (int attempt = 0; attempt < 40; ++attempt) {
         for (int k = 1; k <= 6; ++k)
             edge(k)->setVisible(false);
         // The box on whole units (worksheet files keep line ends so).
         const double left = std::ceil(x + dx - 1e-9), top = std::ceil(y + dy - 1e-9);
-        place(left, top, std::max(w - (left - x - dx), 1.0), std::max(h - (top - y - dy), 1.0));
+        const double roomWidth = std::max(w - (left - x - dx), 1.0), roomHeight = std::max(h - (top - y - dy), 1.0);
+        m_lastPlace = {left - x, top - y, roomWidth, roomHeight, m_growth};
+        place(left, top, roomWidth, roomHeight);
         const QRectF r = FigureExtent();
         const double outLeft = x - r.left(), outRight = r.right() - (x + width);
         const double outTop = y - r.top(), outBottom = r.bottom() - (y + height);
@@ -747,8 +888,8 @@ void frmPerimeterArea::BuildRectangle()
     // The height gives either upright side, the width either level one.
     NameSides({{3, 4}, {1, 2}});
     FitInCell([&](double L, double T, double W, double H) {
-        const double w = std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W);
-        const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
+        const double w = GrownLength(std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W), W);
+        const double h = GrownLength(std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H), H);
         box()->move(L, T, w, h);
         edge(1)->setPoints(L, T, L + w, T);
         edge(2)->setPoints(L, T + h, L + w, T + h);
@@ -760,14 +901,14 @@ void frmPerimeterArea::BuildRectangle()
         Label* height = side(1);
         Label* width = side(2);
         height->move(L + 1.5, T + h / 2 - height->height() / 2);
-        width->move(L + w / 2 - width->width() / 2, T + h - width->height() + 0.75);
+        width->move(L + w / 2 - width->width() / 2, TopOnEdge(*width, T + h, *edge(2)));
         // A figure too low for its height to stand nearer its upright sides than its level
         // ones inside takes it outside, left of its left side.
         if (!NumberBySide(1, height->ink()))
             height->setLeft(L - height->width() - 1.5);
         // A figure too low for both numbers inside takes its width under the bottom edge.
         if (!NumbersStandClear())
-            width->setTop(T + h + 0.75);
+            width->setTop(TopBelowEdge(*width, T + h, *edge(2)));
     });
     WriteAnswer(Rectangle, unit);
 }
@@ -789,14 +930,9 @@ void frmPerimeterArea::BuildTriangle()
         NameSides({{4}, {2}, {1}});
     else
         NameSides({{4}, {2}, {1, 3}});
-    // An isosceles triangle too narrow for its height's number is drawn wider, a unit at a
-    // time, as far as its cell allows, before its numbers are set smaller.
-    double wider = 0;
-    bool widest = false;
-    const auto place = [&](double L, double T, double W, double H) {
-        const double w = std::min(std::floor(W), std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W) + wider);
-        widest = w >= std::floor(W);
-        const double h = std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H);
+    FitInCell([&](double L, double T, double W, double H) {
+        const double w = GrownLength(std::floor(p == 1 ? 0.3 * W * r + 0.7 * W : 0.7 * W * r + 0.3 * W), W);
+        const double h = GrownLength(std::floor(p == 1 ? 0.6 * H * r2 + 0.4 * H : 0.3 * H * r2 + 0.7 * H), H);
         box()->move(L, T, w, h);
         const double a = std::floor(h * e);
         const double b = std::floor(w * e);
@@ -826,15 +962,15 @@ void frmPerimeterArea::BuildTriangle()
         Label* third = side(3);
         if (kind == 0) {
             height->move(L + 1.5, T + h / 2);
-            base->move(L + w / 2 - base->width() / 2, T + h + 0.75);
+            base->move(L + w / 2 - base->width() / 2, TopBelowEdge(*base, T + h, *edge(2)));
             third->move(L + w / 2, T + h / 2 - 9);
         } else if (kind == 1) {
             height->move(L + w - height->width() - 1.5, T + h / 2);
-            base->move(L + w / 2 - base->width() / 2, T + h + 0.75);
+            base->move(L + w / 2 - base->width() / 2, TopBelowEdge(*base, T + h, *edge(2)));
             third->move(L + w / 2 - third->width(), T + h / 2 - 9);
         } else {
             height->move(L + w / 2 + 1.5, T + h / 2);
-            base->move(L + w / 2 - base->width() - 1.5, T + h + 0.75);
+            base->move(L + w / 2 - base->width() - 1.5, TopBelowEdge(*base, T + h, *edge(2)));
             third->move(L + w / 4 - third->width(), T + h / 2 - 9);
         }
         // A right triangle too narrow for its height inside takes it outside its upright
@@ -851,16 +987,7 @@ void frmPerimeterArea::BuildTriangle()
             PlaceClear(1, {QPointF(0, 1), 0, T + h - height->top() - height->height(), QPointF(1, 0), 0});
         for (int step = 0; step < 40 && !NumberStandsClear(3); ++step)
             third->setTop(third->top() - 1);
-    };
-    if (kind == 2)
-        FitInCell(place, [&](int step) {
-            if (step > 0 && widest)
-                return false;
-            wider = step;
-            return true;
-        });
-    else
-        FitInCell(place);
+    });
     WriteAnswer(kind < 2 ? RightTriangle : IsoscelesTriangle, unit);
 }
 
@@ -888,8 +1015,8 @@ void frmPerimeterArea::BuildLShape()
     else
         NameSides({{4}, {1}, {5}, {6}});
     FitInCell([&](double L, double T, double W, double H) {
-        const double w = std::floor(q == 1 ? 0.5 * W * r + 0.5 * W : 0.2 * W * r + 0.8 * W);
-        const double h = std::floor(q == 1 ? 0.5 * H * r2 + 0.5 * H : 0.2 * H * r2 + 0.8 * H);
+        const double w = GrownLength(std::floor(q == 1 ? 0.5 * W * r + 0.5 * W : 0.2 * W * r + 0.8 * W), W);
+        const double h = GrownLength(std::floor(q == 1 ? 0.5 * H * r2 + 0.5 * H : 0.2 * H * r2 + 0.8 * H), H);
         const double N = nCut * w, M = mCut * h;
         box()->move(L, T, w, h);
         if (o == 0) {
@@ -955,13 +1082,13 @@ void frmPerimeterArea::BuildLShape()
                         {L - height->width() - 1.5, middleOf(height, T + h / 2)},
                         [&](const Label* l) { return along(l, true, T, T + h, {-1, 0}, 0); });
             placeEither(2, along(width, false, L, L + w, {0, -1}, h - M - width->height()),
-                        {centreOf(width, L + w / 2), T + h + 0.75},
+                        {centreOf(width, L + w / 2), TopBelowEdge(*width, T + h, *edge(2))},
                         [&](const Label* l) { return along(l, false, L, L + w, {0, 1}, 0); });
             placeEither(3, along(third, true, T, T + M, {1, 0}, w - N - 3 - third->width()),
                         {upright->x1() - third->width() - 1.5, middleOf(third, uprightMiddle)},
                         [&](const Label* l) { return along(l, true, T, T + M, {-1, 0}, N - 3 - l->width()); });
             placeEither(4, along(fourth, false, L + N, L + w, {0, 1}, h - M - fourth->height()),
-                        {centreOf(fourth, levelMiddle), level->y1() - fourth->height() - 0.75},
+                        {centreOf(fourth, levelMiddle), TopAboveEdge(*fourth, level->y1(), *level)},
                         [&](const Label* l) { return along(l, false, L + N, L + w, {0, -1}, M - l->height()); });
         } else {
             height->move(L + w - height->width() - 0.75, T + h / 2 - height->height() / 2);
@@ -972,13 +1099,13 @@ void frmPerimeterArea::BuildLShape()
                         {L + w + 1.5, middleOf(height, T + h / 2)},
                         [&](const Label* l) { return along(l, true, T, T + h, {1, 0}, 0); });
             placeEither(2, along(width, false, L, L + w, {0, 1}, M - width->height()),
-                        {centreOf(width, L + w / 2), T - width->height() - 0.75},
+                        {centreOf(width, L + w / 2), TopAboveEdge(*width, T, *edge(1))},
                         [&](const Label* l) { return along(l, false, L, L + w, {0, -1}, 0); });
             placeEither(3, along(third, true, T + M, T + h, {-1, 0}, N - 3 - third->width()),
                         {upright->x1() + 1.5, middleOf(third, uprightMiddle)},
                         [&](const Label* l) { return along(l, true, T + M, T + h, {1, 0}, w - N - 3 - l->width()); });
             placeEither(4, along(fourth, false, L, L + N, {0, -1}, M - fourth->height()),
-                        {centreOf(fourth, levelMiddle), level->y1() + 0.75},
+                        {centreOf(fourth, levelMiddle), TopBelowEdge(*fourth, level->y1(), *level)},
                         [&](const Label* l) { return along(l, false, L, L + N, {0, 1}, h - M - l->height()); });
         }
     });
@@ -1001,12 +1128,44 @@ void frmPerimeterArea::FinalLayout()
             answer.move(number.left() + number.width() / 2 + kAnswerStart, number.top());
             Line& line = ALine[i];
             const double x = number.left() + kLineStart * numberWidth;
-            const double y = answer.top() + answer.height();
+            // Under the answer, its figures a point of paper above the line's printed stroke.
+            const double y = RuleBelowText(answer.top() + answer.height(), answer, line);
             line.setPoints(x, y, std::max(x + kLineLength, answer.left() + answerRoom(answer)), y);
             line.setVisible(true);
         }
     };
     runStep("FinalLayout", [&] { ShowPerRowNote(); });
+    // Laid out for another font or other lines, the figures stay as they are and their
+    // numbers are placed again, to stand clear of the lines as they now print (a figure whose
+    // numbers cannot is drawn again in its cell from the same draws). The program's own random
+    // sequence goes on as it stood. Where a figure cannot hold its numbers even so, the page
+    // is drawn anew, cells and all, as a new page setup draws it.
+    runStep("FinalLayout", [&] {
+        if (!m_figureDraws || m_placedFor == PlacedFor())
+            return;
+        {
+            const RandomSource running = rng();
+            rng() = *m_figureDraws;
+            m_replacing = true;
+            m_replaceFailed = false;
+            struct Done {
+                frmPerimeterArea& form;
+                RandomSource running;
+                ~Done() { form.m_replacing = false, rng() = running; }
+            } done{*this, running};
+            BuildFigures();
+        }
+        if (m_replaceFailed) {
+            const bool answersShown = n >= 1 && lblAnswer[1].visible();
+            ClearControls();
+            LayoutQuestionCells();
+            m_figureDraws = rng();
+            BuildFigures();
+            if (answersShown)
+                Answers();
+        }
+        m_placedFor = PlacedFor();
+    });
     // Answers too long for their figure's cell are set smaller: the widest the options give
     // as well as those on the page.
     runStep("FinalLayout", [&] {
@@ -1014,12 +1173,22 @@ void frmPerimeterArea::FinalLayout()
         picWorksheet()->cls();
         SetupQuestionNumbers(optNumberings(), picWorksheet(), lblNumber, n, page.intQuestionsPerRow, page.intNumbering,
                              WS().Font().lngColor);
+        // Each answer, and the line it is written on, stands above its figure's cell too: its
+        // figures a point of paper from the printed top side of a figure standing at the
+        // cell's top, the line a point from it.
         FitBySize(ArrayLabels({lblAnswer}), [&] {
             place();
             for (int i = 1; i <= n; ++i) {
                 const Label& answer = lblAnswer[i];
                 const Shape& c = Shape1[i];
                 if (answer.left() + answerRoom(answer) > c.left() + c.width() + 0.01)
+                    return false;
+                const Line* top = m_edges[0].at(i);
+                const Line& line = ALine[i];
+                const double topInk = top ? RuleInkWidth(*top) / 2 : 0;
+                if (top && NumberInk(answer).bottom() + TextRoomFromRule(*top) > c.top() + 0.01)
+                    return false;
+                if (line.y1() + RuleInkWidth(line) / 2 + 0.5 + topInk > c.top() + 0.01)
                     return false;
             }
             return true;

@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/QuestionBlock.h"
 #include "app/WorksheetForm.h"
+#include "lib/runtime/Random.h"
 
 namespace tv {
 
@@ -55,12 +57,19 @@ public:
     int ActivityOption() const;
     int SizeOption() const;
 
+    // A side number's ink on the canvas and as printed (PrintedInkReach).
+    static QRectF NumberInk(const Label& number);
+
     // What side number k must keep clear of: the ink of the other visible numbers and the
     // visible edges (with k = 0, of every visible number).
     struct NumberObstacles {
         std::vector<QRectF> numbers;
         std::vector<std::pair<QPointF, QPointF>> edges;
-        // True when `ink` keeps `clearance` from the obstacles (all but the number `skip`).
+        // How much farther than from a number ink keeps from each edge: a point of paper from
+        // the edge's printed stroke, however wide the worksheet's lines print.
+        std::vector<double> edgeExtra;
+        // True when `ink` keeps `clearance` from the numbers and `clearance` plus its extra
+        // from each edge (all but the number `skip`).
         bool keptClearBy(const QRectF& ink, double clearance, std::size_t skip = static_cast<std::size_t>(-1));
         // The stretches of a slide where ink surely comes within `clearance` of an
         // obstacle, by more than any rounding of keptClearBy: ink moved by `offset` and
@@ -70,6 +79,7 @@ public:
                                                            QPointF offset) const;
 
     private:
+        double extraOf(std::size_t edge) const { return edge < edgeExtra.size() ? edgeExtra[edge] : 0; }
         // Whether obstacle j (numbers first, then edges) comes into `room`.
         bool meets(std::size_t j, const QRectF& room) const;
         // The obstacle that stood in the way last is asked first: a search's next place,
@@ -88,6 +98,10 @@ protected:
 private:
     // The question cells: numbers on their grid, each figure cell Shape1 below its number.
     void LayoutQuestionCells();
+    // Builds the figure of every question from the random draws as they stand: all of them
+    // again from the same draws, none with its numbers larger, where one takes them smaller
+    // than another.
+    void BuildFigures();
     void BuildRectangle();
     void BuildTriangle();
     void BuildLShape();
@@ -98,13 +112,17 @@ private:
     // The side numbers take the largest print size, up to m_sizeCeiling (when above 0), at
     // which they stand clear of each other and of the figure's edges, each by its own side;
     // where no size allows that, the largest at which they stand clear (the smallest when none
-    // does), noted in m_sizesTaken; false when none does. At
-    // each size `widen`, when given, is called with 0, 1, 2 ... to draw the figure that
-    // many units wider than its draws make it, until the numbers stand clear or it says
-    // the figure can grow no wider.
-    bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place,
-                   const std::function<bool(int step)>& widen = {});
+    // does), noted in m_sizesTaken; false when none does. At each size a figure too low or
+    // too narrow for its numbers (or so small that a side's number is 0) grows towards the
+    // room its cell leaves (GrownLength) before its numbers are set smaller.
+    bool FitInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    // A figure's length as its draws make it (whole units), grown by the share m_growth of
+    // the way to the whole room (its floor).
+    double GrownLength(double drawn, double room) const;
     void PlaceInCell(const std::function<void(double left, double top, double width, double height)>& place);
+    // The cell of the current question, within the question area (a page stood in the
+    // middle of it may take its last cells' feet below it).
+    QRectF CellRoom();
     // True when side number k (1 to 4) of the current question keeps clear of the other
     // numbers and of the edges.
     bool NumberStandsClear(int k) const;
@@ -182,6 +200,27 @@ private:
     // Whether a figure's numbers are placed by their own sides (FitInCell first tries every
     // size so, then places them only clear of the rest).
     bool m_bySide = true;
+    // How far the figure being placed has grown from its drawn size towards its room (0 to 1).
+    double m_growth = 0;
+    // Whether a side of the figure last written has the number 0 (a figure drawn too small
+    // for its divisor): it does not fit, however its numbers stand.
+    bool m_zeroSide = false;
+    // Where a builder last drew its figure (the room it was given, from its cell's top left,
+    // and how far it had grown), and where each question's figure was drawn.
+    struct FigurePlace {
+        double left = 0, top = 0, width = 0, height = 0, growth = 0;
+    };
+    FigurePlace m_lastPlace;
+    std::array<FigurePlace, kElements + 1> m_figurePlaces{};
+    // The draws the page's figures were built from (none for a page opened from a file), and
+    // the font and lines their numbers were placed for (PlacedFor). A layout for another font
+    // or other lines builds the same figures from the same draws and places only their
+    // numbers again (m_replacing: each figure drawn where it was).
+    std::optional<RandomSource> m_figureDraws;
+    QString m_placedFor;
+    bool m_replacing = false;
+    bool m_replaceFailed = false;  // a figure placed again could not hold its numbers
+    QString PlacedFor();
 };
 
 }  // namespace tv
