@@ -23,6 +23,7 @@ struct PageFont;
 class ElementHost;
 class Label;
 class Line;
+class OutlinedElement;
 class PictureBox;
 class Shape;
 class TextBox;
@@ -122,17 +123,18 @@ double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominato
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
 
-// The width of a rule's printed pen (page units): its PrintWidth tag in printer dots (the
-// printer's own pen where it has none), the printed page being the canvas at twice its size.
-double RulePrintedWidth(const Line& rule);
+// The width of a rule's (or a shape's outline's) printed pen (page units): its PrintWidth tag
+// in printer dots (the printer's own pen where it has none), the printed page being the
+// canvas at twice its size.
+double RulePrintedWidth(const OutlinedElement& rule);
 
 // The width a rule's ink takes on the page (page units): the wider of its pen on the canvas
 // and its printed pen.
 double RuleInkWidth(const Line& rule);
 
-// How far a text's ink keeps from the path of a rule beside it (page units): a point of paper
-// from the printed rule's ink, and clear of the rule on the canvas.
-double TextRoomFromRule(const Line& rule);
+// How far a text's ink keeps from the path of a rule (or a box's side) beside it (page
+// units): a point of paper from the printed rule's ink, and clear of the rule on the canvas.
+double TextRoomFromRule(const OutlinedElement& rule);
 
 // The height of a rule that one line of text is written on, given the height `y` its layout
 // asks: lower where `y` would bring the rule within TextRoomFromRule of the foot of the text's
