@@ -182,7 +182,40 @@ void boxAcross(const Problem& p, Label* hidden, double figures, double inset)
                                                  : std::initializer_list<Label*>{p.equals, p.answer},
                                need);
     }
-    placeBox(*p.box, QRectF(left, frame.top(), width, frame.height()));
+    // On a problem set on two lines, the line under the box moves down clear of it.
+    const double room = TextRoomFromRule(*p.box);
+    const auto under = [&](const Label* l) { return l->top() >= hidden->top() + hidden->height() / 2; };
+    double need = 0;
+    bool answerBelow = false;
+    for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer}) {
+        if (!l || l == hidden || !l->visible() || l->caption().isEmpty() || !under(l))
+            continue;
+        const double top = textInk(l->caption(), l->font()).top() + l->top();
+        need = std::max(need, frame.bottom() + room - top);
+        answerBelow = answerBelow || l == p.answer;
+    }
+    if (need > 0)
+        for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
+            if (l && l != hidden && under(l))
+                l->setTop(l->top() + need);
+    if (need > 0 && answerBelow && p.answerLine)
+        p.answerLine->setPoints(p.answerLine->x1(), p.answerLine->y1() + need, p.answerLine->x2(),
+                                p.answerLine->y2() + need);
+    // And a box on the lower line moves down, with the terms on its line, clear of the line above.
+    const auto over = [&](const Label* l) { return l->top() + l->height() / 2 <= hidden->top(); };
+    double drop = 0;
+    for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
+        if (l && l != hidden && l->visible() && !l->caption().isEmpty() && over(l))
+            drop = std::max(drop, textInk(l->caption(), l->font()).bottom() + l->top() + room - frame.top());
+    if (drop > 0) {
+        for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
+            if (l && (l == hidden || !over(l)))
+                l->setTop(l->top() + drop);
+        if (p.answerLine && p.answer && !over(p.answer))
+            p.answerLine->setPoints(p.answerLine->x1(), p.answerLine->y1() + drop, p.answerLine->x2(),
+                                    p.answerLine->y2() + drop);
+    }
+    placeBox(*p.box, QRectF(left, frame.top() + drop, width, frame.height()));
 }
 
 // A box over a term of a stacked problem: it ends `inset` past the column's right edge

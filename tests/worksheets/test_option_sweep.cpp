@@ -31,7 +31,8 @@ const std::map<QString, const char*>& PendingTypes()
     static const std::map<QString, const char*> pending = {
         {n("frmAddition"), "vertical with decimals, the sum rule runs through the last addend and its sign; addends "
                            "touch; the answer bank runs past the right margin on A4"},
-        {n("frmAddSubRegroup"), "stacked, the second value stands 0.85 pt below the box round a hidden first value"},
+        {n("frmAddSubRegroup"), "stacked, in the page's smallest print the second value stands 0.85 pt below the box "
+                                "round a hidden first value (6 of 288 set-papers)"},
         {n("frmAdvancedOps"), "vertical answers within a point of the rule above them; the answer bank runs past the "
                               "right margin and its rule through the last row's answer line"},
         {n("frmAdvancedOpsCurrency"), "vertical answers within a point of the rule above them; the answer bank runs "
@@ -46,8 +47,9 @@ const std::map<QString, const char*>& PendingTypes()
         {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
         {n("frmFractionsAddSub"), "the answer's denominator runs past its answer line"},
         {n("frmFractionsMixedOps"), "an answer line runs into another question's number ring"},
-        {n("frmPercentNumbers"), "a box round a hidden first value comes within a point of the answer when the "
-                                 "problem is set on two lines"},
+        {n("frmPercentNumbers"), "a problem set on two lines: the line under a hidden first value comes within a "
+                                 "point of the answer below it, and a widened box runs past the question area "
+                                 "(2 of 288 set-papers)"},
         {n("frmPerimeterArea"), "an L's notch height stands nearer another side; a side number on its edge"},
         {n("frmQuickFacts"), "vertical answers within a point of the rule above them"},
         {n("frmSecretTrail"), "numbers with decimals wider than their cells: over the cell sides, past the margin, "
