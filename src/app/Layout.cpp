@@ -306,7 +306,7 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
     }
 }
 
-double RulePrintedWidth(const Line& rule)
+double RulePrintedWidth(const OutlinedElement& rule)
 {
     bool ok = false;
     const double dots = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
@@ -401,7 +401,7 @@ QString WidestFigures(const QString& text, const PageFont& font)
     return written;
 }
 
-double TextRoomFromRule(const Line& rule)
+double TextRoomFromRule(const OutlinedElement& rule)
 {
     // Half a unit is a point of paper. The printer's outline of a glyph, measured at twice
     // the canvas's size, passes the canvas's by half a hundredth of a unit at most.

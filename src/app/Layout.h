@@ -24,6 +24,7 @@ struct PageFont;
 class ElementHost;
 class Label;
 class Line;
+class OutlinedElement;
 class PictureBox;
 class Shape;
 class TextBox;
@@ -123,17 +124,18 @@ double LayoutStackedFractionInBox(Line* bar, Label* numerator, Label* denominato
 void LayoutShapeGrid(double x, double y, double width, double height, int count, int perRow, int rows,
                      const std::vector<Shape*>& inner, const std::vector<Shape*>& cells);
 
-// The width of a rule's printed pen (page units): its PrintWidth tag in printer dots (the
-// printer's own pen where it has none), the printed page being the canvas at twice its size.
-double RulePrintedWidth(const Line& rule);
+// The width of a rule's (or a shape's outline's) printed pen (page units): its PrintWidth tag
+// in printer dots (the printer's own pen where it has none), the printed page being the
+// canvas at twice its size.
+double RulePrintedWidth(const OutlinedElement& rule);
 
 // The width a rule's ink takes on the page (page units): the wider of its pen on the canvas
 // and its printed pen.
 double RuleInkWidth(const Line& rule);
 
-// How far a text's ink keeps from the path of a rule beside it (page units): a point of paper
-// from the printed rule's ink, and clear of the rule on the canvas.
-double TextRoomFromRule(const Line& rule);
+// How far a text's ink keeps from the path of a rule (or a box's side) beside it (page
+// units): a point of paper from the printed rule's ink, and clear of the rule on the canvas.
+double TextRoomFromRule(const OutlinedElement& rule);
 
 // The ink of a line of text as the printer sets a label of that font (page units, from the
 // text's top left): at PrintedLabelSize, which is not always twice the canvas's size.

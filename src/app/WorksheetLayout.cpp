@@ -218,6 +218,11 @@ FitBox elementBox(const Element* e, const Element* number, const FitCircle& numb
     const FitCircle circle = e == number ? numberRing : FitCircle{};
     if (circle.any)
         return FitBox::of(circle.x - circle.r, top, circle.x + circle.r, bottom);
+    // A box drawn round something takes the half of its printed pen outside its sides too.
+    if (const auto* shape = dynamic_cast<const Shape*>(e)) {
+        const double pen = RulePrintedWidth(*shape) / 2;
+        return FitBox::of(e->left() - pen, top - pen, e->left() + e->width() + pen, bottom + pen);
+    }
     return FitBox::of(e->left(), top, e->left() + e->width(), bottom);
 }
 

@@ -8,6 +8,7 @@
 #include "lib/runtime/Random.h"
 #include "platform/page/Element.h"
 #include "platform/page/PageElements.h"
+#include "platform/page/TextMetrics.h"
 
 using namespace tv;
 
@@ -91,10 +92,10 @@ TEST(LayoutHiddenValues, FirstValuesBoxed)
         EXPECT_TRUE(p.answer(i)->visible());
         Shape* box = p.box(i);
         EXPECT_TRUE(box->visible());
-        EXPECT_DOUBLE_EQ(box->left(), first->left() - 2.25);
-        EXPECT_DOUBLE_EQ(box->top(), first->top());
-        EXPECT_DOUBLE_EQ(box->width(), first->width() + 4.5);
-        EXPECT_DOUBLE_EQ(box->height(), first->height() - 0.75);
+        EXPECT_LE(box->left(), first->left() - 2.25);
+        EXPECT_LE(box->top(), first->top());
+        EXPECT_GE(box->left() + box->width(), first->left() + first->width() + 2.25);
+        EXPECT_GE(box->top() + box->height(), first->top() + first->height() - 0.75);
         EXPECT_FALSE(p.aline(i)->visible());
     }
 }
@@ -129,9 +130,9 @@ TEST(LayoutHiddenValues, SecondValueLineOnlyUnderADivisor)
     EXPECT_TRUE(p.aline(1)->visible());  // division
     EXPECT_FALSE(p.aline(2)->visible()); // addition: the problem rule lies under it
     Label* divisor = p.second(1);
-    EXPECT_DOUBLE_EQ(p.aline(1)->y1(), divisor->top() + divisor->height() - 0.75);
-    EXPECT_DOUBLE_EQ(p.aline(1)->x1(), divisor->left() - 2.25);
-    EXPECT_DOUBLE_EQ(p.aline(1)->x2(), divisor->left() + divisor->width() + 2.25);
+    EXPECT_GE(p.aline(1)->y1(), divisor->top() + divisor->height() - 0.75);
+    EXPECT_LE(p.aline(1)->x1(), divisor->left());
+    EXPECT_GE(p.aline(1)->x2(), divisor->left() + divisor->width());
 }
 
 TEST(LayoutHiddenValues, AcrossTheAnswerMarkersTakeTheWidestAnswer)
@@ -142,6 +143,83 @@ TEST(LayoutHiddenValues, AcrossTheAnswerMarkersTakeTheWidestAnswer)
     SetupHiddenValues(p.arrays(), 2, 255, 0, HideAnswer, MarkerBox, false);
     EXPECT_DOUBLE_EQ(p.box(2)->width(), widest + 3);
     EXPECT_DOUBLE_EQ(p.box(2)->left(), p.answer(2)->left() - 1.5);
+}
+
+// The marks of a hidden term keep a point of paper from its ink and from the texts beside it,
+// in small print too, where a fixed distance from the term's box once ran through the figures
+// and the tails of their commas: a line under the term stands below the foot of its figures,
+// and a box round it clears all of its ink. In a column, the row under a marked first value
+// moves down clear of the mark.
+TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)
+{
+    struct Case {
+        bool vertical;
+        int mode;
+        int marker;
+        double size;
+    };
+    const Case cases[] = {{false, HideFirst, MarkerLine, 8}, {false, HideSecond, MarkerLine, 4.5},
+                          {false, HideFirst, MarkerBox, 4.5}, {false, HideSecond, MarkerBox, 8},
+                          {false, HideAnswer, MarkerBox, 4.5}, {true, HideFirst, MarkerLine, 4.5},
+                          {true, HideFirst, MarkerBox, 4.5},  {true, HideSecond, MarkerBox, 8},
+                          {true, HideAnswer, MarkerBox, 4.5}};
+    const auto inkOf = [](const Label& l) { return textInk(l.caption(), l.font()).translated(l.left(), l.top()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.vertical ? "stacked" : "across") << " mode " << c.mode << " marker "
+                                        << c.marker << " size " << c.size);
+        Problems p(2, c.vertical);
+        // Question 2 is an addition: large numbers with commas, in small print.
+        for (Label* l : {p.first(2), p.second(2), p.answer(2)})
+            l->setFontSize(c.size);
+        p.first(2)->setCaption(QStringLiteral("12,345"));
+        p.second(2)->setCaption(QStringLiteral("6,789"));
+        p.answer(2)->setCaption(QStringLiteral("19,134"));
+        Label* op = p.arrays().operators.at(2);
+        op->setFontSize(c.size);
+        if (c.vertical)
+            LayoutVerticalProblem(140, 100, p.first(2), p.second(2), op, p.answer(2),
+                                  p.host.array<Line>(QStringLiteral("linLine")).at(2), p.aline(2));
+        else
+            LayoutHorizontalProblem(18, 80, p.first(2), p.second(2), op, p.answer(2),
+                                    p.host.array<Label>(QStringLiteral("lblEqualSign")).at(2), p.aline(2), 1, 270);
+        HiddenValueArrays arrays = p.arrays();
+        arrays.equals = p.host.array<Label>(QStringLiteral("lblEqualSign"));
+        arrays.rules = p.host.array<Line>(QStringLiteral("linLine"));
+        SetupHiddenValues(arrays, 2, 255, 0, c.mode, c.marker, c.vertical, true);
+        Label* hidden = c.mode == HideFirst ? p.first(2) : c.mode == HideSecond ? p.second(2) : p.answer(2);
+        const QRectF ink = inkOf(*hidden);
+        if (c.marker == MarkerLine) {
+            const Line* line = p.aline(2);
+            ASSERT_TRUE(line->visible());
+            const double room = TextRoomFromRule(*line);
+            const double foot = textInk(QStringLiteral("0123456789"), hidden->font()).bottom() + hidden->top();
+            EXPECT_GE(line->y1(), foot + room - 1e-9);
+            // The signs beside the term keep clear of the line's ends.
+            for (const Label* other : {op, arrays.equals.at(2)}) {
+                if (!other || !other->visible())
+                    continue;
+                const QRectF o = inkOf(*other);
+                const bool level = o.bottom() > line->y1() - room && o.top() < line->y1() + room;
+                if (level)
+                    EXPECT_TRUE(line->x2() <= o.left() - room + 1e-9 || line->x1() >= o.right() + room - 1e-9)
+                        << other->caption().toStdString();
+            }
+            if (c.vertical)
+                EXPECT_GE(inkOf(*p.second(2)).top(), line->y1() + room - 1e-9);
+        } else {
+            const Shape* box = p.box(2);
+            ASSERT_TRUE(box->visible());
+            const double room = TextRoomFromRule(*box);
+            EXPECT_LE(box->left(), ink.left() - room + 1e-9);
+            EXPECT_GE(box->left() + box->width(), ink.right() + room - 1e-9);
+            EXPECT_LE(box->top(), ink.top() - room + 1e-9);
+            EXPECT_GE(box->top() + box->height(), ink.bottom() + room - 1e-9);
+            if (c.vertical && c.mode == HideFirst)
+                EXPECT_GE(inkOf(*p.second(2)).top(), box->top() + box->height() + room - 1e-9);
+            if (c.vertical && c.mode == HideSecond)
+                EXPECT_LE(inkOf(*p.first(2)).bottom(), box->top() - room + 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -241,8 +241,10 @@ BoxFault boxFault(const RegroupWindow& w, int i, const Label& hidden)
         const Label* other = w.label(name, i);
         if (other == &hidden || !other->visible())
             continue;
-        const bool sameLine = other->top() < b && t < other->top() + other->height() - 0.75;
-        if (sameLine && other->left() < r + 1 && l - 1 < other->left() + other->width())
+        // The box keeps clear of the ink of the texts beside it (a box now reaches a little
+        // above and below its term's box, as far as the ink asks).
+        const QRectF ink = textInk(other->caption(), other->font()).translated(other->left(), other->top());
+        if (ink.intersects(QRectF(QPointF(l - 1, t), QPointF(r + 1, b))))
             f.crossesNeighbour = true;
     }
     f.tooNarrow = box->width() < textWidth(QStringLiteral("888"), hidden.font()) + 1.5;
