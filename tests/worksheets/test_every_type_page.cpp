@@ -870,24 +870,12 @@ TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
         const QStringList faults = headerFooterFaults(form, paper.code);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
-        // Every question of the page, and every line joining them, stands inside the area the
-        // header and footer leave: the page holds fewer or smaller questions, never cut ones.
-        const PrintedSheet sheet = printedSheet(paper.code);
-        std::vector<Ink> joining;
-        const std::vector<Question> questions = printQuestions(form, sheet, joining);
-        ASSERT_TRUE(std::any_of(questions.begin(), questions.end(), [](const Question& q) { return q.number > 0 && !q.ink.empty(); }));
-        const double across = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
-        const QRectF area(2 * p.sngWrkSpcLeft - across, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
-        for (const Question& q : questions)
-            for (const Ink& i : q.ink)
-                if (q.number > 0)
-                    EXPECT_TRUE(inside(i.path, area)) << "question " << q.number << ": " << i.what.toStdString() << " "
-                                                          << describe(i.box).toStdString() << " outside the question area "
-                                                          << describe(area).toStdString();
-        for (const Ink& i : joining)
-            EXPECT_TRUE(inside(i.path, area)) << "a line joining questions: " << describe(i.box).toStdString()
-                                              << " outside the question area " << describe(area).toStdString();
-      }
+        // The whole page check holds under it: every question of the page, and every line
+        // joining them, stands inside the area the header and footer leave (the page holds
+        // fewer or smaller questions, never cut ones), and the questions keep their own room.
+        const QStringList page = pageFaults(form, printedSheet(paper.code));
+        EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // A riddle one word too long for the column beside the picture (on A4) or one word short of
