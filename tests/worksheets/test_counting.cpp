@@ -13,6 +13,7 @@
 #include "window_fixture.h"
 
 #include "app/Appliers.h"
+#include "app/HeaderFooter.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
@@ -463,11 +464,23 @@ TEST(CountingPatternsRender, PagesToPictures)
 TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
 {
     for (const int paper : {int(Letter), int(A4), int(Legal)}) {
-        for (const bool landscape : {false, true}) {
-            SCOPED_TRACE(std::to_string(paper) + (landscape ? " landscape" : " portrait"));
+        for (const auto& [landscape, tallHeader] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+            SCOPED_TRACE(std::to_string(paper) + (landscape ? " landscape" : " portrait") + (tallHeader ? ", tall header" : ""));
             CountingWindow w("frmCounting", paper, landscape);
             for (int k = 0; k < 10; ++k)
                 SetRow(w, k, QStringLiteral("999"), QStringLiteral("9999"), true);
+            if (tallHeader) {
+                // Header texts at the largest size leave the ten rows less height than a
+                // page turned sideways.
+                clsHdrFtr& h = w->WS().HdrFtr();
+                h.General().blnAutoQuote = false;
+                for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+                    h.Labels(i).strCaption = QString(kMaxHeaderTextLength / 10, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("Homework. "));
+                    h.Labels(i).sngFontSize = 12;
+                    h.Labels(i).blnVisible = true;
+                }
+                SetupHdrFtr(*w.form);
+            }
             w->Generate();
             w->Answers();
             ASSERT_TRUE(RowsAgree(w, 10, NumberLocale::english(), true));
@@ -476,8 +489,8 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
                 const Line* bottom = w.line(QStringLiteral("linSquare1B"), 10 * (r - 1) + 1);
                 const Label* caption = w.label(kCaption, r);
                 // Clear of the squares' top, descenders and all, where the rows have room.
-                EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9);
-                if (!landscape)
+                EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9) << r;
+                if (!landscape && !tallHeader)
                     EXPECT_NEAR(bottom->y1() - top->y1(), 15, 1.0);
                 if (r > 1)
                     EXPECT_GE(caption->top(), w.line(QStringLiteral("linSquare1B"), 10 * (r - 2) + 1)->y1()) << r;
