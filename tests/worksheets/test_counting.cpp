@@ -13,7 +13,6 @@
 #include "window_fixture.h"
 
 #include "app/Appliers.h"
-#include "app/HeaderFooter.h"
 #include "app/PageSetup.h"
 #include "lib/runtime/NumberLocale.h"
 #include "platform/controls/Controls.h"
@@ -472,14 +471,7 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
             if (tallHeader) {
                 // Header texts at the largest size leave the ten rows less height than a
                 // page turned sideways.
-                clsHdrFtr& h = w->WS().HdrFtr();
-                h.General().blnAutoQuote = false;
-                for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-                    h.Labels(i).strCaption = QString(kMaxHeaderTextLength / 10, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("Homework. "));
-                    h.Labels(i).sngFontSize = 12;
-                    h.Labels(i).blnVisible = true;
-                }
-                SetupHdrFtr(*w.form);
+                SetTallestHeader(*w.form);
             }
             w->Generate();
             w->Answers();

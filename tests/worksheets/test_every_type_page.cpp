@@ -850,23 +850,12 @@ TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
     if (className == QLatin1String("frmFractionsAddSub"))
         GTEST_SKIP() << "under this header the answer's denominator lblDen3 runs past its answer line on A4 and Legal: "
                         "the answer line is drawn too short for a two-figure denominator";
-    QString note;
-    while (note.size() < kMaxHeaderTextLength)
-        note += QStringLiteral("Homework for Friday: every question, with the working shown. ");
-    note.truncate(kMaxHeaderTextLength);
     for (const PaperSheet& paper : Papers()) {
         SCOPED_TRACE(paper.name);
         TypeWindow w(className, paper.code);
         ASSERT_TRUE(w.form());
         WorksheetForm& form = *w.form();
-        clsHdrFtr& h = form.WS().HdrFtr();
-        h.General().blnAutoQuote = false;
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-            h.Labels(i).strCaption = note;
-            h.Labels(i).sngFontSize = 12;
-            h.Labels(i).blnVisible = true;
-        }
-        SetupHdrFtr(form);
+        SetTallestHeader(form);
         form.Generate();
         const clsPage& p = form.WS().Page();
         EXPECT_LE(HeaderAndFooterHeight(p), paper.height / 2 + 1e-3);

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <set>
 
-#include "app/HeaderFooter.h"
-#include "app/PageSetup.h"
 #include "page_output.h"
 #include "platform/page/Drawing.h"
 #include "support/sweep.h"
@@ -666,14 +664,7 @@ TEST_P(ClockHands, NumeralsStandLargeAndNoHandComesNearThemOnAnyFaceOrPaper)
             SCOPED_TRACE(QStringLiteral("Telling Time, %1, 6 clocks under the tallest header").arg(QLatin1String(paper.name)).toStdString());
             Time1Window w("frmTime1", paper.code);
             setTime1Options(*w, {"", 0, false, true, 1, 6, 1 << face});
-            clsHdrFtr& h = w->WS().HdrFtr();
-            h.General().blnAutoQuote = false;
-            for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-                h.Labels(i).strCaption = QString(kMaxHeaderTextLength / 10, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("Homework. "));
-                h.Labels(i).sngFontSize = 12;
-                h.Labels(i).blnVisible = true;
-            }
-            SetupHdrFtr(*w.form);
+            SetTallestHeader(*w.form);
             w->Generate();
             handsClearOfNumerals(w, {{"imgClock", "linHour", "linMinute"}}, 6, paper.code, 1);
         }
