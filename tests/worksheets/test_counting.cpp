@@ -463,11 +463,16 @@ TEST(CountingPatternsRender, PagesToPictures)
 TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
 {
     for (const int paper : {int(Letter), int(A4), int(Legal)}) {
-        for (const bool landscape : {false, true}) {
-            SCOPED_TRACE(std::to_string(paper) + (landscape ? " landscape" : " portrait"));
+        for (const auto& [landscape, tallHeader] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
+            SCOPED_TRACE(std::to_string(paper) + (landscape ? " landscape" : " portrait") + (tallHeader ? ", tall header" : ""));
             CountingWindow w("frmCounting", paper, landscape);
             for (int k = 0; k < 10; ++k)
                 SetRow(w, k, QStringLiteral("999"), QStringLiteral("9999"), true);
+            if (tallHeader) {
+                // Header texts at the largest size leave the ten rows less height than a
+                // page turned sideways.
+                SetTallestHeader(*w.form);
+            }
             w->Generate();
             w->Answers();
             ASSERT_TRUE(RowsAgree(w, 10, NumberLocale::english(), true));
@@ -476,8 +481,8 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
                 const Line* bottom = w.line(QStringLiteral("linSquare1B"), 10 * (r - 1) + 1);
                 const Label* caption = w.label(kCaption, r);
                 // Clear of the squares' top, descenders and all, where the rows have room.
-                EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9);
-                if (!landscape)
+                EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9) << r;
+                if (!landscape && !tallHeader)
                     EXPECT_NEAR(bottom->y1() - top->y1(), 15, 1.0);
                 if (r > 1)
                     EXPECT_GE(caption->top(), w.line(QStringLiteral("linSquare1B"), 10 * (r - 2) + 1)->y1()) << r;

@@ -847,47 +847,24 @@ TEST(EveryTypeHeader, TextsStartingWithALeaningLetterPrintInsideTheMargins)
 TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
 {
     const QString className = QString::fromStdString(GetParam());
-    QString note;
-    while (note.size() < kMaxHeaderTextLength)
-        note += QStringLiteral("Homework for Friday: every question, with the working shown. ");
-    note.truncate(kMaxHeaderTextLength);
     for (const PaperSheet& paper : Papers()) {
         SCOPED_TRACE(paper.name);
         TypeWindow w(className, paper.code);
         ASSERT_TRUE(w.form());
         WorksheetForm& form = *w.form();
-        clsHdrFtr& h = form.WS().HdrFtr();
-        h.General().blnAutoQuote = false;
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-            h.Labels(i).strCaption = note;
-            h.Labels(i).sngFontSize = 12;
-            h.Labels(i).blnVisible = true;
-        }
-        SetupHdrFtr(form);
+        SetTallestHeader(form);
         form.Generate();
         const clsPage& p = form.WS().Page();
         EXPECT_LE(HeaderAndFooterHeight(p), paper.height / 2 + 1e-3);
         const QStringList faults = headerFooterFaults(form, paper.code);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
-        // Every question of the page, and every line joining them, stands inside the area the
-        // header and footer leave: the page holds fewer or smaller questions, never cut ones.
-        const PrintedSheet sheet = printedSheet(paper.code);
-        std::vector<Ink> joining;
-        const std::vector<Question> questions = printQuestions(form, sheet, joining);
-        ASSERT_TRUE(std::any_of(questions.begin(), questions.end(), [](const Question& q) { return q.number > 0 && !q.ink.empty(); }));
-        const double across = (sheet.paperWidthPoints - sheet.printable.width()) / 2;
-        const QRectF area(2 * p.sngWrkSpcLeft - across, 2 * p.sngWrkSpcTop, 2 * p.sngWrkSpcWidth, 2 * p.sngWrkSpcHeight);
-        for (const Question& q : questions)
-            for (const Ink& i : q.ink)
-                if (q.number > 0)
-                    EXPECT_TRUE(inside(i.path, area)) << "question " << q.number << ": " << i.what.toStdString() << " "
-                                                          << describe(i.box).toStdString() << " outside the question area "
-                                                          << describe(area).toStdString();
-        for (const Ink& i : joining)
-            EXPECT_TRUE(inside(i.path, area)) << "a line joining questions: " << describe(i.box).toStdString()
-                                              << " outside the question area " << describe(area).toStdString();
-      }
+        // The whole page check holds under it: every question of the page, and every line
+        // joining them, stands inside the area the header and footer leave (the page holds
+        // fewer or smaller questions, never cut ones), and the questions keep their own room.
+        const QStringList page = pageFaults(form, printedSheet(paper.code));
+        EXPECT_TRUE(page.isEmpty()) << page.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // A riddle one word too long for the column beside the picture (on A4) or one word short of

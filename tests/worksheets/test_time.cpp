@@ -663,6 +663,16 @@ TEST_P(ClockHands, NumeralsStandLargeAndNoHandComesNearThemOnAnyFaceOrPaper)
             w->Generate();
             handsClearOfNumerals(w, {{"imgClock", "linHour", "linMinute"}}, count, paper.code, count == 1 ? 7 : 1);
         }
+        {
+            // A few clocks made small by the tallest header the header editor takes: every
+            // text of 500 characters at the largest size.
+            SCOPED_TRACE(QStringLiteral("Telling Time, %1, 6 clocks under the tallest header").arg(QLatin1String(paper.name)).toStdString());
+            Time1Window w("frmTime1", paper.code);
+            setTime1Options(*w, {"", 0, false, true, 1, 6, 1 << face});
+            SetTallestHeader(*w.form);
+            w->Generate();
+            handsClearOfNumerals(w, {{"imgClock", "linHour", "linMinute"}}, 6, paper.code, 1);
+        }
         for (int count : {1, 9, 10}) {
             SCOPED_TRACE(QStringLiteral("Time Passages, %1, %2 questions").arg(QLatin1String(paper.name)).arg(count).toStdString());
             Time2Window w("frmTime2", paper.code);

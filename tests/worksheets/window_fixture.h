@@ -14,6 +14,8 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/HeaderFooter.h"
+#include "app/PageSetup.h"
 #include "app/Settings.h"
 #include "app/WorksheetFile.h"
 #include "app/WorksheetFiles.h"
@@ -168,5 +170,23 @@ struct FormWindow {
     // The page painted into dir/file.png (see savePagePicture).
     void savePage(const QByteArray& dir, const QString& file) const { savePagePicture(*form, dir, file); }
 };
+
+// The tallest header and footer the settings or a file can give the page: every text of the
+// most characters the editor takes, words of a teacher's note, at the largest size.
+inline void SetTallestHeader(WorksheetForm& form)
+{
+    QString note;
+    while (note.size() < kMaxHeaderTextLength)
+        note += QStringLiteral("Homework for Friday: every question, with the working shown. ");
+    note.truncate(kMaxHeaderTextLength);
+    clsHdrFtr& h = form.WS().HdrFtr();
+    h.General().blnAutoQuote = false;
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+        h.Labels(i).strCaption = note;
+        h.Labels(i).sngFontSize = 12;
+        h.Labels(i).blnVisible = true;
+    }
+    SetupHdrFtr(form);
+}
 
 }  // namespace tv::test

@@ -25,6 +25,11 @@ const QString kDayMark = QStringLiteral("lblAMPM");
 const QString kOn = QStringLiteral("On");
 const QString kOff = QStringLiteral("Off");
 
+// The least side of a clock whose hands print wide. From this side up the minute hand, its
+// length rounded to a whole unit, keeps a point clear of the numerals at the wide width;
+// below it, at some sides (32, 24, 22 units), the rounding takes it nearer.
+constexpr double kWideHandsLeastSide = 34;
+
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 // The hour text of the 24-hour clock: afternoon hours 13 to 23 and 12, morning hours 01 to
@@ -310,7 +315,10 @@ void frmTime1::FinalLayout()
             mark->move(clock->left() - 3 - mark->width(), clock->top() + clock->height() / 2 - mark->height() / 2);
             Line* hour = &linHour[i];
             Line* minute = &linMinute[i];
-            if (n <= 9)
+            // A page of few clocks prints its hands wide, but only on a clock large enough
+            // that a wide minute hand, its length rounded up to a whole unit, keeps clear of
+            // the numerals: a tall header can leave even a few clocks small.
+            if (n <= 9 && clock->width() >= kWideHandsLeastSide)
                 SetHandWidths(*hour, *minute, 15, 10);
             else
                 SetHandWidths(*hour, *minute, 11, 7);

@@ -432,25 +432,27 @@ void frmCounting::LayoutSquares()
     PageFont font = lblCountBy[1].font();
     const std::vector<double> sizes = FittingFontSizes(WS().Font().sngSize - kCaptionSmaller);
     double captionHeight = 0;
+    // What a row leaves its squares below its caption, its gap and the clearance to the next
+    // row, less a unit, as the rows stand at whole units.
+    const auto squareRoom = [&] { return rowHeight - captionHeight - kCaptionGap - kRowClearance - 1; };
     for (double size : sizes) {
         font.size = size;
         m_captionSize = size;
         captionHeight = measureText(QStringLiteral("Count by"), font).height;
-        if (rowHeight - captionHeight - kCaptionGap - kRowClearance >= kLowestSquare)
+        if (squareRoom() >= kLowestSquare)
             break;
     }
     // The last row's squares end inside the work space too (a whole unit short of its foot,
-    // as the page's positions are kept in whole units).
+    // as the page's positions are kept in whole units). Where even the smallest captions leave
+    // less than the lowest squares, the squares get lower still, down to the height of a
+    // number at that size, so that every caption keeps its gap above its squares.
     const double lastRoom = page.sngWrkSpcHeight - 5 - (rows - 1) * rowHeight - kBelowNumber - 1;
-    m_squareHeight =
-        std::clamp(std::min(rowHeight - captionHeight - kCaptionGap - kRowClearance, lastRoom), kLowestSquare, kSquareHeight);
-    // The captions keep off their squares by what the rows have to spare (less a unit, as the
-    // rows stand at whole units), up to kCaptionGap; the rows stand a whole unit lower when
-    // the last one has room below it, so that the first caption keeps its gap inside the work
-    // space too.
+    m_squareHeight = std::clamp(std::min(squareRoom(), lastRoom), std::min(kLowestSquare, captionHeight), kSquareHeight);
+    // The captions keep off their squares by what the rows have to spare, up to kCaptionGap;
+    // the rows stand a whole unit lower when the last one has room below it.
     m_captionGap = std::clamp(rowHeight - captionHeight - kRowClearance - m_squareHeight - 1, 0.0, kCaptionGap);
     const double lower = lastRoom - m_squareHeight >= 1 ? 1 : 0;
-    m_firstCaptionGap = std::min(m_captionGap, lower);
+    m_firstCaptionGap = m_captionGap;
     // The last square ends at the work space's right edge, taken to the whole unit the
     // page's positions keep, so that it never reaches past the edge.
     const double width = (Int(page.sngWrkSpcLeft + page.sngWrkSpcWidth) - page.sngWrkSpcLeft - kIndent) / kColumns;
