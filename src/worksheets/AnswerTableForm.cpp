@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include <QVarLengthArray>
@@ -44,6 +45,25 @@ constexpr double kSmallestSize = 0.5;
 // Labels stacked in one cell stand closer than their boxes by this share of a line: their
 // boxes hold room above the figures and below the commas that the printed text never uses.
 constexpr double kStackOverlap = 0.15;
+// At the least print size, where the table's rows leave no room to spare, stacked labels
+// close up further: half a point of paper from one's ink (its commas) to the next's figures.
+constexpr double kStackInkGap = 0.25 + 0.005;
+// The least print size ("8").
+double leastPrintSize()
+{
+    static const double least = GetScreenFontSize(QStringLiteral("8"));
+    return least;
+}
+// The ink of a label as the printer sets it (page units, where it stands): its ink on the
+// canvas, and the part of a unit its printed outline reaches further.
+QRectF printedInk(const Label& l)
+{
+    const QRectF ink = l.ink();
+    if (ink.isEmpty())
+        return ink;
+    const QMarginsF reach = PrintedInkReach(l.caption().simplified(), l.font());
+    return ink.marginsAdded(reach);
+}
 // The height a row keeps for its circled question number (radius 3, standing 0.75 below
 // the row's middle).
 constexpr double kNumberCircleRoom = 2 * (3 + 0.75);
@@ -206,6 +226,9 @@ private:
     {
         if (m_wrap && !(f.oneLineEach && size <= 0.98 * at))
             return -1;
+        // Labels stacked closer at the least size than above it.
+        if (m_labels.size() > 1 && closeUp(size) != closeUp(at))
+            return -1;
         const double predicted = (f.inkBottom - f.inkTop) * size / at;
         const double slack = predicted * (0.02 + 0.04 / size + 0.04 / at) + 0.05;
         return predicted - slack;
@@ -217,13 +240,19 @@ private:
         double y = 0;
         StackMemo::Figures& f = m_own;
         f.tops.assign(m_labels.size(), 0);
+        // The foot of the ink of the label above, where it stands (none yet).
+        std::optional<double> footAbove;
         for (std::size_t k = 0; k < m_labels.size(); ++k) {
             const Label* l = m_labels[k];
-            if (k > 0)
+            const QRectF ink = printedInk(*l);
+            if (k > 0) {
                 y -= kStackOverlap * lineHeight(l->font());
+                if (closeUp(l->fontSize()) && footAbove && !ink.isEmpty())
+                    y = std::min(y, *footAbove + kStackInkGap - (ink.top() - l->top()));
+            }
             f.tops[k] = y;
-            const QRectF ink = l->ink();
             if (!ink.isEmpty()) {
+                footAbove = y + ink.bottom() - l->top();
                 const double t = y + ink.top() - l->top(), b = y + ink.bottom() - l->top();
                 f.inkTop = any ? std::min(f.inkTop, t) : t;
                 f.inkBottom = any ? std::max(f.inkBottom, b) : b;
@@ -235,6 +264,8 @@ private:
         if (!any)
             f.inkTop = f.inkBottom = 0;
     }
+
+    static bool closeUp(double size) { return size <= leastPrintSize() + 1e-6; }
 
     const std::vector<Label*>& m_labels;
     double m_roomAcross;
@@ -291,7 +322,8 @@ double AnswerTableForm::PlaceInCell(const std::vector<Label*>& labels, const Ele
             font.size = size;
             const double pitch = lineHeight(font);
             least += l->autoSize() ? hardLines[k] * pitch : l->height();
-            least -= (k > 0 ? kStackOverlap : 0) * pitch;
+            // Closed up, a label's figures and the next's stand at least half a line apart.
+            least -= (k > 0 ? (size <= leastPrintSize() + 1e-6 ? 0.5 : kStackOverlap) : 0) * pitch;
             if (k == 0)
                 least -= pitch;
         }

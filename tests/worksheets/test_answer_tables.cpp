@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "numeration_sweep.h"
+#include "worksheets/page_check.h"
 
 #include "app/AppState.h"
 #include "app/Utilities.h"
@@ -480,6 +481,33 @@ TEST(AnswerTables, ListsAtTheirEdges)
     App().TimesSign = QStringLiteral("x");
     EXPECT_EQ(frmPrimeNumbers::FactorisationText(12), "2 x 2 x 3");
     App().TimesSign = QStringLiteral("\u00D7");
+}
+
+// Two numbers stacked in a row of the fullest table: the widest numbers on the shortest
+// rows (Letter) stay at the least print size, their commas half a point clear of the figures
+// below; small numbers on a long page keep a point of paper from the rules as printed.
+TEST(AnswerTables, StackedNumbersStayReadableAndClearOfTheRules)
+{
+    const struct {
+        TableSet set;
+        int paper;
+    } cases[] = {
+        {{"GcfWidestNumbers", Kind::Factors, 1, false, "9999", "9999"}, Letter},
+        {{"GcfSmallNumbers", Kind::Factors, 1, true, "90", "1"}, Legal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.name);
+        TableWindow w(classOf(c.set.kind), c.paper);
+        chooseOptions(w, c.set);
+        SetRange(w, c.set.low, c.set.high);
+        w.box("txtQuestions")->setText(QStringLiteral("30"));
+        w->Generate();
+        const PrintedSheet sheet = printedSheet(c.paper);
+        w->ClearAnswers();
+        EXPECT_EQ(page_check::pageFaults(*w, sheet).join(u'\n'), QString()) << "worksheet";
+        w->Answers();
+        EXPECT_EQ(page_check::pageFaults(*w, sheet).join(u'\n'), QString()) << "answer key";
+    }
 }
 
 // Each window's panel: activities, boxes with their designed texts, tips and lengths.

@@ -39,7 +39,8 @@ const std::map<QString, const char*>& PendingTypes()
         {n("frmBasicOps"), "a page of long divisions that fits at no size runs past the question area"},
         {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
                                    "the last row runs past the question area"},
-        {n("frmFactors"), "30 rows print below the least size; cells within a point of the table's rules"},
+        {n("frmFactors"), "greatest common factor, 30 rows of long lists on Letter: the rows of long lists take "
+                          "more of the table, and the two numbers of the other rows print below the least size"},
         {n("frmPercentNumbers"), "a problem set on two lines: the line under a hidden first value comes within a "
                                  "point of the answer below it, and a widened box runs past the question area "
                                  "(2 of 288 set-papers)"},
