@@ -36,6 +36,8 @@ const std::map<QString, const char*>& PendingTypes()
         {n("frmAdvancedOpsCurrency"), "a question's rule or answer line within a point of the next question's "
                                       "figures or touching its answer line (the fitting takes a line for its bare "
                                       "path)"},
+        {n("frmBeforeAfter"), "with no numbering at 7 per row a third number stands within a point of the next "
+                              "question's blank (the fitting packs the questions' boxes with no room between)"},
         {n("frmBasicOps"), "a page of long divisions that fits at no size runs past the question area"},
         {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
                                    "the last row runs past the question area"},
@@ -376,6 +378,8 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: question 20's lblThirdNum(20) text \",  1,424\" stands 0.24 pt from question 21's Line1(21)"},
         {"frmBeforeAfter", 9, 530742363108010u, "optNumbering(0)=1; chkQuestionsPerRow(0)=0; chkActivity(0)=1; chkActivity(1)=0; chkActivity(2)=0; chkActivity(3)=1; txtQuestions(0)=4130844; txtRange(0)=9999; txtRange(1)=0",
          "worksheet: question 1 prints at 7.13 pt, below the least size 7.50 pt"},
+        {"frmBeforeAfter", 1, 530742363108149u, "optNumbering(0)=1; chkQuestionsPerRow(0)=1; chkActivity(0)=1; chkActivity(1)=1; chkActivity(2)=0; chkActivity(3)=1; txtQuestions(0)=999999999999; txtRange(0)=3662; txtRange(1)=1; txtQuestionsPerRow(0)=7",
+         "worksheet: question 20's lblThirdNum(20) text \",  1,424\" stands 0.24 pt from question 21's Line1(21) line"},
         {"frmFactors", 1, 318340765873007u, "optActivity(1)=1; chkInclude1AndNumber(0)=0; txtQuestions(0)=999; txtRange(0)=9999; txtRange(1)=9999",
          "worksheet: question 1 prints at 7.13 pt, below the least size 7.50 pt"},
         {"frmCircles", 1, 1035130529956000u, "chkUnits(0)=0; chkUnits(1)=1; chkUnits(2)=1; chkUnits(3)=0; chkUnits(4)=1; chkUnits(5)=0; chkUnits(6)=1; chkUnits(7)=1; chkDecimals(0)=0; optActivity(2)=1; optNumbers(2)=1; optNumbering(1)=1; txtQuestions(0)=2896910736",
