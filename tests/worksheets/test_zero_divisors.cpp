@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/Utilities.h"
 #include "lib/runtime/NumberLocale.h"
 #include "page_output.h"
 #include "platform/controls/Controls.h"
