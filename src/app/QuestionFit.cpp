@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/page/Drawing.h"
+
 namespace tv {
 
 void FitBox::add(double left, double top, double right, double bottom)
@@ -61,6 +63,54 @@ bool CircleCrowds(const FitCircle& c, const FitBox& part)
     return level && across < kFitAcrossGap;
 }
 
+namespace {
+
+// What one part's ink of a question allows another question's ink, the line's first.
+bool lineCrowds(const FitInk& line, const FitInk& other)
+{
+    if (line.box.overlaps(other.box, kFitSlack))
+        return true;
+    return other.kind == FitInk::Kind::Text &&
+           SegmentToBox(line.a, line.b, other.box.rect()) < line.textRoom - kFitSlack;
+}
+
+// The box within which another question's ink is looked at part by part: the ink's box,
+// grown by a line's text room.
+FitBox reachOf(const std::vector<FitInk>& ink)
+{
+    FitBox reach;
+    for (const FitInk& i : ink) {
+        reach.add(i.box);
+        if (i.kind == FitInk::Kind::Line)
+            reach.add(std::min(i.a.x(), i.b.x()) - i.textRoom, std::min(i.a.y(), i.b.y()) - i.textRoom,
+                      std::max(i.a.x(), i.b.x()) + i.textRoom, std::max(i.a.y(), i.b.y()) + i.textRoom);
+    }
+    return reach;
+}
+
+FitBox boxOf(const std::vector<FitInk>& ink)
+{
+    FitBox box;
+    for (const FitInk& i : ink)
+        box.add(i.box);
+    return box;
+}
+
+}  // namespace
+
+bool InkCrowds(const std::vector<FitInk>& a, const std::vector<FitInk>& b)
+{
+    for (const FitInk& i : a) {
+        for (const FitInk& j : b) {
+            if (i.kind == FitInk::Kind::Line && lineCrowds(i, j))
+                return true;
+            if (j.kind == FitInk::Kind::Line && lineCrowds(j, i))
+                return true;
+        }
+    }
+    return false;
+}
+
 FitBox FitQuestion::box() const
 {
     FitBox out;
@@ -81,13 +131,17 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
 {
     const double left = area.left() - kFitSlack, top = area.top() - kFitSlack;
     const double right = area.right() + kFitSlack, bottom = area.bottom() + kFitSlack;
-    std::vector<FitBox> boxes;
+    std::vector<FitBox> boxes, inks, reaches;
     boxes.reserve(questions.size());
+    inks.reserve(questions.size());
+    reaches.reserve(questions.size());
     for (const FitQuestion& q : questions) {
         const FitBox box = q.box();
         if (box.any && (box.l < left || box.t < top || box.r > right || box.b > bottom))
             return false;
         boxes.push_back(box);
+        inks.push_back(boxOf(q.ink));
+        reaches.push_back(reachOf(q.ink));
     }
     for (std::size_t a = 0; a < boxes.size(); ++a) {
         const FitBox& p = boxes[a];
@@ -95,6 +149,10 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
             continue;
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
             if (p.overlaps(boxes[b], kFitSlack))
+                return false;
+            // The ink part by part where one question's reaches the other's.
+            if ((reaches[a].overlaps(inks[b], 0) || reaches[b].overlaps(inks[a], 0)) &&
+                InkCrowds(questions[a].ink, questions[b].ink))
                 return false;
         }
         for (std::size_t c = 0; c < questions.size(); ++c) {

@@ -5,6 +5,7 @@
 // The worksheet window gathers these from its elements, asks the functions below, and
 // moves its elements by what they answer.
 
+#include <QPointF>
 #include <QRectF>
 #include <vector>
 
@@ -43,9 +44,29 @@ bool CirclesMeet(const FitCircle& a, const FitCircle& b);
 // may: within kFitRowGap, or level with the circle and within kFitAcrossGap of it across.
 bool CircleCrowds(const FitCircle& circle, const FitBox& box);
 
+// What a part of a question prints, as the paper takes it: a text's glyphs, a line's path
+// with its stroke (half of it past the path on every side, round ends too), or the box of
+// anything else it draws.
+struct FitInk {
+    enum class Kind { Text, Line, Other };
+    Kind kind = Kind::Other;
+    FitBox box;  // the ink's box
+    // A line: its path, and how near another question's text may come to the path (a point
+    // of paper from its ink).
+    QPointF a, b;
+    double textRoom = 0;
+};
+
+// True when the ink of two questions comes nearer than the paper allows: a line of either
+// on any ink of the other, or within its text room of one of the other's texts. Texts
+// against texts and boxes against boxes are the question boxes' to keep apart.
+bool InkCrowds(const std::vector<FitInk>& a, const std::vector<FitInk>& b);
+
 struct FitQuestion {
     std::vector<FitBox> parts;
     FitCircle circle;
+    // What its parts print (those that show, or may show once Answers runs).
+    std::vector<FitInk> ink;
     // The box around the parts (without the circle).
     FitBox box() const;
     // The box around the parts and the circle.
@@ -58,12 +79,13 @@ inline constexpr double kFitRowGap = 0.75;
 // The room a question keeps from a number circle beside it, level with it in a row: the
 // end of one question so near the next one's number reads as if the number belonged to it.
 inline constexpr double kFitAcrossGap = 3;
-// What the comparisons forgive (rounding of positions).
-inline constexpr double kFitSlack = 0.01;
+// What the comparisons forgive (rounding of positions): a hundredth of a point of paper.
+inline constexpr double kFitSlack = 0.005;
 
 // True when every question's parts stand inside the area, no question's box runs into
-// another's, and, with `circles`, no part of a question crowds another question's number
-// circle (CircleCrowds; its own circle may stand beside it).
+// another's nor its ink crowds another's (InkCrowds), and, with `circles`, no part of a
+// question crowds another question's number circle (CircleCrowds; its own circle may
+// stand beside it).
 bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles);
 
 // Rows spaced by their real heights. Question q (0 based) stands in row q / perRow, whose

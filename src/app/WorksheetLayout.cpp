@@ -5,6 +5,7 @@
 #include "app/WorksheetForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/HeaderFooter.h"
 #include "app/Layout.h"
@@ -226,16 +227,45 @@ FitBox elementBox(const Element* e, const Element* number, const FitCircle& numb
     return FitBox::of(e->left(), top, e->left() + e->width(), bottom);
 }
 
-// A question as the fitting sees it now: the parts that show (or may show, the answers)
-// and its number's circle.
+// What an element prints, as the printed page takes it: a label its glyphs as the printer
+// sets them, a line its path and stroke, anything else its box. None for a label with
+// nothing to print.
+std::optional<FitInk> elementInk(const Element* e, const FitBox& box)
+{
+    FitInk ink;
+    if (const auto* label = dynamic_cast<const Label*>(e)) {
+        const QString caption = label->caption().simplified();
+        if (caption.isEmpty())
+            return std::nullopt;
+        const QRectF glyphs = label->ink().marginsAdded(PrintedInkReach(caption, label->font()));
+        ink.kind = FitInk::Kind::Text;
+        ink.box = FitBox::of(glyphs.left(), glyphs.top(), glyphs.right(), glyphs.bottom());
+    } else if (const auto* line = dynamic_cast<const Line*>(e)) {
+        ink.kind = FitInk::Kind::Line;
+        ink.box = box.inked();
+        ink.a = QPointF(line->x1(), line->y1());
+        ink.b = QPointF(line->x2(), line->y2());
+        ink.textRoom = TextRoomFromRule(*line);
+    } else {
+        ink.box = box;
+    }
+    return ink;
+}
+
+// A question as the fitting sees it now: the parts that show (or may show, the answers),
+// what they print, and its number's circle.
 FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, const Element* number)
 {
     FitQuestion q;
     q.circle = numberCircle(number);
     q.parts.reserve(parts.size());
+    q.ink.reserve(parts.size());
     for (const auto& [e, answer] : parts) {
-        if (e->visible() || answer)
-            q.parts.push_back(elementBox(e, number, q.circle));
+        if (!e->visible() && !answer)
+            continue;
+        q.parts.push_back(elementBox(e, number, q.circle));
+        if (std::optional<FitInk> ink = elementInk(e, q.parts.back()))
+            q.ink.push_back(*ink);
     }
     return q;
 }

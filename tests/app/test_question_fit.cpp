@@ -34,6 +34,7 @@ TEST(QuestionFit, QuestionsApartAndInsideTheArea)
         {"within the slack", {question(0, 0, 50.005, 20), question(50, 0, 90, 20)}, true, true},
         {"overlapping", {question(0, 0, 51, 20), question(50, 0, 90, 20)}, true, false},
         {"past the right edge", {question(60, 0, 100.5, 20)}, true, false},
+        {"past the right edge by more than a hundredth of a point", {question(60, 0, 100.007, 20)}, true, false},
         {"above the top", {question(0, -1, 40, 20)}, true, false},
         {"past the bottom", {question(0, 90, 40, 101)}, true, false},
         {"an empty question is no obstacle", {FitQuestion{}, question(0, 0, 100, 100)}, true, true},
@@ -107,6 +108,75 @@ TEST(QuestionFit, ALinesStrokeCountsBesideAnotherQuestionsRing)
     question.add(line);
     EXPECT_DOUBLE_EQ(question.ink, 0.24) << "a box grown by a line keeps its ink";
     EXPECT_TRUE(CircleCrowds(ring, question));
+}
+
+namespace {
+
+FitInk textInk(double l, double t, double r, double b)
+{
+    FitInk ink;
+    ink.kind = FitInk::Kind::Text;
+    ink.box = FitBox::of(l, t, r, b);
+    return ink;
+}
+
+// A line of a stroke 0.48 wide (round ends), a text kept half a unit (a point of paper)
+// from its ink.
+FitInk lineInk(double x1, double y1, double x2, double y2)
+{
+    FitInk ink;
+    ink.kind = FitInk::Kind::Line;
+    ink.box = FitBox::of(std::min(x1, x2) - 0.24, std::min(y1, y2) - 0.24, std::max(x1, x2) + 0.24,
+                         std::max(y1, y2) + 0.24);
+    ink.a = QPointF(x1, y1);
+    ink.b = QPointF(x2, y2);
+    ink.textRoom = 0.74;
+    return ink;
+}
+
+}  // namespace
+
+// What two questions print keeps the paper's distances: a line's ink touches nothing of the
+// other question, and a text keeps a point of paper from the other's line, measured from the
+// path to the glyphs (round ends, so a corner diagonally off a line's end is as far as it
+// looks). Texts beside texts are the boxes' to judge.
+TEST(QuestionFit, InkKeepsAPointFromAnotherQuestionsLines)
+{
+    struct Case {
+        const char* what;
+        std::vector<FitInk> a, b;
+        bool crowds;
+    };
+    const Case cases[] = {
+        {"a text a point clear under a line", {lineInk(10, 20, 40, 20)}, {textInk(12, 20.75, 30, 25)}, false},
+        {"a text under a line within a point of its ink", {lineInk(10, 20, 40, 20)}, {textInk(12, 20.6, 30, 25)}, true},
+        {"a text beside a line's end within a point", {textInk(0, 15, 9.4, 21)}, {lineInk(10, 20, 40, 20)}, true},
+        {"a text beside a line's end a point clear", {textInk(0, 15, 9.2, 21)}, {lineInk(10, 20, 40, 20)}, false},
+        {"a text's corner off a line's end, further than its box", {lineInk(10, 20, 40, 20)},
+         {textInk(40.6, 20.6, 50, 25)}, false},
+        {"lines end to end, their round ends meeting", {lineInk(10, 20, 40, 20)}, {lineInk(40.3, 20, 60, 20)}, true},
+        {"lines end to end, their ink apart", {lineInk(10, 20, 40, 20)}, {lineInk(40.6, 20, 60, 20)}, false},
+        {"a box beside a line's end, clear of its ink", {lineInk(10, 20, 40, 20)}, {FitInk{FitInk::Kind::Other, FitBox::of(0, 20.1, 9, 30)}}, false},
+        {"a line's stroke over another's box", {lineInk(10, 20, 40, 20)}, {FitInk{FitInk::Kind::Other, FitBox::of(20, 20.1, 30, 30)}}, true},
+        {"texts side by side", {textInk(0, 0, 10, 5)}, {textInk(10.1, 0, 20, 5)}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InkCrowds(c.a, c.b), c.crowds) << c.what;
+        EXPECT_EQ(InkCrowds(c.b, c.a), c.crowds) << c.what << ", the other way";
+    }
+}
+
+TEST(QuestionFit, QuestionsWhoseBoxesStandApartMayStillCrowdByTheirInk)
+{
+    // The answer line ends at its box's edge; the next question's figures start a hair
+    // beyond, clear of its path but not of a point past its stroke.
+    FitQuestion first = question(10, 10, 40, 20);
+    first.ink = {lineInk(10, 20, 40, 20)};
+    FitQuestion second = question(40.1, 10, 60, 20);
+    second.ink = {textInk(40.3, 12, 58, 20)};
+    EXPECT_FALSE(QuestionsFit({first, second}, kArea, true));
+    second.ink = {textInk(41, 12, 58, 20)};
+    EXPECT_TRUE(QuestionsFit({first, second}, kArea, true));
 }
 
 TEST(QuestionFit, RowsTakeTheirHeightAndShareWhatIsLeft)
