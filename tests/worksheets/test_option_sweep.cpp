@@ -29,15 +29,8 @@ constexpr int kSetsPerType = 24;
 const std::map<QString, const char*>& PendingTypes()
 {
     static const std::map<QString, const char*> pending = {
-        {n("frmAddition"), "at a number per row set by hand an answer line's round end reaches past the question "
-                           "area's right edge (A4; the fitting takes a line for its bare path)"},
         {n("frmAddSubRegroup"), "stacked, in the page's smallest print the second value stands 0.85 pt below the box "
                                 "round a hidden first value (6 of 288 set-papers)"},
-        {n("frmAdvancedOpsCurrency"), "a question's rule or answer line within a point of the next question's "
-                                      "figures or touching its answer line (the fitting takes a line for its bare "
-                                      "path)"},
-        {n("frmBeforeAfter"), "with no numbering at 7 per row a third number stands within a point of the next "
-                              "question's blank (the fitting packs the questions' boxes with no room between)"},
         {n("frmBasicOps"), "a page of up to 100 questions of large numbers that fits at no size and no number per "
                            "row runs past the question area or into the next question's number ring; a stacked "
                            "second value stands 0.96 pt below the box round a hidden first value"},
