@@ -64,6 +64,9 @@ QRectF printedInk(const Label& l)
     const QMarginsF reach = PrintedInkReach(l.caption().simplified(), l.font());
     return ink.marginsAdded(reach);
 }
+// The printer steps a wrapped text down by its own line pitch, measured at the printed size:
+// each line below the first may stand lower on paper than on the canvas by up to this much.
+constexpr double kPrintedLineDrift = 0.01;
 // The height a row keeps for its circled question number (radius 3, standing 0.75 below
 // the row's middle).
 constexpr double kNumberCircleRoom = 2 * (3 + 0.75);
@@ -252,8 +255,9 @@ private:
             }
             f.tops[k] = y;
             if (!ink.isEmpty()) {
-                footAbove = y + ink.bottom() - l->top();
-                const double t = y + ink.top() - l->top(), b = y + ink.bottom() - l->top();
+                const double drift = std::max(l->lineCount() - 1, 0) * kPrintedLineDrift;
+                footAbove = y + ink.bottom() - l->top() + drift;
+                const double t = y + ink.top() - l->top(), b = *footAbove;
                 f.inkTop = any ? std::min(f.inkTop, t) : t;
                 f.inkBottom = any ? std::max(f.inkBottom, b) : b;
                 any = true;
@@ -597,25 +601,35 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     for (int c = 1; c <= columns; ++c)
         headNeed = std::max(headNeed, CellNeed({&lblHeader[c]}, Cell(1, c), CellAlign::Centred, false,
                                                even.headers[c - 1], gap, memo));
-    // What row i needs for its lists at `size`, its numbers and single answer at that size
-    // too (at most the size of their column now) and its circled number, each cell's need
-    // as `cellNeed` gives it (CellNeed, or CellNeedFloor for a floor).
-    auto needOf = [&](int i, double size, auto cellNeed) {
-        const StackMemo::Cells& cells = memo.cells(i);
+    // Every row keeps the room its numbers and single answer need at `size` too, but never
+    // below the least print size (and at most the size of their column now): a list may
+    // stand smaller than that on a page of the longest lists, the numbers a pupil works from
+    // may not. They stand at one size down the table, so every row keeps the room the
+    // tallest of them needs, and rows whose lists are short stand at one height. Each cell's
+    // need is as `cellNeed` gives it (CellNeed, or CellNeedFloor for a floor).
+    auto numbersNeed = [&](double size, auto cellNeed) {
         double need = kNumberCircleRoom;
-        for (int c = 1; c <= columns; ++c) {
-            const bool list = c == 2;
-            need = std::max(need, cellNeed(cells[c - 1], Cell(i + 1, c), list ? CellAlign::Left : CellAlign::Centred,
-                                           list, list ? size : std::min(size, even.columns[c - 1]), gap, memo));
+        for (int i = 1; i < rows; ++i) {
+            const StackMemo::Cells& cells = memo.cells(i);
+            for (int c : {1, 3})
+                if (c <= columns)
+                    need = std::max(need, cellNeed(cells[c - 1], Cell(i + 1, c), CellAlign::Centred, false,
+                                                   std::min(std::max(size, leastPrintSize()), even.columns[c - 1]), gap,
+                                                   memo));
         }
         return need;
+    };
+    // What row i needs for its lists at `size`, and at least `floor`.
+    auto needOf = [&](int i, double size, double floor, auto cellNeed) {
+        return std::max(floor, cellNeed(memo.cells(i)[1], Cell(i + 1, 2), CellAlign::Left, true, size, gap, memo));
     };
     // Whether the rows surely overflow the table at `size`, judged from what the layout has
     // measured so far: each floor is at most its need, so floors that overflow prove it.
     auto surelyOverflows = [&](double size) {
+        const double floor = numbersNeed(size, CellNeedFloor);
         double total = headNeed;
         for (int i = 1; i < rows; ++i)
-            if ((total += needOf(i, size, CellNeedFloor)) > height)
+            if ((total += needOf(i, size, floor, CellNeedFloor)) > height)
                 return true;
         return false;
     };
@@ -623,9 +637,10 @@ std::vector<double> AnswerTableForm::RowHeightsByTexts(const TableSizes& even, d
     // (the rows after the one that overflows are not measured: no need is negative).
     auto needsFit = [&](double size, std::vector<double>& needs) {
         needs.assign(1, headNeed);
+        const double floor = numbersNeed(size, CellNeed);
         double total = headNeed;
         for (int i = 1; i < rows; ++i) {
-            needs.push_back(needOf(i, size, CellNeed));
+            needs.push_back(needOf(i, size, floor, CellNeed));
             total += needs.back();
             if (total > height)
                 return false;

@@ -131,8 +131,9 @@ private:
     // Places the column heads and every row's texts in the cells as drawn.
     TableSizes PlaceTexts(double gap, StackMemo& memo);
     // Row heights (the header row first) that give the smallest list the largest size the
-    // question area holds: each row the height its texts need at that size, the rows that
-    // need less all one height; empty when no size beats the even rows' `even`.
+    // question area holds: each row the height its texts need at that size (its numbers at
+    // the least print size at least), the rows that need less all one height; empty when no
+    // size beats the even rows' `even`.
     std::vector<double> RowHeightsByTexts(const TableSizes& even, double gap, StackMemo& memo);
     // The width a cell leaves its text.
     static double RoomAcross(const Element& cell, CellAlign align);

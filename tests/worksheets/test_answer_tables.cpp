@@ -52,7 +52,9 @@ struct TableSet {
     // largest numbers) the rows of the longest lists (a number with forty factors and more)
     // take more of the table's height than the others to hold them at that size; at the
     // most rows on Letter two stacked lists and the room they keep from the rules fill an
-    // even share of the table a step below it.
+    // even share of the table a step below it. The numbers keep the smallest print size in
+    // every row, so at 30 rows of four-figure pairs on Letter (two numbers with their commas
+    // stacked fill nearly an even share) the longest lists take what the other rows leave.
     std::array<double, 3> leastPrinted = {0, 0, 0};
     // Every list fits a row of an even share of the table at the smallest print size, so
     // the rows stay even (else they may stand uneven, the header row lower).
@@ -63,8 +65,8 @@ const TableSet kSets[] = {
     {"FactorsNoEndsLarge", Kind::Factors, 0, false, "1", "9999", {7.5, 7.5, 7.5}, false},
     {"FactorsFromZero", Kind::Factors, 0, true, "0", "40"},
     {"Gcf", Kind::Factors, 1, true, "10", "100", {7.1, 0, 0}, false},
-    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {6.75, 7.5, 7.5}, false},
-    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {6.1, 7.1, 7.5}, false},
+    {"GcfNoEndsLarge", Kind::Factors, 1, false, "1000", "9999", {5.8, 7.5, 7.5}, false},
+    {"GcfLarge", Kind::Factors, 1, true, "1000", "9999", {5.8, 7.1, 7.5}, false},
     {"GcfFromZero", Kind::Factors, 1, true, "0", "60", {7.1, 0, 0}, false},
     {"Multiples", Kind::Multiples, 0, false, "2", "20"},
     {"MultiplesLarge", Kind::Multiples, 0, false, "0", "999"},
@@ -366,7 +368,8 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
         EXPECT_LE(cy + 3, row.top + row.height + 1e-3);
     }
     // The numbers and the single answers of the third column stand in one size per column,
-    // however long a row's own texts.
+    // however long a row's own texts, and never below the smallest print size: however
+    // small the longest lists must stand, the numbers a pupil works from stay readable.
     for (const auto& [names, column] : cellLabels(set)) {
         if (column == 2)
             continue;
@@ -375,6 +378,7 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
             for (const char* name : names)
                 sizes.insert(w.label(name, i)->fontSize());
         EXPECT_EQ(sizes.size(), 1u) << "column " << column;
+        EXPECT_GE(*sizes.begin(), kSmallestPrintSize - 1e-9) << "column " << column;
     }
     // No number twice on a sheet while the range has plenty to spare.
     if (high - low + 1 >= 4 * static_cast<long long>(drawn.size()))

@@ -36,8 +36,6 @@ const std::map<QString, const char*>& PendingTypes()
                            "second value stands 0.96 pt below the box round a hidden first value"},
         {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
                                    "the last row runs past the question area"},
-        {n("frmFactors"), "greatest common factor, 30 rows of long lists on Letter: the rows of long lists take "
-                          "more of the table, and the two numbers of the other rows print below the least size"},
         {n("frmPercentNumbers"), "a problem set on two lines: the line under a hidden first value comes within a "
                                  "point of the answer below it, and a widened box runs past the question area "
                                  "(2 of 288 set-papers)"},
@@ -377,6 +375,10 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: question 20's lblThirdNum(20) text \",  1,424\" stands 0.24 pt from question 21's Line1(21) line"},
         {"frmFactors", 1, 318340765873007u, "optActivity(1)=1; chkInclude1AndNumber(0)=0; txtQuestions(0)=999; txtRange(0)=9999; txtRange(1)=9999",
          "worksheet: question 1 prints at 7.13 pt, below the least size 7.50 pt"},
+        {"frmFactors", 1, 318340765873197u, "optActivity(1)=1; chkInclude1AndNumber(0)=1; txtQuestions(0)=30; txtRange(0)=9999; txtRange(1)=1",
+         "worksheet: question 1 prints at 7.13 pt, below the least size 7.50 pt"},
+        {"frmFactors", 1, 318340765873081u, "optActivity(1)=1; chkInclude1AndNumber(0)=0; txtQuestions(0)=999; txtRange(0)=5222; txtRange(1)=172",
+         "answer key: question 3's lblAnswer2(3) text \"2376\" stands 0.99 pt from the page's linHorizontal(5) line"},
         {"frmCircles", 1, 1035130529956000u, "chkUnits(0)=0; chkUnits(1)=1; chkUnits(2)=1; chkUnits(3)=0; chkUnits(4)=1; chkUnits(5)=0; chkUnits(6)=1; chkUnits(7)=1; chkDecimals(0)=0; optActivity(2)=1; optNumbers(2)=1; optNumbering(1)=1; txtQuestions(0)=2896910736",
          "answer key: question 1's lblAnswer(1) text \"C=458.44 yd A=16,733.06 yd²\" stands -0.43 pt from its linAnswer(1) (an answer written on its line, taken for a text on a line)"},
     };
