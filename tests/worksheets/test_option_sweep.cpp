@@ -43,9 +43,9 @@ const std::map<QString, const char*>& PendingTypes()
                                    "the last row runs past the question area"},
         {n("frmFactors"), "greatest common factor, 30 rows of long lists on Letter: the rows of long lists take "
                           "more of the table, and the two numbers of the other rows print below the least size"},
-        {n("frmPercentNumbers"), "a problem set on two lines: the line under a hidden first value comes within a "
-                                 "point of the answer below it, and a widened box runs past the question area "
-                                 "(2 of 288 set-papers)"},
+        {n("frmPercentNumbers"), "50 questions with answers of 20 figures and more fit no page at the least "
+                                 "size, on one line or two: the questions run past the question area and into "
+                                 "the next column's number rings (2 of 612 set-papers, pages that fit nowhere)"},
     };
     return pending;
 }
