@@ -48,13 +48,24 @@ void lower(std::initializer_list<Label*> labels, std::initializer_list<Line*> li
             l->setPoints(l->x1(), l->y1() + d, l->x2(), l->y2() + d);
 }
 
+// The ink of a text of that font from the label's top left, as the canvas paints it and as
+// the printer sets it (the printer's size is not always twice the canvas's, and the glyphs of
+// a smaller printed size stand a little higher under the label's top).
+QRectF inkOf(const QString& text, const PageFont& font)
+{
+    const QRectF ink = textInk(text, font);
+    return ink.isEmpty() ? ink : ink.marginsAdded(PrintedInkReach(text, font));
+}
+
+QRectF inkOf(const Label& l) { return inkOf(l.caption(), l.font()).translated(l.left(), l.top()); }
+
 // The ink of a term as it stands on the page: across, its own characters; up and down, those
 // and the figures and commas of any number of its size, so that the marks of terms of one
 // size stand alike.
 QRectF termInk(const Label& value)
 {
-    const QRectF figures = textInk(QStringLiteral("0123456789,"), value.font());
-    QRectF ink = textInk(value.caption(), value.font());
+    const QRectF figures = inkOf(QStringLiteral("0123456789,"), value.font());
+    QRectF ink = inkOf(value.caption(), value.font());
     if (ink.isEmpty())
         ink = QRectF(0, figures.top(), 0, figures.height());
     ink.setTop(std::min(ink.top(), figures.top()));
@@ -114,22 +125,47 @@ void clearTheRowBelow(const Problem& p, const Label* term, const Element* mark, 
     if (term == p.first && p.second) {
         double top = termInk(*p.second).top();
         if (p.sign && p.sign->visible() && !p.sign->caption().isEmpty())
-            top = std::min(top, textInk(p.sign->caption(), p.sign->font()).translated(p.sign->left(), p.sign->top()).top());
+            top = std::min(top, inkOf(*p.sign).top());
         lower({p.second, p.sign, p.answer}, {p.rule, mark == p.answerLine ? nullptr : p.answerLine}, markFoot + room - top);
     }
 }
 
+// A problem written across on two lines: the terms on the line below `term` move down until
+// their ink stands `room` below `markFoot`, the foot of the mark under or round the term, and
+// the answer's line with the answer (unless that line is the mark).
+void clearTheLineBelow(const Problem& p, const Label* term, const Element* mark, double markFoot, double room)
+{
+    const auto under = [&](const Label* l) { return l->top() >= term->top() + term->height() / 2; };
+    double need = 0;
+    bool answerBelow = false;
+    for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer}) {
+        if (!l || l == term || !l->visible() || l->caption().isEmpty() || !under(l))
+            continue;
+        need = std::max(need, markFoot + room - inkOf(*l).top());
+        answerBelow = answerBelow || l == p.answer;
+    }
+    if (need <= 0)
+        return;
+    for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
+        if (l && l != term && under(l))
+            l->setTop(l->top() + need);
+    if (answerBelow && p.answerLine && mark != p.answerLine)
+        p.answerLine->setPoints(p.answerLine->x1(), p.answerLine->y1() + need, p.answerLine->x2(),
+                                p.answerLine->y2() + need);
+}
+
 // A line under a term: level a point of paper below the foot of its figures (as an answer
 // is written on its line), from a little before the term to a little after it, its ends a
-// point clear of the texts beside the term.
-void lineUnder(const Problem& p, Label* value, Line* line, bool vertical)
+// point clear of the texts beside the term. In a stacked problem the rows below move down
+// clear of it, and in a problem written across on two lines the line below does.
+void lineUnder(const Problem& p, Label* value, Line* line, bool stacked, bool across)
 {
     const double room = TextRoomFromRule(*line);
     const double y = RuleBelowText(value->top() + value->height() - 0.75, *value, *line);
     double x1 = value->left() - 2.25, x2 = rightOf(value) + 2.25;
     const double middle = value->left() + value->width() / 2;
     for (const Label* other : p.others(value)) {
-        const QRectF ink = textInk(other->caption(), other->font()).translated(other->left(), other->top());
+        const QRectF ink = inkOf(*other);
         if (ink.top() > y + room || ink.bottom() < y - room)
             continue;
         if (ink.left() >= middle)
@@ -139,8 +175,10 @@ void lineUnder(const Problem& p, Label* value, Line* line, bool vertical)
     }
     line->setPoints(x1, y, x2, y);
     line->setVisible(true);
-    if (vertical)
+    if (stacked)
         clearTheRowBelow(p, value, line, y, room);
+    else if (across)
+        clearTheLineBelow(p, value, line, y, room);
 }
 
 // A box over a term of a problem written across. `figures` is how wide the box's inside
@@ -184,29 +222,13 @@ void boxAcross(const Problem& p, Label* hidden, double figures, double inset)
     }
     // On a problem set on two lines, the line under the box moves down clear of it.
     const double room = TextRoomFromRule(*p.box);
-    const auto under = [&](const Label* l) { return l->top() >= hidden->top() + hidden->height() / 2; };
-    double need = 0;
-    bool answerBelow = false;
-    for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer}) {
-        if (!l || l == hidden || !l->visible() || l->caption().isEmpty() || !under(l))
-            continue;
-        const double top = textInk(l->caption(), l->font()).top() + l->top();
-        need = std::max(need, frame.bottom() + room - top);
-        answerBelow = answerBelow || l == p.answer;
-    }
-    if (need > 0)
-        for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
-            if (l && l != hidden && under(l))
-                l->setTop(l->top() + need);
-    if (need > 0 && answerBelow && p.answerLine)
-        p.answerLine->setPoints(p.answerLine->x1(), p.answerLine->y1() + need, p.answerLine->x2(),
-                                p.answerLine->y2() + need);
+    clearTheLineBelow(p, hidden, p.box, frame.bottom(), room);
     // And a box on the lower line moves down, with the terms on its line, clear of the line above.
     const auto over = [&](const Label* l) { return l->top() + l->height() / 2 <= hidden->top(); };
     double drop = 0;
     for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
         if (l && l != hidden && l->visible() && !l->caption().isEmpty() && over(l))
-            drop = std::max(drop, textInk(l->caption(), l->font()).bottom() + l->top() + room - frame.top());
+            drop = std::max(drop, inkOf(*l).bottom() + room - frame.top());
     if (drop > 0) {
         for (Label* l : {p.first, p.sign, p.second, p.equals, p.answer})
             if (l && (l == hidden || !over(l)))
@@ -379,7 +401,7 @@ void SetupHiddenValues(const HiddenValueArrays& arrays, int n, Long hiddenColor,
                 // In a column the problem rule already lies under the second value; only the
                 // divisor of a long division stands apart.
                 if (!(value == second && vertical && !division))
-                    lineUnder(p, value, line, vertical && !division);
+                    lineUnder(p, value, line, vertical && !division, !vertical);
             } else if (marker == MarkerBox && box) {
                 boxInDivision(p, value, 2.25, value->width() + 4.5);
             }

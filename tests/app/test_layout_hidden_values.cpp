@@ -162,8 +162,13 @@ TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)
                           {false, HideFirst, MarkerBox, 4.5}, {false, HideSecond, MarkerBox, 8},
                           {false, HideAnswer, MarkerBox, 4.5}, {true, HideFirst, MarkerLine, 4.5},
                           {true, HideFirst, MarkerBox, 4.5},  {true, HideSecond, MarkerBox, 8},
-                          {true, HideAnswer, MarkerBox, 4.5}};
-    const auto inkOf = [](const Label& l) { return textInk(l.caption(), l.font()).translated(l.left(), l.top()); };
+                          {true, HideAnswer, MarkerBox, 4.5}, {true, HideFirst, MarkerBox, 6},
+                          {true, HideFirst, MarkerLine, 6},   {false, HideFirst, MarkerBox, 6}};
+    // The ink as the canvas paints it and as the printer sets it: at 6 the printer's size is
+    // not twice the canvas's, and its figures stand a little higher.
+    const auto inkOf = [](const Label& l) {
+        return textInk(l.caption(), l.font()).united(PrintedTextInk(l.caption(), l.font())).translated(l.left(), l.top());
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.vertical ? "stacked" : "across") << " mode " << c.mode << " marker "
                                         << c.marker << " size " << c.size);
@@ -219,6 +224,62 @@ TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)
             if (c.vertical && c.mode == HideSecond)
                 EXPECT_LE(inkOf(*p.first(2)).bottom(), box->top() - room + 1e-9);
         }
+    }
+}
+
+// A problem written across on two lines ("= answer" under the terms): the line under a
+// hidden first or second value, or the box round it, keeps a point of paper from the ink
+// of the line below, and nothing on the upper line moves.
+TEST(LayoutHiddenValues, TheLowerLineOfAProblemOnTwoLinesClearsTheMark)
+{
+    struct Case {
+        int mode;
+        int marker;
+        double size;
+    };
+    const Case cases[] = {{HideFirst, MarkerLine, 3.75}, {HideSecond, MarkerLine, 3.75}, {HideFirst, MarkerLine, 6},
+                          {HideSecond, MarkerLine, 8},     {HideFirst, MarkerBox, 6}};
+    const auto inkOf = [](const Label& l) {
+        return textInk(l.caption(), l.font()).united(PrintedTextInk(l.caption(), l.font())).translated(l.left(), l.top());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marker " << c.marker << " size " << c.size);
+        Problems p(1, false);
+        HiddenValueArrays arrays = p.arrays();
+        arrays.equals = p.host.array<Label>(QStringLiteral("lblEqualSign"));
+        Label* op = arrays.operators.at(1);
+        Label* equals = arrays.equals.at(1);
+        SetTagValue(*op, QStringLiteral("Operation"), QStringLiteral("Addition"));
+        op->setCaption(QStringLiteral("+"));
+        p.first(1)->setCaption(QStringLiteral("12,345"));
+        p.second(1)->setCaption(QStringLiteral("$6,789.25"));
+        p.answer(1)->setCaption(QStringLiteral("$19,134.25"));
+        for (Label* l : {p.first(1), op, p.second(1), equals, p.answer(1)})
+            l->setFontSize(c.size);
+        LayoutHorizontalProblem(18, 80, p.first(1), p.second(1), op, p.answer(1), equals, p.aline(1), 1, 270);
+        // The equals sign and the answer start a line of their own, as close under the terms
+        // as their boxes allow.
+        const double below = p.first(1)->top() + p.first(1)->height();
+        equals->move(18, below);
+        p.answer(1)->move(equals->left() + equals->width() + 3, below);
+        const double y = RuleBelowText(p.answer(1)->top() + p.answer(1)->height(), *p.answer(1), *p.aline(1));
+        p.aline(1)->setPoints(p.answer(1)->left(), y, p.answer(1)->left() + p.answer(1)->width(), y);
+        const double firstTop = p.first(1)->top();
+        SetupHiddenValues(arrays, 1, 255, 0, c.mode, c.marker, false, true);
+        EXPECT_DOUBLE_EQ(p.first(1)->top(), firstTop);
+        EXPECT_DOUBLE_EQ(op->top(), firstTop);
+        double foot = 0, room = 0;
+        if (c.marker == MarkerLine) {
+            ASSERT_TRUE(p.aline(1)->visible());
+            foot = p.aline(1)->y1();
+            room = TextRoomFromRule(*p.aline(1));
+        } else {
+            ASSERT_TRUE(p.box(1)->visible());
+            foot = p.box(1)->top() + p.box(1)->height();
+            room = TextRoomFromRule(*p.box(1));
+        }
+        for (const Label* l : {equals, p.answer(1)})
+            EXPECT_GE(inkOf(*l).top(), foot + room - 1e-9) << l->caption().toStdString();
     }
 }
 

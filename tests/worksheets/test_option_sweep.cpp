@@ -29,16 +29,13 @@ constexpr int kSetsPerType = 24;
 const std::map<QString, const char*>& PendingTypes()
 {
     static const std::map<QString, const char*> pending = {
-        {n("frmAddSubRegroup"), "stacked, in the page's smallest print the second value stands 0.85 pt below the box "
-                                "round a hidden first value (6 of 288 set-papers)"},
         {n("frmBasicOps"), "a page of up to 100 questions of large numbers that fits at no size and no number per "
-                           "row runs past the question area or into the next question's number ring; a stacked "
-                           "second value stands 0.96 pt below the box round a hidden first value"},
+                           "row runs past the question area or into the next question's number ring"},
         {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
                                    "the last row runs past the question area"},
-        {n("frmPercentNumbers"), "a problem set on two lines: the line under a hidden first value comes within a "
-                                 "point of the answer below it, and a widened box runs past the question area "
-                                 "(2 of 288 set-papers)"},
+        {n("frmPercentNumbers"), "50 questions with answers of 20 figures and more fit no page at the least "
+                                 "size, on one line or two: the questions run past the question area and into "
+                                 "the next column's number rings (2 of 612 set-papers, pages that fit nowhere)"},
     };
     return pending;
 }
@@ -355,6 +352,10 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" stands -0.35 pt from question 1's shpHide(1) line"},
         {"frmPercentNumbers", 9, 581509810530001u, "optNumbering(1)=1; optPercent(1)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=1; chkCurrency(0)=0; chkPercent(0)=1; chkPercent(1)=0; chkPercent(2)=1; chkPercent(3)=0; chkPercent(4)=0; chkPercent(5)=0; chkPercent(6)=0; chkPercent(7)=0; chkPercent(8)=1; chkPercent(9)=0; cboHideValues(0)=#1; txtQuestions(0)=666; txtRange(0)=73; txtRange(1)=13040672535",
          "answer key: question 1's lblFirstNum(1) text \"5%\" stands 0.13 pt from question 1's ALine(1) line"},
+        {"frmPercentNumbers", 1, 581509810530081u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=1; chkDecimals(2)=0; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=52804622; txtRange(0)=999999999999; txtRange(1)=999999999999; txtPercentRange(0)=398962; txtPercentRange(1)=494233149633",
+         "worksheet: question 1's lblAnswer(1) text \"$25,879,984,099,974,120.02\" stands 0.77 pt from question 1's ALine(1) line"},
+        {"frmPercentNumbers", 1, 581509810530157u, "optNumbering(2)=1; optPercent(0)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=1; chkDecimals(1)=1; chkDecimals(2)=0; chkDecimals(3)=1; chkDecimals(4)=1; chkCurrency(0)=1; cboHideValues(0)=#1; txtQuestions(0)=51; txtRange(0)=378561636424; txtRange(1)=72254924876; txtPercentRange(0)=2; txtPercentRange(1)=999999999999",
+         "worksheet: question 1's lblAnswer(1) text \"$48,688,716,213,334,411.61\" stands 0.77 pt from question 1's ALine(1) line"},
         {"frmPerimeterArea", 1, 140212771833065u, "optActivity(1)=1; optNumbers(0)=1; optNumbering(1)=1; chkUnits(0)=1; chkUnits(1)=1; chkUnits(2)=0; chkUnits(3)=1; chkUnits(4)=1; chkUnits(5)=1; chkUnits(6)=1; chkUnits(7)=0; chkDecimals(0)=1; chkShapes(0)=0; chkShapes(1)=0; chkShapes(2)=1; chkQuestionsPerRow(0)=1; txtQuestions(0)=370773693644; txtQuestionsPerRow(0)=2",
          "worksheet: question 3's lblThirdNum(3) \"0.1 yd\" stands 3.29 pt from its side linVQuad5(3) but 3.04 pt from linVQuad6(3); worksheet: question 3's lblSecondNum(3) text \"2 yd\" stands -0.48 pt from question 3's linVQuad2(3) line"},
         {"frmQuickFacts", 1, 722785232345001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; chkOperations(0)=0; chkOperations(1)=1; chkOperations(2)=0; chkOperations(3)=1; chkFirstNum(0)=0; chkFirstNum(1)=1; chkFirstNum(2)=0; chkFirstNum(3)=0; chkFirstNum(4)=0; chkFirstNum(5)=0; chkFirstNum(6)=1; chkFirstNum(7)=0; chkFirstNum(8)=1; chkFirstNum(9)=1; chkFirstNum(10)=0; chkFirstNum(11)=0; chkFirstNum(12)=0; chkFirstNum(13)=0; chkFirstNum(14)=1; chkFirstNum(15)=1; chkFirstNum(16)=1; chkFirstNum(17)=1; chkFirstNum(18)=0; chkFirstNum(19)=1; chkFirstNum(20)=1; chkSecondNum(0)=0; chkSecondNum(1)=0; chkSecondNum(2)=0; chkSecondNum(3)=1; chkSecondNum(4)=0; chkSecondNum(5)=1; chkSecondNum(6)=1; chkSecondNum(7)=0; chkSecondNum(8)=1; chkSecondNum(9)=1; chkSecondNum(10)=0; chkSecondNum(11)=0; chkSecondNum(12)=0; chkSecondNum(13)=0; chkSecondNum(14)=1; chkSecondNum(15)=0; chkSecondNum(16)=0; chkSecondNum(17)=1; chkSecondNum(18)=1; chkSecondNum(19)=1; chkSecondNum(20)=0; cboLimitSums(0)=#14; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; txtQuestions(0)=999999999999; txtQuestionsPerRow(0)=999999999999",
