@@ -17,7 +17,8 @@
 #                runs as several ctest cases (gtest's own sharding), and every ctest case gets
 #                its share as its COST, so ctest starts the long ones first and a pair of
 #                cores ends together. A suite missing from the file counts
-#                DEFAULT_CASE_SECONDS per case.
+#                DEFAULT_CASE_SECONDS per case. Suites shorter than SHARD_SECONDS run
+#                together, in listing order, up to SHARD_SECONDS to a ctest case.
 #
 # Every case still runs, and a failure's output names the failing case ("[  FAILED  ]").
 
@@ -74,6 +75,48 @@ if(FILTER MATCHES "-(.*)$")
 endif()
 
 set(out "# Written by discover_suites.cmake from ${PROGRAM} --gtest_list_tests\n")
+# add_case(<name> <filter> <shards> <cost>): one ctest case, or `shards` of them.
+macro(add_case name filter shards share)
+  set(command "[==[${PROGRAM}]==] [==[--gtest_filter=${filter}${negative}]==]")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    if(${shards} EQUAL 1)
+      set(case_name "${name}")
+      set(env "${ENVIRONMENT}")
+    else()
+      math(EXPR number "${index} + 1")
+      set(case_name "${name}/${number}of${shards}")
+      set(env "${ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endif()
+    string(APPEND out
+      "add_test([==[${case_name}]==] ${command})\n"
+      "set_tests_properties([==[${case_name}]==] PROPERTIES"
+      " WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
+      " ENVIRONMENT [==[${env}]==]"
+      " TIMEOUT ${TIMEOUT} COST ${share})\n")
+  endforeach()
+endmacro()
+
+# Short suites run together, a run of them in listing order up to SHARD_SECONDS in one
+# process, so that their start is paid once: most suites take less than the start itself.
+# The case is named by its first and last suite and how many it holds.
+set(group "")
+set(group_seconds 0)
+set(group_count 0)
+macro(flush_group)
+  if(group_count GREATER 0)
+    if(group_count EQUAL 1)
+      set(group_name "${group_first}")
+    else()
+      set(group_name "${group_first} to ${group_last} (${group_count} suites)")
+    endif()
+    add_case("${group_name}" "${group}" 1 ${group_seconds})
+  endif()
+  set(group "")
+  set(group_seconds 0)
+  set(group_count 0)
+endmacro()
+
 foreach(suite IN LISTS suites)
   string(MAKE_C_IDENTIFIER "${suite}" key)
   set(cases ${cases_${key}})
@@ -91,29 +134,29 @@ foreach(suite IN LISTS suites)
     set(whole 0)
   endif()
   math(EXPR whole "${whole} + 1")
+  if(whole LESS SHARD_SECONDS)
+    math(EXPR together "${group_seconds} + ${whole}")
+    if(together GREATER SHARD_SECONDS)
+      flush_group()
+    endif()
+    if(group_count EQUAL 0)
+      set(group_first "${suite}")
+      set(group "${suite}.*")
+    else()
+      string(APPEND group ":${suite}.*")
+    endif()
+    set(group_last "${suite}")
+    math(EXPR group_seconds "${group_seconds} + ${whole}")
+    math(EXPR group_count "${group_count} + 1")
+    continue()
+  endif()
   math(EXPR shards "(${whole} + ${SHARD_SECONDS} - 1) / ${SHARD_SECONDS}")
   if(shards GREATER cases)
     set(shards ${cases})
   endif()
   math(EXPR share "(${whole} + ${shards} - 1) / ${shards}")
-  set(command "[==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*${negative}]==]")
-  math(EXPR last "${shards} - 1")
-  foreach(index RANGE ${last})
-    if(shards EQUAL 1)
-      set(name "${suite}")
-      set(env "${ENVIRONMENT}")
-    else()
-      math(EXPR number "${index} + 1")
-      set(name "${suite}/${number}of${shards}")
-      set(env "${ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
-    endif()
-    string(APPEND out
-      "add_test([==[${name}]==] ${command})\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES"
-      " WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
-      " ENVIRONMENT [==[${env}]==]"
-      " TIMEOUT ${TIMEOUT} COST ${share})\n")
-  endforeach()
+  add_case("${suite}" "${suite}.*" ${shards} ${share})
 endforeach()
+flush_group()
 
 file(WRITE "${TESTS_FILE}" "${out}")

@@ -44,13 +44,13 @@ inline double SweepScale()
 #endif
 }
 
-// The count of a sweep whose full volume is `full` pages.
-inline int Sweep(int full)
+// The count of a sweep whose full volume is `full` pages, never below min(full, `least`).
+inline int Sweep(int full, int least = kSweepFloor)
 {
     if (full <= 0)
         return 0;
     const double scaled = std::ceil(full * SweepScale());
-    const int floor = std::min(full, kSweepFloor);
+    const int floor = std::min(full, least);
     return std::max(floor, int(std::min(scaled, 1e9)));
 }
 

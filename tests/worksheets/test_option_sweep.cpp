@@ -187,9 +187,12 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
     if (const auto it = PendingTypes().find(className); it != PendingTypes().end() && !runPending())
         GTEST_SKIP() << "pending: " << it->second;
     // The sweep counts pages: each set on Letter, A4 and Legal in turn (a sanitizer build's
-    // share may end part of the way through the papers of its last set).
+    // share may end part of the way through the papers of its last set). Under the sanitizers,
+    // whose aim is memory faults rather than the pages' looks, the least is two sets on each
+    // paper (the refusal count below forgives one of them): the page check of many sets is
+    // the plain build's.
     const std::vector<PaperSheet>& papers = Papers();
-    const int pages = Sweep(kSetsPerType * int(papers.size()));
+    const int pages = Sweep(kSetsPerType * int(papers.size()), 2 * int(papers.size()));
     const int sets = (pages + int(papers.size()) - 1) / int(papers.size());
     const std::vector<QString> drawn = DrawSets(className, sets);
     int refused = 0;
