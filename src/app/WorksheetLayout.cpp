@@ -432,6 +432,20 @@ public:
         return fitted;
     }
 
+    // Whether the questions fit at the smallest size some number per row, up to the first
+    // or the most, kept apart (the circles not counted): where they do not, they fit at no
+    // trial of decide().
+    bool fitsAnywhere()
+    {
+        setSize(m_sizes.back());
+        m_circles = false;
+        const int most = std::max(m_most, std::min<int>(m_base, m_form.WS().Page().intQuestions));
+        for (int q = 1; q <= most; ++q)
+            if (attempt(q))
+                return true;
+        return false;
+    }
+
     // A page that fits nowhere: the smallest size, the rows spaced by their heights, with the
     // number per row up to the first (and to the number of questions: more only narrow the
     // columns) whose placing comes nearest to fitting; a number typed far above the count
@@ -648,7 +662,9 @@ const WorksheetForm::WidestDecision& WorksheetForm::widestDecision(PerRowSearch&
     runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
     if (decision.stated) {
         m_placingWidest = true;
-        decision.fits = search.decide();
+        // A number per row the type chooses itself follows the page's own questions: of the
+        // widest question only whether it fits at all counts.
+        decision.fits = search.asked() ? search.decide() : search.fitsAnywhere();
         decision.perRow = search.placedPerRow();
         decision.circles = search.clearOfCircles();
         m_placingWidest = false;
@@ -696,11 +712,16 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
     // give does: the page's own questions take the number found so, at the largest size at
     // which they fit. (A number the type chooses itself follows the questions drawn, to print
     // them as large as they fill the area.)
+    // A new page whose options can give questions that fit at no size and no number per row
+    // is refused by Generate, whatever the numbers drawn this time: the widest question
+    // decides that for every number per row.
     m_widestFitClear.reset();
-    if (WS().Page().intQuestions > 0 && search.asked()) {
+    bool widestFitsNowhere = false;
+    if (WS().Page().intQuestions > 0 && (search.asked() || (m_generatingPage && !widestOnly))) {
         const WidestDecision& widest = widestDecision(search, arrays, widen);
         if (widest.stated) {
-            if (widest.fits) {
+            widestFitsNowhere = !widest.fits;
+            if (widest.fits && search.asked()) {
                 m_widestFitClear = widest.circles;
                 search.setBase(widest.perRow);
             }
@@ -712,12 +733,15 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         m_perRowOverride = 0;
         return false;
     }
-    const bool fits = search.decide();
+    const bool fits = !widestFitsNowhere && search.decide();
     if (fits)
         // A page that fits stands in the middle of the question area.
         centreFittedBlock(search);
     else
         search.placeUnfitted();
+    // The last fitting of the page stands (a type may try it on one line, then on two).
+    if (m_generatingPage)
+        m_fitsNowhere = !fits;
     m_perRowOverride = 0;
     ShowPerRowNote();
     return fits;
