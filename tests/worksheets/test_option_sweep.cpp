@@ -38,11 +38,7 @@ const std::map<QString, const char*>& PendingTypes()
                                       "path)"},
         {n("frmBeforeAfter"), "with no numbering at 7 per row a third number stands within a point of the next "
                               "question's blank (the fitting packs the questions' boxes with no room between)"},
-        {n("frmBasicOps"), "a page of up to 100 questions of large numbers that fits at no size and no number per "
-                           "row runs past the question area or into the next question's number ring; a stacked "
-                           "second value stands 0.96 pt below the box round a hidden first value"},
-        {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
-                                   "the last row runs past the question area"},
+        {n("frmBasicOps"), "a stacked second value stands 0.96 pt below the box round a hidden first value"},
         {n("frmFactors"), "greatest common factor, 30 rows of long lists on Letter: the rows of long lists take "
                           "more of the table, and the two numbers of the other rows print below the least size"},
         {n("frmPercentNumbers"), "a problem set on two lines: the line under a hidden first value comes within a "
