@@ -146,9 +146,10 @@ public:
 
     // ---- Public operations (called by name on CurrentWorksheetForm) ---------------------
     // A new page of questions. Where the page's fitting (LayoutToFit) finds that the
-    // questions the options can give fit at no print size and no number per row, or that
-    // the questions drawn do not, the page is refused: the window says so
-    // (FitsNowhereMessage) and keeps the page it had, which counts as no new page.
+    // questions drawn fit at no print size and no number per row, or, with a number per row
+    // the teacher asks for, that the widest question the options can give does not, the page
+    // is refused: the window says so (FitsNowhereMessage) and keeps the page it had, which
+    // counts as no new page.
     virtual void Generate();
     // What the window says when it refuses a page that fits at no print size.
     static QString FitsNowhereMessage();

@@ -432,20 +432,6 @@ public:
         return fitted;
     }
 
-    // Whether the questions fit at the smallest size some number per row, up to the first
-    // or the most, kept apart (the circles not counted): where they do not, they fit at no
-    // trial of decide().
-    bool fitsAnywhere()
-    {
-        setSize(m_sizes.back());
-        m_circles = false;
-        const int most = std::max(m_most, std::min<int>(m_base, m_form.WS().Page().intQuestions));
-        for (int q = 1; q <= most; ++q)
-            if (attempt(q))
-                return true;
-        return false;
-    }
-
     // A page that fits nowhere: the smallest size, the rows spaced by their heights, with the
     // number per row up to the first (and to the number of questions: more only narrow the
     // columns) whose placing comes nearest to fitting; a number typed far above the count
@@ -662,9 +648,7 @@ const WorksheetForm::WidestDecision& WorksheetForm::widestDecision(PerRowSearch&
     runStep("PutWidestQuestions", [&] { decision.stated = PutWidestQuestions(); });
     if (decision.stated) {
         m_placingWidest = true;
-        // A number per row the type chooses itself follows the page's own questions: of the
-        // widest question only whether it fits at all counts.
-        decision.fits = search.asked() ? search.decide() : search.fitsAnywhere();
+        decision.fits = search.decide();
         decision.perRow = search.placedPerRow();
         decision.circles = search.clearOfCircles();
         m_placingWidest = false;
@@ -701,6 +685,12 @@ void WorksheetForm::centreFittedBlock(PerRowSearch& search)
         search.attempt(search.placedPerRow(), true);
 }
 
+namespace {
+// How far above the question area a page's first row may reach (its number rings stand
+// astride the area's top): a quarter inch.
+constexpr double kRoomAboveArea = 9;
+}  // namespace
+
 bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
                                 const std::vector<ElementArray<Label>>& sizedArrays,
                                 const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
@@ -712,16 +702,17 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
     // give does: the page's own questions take the number found so, at the largest size at
     // which they fit. (A number the type chooses itself follows the questions drawn, to print
     // them as large as they fill the area.)
-    // A new page whose options can give questions that fit at no size and no number per row
-    // is refused by Generate, whatever the numbers drawn this time: the widest question
-    // decides that for every number per row.
+    // Where the teacher asks for a number per row, a new page whose options can give
+    // questions that fit at no size and no number per row is refused by Generate, whatever
+    // the numbers drawn this time. (A number the type chooses follows the questions drawn:
+    // those refuse the page only where they fit nowhere themselves.)
     m_widestFitClear.reset();
     bool widestFitsNowhere = false;
-    if (WS().Page().intQuestions > 0 && (search.asked() || (m_generatingPage && !widestOnly))) {
+    if (WS().Page().intQuestions > 0 && search.asked()) {
         const WidestDecision& widest = widestDecision(search, arrays, widen);
         if (widest.stated) {
-            widestFitsNowhere = !widest.fits;
-            if (widest.fits && search.asked()) {
+            widestFitsNowhere = m_generatingPage && !widestOnly && !widest.fits;
+            if (widest.fits) {
                 m_widestFitClear = widest.circles;
                 search.setBase(widest.perRow);
             }
@@ -734,14 +725,24 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         return false;
     }
     const bool fits = !widestFitsNowhere && search.decide();
-    if (fits)
+    bool printsPast = widestFitsNowhere;
+    if (fits) {
         // A page that fits stands in the middle of the question area.
         centreFittedBlock(search);
-    else
+    } else {
         search.placeUnfitted();
+        // Placed so, a page whose questions keep apart, inside the area sideways and above
+        // its foot stands (the numbers stand at the area's top, their rings and a one-row
+        // page's questions reaching a little above it); one that does not is refused.
+        const QRectF area = questionArea().adjusted(0, -kRoomAboveArea, 0, 0);
+        std::vector<FitQuestion> placed;
+        for (const QuestionElements& q : search.parts())
+            placed.push_back(fitQuestion(q.parts, q.number));
+        printsPast = printsPast || !tv::QuestionsFit(placed, area, false);
+    }
     // The last fitting of the page stands (a type may try it on one line, then on two).
-    if (m_generatingPage)
-        m_fitsNowhere = !fits;
+    if (m_generatingPage && !widestOnly)
+        m_fitsNowhere = printsPast;
     m_perRowOverride = 0;
     ShowPerRowNote();
     return fits;
