@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 #include <utility>
 
 #include "app/AppState.h"
@@ -25,6 +27,7 @@
 #include "platform/page/Fonts.h"
 #include "platform/controls/PageCanvas.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 
 namespace tv {
@@ -417,7 +420,10 @@ void WorksheetForm::Generate()
 {
     if (!ReadyToGenerate())
         return;
-    ++m_generations;
+    // The page as it stands, for a new one that fits nowhere to give way to.
+    const KeptPage kept = keepPage();
+    const QScopedValueRollback<bool> generating(m_generatingPage, true);
+    m_fitsNowhere = false;
     runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
     runStep("ValidateRanges", [&] { ValidateRanges(); });
     runStep("Generate", [&] { m_page->setVisible(false); });
@@ -425,6 +431,51 @@ void WorksheetForm::Generate()
     runStep("PreLayoutHook", [&] { PreLayoutHook(); });
     runStep("Questions", [&] { Questions(); });
     runStep("FinalLayout", [&] { FinalLayout(); });
+    if (m_fitsNowhere) {
+        // Printed at any size, text would run past the question area or into the next
+        // question: the teacher keeps the page there was and is told what to change.
+        runStep("Generate", [&] { putPageBack(kept); });
+        m_fitsNowhere = false;
+        MsgBox(FitsNowhereMessage(), vbInformation);
+        return;
+    }
+    ++m_generations;
+}
+
+QString WorksheetForm::FitsNowhereMessage()
+{
+    return QStringLiteral("The questions these options can give do not fit on the page, even in the smallest print. "
+                          "Please ask for fewer questions, fewer questions per row or smaller numbers, and try "
+                          "again.");
+}
+
+WorksheetForm::KeptPage WorksheetForm::keepPage() const
+{
+    KeptPage kept;
+    kept.page = const_cast<WorksheetForm*>(this)->WS().Page();
+    kept.all = {m_host.elements().begin(), m_host.elements().end()};
+    for (Element* e : m_host.elements())
+        if (e->isPageElement()) {
+            auto* page = static_cast<PageElement*>(e);
+            kept.elements.emplace_back(page, page->kept());
+        }
+    return kept;
+}
+
+void WorksheetForm::putPageBack(const KeptPage& kept)
+{
+    // Elements loaded for the new page go again; each page element is made what it was.
+    const std::unordered_set<const Element*> before(kept.all.begin(), kept.all.end());
+    std::vector<std::pair<QString, int>> loaded;
+    for (const Element* e : m_host.elements())
+        if (e->inArray() && !before.count(e))
+            loaded.emplace_back(e->name(), e->index());
+    for (const auto& [name, index] : loaded)
+        m_host.unload(name, index);
+    for (const auto& [element, copy] : kept.elements)
+        element->restore(*copy);
+    WS().Page() = kept.page;
+    ShowPerRowNote();
 }
 
 void WorksheetForm::Answers()

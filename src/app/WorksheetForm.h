@@ -48,6 +48,7 @@ struct AnswerBankArrays;
 struct WorksheetOpening;
 struct WorksheetPageElements;
 class PictureBox;
+class PageElement;
 class PageCanvas;
 class Label;
 class Line;
@@ -144,7 +145,14 @@ public:
     virtual bool hasKeyHandler() const { return true; }
 
     // ---- Public operations (called by name on CurrentWorksheetForm) ---------------------
+    // A new page of questions. Where the page's fitting (LayoutToFit) finds that the
+    // questions drawn fit at no print size and no number per row, or, with a number per row
+    // the teacher asks for, that the widest question the options can give does not, the page
+    // is refused: the window says so (FitsNowhereMessage) and keeps the page it had, which
+    // counts as no new page.
     virtual void Generate();
+    // What the window says when it refuses a page that fits at no print size.
+    static QString FitsNowhereMessage();
     virtual void Answers();
     virtual void ClearAnswers();
     virtual void AdjustLayout();
@@ -538,6 +546,21 @@ private:
     bool layOutToFit(const std::vector<ElementArray<>>& arrays, const std::vector<ElementArray<Label>>& sizedArrays,
                      const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
                      const std::function<bool()>& placedFits, int* widestOnly);
+
+    // The page as it stood before Generate drew a new one: every page element (one loaded
+    // since is unloaded again) and the page settings.
+    struct KeptPage {
+        clsPage page;
+        std::vector<std::pair<PageElement*, std::unique_ptr<PageElement>>> elements;
+        std::vector<const Element*> all;
+    };
+    KeptPage keepPage() const;
+    void putPageBack(const KeptPage& kept);
+    // True while Generate draws and lays out a new page.
+    bool m_generatingPage = false;
+    // Whether the last LayoutToFit of the page Generate is drawing found it fits at no print
+    // size (for the widest question the options give, or for the questions drawn).
+    bool m_fitsNowhere = false;
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
     bool m_placingWidest = false;

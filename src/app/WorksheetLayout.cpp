@@ -715,6 +715,12 @@ void WorksheetForm::centreFittedBlock(PerRowSearch& search)
         search.attempt(search.placedPerRow(), true);
 }
 
+namespace {
+// How far above the question area a page's first row may reach (its number rings stand
+// astride the area's top): a quarter inch.
+constexpr double kRoomAboveArea = 9;
+}  // namespace
+
 bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
                                 const std::vector<ElementArray<Label>>& sizedArrays,
                                 const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
@@ -726,10 +732,16 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
     // give does: the page's own questions take the number found so, at the largest size at
     // which they fit. (A number the type chooses itself follows the questions drawn, to print
     // them as large as they fill the area.)
+    // Where the teacher asks for a number per row, a new page whose options can give
+    // questions that fit at no size and no number per row is refused by Generate, whatever
+    // the numbers drawn this time. (A number the type chooses follows the questions drawn:
+    // those refuse the page only where they fit nowhere themselves.)
     m_widestFitClear.reset();
+    bool widestFitsNowhere = false;
     if (WS().Page().intQuestions > 0 && search.asked()) {
         const WidestDecision& widest = widestDecision(search, arrays, widen);
         if (widest.stated) {
+            widestFitsNowhere = m_generatingPage && !widestOnly && !widest.fits;
             if (widest.fits) {
                 m_widestFitClear = widest.circles;
                 search.setBase(widest.perRow);
@@ -742,12 +754,25 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         m_perRowOverride = 0;
         return false;
     }
-    const bool fits = search.decide();
-    if (fits)
+    const bool fits = !widestFitsNowhere && search.decide();
+    bool printsPast = widestFitsNowhere;
+    if (fits) {
         // A page that fits stands in the middle of the question area.
         centreFittedBlock(search);
-    else
+    } else {
         search.placeUnfitted();
+        // Placed so, a page whose questions keep apart, inside the area sideways and above
+        // its foot stands (the numbers stand at the area's top, their rings and a one-row
+        // page's questions reaching a little above it); one that does not is refused.
+        const QRectF area = questionArea().adjusted(0, -kRoomAboveArea, 0, 0);
+        std::vector<FitQuestion> placed;
+        for (const QuestionElements& q : search.parts())
+            placed.push_back(fitQuestion(q.parts, q.number));
+        printsPast = printsPast || !tv::QuestionsFit(placed, area, false);
+    }
+    // The last fitting of the page stands (a type may try it on one line, then on two).
+    if (m_generatingPage && !widestOnly)
+        m_fitsNowhere = printsPast;
     m_perRowOverride = 0;
     ShowPerRowNote();
     return fits;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls/MessageBox.h"
 #include "layout_check.h"
 #include "numeration_sweep.h"
 #include "window_fixture.h"
@@ -368,7 +369,18 @@ TEST(ExpandedNotation, ANumberPerRowFarAboveWhatFitsKeepsWordsWholeAndQuestionsA
     w.box(QStringLiteral("txtRange"), 0)->setText(QStringLiteral("999999999999"));
     w.box(QStringLiteral("txtRange"), 1)->setText(QStringLiteral("999999999999"));
     w.box(QStringLiteral("txtQuestionsPerRow"))->setText(QStringLiteral("496199564"));
+    // Thirty numbers in the billions in words fit no page at any size: the options are
+    // refused with the message, and the page keeps the questions it had, apart.
+    QStringList said;
+    const auto oldSink = tv::setMsgBoxSink([&](const tv::MsgBoxRequest& r) {
+        said << r.text;
+        return tv::vbOK;
+    });
+    const int generations = w->generations();
     w->Generate();
+    tv::setMsgBoxSink(oldSink);
+    EXPECT_EQ(w->generations(), generations);
+    EXPECT_EQ(said, QStringList{tv::WorksheetForm::FitsNowhereMessage()});
     for (int i = 2; i <= 30; ++i) {
         const QRectF a = w.label(QStringLiteral("lblQuestion"), i - 1)->ink();
         const QRectF b = w.label(QStringLiteral("lblQuestion"), i)->ink();

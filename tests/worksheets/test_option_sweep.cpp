@@ -28,15 +28,7 @@ constexpr int kSetsPerType = 24;
 // type out once its fault is mended.
 const std::map<QString, const char*>& PendingTypes()
 {
-    static const std::map<QString, const char*> pending = {
-        {n("frmBasicOps"), "a page of up to 100 questions of large numbers that fits at no size and no number per "
-                           "row runs past the question area or into the next question's number ring"},
-        {n("frmExpandedNotation"), "30 numbers in the billions written in words fit no page at the least size: "
-                                   "the last row runs past the question area"},
-        {n("frmPercentNumbers"), "50 questions with answers of 20 figures and more fit no page at the least "
-                                 "size, on one line or two: the questions run past the question area and into "
-                                 "the next column's number rings (2 of 612 set-papers, pages that fit nowhere)"},
-    };
+    static const std::map<QString, const char*> pending;  // none at present
     return pending;
 }
 
@@ -327,16 +319,8 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: question 4's lblLastNum(4) text \"-$200.00\" stands 0.77 pt from question 3's ALine(3) line"},
         {"frmAdvancedOpsCurrency", 9, 299432672762141u, "optNumbering(0)=1; optOrientation(0)=1; optQuestionMix(0)=1; chkRoundA(0)=1; chkRoundA(1)=1; chkRoundS(0)=1; chkRoundS(1)=1; chkRoundM(0)=1; chkRoundM(1)=0; chkRoundD(0)=1; chkRoundD(1)=1; chkAnswerBank(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; txtA1Range(0)=1; txtA1Range(1)=940; txtA2Range(0)=0; txtA2Range(1)=337606; txtS1Range(0)=-87588675511; txtS1Range(1)=999999999999; txtS2Range(0)=82; txtS2Range(1)=999999999999; txtM1Range(0)=91363851665; txtM1Range(1)=0; txtM2Range(0)=-2; txtM2Range(1)=26977; txtD1Range(0)=1; txtD1Range(1)=1; txtD2Range(0)=999999999999; txtD2Range(1)=-6; txtQuestionsPerRow(0)=43753; txtNumQuestions(0)=24; txtNumQuestions(1)=23; txtNumQuestions(2)=2; txtNumQuestions(3)=1",
          "worksheet: question 7: line runs into question 8: line"},
-        {"frmBasicOps", 1, 138909715267001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; optLineBox(1)=1; chkBasicFacts(0)=1; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=1; chkLimitSums(0)=1; chkLimitDifferences(0)=1; chkQuestionsPerRow(0)=1; cboHideValues(0)=#1; txtS1Range(0)=2788515; txtS1Range(1)=999999999999; txtS2Range(0)=419888; txtS2Range(1)=1; txtM1Range(0)=914575194252; txtM1Range(1)=999999999999; txtM2Range(0)=664322695577; txtM2Range(1)=999999999999; txtSumLimit(0)=73024451777; txtDiffLimit(0)=9981; txtQuestionsPerRow(0)=2214406; txtNumQuestions(0)=57; txtNumQuestions(1)=9; txtNumQuestions(2)=15; txtNumQuestions(3)=19",
-         "worksheet: question 7's lblLastNum(7) text \"7\" stands 0.96 pt from question 7's shpHide(7) line"},
-        {"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
-         "worksheet: question 10: text \"465,750,138\" outside the question area"},
-        {"frmBasicOps", 1, 138909715267000u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(2)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#0; txtA1Range(0)=3258; txtA1Range(1)=488; txtA2Range(0)=7794943295; txtA2Range(1)=1; txtS1Range(0)=0; txtS1Range(1)=38; txtS2Range(0)=1; txtS2Range(1)=91; txtM1Range(0)=7805730; txtM1Range(1)=26497067; txtM2Range(0)=5; txtM2Range(1)=7728; txtD1Range(0)=999999999999; txtD1Range(1)=3; txtD2Range(0)=1; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=34731; txtNumQuestions(0)=78; txtNumQuestions(1)=11; txtNumQuestions(2)=4; txtNumQuestions(3)=7",
-         "answer key: question 2's lblAnswer(2) text \"297\" stands 0.91 pt from question 2's linLine(2) line"},
         {"frmBeforeAfter", 1, 530742363108002u, "optNumbering(2)=1; chkQuestionsPerRow(0)=0; chkActivity(0)=0; chkActivity(1)=1; chkActivity(2)=0; chkActivity(3)=1; txtQuestions(0)=52694220; txtRange(0)=8020; txtRange(1)=3",
          "answer key: question 3's lblSecondNum(3) text \"6,506\" stands 0.90 pt from question 3's Line1(3) line"},
-        {"frmExpandedNotation", 1, 134286688098018u, "optNumbering(0)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkConjunction(0)=0; txtQuestions(0)=999999999999; txtRange(0)=999999999999; txtRange(1)=999999999999; txtQuestionsPerRow(0)=496199564",
-         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"},
         {"frmExpandedNotation", 1, 134286688098144u, "optNumbering(2)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkConjunction(0)=1; txtQuestions(0)=97802736444; txtRange(0)=2; txtRange(1)=77; txtQuestionsPerRow(0)=692",
          "worksheet: question 16's lblQuestion(16) text \"-\" holds only punctuation, apart from the rest of \"twenty-seven\""},
         {"frmExponents", 1, 224996313833023u, "optNumbering(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkExponents(1)=1; chkExponents(2)=1; chkExponents(3)=1; chkExponents(4)=0; chkExponents(5)=0; chkExponents(6)=1; chkExponents(7)=0; chkExponents(8)=0; chkExponents(9)=0; chkExponents(10)=1; txtQuestions(0)=317590866576; txtRange(0)=3058762851; txtRange(1)=0; txtQuestionsPerRow(0)=968963",
@@ -351,8 +335,6 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: question 29: line runs into question 33: circle"},
         {"frmPercentNumbers", 5, 581509810530022u, "optNumbering(2)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=1; chkDecimals(1)=1; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=1; chkCurrency(0)=1; cboHideValues(0)=#1; txtQuestions(0)=999999999999; txtRange(0)=21; txtRange(1)=0; txtPercentRange(0)=999999999999; txtPercentRange(1)=3267",
          "worksheet: question 1: line (36.90,188.40 to 38.10,203.61) runs into question 2: line (36.90,202.74 to 147.86,203.94)"},
-        {"frmPercentNumbers", 9, 581509810530026u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=6591881; txtRange(0)=2526011599; txtRange(1)=772081715280; txtPercentRange(0)=25008; txtPercentRange(1)=999999999999",
-         "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" stands -0.35 pt from question 1's shpHide(1) line"},
         {"frmPercentNumbers", 9, 581509810530001u, "optNumbering(1)=1; optPercent(1)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=1; chkCurrency(0)=0; chkPercent(0)=1; chkPercent(1)=0; chkPercent(2)=1; chkPercent(3)=0; chkPercent(4)=0; chkPercent(5)=0; chkPercent(6)=0; chkPercent(7)=0; chkPercent(8)=1; chkPercent(9)=0; cboHideValues(0)=#1; txtQuestions(0)=666; txtRange(0)=73; txtRange(1)=13040672535",
          "answer key: question 1's lblFirstNum(1) text \"5%\" stands 0.13 pt from question 1's ALine(1) line"},
         {"frmPercentNumbers", 1, 581509810530081u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=1; chkDecimals(2)=0; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=52804622; txtRange(0)=999999999999; txtRange(1)=999999999999; txtPercentRange(0)=398962; txtPercentRange(1)=494233149633",
@@ -387,6 +369,89 @@ const std::vector<FixedSet>& FixedSets()
          "answer key: question 1's lblAnswer(1) text \"C=458.44 yd A=16,733.06 yd²\" stands -0.43 pt from its linAnswer(1) (an answer written on its line, taken for a text on a line)"},
     };
     return sets;
+}
+
+// Sets whose questions fit on their paper at no print size and no number per row, kept as
+// they were drawn: the type refuses them with the window's message and keeps its page.
+const std::vector<FixedSet>& RefusedSets()
+{
+    static const std::vector<FixedSet> sets = {
+        // 100 questions, numbers of up to twelve figures among them.
+        {"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
+         "worksheet: question 10: text \"465,750,138\" outside the question area"},
+        {"frmBasicOps", 1, 138909715267000u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(2)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#0; txtA1Range(0)=3258; txtA1Range(1)=488; txtA2Range(0)=7794943295; txtA2Range(1)=1; txtS1Range(0)=0; txtS1Range(1)=38; txtS2Range(0)=1; txtS2Range(1)=91; txtM1Range(0)=7805730; txtM1Range(1)=26497067; txtM2Range(0)=5; txtM2Range(1)=7728; txtD1Range(0)=999999999999; txtD1Range(1)=3; txtD2Range(0)=1; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=34731; txtNumQuestions(0)=78; txtNumQuestions(1)=11; txtNumQuestions(2)=4; txtNumQuestions(3)=7",
+         "answer key: question 2's lblAnswer(2) text \"297\" stands 0.91 pt from question 2's linLine(2) line"},
+        // 57 questions, twelve-figure numbers, a hidden first value boxed.
+        {"frmBasicOps", 1, 138909715267001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; optLineBox(1)=1; chkBasicFacts(0)=1; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=1; chkLimitSums(0)=1; chkLimitDifferences(0)=1; chkQuestionsPerRow(0)=1; cboHideValues(0)=#1; txtS1Range(0)=2788515; txtS1Range(1)=999999999999; txtS2Range(0)=419888; txtS2Range(1)=1; txtM1Range(0)=914575194252; txtM1Range(1)=999999999999; txtM2Range(0)=664322695577; txtM2Range(1)=999999999999; txtSumLimit(0)=73024451777; txtDiffLimit(0)=9981; txtQuestionsPerRow(0)=2214406; txtNumQuestions(0)=57; txtNumQuestions(1)=9; txtNumQuestions(2)=15; txtNumQuestions(3)=19",
+         "worksheet: the questions run past the question area or into each other at every size and number per row"},
+        // 50 questions with answers of twenty figures and more.
+        {"frmPercentNumbers", 9, 581509810530026u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=6591881; txtRange(0)=2526011599; txtRange(1)=772081715280; txtPercentRange(0)=25008; txtPercentRange(1)=999999999999",
+         "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" runs past the question area, on one line or two"},
+        // 30 numbers in the billions written in words.
+        {"frmExpandedNotation", 1, 134286688098018u, "optNumbering(0)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkConjunction(0)=0; txtQuestions(0)=999999999999; txtRange(0)=999999999999; txtRange(1)=999999999999; txtQuestionsPerRow(0)=496199564",
+         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"},
+    };
+    return sets;
+}
+
+// What the page shows, element by element, with the page's counts: what a refused set leaves
+// as it was.
+QStringList PageState(WorksheetForm& form)
+{
+    const clsPage& page = form.WS().Page();
+    QStringList state{QStringLiteral("questions %1, %2 per row, %3 rows, area %4 x %5")
+                          .arg(page.intQuestions)
+                          .arg(page.intQuestionsPerRow)
+                          .arg(page.intRowsPerPage)
+                          .arg(page.sngWrkSpcWidth)
+                          .arg(page.sngWrkSpcHeight)};
+    for (const Element* e : form.host().elements()) {
+        if (!e->isPageElement())
+            continue;
+        QString item = QStringLiteral("%1(%2) %3 %4,%5 %6x%7 [%8]")
+                           .arg(e->name())
+                           .arg(e->index())
+                           .arg(e->visible())
+                           .arg(e->left())
+                           .arg(e->top())
+                           .arg(e->width())
+                           .arg(e->height())
+                           .arg(e->tag());
+        if (const auto* label = dynamic_cast<const Label*>(e))
+            item += QStringLiteral(" \"%1\" %2").arg(label->caption()).arg(label->fontSize());
+        if (const auto* box = dynamic_cast<const PictureBox*>(e))
+            item += QStringLiteral(" %1 drawn").arg(box->graphics().size());
+        state << item;
+    }
+    return state;
+}
+
+TEST(OptionSetsFixed, PagesThatFitNowhereAreRefused)
+{
+    for (const FixedSet& s : RefusedSets()) {
+        SCOPED_TRACE(std::string(s.type) + " on " + paperName(s.paper) + ", seed " + std::to_string(s.seed) + ": " +
+                     s.fault);
+        TypeWindow w(QString::fromLatin1(s.type), s.paper, s.seed);
+        WorksheetForm& form = *w.form();
+        EXPECT_TRUE(ApplyOptions(form, QString::fromLatin1(s.options)).isEmpty());
+        const QStringList before = PageState(form);
+        const int generations = form.generations();
+        form.Generate();
+        EXPECT_EQ(form.generations(), generations);
+        EXPECT_EQ(w.messages, QStringList{WorksheetForm::FitsNowhereMessage()});
+        EXPECT_EQ(PageState(form), before);
+        // The page kept prints as soundly as before, and its answer key too.
+        const PrintedSheet sheet = printedSheet(s.paper);
+        form.ClearAnswers();
+        EXPECT_EQ(pageFaults(form, sheet), QStringList{});
+        form.Answers();
+        EXPECT_EQ(pageFaults(form, sheet), QStringList{});
+        // Laid out again as it stands (a change of font or paper), it lays out with no fault
+        // in the steps.
+        const int failed = int(form.failedSteps().size());
+        form.AdjustLayout();
+        EXPECT_EQ(int(form.failedSteps().size()), failed);
+    }
 }
 
 TEST(OptionSetsFixed, PagesStaySound)

@@ -44,6 +44,25 @@ void TextElement::copyTextPropertiesTo(TextElement& other) const
     other.m_borderStyle = m_borderStyle;
 }
 
+// ---- Page elements -----------------------------------------------------------------
+
+std::unique_ptr<PageElement> PageElement::kept() const
+{
+    std::unique_ptr<Element> copy = cloneForLoad();
+    auto* page = static_cast<PageElement*>(copy.get());
+    copyOwnTo(*page, true);
+    copyCommonTo(*page);
+    copy.release();
+    return std::unique_ptr<PageElement>(page);
+}
+
+void PageElement::restore(const PageElement& kept)
+{
+    kept.copyOwnTo(*this, true);
+    kept.copyCommonTo(*this);
+    changed();
+}
+
 // ---- Label -------------------------------------------------------------------------
 
 Label::Label() = default;
@@ -51,16 +70,22 @@ Label::Label() = default;
 std::unique_ptr<Element> Label::cloneForLoad() const
 {
     auto l = std::make_unique<Label>();
-    copyTextPropertiesTo(*l);
-    l->m_caption = m_caption;
-    l->m_autoSize = m_autoSize;
-    l->m_wordWrap = m_wordWrap;
-    l->m_alignment = m_alignment;
-    l->m_backStyle = m_backStyle;
-    l->m_toolTip = m_toolTip;
-    l->m_widthWaits = m_widthWaits;
-    l->m_heightWaits = m_heightWaits;
+    copyOwnTo(*l, false);
     return l;
+}
+
+void Label::copyOwnTo(PageElement& other, bool) const
+{
+    auto& o = static_cast<Label&>(other);
+    copyTextPropertiesTo(o);
+    o.m_caption = m_caption;
+    o.m_autoSize = m_autoSize;
+    o.m_wordWrap = m_wordWrap;
+    o.m_alignment = m_alignment;
+    o.m_backStyle = m_backStyle;
+    o.m_toolTip = m_toolTip;
+    o.m_widthWaits = m_widthWaits;
+    o.m_heightWaits = m_heightWaits;
 }
 
 void Label::fit()
@@ -270,9 +295,15 @@ PageTextBox::PageTextBox()
 std::unique_ptr<Element> PageTextBox::cloneForLoad() const
 {
     auto t = std::make_unique<PageTextBox>();
-    copyTextPropertiesTo(*t);
-    t->m_text = m_text;
+    copyOwnTo(*t, false);
     return t;
+}
+
+void PageTextBox::copyOwnTo(PageElement& other, bool) const
+{
+    auto& o = static_cast<PageTextBox&>(other);
+    copyTextPropertiesTo(o);
+    o.m_text = m_text;
 }
 
 void PageTextBox::setText(const QString& t) { store(m_text, t); }
@@ -295,12 +326,18 @@ void OutlinedElement::copyOutlineTo(OutlinedElement& other) const
 std::unique_ptr<Element> Line::cloneForLoad() const
 {
     auto l = std::make_unique<Line>();
-    l->m_x1 = m_x1;
-    l->m_y1 = m_y1;
-    l->m_x2 = m_x2;
-    l->m_y2 = m_y2;
-    copyOutlineTo(*l);
+    copyOwnTo(*l, false);
     return l;
+}
+
+void Line::copyOwnTo(PageElement& other, bool) const
+{
+    auto& o = static_cast<Line&>(other);
+    o.m_x1 = m_x1;
+    o.m_y1 = m_y1;
+    o.m_x2 = m_x2;
+    o.m_y2 = m_y2;
+    copyOutlineTo(o);
 }
 
 double Line::left() const { return std::min(m_x1, m_x2); }
@@ -328,13 +365,19 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
 std::unique_ptr<Element> Shape::cloneForLoad() const
 {
     auto s = std::make_unique<Shape>();
-    s->m_shape = m_shape;
-    copyOutlineTo(*s);
-    s->m_fillStyle = m_fillStyle;
-    s->m_fillColor = m_fillColor;
-    s->m_backStyle = m_backStyle;
-    s->m_backColor = m_backColor;
+    copyOwnTo(*s, false);
     return s;
+}
+
+void Shape::copyOwnTo(PageElement& other, bool) const
+{
+    auto& o = static_cast<Shape&>(other);
+    o.m_shape = m_shape;
+    copyOutlineTo(o);
+    o.m_fillStyle = m_fillStyle;
+    o.m_fillColor = m_fillColor;
+    o.m_backStyle = m_backStyle;
+    o.m_backColor = m_backColor;
 }
 
 void Shape::setShape(ShapeKind k) { store(m_shape, k); }
@@ -358,11 +401,17 @@ QRectF Shape::figureRect() const
 std::unique_ptr<Element> Image::cloneForLoad() const
 {
     auto i = std::make_unique<Image>();
-    i->m_picture = m_picture;
-    i->m_vector = m_vector;
-    i->m_path = m_path;
-    i->m_stretch = m_stretch;
+    copyOwnTo(*i, false);
     return i;
+}
+
+void Image::copyOwnTo(PageElement& other, bool) const
+{
+    auto& o = static_cast<Image&>(other);
+    o.m_picture = m_picture;
+    o.m_vector = m_vector;
+    o.m_path = m_path;
+    o.m_stretch = m_stretch;
 }
 
 QSizeF Image::naturalSize() const
@@ -559,9 +608,17 @@ void Image::setStretch(bool v)
 std::unique_ptr<Element> PictureBox::cloneForLoad() const
 {
     auto p = std::make_unique<PictureBox>();
-    p->m_backColor = m_backColor;
-    p->m_borderStyle = m_borderStyle;
+    copyOwnTo(*p, false);
     return p;
+}
+
+void PictureBox::copyOwnTo(PageElement& other, bool drawn) const
+{
+    auto& o = static_cast<PictureBox&>(other);
+    o.m_backColor = m_backColor;
+    o.m_borderStyle = m_borderStyle;
+    if (drawn)
+        o.m_graphics = m_graphics;
 }
 
 void PictureBox::setBackColor(VbColor c) { store(m_backColor, c); }

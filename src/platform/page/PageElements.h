@@ -39,6 +39,16 @@ inline constexpr VbColor kVbWhite = 0xFFFFFF;
 class PageElement : public Element {
 public:
     bool isPageElement() const override { return true; }
+    // A copy of the element as it stands: its own properties, its place, size, visibility
+    // and tag, and what is drawn on it. restore() puts it back.
+    std::unique_ptr<PageElement> kept() const;
+    // Makes the element again what `kept` (from kept() of this element) holds.
+    void restore(const PageElement& kept);
+
+protected:
+    // The kind's own properties copied into `other`, an element of the same kind: what Load
+    // copies from the template, and with `drawn` also the graphics drawn on it by code.
+    virtual void copyOwnTo(PageElement& other, bool drawn) const = 0;
 };
 
 // Shared font and text colour of the text-bearing elements (Label, page TextBox).
@@ -190,6 +200,9 @@ private:
     Alignment m_alignment = Alignment::Left;
     BackStyle m_backStyle = BackStyle::Transparent;
     QString m_toolTip;
+
+protected:
+    void copyOwnTo(PageElement& other, bool drawn) const override;
 };
 
 // A text box drawn on the page (not an input control: the option panel's text boxes are
@@ -205,6 +218,9 @@ public:
 
 private:
     QString m_text;
+
+protected:
+    void copyOwnTo(PageElement& other, bool drawn) const override;
 };
 
 // The pen that lines and shape outlines draw with.
@@ -257,6 +273,9 @@ public:
 
 private:
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+
+protected:
+    void copyOwnTo(PageElement& other, bool drawn) const override;
 };
 
 // A rectangle, square, oval, circle or rounded figure inside its Left/Top/Width/Height box
@@ -286,6 +305,9 @@ private:
     VbColor m_fillColor = kVbBlack;
     BackStyle m_backStyle = BackStyle::Transparent;
     VbColor m_backColor = kVbWhite;
+
+protected:
+    void copyOwnTo(PageElement& other, bool drawn) const override;
 };
 
 // Reading a picture file. A path with nothing at it is not found; a file that is there but
@@ -350,6 +372,9 @@ private:
     PictureRef m_vector;
     QString m_path;
     bool m_stretch = false;
+
+protected:
+    void copyOwnTo(PageElement& other, bool drawn) const override;
 };
 
 // Something drawn on a picture box by code (not an element): cleared by Cls, never
@@ -402,6 +427,9 @@ private:
     VbColor m_backColor = kVbWhite;
     BorderStyle m_borderStyle = BorderStyle::None;
     std::vector<DrawnGraphic> m_graphics;
+
+protected:
+    void copyOwnTo(PageElement& other, bool drawn) const override;
 };
 
 }  // namespace tv

@@ -362,6 +362,54 @@ TEST_F(PageLoad, LoadCopiesEveryKindHidden)
         EXPECT_TRUE(e->isPageElement()) << e->typeName().toStdString();
 }
 
+// A page taken back after a page drawn over it: each element as it was, with what its
+// auto-size measures and what was drawn on the box.
+TEST_F(PageLoad, KeptElementsComeBackAsTheyWere)
+{
+    auto* lbl = autoLabel("lblQuestion", "nine hundred ninety-nine");
+    lbl->move(12, 30);
+    lbl->setTag("|WrapText=");
+    lbl->setVisible(true);
+    const double width = lbl->width(), height = lbl->height();
+    auto* line = host.addAt<Line>("ALine", 1, page);
+    line->setPoints(1, 2, 3, 4);
+    line->setVisible(true);
+    page->drawCircle(20, 20, 5, kVbBlack);
+    const auto keptLabel = lbl->kept();
+    const auto keptLine = line->kept();
+    const auto keptPage = page->kept();
+
+    lbl->setFontSize(6);
+    lbl->setCaption("one");
+    lbl->wrapToWidth(10);
+    lbl->move(40, 50);
+    lbl->setTag("|WrapText=True");
+    lbl->setVisible(false);
+    line->setPoints(5, 6, 7, 8);
+    line->setVisible(false);
+    page->cls();
+
+    lbl->restore(*keptLabel);
+    line->restore(*keptLine);
+    page->restore(*keptPage);
+    EXPECT_EQ(lbl->caption(), "nine hundred ninety-nine");
+    EXPECT_EQ(lbl->fontSize(), 8.25);
+    EXPECT_FALSE(lbl->wordWrap());
+    EXPECT_EQ(lbl->width(), width);
+    EXPECT_EQ(lbl->height(), height);
+    EXPECT_EQ(lbl->lineCount(), 1);
+    EXPECT_EQ(lbl->left(), 12);
+    EXPECT_EQ(lbl->top(), 30);
+    EXPECT_EQ(lbl->tag(), "|WrapText=");
+    EXPECT_TRUE(lbl->visible());
+    EXPECT_EQ(line->x1(), 1);
+    EXPECT_EQ(line->y2(), 4);
+    EXPECT_TRUE(line->visible());
+    EXPECT_EQ(page->graphics().size(), 1u);
+    // A copy made for Load still takes nothing drawn.
+    EXPECT_TRUE(static_cast<PictureBox*>(page->cloneForLoad().get())->graphics().empty());
+}
+
 TEST(PageImage, MissingOrDamagedPictureIsEmpty)
 {
     QTemporaryDir dir;
