@@ -67,12 +67,7 @@ void PageElement::restore(const PageElement& kept)
 
 Label::Label() = default;
 
-std::unique_ptr<Element> Label::cloneForLoad() const
-{
-    auto l = std::make_unique<Label>();
-    copyOwnTo(*l, false);
-    return l;
-}
+std::unique_ptr<Element> Label::cloneForLoad() const { return loadedCopy(*this); }
 
 void Label::copyOwnTo(PageElement& other, bool) const
 {
@@ -292,12 +287,7 @@ PageTextBox::PageTextBox()
     m_borderStyle = BorderStyle::FixedSingle;
 }
 
-std::unique_ptr<Element> PageTextBox::cloneForLoad() const
-{
-    auto t = std::make_unique<PageTextBox>();
-    copyOwnTo(*t, false);
-    return t;
-}
+std::unique_ptr<Element> PageTextBox::cloneForLoad() const { return loadedCopy(*this); }
 
 void PageTextBox::copyOwnTo(PageElement& other, bool) const
 {
@@ -323,12 +313,7 @@ void OutlinedElement::copyOutlineTo(OutlinedElement& other) const
 
 // ---- Line --------------------------------------------------------------------------
 
-std::unique_ptr<Element> Line::cloneForLoad() const
-{
-    auto l = std::make_unique<Line>();
-    copyOwnTo(*l, false);
-    return l;
-}
+std::unique_ptr<Element> Line::cloneForLoad() const { return loadedCopy(*this); }
 
 void Line::copyOwnTo(PageElement& other, bool) const
 {
@@ -362,12 +347,7 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
 
 // ---- Shape -------------------------------------------------------------------------
 
-std::unique_ptr<Element> Shape::cloneForLoad() const
-{
-    auto s = std::make_unique<Shape>();
-    copyOwnTo(*s, false);
-    return s;
-}
+std::unique_ptr<Element> Shape::cloneForLoad() const { return loadedCopy(*this); }
 
 void Shape::copyOwnTo(PageElement& other, bool) const
 {
@@ -398,12 +378,7 @@ QRectF Shape::figureRect() const
 
 // ---- Image -------------------------------------------------------------------------
 
-std::unique_ptr<Element> Image::cloneForLoad() const
-{
-    auto i = std::make_unique<Image>();
-    copyOwnTo(*i, false);
-    return i;
-}
+std::unique_ptr<Element> Image::cloneForLoad() const { return loadedCopy(*this); }
 
 void Image::copyOwnTo(PageElement& other, bool) const
 {
@@ -605,12 +580,7 @@ void Image::setStretch(bool v)
 
 // ---- PictureBox --------------------------------------------------------------------
 
-std::unique_ptr<Element> PictureBox::cloneForLoad() const
-{
-    auto p = std::make_unique<PictureBox>();
-    copyOwnTo(*p, false);
-    return p;
-}
+std::unique_ptr<Element> PictureBox::cloneForLoad() const { return loadedCopy(*this); }
 
 void PictureBox::copyOwnTo(PageElement& other, bool drawn) const
 {

@@ -49,6 +49,15 @@ protected:
     // The kind's own properties copied into `other`, an element of the same kind: what Load
     // copies from the template, and with `drawn` also the graphics drawn on it by code.
     virtual void copyOwnTo(PageElement& other, bool drawn) const = 0;
+    // What cloneForLoad gives for each kind: a new element of the kind with the own
+    // properties of `source`, nothing drawn.
+    template <class Kind>
+    static std::unique_ptr<Element> loadedCopy(const Kind& source)
+    {
+        auto copy = std::make_unique<Kind>();
+        static_cast<const PageElement&>(source).copyOwnTo(*copy, false);
+        return copy;
+    }
 };
 
 // Shared font and text colour of the text-bearing elements (Label, page TextBox).
