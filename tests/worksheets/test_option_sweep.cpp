@@ -101,6 +101,8 @@ std::vector<QString> DrawSets(const QString& className, int count)
 // What became of one set on one paper.
 struct Outcome {
     bool refused = false;
+    // Refused as a page that fits at no size.
+    bool fitsNowhere = false;
     QStringList faults;
 };
 
@@ -120,6 +122,7 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
     form.Generate();
     if (form.generations() == before) {
         outcome.refused = true;
+        outcome.fitsNowhere = w.messages == QStringList{WorksheetForm::FitsNowhereMessage()};
         if (w.messages.isEmpty())
             outcome.faults << QStringLiteral("the options are refused without a word");
         return outcome;
@@ -187,7 +190,7 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
     const int pages = Sweep(kSetsPerType * int(papers.size()), 2 * int(papers.size()));
     const int sets = (pages + int(papers.size()) - 1) / int(papers.size());
     const std::vector<QString> drawn = DrawSets(className, sets);
-    int refused = 0;
+    int refused = 0, fitNowhere = 0;
     for (int page = 0; page < pages; ++page) {
         const int draw = page / int(papers.size());
         const int paper = papers[std::size_t(page) % papers.size()].code;
@@ -195,11 +198,15 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
         const QString& options = drawn[std::size_t(draw)];
         const Outcome outcome = checkSet(className, paper, seed, options);
         refused += outcome.refused ? 1 : 0;
+        fitNowhere += outcome.fitsNowhere ? 1 : 0;
         if (!outcome.faults.isEmpty())
             ADD_FAILURE() << failureReport(className, paper, seed, options, outcome.faults);
     }
     // Most sets make a page: a drawer whose sets the type mostly refuses checks nothing.
     EXPECT_LE(refused, pages / 2) << refused << " of " << pages << " pages refused";
+    RecordProperty("pages", pages);
+    RecordProperty("refused", refused);
+    RecordProperty("fitNowhere", fitNowhere);
 }
 
 std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
