@@ -732,16 +732,10 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
     // give does: the page's own questions take the number found so, at the largest size at
     // which they fit. (A number the type chooses itself follows the questions drawn, to print
     // them as large as they fill the area.)
-    // Where the teacher asks for a number per row, a new page whose options can give
-    // questions that fit at no size and no number per row is refused by Generate, whatever
-    // the numbers drawn this time. (A number the type chooses follows the questions drawn:
-    // those refuse the page only where they fit nowhere themselves.)
     m_widestFitClear.reset();
-    bool widestFitsNowhere = false;
     if (WS().Page().intQuestions > 0 && search.asked()) {
         const WidestDecision& widest = widestDecision(search, arrays, widen);
         if (widest.stated) {
-            widestFitsNowhere = m_generatingPage && !widestOnly && !widest.fits;
             if (widest.fits) {
                 m_widestFitClear = widest.circles;
                 search.setBase(widest.perRow);
@@ -754,8 +748,11 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         m_perRowOverride = 0;
         return false;
     }
-    const bool fits = !widestFitsNowhere && search.decide();
-    bool printsPast = widestFitsNowhere;
+    // A new page whose questions, as drawn, fit at no size and no number per row is refused
+    // by Generate. (The widest question the options can give does not decide it: a page of
+    // few or narrow questions fits where the widest would not.)
+    const bool fits = search.decide();
+    bool printsPast = false;
     if (fits) {
         // A page that fits stands in the middle of the question area.
         centreFittedBlock(search);
@@ -768,7 +765,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         std::vector<FitQuestion> placed;
         for (const QuestionElements& q : search.parts())
             placed.push_back(fitQuestion(q.parts, q.number));
-        printsPast = printsPast || !tv::QuestionsFit(placed, area, false);
+        printsPast = !tv::QuestionsFit(placed, area, false);
     }
     // The last fitting of the page stands (a type may try it on one line, then on two).
     if (m_generatingPage && !widestOnly)

@@ -139,9 +139,7 @@ namespace tv::test::test_every_type_page {
 namespace {
 
 // Expanded Notation's longest answers: twelve-figure numbers in words, thirty of them two to a
-// row, wrap within their questions and keep apart and inside the question area. On Letter,
-// thirty of the longest such numbers fit at no size two to a row: the options are refused
-// there, with the message that says what to change.
+// row, wrap within their questions and keep apart and inside the question area.
 TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
 {
     std::uint64_t seed = 40;
@@ -159,13 +157,7 @@ TEST(ExpandedNotationPage, LongWordsWrapInsideTheirQuestions)
                 TypeWindow::setMaximumCount(*w.form());
                 App().IsLoading = false;
             }
-            const int generations = w.form()->generations();
             w.form()->Generate();
-            if (paper.code == 1) {
-                EXPECT_EQ(w.form()->generations(), generations);
-                EXPECT_EQ(w.messages, QStringList{WorksheetForm::FitsNowhereMessage()});
-                continue;
-            }
             w.form()->Answers();
             expectSoundPage(w, paper.code,
                             QStringLiteral("expanded_words_%1_%2_").arg(QString::fromLatin1(paper.name)).arg(activity));
