@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEngine>
 #include <QPen>
 #include <QtEndian>
 #include <algorithm>
@@ -704,14 +705,16 @@ template <class Draw>
 void Player::paintWith(const QPen& pen, const QBrush& brush, Draw draw)
 {
     const QPen stroke = hairlinePen(pen, m_p->deviceTransform());
-    if (!stroke.isCosmetic() || !m_p->testRenderHint(QPainter::Antialiasing)) {
+    const bool pixels = m_p->paintEngine() && m_p->paintEngine()->type() == QPaintEngine::Raster;
+    if (!stroke.isCosmetic() || !pixels || !m_p->testRenderHint(QPainter::Antialiasing)) {
         m_p->setPen(stroke);
         m_p->setBrush(brush);
         draw();
         return;
     }
-    // A hairline drawn smoothed would share its colour out between the pixels on either side
-    // of it, a faint tint on each: it is drawn after the fill, on whole device pixels.
+    // A hairline drawn smoothed into pixels would share its colour out between the pixels on
+    // either side of it, a faint tint on each: it is drawn after the fill, on whole pixels.
+    // (Paper and PDF take it as a line of the device's thinnest, in its colour.)
     if (brush.style() != Qt::NoBrush) {
         m_p->setPen(Qt::NoPen);
         m_p->setBrush(brush);
