@@ -39,12 +39,7 @@ inline std::map<int, PdfObject> pdfObjects(const QByteArray& file)
         const qsizetype stream = file.indexOf("stream", bodyStart);
         if (stream >= 0 && stream < endobj) {
             o.dict = file.mid(bodyStart, stream - bodyStart);
-            qsizetype start = stream + 6;
-            if (file.mid(start, 2) == "\r\n")
-                start += 2;
-            else if (file.mid(start, 1) == "\n")
-                start += 1;
-            const qsizetype end = file.indexOf("endstream", start);
+            const auto [start, end] = streamBytes(file, stream);
             if (end < 0)
                 break;
             o.stream = file.mid(start, end - start);

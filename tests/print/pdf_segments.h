@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace tv::test {
@@ -27,6 +28,18 @@ inline QByteArray inflated(const QByteArray& raw)
     return qUncompress(sized + raw);
 }
 
+// The stored bytes of the stream whose keyword "stream" stands at `at`: where they start, and
+// where "endstream" follows them (-1 when it does not).
+inline std::pair<qsizetype, qsizetype> streamBytes(const QByteArray& file, qsizetype at)
+{
+    qsizetype start = at + 6;
+    if (file.mid(start, 2) == "\r\n")
+        start += 2;
+    else if (file.mid(start, 1) == "\n")
+        start += 1;
+    return {start, file.indexOf("endstream", start)};
+}
+
 // The inflated data of every stream of the file that inflates (FlateDecode ones).
 inline std::vector<QByteArray> inflatedStreams(const QByteArray& file)
 {
@@ -37,12 +50,7 @@ inline std::vector<QByteArray> inflatedStreams(const QByteArray& file)
             at += 6;
             continue;
         }
-        qsizetype start = at + 6;
-        if (file.mid(start, 2) == "\r\n")
-            start += 2;
-        else if (file.mid(start, 1) == "\n")
-            start += 1;
-        const qsizetype end = file.indexOf("endstream", start);
+        const auto [start, end] = streamBytes(file, at);
         if (end < 0)
             break;
         const QByteArray data = inflated(file.mid(start, end - start));
