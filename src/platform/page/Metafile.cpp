@@ -1768,13 +1768,16 @@ public:
         const QRectF shown = t.mapRect(target);
         const QRect pixels = shown.toAlignedRect();
         if ((type != QInternal::Widget && type != QInternal::Pixmap) || t.type() > QTransform::TxScale
-            || pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMostPixels) {
+            || t.m11() <= 0 || t.m22() <= 0 || pixels.isEmpty()
+            || qint64(pixels.width()) * pixels.height() > kMostPixels) {
             paintProgram(program, p, target);
             return;
         }
         // Where the picture lies in its pixels: the same for every place a whole number of
-        // pixels away.
+        // pixels away. What the device takes of the painter's units without its world
+        // transform: its pixel ratio, and where a widget lies in its window.
         const QRectF within(shown.topLeft() - QPointF(pixels.topLeft()), shown.size());
+        const QTransform own = p.worldTransform().inverted() * t;
         QImage copy;
         {
             const QMutexLocker lock(&m_mutex);
@@ -1789,6 +1792,7 @@ public:
             q.setRenderHints(p.renderHints());
             paintProgram(program, q, within);
             q.end();
+            copy.setDevicePixelRatio(own.m11());
             const QMutexLocker lock(&m_mutex);
             // The sizes last shown (the page, the header editor's preview and the picture
             // chooser may show the picture at once), within the pixels they may take.
@@ -1801,12 +1805,10 @@ public:
                 m_copies.erase(m_copies.begin());
             }
         }
-        // Into the device pixels it was painted for: without the world transform the painter
-        // keeps only the device's own (its pixel ratio, and where a widget lies in its window).
-        p.save();
-        p.resetTransform();
-        const QTransform own = p.deviceTransform();
+        // Into the device pixels it was painted for, one to one.
         copy.setDevicePixelRatio(own.m11());
+        p.save();
+        p.setWorldTransform(QTransform());
         p.drawImage(own.inverted().map(QPointF(pixels.topLeft())), copy);
         p.restore();
     }
