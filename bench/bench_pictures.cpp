@@ -16,6 +16,7 @@
 #include "platform/page/Metafile.h"
 #include "platform/page/PageElements.h"
 #include "print/PrintRoutines.h"
+#include "support/every_type.h"
 #include "support/wmf_writer.h"
 
 using namespace tv;
@@ -176,19 +177,25 @@ void Register(const char* name, QByteArray (*make)(int round))
         ->Iterations(1);
 }
 
-// The file `make` writes of as many things as the reader takes (found by halving), as a
-// header picture case.
+// The most things `make` may write in a file the reader takes (found by halving).
+int ThingsAtBudget(QByteArray (*make)(int n, int round))
+{
+    auto reads = [&](int n) { return bool(ReadMetafile(make(n, 0), QStringLiteral("n.wmf")).drawing); };
+    int low = 1, high = 2;
+    while (reads(high) && high < (1 << 24))
+        low = high, high *= 2;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (reads(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+// The file `make` writes of as many things as the reader takes, as a header picture case.
 void RegisterAtBudget(const char* name, QByteArray (*make)(int n, int round))
 {
     benchmark::RegisterBenchmark(name, [make](benchmark::State& state) {
-        auto reads = [&](int n) { return bool(ReadMetafile(make(n, 0), QStringLiteral("n.wmf")).drawing); };
-        int low = 1, high = 2;
-        while (reads(high) && high < (1 << 24))
-            low = high, high *= 2;
-        while (high - low > 1) {
-            const int middle = low + (high - low) / 2;
-            (reads(middle) ? low : high) = middle;
-        }
+        const int low = ThingsAtBudget(make);
         state.counters["things"] = low;
         HeaderPictureCase(state, [&](int round) { return make(low, round); });
     })
@@ -244,6 +251,68 @@ const int registered = [] {
             w.record(0x0035, {});
         return w.end().placeable(QRect(0, 0, 100, 100), 100);
     });
+    return 0;
+}();
+
+// A worksheet and its answer key printed to two PDF files, as the program prints them, with a
+// header picture that spends the whole drawing budget: Addition at its widest options and
+// most questions (a page whose in-place editor box lies beside the header picture's), the
+// picture read from `make`'s file of as many things as the reader takes. The time is the
+// least of three prints; the PDFs' size is reported.
+void PrintBothAtBudget(benchmark::State& state, QByteArray (*make)(int n, int round))
+{
+    const int things = ThingsAtBudget(make);
+    QTemporaryDir dir;
+    const QString path = tv::test::WriteBytes(dir.filePath(QStringLiteral("picture.wmf")), make(things, 0));
+    tv::test::TypeWindow window(QStringLiteral("frmAddition"));
+    window.generateAtMaximum(true);
+    WorksheetForm& form = *window.form();
+    form.WS().HdrFtr().Picture().strPath = path;
+    form.WS().HdrFtr().Picture().blnVisible = true;
+    SetupHdrFtr(form);
+    if (!form.imgPicture()->vectorPicture() || !window.messages.isEmpty()) {
+        state.SkipWithError("the header picture did not load");
+        return;
+    }
+    const QString worksheet = dir.filePath(QStringLiteral("worksheet.pdf"));
+    const QString key = dir.filePath(QStringLiteral("key.pdf"));
+    double least = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            QtPrintDevice device(QStringList{worksheet, key});
+            const std::unique_ptr<PrintSource> source = PrintSourceOf(form);
+            if (!PrintData(*source, device, QStringLiteral("1"), QStringLiteral("1"), false).ok)
+                state.SkipWithError("the PDFs could not be written");
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            least = round == 0 ? ms : std::min(least, ms);
+        }
+    }
+    state.counters["things"] = things;
+    state.counters["print ms"] = least;
+    state.counters["PDFs MB"] = double(QFileInfo(worksheet).size() + QFileInfo(key).size()) / (1024 * 1024);
+}
+
+// Both PDFs of a worksheet with a header picture at the drawing budget: a bitmap of 2 million
+// pixels (2048 x 1024, a seeded noise that compresses as a photograph does) and line art of
+// 140,000 points (14 outlines of 10,000 points, filled, in one record). Each must print both
+// PDFs within one second: measured 0.63 to 0.75 s (12 MB of PDF) and 0.43 to 0.58 s (1.8 MB)
+// on a loaded 8-core machine, where a page that drew its header picture twice took 1.34 s
+// (24 MB) and 0.90 s (3.5 MB).
+const int printedAtBudget = [] {
+    using namespace tv::test;
+    const struct {
+        const char* name;
+        QByteArray (*make)(int n, int round);
+    } cases[] = {
+        {"PrintBothPdfs/AtBudget/Bitmap", [](int n, int) { return OneBitmap(2048, n, true); }},
+        {"PrintBothPdfs/AtBudget/PolyPolygon", [](int n, int) { return PolyPolygon(n, 10000); }},
+    };
+    for (const auto& c : cases)
+        benchmark::RegisterBenchmark(c.name, [make = c.make](benchmark::State& state) { PrintBothAtBudget(state, make); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     return 0;
 }();
 

@@ -269,8 +269,8 @@ void PrintRoutines(const PrintPage& page, PrinterSurface& surface)
             walk.image(*img);
         else if (const auto* sh = dynamic_cast<const Shape*>(e))
             walk.shape(*sh);
-        else if (dynamic_cast<const PictureBox*>(e))
-            walk.headerPictures();
+        else if (e == page.imageContainer)
+            walk.headerPictures();  // once: the page's other picture boxes (editors) print nothing
     }
     trace(9);
 }

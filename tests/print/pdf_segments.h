@@ -12,11 +12,33 @@
 #include <QtEndian>
 #include <cctype>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace tv::test {
 
 namespace pdfdetail {
+
+// A stream's data inflated (empty when it is not zlib data).
+inline QByteArray inflated(const QByteArray& raw)
+{
+    // qUncompress wants the zlib data after a four-byte size hint.
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(std::min<qsizetype>(raw.size() * 64, 64 << 20)), sized.data());
+    return qUncompress(sized + raw);
+}
+
+// The stored bytes of the stream whose keyword "stream" stands at `at`: where they start, and
+// where "endstream" follows them (-1 when it does not).
+inline std::pair<qsizetype, qsizetype> streamBytes(const QByteArray& file, qsizetype at)
+{
+    qsizetype start = at + 6;
+    if (file.mid(start, 2) == "\r\n")
+        start += 2;
+    else if (file.mid(start, 1) == "\n")
+        start += 1;
+    return {start, file.indexOf("endstream", start)};
+}
 
 // The inflated data of every stream of the file that inflates (FlateDecode ones).
 inline std::vector<QByteArray> inflatedStreams(const QByteArray& file)
@@ -28,19 +50,10 @@ inline std::vector<QByteArray> inflatedStreams(const QByteArray& file)
             at += 6;
             continue;
         }
-        qsizetype start = at + 6;
-        if (file.mid(start, 2) == "\r\n")
-            start += 2;
-        else if (file.mid(start, 1) == "\n")
-            start += 1;
-        const qsizetype end = file.indexOf("endstream", start);
+        const auto [start, end] = streamBytes(file, at);
         if (end < 0)
             break;
-        const QByteArray raw = file.mid(start, end - start);
-        // qUncompress wants the zlib data after a four-byte size hint.
-        QByteArray sized(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(std::min<qsizetype>(raw.size() * 64, 64 << 20)), sized.data());
-        const QByteArray data = qUncompress(sized + raw);
+        const QByteArray data = inflated(file.mid(start, end - start));
         if (!data.isEmpty())
             out.push_back(data);
         at = end + 9;
@@ -48,9 +61,10 @@ inline std::vector<QByteArray> inflatedStreams(const QByteArray& file)
     return out;
 }
 
-// Reads the next token: a number (isNumber true), an operator word, or nothing for names,
-// strings, arrays and dictionaries (skipped). False at the end.
-inline bool nextToken(const QByteArray& s, qsizetype& i, QByteArray& token, bool& isNumber)
+// Reads the next token: a number (isNumber true), an operator word, a name with its slash
+// when `names` is set, or nothing for strings, arrays, dictionaries and (unless asked for)
+// names, which are skipped. False at the end.
+inline bool nextToken(const QByteArray& s, qsizetype& i, QByteArray& token, bool& isNumber, bool names = false)
 {
     const qsizetype n = s.size();
     while (i < n) {
@@ -79,9 +93,14 @@ inline bool nextToken(const QByteArray& s, qsizetype& i, QByteArray& token, bool
         } else if (c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}') {
             ++i;
         } else if (c == '/') {
-            ++i;
+            const qsizetype from = i++;
             while (i < n && !std::isspace(static_cast<unsigned char>(s[i])) && !strchr("/[]<>(){}%", s[i]))
                 ++i;
+            if (names) {
+                token = s.mid(from, i - from);
+                isNumber = false;
+                return true;
+            }
         } else {
             const qsizetype from = i;
             while (i < n && !std::isspace(static_cast<unsigned char>(s[i])) && !strchr("/[]<>(){}%", s[i]))
@@ -99,6 +118,31 @@ inline bool nextToken(const QByteArray& s, qsizetype& i, QByteArray& token, bool
     return false;
 }
 
+// The transformation in force in a content stream, as its q, Q and cm operators change it.
+struct Transformation {
+    QTransform ctm;
+    std::vector<QTransform> saved;
+
+    // Applies the operator when it is one of those three (true), with its operands.
+    bool apply(const QByteArray& op, const std::vector<double>& operands)
+    {
+        const auto arg = [&](std::size_t k) { return operands.size() >= k ? operands[operands.size() - k] : 0.0; };
+        if (op == "q") {
+            saved.push_back(ctm);
+        } else if (op == "Q") {
+            if (!saved.empty()) {
+                ctm = saved.back();
+                saved.pop_back();
+            }
+        } else if (op == "cm") {
+            ctm = QTransform(arg(6), arg(5), arg(4), arg(3), arg(2), arg(1)) * ctm;
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace pdfdetail
 
 // Every segment stroked in the file's content streams, in points (PDF page space).
@@ -110,8 +154,8 @@ inline std::vector<QLineF> pdfStrokedSegments(const QString& path)
     std::vector<QLineF> out;
     for (const QByteArray& content : pdfdetail::inflatedStreams(f.readAll())) {
         std::vector<double> operands;
-        std::vector<QTransform> saved;
-        QTransform ctm;
+        pdfdetail::Transformation state;
+        const QTransform& ctm = state.ctm;
         std::vector<QLineF> pathSegments;
         QPointF current, subpathStart;
         qsizetype i = 0;
@@ -125,15 +169,8 @@ inline std::vector<QLineF> pdfStrokedSegments(const QString& path)
             const auto arg = [&](std::size_t k) {
                 return operands.size() >= k ? operands[operands.size() - k] : 0.0;
             };
-            if (token == "q") {
-                saved.push_back(ctm);
-            } else if (token == "Q") {
-                if (!saved.empty()) {
-                    ctm = saved.back();
-                    saved.pop_back();
-                }
-            } else if (token == "cm") {
-                ctm = QTransform(arg(6), arg(5), arg(4), arg(3), arg(2), arg(1)) * ctm;
+            if (state.apply(token, operands)) {
+                // q, Q or cm: the transformation changed
             } else if (token == "m") {
                 current = subpathStart = ctm.map(QPointF(arg(2), arg(1)));
             } else if (token == "l") {

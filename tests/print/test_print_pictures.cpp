@@ -5,6 +5,7 @@
 #include "platform/page/Pictures.h"
 #include "print/PrintRoutines.h"
 #include "print/PrinterSurface.h"
+#include "pdf_pictures.h"
 #include "pdf_tools.h"
 #include "support/wmf_clip_art.h"
 
@@ -66,7 +67,8 @@ struct MetafilePage : BarePage {
 };
 
 // A page with a header picture read from a file and the answer key's mark over it, in their
-// box as the header places them.
+// box as the header places them, and after them the in-place editor's box of the types that
+// have one.
 struct HeaderPicturePage : BarePage {
     PictureBox* box;
     Image* picture;
@@ -85,6 +87,9 @@ struct HeaderPicturePage : BarePage {
         mark->setPicture(AnswerKeyPicture());
         mark->move(kHeaderPictureWidth - 27, 0, 27, 27);
         mark->setVisible(false);
+        auto* editor = host.add<PictureBox>(QStringLiteral("picChange"), page);
+        editor->move(0, 0, 60, 15);
+        editor->setVisible(false);
     }
     PrintPage printPage() override
     {
@@ -311,4 +316,37 @@ TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
                          + std::abs(got.blue() - want.blue()) > 6;
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// A metafile header picture prints once on the worksheet and once on its key, on a page with
+// a second picture box (the in-place editor's): its drawing is written once, its bitmap
+// stored once and drawn once, the key's mark likewise.
+TEST(PrintPictures, HeaderPicturePrintsOnceOnSheetAndKey)
+{
+    QTemporaryDir dir;
+    HeaderPicturePage page(tv::test::WriteBytes(dir.filePath(QStringLiteral("clip.wmf")), tv::test::PlaceableClipArt()));
+    ASSERT_TRUE(page.picture->vectorPicture());
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf")), key = dir.filePath(QStringLiteral("key.pdf"));
+    QtPrintDevice device(QStringList{sheet, key});
+    ASSERT_TRUE(PrintData(page, device, QStringLiteral("1"), QStringLiteral("1"), false).ok);
+    // The clip art's black line, 800 of its 2000 units across the picture printed 190.5
+    // points wide.
+    const double lineLength = 800.0 / 2000 * 2 * kHeaderPictureWidth;
+    const struct {
+        QString pdf;
+        std::size_t pictures;  // the bitmap, and on the key the mark
+    } copies[] = {{sheet, 1}, {key, 2}};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.pdf.toStdString());
+        const QStringList faults = tv::test::pdfPicturesDrawnTwice(copy.pdf);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        const tv::test::PdfPictures pictures = tv::test::pdfPictures(copy.pdf);
+        ASSERT_EQ(pictures.pages.size(), 1u);
+        EXPECT_EQ(pictures.pages[0].size(), copy.pictures);
+        EXPECT_EQ(pictures.images.size(), copy.pictures);
+        int lines = 0;
+        for (const QLineF& segment : tv::test::pdfStrokedSegments(copy.pdf))
+            lines += std::abs(segment.dy()) < 0.01 && std::abs(segment.length() - lineLength) < 0.5;
+        EXPECT_EQ(lines, 1);
+    }
 }

@@ -152,10 +152,7 @@ TEST(PrintRender, PageElementsPrintAtTwiceTheirPlaceShiftedByTheUnprintableMargi
         // Picture of a coin.
         {PrintOp::Kind::Picture, QRectF(2 * 150 - 18, 500, 60, 40)},
         // Header picture container: the picture and the answer-key mark, each at twice
-        // (container + own offset) ...
-        {PrintOp::Kind::Picture, QRectF(2 * 205 - 18, 2 * 12, 100, 72)},
-        {PrintOp::Kind::Picture, QRectF(2 * 210 - 18, 2 * 20, 40, 40)},
-        // ... and again when the walk meets the in-place editor box.
+        // (container + own offset), once: the in-place editor box prints nothing.
         {PrintOp::Kind::Picture, QRectF(2 * 205 - 18, 2 * 12, 100, 72)},
         {PrintOp::Kind::Picture, QRectF(2 * 210 - 18, 2 * 20, 40, 40)},
         // Bottom of the page: the label does not fit and is left out; its rule prints.
@@ -184,7 +181,7 @@ TEST(PrintRender, AnswerKeyMarkFollowsTheHeaderPictureContainer)
     int pictures = 0;
     for (const PrintOp& op : s.ops)
         pictures += op.kind == PrintOp::Kind::Picture;
-    EXPECT_EQ(pictures, 1 + 2);  // the coin, and the header picture twice
+    EXPECT_EQ(pictures, 1 + 1);  // the coin, and the header picture once
 
     t.imageContainer->setVisible(false);
     t.answerKeyMark->setVisible(true);

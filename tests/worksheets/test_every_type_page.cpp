@@ -24,6 +24,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
 #include "platform/page/Fonts.h"
+#include "print/pdf_pictures.h"
 #include "support/every_type.h"
 #include "worksheets/measurement/frmGraphPaper4.h"
 #include "worksheets/measurement/frmTime2.h"
@@ -88,6 +89,28 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
     }
+}
+
+// Printed at its widest options, the worksheet and its answer key draw each picture once:
+// every image object is stored once and drawn once (the header picture, the key's mark and
+// any picture of the questions), whatever other picture boxes the page holds.
+TEST_P(EveryTypePage, PicturesPrintOnceOnSheetAndKey)
+{
+    TypeWindow w(QString::fromStdString(GetParam()), Letter);
+    ASSERT_TRUE(w.form());
+    w.generateAtMaximum(true, 0);
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf")), key = dir.filePath(QStringLiteral("key.pdf"));
+    printPdfs(*w.form(), sheet, key);
+    for (const QString& pdf : {sheet, key}) {
+        const QStringList faults = pdfPicturesDrawnTwice(pdf);
+        EXPECT_TRUE(faults.isEmpty()) << pdf.toStdString() << '\n' << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    // The key draws what the sheet draws and its mark: the check saw the pictures.
+    const std::size_t onSheet = pdfPictures(sheet).images.size();
+    EXPECT_GE(onSheet, 1u);  // the header picture
+    EXPECT_EQ(pdfPictures(key).images.size(), onSheet + 1);
+    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

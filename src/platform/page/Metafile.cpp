@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEngine>
 #include <QPen>
 #include <QtEndian>
 #include <algorithm>
@@ -344,7 +345,9 @@ QPen hairlinePen(const QPen& pen, const QTransform& toDevice)
 {
     // A line at most a device pixel across, drawn to its width, would be outlined and filled
     // (many times slower, and with no more ink to show for it); as a hairline it is drawn
-    // pixel by pixel at any scale, turn or stretch, dashed or not.
+    // pixel by pixel at any scale, turn or stretch, dashed or not. It is a whole device pixel
+    // wide: a thinner one would cover a share of each pixel and show as a faint tint of its
+    // colour, or not at all.
     if (pen.style() == Qt::NoPen || pen.isCosmetic())
         return pen;
     const double across = pen.widthF() * largestStretch(toDevice);
@@ -352,7 +355,7 @@ QPen hairlinePen(const QPen& pen, const QTransform& toDevice)
         return pen;
     QPen thin = pen;
     thin.setCosmetic(true);
-    thin.setWidthF(across);
+    thin.setWidthF(1);
     return thin;
 }
 
@@ -546,6 +549,10 @@ private:
     void fillAndStroke(QPainterPath path, bool fill, bool stroke = true);
     void drawShape(QPainterPath path, bool fill, bool stroke, const QRectF& bounds, qint64 elements);
     void drawPoints(const QPolygonF& points, bool closed, const QRectF& bounds, qint64 count);
+    // Paints a shape with `draw` in the brush and the pen (a hairline where it is a device
+    // pixel across or less).
+    template <class Draw>
+    void paintWith(const QPen& pen, const QBrush& brush, Draw draw);
     void fillRect(const QRectF& rect, const QBrush& brush);
     void patternFill(const QRectF& rect, quint32 rop);
     int freeSlot();
@@ -691,9 +698,33 @@ void Player::drawShape(QPainterPath path, bool fill, bool stroke, const QRectF& 
     // A hatched brush on an opaque background: that colour under the hatching.
     if (fill && m_state.brush.style == 2 && m_state.bkMode == 2)
         m_p->fillPath(path, m_state.bkColor);
-    m_p->setPen(hairlinePen(pen, m_p->deviceTransform()));
-    m_p->setBrush(fillBrush);
-    m_p->drawPath(path);
+    paintWith(pen, fillBrush, [&] { m_p->drawPath(path); });
+}
+
+template <class Draw>
+void Player::paintWith(const QPen& pen, const QBrush& brush, Draw draw)
+{
+    const QPen stroke = hairlinePen(pen, m_p->deviceTransform());
+    const bool pixels = m_p->paintEngine() && m_p->paintEngine()->type() == QPaintEngine::Raster;
+    if (!stroke.isCosmetic() || !pixels || !m_p->testRenderHint(QPainter::Antialiasing)) {
+        m_p->setPen(stroke);
+        m_p->setBrush(brush);
+        draw();
+        return;
+    }
+    // A hairline drawn smoothed into pixels would share its colour out between the pixels on
+    // either side of it, a faint tint on each: it is drawn after the fill, on whole pixels.
+    // (Paper and PDF take it as a line of the device's thinnest, in its colour.)
+    if (brush.style() != Qt::NoBrush) {
+        m_p->setPen(Qt::NoPen);
+        m_p->setBrush(brush);
+        draw();
+    }
+    m_p->setRenderHint(QPainter::Antialiasing, false);
+    m_p->setPen(stroke);
+    m_p->setBrush(Qt::NoBrush);
+    draw();
+    m_p->setRenderHint(QPainter::Antialiasing, true);
 }
 
 void Player::drawPoints(const QPolygonF& points, bool closed, const QRectF& bounds, qint64 count)
@@ -714,12 +745,12 @@ void Player::drawPoints(const QPolygonF& points, bool closed, const QRectF& boun
         m_p->setBrush(m_state.bkColor);
         m_p->drawPolygon(points, rule);
     }
-    m_p->setPen(hairlinePen(pen, m_p->deviceTransform()));
-    m_p->setBrush(fillBrush);
-    if (closed)
-        m_p->drawPolygon(points, rule);
-    else
-        m_p->drawPolyline(points);
+    paintWith(pen, fillBrush, [&] {
+        if (closed)
+            m_p->drawPolygon(points, rule);
+        else
+            m_p->drawPolyline(points);
+    });
 }
 
 void Player::patternFill(const QRectF& rect, quint32 rop)
@@ -1724,6 +1755,9 @@ void paintProgram(const Program& program, QPainter& p, const QRectF& target)
 // What the screen shows of a drawing: painted once into pixels of the size it is shown at and
 // kept while that size stays. A large picture takes long to paint, and the screen paints it
 // again on every change of the page. Paper, PDF and pictures written to files get vectors.
+// The pixels are the screen's own: the copy covers the whole device pixels the picture
+// touches, with the picture painted in it where it falls among them, and goes to the screen
+// one to one, so that a line a pixel wide stays a pixel wide in its colour.
 class ScreenCopies {
 public:
     void paint(const Program& program, QPainter& p, const QRectF& target)
@@ -1732,41 +1766,50 @@ public:
         const int type = device ? device->devType() : 0;
         const QTransform t = p.deviceTransform();
         const QRectF shown = t.mapRect(target);
-        const QSize pixels(qRound(shown.width()), qRound(shown.height()));
+        const QRect pixels = shown.toAlignedRect();
         if ((type != QInternal::Widget && type != QInternal::Pixmap) || t.type() > QTransform::TxScale
-            || pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMostPixels) {
+            || t.m11() <= 0 || t.m22() <= 0 || pixels.isEmpty()
+            || qint64(pixels.width()) * pixels.height() > kMostPixels) {
             paintProgram(program, p, target);
             return;
         }
+        // Where the picture lies in its pixels: the same for every place a whole number of
+        // pixels away. What the device takes of the painter's units without its world
+        // transform: its pixel ratio, and where a widget lies in its window.
+        const QRectF within(shown.topLeft() - QPointF(pixels.topLeft()), shown.size());
+        const QTransform own = p.worldTransform().inverted() * t;
         QImage copy;
         {
             const QMutexLocker lock(&m_mutex);
             for (const Copy& c : m_copies)
-                if (c.pixels == pixels)
+                if (c.within == within)
                     copy = c.image;
         }
         if (copy.isNull()) {
-            copy = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            copy = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
             copy.fill(Qt::transparent);
             QPainter q(&copy);
             q.setRenderHints(p.renderHints());
-            paintProgram(program, q, QRectF(QPointF(0, 0), QSizeF(pixels)));
+            paintProgram(program, q, within);
             q.end();
+            copy.setDevicePixelRatio(own.m11());
             const QMutexLocker lock(&m_mutex);
             // The sizes last shown (the page, the header editor's preview and the picture
             // chooser may show the picture at once), within the pixels they may take.
-            m_copies.push_back({pixels, copy});
+            m_copies.push_back({within, copy});
             qint64 held = 0;
             for (const Copy& c : m_copies)
-                held += qint64(c.pixels.width()) * c.pixels.height();
+                held += qint64(c.image.width()) * c.image.height();
             while (m_copies.size() > kCopies || held > kMostPixels) {
-                held -= qint64(m_copies.front().pixels.width()) * m_copies.front().pixels.height();
+                held -= qint64(m_copies.front().image.width()) * m_copies.front().image.height();
                 m_copies.erase(m_copies.begin());
             }
         }
+        // Into the device pixels it was painted for, one to one.
+        copy.setDevicePixelRatio(own.m11());
         p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(target, copy);
+        p.setWorldTransform(QTransform());
+        p.drawImage(own.inverted().map(QPointF(pixels.topLeft())), copy);
         p.restore();
     }
 
@@ -1774,7 +1817,7 @@ private:
     static constexpr size_t kCopies = 4;
     static constexpr qint64 kMostPixels = qint64(2048) * 2048;
     struct Copy {
-        QSize pixels;
+        QRectF within;
         QImage image;
     };
     QMutex m_mutex;

@@ -522,12 +522,90 @@ TEST(Metafile, LinesOfAPixelOrLessAreHairlinesAtEveryScale)
         for (const auto& s : device.strokes) {
             SCOPED_TRACE(s.pen.color().name().toStdString());
             if (s.pen.isCosmetic()) {
-                EXPECT_LE(s.pen.widthF(), 1);
+                EXPECT_EQ(s.pen.widthF(), 1);
             } else {
                 EXPECT_GT(s.pen.widthF() * Stretch(s.toDevice), 1);
                 wide |= s.pen.color() == QColor(Qt::green);
             }
         }
         EXPECT_TRUE(wide);
+    }
+}
+
+// A line thinner than a device pixel is drawn a device pixel wide in its own colour, on the
+// screen at display scales 1 and 2 as on the printer's page (300 dots to the inch): a red pen
+// of one unit, a thousandth of an inch, is a tenth of a pixel on the screen, and drawn to its
+// width it showed as a faint pink. Across each line, at ten places along it, the pixel
+// nearest its middle is red, and nothing past the pixels next to it is touched.
+TEST(Metafile, LinesThinnerThanAPixelAreAPixelWideInTheirColour)
+{
+    WmfWriter w;
+    w.pen(0, 1, 0x0000FF).select(0);
+    w.polyline({QPoint(100, 333), QPoint(1900, 333)});  // across
+    w.polyline({QPoint(777, 100), QPoint(777, 900)});   // down
+    const MetafileRead read = ReadMetafile(w.end().placeable(QRect(0, 0, 2000, 1000), 1000), QStringLiteral("red.wmf"));
+    ASSERT_TRUE(read.drawing) << read.reason.toStdString();
+    // The header picture's box as the screen shows it (a page unit is 4/3 of a pixel there),
+    // and as the printer prints it (twice its page units, in points).
+    const QSizeF shown(127, 63.5), printed(190.5, 95.25);
+    const struct {
+        const char* name;
+        bool screen;
+        double scale;  // device pixels to the unit painted in
+        QSizeF size;
+    } cases[] = {
+        {"display scale 1", true, 1, shown},
+        {"display scale 2", true, 2, shown},
+        {"the printer's 300 dots to the inch", false, 300.0 / 72, printed},
+    };
+    // The picture a fraction of a pixel from the corner.
+    const QPointF corner(3.3, 2.6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF target(corner, c.size);
+        const QSize pixels = ((c.size + QSizeF(8, 8)) * c.scale).toSize();
+        QImage img;
+        if (c.screen) {
+            QPixmap screen(pixels);
+            screen.setDevicePixelRatio(c.scale);
+            screen.fill(Qt::white);
+            QPainter p(&screen);
+            read.drawing->paint(p, target);
+            p.end();
+            img = screen.toImage();
+        } else {
+            img = QImage(pixels, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.scale(c.scale, c.scale);
+            read.drawing->paint(p, target);
+        }
+        const double across = (corner.y() + 333.0 / 1000 * c.size.height()) * c.scale;
+        const double down = (corner.x() + 777.0 / 2000 * c.size.width()) * c.scale;
+        for (int k = 1; k <= 10; ++k) {
+            // Five pixels across each line, the middle one nearest its middle.
+            const int x = int((corner.x() + c.size.width() * (0.1 + 0.08 * k)) * c.scale);
+            const int y = int((corner.y() + c.size.height() * (0.1 + 0.07 * k)) * c.scale);
+            const struct {
+                const char* line;
+                int middle;
+                std::function<QColor(int)> at;
+            } lines[] = {{"across", int(across), [&](int d) { return img.pixelColor(x, int(across) + d); }},
+                         {"down", int(down), [&](int d) { return img.pixelColor(int(down) + d, y); }}};
+            for (const auto& l : lines) {
+                SCOPED_TRACE(std::string(l.line) + " at " + std::to_string(k));
+                int reddest = -1, touched = 0;
+                for (int d = -2; d <= 2; ++d) {
+                    const QColor px = l.at(d);
+                    touched += px != QColor(Qt::white);
+                    if (reddest < 0 || px.green() < l.at(reddest - 2).green())
+                        reddest = d + 2;
+                }
+                const QColor red = l.at(reddest - 2);
+                EXPECT_LE(std::abs(reddest - 2), 1);
+                EXPECT_TRUE(red.red() > 230 && red.green() < 40 && red.blue() < 40) << red.name().toStdString();
+                EXPECT_LE(touched, 2);
+            }
+        }
     }
 }
