@@ -60,6 +60,12 @@ const ImageList& toolbarImages()
     }();
     return images;
 }
+
+WorksheetForm::RefusedPageWatcher& refusedPageWatcher()
+{
+    static WorksheetForm::RefusedPageWatcher w;
+    return w;
+}
 }  // namespace
 
 HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler)
@@ -434,12 +440,19 @@ void WorksheetForm::Generate()
     if (m_fitsNowhere) {
         // Printed at any size, text would run past the question area or into the next
         // question: the teacher keeps the page there was and is told what to change.
+        if (refusedPageWatcher())
+            runStep("RefusedPageWatcher", [&] { refusedPageWatcher()(*this); });
         runStep("Generate", [&] { putPageBack(kept); });
         m_fitsNowhere = false;
         MsgBox(FitsNowhereMessage(), vbInformation);
         return;
     }
     ++m_generations;
+}
+
+WorksheetForm::RefusedPageWatcher WorksheetForm::setRefusedPageWatcher(RefusedPageWatcher watcher)
+{
+    return std::exchange(refusedPageWatcher(), std::move(watcher));
 }
 
 QString WorksheetForm::FitsNowhereMessage()
@@ -459,6 +472,7 @@ WorksheetForm::KeptPage WorksheetForm::keepPage() const
             auto* page = static_cast<PageElement*>(e);
             kept.elements.emplace_back(page, page->kept());
         }
+    const_cast<WorksheetForm*>(this)->runStep("KeepOwnPage", [&] { kept.own = KeepOwnPage(); });
     return kept;
 }
 
@@ -475,6 +489,7 @@ void WorksheetForm::putPageBack(const KeptPage& kept)
     for (const auto& [element, copy] : kept.elements)
         element->restore(*copy);
     WS().Page() = kept.page;
+    runStep("PutOwnPageBack", [&] { PutOwnPageBack(kept.own); });
     ShowPerRowNote();
 }
 
