@@ -462,17 +462,17 @@ QString WorksheetForm::FitsNowhereMessage()
                           "again.");
 }
 
-WorksheetForm::KeptPage WorksheetForm::keepPage() const
+WorksheetForm::KeptPage WorksheetForm::keepPage()
 {
     KeptPage kept;
-    kept.page = const_cast<WorksheetForm*>(this)->WS().Page();
+    kept.page = WS().Page();
     kept.all = {m_host.elements().begin(), m_host.elements().end()};
     for (Element* e : m_host.elements())
         if (e->isPageElement()) {
             auto* page = static_cast<PageElement*>(e);
             kept.elements.emplace_back(page, page->kept());
         }
-    const_cast<WorksheetForm*>(this)->runStep("KeepOwnPage", [&] { kept.own = KeepOwnPage(); });
+    runStep("KeepOwnPage", [&] { kept.own = KeepOwnPage(); });
     return kept;
 }
 

@@ -567,7 +567,7 @@ private:
         std::vector<const Element*> all;
         std::any own;
     };
-    KeptPage keepPage() const;
+    KeptPage keepPage();
     void putPageBack(const KeptPage& kept);
     // True while Generate draws and lays out a new page.
     bool m_generatingPage = false;
