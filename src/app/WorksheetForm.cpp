@@ -60,6 +60,12 @@ const ImageList& toolbarImages()
     }();
     return images;
 }
+
+WorksheetForm::RefusedPageWatcher& refusedPageWatcher()
+{
+    static WorksheetForm::RefusedPageWatcher w;
+    return w;
+}
 }  // namespace
 
 HelpTopicHandler setHelpTopicHandler(HelpTopicHandler handler)
@@ -434,12 +440,19 @@ void WorksheetForm::Generate()
     if (m_fitsNowhere) {
         // Printed at any size, text would run past the question area or into the next
         // question: the teacher keeps the page there was and is told what to change.
+        if (refusedPageWatcher())
+            runStep("RefusedPageWatcher", [&] { refusedPageWatcher()(*this); });
         runStep("Generate", [&] { putPageBack(kept); });
         m_fitsNowhere = false;
         MsgBox(FitsNowhereMessage(), vbInformation);
         return;
     }
     ++m_generations;
+}
+
+WorksheetForm::RefusedPageWatcher WorksheetForm::setRefusedPageWatcher(RefusedPageWatcher watcher)
+{
+    return std::exchange(refusedPageWatcher(), std::move(watcher));
 }
 
 QString WorksheetForm::FitsNowhereMessage()
@@ -449,16 +462,17 @@ QString WorksheetForm::FitsNowhereMessage()
                           "again.");
 }
 
-WorksheetForm::KeptPage WorksheetForm::keepPage() const
+WorksheetForm::KeptPage WorksheetForm::keepPage()
 {
     KeptPage kept;
-    kept.page = const_cast<WorksheetForm*>(this)->WS().Page();
+    kept.page = WS().Page();
     kept.all = {m_host.elements().begin(), m_host.elements().end()};
     for (Element* e : m_host.elements())
         if (e->isPageElement()) {
             auto* page = static_cast<PageElement*>(e);
             kept.elements.emplace_back(page, page->kept());
         }
+    runStep("KeepOwnPage", [&] { kept.own = KeepOwnPage(); });
     return kept;
 }
 
@@ -475,6 +489,7 @@ void WorksheetForm::putPageBack(const KeptPage& kept)
     for (const auto& [element, copy] : kept.elements)
         element->restore(*copy);
     WS().Page() = kept.page;
+    runStep("PutOwnPageBack", [&] { PutOwnPageBack(kept.own); });
     ShowPerRowNote();
 }
 

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -153,6 +154,11 @@ public:
     virtual void Generate();
     // What the window says when it refuses a page that fits at no print size.
     static QString FitsNowhereMessage();
+    // What looks at a page Generate refuses while it still stands, laid out as the fitting
+    // left it, before the page there was comes back (none unless installed: the tests see
+    // through it that the page truly fits nowhere). Returns the previous one.
+    using RefusedPageWatcher = std::function<void(WorksheetForm&)>;
+    static RefusedPageWatcher setRefusedPageWatcher(RefusedPageWatcher watcher);
     virtual void Answers();
     virtual void ClearAnswers();
     virtual void AdjustLayout();
@@ -266,6 +272,12 @@ protected:
     virtual void PreLayoutHook() {}
     virtual void Questions() {}
     virtual void ComputeAnswers() {}
+    // What a type holds of its page beside the page's elements and WS (what its generator
+    // drew and a later layout, Answers, a file or the printer reads): KeepOwnPage gives it as
+    // it stands before Generate draws, and PutOwnPageBack makes it so again where Generate
+    // refuses the new page and puts the page there was back. Nothing by default.
+    virtual std::any KeepOwnPage() const { return {}; }
+    virtual void PutOwnPageBack(const std::any&) {}
     // Extra work of Answers and ClearAnswers (the answer labels are shown or hidden by
     // the base from answerArrays()).
     virtual void AnswersExtra() {}
@@ -548,13 +560,14 @@ private:
                      const std::function<bool()>& placedFits, int* widestOnly);
 
     // The page as it stood before Generate drew a new one: every page element (one loaded
-    // since is unloaded again) and the page settings.
+    // since is unloaded again), the page settings and what the type holds beside them.
     struct KeptPage {
         clsPage page;
         std::vector<std::pair<PageElement*, std::unique_ptr<PageElement>>> elements;
         std::vector<const Element*> all;
+        std::any own;
     };
-    KeptPage keepPage() const;
+    KeptPage keepPage();
     void putPageBack(const KeptPage& kept);
     // True while Generate draws and lays out a new page.
     bool m_generatingPage = false;

@@ -2,16 +2,22 @@
 // seeds over the whole of its option panel (support/option_draw.h), each on Letter, A4 and
 // Legal, the worksheet and the answer key as the printer draws them go through every rule of
 // the page check (page_check.h), every label and answer printed. A set the type refuses
-// with its message is counted, not failed. A failing set prints itself as a row of the fixed
+// with its message is counted, not failed; one refused as fitting at no size is looked at
+// (laid out at the least size, one per row asked for, its questions still run past the
+// question area or into each other), and the page kept goes on through every later step with
+// its questions and answers as they were. A failing set prints itself as a row of the fixed
 // cases below, to be kept there once its fault is mended.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <map>
 #include <set>
 
+#include "app/MainCommands.h"
 #include "support/option_draw.h"
 #include "support/sweep.h"
 #include "worksheets/page_check.h"
+#include "worksheets/window_fixture.h"
 
 namespace tv::test::test_option_sweep {
 using namespace page_check;
@@ -106,25 +112,261 @@ struct Outcome {
     QStringList faults;
 };
 
+// What the page shows, element by element, with the page's counts: what a refused set leaves
+// as it was.
+QStringList PageState(WorksheetForm& form)
+{
+    const clsPage& page = form.WS().Page();
+    QStringList state{QStringLiteral("questions %1, %2 per row, %3 rows, area %4 x %5")
+                          .arg(page.intQuestions)
+                          .arg(page.intQuestionsPerRow)
+                          .arg(page.intRowsPerPage)
+                          .arg(page.sngWrkSpcWidth)
+                          .arg(page.sngWrkSpcHeight)};
+    for (const Element* e : form.host().elements()) {
+        if (!e->isPageElement())
+            continue;
+        QString item = QStringLiteral("%1(%2) %3 %4,%5 %6x%7 [%8]")
+                           .arg(e->name())
+                           .arg(e->index())
+                           .arg(e->visible())
+                           .arg(e->left())
+                           .arg(e->top())
+                           .arg(e->width())
+                           .arg(e->height())
+                           .arg(e->tag());
+        if (const auto* label = dynamic_cast<const Label*>(e))
+            item += QStringLiteral(" \"%1\" %2").arg(label->caption()).arg(label->fontSize());
+        if (const auto* box = dynamic_cast<const PictureBox*>(e))
+            item += QStringLiteral(" %1 drawn").arg(box->graphics().size());
+        state << item;
+    }
+    return state;
+}
+
+// The questions and answers of the page (and a box of prices or any other text it shows
+// beside them): the caption of every label of the page but the header and footer, with the
+// page's count of questions. Layouts place them; they never write them.
+QStringList QuestionTexts(WorksheetForm& form)
+{
+    QStringList texts{QStringLiteral("%1 questions").arg(form.WS().Page().intQuestions)};
+    for (const Element* e : form.host().elements())
+        if (const auto* label = dynamic_cast<const Label*>(e);
+            label && e->isPageElement() && e->name() != QLatin1String("lblHdrFtr"))
+            texts << QStringLiteral("%1(%2) \"%3\"").arg(e->name()).arg(e->index()).arg(label->caption());
+    return texts;
+}
+
+// The first place where two lists of texts differ, as "was" and "now".
+QString firstDifference(const QStringList& was, const QStringList& now)
+{
+    for (int k = 0; k < std::max(was.size(), now.size()); ++k)
+        if (was.value(k) != now.value(k))
+            return QStringLiteral("%1 was %2").arg(now.value(k, QStringLiteral("nothing")), was.value(k, QStringLiteral("nothing")));
+    return {};
+}
+
+// Faults of the page as printed that say its questions run past the question area or the
+// paper's margins, or into each other.
+QStringList placementFaults(const QStringList& faults)
+{
+    QStringList placement;
+    for (const QString& f : faults)
+        if (f.contains(QLatin1String("outside the question area")) || f.contains(QLatin1String(" runs into ")) ||
+            f.contains(QLatin1String("off the printable sheet")) || f.contains(QLatin1String("reaches past the")))
+            placement << f;
+    return placement;
+}
+
+// While it lives, each page Generate refuses as fitting at no size is looked at before the
+// page there was comes back: laid out at the least print size with one question per row asked
+// for (where the type takes a number per row), its questions must still run past the question
+// area or into each other as printed; a page that fits so is refused wrongly.
+class RefusalWitness {
+public:
+    explicit RefusalWitness(int paper)
+    {
+        m_old = WorksheetForm::setRefusedPageWatcher([this, paper](WorksheetForm& form) { look(form, paper); });
+    }
+    ~RefusalWitness() { WorksheetForm::setRefusedPageWatcher(std::move(m_old)); }
+    RefusalWitness(const RefusalWitness&) = delete;
+    RefusalWitness& operator=(const RefusalWitness&) = delete;
+
+    int seen = 0;
+    QStringList faults;
+
+private:
+    void look(WorksheetForm& form, int paper)
+    {
+        ++seen;
+        clsFont& font = form.WS().Font();
+        const Single size = font.sngSize;
+        CheckBox* chk = form.chkQuestionsPerRow();
+        TextBox* box = form.txtQuestionsPerRow();
+        const int checked = chk ? chk->value() : 0;
+        const QString typed = box ? box->text() : QString();
+        const auto setPerRow = [&](int check, const QString& text) {
+            const LoadingGuard loading;
+            if (chk && box) {
+                chk->setValue(check);
+                box->setText(text);
+            }
+        };
+        setPerRow(vbChecked, QStringLiteral("1"));
+        font.sngSize = static_cast<Single>(FittingFontSizes(size).back());
+        ApplyFontSettings(form);
+        form.FinalLayout();
+        if (placementFaults(pageFaults(form, printedSheet(paper))).isEmpty())
+            faults << QStringLiteral("the page refused fits at the least size and one question per row");
+        font.sngSize = size;
+        ApplyFontSettings(form);
+        setPerRow(checked, typed);
+    }
+
+    WorksheetForm::RefusedPageWatcher m_old;
+};
+
+// What a refused page leaves as it was, on every later step: the page at once; its questions
+// and answers with the answers shown, laid out again in a smaller print, with wider lines,
+// under another header and on each other paper and its own again; saved and opened again;
+// and on its own paper printed as soundly as it stood.
+QStringList KeptPageFaults(TypeWindow& w, int paper, const QStringList& keptState, const QStringList& kept)
+{
+    WorksheetForm& form = *w.form();
+    QStringList faults;
+    if (PageState(form) != keptState)
+        faults << QStringLiteral("the page refused is not the page there was: %1")
+                      .arg(firstDifference(keptState, PageState(form)));
+    const PrintedSheet sheet = printedSheet(paper);
+    const auto printFaults = [&](const QString& when) {
+        for (bool answers : {false, true}) {
+            answers ? form.Answers() : form.ClearAnswers();
+            for (const QString& f : pageFaults(form, sheet))
+                faults << QStringLiteral("%1, the %2: %3").arg(when, answers ? QStringLiteral("answer key") : QStringLiteral("worksheet"), f);
+        }
+        form.ClearAnswers();
+    };
+    printFaults(QStringLiteral("the page kept"));
+    const int generations = form.generations();
+    const int failed = int(form.failedSteps().size());
+    // A type that draws anew on a layout (a new header makes a new page) has a page of its
+    // own from then on.
+    const auto keeps = [&](const QString& step) {
+        if (form.generations() != generations)
+            return false;
+        if (const QStringList now = QuestionTexts(form); now != kept)
+            faults << QStringLiteral("after %1 the page shows %2").arg(step, firstDifference(kept, now));
+        return true;
+    };
+    const auto relay = [&] {
+        ApplyFontSettings(form);
+        ApplyLineSettings(form);
+        form.FinalLayout();
+    };
+    form.Answers();
+    keeps(QStringLiteral("Answers"));
+    form.ClearAnswers();
+    clsFont& font = form.WS().Font();
+    const Single size = font.sngSize;
+    const std::vector<double> sizes = FittingFontSizes(size);
+    font.sngSize = static_cast<Single>(sizes.size() > 1 ? sizes[1] : sizes[0]);
+    relay();
+    keeps(QStringLiteral("a smaller print"));
+    font.sngSize = size;
+    clsLines& lines = form.WS().Lines();
+    const clsLines lined = lines;
+    lines.intPrintWidth = static_cast<Integer>(lined.intPrintWidth == 3 ? 1 : 3);
+    lines.intBorderWidth = static_cast<Integer>(BorderWidthForPrintWidth(lines.intPrintWidth));
+    relay();
+    keeps(QStringLiteral("wider lines"));
+    lines = lined;
+    relay();
+    auto& title = form.WS().HdrFtr().Labels(0);
+    const QString caption = title.strCaption;
+    const bool shown = title.blnVisible;
+    title.strCaption = QStringLiteral("Homework for Friday");
+    title.blnVisible = true;
+    SetupHdrFtr(form);
+    form.AdjustLayout();
+    if (!keeps(QStringLiteral("a new header")))
+        return faults;
+    title.strCaption = caption;
+    title.blnVisible = shown;
+    SetupHdrFtr(form);
+    form.AdjustLayout();
+    std::vector<int> papers;
+    for (const PaperSheet& p : Papers())
+        if (p.code != paper)
+            papers.push_back(p.code);
+    papers.push_back(paper);
+    for (int code : papers) {
+        auto& ps = App().PrintSettings;
+        for (const PaperSheet& p : Papers())
+            if (p.code == code)
+                ps.PaperSize = p.code, ps.PaperWidth = p.width, ps.PaperHeight = p.height;
+        form.ReloadWorksheet();
+        if (!keeps(QStringLiteral("a change to %1").arg(QString::fromLatin1(paperName(code)))))
+            return faults;
+    }
+    for (int k = failed; k < form.failedSteps().size(); ++k)
+        faults << QStringLiteral("the step %1 failed on the page kept").arg(form.failedSteps()[k]);
+    printFaults(QStringLiteral("laid out again on its own paper"));
+    QTemporaryDir dir;
+    const std::unique_ptr<WorksheetForm> opened = SaveAndOpen(form, dir.filePath(QStringLiteral("kept.tvw")));
+    if (const QStringList now = QuestionTexts(*opened); now != kept)
+        faults << QStringLiteral("saved and opened again, the page shows %1").arg(firstDifference(kept, now));
+    opened->Answers();
+    if (const QStringList now = QuestionTexts(*opened); now != kept)
+        faults << QStringLiteral("saved and opened again, its answers show %1").arg(firstDifference(kept, now));
+    return faults;
+}
+
+// What a set starts from besides the type's new page: the tallest header, and a page of
+// other options generated first (which the set's page is refused in favour of).
+struct PageBefore {
+    bool tallestHeader = false;
+    const char* options = nullptr;
+};
+
 // Makes the page of the set (a window of the type on the paper, the options of `options`
 // set, a new set of questions drawn from `seed`) and puts the worksheet and the answer key
-// through the page check.
-Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const QString& options)
+// through the page check; a set refused as fitting nowhere, through what it must leave as it
+// was (KeptPageFaults).
+Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const QString& options,
+                 const PageBefore& start = {})
 {
     Outcome outcome;
     TypeWindow w(className, paper, seed);
     WorksheetForm& form = *w.form();
+    if (start.tallestHeader) {
+        SetTallestHeader(form);
+        form.AdjustLayout();
+    }
+    if (start.options) {
+        EXPECT_TRUE(ApplyOptions(form, QString::fromLatin1(start.options)).isEmpty());
+        const int generations = form.generations();
+        form.Generate();
+        EXPECT_EQ(form.generations(), generations + 1) << "the page to keep is refused";
+    }
     const QStringList untaken = ApplyOptions(form, options);
     if (!untaken.isEmpty())
         outcome.faults << QStringLiteral("the window takes no %1").arg(untaken.join(QStringLiteral(", ")));
     const int before = form.generations();
     const int failedBefore = int(form.failedSteps().size());
+    const QStringList keptState = PageState(form);
+    const QStringList kept = QuestionTexts(form);
+    const RefusalWitness witness(paper);
     form.Generate();
     if (form.generations() == before) {
         outcome.refused = true;
         outcome.fitsNowhere = w.messages == QStringList{WorksheetForm::FitsNowhereMessage()};
         if (w.messages.isEmpty())
             outcome.faults << QStringLiteral("the options are refused without a word");
+        if (outcome.fitsNowhere) {
+            if (witness.seen != 1)
+                outcome.faults << QStringLiteral("the page refused was looked at %1 times").arg(witness.seen);
+            outcome.faults << witness.faults << KeptPageFaults(w, paper, keptState, kept);
+        }
         return outcome;
     }
     for (int k = failedBefore; k < form.failedSteps().size(); ++k)
@@ -174,6 +416,17 @@ std::string failureReport(const QString& className, int paper, std::uint64_t see
 
 // ---- The sweep --------------------------------------------------------------------------------
 
+// How many of the sweep's full count of pages (kSetsPerType sets, each on the three papers) a
+// type refuses as fitting at no size: sets drawn so wide that no page holds them, each looked
+// at as it is refused (checkSet). A type not listed refuses none; a refusal more is a page the
+// fitting gave up on that a teacher should have had, or a new set as wide, to look at.
+const std::map<QString, int>& RefusalFigures()
+{
+    static const std::map<QString, int> figures = {{QStringLiteral("frmBasicOps"), 3},
+                                                   {QStringLiteral("frmExpandedNotation"), 1}};
+    return figures;
+}
+
 class EveryTypeOptionSets : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
@@ -204,6 +457,14 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
     }
     // Most sets make a page: a drawer whose sets the type mostly refuses checks nothing.
     EXPECT_LE(refused, pages / 2) << refused << " of " << pages << " pages refused";
+    // A shorter sweep takes the first pages of the full count, a longer one as many again in
+    // proportion.
+    const int full = kSetsPerType * int(papers.size());
+    const auto figure = RefusalFigures().find(className);
+    const int most = figure == RefusalFigures().end() ? 0
+                     : pages <= full                  ? figure->second
+                                                      : (figure->second * pages + full - 1) / full;
+    EXPECT_LE(fitNowhere, most) << fitNowhere << " of " << pages << " pages refused as fitting at no size";
     RecordProperty("pages", pages);
     RecordProperty("refused", refused);
     RecordProperty("fitNowhere", fitNowhere);
@@ -381,83 +642,47 @@ const std::vector<FixedSet>& FixedSets()
 }
 
 // Sets whose questions fit on their paper at no print size and no number per row, kept as
-// they were drawn: the type refuses them with the window's message and keeps its page.
-const std::vector<FixedSet>& RefusedSets()
+// they were drawn, with what each starts from: the type refuses them with the window's
+// message and keeps its page, all that the page was, through every later step.
+struct RefusedSet {
+    FixedSet set;
+    PageBefore before;
+};
+
+const std::vector<RefusedSet>& RefusedSets()
 {
-    static const std::vector<FixedSet> sets = {
+    static const std::vector<RefusedSet> sets = {
         // 100 questions, numbers of up to twelve figures among them.
-        {"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
-         "worksheet: question 10: text \"465,750,138\" outside the question area"},
+        {{"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
+         "worksheet: question 10: text \"465,750,138\" outside the question area"}},
         // 57 questions, twelve-figure numbers, a hidden first value boxed.
-        {"frmBasicOps", 1, 138909715267001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; optLineBox(1)=1; chkBasicFacts(0)=1; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=1; chkLimitSums(0)=1; chkLimitDifferences(0)=1; chkQuestionsPerRow(0)=1; cboHideValues(0)=#1; txtS1Range(0)=2788515; txtS1Range(1)=999999999999; txtS2Range(0)=419888; txtS2Range(1)=1; txtM1Range(0)=914575194252; txtM1Range(1)=999999999999; txtM2Range(0)=664322695577; txtM2Range(1)=999999999999; txtSumLimit(0)=73024451777; txtDiffLimit(0)=9981; txtQuestionsPerRow(0)=2214406; txtNumQuestions(0)=57; txtNumQuestions(1)=9; txtNumQuestions(2)=15; txtNumQuestions(3)=19",
-         "worksheet: the questions run past the question area or into each other at every size and number per row"},
+        {{"frmBasicOps", 1, 138909715267001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; optLineBox(1)=1; chkBasicFacts(0)=1; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=1; chkLimitSums(0)=1; chkLimitDifferences(0)=1; chkQuestionsPerRow(0)=1; cboHideValues(0)=#1; txtS1Range(0)=2788515; txtS1Range(1)=999999999999; txtS2Range(0)=419888; txtS2Range(1)=1; txtM1Range(0)=914575194252; txtM1Range(1)=999999999999; txtM2Range(0)=664322695577; txtM2Range(1)=999999999999; txtSumLimit(0)=73024451777; txtDiffLimit(0)=9981; txtQuestionsPerRow(0)=2214406; txtNumQuestions(0)=57; txtNumQuestions(1)=9; txtNumQuestions(2)=15; txtNumQuestions(3)=19",
+         "worksheet: the questions run past the question area or into each other at every size and number per row"}},
         // 50 questions with answers of twenty figures and more.
-        {"frmPercentNumbers", 9, 581509810530026u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=6591881; txtRange(0)=2526011599; txtRange(1)=772081715280; txtPercentRange(0)=25008; txtPercentRange(1)=999999999999",
-         "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" runs past the question area, on one line or two"},
+        {{"frmPercentNumbers", 9, 581509810530026u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=6591881; txtRange(0)=2526011599; txtRange(1)=772081715280; txtPercentRange(0)=25008; txtPercentRange(1)=999999999999",
+         "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" runs past the question area, on one line or two"}},
         // 30 numbers in the billions written in words.
-        {"frmExpandedNotation", 1, 134286688098018u, "optNumbering(0)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkConjunction(0)=0; txtQuestions(0)=999999999999; txtRange(0)=999999999999; txtRange(1)=999999999999; txtQuestionsPerRow(0)=496199564",
-         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"},
+        {{"frmExpandedNotation", 1, 134286688098018u, "optNumbering(0)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkConjunction(0)=0; txtQuestions(0)=999999999999; txtRange(0)=999999999999; txtRange(1)=999999999999; txtQuestionsPerRow(0)=496199564",
+         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"}},
+        // Four problems under the tallest header, then twenty asked for: the problems and the
+        // prices the page keeps are the four's, on the page, in the key and in the file.
+        {{"frmMoneyShopping", 1, 20261214u, "txtQuestions(0)=20",
+          "worksheet: the questions run past the question area or into each other at every size"},
+         {true, "txtQuestions(0)=4"}},
     };
     return sets;
 }
 
-// What the page shows, element by element, with the page's counts: what a refused set leaves
-// as it was.
-QStringList PageState(WorksheetForm& form)
-{
-    const clsPage& page = form.WS().Page();
-    QStringList state{QStringLiteral("questions %1, %2 per row, %3 rows, area %4 x %5")
-                          .arg(page.intQuestions)
-                          .arg(page.intQuestionsPerRow)
-                          .arg(page.intRowsPerPage)
-                          .arg(page.sngWrkSpcWidth)
-                          .arg(page.sngWrkSpcHeight)};
-    for (const Element* e : form.host().elements()) {
-        if (!e->isPageElement())
-            continue;
-        QString item = QStringLiteral("%1(%2) %3 %4,%5 %6x%7 [%8]")
-                           .arg(e->name())
-                           .arg(e->index())
-                           .arg(e->visible())
-                           .arg(e->left())
-                           .arg(e->top())
-                           .arg(e->width())
-                           .arg(e->height())
-                           .arg(e->tag());
-        if (const auto* label = dynamic_cast<const Label*>(e))
-            item += QStringLiteral(" \"%1\" %2").arg(label->caption()).arg(label->fontSize());
-        if (const auto* box = dynamic_cast<const PictureBox*>(e))
-            item += QStringLiteral(" %1 drawn").arg(box->graphics().size());
-        state << item;
-    }
-    return state;
-}
-
 TEST(OptionSetsFixed, PagesThatFitNowhereAreRefused)
 {
-    for (const FixedSet& s : RefusedSets()) {
+    for (const RefusedSet& r : RefusedSets()) {
+        const FixedSet& s = r.set;
         SCOPED_TRACE(std::string(s.type) + " on " + paperName(s.paper) + ", seed " + std::to_string(s.seed) + ": " +
                      s.fault);
-        TypeWindow w(QString::fromLatin1(s.type), s.paper, s.seed);
-        WorksheetForm& form = *w.form();
-        EXPECT_TRUE(ApplyOptions(form, QString::fromLatin1(s.options)).isEmpty());
-        const QStringList before = PageState(form);
-        const int generations = form.generations();
-        form.Generate();
-        EXPECT_EQ(form.generations(), generations);
-        EXPECT_EQ(w.messages, QStringList{WorksheetForm::FitsNowhereMessage()});
-        EXPECT_EQ(PageState(form), before);
-        // The page kept prints as soundly as before, and its answer key too.
-        const PrintedSheet sheet = printedSheet(s.paper);
-        form.ClearAnswers();
-        EXPECT_EQ(pageFaults(form, sheet), QStringList{});
-        form.Answers();
-        EXPECT_EQ(pageFaults(form, sheet), QStringList{});
-        // Laid out again as it stands (a change of font or paper), it lays out with no fault
-        // in the steps.
-        const int failed = int(form.failedSteps().size());
-        form.AdjustLayout();
-        EXPECT_EQ(int(form.failedSteps().size()), failed);
+        const Outcome outcome =
+            checkSet(QString::fromLatin1(s.type), s.paper, s.seed, QString::fromLatin1(s.options), r.before);
+        EXPECT_TRUE(outcome.fitsNowhere);
+        EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 

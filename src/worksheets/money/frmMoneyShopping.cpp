@@ -383,6 +383,16 @@ void frmMoneyShopping::WriteProblems(int nameLength)
     }
 }
 
+std::any frmMoneyShopping::KeepOwnPage() const { return DrawnPage{m_box, m_draws}; }
+
+void frmMoneyShopping::PutOwnPageBack(const std::any& kept)
+{
+    if (const auto* page = std::any_cast<DrawnPage>(&kept)) {
+        m_box = page->box;
+        m_draws = page->draws;
+    }
+}
+
 // Answers follow the problems on the page, not the template checks of the moment, so an
 // answer key always carries the answers of its page.
 void frmMoneyShopping::Answers()

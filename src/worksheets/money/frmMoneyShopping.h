@@ -44,6 +44,9 @@ protected:
     void LoadSavedWorksheet() override;
     void ValidateRanges() override {}
     int DefaultQuestionsPerRow() override { return 1; }
+    // The price box and the problems drawn, which the layout writes the problems from.
+    std::any KeepOwnPage() const override;
+    void PutOwnPageBack(const std::any& kept) override;
 
 private:
     void LoadFlexGrid();
@@ -74,6 +77,10 @@ private:
     // opened page), so that the problems can be written again with shorter names.
     std::vector<PricedItem> m_box;
     std::vector<ShoppingDraw> m_draws;
+    struct DrawnPage {
+        std::vector<PricedItem> box;
+        std::vector<ShoppingDraw> draws;
+    };
 };
 
 }  // namespace tv
