@@ -75,6 +75,9 @@ struct RegistryRead {
 RegistryRead QueryRegistryKeyValue(const QString& keyPath, const QString& valueName);
 // The value alone; invalid when missing.
 QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName);
+// A value below a key, given by its path from there ("HdrFtr\General\Font" below a type's
+// key is the value "Font" of its key "HdrFtr\General").
+QVariant ReadStoredValue(const QString& keyPath, const QString& valuePath);
 
 // ---- Text forms ----------------------------------------------------------------------------
 QString RegistryText(bool value);   // "-1" / "0"
@@ -89,6 +92,12 @@ int RegistryToInt(const QVariant& stored, int def);  // 16-bit range, rounds hal
 long RegistryToLong(const QVariant& stored, long def);  // 32-bit range
 float RegistryToSingle(const QVariant& stored, float def);
 QString RegistryToText(const QVariant& stored, const QString& def);
+// The store holds a value: one that is there and not empty (otherwise the setting's default
+// applies without a word).
+bool RegistryValuePresent(const QVariant& stored);
+// The number a stored value gives, read as the conversions above read it ("True" and "False"
+// give -1 and 0); NaN for a value that gives none. Unlike them, it holds a number of any size.
+double RegistryToNumber(const QVariant& stored);
 
 // ---- Program-wide settings -------------------------------------------------------------------
 // Fills App().PrintSettings and App().OptionSettings from the store, in the order the store was
