@@ -102,7 +102,9 @@ double RegistryToNumber(const QVariant& stored);
 // ---- Program-wide settings -------------------------------------------------------------------
 // Fills App().PrintSettings and App().OptionSettings from the store, in the order the store was
 // always read (Printing, Options, Options\Panel, then the five data-file paths, which stay only
-// when their file exists), and clears OptionSettings.MRUFiles.
+// when their file exists), and clears OptionSettings.MRUFiles. A value that is none the program
+// saves (a paper Page Setup does not offer, a choice Preferences does not give, a data file no
+// longer there) is reset, and the teacher is told once, in one message, which were.
 void QueryRegistrySettings();
 // Writers, each creating its key first. Options: the preferences written when the main window
 // closes; Panel: panel values and ExpandedNode1..20; PageSetup: paper and margins;

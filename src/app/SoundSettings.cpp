@@ -445,8 +445,9 @@ QStringList KeepDefaultsSound(clsWorkSheetSettings& ws, const TypeLimits& type, 
             AddResetSettings(result.reset, {QStringLiteral("header and footer text sizes")});
         if (const QVariant text = stored(QStringLiteral("HdrFtr\\Labels\\Visible%1").arg(k)); RegistryValuePresent(text)) {
             const double shown = RegistryToNumber(text);
-            label.blnVisible = yesNo(shown, DefaultHeaderVisible(k)) != 0;
-            if (yesNo(shown, DefaultHeaderVisible(k)) != shown)
+            const double sound = yesNo(shown, DefaultHeaderVisible(k));
+            label.blnVisible = sound != 0;
+            if (sound != shown)
                 AddResetSettings(result.reset, {QStringLiteral("header and footer fields shown")});
         }
     }
