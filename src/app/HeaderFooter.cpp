@@ -377,6 +377,12 @@ QString HeaderTextLimitText()
     return QStringLiteral("A header or footer text holds at most %1 characters.").arg(kMaxHeaderTextLength);
 }
 
+const QStringList& QuoteTypes()
+{
+    static const QStringList types = {QStringLiteral("Quotation"), QStringLiteral("Riddle"), QStringLiteral("Custom")};
+    return types;
+}
+
 CleanedHeaderText CleanHeaderText(const QString& text, int most)
 {
     CleanedHeaderText out;

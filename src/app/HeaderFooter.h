@@ -40,6 +40,9 @@ inline constexpr double kAnswerKeySize = 27;
 inline constexpr int kMaxHeaderTextLength = 500;
 // The sentence that tells the teacher so.
 QString HeaderTextLimitText();
+// What label 5 draws from when it takes a riddle or quotation of its own, in the order the
+// header editor offers them: "Quotation", "Riddle", "Custom".
+const QStringList& QuoteTypes();
 
 // A header or footer text from outside the editors (the settings, a quotation file) as the
 // editors would have given it, and as a page shows it and its file keeps it: without the

@@ -131,15 +131,23 @@ void ShowAnswerKeyImage(WorksheetForm& form, bool show)
 
 void QueryRegistryWorksheet(WorksheetForm& form, const QString& key)
 {
-    QueryRegistryWorksheet(form.WS(), key);
+    const QStringList told = QueryRegistryWorksheet(form.WS(), key);
     // The values kept for the type are held to those the program writes, as a file's are, so
     // that a window never starts from one its saved file would be told of.
-    const QStringList reset = KeepDefaultsSound(form.WS(), form.typeLimits());
+    const QString typeKey = WorksheetDefaultsKey(key);
+    const QStringList reset = KeepDefaultsSound(form.WS(), form.typeLimits(), [&](const QString& valuePath) {
+        return ReadStoredValue(typeKey, valuePath);
+    });
+    // One message tells what was reset and what left out.
+    QStringList message;
     if (!reset.isEmpty())
-        MsgBox(QStringLiteral("Some settings kept for this kind of worksheet were not ones this program saves, and "
-                              "were reset: %1.")
-                   .arg(reset.join(QStringLiteral(", "))),
-               vbInformation);
+        message << QStringLiteral("Some settings kept for this kind of worksheet were not ones this program saves, and "
+                                  "were reset: %1.")
+                       .arg(reset.join(QStringLiteral(", ")));
+    if (!told.isEmpty())
+        message << told.join(QLatin1Char(' '));
+    if (!message.isEmpty())
+        MsgBox(message.join(QLatin1Char(' ')), vbInformation);
 }
 
 void SaveWorksheetRegistry(WorksheetForm& form, const QString& key)

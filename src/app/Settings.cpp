@@ -2,6 +2,7 @@
 
 #include "app/SoundSettings.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
 #include <cmath>
@@ -318,6 +319,14 @@ QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName)
     return QueryRegistryKeyValue(keyPath, valueName).value;
 }
 
+QVariant ReadStoredValue(const QString& keyPath, const QString& valuePath)
+{
+    const qsizetype cut = valuePath.lastIndexOf(u'\\');
+    if (cut < 0)
+        return ReadRegistryValue(keyPath, valuePath);
+    return ReadRegistryValue(keyPath + u'\\' + valuePath.left(cut), valuePath.mid(cut + 1));
+}
+
 QString RegistryText(bool value)
 {
     return value ? QStringLiteral("-1") : QStringLiteral("0");
@@ -377,6 +386,22 @@ QString RegistryToText(const QVariant& stored, const QString& def)
     return s.isEmpty() ? def : s;
 }
 
+bool RegistryValuePresent(const QVariant& stored)
+{
+    return !RegistryToText(stored, QString()).isEmpty();
+}
+
+double RegistryToNumber(const QVariant& stored)
+{
+    const QString s = storedText(stored);
+    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return -1;
+    if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return 0;
+    double v = 0;
+    return parseNumber(s, v) ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
 void QueryRegistrySettings()
 {
     AppState& app = App();
@@ -397,11 +422,7 @@ void QueryRegistrySettings()
     p.BWPrinting = RegistryToBool(read(printing, "BWPrinting"), pd.BWPrinting);
     // New worksheets are laid out on this paper: one that is no paper Page Setup offers is
     // not used.
-    if (const QStringList reset = KeepPrintSettingsSound(p); !reset.isEmpty())
-        MsgBox(QStringLiteral("Some page settings kept in the settings were not ones Page Setup takes, and were "
-                              "reset:\n\n    %1\n\nNew worksheets use the paper and margins Page Setup now shows.")
-                   .arg(reset.join(QStringLiteral("\n    "))),
-               vbInformation);
+    const QStringList pageReset = KeepPrintSettingsSound(p);
 
     OptionSettingsRecord& o = app.OptionSettings;
     const OptionSettingsRecord od;
@@ -409,10 +430,10 @@ void QueryRegistrySettings()
     o.CopyrightText = RegistryToText(read(options, "CR"), QString::fromUtf8(kDefaultCopyrightText));
     // The notice holds what its dialog takes: characters no page prints and characters a
     // worksheet file cannot keep are left out, and a longer one in the store keeps its start.
+    QStringList told;
     {
         const CleanedHeaderText clean = CleanHeaderText(o.CopyrightText, kCopyrightMaxLength);
         o.CopyrightText = clean.text;
-        QStringList told;
         if (clean.unprintable)
             told << QStringLiteral("The footer notice kept in the settings holds characters no page prints, such as "
                                    "line breaks: they are left out.");
@@ -422,8 +443,6 @@ void QueryRegistrySettings()
             told << QStringLiteral("The footer notice kept in the settings is longer than the %1 characters a notice "
                                    "holds: only its first %1 characters are used.")
                         .arg(kCopyrightMaxLength);
-        if (!told.isEmpty())
-            MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     }
     o.ShowTips = RegistryToBool(read(options, "ShowTips"), od.ShowTips);
     o.AlternateChrs = RegistryToInt(read(options, "AlternateChrs"), od.AlternateChrs);
@@ -440,17 +459,43 @@ void QueryRegistrySettings()
         o.ExpandedNode[i] = RegistryToBool(ReadRegistryValue(panel, QStringLiteral("ExpandedNode%1").arg(i)), false) ? -1 : 0;
     }
 
-    auto path = [&](const char* name) {
+    // Each preference takes one of the choices Preferences offers.
+    QStringList reset = pageReset;
+    AddResetSettings(reset, KeepProgramSettingsSound(o, p, [&](const QString& valuePath) {
+                         return ReadStoredValue(rootKey(), valuePath);
+                     }));
+
+    // A data file that is no longer there gives way to the program's own.
+    auto path = [&](const char* name, const char* setting) {
         const QString s = RegistryToText(read(options, name), QString());
-        return FileExists(s) ? s : QString();
+        if (FileExists(s))
+            return s;
+        if (!s.trimmed().isEmpty())
+            AddResetSettings(reset, {QStringLiteral("%1 \"%2\" (no longer there)")
+                                         .arg(QLatin1String(setting), QDir::toNativeSeparators(s))});
+        return QString();
     };
-    o.CustomQuotesPath = path("CustomQuotesPath");
-    o.ListNamesPath = path("ListNamesPath");
-    o.ListItemsPath = path("ListItemsPath");
-    o.MultipleOpsPath = path("MultipleOpsPath");
-    o.AlgebraEquationsPath = path("AlgebraEquationsPath");
+    o.CustomQuotesPath = path("CustomQuotesPath", "custom quotations file");
+    o.ListNamesPath = path("ListNamesPath", "name list file");
+    o.ListItemsPath = path("ListItemsPath", "item list file");
+    o.MultipleOpsPath = path("MultipleOpsPath", "multiple operations templates file");
+    o.AlgebraEquationsPath = path("AlgebraEquationsPath", "equation templates file");
 
     o.MRUFiles.fill(QString());
+
+    // The teacher is told once, in one message, what was reset and what left out.
+    QStringList message;
+    if (!reset.isEmpty()) {
+        QString text = QStringLiteral("Some settings kept for this program were not ones it saves, and were reset:\n\n    ") +
+                       reset.join(QStringLiteral("\n    "));
+        if (!pageReset.isEmpty())
+            text += QStringLiteral("\n\nNew worksheets use the paper and margins Page Setup now shows.");
+        message << text;
+    }
+    if (!told.isEmpty())
+        message << told.join(QLatin1Char(' '));
+    if (!message.isEmpty())
+        MsgBox(message.join(QStringLiteral("\n\n")), vbInformation);
 }
 
 namespace {

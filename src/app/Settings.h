@@ -75,6 +75,9 @@ struct RegistryRead {
 RegistryRead QueryRegistryKeyValue(const QString& keyPath, const QString& valueName);
 // The value alone; invalid when missing.
 QVariant ReadRegistryValue(const QString& keyPath, const QString& valueName);
+// A value below a key, given by its path from there ("HdrFtr\General\Font" below a type's
+// key is the value "Font" of its key "HdrFtr\General").
+QVariant ReadStoredValue(const QString& keyPath, const QString& valuePath);
 
 // ---- Text forms ----------------------------------------------------------------------------
 QString RegistryText(bool value);   // "-1" / "0"
@@ -89,11 +92,19 @@ int RegistryToInt(const QVariant& stored, int def);  // 16-bit range, rounds hal
 long RegistryToLong(const QVariant& stored, long def);  // 32-bit range
 float RegistryToSingle(const QVariant& stored, float def);
 QString RegistryToText(const QVariant& stored, const QString& def);
+// The store holds a value: one that is there and not empty (otherwise the setting's default
+// applies without a word).
+bool RegistryValuePresent(const QVariant& stored);
+// The number a stored value gives, read as the conversions above read it ("True" and "False"
+// give -1 and 0); NaN for a value that gives none. Unlike them, it holds a number of any size.
+double RegistryToNumber(const QVariant& stored);
 
 // ---- Program-wide settings -------------------------------------------------------------------
 // Fills App().PrintSettings and App().OptionSettings from the store, in the order the store was
 // always read (Printing, Options, Options\Panel, then the five data-file paths, which stay only
-// when their file exists), and clears OptionSettings.MRUFiles.
+// when their file exists), and clears OptionSettings.MRUFiles. A value that is none the program
+// saves (a paper Page Setup does not offer, a choice Preferences does not give, a data file no
+// longer there) is reset, and the teacher is told once, in one message, which were.
 void QueryRegistrySettings();
 // Writers, each creating its key first. Options: the preferences written when the main window
 // closes; Panel: panel values and ExpandedNode1..20; PageSetup: paper and margins;

@@ -15,6 +15,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 
 #include "app/AppState.h"
 #include "app/WorksheetSettings.h"
@@ -71,10 +73,24 @@ struct SoundSettingsResult {
 SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits& type,
                                       const PrintSettingsRecord& newPage);
 
+// A value the settings store holds, by its path below a key ("Page\Numbering" below a type's
+// key); invalid when it holds none.
+using StoredValue = std::function<QVariant(const QString& valuePath)>;
+
 // Holds the per-type defaults read from the settings into ws (font, numbering, lines, the
-// header and footer's settings and text sizes) to the values the program writes. Returns the
-// settings reset, as the teacher knows them, each once.
-QStringList KeepDefaultsSound(clsWorkSheetSettings& ws, const TypeLimits& type);
+// header and footer's settings, text sizes and fields shown) to the values the program writes,
+// each judged as `stored` (the type's key) holds it: a number its field cannot take or a text
+// that is no number is reset too. A font this computer does not have gives the default font.
+// Returns the settings reset, as the teacher knows them, each once (a font named with the one
+// used in its place).
+QStringList KeepDefaultsSound(clsWorkSheetSettings& ws, const TypeLimits& type, const StoredValue& stored);
+
+// Holds the preferences read from the settings at start-up (and the black-and-white printing
+// among the printing defaults) to the choices the program offers, each judged as `stored` (the
+// program's root) holds it: any other value takes its default. Returns the settings reset, as
+// the teacher knows them, each once.
+QStringList KeepProgramSettingsSound(OptionSettingsRecord& options, PrintSettingsRecord& print,
+                                     const StoredValue& stored);
 
 // Holds the paper and margins new worksheets take from the settings to what Page Setup
 // takes: a paper it offers with its own sides, margins of 0.25 to 2 inches (the default's

@@ -37,8 +37,7 @@ constexpr std::array<LabelDefault, 10> kLabelDefaults{{
 
 QString worksheetKeyPath(const QString& worksheetKey, const char* sub)
 {
-    const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
-    return root + QStringLiteral("\\Worksheets\\") + worksheetKey + QLatin1Char('\\') + QLatin1String(sub);
+    return WorksheetDefaultsKey(worksheetKey) + QLatin1Char('\\') + QLatin1String(sub);
 }
 
 QVariant query(const QString& key, const QString& name) { return ReadRegistryValue(key, name); }
@@ -51,7 +50,7 @@ QString DefaultHeaderPicturePath()
     return QFileInfo::exists(path) ? path : QString();
 }
 
-bool present(const QVariant& v) { return v.isValid() && !v.toString().isEmpty(); }
+bool present(const QVariant& v) { return RegistryValuePresent(v); }
 
 // Missing or empty: the table's default; present but not a number: the field stays.
 template <class T>
@@ -84,6 +83,12 @@ private:
 
 }  // namespace
 
+QString WorksheetDefaultsKey(const QString& worksheetKey)
+{
+    const QString root = App().RegistryRoot.isEmpty() ? QString::fromLatin1(kRegistryRoot) : App().RegistryRoot;
+    return root + QStringLiteral("\\Worksheets\\") + worksheetKey;
+}
+
 QString DefaultHeaderCaption(int i)
 {
     if (i == 7)
@@ -101,7 +106,7 @@ Single DefaultHeaderSize(int i)
     return i >= 0 && i <= 9 ? kLabelDefaults[static_cast<std::size_t>(i)].size : 6;
 }
 
-void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey)
+QStringList QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey)
 {
     const QString font = worksheetKeyPath(worksheetKey, "Font");
     const QString pageKey = worksheetKeyPath(worksheetKey, "Page");
@@ -168,8 +173,6 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     if (!notKept.isEmpty())
         told << QStringLiteral("In the header texts kept in the settings for this kind of worksheet, ") +
                     win1252::notKeptText(notKept);
-    if (!told.isEmpty())
-        MsgBox(told.join(QLatin1Char(' ')), vbInformation);
     for (int i = 0; i <= 9; ++i)
         readBool(h.Labels(i).blnVisible, query(labels, QStringLiteral("Visible%1").arg(i)), DefaultHeaderVisible(i));
     for (int i = 0; i <= 9; ++i) {
@@ -183,6 +186,7 @@ void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKe
     readBool(g.blnAutoQuote, query(general, QStringLiteral("AutoQuote")), true);
     readText(g.strQuoteType, query(general, QStringLiteral("QuoteType")), QStringLiteral("Riddle"));
     readInt(g.intDateField, query(general, QStringLiteral("DateField")), Integer(1));
+    return told;
 }
 
 int SaveWorksheetRegistry(const ElementArray<Label>& headerLabels, clsWorkSheetSettings& ws,

@@ -5,6 +5,7 @@
 // (ranges, operations, counts) are never kept here.
 
 #include <QString>
+#include <QStringList>
 
 #include "app/WorksheetSettings.h"
 #include "platform/page/Element.h"
@@ -19,11 +20,15 @@ QString DefaultHeaderCaption(int i);
 bool DefaultHeaderVisible(int i);
 Single DefaultHeaderSize(int i);
 
+// The settings key below which a type keeps its defaults ("...\Worksheets\<key>").
+QString WorksheetDefaultsKey(const QString& worksheetKey);
+
 // Fills the window's settings from the type's stored defaults. A missing or empty value
 // gives the default; the question font's size and colour have none (the window keeps
 // what it set before); a stored text that does not convert leaves the field as it was.
-// Label 7 always takes the program-wide copyright notice.
-void QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey);
+// Label 7 always takes the program-wide copyright notice. A header text the editor could not
+// have given keeps what it could; returns the sentences that tell the teacher so.
+QStringList QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey);
 
 // Writes the closing window's defaults under its type's key: font, lines and numbering
 // from its settings, the header/footer general and picture settings, and the captions,

@@ -63,7 +63,6 @@ constexpr double kTipLeftPictureLeftOption = 148;
 constexpr int kTipMilliseconds = 10000;
 
 const char* const kSizeMenu[10] = {"8", "9", "10", "12", "14", "16", "18", "20", "22", "24"};
-const char* const kQuoteTypes[3] = {"Quotation", "Riddle", "Custom"};
 
 // The in-place editor: a borderless text box over a preview label. Enter adds no line break
 // (typed or pasted), but a caption that already has line breaks keeps them; losing the focus
@@ -487,8 +486,7 @@ void frmHeaderFooter::buildControls()
     quoteBox->setContentsMargins(0, 0, 0, 0);
     cboQuotation = new QComboBox;
     cboQuotation->setToolTip(QStringLiteral("Select quotation, riddle, or custom."));
-    for (const char* t : kQuoteTypes)
-        cboQuotation->addItem(QString::fromLatin1(t));
+    cboQuotation->addItems(QuoteTypes());
     cboQuotation->setCurrentIndex(-1);
     connect(cboQuotation, &QComboBox::currentIndexChanged, this, [this] { cboQuotation_Click(); });
     chkAutoQuote = check("Auto Quote / Riddle", "Automatically generates a new riddle or quotation for each worksheet.");

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <functional>
 #include <memory>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -212,6 +213,114 @@ TEST_F(AppSettingsTest, PaperAndMarginsNoPageSetupTakesAreResetAndTold)
             EXPECT_TRUE(messages[0].contains("\n    " + setting)) << messages[0].toStdString();
         EXPECT_EQ(messages[0].count("\n    "), c.told.size()) << messages[0].toStdString();
     }
+}
+
+// Preferences edited by hand, or brought from another machine, that are none of the choices
+// Preferences offers take their defaults, and the teacher is told at start-up, in one message,
+// which were reset, each once; the choices it offers stand as stored without a word.
+TEST_F(AppSettingsTest, HandEditedPreferencesAreResetToTheirDefaultsAndNamed)
+{
+    using Check = std::function<bool(const AppState&)>;
+    const struct {
+        const char* store;
+        const char* named;
+        Check reset;
+    } cases[] = {
+        {"[Options]\nCascade=7\n", "startup position", [](const AppState& a) { return a.OptionSettings.Cascade; }},
+        {"[Options]\nShowTips=maybe\n", "tips at start-up", [](const AppState& a) { return a.OptionSettings.ShowTips; }},
+        {"[Options]\nAlternateChrs=99\n", "alternate characters",
+         [](const AppState& a) { return a.OptionSettings.AlternateChrs == 0; }},
+        {"[Options]\nCharSet=-1\n", "script",
+         [](const AppState& a) { return a.OptionSettings.CharSet == "Western" && a.OptionSettings.CharSetNumber == 0; }},
+        {"[Options]\nCharSet=cyrillic\n", "script", [](const AppState& a) { return a.OptionSettings.CharSet == "Western"; }},
+        {"[Options]\nHorizDivisionStyle=1e9\n", "division (horizontal)",
+         [](const AppState& a) { return a.OptionSettings.HorizDivisionStyle == 0; }},
+        {"[Options]\nVertDivisionStyle=-7\n", "division (vertical)",
+         [](const AppState& a) { return a.OptionSettings.VertDivisionStyle == 0; }},
+        {"[Options]\nAnswerColor=-5\n", "answer colour", [](const AppState& a) { return a.OptionSettings.AnswerColor == 0; }},
+        {"[Options]\nAnswerColor=1.5\n", "answer colour", [](const AppState& a) { return a.OptionSettings.AnswerColor == 0; }},
+        {"[Options]\nPanel\\PanelWidth=abc\n", "explorer panel",
+         [](const AppState& a) { return a.OptionSettings.PanelWidth == 2475.0f; }},
+        {"[Options]\nPanel\\PanelVisible=3\n", "explorer panel",
+         [](const AppState& a) { return a.OptionSettings.PanelVisible; }},
+        {"[Options]\nPanel\\ExpandedNode3=5\n", "explorer categories",
+         [](const AppState& a) { return a.OptionSettings.ExpandedNode[3] == 0; }},
+        {"[Printing]\nBWPrinting=yes\n", "black-and-white printing",
+         [](const AppState& a) { return !a.PrintSettings.BWPrinting; }},
+        {"[Options]\nListNamesPath=/no/such/folder/names.txt\n", "name list file \"/no/such/folder/names.txt\"",
+         [](const AppState& a) { return a.OptionSettings.ListNamesPath.isEmpty(); }},
+    };
+    int store = 0;
+    QByteArray all;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.store);
+        App() = AppState{};
+        ini = dir.filePath(QStringLiteral("store%1.ini").arg(++store));
+        setSettingsFile(ini);
+        writeStore(c.store);
+        all += c.store;
+        messages.clear();
+        QueryRegistrySettings();
+        EXPECT_TRUE(c.reset(App()));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains("\n    " + QString::fromUtf8(c.named))) << messages[0].toStdString();
+        EXPECT_EQ(messages[0].count("\n    "), 1) << messages[0].toStdString();
+    }
+
+    // All at once: one message, each setting once; what the program writes back reads again
+    // without a word.
+    App() = AppState{};
+    ini = dir.filePath(QStringLiteral("all.ini"));
+    setSettingsFile(ini);
+    writeStore(all);
+    messages.clear();
+    QueryRegistrySettings();
+    ASSERT_EQ(messages.size(), 1);
+    QStringList named;
+    for (const auto& c : cases)
+        if (!named.contains(QString::fromUtf8(c.named)))
+            named << QString::fromUtf8(c.named);
+    for (const QString& n : named)
+        EXPECT_EQ(messages[0].count("\n    " + n), 1) << n.toStdString() << ": " << messages[0].toStdString();
+    EXPECT_EQ(messages[0].count("\n    "), named.size()) << messages[0].toStdString();
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.reset(App())) << c.store;
+    WriteOptionSettings();
+    WritePanelSettings();
+    WriteBWPrinting();
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    // The choices Preferences offers stand as stored.
+    App() = AppState{};
+    ini = dir.filePath(QStringLiteral("sound.ini"));
+    setSettingsFile(ini);
+    writeStore("[Options]\nCascade=0\nShowTips=True\nAlternateChrs=2\nCharSet=Cyrillic\nHorizDivisionStyle=1\n"
+               "VertDivisionStyle=1\nAnswerColor=2\nPanel\\PanelVisible=false\nPanel\\ExpandedNode3=-1\n"
+               "[Printing]\nBWPrinting=-1\n");
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const OptionSettingsRecord& o = App().OptionSettings;
+    EXPECT_FALSE(o.Cascade);
+    EXPECT_TRUE(o.ShowTips);
+    EXPECT_EQ((std::vector<int>{o.AlternateChrs, o.HorizDivisionStyle, o.VertDivisionStyle, o.AnswerColor}),
+              (std::vector<int>{2, 1, 1, 2}));
+    EXPECT_EQ(o.CharSetNumber, 204);
+    EXPECT_FALSE(o.PanelVisible);
+    EXPECT_EQ(o.ExpandedNode[3], -1);
+    EXPECT_TRUE(App().PrintSettings.BWPrinting);
+}
+
+// What is reset and a footer notice that loses characters are told together, in one message.
+TEST_F(AppSettingsTest, ResetsAndTheFooterNoticeAreToldInOneMessage)
+{
+    writeStore("[Options]\nAnswerColor=9\nCR=" + QByteArray(2000, 'x') + "\n[Printing]\nPaperSize=77\n");
+    QueryRegistrySettings();
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    for (const char* part : {"\n    paper\n", "\n    answer colour", "Page Setup now shows", "footer notice"})
+        EXPECT_TRUE(messages[0].contains(QLatin1String(part))) << part << ": " << messages[0].toStdString();
 }
 
 TEST_F(AppSettingsTest, JunkInTheFileIsReadPastAndDroppedAtTheFirstSave)

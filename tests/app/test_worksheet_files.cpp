@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/SoundSettings.h"
+#include "app/WorksheetDefaults.h"
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
 #include "platform/controls/Dialogs.h"
@@ -1682,6 +1683,89 @@ TEST_P(AppWorksheetFilesEveryType, ItsFullestPageOpensWithoutAWord)
     const QByteArray saved = readAll(file);
     ASSERT_TRUE(openedQuietly(*w, file));
     EXPECT_EQ(readAll(file), saved);
+}
+
+// The defaults a type keeps in the settings, edited by hand or brought from another machine:
+// every value the program would not have saved (a number no box gives or no number at all, a
+// Boolean that is neither, a font this computer does not have, a riddle kind the editor does
+// not offer) is reset, and a new window of every type names each once, in one message, a font
+// with the one used in its place. The window closed keeps sound values: the next says nothing.
+TEST_P(AppWorksheetFilesEveryType, HandEditedDefaultsAreResetAndNamedOnce)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    const struct {
+        const char* value;
+        const char* stored;
+        const char* named;
+    } edits[] = {
+        {"Font/Name", "No Such Family", "font \"No Such Family\" (not on this computer: \"Arial\" is used in its place)"},
+        {"Font/Size", "-5", "font size"},
+        {"Font/Color", "abc", "font colour"},
+        {"Page/Numbering", "99999", "numbering"},
+        {"Lines/BorderWidth", "1e9", "line width"},
+        {"Lines/PrintWidth", "abc", "line width"},
+        {"Lines/Color", "-1", "line colour"},
+        {"HdrFtr/Picture/Visible", "9", "header picture"},
+        {"HdrFtr/General/Font", "Nowhere Sans",
+         "header and footer font \"Nowhere Sans\" (not on this computer: \"Arial\" is used in its place)"},
+        {"HdrFtr/General/FontColor", "16777216", "header and footer colour"},
+        {"HdrFtr/General/LineStyle", "0", "header and footer lines"},
+        {"HdrFtr/General/DateField", "x", "date field"},
+        {"HdrFtr/General/AutoDate", "7", "automatic date"},
+        {"HdrFtr/General/AutoQuote", "2", "automatic riddle or quotation"},
+        {"HdrFtr/General/QuoteType", "Limerick", "riddle or quotation"},
+        {"HdrFtr/Labels/FontSize3", "-5", "header and footer text sizes"},
+        {"HdrFtr/Labels/Visible2", "3", "header and footer fields shown"},
+    };
+    {
+        QSettings store(path(QStringLiteral("store.ini")), QSettings::IniFormat);
+        for (const auto& e : edits)
+            store.setValue(QStringLiteral("Worksheets/") + type->wsName + u'/' + QLatin1String(e.value),
+                           QString::fromLatin1(e.stored));
+    }
+    // What the settings gave is told in one message (a type may say more of its own data
+    // files).
+    const auto settingsTold = [this] {
+        return messages.filter(QStringLiteral("kept for this kind of worksheet"));
+    };
+    messages.clear();
+    WorksheetForm* w = newWindow(type->key);
+    ASSERT_TRUE(w);
+    const QStringList told = settingsTold();
+    ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
+    const QString prefix = QStringLiteral("were reset: ");
+    const qsizetype from = told[0].indexOf(prefix);
+    ASSERT_GE(from, 0) << told[0].toStdString();
+    ASSERT_TRUE(told[0].endsWith(u'.')) << told[0].toStdString();
+    QStringList named = told[0].mid(from + prefix.size()).chopped(1).split(QStringLiteral(", "));
+    QStringList expected;
+    for (const auto& e : edits)
+        AddResetSettings(expected, {QString::fromLatin1(e.named)});
+    named.sort();
+    expected.sort();
+    EXPECT_EQ(named, expected);
+
+    clsWorkSheetSettings& ws = w->WS();
+    EXPECT_EQ(ws.Font().strName, QStringLiteral("Arial"));
+    EXPECT_EQ(ws.HdrFtr().General().strFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(ws.HdrFtr().General().strQuoteType, QStringLiteral("Riddle"));
+    EXPECT_EQ(ws.HdrFtr().General().intDateField, 1);
+    EXPECT_EQ(ws.HdrFtr().General().lngFontColor, 0xFFFFFF);
+    EXPECT_EQ(ws.HdrFtr().General().intLineStyle, 1);
+    EXPECT_FALSE(ws.HdrFtr().General().blnAutoDate);
+    EXPECT_TRUE(ws.HdrFtr().General().blnAutoQuote);
+    EXPECT_DOUBLE_EQ(w->lblHdrFtr(3)->fontSize(), DefaultHeaderSize(3));
+    EXPECT_FALSE(w->lblHdrFtr(2)->visible());
+    EXPECT_EQ(ws.Lines().intPrintWidth, 4);
+    EXPECT_EQ(ws.Lines().lngColor, 0);
+
+    w->close();
+    messages.clear();
+    ASSERT_TRUE(newWindow(type->key));
+    EXPECT_TRUE(settingsTold().isEmpty()) << messages.join(u'|').toStdString();
 }
 
 // Whatever the boxes of the count and of the number per row take opens again as it was saved,

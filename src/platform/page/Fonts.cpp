@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "lib/Strings.h"
 #include "platform/page/TextMetrics.h"
@@ -87,7 +88,7 @@ double PrintedLabelSize(double canvasSize)
     return canvasSize == 6.0 ? 11.25 : 2 * canvasSize;
 }
 
-double ParseFontSizeSetting(const QString& stored)
+double StoredFontSize(const QString& stored)
 {
     struct Row {
         const char* a;
@@ -103,7 +104,13 @@ double ParseFontSizeSetting(const QString& stored)
     for (const Row& r : kRows)
         if (digits == QLatin1String(r.a) || (r.b && digits == QLatin1String(r.b)))
             return r.size;
-    return 8.25;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double ParseFontSizeSetting(const QString& stored)
+{
+    const double size = StoredFontSize(stored);
+    return std::isnan(size) ? 8.25 : size;
 }
 
 double ParseFontSizeSetting(double stored)

@@ -26,8 +26,12 @@ float NearestScreenFontSize(double size);
 std::vector<double> FittingFontSizes(double size);
 // The printed font size of a wrapped or plain label: 11.25 for canvas size 6, else twice.
 double PrintedLabelSize(double canvasSize);
-// Reads a stored size, print or canvas, from its digits ("16" and "8.25" both give 8.25).
+// Reads a stored size, print or canvas, from its digits ("16" and "8.25" both give 8.25);
+// any other text gives 8.25.
 double ParseFontSizeSetting(const QString& stored);
+// The canvas size a stored size gives, as ParseFontSizeSetting reads it; NaN for a text that
+// gives none.
+double StoredFontSize(const QString& stored);
 double ParseFontSizeSetting(double stored);
 // Windows character-set number of a script name ("Western" 0, "Cyrillic" 204, ...); exact,
 // case-sensitive; any other name gives 0.
