@@ -64,7 +64,7 @@ public:
     {
         Frame* kinds = AddFrame(QStringLiteral("fraKinds"), fraTab(0), QStringLiteral("Kinds"), 60, 1200, 2600, 600);
         AddCheckGroup(QStringLiteral("chkKinds"), 0, kinds,
-                         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QString(), 0);
+                      {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QString(), 0);
         AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
         AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
         AddQuestionLine(QStringLiteral("ALine"));

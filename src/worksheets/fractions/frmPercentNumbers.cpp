@@ -69,9 +69,9 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     }
     fraDecimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2675, 600);
     chkDecimals = AddCheckGroup(kDecimals, 0, fraDecimals,
-                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4")},
-                                   QStringLiteral("Number of decimal places."), 0);
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4")},
+                                QStringLiteral("Number of decimal places."), 0);
     chkCurrency = AddGenerateCheckBox(kCurrency, 0, fraTab(0), QStringLiteral("Currency  $"),
                                       QStringLiteral("Changes to currency format."), 120, 1860, 2400, 300);
 

@@ -56,8 +56,8 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
     Frame* activities =
         AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
     chkActivity = AddCheckGroup(QStringLiteral("chkActivity"), 0, activities,
-                                   {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(),
-                                   0, 1);
+                                {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(),
+                                0, 1);
     chkActivity[0].setToolTipText(QStringLiteral("Arabic numerals to roman numerals."));
     chkActivity[1].setToolTipText(QStringLiteral("Roman numerals to arabic numerals."));
 
