@@ -1799,11 +1799,19 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
                 WorksheetForm* w = newWindow(type->key);
                 ASSERT_TRUE(w);
                 const ElementArray<CheckBox> boxes = w->host().array<CheckBox>(name);
+                std::vector<int> states(std::size_t(boxes.ubound() + 1), 0);
                 {
+                    // Checked first, so that the group never stands empty on the way.
                     const LoadingGuard loading;
+                    for (int i : checked) {
+                        boxes[i].setValue(vbChecked);
+                        states[std::size_t(i)] = 1;
+                    }
                     for (int i : loaded)
-                        boxes[i].setValue(std::count(checked.begin(), checked.end(), i) ? vbChecked : vbUnchecked);
+                        if (!states[std::size_t(i)])
+                            boxes[i].setValue(vbUnchecked);
                 }
+                ASSERT_EQ(statesOf(*w, name), states);
                 if (generate)
                     w->Generate();
                 const QString file = path(type->className + QStringLiteral("_groups.tvw"));
