@@ -14,8 +14,9 @@
 // worked out again from them and the page laid out in it; a count, number per row or rows
 // the page does not show are those of the page; header texts leave out characters no page
 // prints; a check-box group that keeps one box checked and comes back with none takes the
-// type's own states. When the number of questions was one the type cannot show, or a question part
-// stands off the paper, the window makes a new set of questions from its options.
+// type's own states. When the number of questions was one the type cannot show, or a
+// question part stands off the paper, the window makes a new set of questions from its
+// options.
 
 #include "app/WorksheetFile.h"
 #include "app/WorksheetSettings.h"

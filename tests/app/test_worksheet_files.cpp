@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -1766,31 +1767,24 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
     const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
     ASSERT_TRUE(type);
     const ShippedTemplates templates;
-    std::set<QString> groups;
+    // Each group by name with its boxes.
+    std::map<QString, std::vector<int>> groups;
     {
         WorksheetForm* probe = newWindow(type->key);
         ASSERT_TRUE(probe);
-        groups = test::GroupsKeepingOne(*probe);
+        for (const QString& name : test::GroupsKeepingOne(*probe))
+            groups[name] = probe->host().array<CheckBox>(name).loadedIndexes();
         probe->close();
     }
     const auto statesOf = [](WorksheetForm& f, const QString& name) {
         const ElementArray<CheckBox> boxes = f.host().array<CheckBox>(name);
         return WorksheetForm::CheckStates(boxes, boxes.ubound() + 1);
     };
-    for (const QString& name : groups) {
+    for (const auto& [name, loaded] : groups) {
         SCOPED_TRACE(name.toStdString());
-        std::vector<int> loaded;
-        std::vector<std::vector<int>> choices;
-        {
-            WorksheetForm* fresh = newWindow(type->key);
-            ASSERT_TRUE(fresh);
-            loaded = fresh->host().array<CheckBox>(name).loadedIndexes();
-            fresh->close();
-        }
         ASSERT_GE(loaded.size(), 2u);
-        choices.push_back({loaded.back()});
-        choices.push_back({loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()});
-        choices.push_back(loaded);
+        const std::vector<int> choices[] = {
+            {loaded.back()}, {loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()}, loaded};
         for (const std::vector<int>& checked : choices) {
             for (bool generate : {false, true}) {
                 SCOPED_TRACE(std::to_string(checked.size()) + " checked from box " + std::to_string(checked.front()) +
