@@ -204,6 +204,18 @@ protected:
         return opened;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The window, after a Generate where asked, saved to the file and opened without a word:
+    // the page as it shows comes back.
+    WorksheetForm* savedAndOpenedQuietly(WorksheetForm& w, bool generate, const QString& file)
+    {
+        if (generate)
+            w.Generate();
+        EXPECT_TRUE(WriteWorksheetFile(w, file));
+        WorksheetForm* opened = openedQuietly(w, file);
+        if (opened)
+            expectShownPageComesBack(w, opened->host());
+        return opened;
+    }
     // A file of a saved record with one kind of damage, named after it.
     QString damagedFile(WorksheetFileRecord record, const char* name,
                         const std::function<void(WorksheetFileRecord&)>& damage) const
@@ -1728,13 +1740,9 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord
                 const WholeRange range = kind == Box::Count ? QuestionCountRange(w->typeLimits())
                                                             : QuestionsPerRowRange(w->typeLimits());
                 EXPECT_LE(box->text().toInt(), range.most) << box->text().toStdString();
-                if (generate)
-                    w->Generate();
-                const QString file = path(type->className + QStringLiteral("_boxes.tvw"));
-                ASSERT_TRUE(WriteWorksheetFile(*w, file));
-                WorksheetForm* opened = openedQuietly(*w, file);
+                WorksheetForm* opened =
+                    savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_boxes.tvw")));
                 ASSERT_TRUE(opened);
-                expectShownPageComesBack(*w, opened->host());
                 const TextBox* kept = kind == Box::Count ? opened->txtQuestions() : opened->txtQuestionsPerRow();
                 EXPECT_EQ(kept->text(), box->text());
 
@@ -1806,16 +1814,12 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
                             boxes[i].setValue(vbUnchecked);
                 }
                 ASSERT_EQ(statesOf(*w, name), states);
-                if (generate)
-                    w->Generate();
-                const QString file = path(type->className + QStringLiteral("_groups.tvw"));
-                ASSERT_TRUE(WriteWorksheetFile(*w, file));
-                WorksheetForm* opened = openedQuietly(*w, file);
+                WorksheetForm* opened =
+                    savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_groups.tvw")));
                 ASSERT_TRUE(opened);
                 for (const Element* e : w->host().elements())
                     if (e->kind() == ElementKind::CheckBox)
                         expectComesBack(*e, opened->host());
-                expectShownPageComesBack(*w, opened->host());
                 if (!generate) {
                     for (WorksheetForm* f : {w, opened}) {
                         test::SeededRandom again(test::kWindowSeed + 1);
