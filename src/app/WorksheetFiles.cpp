@@ -496,8 +496,30 @@ void RestoreOptionControls(WorksheetForm& form)
     WorksheetOpening* opening = form.opening();
     if (!opening)
         return;
+    // The check-box groups as the window has them before the file's states: the type's own.
+    const auto statesOf = [](const ElementArray<CheckBox>& group) {
+        return WorksheetForm::CheckStates(group, group.ubound() + 1);
+    };
+    std::vector<std::vector<int>> ownStates;
+    for (const WorksheetForm::CheckGroup& g : form.checkGroups())
+        ownStates.push_back(statesOf(g.boxes));
     std::vector<RestoredTextBox> boxes;
     RestoreOptionElements(opening->record, form.host(), form.picWorksheet(), &boxes);
+    // Every box is back before any group is looked at (their clicks do nothing meanwhile), so
+    // the boxes the teacher left checked come back checked. A group with none checked, which no
+    // click leaves, takes the type's own states.
+    for (std::size_t k = 0; k < form.checkGroups().size(); ++k) {
+        const WorksheetForm::CheckGroup& g = form.checkGroups()[k];
+        const std::vector<int> states = statesOf(g.boxes);
+        if (std::find(states.begin(), states.end(), 1) != states.end())
+            continue;
+        std::vector<int> own = ownStates[k];
+        if (std::find(own.begin(), own.end(), 1) == own.end() && !g.boxes.loadedIndexes().empty())
+            own[std::size_t(g.boxes.loadedIndexes().front())] = 1;
+        for (int i : g.boxes.loadedIndexes())
+            g.boxes[i].setValue(own[std::size_t(i)] ? vbChecked : vbUnchecked);
+        AddResetSettings(opening->reset, {g.name.isEmpty() ? QStringLiteral("check boxes") : g.name});
+    }
     // A box text that typing never gives (letters in a number box, more characters than the
     // box takes) goes through the type's own rules for its ranges, as Generate would take it;
     // what those leave untypable takes the type's own text.

@@ -13,8 +13,10 @@
 // a question area that cannot stand or no longer fits the paper, margins and header is
 // worked out again from them and the page laid out in it; a count, number per row or rows
 // the page does not show are those of the page; header texts leave out characters no page
-// prints. When the number of questions was one the type cannot show, or a question part
-// stands off the paper, the window makes a new set of questions from its options.
+// prints; a check-box group that keeps one box checked and comes back with none takes the
+// type's own states. When the number of questions was one the type cannot show, or a
+// question part stands off the paper, the window makes a new set of questions from its
+// options.
 
 #include "app/WorksheetFile.h"
 #include "app/WorksheetSettings.h"
@@ -103,7 +105,9 @@ void ReadWorksheetSettings(WorksheetForm& form);
 void RestoreWorksheetControls(WorksheetForm& form);
 // The option controls alone. A box text that typing never gives (letters in a number box,
 // more characters than the box takes) goes through the type's rules for its ranges, else
-// the box keeps its own text; a box whose text is not the file's was reset.
+// the box keeps its own text; a box whose text is not the file's was reset. Every box of a
+// check-box group is put back before the group is looked at; a group left with no box
+// checked takes the states the window had (the type's own) and was reset.
 void RestoreOptionControls(WorksheetForm& form);
 
 // The fonts a file's font names are checked against (the main window's font list).

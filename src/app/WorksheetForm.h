@@ -202,6 +202,18 @@ public:
     // The type's own rules for its range boxes (those of Generate), for the boxes of a file
     // that hold texts no box is given.
     void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
+    // The check-box groups of the window that keep at least one box checked, in the order
+    // they were made. A file cannot leave one empty: the open path gives a group that comes
+    // back with no box checked the states the window had before the file's (the type's own)
+    // and names it among the settings reset.
+    struct CheckGroup {
+        ElementArray<CheckBox> boxes;
+        QString name;  // as the teacher knows it: the caption of its frame
+    };
+    const std::vector<CheckGroup>& checkGroups() const { return m_checkGroups; }
+    // Check box values of boxes(0) to boxes(count - 1), 1 for a checked box and 0 for any other
+    // or one that is not loaded (the shape the random place-value draw takes).
+    static std::vector<int> CheckStates(const ElementArray<CheckBox>& boxes, int count);
     // Shows the in-place editor above a number label (maximum text length given).
     void ShowChangeBox(Label* label, int maxLength);
 
@@ -352,7 +364,9 @@ protected:
     // Check boxes name(first), name(first + 1), ... side by side in the frame (perLine to a
     // line; 0: all on one), of which at least one always stays checked: a click that would
     // leave none checked checks the clicked box again (that click generates); any other
-    // click generates. Returns the group bound.
+    // click generates; while the window loads a click does nothing (a file puts back every
+    // box of the group before anything looks at it). Returns the group bound, which is one
+    // of checkGroups().
     ElementArray<CheckBox> AddCheckGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
                                          const QString& tip, int checkedIndex, int perLine = 0);
     // Option buttons name(0), name(1), ... one under the other in the frame; selecting one
@@ -364,9 +378,6 @@ protected:
     // is not loaded.
     static bool IsChecked(const ElementArray<CheckBox>& boxes, int index = 0);
     static bool IsSelected(const ElementArray<OptionButton>& options, int index);
-    // Check box values of boxes(0) to boxes(count - 1), 0 for a box that is not loaded (the
-    // shape the random place-value draw takes).
-    static std::vector<int> CheckStates(const ElementArray<CheckBox>& boxes, int count);
     // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
 
@@ -474,6 +485,12 @@ protected:
     // box checked (the clicked box is checked again, which counts as a new click); when the
     // group is not empty the worksheet is generated again. Ignored while loading.
     void CheckGroupClicked(CheckBox& clicked, const ElementArray<CheckBox>& group);
+    // A group made otherwise than by AddCheckGroup whose clicks go through CheckGroupClicked
+    // joins checkGroups() under the name the teacher knows it by.
+    void AddToCheckGroups(const ElementArray<CheckBox>& group, const QString& name)
+    {
+        m_checkGroups.push_back({group, name});
+    }
 
     // Text-box key filters (keyAscii set to 0 drops the key with a beep): those of
     // platform/controls/KeyFilters.h.
@@ -525,6 +542,7 @@ private:
     double m_perRowNoteRoom = 0;  // twips the controls below the per-row box moved down for the note
     CheckBox* m_chkAnswerLine = nullptr;
     ElementArray<OptionButton> m_optNumbering;
+    std::vector<CheckGroup> m_checkGroups;
     // The question numbers of the page grid and the answers Answers shows unless the type
     // names others (each empty in a window that has none).
     ElementArray<Label> m_lblNumber;

@@ -323,6 +323,7 @@ ElementArray<CheckBox> WorksheetForm::AddCheckGroup(const QString& name, int fir
     const ElementArray<CheckBox> group = Bind<CheckBox>(name);
     for (int k = 0; k < count; ++k)
         group[first + k].onClick = [this, group](CheckBox& clicked) { CheckGroupClicked(clicked, group); };
+    AddToCheckGroups(group, frame->caption());
     return group;
 }
 

@@ -132,28 +132,6 @@ Label* NumerationForm::AddQuestionLabel(const QString& name, const QString& capt
 
 Line* NumerationForm::AddQuestionLine(const QString& name) { return AddPageLine(name, 1); }
 
-ElementArray<CheckBox> NumerationForm::AddCheckBoxGroup(const QString& name, int first, Frame* frame,
-                                                        const QStringList& captions, const QString& tip,
-                                                        int checkedIndex, int perLine)
-{
-    AddCheckGroup(name, first, frame, captions, tip, checkedIndex, perLine);
-    m_groups.push_back({Bind<CheckBox>(name), first, static_cast<int>(captions.size())});
-    return m_groups.back().boxes;
-}
-
-void NumerationForm::KeepGroupsChecked()
-{
-    for (const Group& g : m_groups) {
-        bool any = false;
-        for (int i = g.first; i < g.first + g.count && !any; ++i)
-            any = IsChecked(g.boxes, i);
-        if (!any) {
-            if (CheckBox* box = g.boxes.at(g.first))
-                box->setValue(vbChecked);
-        }
-    }
-}
-
 void NumerationForm::PlaceEquation(int i, Label* first, Label* equals, Label* answer, Line* answerLine)
 {
     const Label* number = &lblNumber[i];
@@ -325,9 +303,6 @@ void NumerationForm::LoadSavedWorksheet()
         step("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
     step("PreLayoutHook", [&] { PreLayoutHook(); });
     step("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
-    // A file whose check-box group has no box checked gets the group's first box checked,
-    // so that no draw waits for a checked box that never comes.
-    step("KeepGroupsChecked", [&] { KeepGroupsChecked(); });
     step("SetupPicture", [&] { SetupPicture(*this); });
     step("FinalLayout", [&] { FinalLayout(); });
     step("ClearAnswers", [&] { ClearAnswers(); });

@@ -12,8 +12,7 @@
 //   characters selected on focus), the "Range" boxes (digits only, or a "-" as their first
 //   character where the type takes negative numbers; twelve characters selected on focus),
 //   "Questions Per Row:" with its box, "Answer Line" (ignored while the window loads) and
-//   the numbering options; check-box groups that always keep one box checked, also when a
-//   file comes back with none checked.
+//   the numbering options.
 // - The new and open paths, Generate, Answers and ClearAnswers (which never compute),
 //   AdjustLayout, ReloadWorksheet and FinalLayout: the numbers on the question grid, each
 //   question placed beside its number, answer lines, the question elements shown.
@@ -177,10 +176,6 @@ protected:
     // A question array's designed element 1 on the page.
     Label* AddQuestionLabel(const QString& name, const QString& caption);
     Line* AddQuestionLine(const QString& name);
-    // A group of check boxes name(first..) in a frame, one checked at first, that always
-    // keeps one box checked (see WorksheetForm::AddCheckGroup). Gives the group bound.
-    ElementArray<CheckBox> AddCheckBoxGroup(const QString& name, int first, Frame* frame, const QStringList& captions,
-                                            const QString& tip, int checkedIndex, int perLine = 0);
     // Question i laid out as "number = answer" beside its number label: the number 2.5
     // spacer units right of a one-figure question number's label (every question's number
     // starts there, whatever the width of its question number), the equals sign and the
@@ -210,10 +205,6 @@ protected:
     // The index of a checked box of the group name(0..count - 1), drawn evenly among the
     // checked ones (the first box when none is).
     static int DrawCheckedBox(const ElementArray<CheckBox>& boxes, int count);
-
-    // Checks the first box of every check-box group that has none checked (a damaged or
-    // foreign file), without generating.
-    void KeepGroupsChecked();
 
     // The spacer takes the question font: the unit across follows it on every path (the
     // open path applies no fonts, and the spacer, in no array, does not travel in files).
@@ -252,12 +243,6 @@ private:
     WindowValues m_values;
     std::optional<ValueArrays> m_valueArrays;
     Label* m_lblSpacer = nullptr;
-    struct Group {
-        ElementArray<CheckBox> boxes;
-        int first;
-        int count;
-    };
-    std::vector<Group> m_groups;
     QStringList* m_trace = nullptr;
 };
 

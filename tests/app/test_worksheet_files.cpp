@@ -21,6 +21,7 @@
 #include "platform/page/PageElements.h"
 #include "print/Quotations.h"
 #include "support/every_type.h"
+#include "support/option_draw.h"
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/window_fixture.h"
 
@@ -28,9 +29,11 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -109,6 +112,15 @@ void expectComesBack(const Element& e, ElementHost& opened)
     const ElementRecord ra = withoutRefit(ElementToRecord(e));
     const ElementRecord rb = withoutRefit(ElementToRecord(*o));
     EXPECT_TRUE(ra == rb) << ra.name.toStdString() << "(" << ra.index << "): " << differences(ra, rb);
+}
+
+// The page of `saved` as it shows comes back in the opened window (parts a smaller count hides
+// may be laid out otherwise).
+void expectShownPageComesBack(const WorksheetForm& saved, ElementHost& opened)
+{
+    for (const Element* e : saved.host().elements())
+        if (e->inArray() && e->container() == saved.picWorksheet() && e->visible())
+            expectComesBack(*e, opened);
 }
 
 WorksheetFileRecord recordWithoutRefit(const QByteArray& bytes)
@@ -193,6 +205,18 @@ protected:
         return opened;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The window, after a Generate where asked, saved to the file and opened without a word:
+    // the page as it shows comes back.
+    WorksheetForm* savedAndOpenedQuietly(WorksheetForm& w, bool generate, const QString& file)
+    {
+        if (generate)
+            w.Generate();
+        EXPECT_TRUE(WriteWorksheetFile(w, file));
+        WorksheetForm* opened = openedQuietly(w, file);
+        if (opened)
+            expectShownPageComesBack(w, opened->host());
+        return opened;
+    }
     // A file of a saved record with one kind of damage, named after it.
     QString damagedFile(WorksheetFileRecord record, const char* name,
                         const std::function<void(WorksheetFileRecord&)>& damage) const
@@ -1800,16 +1824,9 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord
                 const WholeRange range = kind == Box::Count ? QuestionCountRange(w->typeLimits())
                                                             : QuestionsPerRowRange(w->typeLimits());
                 EXPECT_LE(box->text().toInt(), range.most) << box->text().toStdString();
-                if (generate)
-                    w->Generate();
-                const QString file = path(type->className + QStringLiteral("_boxes.tvw"));
-                ASSERT_TRUE(WriteWorksheetFile(*w, file));
-                WorksheetForm* opened = openedQuietly(*w, file);
+                WorksheetForm* opened =
+                    savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_boxes.tvw")));
                 ASSERT_TRUE(opened);
-                // The page as it shows (parts a smaller count hides may be laid out otherwise).
-                for (const Element* e : w->host().elements())
-                    if (e->inArray() && e->container() == w->picWorksheet() && e->visible())
-                        expectComesBack(*e, opened->host());
                 const TextBox* kept = kind == Box::Count ? opened->txtQuestions() : opened->txtQuestionsPerRow();
                 EXPECT_EQ(kept->text(), box->text());
 
@@ -1828,6 +1845,105 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCountBoxesTakeOpensAsSavedWithoutAWord
                     f->close();
             }
         }
+    }
+}
+
+// Every check-box group that keeps one box checked, in every type: each choice of boxes the
+// teacher can leave checked (only the last box, only one in the middle, all of them, and in a
+// group of two only the first) opens with those boxes checked, without a word, saved as the
+// page stands and after Generate; the next Generate takes them as the saved window's does. A
+// file whose group has no box checked, which no click leaves, opens with the group as a new
+// window has it, says so once, and is then saved sound.
+TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    // Each group by name with its boxes.
+    std::map<QString, std::vector<int>> groups;
+    {
+        WorksheetForm* probe = newWindow(type->key);
+        ASSERT_TRUE(probe);
+        for (const QString& name : test::GroupsKeepingOne(*probe))
+            groups[name] = probe->host().array<CheckBox>(name).loadedIndexes();
+        probe->close();
+    }
+    const auto statesOf = [](WorksheetForm& f, const QString& name) {
+        const ElementArray<CheckBox> boxes = f.host().array<CheckBox>(name);
+        return WorksheetForm::CheckStates(boxes, boxes.ubound() + 1);
+    };
+    for (const auto& [name, loaded] : groups) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_GE(loaded.size(), 2u);
+        const std::vector<int> choices[] = {
+            {loaded.back()}, {loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()}, loaded};
+        for (const std::vector<int>& checked : choices) {
+            for (bool generate : {false, true}) {
+                SCOPED_TRACE(std::to_string(checked.size()) + " checked from box " + std::to_string(checked.front()) +
+                             (generate ? ", generated" : ", not generated"));
+                test::SeededRandom seeded(test::kWindowSeed);
+                WorksheetForm* w = newWindow(type->key);
+                ASSERT_TRUE(w);
+                const ElementArray<CheckBox> boxes = w->host().array<CheckBox>(name);
+                std::vector<int> states(std::size_t(boxes.ubound() + 1), 0);
+                {
+                    // Checked first, so that the group never stands empty on the way.
+                    const LoadingGuard loading;
+                    for (int i : checked) {
+                        boxes[i].setValue(vbChecked);
+                        states[std::size_t(i)] = 1;
+                    }
+                    for (int i : loaded)
+                        if (!states[std::size_t(i)])
+                            boxes[i].setValue(vbUnchecked);
+                }
+                ASSERT_EQ(statesOf(*w, name), states);
+                WorksheetForm* opened =
+                    savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_groups.tvw")));
+                ASSERT_TRUE(opened);
+                for (const Element* e : w->host().elements())
+                    if (e->kind() == ElementKind::CheckBox)
+                        expectComesBack(*e, opened->host());
+                if (!generate) {
+                    for (WorksheetForm* f : {w, opened}) {
+                        test::SeededRandom again(test::kWindowSeed + 1);
+                        App().CurrentWorksheetForm = f;
+                        f->Generate();
+                    }
+                    expectShownPageComesBack(*w, opened->host());
+                }
+                for (WorksheetForm* f : {w, opened})
+                    f->close();
+            }
+        }
+
+        // A file with none of the group's boxes checked.
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(type->key);
+        ASSERT_TRUE(w);
+        const std::vector<int> own = statesOf(*w, name);
+        const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "no_box_checked",
+                                         [&](WorksheetFileRecord& r) {
+                                             for (ElementRecord& e : *r.elements)
+                                                 if (e.name == name)
+                                                     e.checkValue = vbUnchecked;
+                                         });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+        if (const auto* frame = dynamic_cast<const Frame*>(w->host().array<CheckBox>(name)[loaded.front()].container()))
+            EXPECT_TRUE(messages[0].contains(frame->caption())) << messages[0].toStdString();
+        EXPECT_EQ(statesOf(*opened, name), own);
+        App().CurrentWorksheetForm = opened;
+        opened->Generate();
+        ASSERT_TRUE(WriteWorksheetFile(*opened, file));
+        WorksheetForm* again = openedWithoutAWord(file);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(statesOf(*again, name), own);
+        for (WorksheetForm* f : {w, opened, again})
+            f->close();
     }
 }
 

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -254,6 +255,34 @@ inline QStringList ApplyOptions(WorksheetForm& form, const QString& text)
 // Whether the check box group of that name keeps one box checked (the type's own click tells:
 // one that would leave none checked checks its box again).
 using GroupRule = std::function<bool(const QString& name)>;
+
+// The check box groups of the window that keep one box checked: each array of two or more
+// boxes, all but its first box unchecked and the first clicked as a teacher clicks it (the
+// click that would leave none checked checks it again). The clicks may make new pages.
+inline std::set<QString> GroupsKeepingOne(WorksheetForm& form)
+{
+    std::set<QString> groups;
+    std::vector<QString> names;
+    for (const Element* e : form.host().elements())
+        if (e->kind() == ElementKind::CheckBox && e->inArray() && OnOptionPanel(form, *e) &&
+            std::find(names.begin(), names.end(), e->name()) == names.end())
+            names.push_back(e->name());
+    for (const QString& name : names) {
+        const ElementArray<CheckBox> boxes = form.host().array<CheckBox>(name);
+        const std::vector<int> loaded = boxes.loadedIndexes();
+        if (loaded.size() < 2)
+            continue;
+        {
+            const LoadingGuard loading;
+            for (int i : loaded)
+                boxes[i].setValue(i == loaded.front() ? vbChecked : vbUnchecked);
+        }
+        boxes[loaded.front()].click();
+        if (boxes[loaded.front()].value() == vbChecked)
+            groups.insert(name);
+    }
+    return groups;
+}
 
 // Whether the teacher can set the control: it is enabled (a box an option disables keeps
 // what it holds), and it and every container up to the panel are shown. A frame may be

@@ -122,7 +122,8 @@ TEST(FractionConventions, NewWindowShowsTheDesignedOptionsAndTenVerticalSums)
 }
 
 // The panel never ends up empty: the last checked box is checked again and that counts as
-// a click (a new worksheet), also while the window loads, when only the new worksheet waits.
+// a click (a new worksheet). While the window loads a click does nothing: a file puts its
+// boxes back one by one.
 TEST(FractionConventions, DenominatorPanelKeepsOneBoxChecked)
 {
     SeededRandom seed(2);
@@ -138,10 +139,14 @@ TEST(FractionConventions, DenominatorPanelKeepsOneBoxChecked)
 
     const QStringList kept = operands(w);
     App().IsLoading = true;
+    w.check("chkDenominator", 3)->click();
     w.check("chkDenominator", 7)->click();
-    EXPECT_EQ(w.check("chkDenominator", 7)->value(), vbChecked);
-    w.check("chkDenominator", 3)->click();  // any other click while loading draws nothing
+    EXPECT_EQ(w.check("chkDenominator", 7)->value(), vbUnchecked);
+    w.check("chkDenominator", 7)->click();
+    w.check("chkDenominator", 3)->click();
     App().IsLoading = false;
+    EXPECT_EQ(w.check("chkDenominator", 7)->value(), vbChecked);
+    EXPECT_EQ(w.check("chkDenominator", 3)->value(), vbUnchecked);
     EXPECT_EQ(operands(w), kept);
 }
 

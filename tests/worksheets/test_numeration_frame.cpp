@@ -63,8 +63,8 @@ public:
     explicit FrameProbe(const WorksheetTypeInfo& type) : NumerationForm(type, probeValues())
     {
         Frame* kinds = AddFrame(QStringLiteral("fraKinds"), fraTab(0), QStringLiteral("Kinds"), 60, 1200, 2600, 600);
-        AddCheckBoxGroup(QStringLiteral("chkKinds"), 0, kinds,
-                         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QString(), 0);
+        AddCheckGroup(QStringLiteral("chkKinds"), 0, kinds,
+                      {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QString(), 0);
         AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
         AddQuestionLabel(QStringLiteral("lblAnswer"), QStringLiteral("0"));
         AddQuestionLine(QStringLiteral("ALine"));
@@ -422,15 +422,14 @@ TEST(NumerationFrame, AnswersHideTheEditorOnlyWhereTheTypeSaysSo)
 
 // The open path in its order: the saved questions, options and tags come back, the
 // generator does not run, the answers are hidden and the pictures are there again. A
-// check-box group saved (or damaged) with no box checked comes back with its first box
-// checked.
+// check-box group damaged to no box checked comes back as a new window has it.
 TEST(NumerationFrame, OpenPathStepsAndWhatComesBack)
 {
     const QStringList common = {QStringLiteral("ReadWorksheetSettings"), QStringLiteral("SetupForm"),
                                 QStringLiteral("LoadControls")};
     const QStringList rest = {QStringLiteral("PreLayoutHook"), QStringLiteral("RestoreWorksheetControls"),
-                              QStringLiteral("KeepGroupsChecked"), QStringLiteral("SetupPicture"),
-                              QStringLiteral("FinalLayout"), QStringLiteral("ClearAnswers")};
+                              QStringLiteral("SetupPicture"), QStringLiteral("FinalLayout"),
+                              QStringLiteral("ClearAnswers")};
     for (bool runsSettings : {false, true}) {
         SCOPED_TRACE(runsSettings);
         FrameProbe::Options options;

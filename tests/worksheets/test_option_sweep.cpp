@@ -50,34 +50,6 @@ const char* paperName(int code)
     return "?";
 }
 
-// The check box groups of the window that keep one box checked: each array of two or more
-// boxes, all but its first box unchecked and the first clicked as a teacher clicks it (the
-// click that would leave none checked checks it again). The clicks may make new pages.
-std::set<QString> GroupsKeepingOne(WorksheetForm& form)
-{
-    std::set<QString> groups;
-    std::vector<QString> names;
-    for (const Element* e : form.host().elements())
-        if (e->kind() == ElementKind::CheckBox && e->inArray() && OnOptionPanel(form, *e) &&
-            std::find(names.begin(), names.end(), e->name()) == names.end())
-            names.push_back(e->name());
-    for (const QString& name : names) {
-        const ElementArray<CheckBox> boxes = form.host().array<CheckBox>(name);
-        const std::vector<int> loaded = boxes.loadedIndexes();
-        if (loaded.size() < 2)
-            continue;
-        {
-            const LoadingGuard loading;
-            for (int i : loaded)
-                boxes[i].setValue(i == loaded.front() ? vbChecked : vbUnchecked);
-        }
-        boxes[loaded.front()].click();
-        if (boxes[loaded.front()].value() == vbChecked)
-            groups.insert(name);
-    }
-    return groups;
-}
-
 // The seed of set `draw` of the type: the same on every run and machine.
 std::uint64_t setSeed(const QString& className, int draw)
 {

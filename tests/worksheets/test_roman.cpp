@@ -52,7 +52,6 @@ const OptionSet kOptionSets[] = {
 
 void setOptions(RomanWindow& w, const OptionSet& set)
 {
-    // The group keeps one box checked also while loading: check before unchecking.
     App().IsLoading = true;
     w.check(QStringLiteral("chkActivity"), 1)->setValue(vbChecked);
     w.check(QStringLiteral("chkActivity"), 0)->setValue(set.toRoman ? vbChecked : vbUnchecked);

@@ -421,7 +421,7 @@ TEST(SecretTrailsWindow, PathsStayOnTheirCellsWhenTheGridsMove)
 
 // A saved sheet opens with its numbers, captions, options and paths, answers hidden; the
 // paths show again and follow a later page set-up change. A file whose trail has no
-// decimals box checked draws whole numbers for it.
+// decimals box checked comes back with the trail's own box, whole numbers.
 TEST(SecretTrailsWindow, SavedSheetComesBackAndKeepsItsPaths)
 {
     ScopedNumberLocale us(NumberLocale::english());
@@ -464,7 +464,9 @@ TEST(SecretTrailsWindow, SavedSheetComesBackAndKeepsItsPaths)
         if (e.name == QLatin1String("chkDecimals1"))
             e.checkValue = vbUnchecked;
     auto whole = w.open(damaged);
-    ASSERT_EQ(whole->host().get<CheckBox>(QStringLiteral("chkDecimals1"), 0)->value(), vbUnchecked);
+    ASSERT_EQ(whole->host().get<CheckBox>(QStringLiteral("chkDecimals1"), 0)->value(), vbChecked);
+    for (int k : {1, 2})
+        ASSERT_EQ(whole->host().get<CheckBox>(QStringLiteral("chkDecimals1"), k)->value(), vbUnchecked);
     whole->Generate();
     for (int c = 1; c <= 16; ++c)
         EXPECT_FALSE(whole->host().get<Label>(cells(1), c)->caption().contains(QLatin1Char('.')));

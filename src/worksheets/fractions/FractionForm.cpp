@@ -139,12 +139,11 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
     const int height = kBoxTop + rows * kRowStep + 120;
     Frame* frame = AddFrame(QStringLiteral("fraDenominators"), fraTab(0), QStringLiteral("Denominators"), 60, top,
                             kFrameWidth, height);
-    chkDenominator = AddCheckBoxGroup(
+    chkDenominator = AddCheckGroup(
         QStringLiteral("chkDenominator"), 0, frame, captions,
         QStringLiteral("Sets the denominator and randomizes the numerator in each fraction."), 0);
     for (int k = 0; k < captions.size(); ++k) {
         CheckBox* box = &chkDenominator[k];
-        box->onClick = nullptr;
         // Each box reaches to the frame's edge, under the boxes to its right (made later, so
         // on top), so that a caption longer than a column ("1000") still shows whole where
         // the row has room; small type and a tight indicator keep five columns readable.
@@ -157,25 +156,12 @@ int FractionForm::AddDenominatorPanel(int boxes, int top)
         box->move(left, kBoxTop + (k / kColumns) * kRowStep, kFrameWidth - 60 - left, kRowStep);
         box->setFontSize(8);
         box->setCaptionSpacing(2);
-        if (k <= 4)
+        if (k <= 4) {
+            const LoadingGuard designed;  // the designed state, not a teacher's click
             box->setValue(vbChecked);
-        box->onClick = [this](CheckBox& clicked) { denominatorClicked(clicked); };
-    }
-    return top + height + 60;
-}
-
-void FractionForm::denominatorClicked(CheckBox& clicked)
-{
-    // The scan and the re-check act while the window loads too; only the new worksheet
-    // waits for the load to end.
-    for (int i : chkDenominator.loadedIndexes()) {
-        if (IsChecked(chkDenominator, i)) {
-            if (!App().IsLoading)
-                runStep("Generate", [&] { Generate(); });
-            return;
         }
     }
-    clicked.setValue(vbChecked);
+    return top + height + 60;
 }
 
 std::vector<int> FractionForm::DenominatorList() const

@@ -3,8 +3,7 @@
 //
 // - The "Denominators" panel (chkDenominator, 25 or 29 boxes in five columns, "2" to "6"
 //   checked in a new window) from which every fraction's denominator is drawn. The panel
-//   always keeps one box checked: a click that would leave none checks the clicked box
-//   again, also while the window loads (only the new worksheet waits until it has loaded).
+//   always keeps one box checked (see WorksheetForm::AddCheckGroup).
 // - The "Whole Number Range" frame (the family's range boxes under that caption).
 // - The "Activities" frame with optActivities(0..2) (the last "Mixed") and the "Distribution
 //   of Operations" frame with optQuestionMix(0) "Random" and (1) "Grouped".
@@ -204,7 +203,6 @@ protected:
     ElementArray<Line> ALine, lin4;
 
 private:
-    void denominatorClicked(CheckBox& clicked);
     int m_answerTerm = 3;
     struct TermBinding {
         ElementArray<Label> whole, numerator;

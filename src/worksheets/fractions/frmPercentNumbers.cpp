@@ -68,10 +68,10 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
         txtRange(k)->setMaxLength(12);
     }
     fraDecimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2675, 600);
-    chkDecimals = AddCheckBoxGroup(kDecimals, 0, fraDecimals,
-                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4")},
-                                   QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = AddCheckGroup(kDecimals, 0, fraDecimals,
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4")},
+                                QStringLiteral("Number of decimal places."), 0);
     chkCurrency = AddGenerateCheckBox(kCurrency, 0, fraTab(0), QStringLiteral("Currency  $"),
                                       QStringLiteral("Changes to currency format."), 120, 1860, 2400, 300);
 
@@ -106,7 +106,7 @@ frmPercentNumbers::frmPercentNumbers(const WorksheetTypeInfo& type, QWidget* par
     QStringList presets;
     for (int value : kPresetValues)
         presets << QString::number(value);
-    chkPercent = AddCheckBoxGroup(kPresets, 0, percent, presets, QStringLiteral("Percent"), 1, 5);
+    chkPercent = AddCheckGroup(kPresets, 0, percent, presets, QStringLiteral("Percent"), 1, 5);
     // Three presets a row: "150" needs more than a fifth of the frame.
     for (int k = 0; k < 10; ++k)
         chkPercent[k].move(360 + (k % 3) * 740, 1340 + (k / 3) * 300, 740, 280);

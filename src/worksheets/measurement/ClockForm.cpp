@@ -72,8 +72,8 @@ int ClockForm::IncrementMinutes() const
 
 int ClockForm::DrawClockFace() const
 {
-    // The group keeps one box checked; a page whose boxes all came unchecked (a damaged
-    // file) draws standard faces.
+    // The group keeps one box checked (opening a file that has none mends it); with none the
+    // draw takes standard faces rather than wait for a box.
     if (!IsChecked(m_faces, 0) && !IsChecked(m_faces, 1) && !IsChecked(m_faces, 2))
         return StandardFace;
     for (;;) {

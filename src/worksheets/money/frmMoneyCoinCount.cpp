@@ -209,20 +209,6 @@ void frmMoneyCoinCount::currencyClicked()
         runStep("Generate", [&] { Generate(); });
 }
 
-void frmMoneyCoinCount::KeepGroupsChecked()
-{
-    auto keep = [&](const ElementArray<CheckBox>& boxes, int count, int checkedAtStart) {
-        for (int k = 0; k < count; ++k)
-            if (boxes[k].value() == vbChecked)
-                return;
-        for (int k = 0; k < std::min(count, checkedAtStart); ++k)
-            checkQuietly(boxes.at(k));
-    };
-    keep(chkNumOfCoins, kCountBoxes, 3);
-    for (const CurrencyCoins& c : CoinCatalogue())
-        keep(coinChecks(c), c.count(), kCheckedAtStart);
-}
-
 // ---- Elements ---------------------------------------------------------------------------
 
 void frmMoneyCoinCount::LoadControls()
@@ -424,10 +410,8 @@ void frmMoneyCoinCount::LoadSavedWorksheet()
     runStep("LayoutCoinCells", [&] { PreLayoutHook(); });
     runStep("LoadWorksheetSettings", [&] { LoadWorksheetSettings(); });
     runStep("RestoreWorksheetControls", [&] { RestoreWorksheetControls(*this); });
-    // The currency frame follows the restored currency; a group that came back with no box
-    // checked gets its start states, so that no draw waits for a box.
+    // The currency frame follows the restored currency.
     runStep("RestoreWorksheetControls", [&] { currencyClicked(); });
-    runStep("RestoreWorksheetControls", [&] { KeepGroupsChecked(); });
     // The file keeps places in whole page units: the cells are laid out again from the first
     // one's top, which stands on a whole unit, so that the numbers, answers and lines stand
     // exactly where they stood when the page was saved.

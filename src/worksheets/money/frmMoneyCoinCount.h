@@ -63,8 +63,6 @@ private:
         long long cents = 0;
     };
     void currencyClicked();
-    // Every check-box group that came back with no box checked gets its start states.
-    void KeepGroupsChecked();
     // The cells of the questions down the question area, the first at `top`; the per-row and
     // row counts into WS.Page.
     void LayoutCoinCells(double top);

@@ -63,10 +63,10 @@ frmBeforeAfter::frmBeforeAfter(const WorksheetTypeInfo& type, QWidget* parent)
     AddRangeSignPictures(16);
 
     Frame* activities = AddFrame(QStringLiteral("Frame2"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 1560);
-    chkActivity = AddCheckBoxGroup(kActivity, 0, activities,
-                                   {QStringLiteral("Before"), QStringLiteral("After"),
-                                    QStringLiteral("Before and After"), QStringLiteral("Between")},
-                                   QString(), 0, 1);
+    chkActivity = AddCheckGroup(kActivity, 0, activities,
+                                {QStringLiteral("Before"), QStringLiteral("After"),
+                                 QStringLiteral("Before and After"), QStringLiteral("Between")},
+                                QString(), 0, 1);
     const QString tips[] = {QStringLiteral("What comes before the given number."),
                             QStringLiteral("What comes after the given number."),
                             QStringLiteral("What comes before and after the given number."),

@@ -62,10 +62,10 @@ frmComparing::frmComparing(const WorksheetTypeInfo& type, QWidget* parent)
     AddRangeSignPictures(16);
     // Three boxes to a line: six on one line leave each digit against the next box.
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 1200, 2600, 900);
-    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), QStringLiteral("5")},
-                                   QStringLiteral("Number of decimal places."), 0, 3);
+    chkDecimals = AddCheckGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5")},
+                                QStringLiteral("Number of decimal places."), 0, 3);
 
     AddQuestionLabel(kFirst, QStringLiteral("0"));
     AddQuestionLine(kALine);

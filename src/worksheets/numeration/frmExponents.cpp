@@ -59,12 +59,12 @@ frmExponents::frmExponents(const WorksheetTypeInfo& type, QWidget* parent)
     // Five to a row across the whole tab, each caption close to its box, so that "-1" to
     // "-5" stand clear of the box beside them.
     Frame* exponents = AddFrame(QStringLiteral("fraExponents"), fraTab(0), QStringLiteral("Exponents"), 60, 1200, 2675, 900);
-    chkExponents = AddCheckBoxGroup(QStringLiteral("chkExponents"), 1, exponents,
-                                    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("-1"),
-                                     QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
-                                     QStringLiteral("-5")},
-                                    QStringLiteral("Sets Exponents"), 2, 5);
+    chkExponents = AddCheckGroup(QStringLiteral("chkExponents"), 1, exponents,
+                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("-1"),
+                                  QStringLiteral("-2"), QStringLiteral("-3"), QStringLiteral("-4"),
+                                  QStringLiteral("-5")},
+                                 QStringLiteral("Sets Exponents"), 2, 5);
     for (int k = 1; k <= 10; ++k)
         chkExponents[k].setCaptionSpacing(2);
     // "3" is checked too at first (set before any click can count).

@@ -93,10 +93,10 @@ frmOrdering::frmOrdering(const WorksheetTypeInfo& type, QWidget* parent)
                    0);
     // Three boxes to a line: six on one line leave each digit against the next box.
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2200, 2600, 900);
-    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), QStringLiteral("5")},
-                                   QStringLiteral("Number of decimal places."), 0, 3);
+    chkDecimals = AddCheckGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5")},
+                                QStringLiteral("Number of decimal places."), 0, 3);
     Frame* format = AddFrame(QStringLiteral("Frame3"), fraTab(0), QStringLiteral("Format"), 60, 3200, 2600, 900);
     AddOptionGroup(QStringLiteral("optOrderingOptions"), format, {QStringLiteral("Mixed Digits"), QStringLiteral("Matched Digits")},
                    {QStringLiteral("Mixes the number of digits in each column."),

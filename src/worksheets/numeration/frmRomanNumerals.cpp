@@ -55,23 +55,11 @@ frmRomanNumerals::frmRomanNumerals(const WorksheetTypeInfo& type, QWidget* paren
     }
     Frame* activities =
         AddFrame(QStringLiteral("fraActivities"), fraTab(0), QStringLiteral("Activities"), 60, 1200, 2600, 900);
-    chkActivity = AddCheckBoxGroup(QStringLiteral("chkActivity"), 0, activities,
-                                   {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(),
-                                   0, 1);
+    chkActivity = AddCheckGroup(QStringLiteral("chkActivity"), 0, activities,
+                                {QStringLiteral("Arabic to Roman"), QStringLiteral("Roman to Arabic")}, QString(),
+                                0, 1);
     chkActivity[0].setToolTipText(QStringLiteral("Arabic numerals to roman numerals."));
     chkActivity[1].setToolTipText(QStringLiteral("Roman numerals to arabic numerals."));
-    // The group keeps one box checked also while the window loads; only the new worksheet
-    // waits until loading has ended.
-    for (int k = 0; k < 2; ++k) {
-        chkActivity[k].onClick = [this](CheckBox& clicked) {
-            if (!IsChecked(chkActivity, 0) && !IsChecked(chkActivity, 1)) {
-                clicked.setValue(vbChecked);
-                return;
-            }
-            if (!App().IsLoading)
-                runStep("Generate", [&] { Generate(); });
-        };
-    }
 
     AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblEqualSign"), QStringLiteral("="));

@@ -58,10 +58,10 @@ frmRoots::frmRoots(const WorksheetTypeInfo& type, QWidget* parent) : NumerationF
     chkNoDecimals = AddGenerateCheckBox(QStringLiteral("chkNoDecimals"), 0, fraTab(0), QStringLiteral("No Decimals"),
                                         QStringLiteral("No decimals in answer."), 120, 1200, 2400, 300);
     Frame* roots = AddFrame(QStringLiteral("fraRoots"), fraTab(0), QStringLiteral("Roots"), 60, 1600, 2600, 1900);
-    chkRoots = AddCheckBoxGroup(QStringLiteral("chkRoots"), 0, roots,
-                                {QStringLiteral("Square Root"), QStringLiteral("Cube Root"), QStringLiteral("4"),
-                                 QStringLiteral("5"), QStringLiteral("6")},
-                                QStringLiteral("Root"), 0, 1);
+    chkRoots = AddCheckGroup(QStringLiteral("chkRoots"), 0, roots,
+                             {QStringLiteral("Square Root"), QStringLiteral("Cube Root"), QStringLiteral("4"),
+                              QStringLiteral("5"), QStringLiteral("6")},
+                             QStringLiteral("Root"), 0, 1);
 
     AddPanelText(fraTab(1), QStringLiteral("Round Answers:"), 120, 2250, 2400, 260);
     cboRoundDecimals = host().addAt<ComboBox>(QStringLiteral("cboRoundDecimals"), 0, fraTab(1), vbComboDropdownList);

@@ -62,10 +62,10 @@ frmRounding::frmRounding(const WorksheetTypeInfo& type, QWidget* parent)
     chkCurrency = AddGenerateCheckBox(QStringLiteral("chkCurrency"), 0, fraTab(0), QStringLiteral("Currency $"),
                                       QStringLiteral("Changes to currency format."), 120, 1900, 2400, 300);
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2300, 2600, 600);
-    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4")},
-                                   QStringLiteral("Number of decimal places."), 0);
+    chkDecimals = AddCheckGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4")},
+                                QStringLiteral("Number of decimal places."), 0);
 
     Frame* rule = AddFrame(QStringLiteral("fraRoundingRule"), fraTab(1), QStringLiteral("Rounding Rule"), 120, 2250,
                            2400, 900);

@@ -52,10 +52,10 @@ frmScNotation::frmScNotation(const WorksheetTypeInfo& type, QWidget* parent)
     // Seven boxes with their captions do not fit one row of the panel: four, then three.
     Frame* decimals = AddFrame(QStringLiteral("fraDecimals"), fraTab(0), QStringLiteral("Decimals"), 60, 2200, 2600, 900);
     optActivities = Bind<OptionButton>(u"optActivities");
-    chkDecimals = AddCheckBoxGroup(QStringLiteral("chkDecimals"), 0, decimals,
-                                   {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
-                                   QStringLiteral("Number of decimal places."), 0, 4);
+    chkDecimals = AddCheckGroup(QStringLiteral("chkDecimals"), 0, decimals,
+                                {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+                                QStringLiteral("Number of decimal places."), 0, 4);
 
     AddQuestionLabel(QStringLiteral("lblFirstNum"), QStringLiteral("0"));
     AddQuestionLabel(QStringLiteral("lblOp"), QString());

@@ -111,6 +111,7 @@ void frmSecretTrail::BuildOptionPanel()
             chk->onClick = [this, t](CheckBox& clicked) { CheckGroupClicked(clicked, trail(t).decimals); };
         }
         tr.decimals = Bind<CheckBox>(decimalBoxes(t));
+        AddToCheckGroups(tr.decimals, QStringLiteral("Trail %1 Decimals").arg(t));
     }
 
     auto* size = host().add<Frame>(QStringLiteral("Frame2"), fraTab(1));
