@@ -3,7 +3,8 @@
 // digit. Where a type states its answers exactly (ExactAnswers()), each printed answer is
 // its stated text; every other number an answer prints carries no residue of a floating
 // computation: no long run of 9s at the end of its decimals (87,480.9999999999 for 87,481)
-// and no long run of 0s before a last stray digit (2.5000000001 for 2.5).
+// and no long run of 0s before a last stray digit (2.5000000001 for 2.5), unless the
+// question's own numbers hold such a run (999.9999 mm is exactly 0.9999999 m).
 
 #include <QRegularExpression>
 #include <map>
@@ -38,6 +39,17 @@ inline QString residueIn(const QString& number, const QString& point)
     return {};
 }
 
+// The longest run of the digit in the text, its group and decimal separators left out.
+inline int longestRunOf(QChar digit, const QString& text, const NumberLocale& loc)
+{
+    int run = 0, longest = 0;
+    for (const QChar c : QString(text).remove(loc.groupSeparator).remove(loc.decimalSeparator)) {
+        run = c == digit ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 inline QStringList keyNumberFaults(const WholePage& whole)
 {
     WorksheetForm& form = whole.form;
@@ -65,9 +77,17 @@ inline QStringList keyNumberFaults(const WholePage& whole)
     for (const auto& [e, text] : printed) {
         if (!isAnswer(form, *e) || stated.count(e))
             continue;
+        // The question's other texts: a run they hold may come through to the answer exactly.
+        const int q = QuestionOf(form, *e);
+        QString given;
+        for (const auto& [other, otherText] : printed)
+            if (other != e && q > 0 && QuestionOf(form, *other) == q)
+                given += QLatin1Char(' ') + otherText;
         for (auto m = numbers.globalMatch(text); m.hasNext();) {
             const QString number = m.next().captured();
-            if (const QString why = residueIn(number, loc.decimalSeparator); !why.isEmpty())
+            const QString why = residueIn(number, loc.decimalSeparator);
+            const QChar digit = why.contains(QLatin1String("9s")) ? QLatin1Char('9') : QLatin1Char('0');
+            if (!why.isEmpty() && longestRunOf(digit, given, loc) < kResidueRun)
                 faults << QStringLiteral("question %1's %2 prints \"%3\": %4 %5 that no exact answer has")
                               .arg(QuestionOf(form, *e))
                               .arg(PageElements::nameOf(e), text, number, why);

@@ -1310,6 +1310,12 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
     faults = keyNumberFaults(WholePage(*percent.form(), sheet));
     ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].startsWith(n("question 3's lblAnswer(3) prints \"12.5000000001\""))) << faults[0].toStdString();
+    // A run the question's own numbers hold comes through to the answer exactly.
+    percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("0.9999999"));
+    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.999999"));
+    EXPECT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
+    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.99999"));
+    EXPECT_EQ(keyNumberFaults(WholePage(*percent.form(), sheet)).size(), 1);
 }
 
 }  // namespace
