@@ -372,10 +372,11 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int k = 1; k <= 10; ++k)
                  check(f, n("chkExponents"), k);
          }},
-        // Six-figure numbers under every root, the answers unrounded.
+        // Fifteen-figure numbers, the most the boxes take, under every root, the answers
+        // unrounded: fifteen figures each.
         {n("frmRoots"),
          [](WorksheetForm& f) {
-             range(f, n("txtRange"), n("100000"), n("999999"));
+             range(f, n("txtRange"), n("100000000000000"), n("999999999999999"));
              for (int k = 0; k <= 4; ++k)
                  check(f, n("chkRoots"), k);
          }},
