@@ -1280,34 +1280,36 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
     for (const auto& c : numbers)
         EXPECT_EQ(!residueIn(n(c.number), n(".")).isEmpty(), c.residue) << c.number;
 
-    TypeWindow roots(n("frmRoots"), 1, 802);
-    ASSERT_TRUE(roots.form());
-    {
-        const LoadingGuard loading;
-        check(*roots.form(), n("chkRoots"), 1);
-        check(*roots.form(), n("chkNoDecimals"), 0);
-        range(*roots.form(), n("txtRange"), n("1"), n("999999999999999"));
+    {  // one window at a time: each sets up the program state of its own
+        TypeWindow roots(n("frmRoots"), 1, 802);
+        ASSERT_TRUE(roots.form());
+        {
+            const LoadingGuard loading;
+            check(*roots.form(), n("chkRoots"), 1);
+            check(*roots.form(), n("chkNoDecimals"), 0);
+            range(*roots.form(), n("txtRange"), n("1"), n("999999999999999"));
+        }
+        roots.form()->Generate();
+        roots.form()->Answers();
+        const PrintedSheet sheet = printedSheet(1);
+        ASSERT_TRUE(keyNumberFaults(WholePage(*roots.form(), sheet)).isEmpty());
+        ElementHost& host = roots.form()->host();
+        host.get<Label>(n("lblFirstNum"), 2)->setCaption(n("669,485,563,505,641"));
+        SetTagValue(host.get<Label>(n("lblNumber"), 2), n("Root"), n("3"));
+        host.get<Label>(n("lblAnswer"), 2)->setCaption(n("87,480.9999999999"));
+        const QStringList faults = keyNumberFaults(WholePage(*roots.form(), sheet));
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(n("question 2's lblAnswer(2) prints \"87,480.9999999999\", its exact answer is \"87,481\"")))
+            << faults[0].toStdString();
     }
-    roots.form()->Generate();
-    roots.form()->Answers();
-    const PrintedSheet sheet = printedSheet(1);
-    ASSERT_TRUE(keyNumberFaults(WholePage(*roots.form(), sheet)).isEmpty());
-    ElementHost& host = roots.form()->host();
-    host.get<Label>(n("lblFirstNum"), 2)->setCaption(n("669,485,563,505,641"));
-    SetTagValue(host.get<Label>(n("lblNumber"), 2), n("Root"), n("3"));
-    host.get<Label>(n("lblAnswer"), 2)->setCaption(n("87,480.9999999999"));
-    QStringList faults = keyNumberFaults(WholePage(*roots.form(), sheet));
-    ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(faults[0].startsWith(n("question 2's lblAnswer(2) prints \"87,480.9999999999\", its exact answer is \"87,481\"")))
-        << faults[0].toStdString();
-
     TypeWindow percent(n("frmPercentNumbers"), 1, 803);
     ASSERT_TRUE(percent.form());
     percent.form()->Generate();
     percent.form()->Answers();
+    const PrintedSheet sheet = printedSheet(1);
     ASSERT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
     percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("12.5000000001"));
-    faults = keyNumberFaults(WholePage(*percent.form(), sheet));
+    const QStringList faults = keyNumberFaults(WholePage(*percent.form(), sheet));
     ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].startsWith(n("question 3's lblAnswer(3) prints \"12.5000000001\""))) << faults[0].toStdString();
     // A run the question's own numbers hold comes through to the answer exactly.
