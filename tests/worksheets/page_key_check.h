@@ -42,8 +42,10 @@ inline QString residueIn(const QString& number, const QString& point)
 // The longest run of the digit in the text, its group and decimal separators left out.
 inline int longestRunOf(QChar digit, const QString& text, const NumberLocale& loc)
 {
+    QString digits = text;
+    digits.remove(loc.groupSeparator).remove(loc.decimalSeparator);
     int run = 0, longest = 0;
-    for (const QChar c : QString(text).remove(loc.groupSeparator).remove(loc.decimalSeparator)) {
+    for (const QChar c : digits) {
         run = c == digit ? run + 1 : 0;
         longest = std::max(longest, run);
     }
