@@ -2,6 +2,7 @@
 
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
+#include "lib/runtime/WideUnsigned.h"
 
 #include <cmath>
 
@@ -356,6 +357,46 @@ QString SimplifyRootText(qint16 p, qint16 q)
                 + QStringLiteral("^(1/") + NumberText(double(p)) + QLatin1Char(')');
     }
     return QString();
+}
+
+Decimal ExactRoot(qint64 x, int degree, int decimals)
+{
+    if (degree < 2 || degree > 6 || decimals < 0 || decimals > 15 || x < 0 || x > (qint64(1) << 53))
+        RaiseVbError(vbErrInvalidCall);
+    using u128 = Decimal::u128;
+    // With y the root times 10^decimals, the answer is the largest whole n with n - 1/2 <= y,
+    // that is (2n - 1)^degree <= x * 2^degree * 10^(degree * decimals). y stays below 2^77,
+    // both sides below 2^360, so eight words hold them exactly.
+    using Wide = WideUnsigned<8>;
+    Wide scaled = Wide::from(u128(x));
+    scaled.mulSmall(std::uint64_t(1) << degree);
+    for (int k = 0; k < degree * decimals; ++k)
+        scaled.mulSmall(10);
+    const auto halfBelowFits = [&](u128 n) {
+        if (n == 0)
+            return true;
+        Wide power = Wide::from(1);
+        for (int k = 0; k < degree; ++k)
+            if (!power.mulWide(2 * n - 1))
+                return false;
+        return power.cmp(scaled) <= 0;
+    };
+    // The long-double root brackets the answer closely; halving the bracket on the exact test
+    // settles it.
+    const long double estimate =
+        std::pow(static_cast<long double>(x), 1.0L / degree) * std::pow(10.0L, static_cast<long double>(decimals));
+    const long double margin = estimate * 1e-12L + 2;
+    u128 low = estimate > margin ? u128(estimate - margin) : 0;
+    u128 high = u128(estimate + margin);
+    if (!halfBelowFits(low))
+        low = 0;
+    while (halfBelowFits(high))
+        high = 2 * high + 2;
+    while (high - low > 1) {  // low fits, high does not
+        const u128 mid = low + (high - low) / 2;
+        (halfBelowFits(mid) ? low : high) = mid;
+    }
+    return Decimal::fromParts(false, low, decimals);
 }
 
 double GetDecimalPart(double x)

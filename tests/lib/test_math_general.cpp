@@ -209,3 +209,42 @@ TEST_F(MathGeneralTest, GetRandomIntCoversItsRange)
     EXPECT_EQ(lo, -3);
     EXPECT_EQ(hi, 4);
 }
+
+// Roots to a chosen number of decimals, half up, every digit exact; the expected digits
+// were worked out apart to eighty places.
+TEST_F(MathGeneralTest, ExactRootsToTheirLastDigit)
+{
+    const struct {
+        qint64 x;
+        int degree, decimals;
+        const char* root;
+    } cases[] = {
+        {2, 2, 10, "1.4142135624"},
+        {2, 2, 15, "1.414213562373095"},
+        {10, 3, 6, "2.154435"},
+        {0, 3, 4, "0"},
+        {1, 6, 0, "1"},
+        {669485563505641, 3, 10, "87481"},           // 87481 cubed
+        {669485563505640, 3, 10, "87481"},           // 87480.99999999995644...
+        {669485563505640, 3, 11, "87480.99999999996"},
+        {669485563505642, 3, 10, "87481"},           // 87481.00000000004355...
+        {999999999999999, 2, 7, "31622776.6016838"},
+        {999999999999999, 5, 15, "999.9999999999998"},
+        {999999999999999, 6, 10, "316.2277660168"},
+        {123456789012345, 5, 3, "658.117"},
+        {9007199254740992, 2, 15, "94906265.624251552889106"},
+        {9007199254740992, 6, 15, "456.140143687853724"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExactRoot(c.x, c.degree, c.decimals).toString(), QString::fromLatin1(c.root))
+            << c.x << " root " << c.degree << " to " << c.decimals;
+    for (const auto& [x, degree, decimals] : {std::tuple{-1LL, 2, 0}, {4LL, 7, 0}, {4LL, 1, 0}, {4LL, 2, 16},
+                                              {(1LL << 53) + 1, 2, 0}}) {
+        try {
+            ExactRoot(x, degree, decimals);
+            ADD_FAILURE() << x << " root " << degree << " to " << decimals << " gave no error";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number, vbErrInvalidCall);
+        }
+    }
+}

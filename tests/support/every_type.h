@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,14 @@
 #include "app/Settings.h"
 #include "app/Utilities.h"
 #include "app/WorksheetForm.h"
+#include "lib/runtime/NumberLocale.h"
 #include "lib/runtime/Random.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListGrid.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 #include "worksheets/WorksheetTypes.h"
+#include "worksheets/exact_numbers.h"
 #include "worksheets/measurement/GraphPaperForm.h"
 #include "worksheets/window_fixture.h"
 #include "worksheets/money/ShoppingLists.h"
@@ -369,10 +372,11 @@ inline const std::map<QString, OptionSetter>& WidestOptions()
              for (int k = 1; k <= 10; ++k)
                  check(f, n("chkExponents"), k);
          }},
-        // Six-figure numbers under every root, the answers unrounded.
+        // Fifteen-figure numbers, the most the boxes take, under every root, the answers
+        // unrounded: fifteen figures each.
         {n("frmRoots"),
          [](WorksheetForm& f) {
-             range(f, n("txtRange"), n("100000"), n("999999"));
+             range(f, n("txtRange"), n("100000000000000"), n("999999999999999"));
              for (int k = 0; k <= 4; ++k)
                  check(f, n("chkRoots"), k);
          }},
@@ -734,6 +738,108 @@ inline std::vector<NumberedAxis> NumberedAxes(WorksheetForm& form)
     };
     const auto it = rules.find(form.typeInfo().className);
     return it != rules.end() ? it->second(form) : std::vector<NumberedAxis>{};
+}
+
+// ---- Exact answers ---------------------------------------------------------------------------
+
+// An answer the key must print to its last digit as worked out here, apart from the
+// program's own number routines: the element that prints it and its text.
+struct ExactAnswer {
+    const Element* answer = nullptr;
+    QString text;
+};
+
+// A shown whole number of the page (grouped in the locale's way); empty for anything else.
+inline std::optional<i128> ShownWhole(const WorksheetForm& f, const QString& array, int i)
+{
+    const Label* l = f.host().get<Label>(array, i);
+    const NumberLocale& loc = NumberLocale::current();
+    const auto x = l ? readExact(l->caption(), loc.groupSeparator.at(0), loc.decimalSeparator.at(0)) : std::nullopt;
+    if (!x || x->scale != 0)
+        return std::nullopt;
+    return x->m;
+}
+
+inline QString LocaleText(const Exact& x)
+{
+    const NumberLocale& loc = NumberLocale::current();
+    return exactText(x, loc.groupSeparator.at(0), loc.decimalSeparator.at(0));
+}
+
+inline i128 WholePower(i128 base, int exponent)
+{
+    i128 p = 1;
+    for (int k = 0; k < exponent; ++k)
+        p *= base;
+    return p;
+}
+
+// Roots: the root of the shown number, a perfect power's base whole; any other root rounded
+// half up to the chosen decimals, or unrounded to ten within fifteen figures. Worked out in
+// long double with a Newton step; a root within a hundredth of the last place shown of a
+// rounding boundary is left to the Roots test.
+inline std::vector<ExactAnswer> RootsExactAnswers(WorksheetForm& f)
+{
+    std::vector<ExactAnswer> answers;
+    const auto* round = f.host().get<ComboBox>(QStringLiteral("cboRoundDecimals"), 0);
+    const int decimals = round ? std::max(round->listIndex(), 0) : 0;
+    for (int i = 1; i <= f.WS().Page().intQuestions; ++i) {
+        const auto x = ShownWhole(f, QStringLiteral("lblFirstNum"), i);
+        const int degree = GetTagValue(f.host().get<Label>(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt();
+        if (!x || *x < 0 || *x > (i128(1) << 53) || degree < 2 || degree > 6)
+            continue;
+        const long double xl = static_cast<long double>(*x);
+        long double y = std::pow(xl, 1.0L / degree);
+        if (y > 0)
+            y -= (std::pow(y, degree) - xl) / (degree * std::pow(y, degree - 1));
+        const auto base = static_cast<i128>(std::llround(y));
+        const Element* answer = f.host().get<Label>(QStringLiteral("lblAnswer"), i);
+        if (WholePower(base, degree) == *x) {
+            answers.push_back({answer, LocaleText(Exact{base, 0})});
+            continue;
+        }
+        const int figures = int(QString::number(static_cast<long long>(std::floor(y))).size());
+        const int places = decimals > 0 ? decimals : std::min(10, 15 - figures);
+        const long double scaled = y * std::pow(10.0L, places) + 0.5L;
+        const long double n = std::floor(scaled);
+        if (scaled - n < 0.01L || scaled - n > 0.99L)
+            continue;
+        answers.push_back({answer, LocaleText(Exact{static_cast<i128>(n), places})});
+    }
+    return answers;
+}
+
+// Exponents: the power of the shown base, whole; for a negative exponent the denominator of
+// its unit fraction (a power of 1 stays whole).
+inline std::vector<ExactAnswer> ExponentsExactAnswers(WorksheetForm& f)
+{
+    std::vector<ExactAnswer> answers;
+    for (int i = 1; i <= f.WS().Page().intQuestions; ++i) {
+        const auto base = ShownWhole(f, QStringLiteral("lblFirstNum"), i);
+        const auto* exp = f.host().get<Label>(QStringLiteral("lblExp"), i);
+        bool ok = false;
+        const int exponent = exp ? exp->caption().toInt(&ok) : 0;
+        if (!base || !ok || *base < 0)
+            continue;
+        const i128 p = WholePower(*base, std::abs(exponent));
+        const QString array = exponent < 0 && p != 1 ? QStringLiteral("lblDen1") : QStringLiteral("lblAnswer");
+        answers.push_back({f.host().get<Label>(array, i), LocaleText(Exact{p, 0})});
+    }
+    return answers;
+}
+
+// The answers of the page the types state exactly (none of a type that states none). The
+// key check holds each printed answer to its text here; every other answer of every type
+// is held to carrying no residue of a floating computation.
+inline std::vector<ExactAnswer> ExactAnswers(WorksheetForm& form)
+{
+    using AnswerRule = std::function<std::vector<ExactAnswer>(WorksheetForm&)>;
+    static const std::map<QString, AnswerRule> rules = {
+        {QStringLiteral("frmRoots"), RootsExactAnswers},
+        {QStringLiteral("frmExponents"), ExponentsExactAnswers},
+    };
+    const auto it = rules.find(form.typeInfo().className);
+    return it != rules.end() ? it->second(form) : std::vector<ExactAnswer>{};
 }
 
 // ---- A window of one type -------------------------------------------------------------------

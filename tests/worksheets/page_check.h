@@ -5,6 +5,7 @@
 #include "worksheets/page_axes_check.h"
 #include "worksheets/page_ink.h"
 #include "worksheets/page_header_check.h"
+#include "worksheets/page_key_check.h"
 #include "worksheets/page_lines_check.h"
 #include "worksheets/page_sides_check.h"
 #include "worksheets/page_texts_check.h"
@@ -192,7 +193,7 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
                                         numbersApartFromUnits(whole) +
                                         sizeFaults(whole) + headerAndFooterFaults(whole) +
                                         sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole) +
-                                        axisLabelsOffTheirStep(whole);
+                                        axisLabelsOffTheirStep(whole) + keyNumberFaults(whole);
     for (const QString& f : wholePageFaults)
         fault(f);
     if (more > 0)

@@ -1281,3 +1281,67 @@ TEST(EveryTypePageCases, CheckFindsTextsCrowdingAnswersPastTheirLinesAndFiguresO
 
 }  // namespace
 }  // namespace tv::test::test_every_type_page
+
+namespace tv::test::test_every_type_page {
+namespace {
+
+// The key's numbers: a number with a run of 9s at the end of its decimals, or a run of 0s
+// before a stray last digit, is a residue wherever it stands; a small number's leading 0s,
+// whole numbers and a rounded answer's own 9s are not. On a page whose type states its
+// answers exactly (Roots), a printed answer that is not its exact text is found, as the cube
+// root of 669,485,563,505,641 printed as 87,480.9999999999 is.
+TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
+{
+    const struct {
+        const char* number;
+        bool residue;
+    } numbers[] = {
+        {"87,480.9999999999", true}, {"0.30000000000000004", true}, {"2.50000000001", true},
+        {"12.99999995", true},       {"0.0000001", false},          {"1,000,000", false},
+        {"99.999999", false},        {"0.1000000", false},          {"316.2277660168", false},
+    };
+    for (const auto& c : numbers)
+        EXPECT_EQ(!residueIn(n(c.number), n(".")).isEmpty(), c.residue) << c.number;
+
+    {  // one window at a time: each sets up the program state of its own
+        TypeWindow roots(n("frmRoots"), 1, 802);
+        ASSERT_TRUE(roots.form());
+        {
+            const LoadingGuard loading;
+            check(*roots.form(), n("chkRoots"), 1);
+            check(*roots.form(), n("chkNoDecimals"), 0);
+            range(*roots.form(), n("txtRange"), n("1"), n("999999999999999"));
+        }
+        roots.form()->Generate();
+        roots.form()->Answers();
+        const PrintedSheet sheet = printedSheet(1);
+        ASSERT_TRUE(keyNumberFaults(WholePage(*roots.form(), sheet)).isEmpty());
+        ElementHost& host = roots.form()->host();
+        host.get<Label>(n("lblFirstNum"), 2)->setCaption(n("669,485,563,505,641"));
+        SetTagValue(host.get<Label>(n("lblNumber"), 2), n("Root"), n("3"));
+        host.get<Label>(n("lblAnswer"), 2)->setCaption(n("87,480.9999999999"));
+        const QStringList faults = keyNumberFaults(WholePage(*roots.form(), sheet));
+        ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults[0].startsWith(n("question 2's lblAnswer(2) prints \"87,480.9999999999\", its exact answer is \"87,481\"")))
+            << faults[0].toStdString();
+    }
+    TypeWindow percent(n("frmPercentNumbers"), 1, 803);
+    ASSERT_TRUE(percent.form());
+    percent.form()->Generate();
+    percent.form()->Answers();
+    const PrintedSheet sheet = printedSheet(1);
+    ASSERT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
+    percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("12.5000000001"));
+    const QStringList faults = keyNumberFaults(WholePage(*percent.form(), sheet));
+    ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults[0].startsWith(n("question 3's lblAnswer(3) prints \"12.5000000001\""))) << faults[0].toStdString();
+    // A run the question's own numbers hold comes through to the answer exactly.
+    percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("0.9999999"));
+    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.999999"));
+    EXPECT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
+    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.99999"));
+    EXPECT_EQ(keyNumberFaults(WholePage(*percent.form(), sheet)).size(), 1);
+}
+
+}  // namespace
+}  // namespace tv::test::test_every_type_page

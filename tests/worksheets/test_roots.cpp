@@ -120,6 +120,93 @@ TEST(Roots, RootTexts)
     EXPECT_EQ(frmRoots::RootText(QStringLiteral("2"), 2, 3), QStringLiteral("1,414"));
 }
 
+// Roots near the largest number the boxes take are right to their last digit: a perfect
+// power shows its base at every rounding choice (the cube root of 669,485,563,505,641 is
+// 87,481, never 87,480.9999999999), and the numbers beside them their own digits, the
+// digits below worked out apart to eighty places.
+TEST(Roots, RootsNearTheLargestNumberAreExact)
+{
+    const struct {
+        unsigned long long base;
+        int degree;
+    } perfect[] = {{87481, 3}, {92827, 3}, {94607, 3}, {99999, 3}, {2, 3},   {316, 6},   {315, 6},
+                   {31622776, 2}, {5623, 4}, {999, 5},  {3, 6},     {1, 2}};
+    for (const auto& c : perfect) {
+        unsigned long long x = 1;
+        for (int k = 0; k < c.degree; ++k)
+            x *= c.base;
+        const QString shown = GroupedDigits(x, NumberLocale::english());
+        for (int decimals = 0; decimals <= 6; ++decimals)
+            EXPECT_EQ(frmRoots::RootText(shown, c.degree, decimals), GroupedDigits(c.base, NumberLocale::english()))
+                << shown.toStdString() << " root " << c.degree << " to " << decimals;
+    }
+    const struct {
+        const char* shown;
+        int degree, decimals;
+        const char* answer;
+    } near[] = {
+        {"669,485,563,505,640", 3, 0, "87,481"},  // 87,480.99999999995644...
+        {"669,485,563,505,642", 3, 0, "87,481"},  // 87,481.00000000004355...
+        {"669,485,563,505,640", 3, 6, "87,481"},
+        {"799,876,514,013,282", 3, 0, "92,827"},  // 92,826.99999999996131...
+        {"999,999,999,999,999", 2, 0, "31,622,776.6016838"},
+        {"999,999,999,999,999", 3, 0, "100,000"},
+        {"999,999,999,999,999", 4, 0, "5,623.4132519035"},
+        {"999,999,999,999,999", 5, 0, "1,000"},
+        {"999,999,999,999,999", 6, 0, "316.2277660168"},
+        {"999,999,999,999,999", 6, 5, "316.22777"},
+        {"123,456,789,012,345", 5, 3, "658.117"},
+        {"123,456,789,012,345", 5, 0, "658.116827427"},
+        {"2", 2, 6, "1.414214"},
+    };
+    for (const auto& c : near)
+        EXPECT_EQ(frmRoots::RootText(QString::fromLatin1(c.shown), c.degree, c.decimals), QString::fromLatin1(c.answer))
+            << c.shown << " root " << c.degree << " to " << c.decimals;
+}
+
+// "No Decimals" over the whole range the boxes take: every answer is the base drawn, at
+// every rounding choice, on Letter and Legal; and no power passes the high end, though the
+// fifth root of 999,999,999,999,999 in doubles comes out as 1000.
+TEST(Roots, NoDecimalsOverTheWidestRangeShowsTheBases)
+{
+    for (const int paper : {int(Letter), int(Legal)}) {
+        for (int decimals = 0; decimals <= 6; ++decimals) {
+            SCOPED_TRACE(decimals);
+            SeededRandom seed(46 + decimals);
+            RootsWindow w("frmRoots", paper);
+            setOptions(w, {3, 6}, true, decimals);
+            SetCountAndRange(w, 40, "1", "999999999999999");
+            for (int page = 0; page < 3; ++page) {
+                w->Generate();
+                w->Answers();
+                for (int i = 1; i <= 40; ++i) {
+                    const QString shown = w.label(QStringLiteral("lblFirstNum"), i)->caption();
+                    const int degree = GetTagValue(w.label(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt();
+                    const long long base = exactRoot(QString(shown).remove(u',').toULongLong(), degree);
+                    ASSERT_GE(base, 1) << shown.toStdString();
+                    ASSERT_EQ(w.label(QStringLiteral("lblAnswer"), i)->caption(),
+                              GroupedDigits(static_cast<unsigned long long>(base), NumberLocale::english()))
+                        << shown.toStdString() << " root " << degree;
+                }
+            }
+        }
+    }
+    for (int degree = 2; degree <= 6; ++degree) {
+        SCOPED_TRACE(degree);
+        SeededRandom seed(45);
+        RootsWindow w("frmRoots");
+        setOptions(w, {degree}, true, 0);
+        SetCountAndRange(w, 10, "999999999999999", "999999999999999");
+        w->Generate();
+        w->Answers();
+        for (int i = 1; i <= 10; ++i) {
+            const QString shown = w.label(QStringLiteral("lblFirstNum"), i)->caption();
+            EXPECT_LE(QString(shown).remove(u',').toULongLong(), 999999999999999ULL) << shown.toStdString();
+            checkQuestion(w, i, 0, NumberLocale::english());
+        }
+    }
+}
+
 TEST(Roots, NewWindowShowsTheDesignedOptions)
 {
     SeededRandom seed(41);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lib/runtime/VbError.h"
+#include "lib/runtime/WideUnsigned.h"
 
 namespace tv {
 
@@ -18,92 +19,7 @@ constexpr int kMaxScale = 28;
 constexpr u128 kLimit = (u128(1) << 96);  // magnitudes stay below this
 
 // Unsigned 256-bit scratch number for aligned sums and full products.
-struct U256 {
-    u64 w[4] = {0, 0, 0, 0};
-
-    static U256 from(u128 v)
-    {
-        U256 r;
-        r.w[0] = u64(v);
-        r.w[1] = u64(v >> 64);
-        return r;
-    }
-    bool isZero() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
-    bool fits96() const { return w[3] == 0 && w[2] == 0 && (w[1] >> 32) == 0; }
-    u128 low128() const { return (u128(w[1]) << 64) | w[0]; }
-    // Multiplies by a small factor; false on overflow.
-    bool mulSmall(u64 f)
-    {
-        u128 carry = 0;
-        for (auto& x : w) {
-            u128 p = u128(x) * f + carry;
-            x = u64(p);
-            carry = p >> 64;
-        }
-        return carry == 0;
-    }
-    // Divides by a small divisor and returns the remainder.
-    u64 divSmall(u64 d)
-    {
-        u128 rem = 0;
-        for (int i = 3; i >= 0; --i) {
-            u128 cur = (rem << 64) | w[i];
-            w[i] = u64(cur / d);
-            rem = cur % d;
-        }
-        return u64(rem);
-    }
-    void add(const U256& b)
-    {
-        u128 carry = 0;
-        for (int i = 0; i < 4; ++i) {
-            u128 s = u128(w[i]) + b.w[i] + carry;
-            w[i] = u64(s);
-            carry = s >> 64;
-        }
-    }
-    void sub(const U256& b)  // requires *this >= b
-    {
-        u64 borrow = 0;
-        for (int i = 0; i < 4; ++i) {
-            u128 s = u128(w[i]) - b.w[i] - borrow;
-            w[i] = u64(s);
-            borrow = (s >> 64) ? 1 : 0;
-        }
-    }
-    int cmp(const U256& b) const
-    {
-        for (int i = 3; i >= 0; --i)
-            if (w[i] != b.w[i])
-                return w[i] < b.w[i] ? -1 : 1;
-        return 0;
-    }
-    static U256 mul(u128 a, u128 b)
-    {
-        const u64 a0 = u64(a), a1 = u64(a >> 64), b0 = u64(b), b1 = u64(b >> 64);
-        U256 r;
-        U256 t;
-        u128 p = u128(a0) * b0;
-        r.w[0] = u64(p);
-        r.w[1] = u64(p >> 64);
-        p = u128(a0) * b1;
-        t = U256();
-        t.w[1] = u64(p);
-        t.w[2] = u64(p >> 64);
-        r.add(t);
-        p = u128(a1) * b0;
-        t = U256();
-        t.w[1] = u64(p);
-        t.w[2] = u64(p >> 64);
-        r.add(t);
-        p = u128(a1) * b1;
-        t = U256();
-        t.w[2] = u64(p);
-        t.w[3] = u64(p >> 64);
-        r.add(t);
-        return r;
-    }
-};
+using U256 = WideUnsigned<4>;
 
 // Drops the lowest `count` digits and rounds what is left: half to even, or half away
 // from zero. `stickyBelow` tells that non-zero digits were already cut off below.

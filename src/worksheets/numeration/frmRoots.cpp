@@ -7,6 +7,7 @@
 #include "app/Layout.h"
 #include "app/Utilities.h"
 #include "lib/NumberFormat.h"
+#include "lib/MathGeneral.h"
 #include "lib/ProcessScratch.h"
 #include "lib/RandomNumbers.h"
 #include "lib/Rounding.h"
@@ -140,8 +141,13 @@ void frmRoots::NewQuestions()
 std::pair<double, double> frmRoots::powerBases(double low, double high, int degree)
 {
     // As the root in doubles gives them: the cube root of 1000 falls just below 10, so its
-    // bases end at 9.
-    return {Int(root(low, degree)), Int(root(high, degree))};
+    // bases end at 9. A root in doubles that lands on a whole number above the true root (the
+    // fifth root of 999,999,999,999,999 comes out as 1000) is taken down, so no power passes
+    // the high end.
+    double most = Int(root(high, degree));
+    while (most > 0 && std::pow(most, degree) > high)
+        most -= 1;
+    return {std::min(Int(root(low, degree)), most), most};
 }
 
 bool frmRoots::PutWidestQuestions()
@@ -179,7 +185,23 @@ bool frmRoots::PutWidestQuestions()
 QString frmRoots::RootText(const QString& shown, int degree, int decimals)
 {
     try {
-        double v = root(CDbl(shown), std::clamp(degree, 2, 6));
+        const double x = CDbl(shown);
+        degree = std::clamp(degree, 2, 6);
+        if (x >= 0 && x <= kLargestWhole && x == Int(x)) {
+            // Every digit shown is the root's own: rounded half up to the chosen decimals, or
+            // unrounded to ten decimals within fifteen figures.
+            const auto whole = static_cast<qint64>(x);
+            Decimal v = ExactRoot(whole, degree, decimals > 0 ? decimals : 10);
+            if (decimals == 0) {
+                const int figures = static_cast<int>(v.truncate().toString().size());
+                if (figures > 5)
+                    v = ExactRoot(whole, degree, 15 - figures);
+            }
+            return Format(v, u"###,##0.##########");
+        }
+        // A number no range gives (a fraction or beyond fifteen figures, from a file): its root
+        // in double precision.
+        double v = root(x, degree);
         if (decimals > 0)
             v = RoundExtMod(v, decimals);
         return Format(v, HasDecimalPart(v) ? u"###,##0.##########" : u"###,##0");

@@ -24,12 +24,15 @@ public:
     void Answers() override;
 
     // The answer to the root of the given degree of a shown number, rounded half up to
-    // `decimals` (0: unrounded): up to ten decimals without trailing zeros, none for a
-    // root within rounding noise of a whole number.
+    // `decimals` (0: unrounded: up to ten decimals within fifteen figures), without trailing
+    // zeros. The root of a whole number is exact to its last digit shown: a perfect power
+    // shows its base.
     static QString RootText(const QString& shown, int degree, int decimals);
 
     // The largest number: fifteen digits, all a number shows exactly.
     static constexpr double kLargestNumber = 999999999999999.0;
+    // The largest whole number whose root is computed exactly.
+    static constexpr double kLargestWhole = 9007199254740992.0;
 
 protected:
     void LoadWorksheetSettings() override;
