@@ -2,6 +2,7 @@
 
 #include "app/HeaderFooter.h"
 #include "app/WorksheetDefaults.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/page/Fonts.h"
 #include "print/PageSetupDialog.h"
 
@@ -289,6 +290,12 @@ WholeRange QuestionCountRange(const TypeLimits& type)
 WholeRange QuestionsPerRowRange(const TypeLimits& type)
 {
     return {0, type.perRowBox ? mostQuestions(type) : kMostOwnPerRow};
+}
+
+bool SoundBoxNumber(const QString& text)
+{
+    const std::optional<double> v = NumberOrInfinity(text);
+    return !v || std::abs(*v) < double(std::numeric_limits<qint32>::max());
 }
 
 float SoundHeaderTextSize(double size, float otherwise)

@@ -499,13 +499,13 @@ void RestoreOptionControls(WorksheetForm& form)
     std::vector<RestoredTextBox> boxes;
     RestoreOptionElements(opening->record, form.host(), form.picWorksheet(), &boxes);
     // A box text that typing never gives (letters in a number box, more characters than the
-    // box takes) goes through the type's own rules for its ranges, as Generate would take it;
-    // what those leave untypable takes the type's own text.
-    const bool untypable = std::any_of(boxes.begin(), boxes.end(), [](const RestoredTextBox& b) { return !b.typable; });
-    if (untypable) {
+    // box takes) or a number no option takes goes through the type's own rules for its ranges,
+    // as Generate would take it; what those leave so takes the type's own text.
+    const auto unsound = [](const RestoredTextBox& b) { return !b.typable || !SoundBoxNumber(b.fileText); };
+    if (std::any_of(boxes.begin(), boxes.end(), unsound)) {
         form.ValidateOpenedRanges();
         for (const RestoredTextBox& b : boxes)
-            if (!b.typable && !b.box->takesTyped(b.box->text()))
+            if (unsound(b) && (!b.box->takesTyped(b.box->text()) || !SoundBoxNumber(b.box->text())))
                 b.box->setText(b.ownText);
     }
     // Whatever a box holds now other than the file's text was reset (a count box also keeps

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/ErrorReport.h"
 #include "app/HeaderFooter.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
@@ -1820,6 +1821,69 @@ TEST_P(AppWorksheetFilesEveryType, APageUnderARisenFooterOpensAsSaved)
         for (WorksheetForm* f : {w, opened})
             f->close();
     }
+}
+
+// What a damaged or hand-edited file may hold in a number box of the options: more figures
+// than any number has, numbers past what a double holds, no number at all, figures with
+// letters, the largest Long and one past it.
+const QStringList& damagedNumbers()
+{
+    static const QStringList texts = {QString(400, u'9'), QStringLiteral("1e400"), QStringLiteral("-1e400"),
+                                      QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("12ab"),
+                                      QStringLiteral("2147483647"), QStringLiteral("2147483648")};
+    return texts;
+}
+
+// The number boxes of a window's options, as a file restores them: boxes that keep typed
+// figures and drop a typed letter.
+std::vector<TextBox*> numberBoxes(WorksheetForm& w)
+{
+    std::vector<TextBox*> boxes;
+    for (Element* e : w.host().elements())
+        if (auto* box = dynamic_cast<TextBox*>(e); box && e->inArray() && e->container() != w.picWorksheet() &&
+                                                   box->takesTyped(QStringLiteral("12")) &&
+                                                   !box->takesTyped(QStringLiteral("x")))
+            boxes.push_back(box);
+    return boxes;
+}
+
+// A number box of any type holding, in a file, a number no option takes or what no typing
+// gives opens reset and told with the one reset message, as other damaged values are: no
+// error of the program is reported or logged, no step fails, and each box holds a number it
+// takes.
+TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    App().DataFolders.MyDocsPath = path(QStringLiteral("docs"));
+    ASSERT_TRUE(QDir().mkpath(App().DataFolders.MyDocsPath));
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(type->key);
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    for (const TextBox* damaged : numberBoxes(*w)) {
+        for (const QString& text : damagedNumbers()) {
+            SCOPED_TRACE(damaged->name().toStdString() + "(" + std::to_string(damaged->index()) + ") holding " +
+                         text.left(12).toStdString());
+            const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
+                for (ElementRecord& e : *r.elements)
+                    if (e.name == damaged->name() && e.index == damaged->index())
+                        e.text = text;
+            });
+            messages.clear();
+            WorksheetForm* opened = OpenWorksheetFile(file);
+            ASSERT_TRUE(opened);
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+            EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
+            TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
+            EXPECT_NE(back->text(), text);
+            EXPECT_TRUE(back->takesTyped(back->text()) && SoundBoxNumber(back->text())) << back->text().toStdString();
+            opened->close();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(ErrorLogPath()));
 }
 
 std::vector<std::string> catalogueClasses()
