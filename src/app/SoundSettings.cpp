@@ -295,7 +295,7 @@ WholeRange QuestionsPerRowRange(const TypeLimits& type)
 bool SoundBoxNumber(const QString& text)
 {
     const std::optional<double> v = NumberOrInfinity(text);
-    return !v || std::abs(*v) < double(std::numeric_limits<qint32>::max());
+    return !v || std::abs(*v) < 1e15;
 }
 
 float SoundHeaderTextSize(double size, float otherwise)

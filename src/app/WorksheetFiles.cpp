@@ -499,14 +499,26 @@ void RestoreOptionControls(WorksheetForm& form)
     std::vector<RestoredTextBox> boxes;
     RestoreOptionElements(opening->record, form.host(), form.picWorksheet(), &boxes);
     // A box text that typing never gives (letters in a number box, more characters than the
-    // box takes) or a number no option takes goes through the type's own rules for its ranges,
-    // as Generate would take it; what those leave so takes the type's own text.
-    const auto unsound = [](const RestoredTextBox& b) { return !b.typable || !SoundBoxNumber(b.fileText); };
-    if (std::any_of(boxes.begin(), boxes.end(), unsound)) {
-        form.ValidateOpenedRanges();
-        for (const RestoredTextBox& b : boxes)
-            if (unsound(b) && (!b.box->takesTyped(b.box->text()) || !SoundBoxNumber(b.box->text())))
-                b.box->setText(b.ownText);
+    // box takes, a minus sign where the box takes none) or a number no option takes is the
+    // type's own text again, whatever the box's own rules made of it (a range box that keeps
+    // itself at 1 or more would make a range of -99999 to -1 one of 1 to 1).
+    for (const RestoredTextBox& b : boxes)
+        if (!b.typable || !SoundBoxNumber(b.fileText))
+            b.box->setText(b.ownText);
+    // The numbers the file gives the boxes are those the type's own rules for its ranges take
+    // on Generate (a range of 2147483647 where the type's questions take five figures is
+    // none): a number those rules change is the type's own text again. A box the rules fill
+    // in (blank, a lone minus sign) keeps what was typed, as Generate has not run.
+    std::vector<QString> restored;
+    for (const RestoredTextBox& b : boxes)
+        restored.push_back(b.box->text());
+    form.ValidateOpenedRanges();
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const RestoredTextBox& b = boxes[k];
+        if (b.box->text() == restored[k])
+            continue;
+        const bool fileNumber = restored[k] == b.fileText && NumberOrInfinity(b.fileText).has_value();
+        b.box->setText(fileNumber ? b.ownText : restored[k]);
     }
     // Whatever a box holds now other than the file's text was reset (a count box also keeps
     // itself within its limit).
@@ -575,7 +587,8 @@ void RestoreWorksheetControls(WorksheetForm& form)
     // A file whose parts do not fit the window's type is not restored: the window is not kept.
     const WorksheetFileRecord& record = repairs.record;
     if (RecordsOutsideTheArrays(record, form.host()) > 0)
-        repairs.refused = QStringLiteral("It holds parts that no %1 worksheet has; it may be damaged.")
+        repairs.refused = QStringLiteral("It holds parts that no %1 worksheet has; it may be a worksheet of "
+                                         "another type, or damaged.")
                               .arg(form.typeInfo().title);
     else if (RecordsNamingAnElementAgain(record, form.host()) > 0)
         repairs.refused = QStringLiteral("It names one part of its %1 worksheet twice; it may be damaged.")

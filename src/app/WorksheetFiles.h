@@ -102,8 +102,8 @@ void ReadWorksheetSettings(WorksheetForm& form);
 // element records that no window of the type has restores nothing: the window is refused.
 void RestoreWorksheetControls(WorksheetForm& form);
 // The option controls alone. A box text that typing never gives (letters in a number box,
-// more characters than the box takes) goes through the type's rules for its ranges, else
-// the box keeps its own text; a box whose text is not the file's was reset.
+// more characters than the box takes) or a number no option takes (app/SoundSettings.h)
+// leaves the box its own text; a box whose text is not the file's was reset.
 void RestoreOptionControls(WorksheetForm& form);
 
 // The fonts a file's font names are checked against (the main window's font list).

@@ -193,8 +193,7 @@ public:
     // kept (the open that made it says why).
     void RefuseOpenedFile() { m_openRefused = true; }
     bool openRefused() const { return m_openRefused; }
-    // The type's own rules for its range boxes (those of Generate), for the boxes of a file
-    // that hold texts no box is given.
+    // The type's own rules for its range boxes (those of Generate), for the boxes of a file.
     void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
     // Shows the in-place editor above a number label (maximum text length given).
     void ShowChangeBox(Label* label, int maxLength);
