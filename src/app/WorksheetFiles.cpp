@@ -498,27 +498,34 @@ void RestoreOptionControls(WorksheetForm& form)
         return;
     std::vector<RestoredTextBox> boxes;
     RestoreOptionElements(opening->record, form.host(), form.picWorksheet(), &boxes);
+    // The boxes go through the type's own rules for its ranges, as Generate would take them.
     // A box text that typing never gives (letters in a number box, more characters than the
-    // box takes, a minus sign where the box takes none) or a number no option takes is the
-    // type's own text again, whatever the box's own rules made of it (a range box that keeps
-    // itself at 1 or more would make a range of -99999 to -1 one of 1 to 1).
-    for (const RestoredTextBox& b : boxes)
-        if (!b.typable || !SoundBoxNumber(b.fileText))
-            b.box->setText(b.ownText);
-    // The numbers the file gives the boxes are those the type's own rules for its ranges take
-    // on Generate (a range of 2147483647 where the type's questions take five figures is
-    // none): a number those rules change is the type's own text again. A box the rules fill
-    // in (blank, a lone minus sign) keeps what was typed, as Generate has not run.
+    // box takes, a minus sign where the box takes none) or a number no option takes becomes
+    // what those rules make of it, or the type's own text where they leave it as the box's own
+    // rule made it (a range box that keeps itself at 1 or more makes a range of -99999 to -1
+    // one of 1 to 1) or make nothing a box takes. A number typing gives that the rules change
+    // (a range of 2147483647 where the type's questions take five figures) becomes what they
+    // make of it; a box the rules fill in (blank, a lone minus sign) keeps what was typed, as
+    // Generate has not run.
     std::vector<QString> restored;
     for (const RestoredTextBox& b : boxes)
         restored.push_back(b.box->text());
-    form.ValidateOpenedRanges();
+    if (!boxes.empty())
+        form.ValidateOpenedRanges();
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         const RestoredTextBox& b = boxes[k];
-        if (b.box->text() == restored[k])
-            continue;
-        const bool fileNumber = restored[k] == b.fileText && NumberOrInfinity(b.fileText).has_value();
-        b.box->setText(fileNumber ? b.ownText : restored[k]);
+        const QString now = b.box->text();
+        const bool takes = b.box->takesTyped(now) && SoundBoxNumber(now);
+        if (!b.typable || !SoundBoxNumber(b.fileText)) {
+            if (now == restored[k] || !takes)
+                b.box->setText(b.ownText);
+        } else if (now != restored[k]) {
+            const bool fileNumber = restored[k] == b.fileText && NumberOrInfinity(b.fileText).has_value();
+            if (!fileNumber)
+                b.box->setText(restored[k]);
+            else if (!takes)
+                b.box->setText(b.ownText);
+        }
     }
     // Whatever a box holds now other than the file's text was reset (a count box also keeps
     // itself within its limit).
