@@ -17,7 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const NumberLocale& loc : {NumberLocale::english(), NumberLocale::german()}) {
         try {
             if (IsNumeric(text, loc)) {
-                const double v = CDbl(text, loc);
+                // What IsNumeric takes, CDbl reads: no overflow behind a number check.
+                double v = 0;
+                try {
+                    v = CDbl(text, loc);
+                } catch (const VbError&) {
+                    std::abort();
+                }
                 const QString plain = NumberText(v, loc);
                 if (NumberText(CDbl(plain, loc), loc) != plain)
                     std::abort();

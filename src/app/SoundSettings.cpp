@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "app/Settings.h"
 #include "app/WorksheetDefaults.h"
+#include "lib/runtime/Conversions.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/TextMetrics.h"
 #include "print/PageSetupDialog.h"
@@ -403,6 +404,12 @@ WholeRange QuestionCountRange(const TypeLimits& type)
 WholeRange QuestionsPerRowRange(const TypeLimits& type)
 {
     return {0, type.perRowBox ? mostQuestions(type) : kMostOwnPerRow};
+}
+
+bool SoundBoxNumber(const QString& text)
+{
+    const std::optional<double> v = NumberOrInfinity(text);
+    return !v || std::abs(*v) < 1e15;
 }
 
 float SoundHeaderTextSize(double size, float otherwise)

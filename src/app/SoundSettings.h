@@ -48,6 +48,11 @@ WholeRange QuestionCountRange(const TypeLimits& type);
 // in: 0 (the type's own number) up to the most questions of a page, no row holds more; in a
 // type without the box, up to the most its own choice takes (10).
 WholeRange QuestionsPerRowRange(const TypeLimits& type);
+// Whether an option box may hold a text as a file gives it: no number of more than the
+// fifteen whole figures a double holds exactly (no option takes one; the widest ranges take
+// twelve), nor one past the double range. Texts that are no numbers are left to what the
+// box takes typed, numbers within to the type's own rules for its ranges.
+bool SoundBoxNumber(const QString& text);
 // The canvas size of a header or footer text that the header editor offers nearest to `size`
 // (print sizes "8" to "24"); `otherwise` for a size that is no size at all (none above 0).
 float SoundHeaderTextSize(double size, float otherwise);

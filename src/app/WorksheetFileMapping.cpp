@@ -411,7 +411,11 @@ int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost
     for (int k = 0; k < used; ++k) {
         const ElementRecord& r = (*record.elements)[std::size_t(k)];
         const ElementSlot* slot = host.slot(r.name);
-        if (!slot || slot->at(r.index))
+        if (!slot) {
+            ++outside;  // a part of a window of another type
+            continue;
+        }
+        if (slot->at(r.index))
             continue;
         const std::vector<int> loaded = slot->loadedIndexes();
         if (!loaded.empty() && slot->at(loaded.front())->inArray())

@@ -66,8 +66,9 @@ struct RestoredTextBox {
 void RestoreOptionElements(const WorksheetFileRecord& record, ElementHost& host, const Element* page,
                            std::vector<RestoredTextBox>* boxes = nullptr);
 
-// The element records in use that name an element array of the window at an index the
-// array does not hold: no window of the type writes them.
+// The element records in use that name no element of the window (the parts of a window of
+// another type, under a key changed to this one), or an element array of the window at an
+// index the array does not hold: no window of the type writes them.
 int RecordsOutsideTheArrays(const WorksheetFileRecord& record, const ElementHost& host);
 
 // The element records in use that name an element of an array that an earlier record names

@@ -520,15 +520,34 @@ void RestoreOptionControls(WorksheetForm& form)
             g.boxes[i].setValue(own[std::size_t(i)] ? vbChecked : vbUnchecked);
         AddResetSettings(opening->reset, {g.name.isEmpty() ? QStringLiteral("check boxes") : g.name});
     }
+    // The boxes go through the type's own rules for its ranges, as Generate would take them.
     // A box text that typing never gives (letters in a number box, more characters than the
-    // box takes) goes through the type's own rules for its ranges, as Generate would take it;
-    // what those leave untypable takes the type's own text.
-    const bool untypable = std::any_of(boxes.begin(), boxes.end(), [](const RestoredTextBox& b) { return !b.typable; });
-    if (untypable) {
+    // box takes, a minus sign where the box takes none) or a number no option takes becomes
+    // what those rules make of it, or the type's own text where they leave it as the box's own
+    // rule made it (a range box that keeps itself at 1 or more makes a range of -99999 to -1
+    // one of 1 to 1) or make nothing a box takes. A number typing gives that the rules change
+    // (a range of 2147483647 where the type's questions take five figures) becomes what they
+    // make of it; a box the rules fill in (blank, a lone minus sign) keeps what was typed, as
+    // Generate has not run.
+    std::vector<QString> restored;
+    for (const RestoredTextBox& b : boxes)
+        restored.push_back(b.box->text());
+    if (!boxes.empty())
         form.ValidateOpenedRanges();
-        for (const RestoredTextBox& b : boxes)
-            if (!b.typable && !b.box->takesTyped(b.box->text()))
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const RestoredTextBox& b = boxes[k];
+        const QString now = b.box->text();
+        const bool takes = b.box->takesTyped(now) && SoundBoxNumber(now);
+        if (!b.typable || !SoundBoxNumber(b.fileText)) {
+            if (now == restored[k] || !takes)
                 b.box->setText(b.ownText);
+        } else if (now != restored[k]) {
+            const bool fileNumber = restored[k] == b.fileText && NumberOrInfinity(b.fileText).has_value();
+            if (!fileNumber)
+                b.box->setText(restored[k]);
+            else if (!takes)
+                b.box->setText(b.ownText);
+        }
     }
     // Whatever a box holds now other than the file's text was reset (a count box also keeps
     // itself within its limit).
@@ -597,7 +616,8 @@ void RestoreWorksheetControls(WorksheetForm& form)
     // A file whose parts do not fit the window's type is not restored: the window is not kept.
     const WorksheetFileRecord& record = repairs.record;
     if (RecordsOutsideTheArrays(record, form.host()) > 0)
-        repairs.refused = QStringLiteral("It holds parts that no %1 worksheet has; it may be damaged.")
+        repairs.refused = QStringLiteral("It holds parts that no %1 worksheet has; it may be a worksheet of "
+                                         "another type, or damaged.")
                               .arg(form.typeInfo().title);
     else if (RecordsNamingAnElementAgain(record, form.host()) > 0)
         repairs.refused = QStringLiteral("It names one part of its %1 worksheet twice; it may be damaged.")

@@ -104,10 +104,11 @@ void ReadWorksheetSettings(WorksheetForm& form);
 // element records that no window of the type has restores nothing: the window is refused.
 void RestoreWorksheetControls(WorksheetForm& form);
 // The option controls alone. A box text that typing never gives (letters in a number box,
-// more characters than the box takes) goes through the type's rules for its ranges, else
-// the box keeps its own text; a box whose text is not the file's was reset. Every box of a
-// check-box group is put back before the group is looked at; a group left with no box
-// checked takes the states the window had (the type's own) and was reset.
+// more characters than the box takes) or a number no option takes (app/SoundSettings.h)
+// goes through the type's rules for its ranges, else the box keeps its own text; a box
+// whose text is not the file's was reset. Every box of a check-box group is put back
+// before the group is looked at; a group left with no box checked takes the states the
+// window had (the type's own) and was reset.
 void RestoreOptionControls(WorksheetForm& form);
 
 // The fonts a file's font names are checked against (the main window's font list).

@@ -39,12 +39,14 @@ HelpTopicHandler& helpHandler()
     return h;
 }
 
-// A number read from a box as the classic IsNumeric/CDbl pair reads it; `ok` false when
-// the text is no number.
+// A number read from a box as the classic IsNumeric/CDbl pair reads it, one beyond the double
+// range as an infinity of its sign (more figures than any count is more than the most);
+// `ok` false when the text is no number.
 double numberOf(const QString& text, bool* ok)
 {
-    *ok = IsNumeric(text);
-    return *ok ? CDbl(text) : 0.0;
+    const std::optional<double> v = NumberOrInfinity(text);
+    *ok = v.has_value();
+    return v.value_or(0.0);
 }
 
 // Pictures of the worksheet toolbar's four buttons (drawings in the program's icons folder).
@@ -686,10 +688,8 @@ void ShowChangeBox(Label* label, int maxLength)
 void WorksheetForm::CommitChange()
 {
     TextBox* txt = txtChange();
-    bool ok = false;
     const QString text = txt ? txt->text() : QString();
-    numberOf(text, &ok);
-    if (ok && mlblSelected) {
+    if (IsNumeric(text) && mlblSelected) {
         mlblSelected->setCaption(text);
         runStep("ComputeAnswers", [&] { ComputeAnswers(); });
         runStep("FinalLayout", [&] { FinalLayout(); });

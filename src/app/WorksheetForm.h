@@ -199,8 +199,7 @@ public:
     // kept (the open that made it says why).
     void RefuseOpenedFile() { m_openRefused = true; }
     bool openRefused() const { return m_openRefused; }
-    // The type's own rules for its range boxes (those of Generate), for the boxes of a file
-    // that hold texts no box is given.
+    // The type's own rules for its range boxes (those of Generate), for the boxes of a file.
     void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
     // The check-box groups of the window that keep at least one box checked, in the order
     // they were made. A file cannot leave one empty: the open path gives a group that comes

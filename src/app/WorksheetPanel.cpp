@@ -89,7 +89,7 @@ void WorksheetForm::AddQuestionsPerRowOption(const QString& designedText, int to
     // A number above the most the type's page holds takes the most: no row holds more.
     box->onChange = [this](TextBox& b) {
         const WholeRange range = QuestionsPerRowRange(typeLimits());
-        if (IsNumeric(b.text()) && CDbl(b.text()) > range.most)
+        if (NumberOrInfinity(b.text()).value_or(0) > range.most)
             b.setText(QString::number(range.most));
     };
     chk->onClick = [this](CheckBox& c) {

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "app/Catalogue.h"
+#include "app/ErrorReport.h"
 #include "app/HeaderFooter.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
@@ -38,6 +39,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QSettings>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -611,6 +613,37 @@ TEST_F(AppWorksheetFiles, AFileWhoseTwoKeysDisagreeOpensAndSavesAsItsLeadingKeys
     const WorksheetFileRecord saved = readWorksheetFileRecord(readAll(file)).record;
     EXPECT_EQ(saved.worksheetKey, QStringLiteral("MultipleAddends"));
     EXPECT_EQ(saved.values[SlotWSName].toString(), QStringLiteral("MultipleAddends"));
+}
+
+// A range no box takes (Place Value's boxes take no minus sign) is the type's own range again,
+// whatever the boxes' own rule makes of it while they are restored, and the message names it:
+// the next page takes its numbers from 10 to 1000, not every one from 1 to 1.
+TEST_F(AppWorksheetFiles, ARangeNoBoxTakesIsTheTypesOwnAgainAndNamed)
+{
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(QStringLiteral("PlaceValue"));
+    ASSERT_TRUE(w);
+    const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "negative", [](WorksheetFileRecord& r) {
+        for (ElementRecord& e : *r.elements)
+            if (e.name == QLatin1String("txtRange"))
+                e.text = e.index == 0 ? QStringLiteral("-99999") : QStringLiteral("-1");
+    });
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("Low number range")) &&
+                messages[0].contains(QLatin1String("High number range")))
+        << messages[0].toStdString();
+    EXPECT_EQ(opened->txtRange(0)->text(), QStringLiteral("10"));
+    EXPECT_EQ(opened->txtRange(1)->text(), QStringLiteral("1000"));
+    App().CurrentWorksheetForm = opened;
+    opened->Generate();
+    const ElementArray<Label> numbers = opened->host().array<Label>(QStringLiteral("lblFirstNum"));
+    QSet<QString> shown;
+    for (int i = 1; i <= opened->WS().Page().intQuestions; ++i)
+        shown.insert(numbers[i].caption());
+    EXPECT_GT(shown.size(), 1);
 }
 
 // Values no version of the program writes, in a file it saved: each is reset to the nearest
@@ -2019,6 +2052,123 @@ TEST_P(AppWorksheetFilesEveryType, APageUnderARisenFooterOpensAsSaved)
         }
         for (WorksheetForm* f : {w, opened})
             f->close();
+    }
+}
+
+// What a damaged or hand-edited file may hold in a number box of the options: more figures
+// than any number has, numbers past what a double holds, no number at all, figures with
+// letters, the largest Long and one past it.
+const QStringList& damagedNumbers()
+{
+    static const QStringList texts = {QString(400, u'9'), QStringLiteral("1e400"), QStringLiteral("-1e400"),
+                                      QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("12ab"),
+                                      QStringLiteral("2147483647"), QStringLiteral("2147483648")};
+    return texts;
+}
+
+// The number boxes of a window's options, as a file restores them: boxes that keep typed
+// figures and drop a typed letter.
+std::vector<TextBox*> numberBoxes(WorksheetForm& w)
+{
+    std::vector<TextBox*> boxes;
+    for (Element* e : w.host().elements())
+        if (auto* box = dynamic_cast<TextBox*>(e); box && e->inArray() && e->container() != w.picWorksheet() &&
+                                                   box->takesTyped(QStringLiteral("12")) &&
+                                                   !box->takesTyped(QStringLiteral("x")))
+            boxes.push_back(box);
+    return boxes;
+}
+
+// A number box of any type holding, in a file, a number no option takes or what no typing
+// gives opens reset and told with the one reset message, as other damaged values are: no
+// error of the program is reported or logged, no step fails, and each box holds a number it
+// takes.
+TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    App().DataFolders.MyDocsPath = path(QStringLiteral("docs"));
+    ASSERT_TRUE(QDir().mkpath(App().DataFolders.MyDocsPath));
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(type->key);
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    for (const TextBox* damaged : numberBoxes(*w)) {
+        for (const QString& text : damagedNumbers()) {
+            SCOPED_TRACE(damaged->name().toStdString() + "(" + std::to_string(damaged->index()) + ") holding " +
+                         text.left(12).toStdString());
+            const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
+                for (ElementRecord& e : *r.elements)
+                    if (e.name == damaged->name() && e.index == damaged->index())
+                        e.text = text;
+            });
+            messages.clear();
+            WorksheetForm* opened = OpenWorksheetFile(file);
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
+            TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
+            EXPECT_TRUE(back->takesTyped(back->text()) && SoundBoxNumber(back->text())) << back->text().toStdString();
+            if (back->text() != text) {
+                ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+                EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+            } else {
+                // A number the type's own rules for its ranges take as it stands (a type whose
+                // questions take twelve figures) stays, without a word; Generate takes it.
+                EXPECT_TRUE(SoundBoxNumber(text));
+                EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+                App().CurrentWorksheetForm = opened;
+                opened->Generate();
+                EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
+                for (const QString& m : messages)
+                    EXPECT_FALSE(m.contains(QLatin1String("An error has occurred"))) << m.toStdString();
+            }
+            opened->close();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(ErrorLogPath()));
+}
+
+// A file of this type under the key of every other type opens no page of nothing: it is
+// refused as a file of another type (or, where the other type has every part it holds,
+// opens reset and told), and the file stays as it was.
+TEST_P(AppWorksheetFilesEveryType, ItsPartsUnderAnotherTypesKeyAreRefused)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow(type->key);
+    ASSERT_TRUE(w);
+    const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    w->close();
+    for (const WorksheetTypeInfo& other : Catalogue::types()) {
+        if (other.key == type->key)
+            continue;
+        SCOPED_TRACE("under the key " + other.key.toStdString());
+        const QString file = damagedFile(saved, "other", [&](WorksheetFileRecord& r) {
+            r.worksheetKey = other.key;
+            r.values[SlotWSName] = FileValue::ofString(other.key);
+        });
+        const QByteArray bytes = readAll(file);
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        if (!opened) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].contains(QLatin1String("another type"))) << messages[0].toStdString();
+        } else if (!messages.isEmpty()) {
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+        } else {
+            // Only a type of the same parts (a sibling of the family) opens without a word: no
+            // part the file holds is left out.
+            for (int k = 0; k < saved.usedElementCount(); ++k)
+                EXPECT_TRUE(opened->host().slot((*saved.elements)[std::size_t(k)].name))
+                    << (*saved.elements)[std::size_t(k)].name.toStdString();
+        }
+        if (opened)
+            opened->close();
+        EXPECT_EQ(readAll(file), bytes);
     }
 }
 

@@ -106,7 +106,16 @@ TEST(RuntimeNumbers, LocaleAwareReading)
         if (c.numeric)
             EXPECT_EQ(CDbl(QString::fromUtf8(c.text), kDe), c.value) << c.text;
     }
-    EXPECT_EQ(errorOf([] { CDbl(QStringLiteral("1e400"), kUs); }), 6);
+    // Beyond the double range a text is no number, though CDbl, asked all the same, says overflow.
+    for (const QString& beyond : {QStringLiteral("1e400"), QStringLiteral("-1e400"), QString(400, u'9'),
+                                  QStringLiteral("-") + QString(309, u'9')}) {
+        EXPECT_FALSE(IsNumeric(beyond, kUs)) << beyond.left(12).toStdString();
+        EXPECT_FALSE(IsNumeric(QVariant(beyond), kUs)) << beyond.left(12).toStdString();
+        EXPECT_EQ(errorOf([&] { CDbl(beyond, kUs); }), 6) << beyond.left(12).toStdString();
+    }
+    EXPECT_TRUE(IsNumeric(QStringLiteral("1e308"), kUs));
+    EXPECT_TRUE(IsNumeric(QString(308, u'9'), kUs));
+    EXPECT_TRUE(IsNumeric(QStringLiteral("1e-400"), kUs));
     EXPECT_EQ(CDbl(QStringLiteral("1e-400"), kUs), 0.0);
     EXPECT_TRUE(IsNumeric(QVariant(), kUs));
     EXPECT_TRUE(IsNumeric(QVariant(3), kUs));

@@ -1,6 +1,7 @@
 #include "lib/runtime/Conversions.h"
 
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -166,8 +167,8 @@ long long leadingPower(const QByteArray& t)
     return pos;
 }
 
-// Reads a plain "." number text; error 6 beyond the double range, 0 below it.
-double readPlain(const QByteArray& t)
+// Reads a plain "." number text; nothing beyond the double range, 0 below it.
+std::optional<double> plainValue(const QByteArray& t)
 {
     double v = 0;
     const char* b = t.constData();
@@ -175,12 +176,18 @@ double readPlain(const QByteArray& t)
     if (*b == '+')
         ++b;
     auto r = std::from_chars(b, e, v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) {
-        if (leadingPower(t) > 0)
-            RaiseVbError(vbErrOverflow);
-        return 0.0;
-    }
+    if (r.ec == std::errc::result_out_of_range)
+        return leadingPower(t) > 0 ? std::nullopt : std::optional<double>(0.0);
     return v;
+}
+
+// The same; error 6 beyond the double range.
+double readPlain(const QByteArray& t)
+{
+    const std::optional<double> v = plainValue(t);
+    if (!v)
+        RaiseVbError(vbErrOverflow);
+    return *v;
 }
 }  // namespace
 
@@ -293,7 +300,12 @@ std::optional<QByteArray> NormalizeNumberText(const QString& s, const NumberLoca
     return out;
 }
 
-bool IsNumeric(const QString& text, const NumberLocale& loc) { return NormalizeNumberText(text, loc).has_value(); }
+bool IsNumeric(const QString& text, const NumberLocale& loc)
+{
+    // A number beyond the double range is no number: nothing converts it (CDbl raises error 6).
+    const auto t = NormalizeNumberText(text, loc);
+    return t && plainValue(*t).has_value();
+}
 
 bool IsNumeric(const QVariant& v, const NumberLocale& loc)
 {
@@ -319,6 +331,16 @@ bool IsNumeric(const QVariant& v, const NumberLocale& loc)
     case QMetaType::UChar: return true;
     default: return false;
     }
+}
+
+std::optional<double> NumberOrInfinity(const QString& text, const NumberLocale& loc)
+{
+    const auto t = NormalizeNumberText(text, loc);
+    if (!t)
+        return std::nullopt;
+    if (const std::optional<double> v = plainValue(*t))
+        return v;
+    return t->startsWith('-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 double CDbl(const QString& text, const NumberLocale& loc)

@@ -52,7 +52,12 @@ QString CStr(const QVariant& v, const NumberLocale& loc = NumberLocale::current(
 // thousands separator anywhere in the whole part, the decimal separator, an exponent
 // (E or D). Returns the number as plain "." text ("-1234.5E3"), or empty.
 std::optional<QByteArray> NormalizeNumberText(const QString& text, const NumberLocale& loc = NumberLocale::current());
+// Whether CDbl reads the text: written as above and within the double range ("1e400" and
+// four hundred nines are no numbers; "1e-400" is 0).
 bool IsNumeric(const QString& text, const NumberLocale& loc = NumberLocale::current());
+// The number a text is, read as IsNumeric reads it, with a number beyond the double range
+// as an infinity of its sign (four hundred nines: +infinity); nothing when it is no number.
+std::optional<double> NumberOrInfinity(const QString& text, const NumberLocale& loc = NumberLocale::current());
 // Numbers, Booleans and the empty value count as numeric; texts as above.
 bool IsNumeric(const QVariant& v, const NumberLocale& loc = NumberLocale::current());
 // Error 13 when the text is not numeric, 6 when it is beyond the double range.

@@ -237,13 +237,13 @@ void frmCounting::ValidateRanges()
         if (!wholeNumberText(step, false))
             by.setText(QStringLiteral("1"));
         else if (step.size() > 3)
-            by.setText(QString::number(std::min(CDbl(step), kLargestStep)));
+            by.setText(QString::number(std::min(*NumberOrInfinity(step), kLargestStep)));
         TextBox& from = txtFrom[k];
         const QString start = from.text().trimmed();
         if (!wholeNumberText(start, true))
             from.setText(QStringLiteral("1"));
         else if (start.size() > 4)
-            from.setText(QString::number(std::clamp(CDbl(start), kLowestStart, kHighestStart)));
+            from.setText(QString::number(std::clamp(*NumberOrInfinity(start), kLowestStart, kHighestStart)));
     }
 }
 
