@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -392,11 +394,37 @@ std::string failureReport(const QString& className, int paper, std::uint64_t see
 // type refuses as fitting at no size: sets drawn so wide that no page holds them, each looked
 // at as it is refused (checkSet). A type not listed refuses none; a refusal more is a page the
 // fitting gave up on that a teacher should have had, or a new set as wide, to look at.
-const std::map<QString, int>& RefusalFigures()
+// How many pages of a type may be refused as fitting at no size: at the full count (the
+// sweep's own draws, so exactly what it finds) and per thousand pages of a long run (612 pages
+// a type, TV_TEST_VOLUME=8.5), whose draws are others.
+struct RefusalFigure {
+    int atFullCount;
+    int perThousand;
+};
+
+const std::map<QString, RefusalFigure>& RefusalFigures()
 {
-    static const std::map<QString, int> figures = {{QStringLiteral("frmBasicOps"), 3},
-                                                   {QStringLiteral("frmExpandedNotation"), 1}};
+    static const std::map<QString, RefusalFigure> figures = {
+        {QStringLiteral("frmBasicOps"), {3, 38}},
+        {QStringLiteral("frmExpandedNotation"), {1, 2}},
+        {QStringLiteral("frmPercentNumbers"), {0, 4}}};
     return figures;
+}
+
+// The most refusals a sweep of `pages` pages may find. A shorter sweep takes the first pages of
+// the full count, so the figure at the full count holds. A longer one draws other sets, whose
+// share of refusals wanders from run to run: it may find half as many again as the long run's
+// share, and one more. (That each refusal is real is checked page by page; this catches a type
+// that starts to refuse many more pages.)
+int MostRefusals(const QString& className, int pages, int full)
+{
+    const auto figure = RefusalFigures().find(className);
+    if (figure == RefusalFigures().end())
+        return 0;
+    if (pages <= full)
+        return figure->second.atFullCount;
+    const int share = int(std::ceil(1.5 * figure->second.perThousand * pages / 1000.0)) + 1;
+    return std::max(figure->second.atFullCount, share);
 }
 
 class EveryTypeOptionSets : public ::testing::TestWithParam<std::string> {};
@@ -429,13 +457,7 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
     }
     // Most sets make a page: a drawer whose sets the type mostly refuses checks nothing.
     EXPECT_LE(refused, pages / 2) << refused << " of " << pages << " pages refused";
-    // A shorter sweep takes the first pages of the full count, a longer one as many again in
-    // proportion.
-    const int full = kSetsPerType * int(papers.size());
-    const auto figure = RefusalFigures().find(className);
-    const int most = figure == RefusalFigures().end() ? 0
-                     : pages <= full                  ? figure->second
-                                                      : (figure->second * pages + full - 1) / full;
+    const int most = MostRefusals(className, pages, kSetsPerType * int(papers.size()));
     EXPECT_LE(fitNowhere, most) << fitNowhere << " of " << pages << " pages refused as fitting at no size";
     RecordProperty("pages", pages);
     RecordProperty("refused", refused);
