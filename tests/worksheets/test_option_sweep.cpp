@@ -121,13 +121,24 @@ QStringList PageState(WorksheetForm& form)
 // The questions and answers of the page (and a box of prices or any other text it shows
 // beside them): the caption of every label of the page but the header and footer, with the
 // page's count of questions. Layouts place them; they never write them.
+//
+// The question numbers come as one sorted list: numbered by column, they follow the page's
+// rows and columns, which a layout in another print size or on another paper may change.
 QStringList QuestionTexts(WorksheetForm& form)
 {
     QStringList texts{QStringLiteral("%1 questions").arg(form.WS().Page().intQuestions)};
-    for (const Element* e : form.host().elements())
-        if (const auto* label = dynamic_cast<const Label*>(e);
-            label && e->isPageElement() && e->name() != QLatin1String("lblHdrFtr"))
+    QStringList numbers;
+    for (const Element* e : form.host().elements()) {
+        const auto* label = dynamic_cast<const Label*>(e);
+        if (!label || !e->isPageElement() || e->name() == QLatin1String("lblHdrFtr"))
+            continue;
+        if (e->name() == QLatin1String("lblNumber") && e->visible())
+            numbers << label->caption();
+        else if (e->name() != QLatin1String("lblNumber"))
             texts << QStringLiteral("%1(%2) \"%3\"").arg(e->name()).arg(e->index()).arg(label->caption());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    texts << QStringLiteral("numbers ") + numbers.join(u' ');
     return texts;
 }
 
