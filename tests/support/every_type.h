@@ -649,15 +649,23 @@ inline std::vector<SideNumber> FigureSideNumbers(WorksheetForm& f)
     return sides;
 }
 
+// What the rule of the form's type gives, from a table of rules by type class; an empty
+// list for a type the table does not name.
+template <class Item>
+std::vector<Item> ByTypeRule(const std::map<QString, std::vector<Item> (*)(WorksheetForm&)>& rules,
+                             WorksheetForm& form)
+{
+    const auto it = rules.find(form.typeInfo().className);
+    return it != rules.end() ? it->second(form) : std::vector<Item>{};
+}
+
 // The side numbers of the page (none on a type that writes none).
 inline std::vector<SideNumber> SideNumbers(WorksheetForm& form)
 {
-    using SideRule = std::function<std::vector<SideNumber>(WorksheetForm&)>;
-    static const std::map<QString, SideRule> rules = {
+    static const std::map<QString, std::vector<SideNumber> (*)(WorksheetForm&)> rules = {
         {QStringLiteral("frmPerimeterArea"), FigureSideNumbers},
     };
-    const auto it = rules.find(form.typeInfo().className);
-    return it != rules.end() ? it->second(form) : std::vector<SideNumber>{};
+    return ByTypeRule(rules, form);
 }
 
 // ---- Numbered axes ---------------------------------------------------------------------------
@@ -731,13 +739,11 @@ inline std::vector<NumberedAxis> GraphPaperAxes(WorksheetForm& f)
 // The numbered axes of the page, by the types that have them.
 inline std::vector<NumberedAxis> NumberedAxes(WorksheetForm& form)
 {
-    using AxisRule = std::function<std::vector<NumberedAxis>(WorksheetForm&)>;
-    static const std::map<QString, AxisRule> rules = {
+    static const std::map<QString, std::vector<NumberedAxis> (*)(WorksheetForm&)> rules = {
         {QStringLiteral("frmGraphPaper"), GraphPaperAxes},
         {QStringLiteral("frmGraphPaper4"), GraphPaperAxes},
     };
-    const auto it = rules.find(form.typeInfo().className);
-    return it != rules.end() ? it->second(form) : std::vector<NumberedAxis>{};
+    return ByTypeRule(rules, form);
 }
 
 // ---- Exact answers ---------------------------------------------------------------------------
@@ -833,13 +839,11 @@ inline std::vector<ExactAnswer> ExponentsExactAnswers(WorksheetForm& f)
 // is held to carrying no residue of a floating computation.
 inline std::vector<ExactAnswer> ExactAnswers(WorksheetForm& form)
 {
-    using AnswerRule = std::function<std::vector<ExactAnswer>(WorksheetForm&)>;
-    static const std::map<QString, AnswerRule> rules = {
+    static const std::map<QString, std::vector<ExactAnswer> (*)(WorksheetForm&)> rules = {
         {QStringLiteral("frmRoots"), RootsExactAnswers},
         {QStringLiteral("frmExponents"), ExponentsExactAnswers},
     };
-    const auto it = rules.find(form.typeInfo().className);
-    return it != rules.end() ? it->second(form) : std::vector<ExactAnswer>{};
+    return ByTypeRule(rules, form);
 }
 
 // ---- A window of one type -------------------------------------------------------------------

@@ -342,6 +342,8 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
     const QStringList kept = QuestionTexts(form);
     const RefusalWitness witness(paper);
     form.Generate();
+    for (int k = failedBefore; k < form.failedSteps().size(); ++k)
+        outcome.faults << QStringLiteral("the step %1 failed").arg(form.failedSteps()[k]);
     if (form.generations() == before) {
         outcome.refused = true;
         outcome.fitsNowhere = w.messages == QStringList{WorksheetForm::FitsNowhereMessage()};
@@ -354,8 +356,6 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
         }
         return outcome;
     }
-    for (int k = failedBefore; k < form.failedSteps().size(); ++k)
-        outcome.faults << QStringLiteral("the step %1 failed").arg(form.failedSteps()[k]);
     for (const QString& m : w.messages)
         outcome.faults << QStringLiteral("the window said \"%1\"").arg(m);
     if (renderDirSet()) {

@@ -1792,7 +1792,6 @@ public:
             q.setRenderHints(p.renderHints());
             paintProgram(program, q, within);
             q.end();
-            copy.setDevicePixelRatio(own.m11());
             const QMutexLocker lock(&m_mutex);
             // The sizes last shown (the page, the header editor's preview and the picture
             // chooser may show the picture at once), within the pixels they may take.
