@@ -8,7 +8,7 @@
 // boxes, answer lines; the allowances of page_lines_check.h say which texts are meant to stand
 // closer, and how), keeps every line a point clear of the numerals of a clock face, leaves
 // no line of a wrapped text holding only punctuation and prints nothing past the page's
-// margins.
+// margins; the numbers drawn from the range boxes lie in their range (page_range_check.h).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -66,7 +66,7 @@ void expectSoundPage(TypeWindow& w, int paperCode, const QString& name)
         const QString base = QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + QLatin1Char('/') + name;
         printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
     }
-    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode));
+    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode)) + numbersOutsideTheirRange(*w.form());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
 }
@@ -84,7 +84,7 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
                 continue;
             w.generateAtMaximum(variant.widest, variant.perRow);
             w.form()->Answers();
-            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code)) + numbersOutsideTheirRange(*w.form());
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
@@ -1284,6 +1284,39 @@ TEST(EveryTypePageCases, CheckFindsTextsCrowdingAnswersPastTheirLinesAndFiguresO
 
 namespace tv::test::test_every_type_page {
 namespace {
+
+// The range rule: on a page of square roots with "No Decimals" from 10 to 100, a number below
+// or above the range, or no square, or no whole number, is found; the ends themselves pass.
+TEST(EveryTypePageCases, CheckFindsANumberOutsideItsRange)
+{
+    TypeWindow w(n("frmRoots"), 1, 804);
+    ASSERT_TRUE(w.form());
+    {
+        const LoadingGuard loading;
+        check(*w.form(), n("chkNoDecimals"), 0);
+        range(*w.form(), n("txtRange"), n("100"), n("10"));
+    }
+    w.form()->Generate();
+    ASSERT_TRUE(numbersOutsideTheirRange(*w.form()).isEmpty());
+    const struct {
+        const char* shown;
+        const char* fault;  // none: it passes
+    } cases[] = {
+        {"16", nullptr},  {"100", nullptr}, {"9", ", outside its range 10 to 100"},
+        {"121", ", outside its range 10 to 100"}, {"50", ", no whole number's power of 2"},
+        {"16.5", ", no whole number"},
+    };
+    Label* number = w.form()->host().get<Label>(n("lblFirstNum"), 3);
+    for (const auto& c : cases) {
+        number->setCaption(n(c.shown));
+        const QStringList faults = numbersOutsideTheirRange(*w.form());
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << c.shown << ": " << faults.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(faults, QStringList{QStringLiteral("question 3's lblFirstNum(3) shows \"%1\"%2").arg(n(c.shown), n(c.fault))});
+    }
+}
 
 // The key's numbers: a number with a run of 9s at the end of its decimals, or a run of 0s
 // before a stray last digit, is a residue wherever it stands; a small number's leading 0s,
