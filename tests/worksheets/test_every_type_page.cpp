@@ -1334,7 +1334,7 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
         {"99.999999", false},        {"0.1000000", false},          {"316.2277660168", false},
     };
     for (const auto& c : numbers)
-        EXPECT_EQ(!residueIn(n(c.number), n(".")).isEmpty(), c.residue) << c.number;
+        EXPECT_EQ(!residueIn(n(c.number), n(".")).why.isEmpty(), c.residue) << c.number;
 
     {  // one window at a time: each sets up the program state of its own
         TypeWindow roots(n("frmRoots"), 1, 802);
@@ -1368,12 +1368,26 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
     const QStringList faults = keyNumberFaults(WholePage(*percent.form(), sheet));
     ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].startsWith(n("question 3's lblAnswer(3) prints \"12.5000000001\""))) << faults[0].toStdString();
-    // A run the question's own numbers hold comes through to the answer exactly.
-    percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("0.9999999"));
-    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.999999"));
-    EXPECT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
-    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.99999"));
-    EXPECT_EQ(keyNumberFaults(WholePage(*percent.form(), sheet)).size(), 1);
+    // A run comes through to the answer exactly where a number of the question holds its
+    // digits in the same places, or is the answer times a power of ten; a question with nines
+    // elsewhere excuses nothing.
+    const struct {
+        const char* answer;
+        const char* given;
+        bool excused;
+    } runs[] = {
+        {"0.9999999", "9.999999", true},           {"0.9999999", "9.99999", false},
+        {"0.99999999", "999,999,999,999", false},  {"12.99999995", "12.9999999512", true},
+        {"12.99999995", "99,999,999.9999", false}, {"2.500000001", "2.500000001", true},
+        {"2.500000001", "2.5", false},              {"0.0000000999999999", "0.0000000999999999", true},
+    };
+    for (const auto& r : runs) {
+        percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n(r.answer));
+        percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n(r.given));
+        const QStringList found = keyNumberFaults(WholePage(*percent.form(), sheet));
+        EXPECT_EQ(found.size(), r.excused ? 0u : 1u) << r.answer << " given " << r.given << ": "
+                                                      << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace
