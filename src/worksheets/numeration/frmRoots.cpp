@@ -121,13 +121,17 @@ void frmRoots::NewQuestions()
     processScratch().lstReserved.clear();
     const auto [low, high] = rangeEnds();
     const bool perfect = chkNoDecimals->value() == vbChecked;
+    // The bases of each degree; ReadyToGenerate has held every root ticked to a range with
+    // its powers.
+    std::array<std::pair<double, double>, 7> bases{};
+    for (int degree = 2; perfect && degree <= 6; ++degree)
+        bases[std::size_t(degree)] = powerBases(low, high, degree).value_or(std::pair{0.0, 0.0});
     for (int i = 1; i <= n; ++i) {
         double x = 0;
         if (perfect) {
-            const int degree = GetTagValue(&lblNumber[i], kRootTag).toInt();
-            // ReadyToGenerate has held every root ticked to a range with its powers.
-            const auto bases = powerBases(low, high, degree).value_or(std::pair{0.0, 0.0});
-            x = std::pow(GetRandomNumber(bases.first, bases.second, true), degree);
+            const int degree = std::clamp(GetTagValue(&lblNumber[i], kRootTag).toInt(), 2, 6);
+            const auto [least, most] = bases[std::size_t(degree)];
+            x = std::pow(GetRandomNumber(least, most, true), degree);
         } else {
             x = GetRandomNumber(low, high, true);
         }

@@ -33,9 +33,6 @@ public:
 
     // The largest number: fifteen digits, all a number shows exactly.
     static constexpr double kLargestNumber = 999999999999999.0;
-    // What Generate says where "No Decimals" is ticked and the range holds no power of a
-    // whole number for the given degrees (2 to 6) among those ticked.
-    static QString NoPowersMessage(double low, double high, const std::vector<int>& degrees);
 
 protected:
     void LoadWorksheetSettings() override;
@@ -56,6 +53,9 @@ private:
     // The least and the most base whose power of `degree` lies from `low` to `high`, both
     // ends included; none where no power lies there.
     static std::optional<std::pair<double, double>> powerBases(double low, double high, int degree);
+    // What Generate says where "No Decimals" is ticked and the range holds no power of a
+    // whole number for the given degrees (2 to 6) among those ticked.
+    static QString NoPowersMessage(double low, double high, const std::vector<int>& degrees);
 
     CheckBox* chkNoDecimals = nullptr;
     ElementArray<CheckBox> chkRoots;
