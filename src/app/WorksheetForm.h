@@ -379,6 +379,12 @@ protected:
     static bool IsSelected(const ElementArray<OptionButton>& options, int index);
     // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
+    // The whole number of a number's text (its fraction dropped), held within least..most.
+    static double WholeNumberWithin(const QString& number, double least, double most);
+    // The same of a range box as a generator takes it (the box holds a number): the box is
+    // set to the number taken where its text gives another, so that it shows what the page
+    // uses.
+    static double UsedWholeNumber(TextBox* box, double least, double most);
 
     // ---- Layout steps the types share ----------------------------------------------------
     // The question area's height: the area ends 24 above the bottom margin; with the answer

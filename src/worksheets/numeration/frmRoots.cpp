@@ -120,8 +120,8 @@ void frmRoots::NewQuestions()
     processScratch().lstReserved.clear();
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
     // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
-    double low = WholeBound(txtRange(0), kLargestNumber);
-    double high = WholeBound(txtRange(1), kLargestNumber);
+    double low = UsedWholeNumber(txtRange(0), 0, kLargestNumber);
+    double high = UsedWholeNumber(txtRange(1), 0, kLargestNumber);
     if (low > high)
         std::swap(low, high);
     const bool perfect = chkNoDecimals->value() == vbChecked;
