@@ -143,8 +143,8 @@ std::pair<double, double> frmRoots::rangeEnds()
 {
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
     // A low above the high is taken the other way round.
-    const double low = WholeBound(txtRange(0), kLargestNumber);
-    const double high = WholeBound(txtRange(1), kLargestNumber);
+    const double low = UsedWholeNumber(txtRange(0), 0, kLargestNumber);
+    const double high = UsedWholeNumber(txtRange(1), 0, kLargestNumber);
     return std::minmax(low, high);
 }
 
