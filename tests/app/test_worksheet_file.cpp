@@ -320,8 +320,9 @@ TEST(AppWorksheetFile, FuzzCorpusInputs)
         const auto read = readWorksheetFileRecord(bytes);
         if (name.startsWith(QLatin1String("ok_")))
             EXPECT_TRUE(read.ok()) << name.toStdString();
-        else if (name.startsWith(QLatin1String("bad_")))
+        else if (name.startsWith(QLatin1String("bad_"))) {
             EXPECT_FALSE(read.ok()) << name.toStdString();
+        }
         if (read.ok()) {
             // What reads, writes and reads again to the same record.
             const QByteArray again = writeWorksheetFileRecord(read.record, read.record.layout());

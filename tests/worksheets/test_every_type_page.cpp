@@ -267,8 +267,9 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
                     if (type == std::string("frmRoots"))
                         continue;  // the radical's index stands in front of its number
                     auto [it, added] = columnStarts.emplace(column, first->left());
-                    if (!added)
+                    if (!added) {
                         EXPECT_NEAR(first->left(), it->second, 0.01) << "question " << i;
+                    }
                 }
             }
         }
@@ -801,8 +802,9 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
             form.Answers();
             const Label* title = form.host().get<Label>(QStringLiteral("lblHdrFtr"), 4);
             ASSERT_TRUE(title);
-            if (c.title == longTitle)
+            if (c.title == longTitle) {
                 EXPECT_GT(title->lines().size(), 1u);
+            }
             const QStringList faults = printedHeaderFaults(form, printedSheet(paper.code)) + paintedHeaderFaults(form);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             const QStringList page = pageFaults(form, printedSheet(paper.code));

@@ -374,8 +374,9 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
                        y <= cell->top() + cell->height() + 0.01;
             };
             for (const Seg& s : e)
-                if (s.visible)
+                if (s.visible) {
                     EXPECT_TRUE(inside(s.x1, s.y1) && inside(s.x2, s.y2));
+                }
             // An isosceles triangle's height number stands inside the triangle, right of the
             // height line, its baseline above the base, where it reads as the height.
             if (figure == F::IsoscelesTriangle) {
@@ -438,11 +439,13 @@ TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
                                                 [s](const auto& r) { return s >= r.first && s <= r.second; });
                 SCOPED_TRACE(testing::Message() << "along " << along.x() << "," << along.y() << " offset "
                                                 << offset.x() << "," << offset.y() << " s " << s);
-                if (listed)
+                if (listed) {
                     EXPECT_FALSE(obstacles.keptClearBy(moved, clearance));
+                }
                 // In the way even with a little less clearance: surely in the way.
-                if (!obstacles.keptClearBy(moved, clearance - 1e-4))
+                if (!obstacles.keptClearBy(moved, clearance - 1e-4)) {
                     EXPECT_TRUE(listed);
+                }
                 inWay += listed;
             }
         }

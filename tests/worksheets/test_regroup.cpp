@@ -104,8 +104,9 @@ TEST(RegroupDigits, SubtractionBorrowsAndZerosOverManyDraws)
             for (int p = 1; p < n; ++p) {
                 const int t = digit(m, p);
                 const int b = digit(s, p);
-                if (p <= 3 && zeros[static_cast<std::size_t>(p)])
+                if (p <= 3 && zeros[static_cast<std::size_t>(p)]) {
                     EXPECT_EQ(t, 0) << drawn << " place " << p;
+                }
                 if (borrow[static_cast<std::size_t>(p - 1)])
                     EXPECT_GT(b, t) << mask << ": " << m << " - " << s << " place " << p;
                 else
@@ -152,8 +153,9 @@ TEST(RegroupWindow, AnswersRangesAndGroupingOverManyDraws)
             for (int i = 1; i <= 100; ++i) {
                 const bool add = w.operation(i) == "Addition";
                 additions += add;
-                if (grouped)
+                if (grouped) {
                     EXPECT_EQ(add, i <= 50);
+                }
                 const long long a = captionValue(w.caption("lblFirstNum", i));
                 const long long b = captionValue(w.caption("lblLastNum", i));
                 EXPECT_EQ(captionValue(w.caption("lblAnswer", i)), add ? a + b : a - b);
