@@ -146,8 +146,8 @@ TEST(LayoutHiddenValues, AcrossTheAnswerMarkersTakeTheWidestAnswer)
 }
 
 // The marks of a hidden term keep a point of paper from its ink and from the texts beside it,
-// in small print too, where a fixed distance from the term's box once ran through the figures
-// and the tails of their commas: a line under the term stands below the foot of its figures,
+// in small print too, where a fixed distance from the term's box would run through the
+// figures and the tails of their commas: a line under the term stands below the foot of its figures,
 // and a box round it clears all of its ink. In a column, the row under a marked first value
 // moves down clear of the mark.
 TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)

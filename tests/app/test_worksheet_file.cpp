@@ -309,7 +309,7 @@ TEST(AppWorksheetFile, ValuesConvertToTheFieldTypeOrGiveZero)
 }
 
 // Every input of the reader's fuzz corpus reads without harm: "ok_" inputs read whole,
-// "bad_" inputs are refused. Inputs the fuzzer finds that once crashed join the corpus.
+// "bad_" inputs are refused. An input on which the fuzzer finds a crash joins the corpus.
 TEST(AppWorksheetFile, FuzzCorpusInputs)
 {
     const QDir dir(QStringLiteral(TV_TEST_DATA_DIR "/fuzz/worksheet_reader"));

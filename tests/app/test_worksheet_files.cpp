@@ -1553,7 +1553,7 @@ TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
         }
 }
 
-// Files saved before the header and footer kept to half the paper: a title of 500 letters
+// Files whose header and footer take more than half the paper: a title of 500 letters
 // without a blank that crushed the questions into an area of no height, and a middle footer
 // text of 200 characters kept on one line through the score and off the paper. They open
 // with the header and footer laid out as the header editor lays them out, taking at most half

@@ -498,8 +498,8 @@ TEST(GraphPaperLabels, CrowdedAxesTakeARegularStep)
 
 // Numbers wider than the quarter inch beside the grid (three figures, a minus sign) are all
 // shown: the grid is drawn that much narrower, or lower, on the side they stand on, and
-// only there. A bar graph up to 200 once showed 0 to 90 and 110 of its Y axis, judging
-// each number alone. Where no regular step keeps both ends of a crowded axis (-12 to 13),
+// only there. A bar graph up to 200 shows its Y axis in one regular step (each number judged
+// alone would show 0 to 90 and 110). Where no regular step keeps both ends of a crowded axis (-12 to 13),
 // it keeps its 0.
 TEST(GraphPaperLabels, WideNumbersTakeRoomFromTheGrid)
 {

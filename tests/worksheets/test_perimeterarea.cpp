@@ -529,8 +529,7 @@ TEST(PerimeterAreaWindow, RelayoutKeepsFiguresRedrawMakesNew)
 
 // A new line width or font lays the page out again with the same figures, numbers and
 // answers: only where the numbers stand changes, so that they stand clear of the lines as
-// they now print (they once kept the places the earlier lines and size gave them, on the
-// sides). The program's random sequence goes on as if the page had not been laid out again.
+// they print (the places the earlier lines and size gave them may stand on the sides). The program's random sequence goes on as if the page had not been laid out again.
 TEST(PerimeterAreaWindow, NewLinesOrFontPlaceTheNumbersAgainOnTheSameFigures)
 {
     struct Change {
@@ -635,8 +634,8 @@ TEST(PerimeterAreaWindow, FullPagesFit)
 
 // The side numbers of a page stand in one size: the largest at which every figure's numbers
 // stand clear, at the widest options with one and with nine figures asked per row, over
-// several pages on every paper. A page whose L shape needed its numbers smaller once had
-// them in three sizes.
+// several pages on every paper, a page whose L shape needs its numbers smaller too: the
+// smaller size is the whole page's.
 TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
 {
     for (const PaperSheet& paper : Papers()) {
@@ -660,9 +659,9 @@ TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
 
 // Each side number stands nearer a side it names than any other side of its figure, as the
 // printer draws the key, so that a pupil can tell which length it gives: L shapes of the
-// widest options on every paper over several pages (an L's notch width once stood a third of
-// an inch above its edge, by the height's number and the top side). Moved above the top
-// side, the notch width is found away from its own.
+// widest options on every paper over several pages (an L's notch width among them, which
+// stands near the height's number and the top side). Moved above the top side, the notch
+// width is found away from its own.
 TEST(PerimeterAreaWindow, EachSideNumberStandsByItsOwnSide)
 {
     for (const PaperSheet& paper : Papers()) {

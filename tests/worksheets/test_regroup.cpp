@@ -243,8 +243,8 @@ BoxFault boxFault(const RegroupWindow& w, int i, const Label& hidden)
         const Label* other = w.label(name, i);
         if (other == &hidden || !other->visible())
             continue;
-        // The box keeps clear of the ink of the texts beside it (a box now reaches a little
-        // above and below its term's box, as far as the ink asks).
+        // The box keeps clear of the ink of the texts beside it (a box reaches a little above
+        // and below its term's box, as far as the ink asks).
         const QRectF ink = textInk(other->caption(), other->font()).translated(other->left(), other->top());
         if (ink.intersects(QRectF(QPointF(l - 1, t), QPointF(r + 1, b))))
             f.crossesNeighbour = true;
@@ -294,8 +294,8 @@ TEST(RegroupPage, HiddenTermBoxesClearTheSignAndHoldThreeFigures)
 
 // A crowded page prints as large as its questions fill the area: a hundred questions take
 // fewer than the 10 a row the type starts from where that prints them larger, and no number
-// per row a teacher could ask for prints them larger still. A hundred once printed 10 a row
-// at the smallest size, with wide empty bands between the rows.
+// per row a teacher could ask for prints them larger still: never 10 a row at the smallest
+// size, with wide empty bands between the rows.
 TEST(RegroupPage, AHundredQuestionsPrintAtTheLargestSizeThatFillsThePage)
 {
     for (const PaperSheet& paper : Papers()) {
