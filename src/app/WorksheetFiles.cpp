@@ -10,6 +10,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
+#include "lib/runtime/Conversions.h"
 #include "lib/Registry.h"
 #include "lib/Version.h"
 #include "platform/controls/Controls.h"

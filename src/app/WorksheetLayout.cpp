@@ -540,7 +540,7 @@ private:
     // also more to a row, up to the most, at each size), placed so; false when no size fits.
     // The full size is tried first; when it does not fit, the shrink its placing asks for
     // (FitScale) is where the search starts, and it goes up while the sizes fit, or down
-    // until one does. Placing the whole page once per size from the top was most of the
+    // until one does. Placing the whole page once per size from the top would be most of the
     // cost of a crowded page.
     bool placeAtLargestSize(int perRow, bool wider)
     {

@@ -892,8 +892,9 @@ TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
         const ElementArray<Label> numbers = opened->host().array<Label>(QStringLiteral("lblNumber"));
         const ElementArray<Label> bases = opened->host().array<Label>(QStringLiteral("lblFirstNum"));
         const ElementArray<Label> exponents = opened->host().array<Label>(QStringLiteral("lblExp"));
-        if (c.count >= 2)  // two to a row, not stacked at the top left
+        if (c.count >= 2) {  // two to a row, not stacked at the top left
             EXPECT_GT(numbers[2].left(), numbers[1].left() + 100);
+        }
         for (int i = 1; i <= c.count; ++i) {
             EXPECT_TRUE(bases[i].visible() && bases[i].fontSize() > 0) << i;
             EXPECT_NE(bases[i].caption() + exponents[i].caption(), QStringLiteral("00")) << i;
@@ -1076,8 +1077,9 @@ TEST_F(AppWorksheetFiles, LongHeaderTextsTakeWhatAHeaderHoldsAreToldAndSavedAsSh
     ASSERT_TRUE(SaveWorksheet());
     const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
     for (const ElementRecord& e : *back.elements)
-        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5) {
             EXPECT_EQ(e.caption, opened->lblHdrFtr(5)->caption());
+        }
 }
 
 // A custom quotation longer than a header text holds reaches a new sheet cut to it, and the
@@ -1206,8 +1208,9 @@ TEST_F(AppWorksheetFiles, TextsFromTheSettingsLeaveOutWhatAFileCannotKeepAndSayW
                                .arg(QDir::toNativeSeparators(quotes))}));
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
     for (const ElementRecord& e : *saved.elements)
-        if (e.name == QLatin1String("lblHdrFtr"))
+        if (e.name == QLatin1String("lblHdrFtr")) {
             EXPECT_EQ(win1252::decode(win1252::encode(e.caption)), w->lblHdrFtr(e.index)->caption()) << e.index;
+        }
     EXPECT_EQ(readAll(quotes), bytes);  // the quotation file stays as it is
     CustomQuotes().clear();
 }
@@ -1301,8 +1304,9 @@ TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
                 const Label* after = opened->lblHdrFtr(k);
                 ASSERT_TRUE(before && after);
                 EXPECT_EQ(after->visible(), before->visible()) << k;
-                if (before->visible())
+                if (before->visible()) {
                     EXPECT_EQ(after->fontSize(), before->fontSize()) << k;
+                }
             }
 
             // Saved as shown: it opens again without a word and as it was.
@@ -1706,11 +1710,12 @@ TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
     ASSERT_TRUE(SaveWorksheet());
     const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
     for (const ElementRecord& e : *back.elements)
-        if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9))
+        if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9)) {
             EXPECT_EQ(e.caption, opened->lblHdrFtr(e.index)->caption());
+        }
 }
 
-// Files saved before the header and footer kept to half the paper: a title of 500 letters
+// Files whose header and footer take more than half the paper: a title of 500 letters
 // without a blank that crushed the questions into an area of no height, and a middle footer
 // text of 200 characters kept on one line through the score and off the paper. They open
 // with the header and footer laid out as the header editor lays them out, taking at most half
@@ -1851,8 +1856,9 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
             App().CurrentWorksheetForm = opened;
             ASSERT_TRUE(SaveWorksheet());
             const QByteArray first = readAll(file);
-            if (isBuilt)
+            if (isBuilt) {
                 EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
+            }
             WorksheetForm* reopened = OpenWorksheetFile(file);
             ASSERT_TRUE(reopened);
             App().CurrentWorksheetForm = reopened;

@@ -483,10 +483,12 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
                 const Label* caption = w.label(kCaption, r);
                 // Clear of the squares' top, descenders and all, where the rows have room.
                 EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9) << r;
-                if (!landscape && !tallHeader)
+                if (!landscape && !tallHeader) {
                     EXPECT_NEAR(bottom->y1() - top->y1(), 15, 1.0);
-                if (r > 1)
+                }
+                if (r > 1) {
                     EXPECT_GE(caption->top(), w.line(QStringLiteral("linSquare1B"), 10 * (r - 2) + 1)->y1()) << r;
+                }
                 for (int c = 1; c <= 10; ++c) {
                     const Label* l = cellOf(w, r, c);
                     EXPECT_TRUE(l->top() >= top->y1() - 1e-9 && l->top() + l->height() <= bottom->y1() + 1e-9) << r << " " << c;

@@ -196,7 +196,7 @@ namespace {
 
 // Multiple Operations and Equations with every template, numbers of one and two figures and
 // every number of decimals, asked for 9 per row: every line of the page prints at one size,
-// "8" at least (the lines once took a size each, from 4 to 16 points on one page), in as many
+// "8" at least (not a size for each line, from 4 to 16 points on one page), in as many
 // to a row as the widest line the options can give leaves room for.
 TEST(TemplateLinesPage, EveryLinePrintsAtOneSize)
 {
@@ -267,8 +267,9 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
                     if (type == std::string("frmRoots"))
                         continue;  // the radical's index stands in front of its number
                     auto [it, added] = columnStarts.emplace(column, first->left());
-                    if (!added)
+                    if (!added) {
                         EXPECT_NEAR(first->left(), it->second, 0.01) << "question " << i;
+                    }
                 }
             }
         }
@@ -368,7 +369,7 @@ TEST(PageCheckSizes, FindsAQuestionBelowTheLeastSizeOnEveryType)
 
 // A page that asks for the first or second value instead of the answer, written across with
 // lines to fill in: the answer it gives stands after its "=" on no line, and the look at
-// answer lines leaves it be (it once took the line under the first value for the answer's).
+// answer lines leaves it be (never taking the line under the first value for the answer's).
 TEST(AnswerLinesPage, AnAnswerThePageGivesStandsOnNoLine)
 {
     for (int hide : {1, 2}) {
@@ -673,8 +674,8 @@ namespace {
 
 // The header's text rows and the rules under them: no header text's ink meets a rule's pen,
 // as the printer draws them (at least a quarter point apart) and as the screen paints them
-// (at least a pixel apart at four pixels to the unit). A title's descenders once stood on the
-// rule under it.
+// (at least a pixel apart at four pixels to the unit). A title's descenders, its ink nearest
+// the rule under it, count too.
 bool isHeaderText(const Element* e) { return e->name() == QLatin1String("lblHdrFtr") && e->index() <= 6; }
 bool isHeaderRule(const Element* e) { return e->name() == QLatin1String("linHdrFtr") && e->index() <= 2; }
 
@@ -801,8 +802,9 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
             form.Answers();
             const Label* title = form.host().get<Label>(QStringLiteral("lblHdrFtr"), 4);
             ASSERT_TRUE(title);
-            if (c.title == longTitle)
+            if (c.title == longTitle) {
                 EXPECT_GT(title->lines().size(), 1u);
+            }
             const QStringList faults = printedHeaderFaults(form, printedSheet(paper.code)) + paintedHeaderFaults(form);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             const QStringList page = pageFaults(form, printedSheet(paper.code));
@@ -891,7 +893,7 @@ TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
 }
 
 // A riddle one word too long for the column beside the picture (on A4) or one word short of
-// it (on Letter and Legal, where the column is wider than the old set width of 150), a field
+// it (on Letter and Legal, where the column is wider than 150), a field
 // wrapped to its row, and a footer text wrapped onto lines of its own: the rows below stand
 // clear of the lines the texts are drawn in, on screen as the page is made, in print, and
 // after the page is saved and opened again.
@@ -1031,13 +1033,13 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
 namespace tv::test::test_every_type_page {
 namespace {
 
-// Option sets whose pages the page check once passed by (they lay outside the options it
-// ran), kept as fixed cases: each page, the answer key as the printer draws it, passes the
-// whole page check. A graph's axis once showed 0 to 90, hid 100, showed 110 and hid the
-// rest, each number judged alone for the room beside the grid; the side numbers of low,
-// flat figures (and of figures in rows too low for three lines of numbers) stood on their
-// edges, and those of every figure within a point of edges printed wider than the default,
-// or after the font or the lines changed under them.
+// Option sets outside the options the page check runs, kept as fixed cases: each page, the
+// answer key as the printer draws it, passes the whole page check. They hold a graph's axis
+// to numbers judged together for the room beside the grid (judged one by one, an axis shows
+// 0 to 90, hides 100, shows 110 and hides the rest), the side numbers of low, flat figures
+// (and of figures in rows too low for three lines of numbers) off their edges, and those of
+// every figure a point clear of edges printed wider than the default, and after the font or
+// the lines change under them.
 struct FixedPage {
     const char* what;
     const char* type;
@@ -1136,10 +1138,9 @@ TEST(FixedOptionPages, PassThePageCheck)
 }
 
 // Option sets a teacher may choose, each on the paper named, the key as the printer draws
-// it: the page check finds nothing on them. They once printed addends whose commas touched
-// the figures below, with the sum rule through the last of them (small print in columns),
-// answers running past the ends of their lines (answers of three decimals, wider than the
-// widest the options were taken to give) and "100" touching its ring.
+// it: the page check finds nothing on them. They hold addends whose commas stand near the
+// figures below, with the sum rule under the last of them (small print in columns), answers
+// of three decimals, the widest the options give, on their lines, and "100" in its ring.
 struct OptionCase {
     const char* what;
     const char* type;

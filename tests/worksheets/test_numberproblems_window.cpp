@@ -131,8 +131,9 @@ TEST(NumberProblemsWindow, DealOutUsesEveryCheckedTemplateInTurn)
             EXPECT_TRUE(count == n / t || count == (n + t - 1) / t) << id << " used " << count;
         }
         EXPECT_EQ(int(uses.size()), std::min(t, n));
-        if (t == 1)
+        if (t == 1) {
             EXPECT_GT(texts.size(), 1u);  // fresh numbers each time
+        }
     }
 }
 

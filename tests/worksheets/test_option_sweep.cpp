@@ -654,7 +654,7 @@ const std::vector<FixedSet>& FixedSets()
 // message and keeps its page, all that the page was, through every later step.
 struct RefusedSet {
     FixedSet set;
-    PageBefore before;
+    PageBefore before = {};
 };
 
 const std::vector<RefusedSet>& RefusedSets()

@@ -221,8 +221,9 @@ TEST(Roots, NewWindowShowsTheDesignedOptions)
         CheckBox* box = w.check(QStringLiteral("chkRoots"), k);
         EXPECT_EQ(box->caption(), QString::fromLatin1(captions[k]));
         EXPECT_EQ(box->value(), k == 0 ? vbChecked : vbUnchecked);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GT(box->top(), w.check(QStringLiteral("chkRoots"), k - 1)->top());  // one column
+        }
     }
     EXPECT_EQ(w.check(QStringLiteral("chkNoDecimals"))->caption(), QStringLiteral("No Decimals"));
     auto* round = w.get<ComboBox>(QStringLiteral("cboRoundDecimals"));
@@ -465,12 +466,13 @@ TEST_P(RootsSweep, RootsAreRight)
         for (int i = 1; i <= 40; ++i) {
             SCOPED_TRACE(i);
             checkQuestion(w, i, set.decimals, loc);
-            if (set.perfect)
+            if (set.perfect) {
                 ASSERT_GE(exactRoot(static_cast<unsigned long long>(QString(w.label(QStringLiteral("lblFirstNum"), i)->caption())
                                                                       .remove(loc.groupSeparator)
                                                                       .toULongLong()),
                                     GetTagValue(w.label(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt()),
                           0);
+            }
         }
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(QuestionsApartAndInside(*w, kQuestionArrays));
