@@ -2341,8 +2341,9 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
             TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
             if (back->text() != text) {
                 EXPECT_EQ(back->text(), damaged->text());
-                if (partner)
+                if (partner) {
                     EXPECT_EQ(opened->host().get<TextBox>(partner->name(), partner->index())->text(), partner->text());
+                }
                 ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
                 EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
                 const QString line = lineNaming(messages[0], *damaged);
