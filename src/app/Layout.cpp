@@ -13,6 +13,7 @@
 #include "print/PrinterSurface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -306,9 +307,26 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
 
 double RulePrintedWidth(const OutlinedElement& rule)
 {
+    // The fitting asks for the pens of a page's rules at every placing it tries, and the
+    // rules of a page share a few tags: the pen of each of the last few tags is read from
+    // its text once (the pen is the tag's alone).
+    struct Known {
+        QString tag;
+        double width = 0;
+        bool any = false;
+    };
+    thread_local std::array<Known, 4> known;
+    thread_local std::size_t next = 0;
+    const QString& tag = rule.tag();
+    for (const Known& k : known)
+        if (k.any && k.tag == tag)
+            return k.width;
     bool ok = false;
     const double dots = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
-    return PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2;
+    const double width = PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2;
+    known[next] = {tag, width, true};
+    next = (next + 1) % known.size();
+    return width;
 }
 
 double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }
