@@ -327,14 +327,15 @@ LaterSteps KeptPageSteps(TypeWindow& w, int paper, const QStringList& keptState,
     int drawn = generations;
     const auto compare = [&](const QString& step) {
         ++later.steps;
-        if (form.generations() != drawn) {
-            drawn = form.generations();
-            standing = QuestionTexts(form);
-        }
         if (form.generations() != generations)
             ++later.onNewPage;
-        else if (const QStringList now = QuestionTexts(form); now != standing)
+        if (form.generations() != drawn) {
+            // The step drew a new page: the steps after it keep that one.
+            drawn = form.generations();
+            standing = QuestionTexts(form);
+        } else if (const QStringList now = QuestionTexts(form); now != standing) {
             faults << QStringLiteral("after %1 the page shows %2").arg(step, firstDifference(standing, now));
+        }
     };
     // A step that says nothing, or, where it lays the page out for a change, may tell that the
     // page fits nowhere (`told`), truly.
