@@ -276,9 +276,23 @@ void WorksheetForm::Form_Load()
     m_loading.emplace(App().IsLoading, true, false);
     // The window's file keeps what its text boxes hold: what is typed into them is held to
     // what a worksheet file can keep (the copies made later take it from their templates).
-    for (Element* e : m_host.elements())
-        if (e->kind() == ElementKind::TextBox)
-            static_cast<TextBox*>(e)->setKeepsToWorksheetFile(true);
+    // A number box of the options that takes any number of characters takes as many as a file
+    // keeps the figures of a number with.
+    const auto onPage = [this](const Element& e) {
+        for (const Element* c = e.container(); c; c = c->container())
+            if (c == m_page)
+                return true;
+        return false;
+    };
+    for (Element* e : m_host.elements()) {
+        if (e->kind() != ElementKind::TextBox)
+            continue;
+        auto* box = static_cast<TextBox*>(e);
+        box->setKeepsToWorksheetFile(true);
+        if (box->maxLength() == 0 && !onPage(*e) && box->takesTyped(QStringLiteral("0")) &&
+            !box->takesTyped(QStringLiteral("a")))
+            box->setMaxLength(kMostBoxFigures);
+    }
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
         makeCurrent();

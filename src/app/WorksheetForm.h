@@ -206,15 +206,13 @@ public:
     // kept (the open that made it says why).
     void RefuseOpenedFile() { m_openRefused = true; }
     bool openRefused() const { return m_openRefused; }
-    // The type's own rules for its range boxes (those of Generate), for the boxes of a file.
-    void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
     // The check-box groups of the window that keep at least one box checked, in the order
     // they were made. A file cannot leave one empty: the open path gives a group that comes
     // back with no box checked the states the window had before the file's (the type's own)
     // and names it among the settings reset.
     struct CheckGroup {
         ElementArray<CheckBox> boxes;
-        QString name;  // as the teacher knows it: the caption of its frame
+        QString name;  // as the teacher knows it: the caption of its frame (empty where it has none)
     };
     const std::vector<CheckGroup>& checkGroups() const { return m_checkGroups; }
     // Check box values of boxes(0) to boxes(count - 1), 1 for a checked box and 0 for any other
@@ -386,6 +384,12 @@ protected:
     static bool IsSelected(const ElementArray<OptionButton>& options, int index);
     // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
+    // The whole number of a number's text (its fraction dropped), held within least..most.
+    static double WholeNumberWithin(const QString& number, double least, double most);
+    // The same of a range box as a generator takes it (the box holds a number): the box is
+    // set to the number taken where its text gives another, so that it shows what the page
+    // uses.
+    static double UsedWholeNumber(TextBox* box, double least, double most);
 
     // ---- Layout steps the types share ----------------------------------------------------
     // The question area's height: the area ends 24 above the bottom margin; with the answer

@@ -251,7 +251,7 @@ std::optional<Decimal> NumerationForm::ShownValue(const QString& text)
 
 double NumerationForm::WholeBound(const TextBox* box, double largest)
 {
-    return std::clamp(Int(CDbl(box->text())), 0.0, largest);
+    return WholeNumberWithin(box->text(), 0, largest);
 }
 
 Decimal NumerationForm::Shifted(double whole, int decimals)

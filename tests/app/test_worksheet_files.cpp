@@ -23,6 +23,7 @@
 #include "print/Quotations.h"
 #include "support/every_type.h"
 #include "support/option_draw.h"
+#include "support/sweep.h"
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/window_fixture.h"
 
@@ -132,6 +133,26 @@ WorksheetFileRecord recordWithoutRefit(const QByteArray& bytes)
         for (ElementRecord& e : *r.elements)
             e = withoutRefit(e);
     return r;
+}
+
+// The settings a message of settings reset names, one to a line.
+QStringList namedIn(const QString& message)
+{
+    QStringList named;
+    for (const QString& line : message.split(u'\n'))
+        if (line.startsWith(QLatin1String("    ")))
+            named << line.trimmed();
+    return named;
+}
+
+// The captions of the tabs an option control stands on, outermost first.
+QStringList tabsOf(const Element& e)
+{
+    QStringList tabs;
+    for (const Element* c = &e; c && c->container(); c = c->container())
+        if (const auto* tabControl = dynamic_cast<const TabControl*>(c->container()))
+            tabs.prepend(tabControl->tabCaption(static_cast<const OptionControl*>(c)->tabIndex()).trimmed());
+    return tabs;
 }
 
 class AppWorksheetFiles : public ::testing::Test {
@@ -646,11 +667,152 @@ TEST_F(AppWorksheetFiles, ARangeNoBoxTakesIsTheTypesOwnAgainAndNamed)
     EXPECT_GT(shown.size(), 1);
 }
 
-// Values no version of the program writes, in a file it saved: each is reset to the nearest
-// value the program writes (the type's own where none is near), the teacher is told once
-// which, the page is laid out from sound values, F5 works, a save writes sound values, and
-// the file stays as it was until then. A count the type cannot show brings a new set of
-// questions, never places of template captions.
+// A damaged box of a file takes the text a new window of the type has, not what the number
+// rules make of its text, and a range with a damaged end both ends of the type's own range; the
+// message names each where it stands (the row or the puzzle of a type that has several).
+TEST_F(AppWorksheetFiles, DamagedBoxesTakeTheTypesOwnTextsAndAreNamedWhereTheyStand)
+{
+    struct Box {
+        const char* name;
+        int index;
+        const char* text;
+    };
+    const struct {
+        const char* key;
+        std::vector<Box> file;  // what the file holds
+        std::vector<Box> own;   // what the boxes then hold
+        QStringList named;      // as the message names them
+    } cases[] = {
+        {"AcrossDowns", {{"txtRangePuzzle3", 0, "7"}, {"txtRangePuzzle3", 1, "abc"}},
+         {{"txtRangePuzzle3", 0, "1"}, {"txtRangePuzzle3", 1, "20"}},
+         {"Puzzle 3: Low number range", "Puzzle 3: High number range"}},
+        {"AcrossDowns", {{"txtRangePuzzle3", 1, "1,2,3"}}, {{"txtRangePuzzle3", 1, "20"}},
+         {"Puzzle 3: High number range"}},
+        {"CountingPatterns", {{"txtFrom", 4, "NaN"}, {"txtCountBy", 7, "1e400"}},
+         {{"txtFrom", 4, "5"}, {"txtCountBy", 7, "8"}}, {"Row 5: Number to count from", "Row 8: Number to count by"}},
+        {"NumberLines", {{"txtStartAt", 1, "abc"}, {"txtUnits", 2, "abc"}}, {{"txtStartAt", 1, "0"}, {"txtUnits", 2, "4"}},
+         {"Row 1: Number to start at", "Row 2: Number of units"}},
+        {"FractionLines", {{"txtFraction", 1, "NaN"}}, {{"txtFraction", 1, "5"}},
+         {"Row 1: Fraction of whole number units"}},
+        {"RomanNumerals", {{"txtRange", 0, "-99999"}, {"txtRange", 1, "-1"}}, {{"txtRange", 0, "10"}, {"txtRange", 1, "100"}},
+         {"Low number range", "High number range"}},
+        {"FractionsWholeNum", {{"txtRange", 0, "-99999"}, {"txtRange", 1, "-1"}},
+         {{"txtRange", 0, "10"}, {"txtRange", 1, "100"}}, {"Low number range", "High number range"}},
+        {"BeforeAfterBetween", {{"txtRange", 0, "-99999"}, {"txtRange", 1, "-1"}},
+         {{"txtRange", 0, "10"}, {"txtRange", 1, "100"}}, {"Low number range", "High number range"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.file.front().text);
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+        ASSERT_TRUE(w);
+        const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "damaged", [&](WorksheetFileRecord& r) {
+            for (ElementRecord& e : *r.elements)
+                for (const Box& b : c.file)
+                    if (e.name == QLatin1String(b.name) && e.index == b.index)
+                        e.text = QString::fromLatin1(b.text);
+        });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        for (const Box& b : c.own)
+            EXPECT_EQ(opened->host().get<TextBox>(QString::fromLatin1(b.name), b.index)->text(), QString::fromLatin1(b.text))
+                << b.name << "(" << b.index << ")";
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        const QStringList named = namedIn(messages[0]);
+        EXPECT_EQ(named.size(), c.named.size()) << messages[0].toStdString();
+        for (const QString& name : c.named)
+            EXPECT_EQ(named.filter(name).size(), 1) << name.toStdString() << ": " << messages[0].toStdString();
+        for (WorksheetForm* f : {w, opened})
+            f->close();
+    }
+}
+
+// A number its box takes that Generate cannot use shows in the box as the number the page
+// uses, as the arithmetic types' 32767 does: a page made from the number shown is the page made
+// from the number typed.
+TEST_F(AppWorksheetFiles, GenerateShowsInItsBoxesTheNumbersThePageUses)
+{
+    const QString mostFigures(kMostBoxFigures, u'9');
+    const struct {
+        const char* key;
+        const char* box;
+        int index;
+        QString typed;
+        QString used;
+    } cases[] = {
+        {"Exponents", "txtRange", 1, QStringLiteral("2147483647"), QStringLiteral("999")},
+        {"NumberProblems", "txtRange", 1, QStringLiteral("2147483648"), QStringLiteral("32767")},
+        {"ExpandedNotation", "txtRange", 1, mostFigures, QStringLiteral("999999999999")},
+        {"RoundingNumbers", "txtRange", 1, mostFigures, QStringLiteral("99999999999")},
+        {"PercentConversions", "txtRange", 1, mostFigures, QStringLiteral("999999999999")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::vector<WorksheetForm*> windows;
+        for (const QString& text : {c.typed, c.used}) {
+            test::SeededRandom seeded(test::kWindowSeed);
+            WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+            ASSERT_TRUE(w);
+            TextBox* box = w->host().get<TextBox>(QString::fromLatin1(c.box), c.index);
+            box->setSelStart(0);
+            box->setSelLength(static_cast<int>(box->text().size()));
+            box->typeText(text);
+            ASSERT_EQ(box->text(), text);
+            test::SeededRandom again(test::kWindowSeed + 1);
+            App().CurrentWorksheetForm = w;
+            w->Generate();
+            EXPECT_EQ(box->text(), c.used);
+            windows.push_back(w);
+        }
+        expectShownPageComesBack(*windows[0], windows[1]->host());
+        for (WorksheetForm* f : windows)
+            f->close();
+    }
+}
+
+// A colour of a file or of the settings one past white, which no colour box gives, is the type's
+// own colour, black, and named: not white, which would hide what it draws.
+TEST_F(AppWorksheetFiles, AColourPastWhiteIsTheTypesOwn)
+{
+    {
+        QSettings store(path(QStringLiteral("store.ini")), QSettings::IniFormat);
+        for (const char* value : {"Font/Color", "Lines/Color", "HdrFtr/General/FontColor", "HdrFtr/General/LineColor"})
+            store.setValue(QStringLiteral("Worksheets/MultipleAddends/") + QLatin1String(value), QStringLiteral("16777216"));
+    }
+    const auto colours = [](WorksheetForm& w) {
+        return std::vector<Long>{w.WS().Font().lngColor, w.WS().Lines().lngColor, w.WS().HdrFtr().General().lngFontColor,
+                                 w.WS().HdrFtr().General().lngLineColor};
+    };
+    const QStringList named = {"font colour", "line colour", "header and footer colour", "header and footer lines"};
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(colours(*w), std::vector<Long>(4, 0));
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    for (const QString& name : named)
+        EXPECT_TRUE(messages[0].contains(name)) << messages[0].toStdString();
+
+    const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "white", [](WorksheetFileRecord& r) {
+        for (int slot : {SlotFontColor, SlotLinesColor, SlotHFFontColor, SlotHFLineColor})
+            r.values[std::size_t(slot)] = FileValue::ofLong(16777216);
+    });
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(colours(*opened), std::vector<Long>(4, 0));
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_EQ(namedIn(messages[0]), named) << messages[0].toStdString();
+    for (WorksheetForm* f : {w, opened})
+        f->close();
+}
+
+// Values no version of the program writes, in a file it saved: each setting of the page is
+// reset to the nearest value the program writes (the type's own where none is near), each box
+// of the options to the type's own text, the teacher is told once which, the page is laid out
+// from sound values, F5 works, a save writes sound values, and the file stays as it was until
+// then. A count the type cannot show brings a new set of questions, of the count a new window
+// has where the count box is damaged too, never places of template captions.
 TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
 {
     test::SeededRandom seeded(test::kWindowSeed);
@@ -691,11 +853,11 @@ TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
         {"count 0", [&](WorksheetFileRecord& r) {
              r.values[SlotPageQuestions] = FileValue::ofInteger(0);
              setBox(r, "txtQuestions", 0, QStringLiteral("0"));
-         }, {"number of questions"}, 1, true},
+         }, {"number of questions", "Number of Questions"}, 20, true},
         {"count above the most", [&](WorksheetFileRecord& r) {
              r.values[SlotPageQuestions] = FileValue::ofInteger(45);
              setBox(r, "txtQuestions", 0, QStringLiteral("45"));
-         }, {"number of questions"}, 40, true},
+         }, {"number of questions", "Number of Questions"}, 20, true},
         {"count above the most, box sound", [](WorksheetFileRecord& r) {
              r.values[SlotPageQuestions] = FileValue::ofInteger(32000);
          }, {"number of questions"}, 20, true},
@@ -1810,7 +1972,7 @@ TEST_P(AppWorksheetFilesEveryType, HandEditedDefaultsAreResetAndNamedOnce)
     EXPECT_EQ(ws.HdrFtr().General().strFontName, QStringLiteral("Arial"));
     EXPECT_EQ(ws.HdrFtr().General().strQuoteType, QStringLiteral("Riddle"));
     EXPECT_EQ(ws.HdrFtr().General().intDateField, 1);
-    EXPECT_EQ(ws.HdrFtr().General().lngFontColor, 0xFFFFFF);
+    EXPECT_EQ(ws.HdrFtr().General().lngFontColor, 0);  // one past white is the type's own, not white
     EXPECT_EQ(ws.HdrFtr().General().intLineStyle, 1);
     EXPECT_FALSE(ws.HdrFtr().General().blnAutoDate);
     EXPECT_TRUE(ws.HdrFtr().General().blnAutoQuote);
@@ -1905,6 +2067,7 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
         const ElementArray<CheckBox> boxes = f.host().array<CheckBox>(name);
         return WorksheetForm::CheckStates(boxes, boxes.ubound() + 1);
     };
+    QStringList groupNames;
     for (const auto& [name, loaded] : groups) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_GE(loaded.size(), 2u);
@@ -1966,8 +2129,24 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
         ASSERT_TRUE(opened);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
-        if (const auto* frame = dynamic_cast<const Frame*>(w->host().array<CheckBox>(name)[loaded.front()].container()))
-            EXPECT_TRUE(messages[0].contains(frame->caption())) << messages[0].toStdString();
+        // The group is named as the teacher sees it: the tab it stands on and its frame's caption,
+        // or its boxes where the frame has none, and no other group of the type by the same name.
+        const QStringList named = namedIn(messages[0]);
+        ASSERT_EQ(named.size(), 1) << messages[0].toStdString();
+        const QString groupName = named[0];
+        const CheckBox& first = w->host().array<CheckBox>(name)[loaded.front()];
+        const auto* frame = dynamic_cast<const Frame*>(first.container());
+        ASSERT_TRUE(frame);
+        if (!frame->caption().trimmed().isEmpty()) {
+            EXPECT_TRUE(groupName.contains(frame->caption().trimmed())) << groupName.toStdString();
+        } else {
+            for (int i : loaded)
+                EXPECT_TRUE(groupName.contains(w->host().array<CheckBox>(name)[i].caption())) << groupName.toStdString();
+        }
+        for (const QString& tab : tabsOf(first))
+            EXPECT_TRUE(groupName.contains(tab + QStringLiteral(" tab"))) << groupName.toStdString();
+        EXPECT_FALSE(groupNames.contains(groupName)) << groupName.toStdString() << " names two groups";
+        groupNames << groupName;
         EXPECT_EQ(statesOf(*opened, name), own);
         App().CurrentWorksheetForm = opened;
         opened->Generate();
@@ -2079,10 +2258,54 @@ std::vector<TextBox*> numberBoxes(WorksheetForm& w)
     return boxes;
 }
 
-// A number box of any type holding, in a file, a number no option takes or what no typing
-// gives opens reset and told with the one reset message, as other damaged values are: no
-// error of the program is reported or logged, no step fails, and each box holds a number it
-// takes.
+// The range box paired with a box (the other end of its range), or nullptr: ranges are arrays of
+// two number boxes, low and high, named so.
+const TextBox* rangePartner(WorksheetForm& w, const TextBox& box)
+{
+    if (!box.name().contains(QLatin1String("Range")))
+        return nullptr;
+    const ElementArray<TextBox> pair = w.host().array<TextBox>(box.name());
+    if (pair.loadedIndexes() != std::vector<int>{0, 1})
+        return nullptr;
+    return &pair[1 - box.index()];
+}
+
+// The line of a message of settings reset that names a box: the one that ends with its tip.
+QString lineNaming(const QString& message, const TextBox& box)
+{
+    QString tip = box.toolTipText().trimmed();
+    if (tip.endsWith(u'.'))
+        tip.chop(1);
+    for (const QString& line : namedIn(message))
+        if (line.endsWith(tip))
+            return line;
+    return QString();
+}
+
+// The cases of a table of `count` that a type runs: every case in the plain build; under the
+// sanitizers as many as the sweep's share gives (two at least), each type starting at another
+// case, so that across the types every case still comes up.
+std::vector<int> casesOfType(int count, const std::string& className)
+{
+    const std::vector<WorksheetTypeInfo>& types = Catalogue::types();
+    const auto at = std::find_if(types.begin(), types.end(), [&](const WorksheetTypeInfo& t) {
+        return t.className.toStdString() == className;
+    });
+    const int index = static_cast<int>(at - types.begin());
+    const int n = test::Sweep(count, 2);
+    std::vector<int> cases;
+    for (int j = 0; j < n; ++j)
+        cases.push_back((index * n + j) % count);
+    return cases;
+}
+
+// A number box of any type holding, in a file, a number of more figures than a box holds or
+// what no typing gives opens with the text a new window of the type has, and with both ends of
+// the type's own range where it is an end of a range, reset and told with the one reset
+// message, as other damaged values are. The message names the box where it stands, apart from
+// every other box of the type (the row or the puzzle it belongs to). A number typing gives
+// stays, without a word, whatever the range rules of Generate make of it then. No error of the
+// program is reported or logged and no step fails.
 TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
 {
     const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
@@ -2094,10 +2317,12 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
     WorksheetForm* w = newWindow(type->key);
     ASSERT_TRUE(w);
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    std::map<QString, QString> boxNamed;  // each box's name in the message, by its place
     for (const TextBox* damaged : numberBoxes(*w)) {
+        const QString where = damaged->name() + u'(' + QString::number(damaged->index()) + u')';
+        const TextBox* partner = rangePartner(*w, *damaged);
         for (const QString& text : damagedNumbers()) {
-            SCOPED_TRACE(damaged->name().toStdString() + "(" + std::to_string(damaged->index()) + ") holding " +
-                         text.left(12).toStdString());
+            SCOPED_TRACE(where.toStdString() + " holding " + text.left(12).toStdString());
             const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
                 for (ElementRecord& e : *r.elements)
                     if (e.name == damaged->name() && e.index == damaged->index())
@@ -2108,14 +2333,18 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
             ASSERT_TRUE(opened);
             EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
             TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
-            EXPECT_TRUE(back->takesTyped(back->text()) && SoundBoxNumber(back->text())) << back->text().toStdString();
             if (back->text() != text) {
+                EXPECT_EQ(back->text(), damaged->text());
+                if (partner)
+                    EXPECT_EQ(opened->host().get<TextBox>(partner->name(), partner->index())->text(), partner->text());
                 ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
                 EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+                const QString line = lineNaming(messages[0], *damaged);
+                EXPECT_FALSE(line.isEmpty()) << messages[0].toStdString();
+                boxNamed.emplace(where, line);
             } else {
-                // A number the type's own rules for its ranges take as it stands (a type whose
-                // questions take twelve figures) stays, without a word; Generate takes it.
-                EXPECT_TRUE(SoundBoxNumber(text));
+                // A number typing gives stays, without a word; Generate takes it by its range rules.
+                EXPECT_TRUE(back->takesTyped(text) && SoundBoxNumber(text));
                 EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
                 App().CurrentWorksheetForm = opened;
                 opened->Generate();
@@ -2126,7 +2355,84 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
             opened->close();
         }
     }
+    // No two boxes go by one name.
+    std::map<QString, QString> byName;
+    for (const auto& [where, name] : boxNamed) {
+        const auto [at, added] = byName.emplace(name, where);
+        EXPECT_TRUE(added) << where.toStdString() << " and " << at->second.toStdString() << " are both named \""
+                           << name.toStdString() << "\"";
+    }
     EXPECT_FALSE(QFileInfo::exists(ErrorLogPath()));
+}
+
+// What a teacher may type into the number boxes of a window, box by box (the k-th number box of
+// the window, in the order they were made: a range's low end before its high end).
+struct TypedNumbers {
+    const char* name;
+    QString (*typed)(int k);
+};
+const TypedNumbers kTypedNumbers[] = {
+    {"the most figures", [](int) { return QString(20, u'9'); }},
+    {"the most figures with a sign", [](int) { return QStringLiteral("-") + QString(20, u'9'); }},
+    {"0", [](int) { return QStringLiteral("0"); }},
+    {"blank", [](int) { return QStringLiteral("\b"); }},
+    {"a lone sign", [](int) { return QStringLiteral("\b-"); }},
+    {"each low end above its high end", [](int k) { return k % 2 ? QStringLiteral("1") : QString(20, u'9'); }},
+};
+
+// Whatever typing gives in the number boxes of a type opens again as typed, without a word, in
+// every type: every number box typed at once with each of the texts above (a box takes as many
+// figures as a file keeps a number with, and its own rule for what it takes), saved as typed
+// and after Generate. The boxes hold what the saved window's held, the page shows as saved, and
+// where the boxes were typed after the page's last Generate the next one makes of them what the
+// saved window's does: the range rules are Generate's, not the open's.
+TEST_P(AppWorksheetFilesEveryType, WhatItsNumberBoxesTakeOpensAsTyped)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    const int kinds = static_cast<int>(std::size(kTypedNumbers));
+    for (int c : casesOfType(2 * kinds, GetParam())) {
+        const TypedNumbers& typed = kTypedNumbers[c % kinds];
+        const bool generate = c >= kinds;
+        SCOPED_TRACE(std::string(typed.name) + (generate ? ", generated" : ", not generated"));
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(type->key);
+        ASSERT_TRUE(w);
+        const std::vector<TextBox*> boxes = numberBoxes(*w);
+        {
+            const LoadingGuard loading;
+            for (std::size_t k = 0; k < boxes.size(); ++k) {
+                boxes[k]->setSelStart(0);
+                boxes[k]->setSelLength(static_cast<int>(boxes[k]->text().size()));
+                boxes[k]->typeText(typed.typed(static_cast<int>(k)));
+                EXPECT_TRUE(SoundBoxNumber(boxes[k]->text())) << boxes[k]->name().toStdString();
+            }
+        }
+        if (generate) {
+            App().CurrentWorksheetForm = w;
+            w->Generate();
+        }
+        WorksheetForm* opened = savedAndOpenedQuietly(*w, false, path(type->className + QStringLiteral("_typed.tvw")));
+        ASSERT_TRUE(opened);
+        const auto boxesComeBack = [&] {
+            for (const TextBox* box : boxes)
+                EXPECT_EQ(opened->host().get<TextBox>(box->name(), box->index())->text(), box->text())
+                    << box->name().toStdString() << "(" << box->index() << ")";
+        };
+        boxesComeBack();
+        if (!generate) {
+            for (WorksheetForm* f : {w, opened}) {
+                test::SeededRandom again(test::kWindowSeed + 1);
+                App().CurrentWorksheetForm = f;
+                f->Generate();
+            }
+            boxesComeBack();
+            EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+        }
+        for (WorksheetForm* f : {w, opened})
+            f->close();
+    }
 }
 
 // A file of this type under the key of every other type opens no page of nothing: it is

@@ -7,6 +7,7 @@
 #include "worksheets/page_header_check.h"
 #include "worksheets/page_key_check.h"
 #include "worksheets/page_lines_check.h"
+#include "worksheets/page_range_check.h"
 #include "worksheets/page_sides_check.h"
 #include "worksheets/page_texts_check.h"
 

@@ -8,7 +8,7 @@
 // boxes, answer lines; the allowances of page_lines_check.h say which texts are meant to stand
 // closer, and how), keeps every line a point clear of the numerals of a clock face, leaves
 // no line of a wrapped text holding only punctuation and prints nothing past the page's
-// margins.
+// margins; the numbers drawn from the range boxes lie in their range (page_range_check.h).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -66,7 +66,7 @@ void expectSoundPage(TypeWindow& w, int paperCode, const QString& name)
         const QString base = QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + QLatin1Char('/') + name;
         printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
     }
-    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode));
+    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode)) + numbersOutsideTheirRange(*w.form());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
 }
@@ -84,7 +84,7 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
                 continue;
             w.generateAtMaximum(variant.widest, variant.perRow);
             w.form()->Answers();
-            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code)) + numbersOutsideTheirRange(*w.form());
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
@@ -1285,6 +1285,39 @@ TEST(EveryTypePageCases, CheckFindsTextsCrowdingAnswersPastTheirLinesAndFiguresO
 namespace tv::test::test_every_type_page {
 namespace {
 
+// The range rule: on a page of square roots with "No Decimals" from 10 to 100, a number below
+// or above the range, or no square, or no whole number, is found; the ends themselves pass.
+TEST(EveryTypePageCases, CheckFindsANumberOutsideItsRange)
+{
+    TypeWindow w(n("frmRoots"), 1, 804);
+    ASSERT_TRUE(w.form());
+    {
+        const LoadingGuard loading;
+        check(*w.form(), n("chkNoDecimals"), 0);
+        range(*w.form(), n("txtRange"), n("100"), n("10"));
+    }
+    w.form()->Generate();
+    ASSERT_TRUE(numbersOutsideTheirRange(*w.form()).isEmpty());
+    const struct {
+        const char* shown;
+        const char* fault;  // none: it passes
+    } cases[] = {
+        {"16", nullptr},  {"100", nullptr}, {"9", ", outside its range 10 to 100"},
+        {"121", ", outside its range 10 to 100"}, {"50", ", no whole number's power of 2"},
+        {"16.5", ", no whole number"},
+    };
+    Label* number = w.form()->host().get<Label>(n("lblFirstNum"), 3);
+    for (const auto& c : cases) {
+        number->setCaption(n(c.shown));
+        const QStringList faults = numbersOutsideTheirRange(*w.form());
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << c.shown << ": " << faults.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(faults, QStringList{QStringLiteral("question 3's lblFirstNum(3) shows \"%1\"%2").arg(n(c.shown), n(c.fault))});
+    }
+}
+
 // The key's numbers: a number with a run of 9s at the end of its decimals, or a run of 0s
 // before a stray last digit, is a residue wherever it stands; a small number's leading 0s,
 // whole numbers and a rounded answer's own 9s are not. On a page whose type states its
@@ -1301,7 +1334,7 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
         {"99.999999", false},        {"0.1000000", false},          {"316.2277660168", false},
     };
     for (const auto& c : numbers)
-        EXPECT_EQ(!residueIn(n(c.number), n(".")).isEmpty(), c.residue) << c.number;
+        EXPECT_EQ(!residueIn(n(c.number), n(".")).why.isEmpty(), c.residue) << c.number;
 
     {  // one window at a time: each sets up the program state of its own
         TypeWindow roots(n("frmRoots"), 1, 802);
@@ -1335,12 +1368,26 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
     const QStringList faults = keyNumberFaults(WholePage(*percent.form(), sheet));
     ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].startsWith(n("question 3's lblAnswer(3) prints \"12.5000000001\""))) << faults[0].toStdString();
-    // A run the question's own numbers hold comes through to the answer exactly.
-    percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("0.9999999"));
-    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.999999"));
-    EXPECT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
-    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.99999"));
-    EXPECT_EQ(keyNumberFaults(WholePage(*percent.form(), sheet)).size(), 1);
+    // A run comes through to the answer exactly where a number of the question holds its
+    // digits in the same places, or is the answer times a power of ten; a question with nines
+    // elsewhere excuses nothing.
+    const struct {
+        const char* answer;
+        const char* given;
+        bool excused;
+    } runs[] = {
+        {"0.9999999", "9.999999", true},           {"0.9999999", "9.99999", false},
+        {"0.99999999", "999,999,999,999", false},  {"12.99999995", "12.9999999512", true},
+        {"12.99999995", "99,999,999.9999", false}, {"2.500000001", "2.500000001", true},
+        {"2.500000001", "2.5", false},              {"0.0000000999999999", "0.0000000999999999", true},
+    };
+    for (const auto& r : runs) {
+        percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n(r.answer));
+        percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n(r.given));
+        const QStringList found = keyNumberFaults(WholePage(*percent.form(), sheet));
+        EXPECT_EQ(found.size(), r.excused ? 0u : 1u) << r.answer << " given " << r.given << ": "
+                                                      << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST(NumberProblemsWindow, DealOutUsesEveryCheckedTemplateInTurn)
 }
 
 // The count box holds 1 to 20; range boxes that are blank or "-" become "1", texts that are
-// not numbers take the designed range, and numbers beyond 16 bits are held at the ends.
+// not numbers take the designed range, and numbers beyond 16 bits are held at the ends, which
+// the boxes then show.
 TEST(NumberProblemsWindow, CountAndRangeBoxes)
 {
     ProblemsWindow w;
@@ -151,7 +152,7 @@ TEST(NumberProblemsWindow, CountAndRangeBoxes)
         const char* high;
         const char* lowAfter;
         const char* highAfter;
-    } table[] = {{"", "-", "1", "1"}, {"abc", "5x", "2", "10"}, {"-99999999", "99999999", "-99999999", "99999999"}};
+    } table[] = {{"", "-", "1", "1"}, {"abc", "5x", "2", "10"}, {"-99999999", "99999999", "-32768", "32767"}};
     for (const auto& row : table) {
         w.generate({1039}, 5, row.low, row.high);
         EXPECT_EQ(w.box("txtRange", 0)->text(), row.lowAfter);

@@ -1,7 +1,8 @@
 // The page check over option sets drawn at random: for every built type, sets drawn from
 // seeds over the whole of its option panel (support/option_draw.h), each on Letter, A4 and
 // Legal, the worksheet and the answer key as the printer draws them go through every rule of
-// the page check (page_check.h), every label and answer printed; each set's page is laid out
+// the page check (page_check.h), every label and answer printed, and the numbers drawn from
+// the range boxes through the range rule (page_range_check.h); each set's page is laid out
 // again on the other papers, where it stands soundly or the teacher is told at once that it
 // fits nowhere there. A set the type refuses with its message is counted, not failed; one
 // refused as fitting at no size is looked at (laid out at the least size, one per row asked
@@ -499,6 +500,8 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
         for (const QString& f : faults)
             outcome.faults << copy + f;
     };
+    for (const QString& f : numbersOutsideTheirRange(form))
+        outcome.faults << f;
     form.ClearAnswers();
     check(QStringLiteral("worksheet: "));
     form.Answers();
