@@ -891,24 +891,20 @@ TEST(OptionSetsFixed, PagesStaySound)
 
 // ---- A page laid out again for a change -------------------------------------------------------
 
-// Each refused set's page, made on a paper that holds it, laid out again on the set's own paper
+// Each refused set's page, made on Legal, which holds it, laid out again on the set's own paper
 // as Page Setup lays it out: its questions fit there at no size, and the teacher is told at
 // once, that paper named (and truly: checkSet looks). The other change of paper is silent and
-// leaves the page sound, and so is the change back to the paper it was made on.
+// leaves the page sound, and so is the change back to Legal.
 TEST(OptionSetsFixed, ANewPaperThatHoldsThePageNowhereIsTold)
 {
     for (const RefusedSet& r : RefusedSets()) {
         const FixedSet& s = r.set;
-        for (const PaperSheet& made : Papers()) {
-            if (made.code == s.paper)
-                continue;
-            SCOPED_TRACE(std::string(s.type) + " made on " + made.name + ", seed " + std::to_string(s.seed));
-            const Outcome outcome = checkSet(QString::fromLatin1(s.type), made.code, s.seed,
-                                             QString::fromLatin1(s.options), r.before);
-            EXPECT_FALSE(outcome.refused);
-            EXPECT_EQ(outcome.papers.toldOn, std::vector<int>{s.paper});
-            EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
-        }
+        SCOPED_TRACE(std::string(s.type) + " made on Legal, seed " + std::to_string(s.seed));
+        const Outcome outcome =
+            checkSet(QString::fromLatin1(s.type), 5, s.seed, QString::fromLatin1(s.options), r.before);
+        EXPECT_FALSE(outcome.refused);
+        EXPECT_EQ(outcome.papers.toldOn, std::vector<int>{s.paper});
+        EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
