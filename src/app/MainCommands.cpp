@@ -433,8 +433,13 @@ void frmMenu::applyFontChange(const char* procedure)
     });
     {
         WaitCursor wait;
-        step(5, [&] { ApplyFontSettings(*form); });
-        step(6, [&] { form->FinalLayout(); });
+        // A font in which the questions fit at no print size is told at once, named.
+        const clsFont& font = form->WS().Font();
+        form->LayOutAfterChange(
+            QStringLiteral("on the page in \"%1\" at size %2").arg(font.strName, GetPrintFontSize(font.sngSize)), [&] {
+                step(5, [&] { ApplyFontSettings(*form); });
+                step(6, [&] { form->FinalLayout(); });
+            });
     }
     step(7, [&] {
         if (page) {

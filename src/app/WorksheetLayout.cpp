@@ -749,8 +749,9 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         return false;
     }
     // A new page whose questions, as drawn, fit at no size and no number per row is refused
-    // by Generate. (The widest question the options can give does not decide it: a page of
-    // few or narrow questions fits where the widest would not.)
+    // by Generate, and a page laid out again after a change is told so. (The widest question
+    // the options can give does not decide it: a page of few or narrow questions fits where
+    // the widest would not.)
     const bool fits = search.decide();
     bool printsPast = false;
     if (fits) {
@@ -768,8 +769,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         printsPast = !tv::QuestionsFit(placed, area, false);
     }
     // The last fitting of the page stands (a type may try it on one line, then on two).
-    if (m_generatingPage && !widestOnly)
-        m_fitsNowhere = printsPast;
+    m_fitsNowhere = printsPast;
     m_perRowOverride = 0;
     ShowPerRowNote();
     return fits;
