@@ -37,19 +37,6 @@ namespace {
 // three times this, which TV_TEST_VOLUME (and a sanitizer build) scales.
 constexpr int kSetsPerType = 24;
 
-// ---- Types with faults found and not yet mended -----------------------------------------------
-
-// The types whose pages the sweep finds at fault, each with what it finds, until the fault
-// is mended: their sweep and their fixed cases run only with TV_SWEEP_PENDING set. Take a
-// type out once its fault is mended.
-const std::map<QString, const char*>& PendingTypes()
-{
-    static const std::map<QString, const char*> pending;  // none at present
-    return pending;
-}
-
-bool runPending() { return !qgetenv("TV_SWEEP_PENDING").isEmpty(); }
-
 // ---- One set on one paper ---------------------------------------------------------------------
 
 const char* paperName(int code)
@@ -166,24 +153,34 @@ QString paperItem(int code)
     }
 }
 
-// Where the questions stand as printed on the paper (placementFaults), on the worksheet and in
-// the answer key, each fault with its copy; the answers are cleared again. A page of no
-// questions has none to place where the type holds empty pages.
-QStringList copiesPlacementFaults(WorksheetForm& form, int paper)
+// What the page check finds on the worksheet and in the answer key printed on the paper, each
+// fault with its copy; the answers are cleared again. `placement` asks only where the questions
+// stand (placementFaults), else the whole check (pageFaults). Options that ask for no questions
+// (no operation counted, no kind of measure with two units) leave a type that holds empty pages
+// only its header and footer to keep.
+QStringList copiesFaults(WorksheetForm& form, int paper, bool placement)
 {
     const PrintedSheet sheet = printedSheet(paper);
     QStringList faults;
     for (bool answers : {false, true}) {
         answers ? form.Answers() : form.ClearAnswers();
-        QStringList copy = placementFaults(form, sheet);
-        if (copy == QStringList{QStringLiteral("the page has no questions")} && form.leastQuestions() == 0)
+        QStringList copy = placement ? placementFaults(form, sheet) : pageFaults(form, sheet);
+        if (copy == QStringList{QStringLiteral("the page has no questions")} && form.leastQuestions() == 0) {
             copy.clear();
+            if (!placement) {
+                const WholePage whole(form, sheet);
+                copy = headerAndFooterFaults(whole) + textsOnLinesAndPastTheMargins(whole);
+            }
+        }
         for (const QString& f : copy)
             faults << QStringLiteral("the %1: %2").arg(answers ? QStringLiteral("answer key") : QStringLiteral("worksheet"), f);
     }
     form.ClearAnswers();
     return faults;
 }
+
+QStringList copiesPlacementFaults(WorksheetForm& form, int paper) { return copiesFaults(form, paper, true); }
+QStringList copiesPageFaults(WorksheetForm& form, int paper) { return copiesFaults(form, paper, false); }
 
 // Whether the page on the window (one Generate refused, or one a change left fitting at no
 // size) truly fits nowhere: laid out at the least print size with one question per row asked
@@ -248,7 +245,7 @@ struct PaperPass {
 
 // The page on the window laid out again on each other paper, then on its own (`paper`) again,
 // as Page Setup lays it out (LayOutForPaper). After each change to another paper the page fits
-// without a word, its questions standing soundly on the worksheet and in the answer key; or it
+// without a word, the worksheet and the answer key passing the whole page check; or it
 // fits there at no size, the teacher is told at once, the paper named, and it truly fits
 // nowhere (WronglyTold). On its own paper it fits again without a word (where it stood as
 // Generate placed it, soundly). `after` looks at the page after each change.
@@ -278,7 +275,7 @@ PaperPass PaperChanges(TypeWindow& w, int paper, const std::function<void(const 
         } else if (!now.isEmpty()) {
             pass.faults << QStringLiteral("after %1 the window said \"%2\"").arg(step, now.join(QStringLiteral("\" and \"")));
         } else if (code != paper) {
-            for (const QString& f : copiesPlacementFaults(form, code))
+            for (const QString& f : copiesPageFaults(form, code))
                 pass.faults << QStringLiteral("after %1, not told, %2").arg(step, f);
         }
         after(step);
@@ -310,14 +307,9 @@ LaterSteps KeptPageSteps(TypeWindow& w, int paper, const QStringList& keptState,
     if (PageState(form) != keptState)
         faults << QStringLiteral("the page refused is not the page there was: %1")
                       .arg(firstDifference(keptState, PageState(form)));
-    const PrintedSheet sheet = printedSheet(paper);
     const auto printFaults = [&](const QString& when) {
-        for (bool answers : {false, true}) {
-            answers ? form.Answers() : form.ClearAnswers();
-            for (const QString& f : pageFaults(form, sheet))
-                faults << QStringLiteral("%1, the %2: %3").arg(when, answers ? QStringLiteral("answer key") : QStringLiteral("worksheet"), f);
-        }
-        form.ClearAnswers();
+        for (const QString& f : copiesPageFaults(form, paper))
+            faults << QStringLiteral("%1, %2").arg(when, f);
     };
     printFaults(QStringLiteral("the page kept"));
     const int failed = int(form.failedSteps().size());
@@ -488,26 +480,10 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
                                  .arg(seed);
         printPdfs(form, base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
     }
-    const PrintedSheet sheet = printedSheet(paper);
-    const auto check = [&](const QString& copy) {
-        QStringList faults = pageFaults(form, sheet);
-        // Options that ask for no questions (no operation counted, no kind of measure with two
-        // units) leave a type that holds empty pages only its header and footer to keep.
-        if (faults == QStringList{QStringLiteral("the page has no questions")} && form.leastQuestions() == 0) {
-            const WholePage whole(form, sheet);
-            faults = headerAndFooterFaults(whole) + textsOnLinesAndPastTheMargins(whole);
-        }
-        for (const QString& f : faults)
-            outcome.faults << copy + f;
-    };
     for (const QString& f : numbersOutsideTheirRange(form))
         outcome.faults << f;
-    form.ClearAnswers();
-    check(QStringLiteral("worksheet: "));
-    form.Answers();
-    check(QStringLiteral("answer key: "));
+    outcome.faults << copiesPageFaults(form, paper);
     if (paperPass) {
-        form.ClearAnswers();
         const int failed = int(form.failedSteps().size());
         outcome.papers = PaperChanges(w, paper, [](const QString&) {});
         outcome.faults << outcome.papers.faults;
@@ -600,8 +576,6 @@ class EveryTypeOptionSets : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
 {
     const QString className = QString::fromStdString(GetParam());
-    if (const auto it = PendingTypes().find(className); it != PendingTypes().end() && !runPending())
-        GTEST_SKIP() << "pending: " << it->second;
     // The sweep counts pages: each set on Letter, A4 and Legal in turn (a sanitizer build's
     // share may end part of the way through the papers of its last set). Under the sanitizers,
     // whose aim is memory faults rather than the pages' looks, the least is two sets on each
@@ -878,8 +852,6 @@ TEST(OptionSetsFixed, PagesStaySound)
     for (std::size_t k = 0; k < FixedSets().size(); ++k) {
         const FixedSet& s = FixedSets()[k];
         const QString className = QString::fromLatin1(s.type);
-        if (PendingTypes().count(className) && !runPending())
-            continue;
         SCOPED_TRACE(std::string(s.type) + " on " + paperName(s.paper) + ", seed " + std::to_string(s.seed) + ": " +
                      s.fault);
         const Outcome outcome =
