@@ -23,6 +23,7 @@
 #include "print/Quotations.h"
 #include "support/every_type.h"
 #include "support/option_draw.h"
+#include "support/sweep.h"
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/window_fixture.h"
 
@@ -1893,61 +1894,67 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
     ASSERT_TRUE(type);
     const ShippedTemplates templates;
     // Each group by name with its boxes.
-    std::map<QString, std::vector<int>> groups;
+    std::vector<std::pair<QString, std::vector<int>>> groups;
     {
         WorksheetForm* probe = newWindow(type->key);
         ASSERT_TRUE(probe);
         for (const QString& name : test::GroupsKeepingOne(*probe))
-            groups[name] = probe->host().array<CheckBox>(name).loadedIndexes();
+            groups.emplace_back(name, probe->host().array<CheckBox>(name).loadedIndexes());
         probe->close();
     }
     const auto statesOf = [](WorksheetForm& f, const QString& name) {
         const ElementArray<CheckBox> boxes = f.host().array<CheckBox>(name);
         return WorksheetForm::CheckStates(boxes, boxes.ubound() + 1);
     };
-    for (const auto& [name, loaded] : groups) {
+    // The ways of each group: each of three choices saved as the page stands and after
+    // Generate, then a file with none checked. Every way of every group; under the sanitizers
+    // the type's share of the groups, every way among it.
+    constexpr int kChoiceWays = 6;
+    for (const auto& [g, way] : test::SweepSlice(type->position, test::Share(groups.size()), test::Each(kChoiceWays + 1))) {
+        const auto& [name, loaded] = groups[std::size_t(g)];
         SCOPED_TRACE(name.toStdString());
         ASSERT_GE(loaded.size(), 2u);
-        const std::vector<int> choices[] = {
-            {loaded.back()}, {loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()}, loaded};
-        for (const std::vector<int>& checked : choices) {
-            for (bool generate : {false, true}) {
-                SCOPED_TRACE(std::to_string(checked.size()) + " checked from box " + std::to_string(checked.front()) +
-                             (generate ? ", generated" : ", not generated"));
-                test::SeededRandom seeded(test::kWindowSeed);
-                WorksheetForm* w = newWindow(type->key);
-                ASSERT_TRUE(w);
-                const ElementArray<CheckBox> boxes = w->host().array<CheckBox>(name);
-                std::vector<int> states(std::size_t(boxes.ubound() + 1), 0);
-                {
-                    // Checked first, so that the group never stands empty on the way.
-                    const LoadingGuard loading;
-                    for (int i : checked) {
-                        boxes[i].setValue(vbChecked);
-                        states[std::size_t(i)] = 1;
-                    }
-                    for (int i : loaded)
-                        if (!states[std::size_t(i)])
-                            boxes[i].setValue(vbUnchecked);
+        if (way < kChoiceWays) {
+            const std::vector<int> choices[] = {
+                {loaded.back()}, {loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()}, loaded};
+            const std::vector<int>& checked = choices[way / 2];
+            const bool generate = way % 2 == 1;
+            SCOPED_TRACE(std::to_string(checked.size()) + " checked from box " + std::to_string(checked.front()) +
+                         (generate ? ", generated" : ", not generated"));
+            test::SeededRandom seeded(test::kWindowSeed);
+            WorksheetForm* w = newWindow(type->key);
+            ASSERT_TRUE(w);
+            const ElementArray<CheckBox> boxes = w->host().array<CheckBox>(name);
+            std::vector<int> states(std::size_t(boxes.ubound() + 1), 0);
+            {
+                // Checked first, so that the group never stands empty on the way.
+                const LoadingGuard loading;
+                for (int i : checked) {
+                    boxes[i].setValue(vbChecked);
+                    states[std::size_t(i)] = 1;
                 }
-                ASSERT_EQ(statesOf(*w, name), states);
-                WorksheetForm* opened =
-                    savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_groups.tvw")));
-                ASSERT_TRUE(opened);
-                for (const Element* e : w->host().elements())
-                    if (e->kind() == ElementKind::CheckBox)
-                        expectComesBack(*e, opened->host());
-                if (!generate) {
-                    for (WorksheetForm* f : {w, opened}) {
-                        test::SeededRandom again(test::kWindowSeed + 1);
-                        App().CurrentWorksheetForm = f;
-                        f->Generate();
-                    }
-                    expectShownPageComesBack(*w, opened->host());
-                }
-                for (WorksheetForm* f : {w, opened})
-                    f->close();
+                for (int i : loaded)
+                    if (!states[std::size_t(i)])
+                        boxes[i].setValue(vbUnchecked);
             }
+            ASSERT_EQ(statesOf(*w, name), states);
+            WorksheetForm* opened =
+                savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_groups.tvw")));
+            ASSERT_TRUE(opened);
+            for (const Element* e : w->host().elements())
+                if (e->kind() == ElementKind::CheckBox)
+                    expectComesBack(*e, opened->host());
+            if (!generate) {
+                for (WorksheetForm* f : {w, opened}) {
+                    test::SeededRandom again(test::kWindowSeed + 1);
+                    App().CurrentWorksheetForm = f;
+                    f->Generate();
+                }
+                expectShownPageComesBack(*w, opened->host());
+            }
+            for (WorksheetForm* f : {w, opened})
+                f->close();
+            continue;
         }
 
         // A file with none of the group's boxes checked.
@@ -2094,37 +2101,39 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
     WorksheetForm* w = newWindow(type->key);
     ASSERT_TRUE(w);
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
-    for (const TextBox* damaged : numberBoxes(*w)) {
-        for (const QString& text : damagedNumbers()) {
-            SCOPED_TRACE(damaged->name().toStdString() + "(" + std::to_string(damaged->index()) + ") holding " +
-                         text.left(12).toStdString());
-            const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
-                for (ElementRecord& e : *r.elements)
-                    if (e.name == damaged->name() && e.index == damaged->index())
-                        e.text = text;
-            });
-            messages.clear();
-            WorksheetForm* opened = OpenWorksheetFile(file);
-            ASSERT_TRUE(opened);
+    // Every box at every value; under the sanitizers the type's share, every value among it.
+    const std::vector<TextBox*> boxes = numberBoxes(*w);
+    for (const auto& [b, t] : test::SweepSlice(type->position, test::Share(boxes.size()), test::Each(damagedNumbers().size()))) {
+        const TextBox* damaged = boxes[std::size_t(b)];
+        const QString& text = damagedNumbers()[t];
+        SCOPED_TRACE(damaged->name().toStdString() + "(" + std::to_string(damaged->index()) + ") holding " +
+                     text.left(12).toStdString());
+        const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
+            for (ElementRecord& e : *r.elements)
+                if (e.name == damaged->name() && e.index == damaged->index())
+                    e.text = text;
+        });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
+        TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
+        EXPECT_TRUE(back->takesTyped(back->text()) && SoundBoxNumber(back->text())) << back->text().toStdString();
+        if (back->text() != text) {
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+        } else {
+            // A number the type's own rules for its ranges take as it stands (a type whose
+            // questions take twelve figures) stays, without a word; Generate takes it.
+            EXPECT_TRUE(SoundBoxNumber(text));
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            App().CurrentWorksheetForm = opened;
+            opened->Generate();
             EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
-            TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
-            EXPECT_TRUE(back->takesTyped(back->text()) && SoundBoxNumber(back->text())) << back->text().toStdString();
-            if (back->text() != text) {
-                ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
-                EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
-            } else {
-                // A number the type's own rules for its ranges take as it stands (a type whose
-                // questions take twelve figures) stays, without a word; Generate takes it.
-                EXPECT_TRUE(SoundBoxNumber(text));
-                EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-                App().CurrentWorksheetForm = opened;
-                opened->Generate();
-                EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
-                for (const QString& m : messages)
-                    EXPECT_FALSE(m.contains(QLatin1String("An error has occurred"))) << m.toStdString();
-            }
-            opened->close();
+            for (const QString& m : messages)
+                EXPECT_FALSE(m.contains(QLatin1String("An error has occurred"))) << m.toStdString();
         }
+        opened->close();
     }
     EXPECT_FALSE(QFileInfo::exists(ErrorLogPath()));
 }
@@ -2142,9 +2151,13 @@ TEST_P(AppWorksheetFilesEveryType, ItsPartsUnderAnotherTypesKeyAreRefused)
     ASSERT_TRUE(w);
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
     w->close();
-    for (const WorksheetTypeInfo& other : Catalogue::types()) {
-        if (other.key == type->key)
-            continue;
+    std::vector<const WorksheetTypeInfo*> others;
+    for (const WorksheetTypeInfo& other : Catalogue::types())
+        if (other.key != type->key)
+            others.push_back(&other);
+    // Every other key; under the sanitizers the type's share of them.
+    for (const auto& [k] : test::SweepSlice(type->position, test::Share(others.size()))) {
+        const WorksheetTypeInfo& other = *others[std::size_t(k)];
         SCOPED_TRACE("under the key " + other.key.toStdString());
         const QString file = damagedFile(saved, "other", [&](WorksheetFileRecord& r) {
             r.worksheetKey = other.key;
