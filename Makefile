@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test sanitize fuzz bench pictures clean
+.PHONY: setup configure build run test includes sanitize fuzz bench pictures clean
 
 setup:
 	@bash scripts/setup.sh
@@ -33,9 +33,18 @@ ifeq ($(BENCH_PROGRAM),1)
 endif
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# Every source, and every header that no source of its name includes first, compiled alone
+# and syntax only, in build-includes: the batches and precompiled headers of the build can
+# hide a missing include, which fails here. Every fault is reported, not just the first.
+# INCLUDE_CHECK_TARGETS=tallyvale checks the program's sources alone.
+INCLUDE_CHECK_TARGETS ?= all tallyvale_bench
+includes: setup
+	@cmake -S . -B build-includes -G Ninja -DTV_INCLUDE_CHECK=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-includes -j $(JOBS) --target $(INCLUDE_CHECK_TARGETS) -- -k 0
+
 # AddressSanitizer and UndefinedBehaviorSanitizer build of every test.
 sanitize:
-	@$(MAKE) --no-print-directory test BUILD=build-asan BENCH_PROGRAM=0 CMAKE_FLAGS="-DTV_SANITIZE=ON -DTV_BENCH=OFF"
+	@$(MAKE) --no-print-directory test BUILD=build-asan BENCH_PROGRAM=0 CMAKE_FLAGS="-DTV_SANITIZE=ON -DTV_BENCH=OFF $(CMAKE_FLAGS)"
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tallyvale_bench
@@ -56,4 +65,4 @@ fuzz:
 	@bash scripts/fuzz.sh
 
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-includes

@@ -10,10 +10,11 @@
 //   EveryType/SaveSynced/<type>   the program's whole-file write of those bytes, disk sync included;
 //   EveryType/Open/<type>         that file opened into a new window;
 //   EveryType/Pdf/<type>          the worksheet and its answer key printed to two PDF files.
-// At the end the ratio of Generate to BareLabels is printed for every type that ran both, and
-// the save of the largest page (the most bytes) and the slowest save beside it, by CPU time
-// (steadier than the wall clock on a shared machine), from the medians when the runs are
-// repeated (--benchmark_repetitions).
+// At the end the ratio of Generate to BareLabels is printed for every type that ran both, with
+// its reference figure, the times the ratio is that figure and the most it may be (see
+// referenceRatio), and the save of the largest page (the most bytes) and the slowest save
+// beside it, by CPU time (steadier than the wall clock on a shared machine), from the medians
+// when the runs are repeated (--benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -21,8 +22,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/every_type.h"
 #include "app/MainWindow.h"
@@ -228,6 +234,53 @@ void pdf(benchmark::State& state, const QString& className)
     state.counters["bytes"] = double(QFile(paths[0]).size() + QFile(paths[1]).size());
 }
 
+// The reference figures of Generate against its bare labels: the ratio of each type as the
+// build of commit 4fbb56f measures it on its own widest pages (CPU time on one pinned core,
+// each type's Generate and BareLabels run together, the median of three repetitions, the
+// median of three such runs), and the most times that ratio a Generate may take now: 1.1,
+// Roots 2 (its widest page takes fifteen-figure numbers and their exact roots, where the
+// reference page takes six-figure ones; its bare labels cost more with them, so its ratio
+// grows less than its Generate). A ratio of two costs on one machine in one run carries from
+// one machine to another far better than either cost, yet a busy machine moves it by up to a
+// fifth either way: read a type past its allowance from repeated runs (the medians of
+// --benchmark_repetitions) on a quiet machine.
+struct ReferenceRatio {
+    double ratio;
+    double allowed;
+};
+
+const ReferenceRatio* referenceRatio(const std::string& type)
+{
+    static const std::map<std::string, ReferenceRatio> figures = [] {
+        const std::pair<const char*, double> ratios[] = {
+            {"frmAlgebraEquations", 0.496}, {"frmNumberProblems", 0.276}, {"frmFractionsCompare", 1.18},
+            {"frmFractionsEquivalent", 3.69}, {"frmFractionsSimple", 1.43}, {"frmFractionsDecimals", 1.19},
+            {"frmFractionsAddSub", 4.28}, {"frmFractionsMultDiv", 4.52}, {"frmFractionsWholeNum", 4.35},
+            {"frmFractionsWholeDiv", 4.64}, {"frmFractionsMixedOps", 4.54}, {"frmAngles", 1.18}, {"frmPolygons", 1.14},
+            {"frmGraphPaper", 1.23}, {"frmGraphPaper4", 1.26}, {"frmCircles", 0.84}, {"frmMeasuringLines", 0.351},
+            {"frmMeasuringShapes", 0.773}, {"frmPerimeterArea", 11.0}, {"frmMetricMeasure", 0.698},
+            {"frmUSMeasure", 0.709}, {"frmBeforeAfter", 1.25}, {"frmCounting", 0.324}, {"frmComparing", 1.47},
+            {"frmOrdering", 1.33}, {"frmExpandedNotation", 4.19}, {"frmFactors", 1.6}, {"frmPrimeNumbers", 0.732},
+            {"frmMultiples", 1.2}, {"frmNumberLines", 0.277}, {"frmFractionLines", 0.489}, {"frmPlaceValue", 2.15},
+            {"frmRounding", 0.78}, {"frmRomanNumerals", 0.807}, {"frmRoots", 1.78}, {"frmExponents", 3.47},
+            {"frmScNotation", 0.702}, {"frmQuickFacts", 3.34}, {"frmBasicOps", 4.6}, {"frmBasicOpsMatching", 0.356},
+            {"frmAddSubRegroup", 3.9}, {"frmAddition", 0.82}, {"frmAdvancedOps", 0.906},
+            {"frmAdvancedOpsCurrency", 0.846}, {"frmMultipleOperations", 0.63}, {"frmTables", 0.118},
+            {"frmTableDrills", 0.52}, {"frmTableDrillsAM", 0.417}, {"frmCircleDrills", 1.22},
+            {"frmHundredTable", 0.148}, {"frmPercentNumbers", 3.76}, {"frmPercentConversions", 0.398},
+            {"frmTime1", 0.386}, {"frmTime2", 0.641}, {"frmMoneyCoinCount", 0.928}, {"frmMoneyWords", 2.08},
+            {"frmMoneyShopping", 1.08}, {"frmMagicSquares", 0.122}, {"frmPatterns", 0.374}, {"frmAcrossDowns", 0.715},
+            {"frmSecretTrail", 0.338}
+        };
+        std::map<std::string, ReferenceRatio> m;
+        for (const auto& [name, ratio] : ratios)
+            m[name] = {ratio, std::string_view(name) == "frmRoots" ? 2.0 : 1.1};
+        return m;
+    }();
+    const auto it = figures.find(type);
+    return it == figures.end() ? nullptr : &it->second;
+}
+
 // Prints as the console does, then the ratio of each type's Generate to its bare labels and
 // the saves of the largest and the slowest page.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -268,16 +321,37 @@ private:
 
     void printRatios() const
     {
+        std::vector<double> against;
+        std::vector<std::string> over;
         bool any = false;
         for (const auto& [type, times] : m_times) {
             if (times.count("Generate") == 0 || times.count("BareLabels") == 0 || times.at("BareLabels").ms <= 0)
                 continue;
-            if (!any)
-                std::printf("\n%-26s %12s %12s %8s\n", "Generate / bare labels", "generate ms", "bare ms", "ratio");
-            any = true;
+            if (!std::exchange(any, true))
+                std::printf("\n%-26s %12s %12s %8s %10s %10s %8s\n", "Generate / bare labels", "generate ms", "bare ms",
+                            "ratio", "reference", "against", "allowed");
             const double generate = times.at("Generate").ms, bare = times.at("BareLabels").ms;
-            std::printf("%-26s %12.3f %12.3f %8.2f\n", type.c_str(), generate, bare, generate / bare);
+            const double ratio = generate / bare;
+            const ReferenceRatio* reference = referenceRatio(type);
+            if (!reference) {
+                std::printf("%-26s %12.3f %12.3f %8.2f %10s\n", type.c_str(), generate, bare, ratio, "none");
+                continue;
+            }
+            const double growth = ratio / reference->ratio;
+            against.push_back(growth);
+            if (growth > reference->allowed)
+                over.push_back(type);
+            std::printf("%-26s %12.3f %12.3f %8.2f %10.3g %10.2f %8.2f%s\n", type.c_str(), generate, bare, ratio,
+                        reference->ratio, growth, reference->allowed, growth > reference->allowed ? "  over" : "");
         }
+        if (against.empty())
+            return;
+        std::nth_element(against.begin(), against.begin() + std::ptrdiff_t(against.size() / 2), against.end());
+        std::printf("%-26s %12s %12s %8s %10s %10.2f\n", "median", "", "", "", "", against[against.size() / 2]);
+        std::string names;
+        for (const std::string& type : over)
+            names += " " + type;
+        std::printf("Generate past its allowance against the reference:%s\n", over.empty() ? " none" : names.c_str());
     }
 
     void printSaves() const
@@ -312,13 +386,22 @@ private:
 void RegisterEveryTypeBenchmarks()
 {
     using Fn = void (*)(benchmark::State&, const QString&);
-    const std::pair<const char*, Fn> kinds[] = {{"Generate", generate}, {"BareLabels", bareLabels}, {"Paint", paint}, {"Save", save},
-                                                {"SaveSynced", saveSynced}, {"Open", open}, {"Pdf", pdf}};
+    const auto add = [](const char* kind, Fn fn, const std::string& type) {
+        benchmark::RegisterBenchmark((std::string("EveryType/") + kind + "/" + type).c_str(),
+                                     [fn, cls = QString::fromStdString(type)](benchmark::State& s) { fn(s, cls); })
+            ->Unit(benchmark::kMillisecond);
+    };
+    // A type's Generate and its bare labels run one after the other, so that their ratio takes
+    // both from the same moments of a busy machine.
+    for (const std::string& type : BuiltTypeClasses()) {
+        add("Generate", generate, type);
+        add("BareLabels", bareLabels, type);
+    }
+    const std::pair<const char*, Fn> kinds[] = {{"Paint", paint}, {"Save", save}, {"SaveSynced", saveSynced},
+                                                {"Open", open}, {"Pdf", pdf}};
     for (const auto& [kind, fn] : kinds)
         for (const std::string& type : BuiltTypeClasses())
-            benchmark::RegisterBenchmark((std::string("EveryType/") + kind + "/" + type).c_str(),
-                                         [fn = fn, cls = QString::fromStdString(type)](benchmark::State& s) { fn(s, cls); })
-                ->Unit(benchmark::kMillisecond);
+            add(kind, fn, type);
 }
 
 benchmark::BenchmarkReporter* EveryTypeReporter()

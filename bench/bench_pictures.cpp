@@ -297,9 +297,9 @@ void PrintBothAtBudget(benchmark::State& state, QByteArray (*make)(int n, int ro
 // Both PDFs of a worksheet with a header picture at the drawing budget: a bitmap of 2 million
 // pixels (2048 x 1024, a seeded noise that compresses as a photograph does) and line art of
 // 140,000 points (14 outlines of 10,000 points, filled, in one record). Each must print both
-// PDFs within one second: measured 0.63 to 0.75 s (12 MB of PDF) and 0.43 to 0.58 s (1.8 MB)
-// on a loaded 8-core machine, where a page that drew its header picture twice took 1.34 s
-// (24 MB) and 0.90 s (3.5 MB).
+// PDFs within one second: 0.63 to 0.75 s (12 MB of PDF) and 0.43 to 0.58 s (1.8 MB) on a
+// loaded 8-core machine. The PDFs' size tells how often the picture is stored: a page that
+// draws its header picture twice doubles it and takes about twice the time.
 const int printedAtBudget = [] {
     using namespace tv::test;
     const struct {

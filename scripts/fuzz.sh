@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 if ! command -v clang++ >/dev/null; then echo "fuzz: clang++ not installed, skipped"; exit 0; fi
 if [ -z "$(ls fuzz/*.cpp 2>/dev/null)" ]; then echo "fuzz: no targets"; exit 0; fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DTV_FUZZ=ON -DTV_BENCH=OFF -DTV_PCH=ON -DTV_UNITY=ON >/dev/null
+      -DTV_FUZZ=ON -DTV_BENCH=OFF -DTV_PCH=ON -DTV_UNITY=ON ${CMAKE_FLAGS:-} >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target tv_fuzz_all
 runs=${TV_FUZZ_RUNS:-20000}
 for exe in build-fuzz/fuzz/fuzz_*; do

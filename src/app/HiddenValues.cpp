@@ -27,8 +27,6 @@ constexpr double kBoxClearance = 1.5;
 // The figures a box must take: the hidden term, and at least three figures of its size.
 double boxFigures(const Label* value) { return std::max(value->width(), textWidth(QStringLiteral("000"), value->font())); }
 
-double rightOf(const Label* l) { return l->left() + l->width(); }
-
 void moveRight(std::initializer_list<Label*> labels, double d)
 {
     for (Label* l : labels)
@@ -162,14 +160,14 @@ void lineUnder(const Problem& p, Label* value, Line* line, bool stacked, bool ac
 {
     const double room = TextRoomFromRule(*line);
     const double y = RuleBelowText(value->top() + value->height() - 0.75, *value, *line);
-    double x1 = value->left() - 2.25, x2 = rightOf(value) + 2.25;
+    double x1 = value->left() - 2.25, x2 = value->right() + 2.25;
     const double middle = value->left() + value->width() / 2;
     for (const Label* other : p.others(value)) {
         const QRectF ink = inkOf(*other);
         if (ink.top() > y + room || ink.bottom() < y - room)
             continue;
         if (ink.left() >= middle)
-            x2 = std::min(x2, std::max(ink.left() - room, rightOf(value)));
+            x2 = std::min(x2, std::max(ink.left() - room, value->right()));
         else
             x1 = std::max(x1, std::min(ink.right() + room, value->left()));
     }
@@ -248,13 +246,13 @@ void boxAcross(const Problem& p, Label* hidden, double figures, double inset)
 void boxInColumn(const Problem& p, Label* hidden, double inset)
 {
     const double figures = boxFigures(hidden) + 2 * inset;
-    const QRectF first = boxRound(*hidden, *p.box, rightOf(hidden) + inset - figures, figures);
-    const double reach = first.right() - rightOf(hidden);
+    const QRectF first = boxRound(*hidden, *p.box, hidden->right() + inset - figures, figures);
+    const double reach = first.right() - hidden->right();
     const double width = first.width();
     double limit = -std::numeric_limits<double>::infinity();
     if (p.sign)
         limit = hidden == p.second ? p.sign->left() + p.sign->width() + kBoxClearance : p.sign->left() - inset;
-    const double need = limit - (rightOf(hidden) + reach - width);
+    const double need = limit - (hidden->right() + reach - width);
     if (need > 0) {
         moveRight({p.first, p.second, p.answer}, need);
         for (Line* l : {p.rule, p.answerLine})
@@ -262,7 +260,7 @@ void boxInColumn(const Problem& p, Label* hidden, double inset)
                 l->setPoints(l->x1(), l->y1(), l->x2() + need, l->y2());
     }
     const double room = TextRoomFromRule(*p.box);
-    const auto frame = [&] { return boxRound(*hidden, *p.box, rightOf(hidden) + reach - width, width); };
+    const auto frame = [&] { return boxRound(*hidden, *p.box, hidden->right() + reach - width, width); };
     if (hidden == p.second && p.first)
         lower({p.second, p.sign, p.answer}, {p.rule, p.answerLine}, termInk(*p.first).bottom() + room - frame().top());
     if (hidden == p.answer && p.rule)

@@ -13,6 +13,7 @@
 #include "print/PrinterSurface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -25,8 +26,6 @@ T* at(const std::vector<T*>& v, int i)
 {
     return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : nullptr;
 }
-
-double rightOf(const Element* e) { return e->left() + e->width(); }
 
 // The ink of a one-line label's caption where the label stands; empty for no caption.
 QRectF labelInk(const Label& label)
@@ -97,12 +96,12 @@ void LayoutVerticalProblem(double x, double y, Label* first, Label* second, Labe
     const double ruleY = rule ? RuleBelowText(second->top() + second->height(), *second, *rule)
                               : second->top() + second->height();
     const double ruleX1 = sign->left() - 0.75;
-    const double ruleX2 = rightOf(second) + 0.75;
+    const double ruleX2 = second->right() + 0.75;
     if (rule)
         rule->setPoints(ruleX1, ruleY, ruleX2, ruleY);
     if (answer) {
         answer->setTop(rule ? TextBelowRule(ruleY + 0.75, *answer, *rule) : ruleY + 0.75);
-        answer->setLeft(rightOf(first) - answer->width());
+        answer->setLeft(first->right() - answer->width());
         if (answerLine) {
             const double ly = RuleBelowText(answer->top() + answer->height(), *answer, *answerLine);
             answerLine->setPoints(ruleX1 - 1.5, ly, ruleX2 + 1.5, ly);
@@ -135,10 +134,10 @@ void LayoutHorizontalProblem(double x, double y, Label* first, Label* second, La
     for (Label* l : {first, sign, second, equals, answer})
         l->setTop(y);
     first->setLeft(x);
-    sign->setLeft(rightOf(first) + g);
-    second->setLeft(rightOf(sign) + g);
-    equals->setLeft(rightOf(second) + g);
-    answer->setLeft(rightOf(equals) + g);
+    sign->setLeft(first->right() + g);
+    second->setLeft(sign->right() + g);
+    equals->setLeft(second->right() + g);
+    answer->setLeft(equals->right() + g);
     if (answerLine && perRow != 0) {
         const double ly = RuleBelowText(answer->top() + answer->height() - 0.75, *answer, *answerLine);
         // A long answer (many decimals, money) in a narrow cell keeps its whole line under it.
@@ -182,7 +181,7 @@ void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, La
         return;
     divisor->setLeft(x);
     quotient->setTop(y);
-    const double barStart = rightOf(divisor) + equals->width() / 2;
+    const double barStart = divisor->right() + equals->width() / 2;
     // The bar stands a point of paper below the quotient's ink and the dividend as far
     // below the bar, in small print too.
     const double barY = RuleBelowInk(quotient->top() + quotient->height(), *quotient, *bar);
@@ -195,12 +194,12 @@ void LayoutDivisionCurve(double x, double y, Label* dividend, Label* divisor, La
         // keeps its figures over the dividend's places: the ends of the two whole parts one
         // above the other, the quotient's decimals or remainder running on to the right and
         // the bar running on over them.
-        const double left = rightOf(dividend) - fractionWidth(*dividend) - (quotient->width() - fractionWidth(*quotient));
+        const double left = dividend->right() - fractionWidth(*dividend) - (quotient->width() - fractionWidth(*quotient));
         quotient->setLeft(std::max(left, dividend->left()));
     } else {
-        quotient->setLeft(rightOf(dividend) - quotient->width());
+        quotient->setLeft(dividend->right() - quotient->width());
     }
-    bar->setPoints(barStart, barY, std::max(rightOf(dividend), rightOf(quotient)) + 0.75, barY);
+    bar->setPoints(barStart, barY, std::max(dividend->right(), quotient->right()) + 0.75, barY);
     dividend->setVisible(true);
     divisor->setVisible(true);
     bar->setVisible(true);
@@ -213,7 +212,7 @@ void LayoutDivisionLines(double x, double y, Label* dividend, Label* divisor, La
         return;
     dividend->move(x, y);
     divisor->setTop(y);
-    const double vx = rightOf(dividend) + 1.5;
+    const double vx = dividend->right() + 1.5;
     // The bar a point of paper below the ink of the dividend and divisor beside it, the
     // quotient as far below the bar.
     const double vy2 = RuleBelowInk(RuleBelowInk(dividend->top() + dividend->height(), *dividend, *bar), *divisor, *bar);
@@ -308,9 +307,26 @@ void LayoutShapeGrid(double x, double y, double width, double height, int count,
 
 double RulePrintedWidth(const OutlinedElement& rule)
 {
+    // The fitting asks for the pens of a page's rules at every placing it tries, and the
+    // rules of a page share a few tags: the pen of each of the last few tags is read from
+    // its text once (the pen is the tag's alone).
+    struct Known {
+        QString tag;
+        double width = 0;
+        bool any = false;
+    };
+    thread_local std::array<Known, 4> known;
+    thread_local std::size_t next = 0;
+    const QString& tag = rule.tag();
+    for (const Known& k : known)
+        if (k.any && k.tag == tag)
+            return k.width;
     bool ok = false;
     const double dots = GetTagValue(rule, QStringLiteral("PrintWidth")).toDouble(&ok);
-    return PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2;
+    const double width = PrinterSurface::pixelsToPoints(ok && dots >= 0 ? dots : kDefaultPrintWidth) / 2;
+    known[next] = {tag, width, true};
+    next = (next + 1) % known.size();
+    return width;
 }
 
 double RuleInkWidth(const Line& rule) { return std::max(rule.borderWidth() * kCanvasPixel, RulePrintedWidth(rule)); }

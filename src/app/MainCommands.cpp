@@ -431,16 +431,24 @@ void frmMenu::applyFontChange(const char* procedure)
         if (page)
             page->hide();
     });
-    {
-        WaitCursor wait;
-        step(5, [&] { ApplyFontSettings(*form); });
-        step(6, [&] { form->FinalLayout(); });
-    }
+    // A font in which the questions fit at no print size is told at once, named, over the
+    // page as it stands and with the wait over.
+    const clsFont& font = form->WS().Font();
+    form->LayOutAfterChange(
+        QStringLiteral("on the page in \"%1\" at size %2").arg(font.strName, GetPrintFontSize(font.sngSize)), [&] {
+            {
+                WaitCursor wait;
+                step(5, [&] { ApplyFontSettings(*form); });
+                step(6, [&] { form->FinalLayout(); });
+            }
+            step(7, [&] {
+                if (page)
+                    page->show();
+            });
+        });
     step(7, [&] {
-        if (page) {
-            page->show();
+        if (page)
             page->setFocus();
-        }
     });
 }
 

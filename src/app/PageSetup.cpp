@@ -131,21 +131,17 @@ void ShowAnswerKeyImage(WorksheetForm& form, bool show)
 
 void QueryRegistryWorksheet(WorksheetForm& form, const QString& key)
 {
-    const QStringList told = QueryRegistryWorksheet(form.WS(), key);
     // The values kept for the type are held to those the program writes, as a file's are, so
     // that a window never starts from one its saved file would be told of.
-    const QString typeKey = WorksheetDefaultsKey(key);
-    const QStringList reset = KeepDefaultsSound(form.WS(), form.typeLimits(), [&](const QString& valuePath) {
-        return ReadStoredValue(typeKey, valuePath);
-    });
+    const WorksheetDefaultsRead read = QueryRegistryWorksheet(form.WS(), key, form.typeLimits());
     // One message tells what was reset and what left out.
     QStringList message;
-    if (!reset.isEmpty())
+    if (!read.reset.isEmpty())
         message << QStringLiteral("Some settings kept for this kind of worksheet were not ones this program saves, and "
                                   "were reset: %1.")
-                       .arg(reset.join(QStringLiteral(", ")));
-    if (!told.isEmpty())
-        message << told.join(QLatin1Char(' '));
+                       .arg(read.reset.join(QStringLiteral(", ")));
+    if (!read.told.isEmpty())
+        message << read.told.join(QLatin1Char(' '));
     if (!message.isEmpty())
         MsgBox(message.join(QLatin1Char(' ')), vbInformation);
 }

@@ -1,7 +1,5 @@
 #include "app/Settings.h"
 
-#include "app/SoundSettings.h"
-
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
@@ -95,9 +93,7 @@ QString rootKey(const char* relative = nullptr)
     return relative ? root + u'\\' + QLatin1String(relative) : root;
 }
 
-const char* const kPrinting = "Printing";
 const char* const kOptions = "Options";
-const char* const kPanel = "Options\\Panel";
 
 }  // namespace
 
@@ -149,26 +145,16 @@ StoreAnchor& anchor()
     return a;
 }
 
-// Every value the program keeps in the store, as store keys (group/name). A value that is not
-// listed here is never read, and the first save of a run drops it: a value the program comes
-// to store must be added here.
-const QRegularExpression& storeValues()
+// Every value the program keeps in the store, as store keys (group/name): those of the table
+// of settings (app/SoundSettings.h), and those the print dialog, the picture chooser, the
+// error messages and the recent-file list keep. A value that is not listed is never read, and
+// the first save of a run drops it: a value the program comes to store must be listed.
+bool keptValue(const QString& key)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(?:"
-        "Printing/(?:PaperSize|PaperWidth|PaperHeight|LMargin|RMargin|TMargin|BMargin|BWPrinting"
-        "|SavePrintSettings|PrintWSCopies|PrintAKCopies)"
-        "|Options/(?:Cascade|CR|ShowTips|AlternateChrs|CharSet|HorizDivisionStyle|VertDivisionStyle|AnswerColor"
-        "|CustomQuotesPath|ListNamesPath|ListItemsPath|MultipleOpsPath|AlgebraEquationsPath|Clipart|SupportAddress)"
-        "|Options/Panel/(?:PanelPosition|PanelWidth|PanelVisible|ExpandedNode(?:[1-9]|1[0-9]|20))"
-        "|MRU/FileName(?:[0-9]|1[0-4])"
-        "|Worksheets/[\\x20-\\x2E\\x30-\\x7E]+/(?:Font/(?:Name|Size|Color)|Page/Numbering"
-        "|Lines/(?:BorderWidth|PrintWidth|Color)"
-        "|HdrFtr/General/(?:Font|AutoDate|AutoQuote|QuoteType|DateField|FontColor|LineColor|LineStyle|LinePrintWidth)"
-        "|HdrFtr/Picture/(?:Visible|Left|Path)"
-        "|HdrFtr/Labels/(?:Caption|Visible|FontSize)[0-9])"
-        ")$"));
-    return re;
+    static const QRegularExpression others(QStringLiteral(
+        "^(?:Printing/(?:SavePrintSettings|PrintWSCopies|PrintAKCopies)|Options/(?:Clipart|SupportAddress)"
+        "|MRU/FileName(?:[0-9]|1[0-4]))$"));
+    return SoundSettingsValue(key) || others.match(key).hasMatch();
 }
 
 // A stored value the program can read: one of its own keys (storeValues), holding a text of
@@ -215,7 +201,7 @@ std::unique_ptr<QSettings> OpenRegistryKeyForWriting(const QString& keyPath)
         bool junk = false;
         for (const QString& key : store.allKeys()) {
             QVariant value;
-            if (storeValues().match(key).hasMatch())
+            if (keptValue(key))
                 value = store.value(key);
             if (readableText(value))
                 kept.append({key, value});
@@ -405,34 +391,18 @@ double RegistryToNumber(const QVariant& stored)
 void QueryRegistrySettings()
 {
     AppState& app = App();
-    const QString printing = rootKey(kPrinting);
-    const QString options = rootKey(kOptions);
-    const QString panel = rootKey(kPanel);
-    auto read = [&](const QString& key, const char* name) { return ReadRegistryValue(key, QString::fromLatin1(name)); };
-
-    PrintSettingsRecord& p = app.PrintSettings;
-    const PrintSettingsRecord pd;
-    p.PaperSize = RegistryToInt(read(printing, "PaperSize"), pd.PaperSize);
-    p.PaperWidth = RegistryToSingle(read(printing, "PaperWidth"), pd.PaperWidth);
-    p.PaperHeight = RegistryToSingle(read(printing, "PaperHeight"), pd.PaperHeight);
-    p.LMargin = RegistryToSingle(read(printing, "LMargin"), pd.LMargin);
-    p.RMargin = RegistryToSingle(read(printing, "RMargin"), pd.RMargin);
-    p.TMargin = RegistryToSingle(read(printing, "TMargin"), pd.TMargin);
-    p.BMargin = RegistryToSingle(read(printing, "BMargin"), pd.BMargin);
-    p.BWPrinting = RegistryToBool(read(printing, "BWPrinting"), pd.BWPrinting);
-    // New worksheets are laid out on this paper: one that is no paper Page Setup offers is
-    // not used.
-    const QStringList pageReset = KeepPrintSettingsSound(p);
-
     OptionSettingsRecord& o = app.OptionSettings;
-    const OptionSettingsRecord od;
-    o.Cascade = RegistryToBool(read(options, "Cascade"), od.Cascade);
-    o.CopyrightText = RegistryToText(read(options, "CR"), QString::fromUtf8(kDefaultCopyrightText));
+    PrintSettingsRecord& p = app.PrintSettings;
+    StoredSettingsRead read = ReadProgramSettings(o, p, rootKey());
+    o.CharSetNumber = SetCharSet(o.CharSet);
+
     // The notice holds what its dialog takes: characters no page prints and characters a
     // worksheet file cannot keep are left out, and a longer one in the store keeps its start.
     QStringList told;
     {
         const CleanedHeaderText clean = CleanHeaderText(o.CopyrightText, kCopyrightMaxLength);
+        if (clean.text != o.CopyrightText)
+            read.values << QStringLiteral("Options\\CR");
         o.CopyrightText = clean.text;
         if (clean.unprintable)
             told << QStringLiteral("The footer notice kept in the settings holds characters no page prints, such as "
@@ -444,129 +414,54 @@ void QueryRegistrySettings()
                                    "holds: only its first %1 characters are used.")
                         .arg(kCopyrightMaxLength);
     }
-    o.ShowTips = RegistryToBool(read(options, "ShowTips"), od.ShowTips);
-    o.AlternateChrs = RegistryToInt(read(options, "AlternateChrs"), od.AlternateChrs);
-    o.CharSet = RegistryToText(read(options, "CharSet"), od.CharSet);
-    o.CharSetNumber = SetCharSet(o.CharSet);
-    o.HorizDivisionStyle = RegistryToInt(read(options, "HorizDivisionStyle"), od.HorizDivisionStyle);
-    o.VertDivisionStyle = RegistryToInt(read(options, "VertDivisionStyle"), od.VertDivisionStyle);
-    o.AnswerColor = RegistryToInt(read(options, "AnswerColor"), od.AnswerColor);
-
-    o.PanelPosition = RegistryToSingle(read(panel, "PanelPosition"), od.PanelPosition);
-    o.PanelWidth = RegistryToSingle(read(panel, "PanelWidth"), od.PanelWidth);
-    o.PanelVisible = RegistryToBool(read(panel, "PanelVisible"), od.PanelVisible);
-    for (int i = 1; i <= 20; ++i) {
-        o.ExpandedNode[i] = RegistryToBool(ReadRegistryValue(panel, QStringLiteral("ExpandedNode%1").arg(i)), false) ? -1 : 0;
-    }
-
-    // Each preference takes one of the choices Preferences offers.
-    QStringList reset = pageReset;
-    AddResetSettings(reset, KeepProgramSettingsSound(o, p, [&](const QString& valuePath) {
-                         return ReadStoredValue(rootKey(), valuePath);
-                     }));
-
-    // A data file that is no longer there gives way to the program's own.
-    auto path = [&](const char* name, const char* setting) {
-        const QString s = RegistryToText(read(options, name), QString());
-        if (FileExists(s))
-            return s;
-        if (!s.trimmed().isEmpty())
-            AddResetSettings(reset, {QStringLiteral("%1 \"%2\" (no longer there)")
-                                         .arg(QLatin1String(setting), QDir::toNativeSeparators(s))});
-        return QString();
-    };
-    o.CustomQuotesPath = path("CustomQuotesPath", "custom quotations file");
-    o.ListNamesPath = path("ListNamesPath", "name list file");
-    o.ListItemsPath = path("ListItemsPath", "item list file");
-    o.MultipleOpsPath = path("MultipleOpsPath", "multiple operations templates file");
-    o.AlgebraEquationsPath = path("AlgebraEquationsPath", "equation templates file");
-
     o.MRUFiles.fill(QString());
+
+    // What was reset or left out is kept so in the store at once: the next start finds sound
+    // values and says nothing.
+    WriteProgramValues(o, p, rootKey(), read.values);
 
     // The teacher is told once, in one message, what was reset and what left out.
     QStringList message;
-    if (!reset.isEmpty()) {
+    if (!read.reset.isEmpty()) {
         QString text = QStringLiteral("Some settings kept for this program were not ones it saves, and were reset:\n\n    ") +
-                       reset.join(QStringLiteral("\n    "));
-        if (!pageReset.isEmpty())
+                       read.reset.join(QStringLiteral("\n    "));
+        if (read.pageReset)
             text += QStringLiteral("\n\nNew worksheets use the paper and margins Page Setup now shows.");
         message << text;
     }
+    if (!read.gone.isEmpty())
+        message << QStringLiteral("Some files named in the settings are no longer there; the program's own are used "
+                                  "in their place:\n\n    ") +
+                       read.gone.join(QStringLiteral("\n    "));
     if (!told.isEmpty())
         message << told.join(QLatin1Char(' '));
     if (!message.isEmpty())
         MsgBox(message.join(QStringLiteral("\n\n")), vbInformation);
 }
 
-namespace {
-// Writes several values into one key and closes it once.
-class KeyWriter {
-public:
-    explicit KeyWriter(const char* relative)
-        : m_key(OpenRegistryKeyForWriting(rootKey(relative)))
-    {
-    }
-    ~KeyWriter() { m_key->sync(); }
-    void put(const QString& name, const QString& text) { SetRegistryValue(*m_key, name, REG_SZ, text); }
-    void put(const char* name, const QString& text) { put(QString::fromLatin1(name), text); }
-
-private:
-    std::unique_ptr<QSettings> m_key;
-};
-}  // namespace
-
 void WriteOptionSettings()
 {
-    const OptionSettingsRecord& o = App().OptionSettings;
-    KeyWriter k(kOptions);
-    k.put("Cascade", RegistryText(o.Cascade));
-    k.put("ShowTips", RegistryText(o.ShowTips));
-    k.put("AlternateChrs", RegistryText(o.AlternateChrs));
-    k.put("CharSet", o.CharSet);
-    k.put("HorizDivisionStyle", RegistryText(o.HorizDivisionStyle));
-    k.put("VertDivisionStyle", RegistryText(o.VertDivisionStyle));
-    k.put("AnswerColor", RegistryText(o.AnswerColor));
-    k.put("CustomQuotesPath", o.CustomQuotesPath);
-    k.put("ListNamesPath", o.ListNamesPath);
-    k.put("ListItemsPath", o.ListItemsPath);
-    k.put("MultipleOpsPath", o.MultipleOpsPath);
-    k.put("AlgebraEquationsPath", o.AlgebraEquationsPath);
+    WriteProgramSettings(App().OptionSettings, App().PrintSettings, rootKey(), ProgramValues::Options);
 }
 
 void WritePanelSettings()
 {
-    const OptionSettingsRecord& o = App().OptionSettings;
-    KeyWriter k(kPanel);
-    k.put("PanelPosition", RegistryText(o.PanelPosition));
-    k.put("PanelWidth", RegistryText(o.PanelWidth));
-    k.put("PanelVisible", RegistryText(o.PanelVisible));
-    for (int i = 1; i <= 20; ++i)
-        k.put(QStringLiteral("ExpandedNode%1").arg(i), i <= 13 ? RegistryText(o.ExpandedNode[i]) : QStringLiteral("0"));
+    WriteProgramSettings(App().OptionSettings, App().PrintSettings, rootKey(), ProgramValues::Panel);
 }
 
 void WritePageSetupSettings()
 {
-    const PrintSettingsRecord& p = App().PrintSettings;
-    KeyWriter k(kPrinting);
-    k.put("PaperSize", RegistryText(p.PaperSize));
-    k.put("PaperWidth", RegistryText(p.PaperWidth));
-    k.put("PaperHeight", RegistryText(p.PaperHeight));
-    k.put("LMargin", RegistryText(p.LMargin));
-    k.put("RMargin", RegistryText(p.RMargin));
-    k.put("TMargin", RegistryText(p.TMargin));
-    k.put("BMargin", RegistryText(p.BMargin));
+    WriteProgramSettings(App().OptionSettings, App().PrintSettings, rootKey(), ProgramValues::PageSetup);
 }
 
 void WriteBWPrinting()
 {
-    KeyWriter k(kPrinting);
-    k.put("BWPrinting", RegistryText(App().PrintSettings.BWPrinting));
+    WriteProgramSettings(App().OptionSettings, App().PrintSettings, rootKey(), ProgramValues::BlackAndWhite);
 }
 
 void WriteCopyrightText()
 {
-    KeyWriter k(kOptions);
-    k.put("CR", App().OptionSettings.CopyrightText);
+    WriteProgramSettings(App().OptionSettings, App().PrintSettings, rootKey(), ProgramValues::Notice);
 }
 
 QString SupportAddress()

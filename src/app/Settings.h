@@ -41,7 +41,8 @@ std::unique_ptr<QSettings> OpenRegistryKey(const QString& keyPath);
 // Opens a key to write into. The first time in a run, every value the program cannot read
 // is dropped from the store (junk in the file: values the program does not keep, texts of
 // characters no setting has, values that are no text), so that saving writes back only what
-// can be read. The values the program keeps are listed once, in Settings.cpp.
+// can be read. The values the program keeps are those of the table of settings
+// (app/SoundSettings.h) and the few others Settings.cpp lists.
 std::unique_ptr<QSettings> OpenRegistryKeyForWriting(const QString& keyPath);
 // Keys exist as soon as they hold a value; kept so that writers read as they always have.
 void CreateRegistryKey(const QString& keyPath);
@@ -102,9 +103,12 @@ double RegistryToNumber(const QVariant& stored);
 // ---- Program-wide settings -------------------------------------------------------------------
 // Fills App().PrintSettings and App().OptionSettings from the store, in the order the store was
 // always read (Printing, Options, Options\Panel, then the five data-file paths, which stay only
-// when their file exists), and clears OptionSettings.MRUFiles. A value that is none the program
-// saves (a paper Page Setup does not offer, a choice Preferences does not give, a data file no
-// longer there) is reset, and the teacher is told once, in one message, which were.
+// when their file exists), each value once through the table of settings (app/SoundSettings.h),
+// and clears OptionSettings.MRUFiles. A value that is none the program saves (a paper Page Setup
+// does not offer, a choice Preferences does not give) is reset, a data file no longer there is
+// left out, and the store is given what now stands at once, so that the next start finds
+// nothing to reset; the teacher is told once, in one message, which were reset and which files
+// are no longer there.
 void QueryRegistrySettings();
 // Writers, each creating its key first. Options: the preferences written when the main window
 // closes; Panel: panel values and ExpandedNode1..20; PageSetup: paper and margins;

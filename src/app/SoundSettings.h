@@ -1,22 +1,26 @@
 #pragma once
-// The values the program writes for the settings a worksheet file keeps, and the step of the
-// open path that holds an opened file to them. A value no version of the program writes (a
-// paper of no size, a font size that is no number, more questions than the type holds) is
-// replaced by the nearest value the program writes, or by the default where no value is
-// near, and named, so that the teacher can be told once what was reset. The page is then
-// never laid out from such a value, and a save writes sound values.
+// The values a worksheet file or the settings keep, in one table (SoundSettings.cpp): for each
+// the name the teacher knows it by, the field that holds it, where the settings keep it (below
+// the program's root or a type's key) and in which text form, what a missing one gives, and
+// the values the program writes. Every path that takes such a value in or writes it out goes
+// through the table, and reads each stored value once: the open path of a file, the per-type
+// defaults a new window reads and its close writes, the preferences and printing defaults read
+// at start-up and their writers, and the list of values the store keeps.
 //
-// The settings and their sound values stand in one table (SoundSettings.cpp), which every
-// path that takes such a value in goes through: the open path, the per-type defaults read from
-// the settings, and the option boxes that set the number of questions and the number per row.
-// What a box takes the program saves and opens again without a word. The limits that differ by
-// type come from what the type knows of itself: its most questions and the print size it
-// starts from.
+// A value no version of the program writes (a paper of no size, a font size that is no number,
+// more questions than the type holds) is replaced by the nearest value the program writes, or
+// by the type's own where no value is near (a colour past white is the type's own colour, not
+// the white that would hide what it draws), and named, so that the teacher can be told once
+// what was reset. The page is then never laid out from such a value, and a save writes sound
+// values. A font this computer does not have gives the default font; a riddle kind or a script
+// the program does not offer gives its default; a data file no longer there is left out.
+//
+// The count and per-row boxes take their limits from here too: what a box takes the program
+// saves and opens again without a word. The limits that differ by type come from what the type
+// knows of itself: its most questions and the print size it starts from.
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <functional>
 
 #include "app/AppState.h"
 #include "app/WorksheetSettings.h"
@@ -48,10 +52,13 @@ WholeRange QuestionCountRange(const TypeLimits& type);
 // in: 0 (the type's own number) up to the most questions of a page, no row holds more; in a
 // type without the box, up to the most its own choice takes (10).
 WholeRange QuestionsPerRowRange(const TypeLimits& type);
-// Whether an option box may hold a text as a file gives it: no number of more than the
-// fifteen whole figures a double holds exactly (no option takes one; the widest ranges take
-// twelve), nor one past the double range. Texts that are no numbers are left to what the
-// box takes typed, numbers within to the type's own rules for its ranges.
+// The most whole figures of a number an option box holds: the fifteen a double holds
+// exactly (the widest ranges take twelve). A number box takes no more typed, and a file's box
+// holding a larger number is damaged.
+inline constexpr int kMostBoxFigures = 15;
+// Whether an option box may hold a text as a file gives it: no number of more than
+// kMostBoxFigures whole figures, nor one past the double range. Texts that are no numbers are
+// left to what the box takes typed.
 bool SoundBoxNumber(const QString& text);
 // The canvas size of a header or footer text that the header editor offers nearest to `size`
 // (print sizes "8" to "24"); `otherwise` for a size that is no size at all (none above 0).
@@ -78,29 +85,51 @@ struct SoundSettingsResult {
 SoundSettingsResult KeepSettingsSound(clsWorkSheetSettings& ws, const TypeLimits& type,
                                       const PrintSettingsRecord& newPage);
 
-// A value the settings store holds, by its path below a key ("Page\Numbering" below a type's
-// key); invalid when it holds none.
-using StoredValue = std::function<QVariant(const QString& valuePath)>;
+// What reading values of the settings store did.
+struct StoredSettingsRead {
+    // The settings reset, as the teacher knows them, each once, in table order (a font with the
+    // one used in its place).
+    QStringList reset;
+    // The data files the settings name that are no longer there, each as "name list file
+    // "<path>"".
+    QStringList gone;
+    // The paper or the margins were reset.
+    bool pageReset = false;
+    // The values reset or left out, by their paths below the key read ("Printing\BWPrinting"),
+    // to be written back as they now stand.
+    QStringList values;
+};
 
-// Holds the per-type defaults read from the settings into ws (font, numbering, lines, the
-// header and footer's settings, text sizes and fields shown) to the values the program writes,
-// each judged as `stored` (the type's key) holds it: a number its field cannot take or a text
-// that is no number is reset too. A font this computer does not have gives the default font.
-// Returns the settings reset, as the teacher knows them, each once (a font named with the one
-// used in its place).
-QStringList KeepDefaultsSound(clsWorkSheetSettings& ws, const TypeLimits& type, const StoredValue& stored);
+// The defaults kept for a type below its key (`typeKey`, the full key path) read into ws, each
+// value once: font, numbering, lines, the header and footer's settings, and the captions,
+// sizes and shown states of its texts. A value the settings do not hold gives its default
+// (the font's size and colour have none: the field keeps what the window set); each is held to
+// the values the program writes, one that is no number taking the type's own.
+StoredSettingsRead ReadTypeDefaults(clsWorkSheetSettings& ws, const TypeLimits& type, const QString& typeKey);
+// Writes the type defaults of ws below the type's key, each value in its text form (the
+// header texts' captions, sizes and shown states as ws holds them).
+void WriteTypeDefaults(clsWorkSheetSettings& ws, const QString& typeKey);
 
-// Holds the preferences read from the settings at start-up (and the black-and-white printing
-// among the printing defaults) to the choices the program offers, each judged as `stored` (the
-// program's root) holds it: any other value takes its default. Returns the settings reset, as
-// the teacher knows them, each once.
-QStringList KeepProgramSettingsSound(OptionSettingsRecord& options, PrintSettingsRecord& print,
-                                     const StoredValue& stored);
-
-// Holds the paper and margins new worksheets take from the settings to what Page Setup
-// takes: a paper it offers with its own sides, margins of 0.25 to 2 inches (the default's
-// where a margin is no number). Returns the settings reset ("paper", "margins"), each once.
-QStringList KeepPrintSettingsSound(PrintSettingsRecord& p);
+// The preferences and printing defaults below the program's root (`rootKey`) read into the
+// records, each value once, in the order the store has always been read: Printing, Options,
+// Options\Panel, then the data files. A value missing, or one that is no number, gives its
+// default; each is held to the values the program writes (the paper to one Page Setup offers
+// with its own sides, the margins to 0.25 to 2 inches), and a data file no longer there is
+// left out.
+StoredSettingsRead ReadProgramSettings(OptionSettingsRecord& options, PrintSettingsRecord& print,
+                                       const QString& rootKey);
+// The program-wide values each writer writes: the paper and margins (Page Setup), the
+// black-and-white choice (the Print dialog), the preferences and data files, the explorer
+// panel, the footer notice.
+enum class ProgramValues { PageSetup, BlackAndWhite, Options, Panel, Notice };
+void WriteProgramSettings(OptionSettingsRecord options, PrintSettingsRecord print, const QString& rootKey,
+                          ProgramValues which);
+// Writes the program-wide values of the paths given (StoredSettingsRead::values).
+void WriteProgramValues(OptionSettingsRecord options, PrintSettingsRecord print, const QString& rootKey,
+                        const QStringList& valuePaths);
+// Whether a key of the store ("Options/Panel/ExpandedNode3", "Worksheets/Tables/Font/Size")
+// names a value of the table.
+bool SoundSettingsValue(const QString& storeKey);
 
 // Adds names to a list of reset settings, each once (letter case aside), in order.
 void AddResetSettings(QStringList& list, const QStringList& names);

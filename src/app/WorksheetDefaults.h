@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/SoundSettings.h"
 #include "app/WorksheetSettings.h"
 #include "platform/page/Element.h"
 
@@ -23,12 +24,25 @@ Single DefaultHeaderSize(int i);
 // The settings key below which a type keeps its defaults ("...\Worksheets\<key>").
 QString WorksheetDefaultsKey(const QString& worksheetKey);
 
-// Fills the window's settings from the type's stored defaults. A missing or empty value
-// gives the default; the question font's size and colour have none (the window keeps
-// what it set before); a stored text that does not convert leaves the field as it was.
-// Label 7 always takes the program-wide copyright notice. A header text the editor could not
-// have given keeps what it could; returns the sentences that tell the teacher so.
-QStringList QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey);
+// The header picture of a type with no picture of its own: the school house of the clip art
+// beside the program, or none when that file is not there.
+QString DefaultHeaderPicturePath();
+
+// What reading a type's defaults did: the settings reset, as the teacher knows them, each once
+// (app/SoundSettings.h), and the sentences that tell of header texts kept in part.
+struct WorksheetDefaultsRead {
+    QStringList reset;
+    QStringList told;
+};
+
+// Fills the window's settings from the type's stored defaults, each value held to the values
+// the program writes (`type`: the limits of the window's type). A missing or empty value
+// gives the default; the question font's size and colour have none (the window keeps what it
+// set before); a stored text that is no number gives the type's own. Label 7 always
+// takes the program-wide copyright notice. A header text the editor could not have given
+// keeps what it could.
+WorksheetDefaultsRead QueryRegistryWorksheet(clsWorkSheetSettings& ws, const QString& worksheetKey,
+                                             const TypeLimits& type = {});
 
 // Writes the closing window's defaults under its type's key: font, lines and numbering
 // from its settings, the header/footer general and picture settings, and the captions,

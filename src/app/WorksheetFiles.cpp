@@ -10,6 +10,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetForm.h"
 #include "lib/FileDisk.h"
+#include "lib/runtime/Conversions.h"
 #include "lib/Registry.h"
 #include "lib/Version.h"
 #include "platform/controls/Controls.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
@@ -480,13 +482,154 @@ void ReadWorksheetSettings(WorksheetForm& form)
 
 namespace {
 
-// The name of an option box as the teacher knows it: its tip, or what it is for.
-QString boxSetting(const TextBox& box)
+// A caption as it reads in a message: without its access-key mark, blanks or closing colon.
+QString plainCaption(QString caption)
+{
+    caption.remove(u'&');
+    caption = caption.trimmed();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// The caption that stands on a control's line and starts to its left, the nearest such (a
+// row's name: "1st Addend", or "Row 3" for a row numbered so); empty where none does.
+QString lineCaption(const Element& e)
+{
+    const auto* control = dynamic_cast<const OptionControl*>(&e);
+    const QWidget* w = control ? control->widget() : nullptr;
+    const QWidget* area = w ? w->parentWidget() : nullptr;
+    if (!area)
+        return {};
+    const QRect box = w->geometry();
+    const QLabel* nearest = nullptr;
+    for (const QLabel* label : area->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect g = label->geometry();
+        const int middle = g.center().y();
+        if (g.left() >= box.left() || middle < box.top() || middle > box.bottom())
+            continue;
+        if (!nearest || g.left() > nearest->geometry().left())
+            nearest = label;
+    }
+    if (!nearest)
+        return {};
+    const QString caption = plainCaption(nearest->text());
+    bool number = false;
+    caption.toInt(&number);
+    return number ? QStringLiteral("Row %1").arg(caption) : caption;
+}
+
+// The places a control of the panel stands in, outermost first: each tab ("Settings tab"),
+// each frame with a caption, and its line's caption. Tabs are marked.
+struct Place {
+    QString name;
+    bool tab = false;
+};
+
+std::vector<Place> placesOf(const Element& e)
+{
+    std::vector<Place> places;
+    for (const Element* c = &e; c && c->container(); c = c->container()) {
+        const Element* holder = c->container();
+        if (const auto* tabs = dynamic_cast<const TabControl*>(holder)) {
+            const int tab = static_cast<const OptionControl*>(c)->tabIndex();
+            if (tab >= 0)
+                places.insert(places.begin(), {plainCaption(tabs->tabCaption(tab)) + QStringLiteral(" tab"), true});
+        } else if (const auto* frame = dynamic_cast<const Frame*>(holder)) {
+            if (const QString caption = plainCaption(frame->caption()); !caption.isEmpty())
+                places.insert(places.begin(), {caption});
+        }
+    }
+    if (const QString line = lineCaption(e); !line.isEmpty())
+        places.push_back({line});
+    return places;
+}
+
+// An option control's name as the teacher knows it in a message: the tabs it stands on, then
+// those of its frames and line captions that tell it apart from `alike` (the window's controls
+// of the same own name, itself among them), then its own name.
+QString optionSettingName(const Element& e, const QString& own, const std::vector<const Element*>& alike)
+{
+    std::vector<std::vector<Place>> others;
+    for (const Element* a : alike)
+        if (a != &e)
+            others.push_back(placesOf(*a));
+    QStringList parts;
+    for (const Place& p : placesOf(e)) {
+        const bool shared = std::all_of(others.begin(), others.end(), [&](const std::vector<Place>& places) {
+            return std::any_of(places.begin(), places.end(), [&](const Place& q) { return q.name == p.name; });
+        });
+        if (p.tab || !shared)
+            parts << p.name;
+    }
+    parts << own;
+    return parts.join(QStringLiteral(": "));
+}
+
+// The own name of an option box: its tip, or what it is for.
+QString boxOwnName(const TextBox& box)
 {
     QString tip = box.toolTipText().trimmed();
     if (tip.endsWith(QLatin1Char('.')))
         tip.chop(1);
     return tip.isEmpty() ? QStringLiteral("a number of the options") : tip;
+}
+
+// The name of an option box: its tip, told apart from the boxes of the window with the same.
+QString boxSetting(WorksheetForm& form, const TextBox& box)
+{
+    const QString own = boxOwnName(box);
+    std::vector<const Element*> alike;
+    for (const Element* e : form.host().elements())
+        if (const auto* other = dynamic_cast<const TextBox*>(e);
+            other && e->container() != form.picWorksheet() && boxOwnName(*other) == own)
+            alike.push_back(e);
+    return optionSettingName(box, own, alike);
+}
+
+// The name of a check-box group: its frame's caption, or its boxes' captions where the frame
+// has none, with the tab it stands on, told apart from the window's groups of the same name.
+QString groupSetting(const WorksheetForm& form, const WorksheetForm::CheckGroup& group)
+{
+    const auto ownName = [](const WorksheetForm::CheckGroup& g) {
+        if (!g.name.trimmed().isEmpty())
+            return plainCaption(g.name);
+        QStringList captions;
+        for (int i : g.boxes.loadedIndexes())
+            captions << plainCaption(g.boxes[i].caption());
+        return captions.join(QStringLiteral(", ")) + QStringLiteral(" boxes");
+    };
+    // A group stands where its boxes' frame stands.
+    const auto placeOf = [](const WorksheetForm::CheckGroup& g) -> const Element* {
+        const std::vector<int> loaded = g.boxes.loadedIndexes();
+        return loaded.empty() ? nullptr : g.boxes[loaded.front()].container();
+    };
+    const QString own = ownName(group);
+    const Element* place = placeOf(group);
+    if (!place)
+        return own;
+    std::vector<const Element*> alike;
+    for (const WorksheetForm::CheckGroup& g : form.checkGroups())
+        if (const Element* p = placeOf(g); p && ownName(g) == own)
+            alike.push_back(p);
+    return optionSettingName(*place, own, alike);
+}
+
+// The range boxes of the window: arrays of two number boxes, low and high, named so.
+std::vector<std::pair<const TextBox*, const TextBox*>> rangePairs(const ElementHost& host)
+{
+    std::vector<std::pair<const TextBox*, const TextBox*>> pairs;
+    std::vector<QString> seen;
+    for (const Element* e : host.elements()) {
+        if (e->kind() != ElementKind::TextBox || !e->inArray() || !e->name().contains(QLatin1String("Range")) ||
+            std::find(seen.begin(), seen.end(), e->name()) != seen.end())
+            continue;
+        seen.push_back(e->name());
+        const ElementArray<TextBox> boxes = host.array<TextBox>(e->name());
+        if (boxes.loadedIndexes() == std::vector<int>{0, 1})
+            pairs.emplace_back(&boxes[0], &boxes[1]);
+    }
+    return pairs;
 }
 
 }  // namespace
@@ -508,6 +651,7 @@ void RestoreOptionControls(WorksheetForm& form)
     // Every box is back before any group is looked at (their clicks do nothing meanwhile), so
     // the boxes the teacher left checked come back checked. A group with none checked, which no
     // click leaves, takes the type's own states.
+    QStringList reset;
     for (std::size_t k = 0; k < form.checkGroups().size(); ++k) {
         const WorksheetForm::CheckGroup& g = form.checkGroups()[k];
         const std::vector<int> states = statesOf(g.boxes);
@@ -518,43 +662,32 @@ void RestoreOptionControls(WorksheetForm& form)
             own[std::size_t(g.boxes.loadedIndexes().front())] = 1;
         for (int i : g.boxes.loadedIndexes())
             g.boxes[i].setValue(own[std::size_t(i)] ? vbChecked : vbUnchecked);
-        AddResetSettings(opening->reset, {g.name.isEmpty() ? QStringLiteral("check boxes") : g.name});
+        reset << groupSetting(form, g);
     }
-    // The boxes go through the type's own rules for its ranges, as Generate would take them.
-    // A box text that typing never gives (letters in a number box, more characters than the
-    // box takes, a minus sign where the box takes none) or a number no option takes becomes
-    // what those rules make of it, or the type's own text where they leave it as the box's own
-    // rule made it (a range box that keeps itself at 1 or more makes a range of -99999 to -1
-    // one of 1 to 1) or make nothing a box takes. A number typing gives that the rules change
-    // (a range of 2147483647 where the type's questions take five figures) becomes what they
-    // make of it; a box the rules fill in (blank, a lone minus sign) keeps what was typed, as
-    // Generate has not run.
-    std::vector<QString> restored;
+    // A box keeps the text the file gives it wherever typing into it gives that text: the
+    // type's rules for its ranges are Generate's, which has not run. A text that typing never
+    // gives (letters in a number box, more characters than the box takes, a minus sign where
+    // the box takes none, a text the box's own rule changes as it is given) or a number of
+    // more figures than a box holds is damaged: the box takes the text a new window of the
+    // type has, and a range with a damaged end takes both ends of the type's own range.
+    const auto damaged = [](const RestoredTextBox& b) {
+        return !b.typable || !SoundBoxNumber(b.fileText) || b.box->text() != b.fileText;
+    };
+    std::vector<const TextBox*> ownAgain;
     for (const RestoredTextBox& b : boxes)
-        restored.push_back(b.box->text());
-    if (!boxes.empty())
-        form.ValidateOpenedRanges();
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const RestoredTextBox& b = boxes[k];
-        const QString now = b.box->text();
-        const bool takes = b.box->takesTyped(now) && SoundBoxNumber(now);
-        if (!b.typable || !SoundBoxNumber(b.fileText)) {
-            if (now == restored[k] || !takes)
-                b.box->setText(b.ownText);
-        } else if (now != restored[k]) {
-            const bool fileNumber = restored[k] == b.fileText && NumberOrInfinity(b.fileText).has_value();
-            if (!fileNumber)
-                b.box->setText(restored[k]);
-            else if (!takes)
-                b.box->setText(b.ownText);
-        }
-    }
-    // Whatever a box holds now other than the file's text was reset (a count box also keeps
-    // itself within its limit).
-    QStringList reset;
+        if (damaged(b))
+            ownAgain.push_back(b.box);
+    for (const auto& [low, high] : rangePairs(form.host()))
+        if (std::find(ownAgain.begin(), ownAgain.end(), low) != ownAgain.end() ||
+            std::find(ownAgain.begin(), ownAgain.end(), high) != ownAgain.end())
+            ownAgain.insert(ownAgain.end(), {low, high});
+    for (const RestoredTextBox& b : boxes)
+        if (std::find(ownAgain.begin(), ownAgain.end(), b.box) != ownAgain.end())
+            b.box->setText(b.ownText);
+    // Whatever a box holds now other than the file's text was reset.
     for (const RestoredTextBox& b : boxes)
         if (b.box->text() != b.fileText)
-            reset << boxSetting(*b.box);
+            reset << boxSetting(form, *b.box);
     AddResetSettings(opening->reset, reset);
 }
 

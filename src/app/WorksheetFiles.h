@@ -103,12 +103,13 @@ void ReadWorksheetSettings(WorksheetForm& form);
 // from the restored header and footer labels; then the answers are hidden. A file with
 // element records that no window of the type has restores nothing: the window is refused.
 void RestoreWorksheetControls(WorksheetForm& form);
-// The option controls alone. A box text that typing never gives (letters in a number box,
-// more characters than the box takes) or a number no option takes (app/SoundSettings.h)
-// goes through the type's rules for its ranges, else the box keeps its own text; a box
-// whose text is not the file's was reset. Every box of a check-box group is put back
-// before the group is looked at; a group left with no box checked takes the states the
-// window had (the type's own) and was reset.
+// The option controls alone. A box keeps the file's text wherever typing into the box gives
+// it; a text that typing never gives (letters in a number box, more characters than the box
+// takes) or a number of more figures than a box holds (app/SoundSettings.h) is damaged: the
+// box takes its own text (that of a new window of the type), both ends of a range where one
+// end is damaged, and is named where it stands among the settings reset. Every box of a
+// check-box group is put back before the group is looked at; a group left with no box checked
+// takes the states the window had (the type's own) and was reset.
 void RestoreOptionControls(WorksheetForm& form);
 
 // The fonts a file's font names are checked against (the main window's font list).

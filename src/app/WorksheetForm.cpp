@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 #include "app/AppState.h"
@@ -61,12 +61,6 @@ const ImageList& toolbarImages()
         return list;
     }();
     return images;
-}
-
-WorksheetForm::RefusedPageWatcher& refusedPageWatcher()
-{
-    static WorksheetForm::RefusedPageWatcher w;
-    return w;
 }
 }  // namespace
 
@@ -282,9 +276,23 @@ void WorksheetForm::Form_Load()
     m_loading.emplace(App().IsLoading, true, false);
     // The window's file keeps what its text boxes hold: what is typed into them is held to
     // what a worksheet file can keep (the copies made later take it from their templates).
-    for (Element* e : m_host.elements())
-        if (e->kind() == ElementKind::TextBox)
-            static_cast<TextBox*>(e)->setKeepsToWorksheetFile(true);
+    // A number box of the options that takes any number of characters takes as many as a file
+    // keeps the figures of a number with.
+    const auto onPage = [this](const Element& e) {
+        for (const Element* c = e.container(); c; c = c->container())
+            if (c == m_page)
+                return true;
+        return false;
+    };
+    for (Element* e : m_host.elements()) {
+        if (e->kind() != ElementKind::TextBox)
+            continue;
+        auto* box = static_cast<TextBox*>(e);
+        box->setKeepsToWorksheetFile(true);
+        if (box->maxLength() == 0 && !onPage(*e) && box->takesTyped(QStringLiteral("0")) &&
+            !box->takesTyped(QStringLiteral("a")))
+            box->setMaxLength(kMostBoxFigures);
+    }
     runStep("Form_Load", [&] {
         m_instanceIndex = WorksheetCount(m_type.className);
         makeCurrent();
@@ -430,7 +438,7 @@ void WorksheetForm::Generate()
         return;
     // The page as it stands, for a new one that fits nowhere to give way to.
     const KeptPage kept = keepPage();
-    const QScopedValueRollback<bool> generating(m_generatingPage, true);
+    m_refusedPage.reset();
     m_fitsNowhere = false;
     runStep("ReadQuestionCount", [&] { ReadQuestionCount(); });
     runStep("ValidateRanges", [&] { ValidateRanges(); });
@@ -441,55 +449,84 @@ void WorksheetForm::Generate()
     runStep("FinalLayout", [&] { FinalLayout(); });
     if (m_fitsNowhere) {
         // Printed at any size, text would run past the question area or into the next
-        // question: the teacher keeps the page there was and is told what to change.
-        if (refusedPageWatcher())
-            runStep("RefusedPageWatcher", [&] { refusedPageWatcher()(*this); });
-        runStep("Generate", [&] { putPageBack(kept); });
+        // question: the teacher keeps the page there was and is told what to change. The
+        // page refused is kept beside it.
+        runStep("Generate", [&] {
+            auto refused = std::make_unique<KeptPage>(keepPage());
+            putPageBack(kept);
+            m_refusedPage = std::move(refused);
+        });
         m_fitsNowhere = false;
-        MsgBox(FitsNowhereMessage(), vbInformation);
+        MsgBox(FitsNowhereMessage(m_changeLaidOut), vbInformation);
         return;
     }
     ++m_generations;
 }
 
-WorksheetForm::RefusedPageWatcher WorksheetForm::setRefusedPageWatcher(RefusedPageWatcher watcher)
+QString WorksheetForm::FitsNowhereMessage(const QString& where)
 {
-    return std::exchange(refusedPageWatcher(), std::move(watcher));
+    return QStringLiteral("The questions these options can give do not fit %1, even in the smallest print. "
+                          "Please ask for fewer questions, fewer questions per row or smaller numbers, and try "
+                          "again.")
+        .arg(where.isEmpty() ? QStringLiteral("on the page") : where);
 }
 
-QString WorksheetForm::FitsNowhereMessage()
+bool WorksheetForm::SwapRefusedPage()
 {
-    return QStringLiteral("The questions these options can give do not fit on the page, even in the smallest print. "
-                          "Please ask for fewer questions, fewer questions per row or smaller numbers, and try "
-                          "again.");
+    if (!m_refusedPage)
+        return false;
+    KeptPage standing = keepPage();
+    putPageBack(*m_refusedPage);
+    *m_refusedPage = std::move(standing);
+    return true;
+}
+
+bool WorksheetForm::LayOutAfterChange(const QString& where, const std::function<void()>& layOut)
+{
+    const QScopedValueRollback<QString> named(m_changeLaidOut, where);
+    m_refusedPage.reset();
+    m_fitsNowhere = false;
+    layOut();
+    // A type that draws a new page for the change has told of a page it refused already
+    // (and kept the page there was).
+    if (!m_fitsNowhere)
+        return true;
+    m_fitsNowhere = false;
+    MsgBox(FitsNowhereMessage(where), vbInformation);
+    return false;
 }
 
 WorksheetForm::KeptPage WorksheetForm::keepPage()
 {
     KeptPage kept;
     kept.page = WS().Page();
-    kept.all = {m_host.elements().begin(), m_host.elements().end()};
     for (Element* e : m_host.elements())
-        if (e->isPageElement()) {
-            auto* page = static_cast<PageElement*>(e);
-            kept.elements.emplace_back(page, page->kept());
-        }
+        if (e->isPageElement())
+            kept.elements.push_back({e->name(), e->index(), static_cast<PageElement*>(e)->kept()});
     runStep("KeepOwnPage", [&] { kept.own = KeepOwnPage(); });
     return kept;
 }
 
 void WorksheetForm::putPageBack(const KeptPage& kept)
 {
-    // Elements loaded for the new page go again; each page element is made what it was.
-    const std::unordered_set<const Element*> before(kept.all.begin(), kept.all.end());
+    // Elements loaded since the page was kept go again, and elements unloaded since come
+    // back; each page element is made what it was.
+    std::set<std::pair<QString, int>> keptNames;
+    for (const KeptElement& k : kept.elements)
+        keptNames.emplace(k.name, k.index);
     std::vector<std::pair<QString, int>> loaded;
     for (const Element* e : m_host.elements())
-        if (e->inArray() && !before.count(e))
+        if (e->isPageElement() && e->inArray() && !keptNames.count({e->name(), e->index()}))
             loaded.emplace_back(e->name(), e->index());
     for (const auto& [name, index] : loaded)
         m_host.unload(name, index);
-    for (const auto& [element, copy] : kept.elements)
-        element->restore(*copy);
+    for (const KeptElement& k : kept.elements) {
+        Element* e = m_host.find(k.name, k.index);
+        if (!e)
+            e = m_host.load(k.name, k.index);
+        if (e && e->isPageElement())
+            static_cast<PageElement*>(e)->restore(*k.copy);
+    }
     WS().Page() = kept.page;
     runStep("PutOwnPageBack", [&] { PutOwnPageBack(kept.own); });
     ShowPerRowNote();

@@ -147,18 +147,25 @@ public:
 
     // ---- Public operations (called by name on CurrentWorksheetForm) ---------------------
     // A new page of questions. Where the page's fitting (LayoutToFit) finds that the
-    // questions drawn fit at no print size and no number per row, or, with a number per row
-    // the teacher asks for, that the widest question the options can give does not, the page
-    // is refused: the window says so (FitsNowhereMessage) and keeps the page it had, which
-    // counts as no new page.
+    // questions drawn fit at no print size and no number per row, the page is refused: the
+    // window says so (FitsNowhereMessage) and keeps the page it had, which counts as no new
+    // page. The window keeps the page it refused beside it (SwapRefusedPage).
     virtual void Generate();
-    // What the window says when it refuses a page that fits at no print size.
-    static QString FitsNowhereMessage();
-    // What looks at a page Generate refuses while it still stands, laid out as the fitting
-    // left it, before the page there was comes back (none unless installed: the tests see
-    // through it that the page truly fits nowhere). Returns the previous one.
-    using RefusedPageWatcher = std::function<void(WorksheetForm&)>;
-    static RefusedPageWatcher setRefusedPageWatcher(RefusedPageWatcher watcher);
+    // What the window says when it refuses a page that fits at no print size, and when a
+    // change leaves the page's questions fitting at no print size: `where` names the new
+    // paper or font ("on the page" where none is named).
+    static QString FitsNowhereMessage(const QString& where = QString());
+    // The page Generate last refused, as its fitting left it, put on the window in place of
+    // the page there is, which takes its place: a second call puts that page back. The window
+    // keeps a refused page until the next Generate or change laid out (LayOutAfterChange);
+    // false (and nothing changes) when it keeps none.
+    bool SwapRefusedPage();
+    // Lays the page out again after a change of paper, font or header (`layOut`: the
+    // window's steps for it). The fitting takes a smaller print or fewer to a row where that
+    // makes the questions fit; where nothing does, they stand at the least size and the
+    // teacher is told at once (FitsNowhereMessage, `where` naming the change). Returns false
+    // when the page was told so.
+    bool LayOutAfterChange(const QString& where, const std::function<void()>& layOut);
     virtual void Answers();
     virtual void ClearAnswers();
     virtual void AdjustLayout();
@@ -199,15 +206,13 @@ public:
     // kept (the open that made it says why).
     void RefuseOpenedFile() { m_openRefused = true; }
     bool openRefused() const { return m_openRefused; }
-    // The type's own rules for its range boxes (those of Generate), for the boxes of a file.
-    void ValidateOpenedRanges() { runStep("ValidateRanges", [&] { ValidateRanges(); }); }
     // The check-box groups of the window that keep at least one box checked, in the order
     // they were made. A file cannot leave one empty: the open path gives a group that comes
     // back with no box checked the states the window had before the file's (the type's own)
     // and names it among the settings reset.
     struct CheckGroup {
         ElementArray<CheckBox> boxes;
-        QString name;  // as the teacher knows it: the caption of its frame
+        QString name;  // as the teacher knows it: the caption of its frame (empty where it has none)
     };
     const std::vector<CheckGroup>& checkGroups() const { return m_checkGroups; }
     // Check box values of boxes(0) to boxes(count - 1), 1 for a checked box and 0 for any other
@@ -379,6 +384,12 @@ protected:
     static bool IsSelected(const ElementArray<OptionButton>& options, int index);
     // Range boxes txtRange(0) and txtRange(1) whose text is not a number get the fallbacks.
     void ReadRangeLimits(const QString& lowFallback, const QString& highFallback);
+    // The whole number of a number's text (its fraction dropped), held within least..most.
+    static double WholeNumberWithin(const QString& number, double least, double most);
+    // The same of a range box as a generator takes it (the box holds a number): the box is
+    // set to the number taken where its text gives another, so that it shows what the page
+    // uses.
+    static double UsedWholeNumber(TextBox* box, double least, double most);
 
     // ---- Layout steps the types share ----------------------------------------------------
     // The question area's height: the area ends 24 above the bottom margin; with the answer
@@ -576,21 +587,29 @@ private:
                      const std::vector<Label*>& sizedLabels, bool widen, const std::function<void()>& place,
                      const std::function<bool()>& placedFits, int* widestOnly);
 
-    // The page as it stood before Generate drew a new one: every page element (one loaded
-    // since is unloaded again), the page settings and what the type holds beside them.
+    // A page as it stood (before Generate drew a new one, or one Generate refused): every
+    // page element by its name and index, the page settings and what the type holds beside
+    // them. Put back, an element loaded since is unloaded again and one unloaded since is
+    // loaded again.
+    struct KeptElement {
+        QString name;
+        int index;
+        std::unique_ptr<PageElement> copy;
+    };
     struct KeptPage {
         clsPage page;
-        std::vector<std::pair<PageElement*, std::unique_ptr<PageElement>>> elements;
-        std::vector<const Element*> all;
+        std::vector<KeptElement> elements;
         std::any own;
     };
     KeptPage keepPage();
     void putPageBack(const KeptPage& kept);
-    // True while Generate draws and lays out a new page.
-    bool m_generatingPage = false;
-    // Whether the last LayoutToFit of the page Generate is drawing found it fits at no print
-    // size (for the widest question the options give, or for the questions drawn).
+    // The page Generate last refused (SwapRefusedPage).
+    std::unique_ptr<KeptPage> m_refusedPage;
+    // Whether the last LayoutToFit of the page found that its questions fit at no print size
+    // and no number per row.
     bool m_fitsNowhere = false;
+    // While a change is laid out (LayOutAfterChange): what names it in a refusal's message.
+    QString m_changeLaidOut;
 
     int m_perRowOverride = 0;  // questions per row LayoutToFit is trying (0: GetQuestionsPerRow)
     bool m_placingWidest = false;

@@ -540,7 +540,7 @@ private:
     // also more to a row, up to the most, at each size), placed so; false when no size fits.
     // The full size is tried first; when it does not fit, the shrink its placing asks for
     // (FitScale) is where the search starts, and it goes up while the sizes fit, or down
-    // until one does. Placing the whole page once per size from the top was most of the
+    // until one does. Placing the whole page once per size from the top would be most of the
     // cost of a crowded page.
     bool placeAtLargestSize(int perRow, bool wider)
     {
@@ -749,8 +749,9 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         return false;
     }
     // A new page whose questions, as drawn, fit at no size and no number per row is refused
-    // by Generate. (The widest question the options can give does not decide it: a page of
-    // few or narrow questions fits where the widest would not.)
+    // by Generate, and a page laid out again after a change is told so. (The widest question
+    // the options can give does not decide it: a page of few or narrow questions fits where
+    // the widest would not.)
     const bool fits = search.decide();
     bool printsPast = false;
     if (fits) {
@@ -768,8 +769,7 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         printsPast = !tv::QuestionsFit(placed, area, false);
     }
     // The last fitting of the page stands (a type may try it on one line, then on two).
-    if (m_generatingPage && !widestOnly)
-        m_fitsNowhere = printsPast;
+    m_fitsNowhere = printsPast;
     m_perRowOverride = 0;
     ShowPerRowNote();
     return fits;

@@ -372,5 +372,18 @@ void WorksheetForm::ReadRangeLimits(const QString& lowFallback, const QString& h
     RangeDefaultsIfNotNumeric(m_txtRange, {lowFallback, highFallback});
 }
 
+double WorksheetForm::WholeNumberWithin(const QString& number, double least, double most)
+{
+    return std::clamp(Int(CDbl(number)), least, most);
+}
+
+double WorksheetForm::UsedWholeNumber(TextBox* box, double least, double most)
+{
+    const double used = WholeNumberWithin(box->text(), least, most);
+    if (used != CDbl(box->text()))
+        box->setText(NumberText(used));
+    return used;
+}
+
 
 }  // namespace tv

@@ -361,7 +361,7 @@ QString SimplifyRootText(qint16 p, qint16 q)
 
 Decimal ExactRoot(qint64 x, int degree, int decimals)
 {
-    if (degree < 2 || degree > 6 || decimals < 0 || decimals > 15 || x < 0 || x > (qint64(1) << 53))
+    if (degree < 2 || degree > 6 || decimals < 0 || decimals > 15 || x < 0 || x > kLargestExactRoot)
         RaiseVbError(vbErrInvalidCall);
     using u128 = Decimal::u128;
     // With y the root times 10^decimals, the answer is the largest whole n with n - 1/2 <= y,
@@ -397,6 +397,22 @@ Decimal ExactRoot(qint64 x, int degree, int decimals)
         (halfBelowFits(mid) ? low : high) = mid;
     }
     return Decimal::fromParts(false, low, decimals);
+}
+
+qint64 WholeRoot(qint64 x, int degree)
+{
+    // The root rounded half up, less one where its power passes x. Its power stays below
+    // 2^63: the root of x <= 2^53 plus one half, raised to the degree.
+    qint64 b = ExactRoot(x, degree, 0).toInt64();
+    const auto power = [degree](qint64 base) {
+        qint64 p = 1;
+        for (int k = 0; k < degree; ++k)
+            p *= base;
+        return p;
+    };
+    while (b > 0 && power(b) > x)
+        --b;
+    return b;
 }
 
 double GetDecimalPart(double x)

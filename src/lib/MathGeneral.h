@@ -80,11 +80,17 @@ qint32 RomanDigitValue(int code);
 // m * (q / m^p)^(1/p) for the largest m whose p-th power divides q: 12 with p = 2 gives
 // "2 * 3^(1/2)".
 QString SimplifyRootText(qint16 p, qint16 q);
-// The degree-th root (2 to 6) of a whole number x (0 to 2^53), rounded half up to `decimals`
-// places (0 to 15), every digit exact: a perfect power gives its base (the cube root of
-// 669,485,563,505,641 is 87481, never 87480.9999999999), any other number the root's own
-// digits. Error 5 for a degree, decimals or x out of range.
+// The largest whole number the roots below take: 2^53, up to which a double holds every
+// whole number.
+inline constexpr qint64 kLargestExactRoot = qint64(1) << 53;
+// The degree-th root (2 to 6) of a whole number x (0 to kLargestExactRoot), rounded half up
+// to `decimals` places (0 to 15), every digit exact: a perfect power gives its base (the cube
+// root of 669,485,563,505,641 is 87481, never 87480.9999999999), any other number the root's
+// own digits. Error 5 for a degree, decimals or x out of range.
 Decimal ExactRoot(qint64 x, int degree, int decimals);
+// The largest whole number whose degree-th power is at most x, x and the degree as
+// ExactRoot takes them: the cube root of 1000 gives 10, of 999 gives 9.
+qint64 WholeRoot(qint64 x, int degree);
 // The number read from the value's text from its first "." on (1.25 gives 0.25); 0 when
 // the text has no ".".
 double GetDecimalPart(double x);

@@ -732,6 +732,20 @@ void frmHeaderFooter::ResizePicture()
 
 // ---- Apply ---------------------------------------------------------------------------------
 
+void LayOutForHeader(WorksheetForm& form)
+{
+    PictureBox* page = form.picWorksheet();
+    if (page)
+        page->setVisible(false);
+    App().IsApplyingHeaderFooter = true;
+    form.runStep("SetupHdrFtr", [&] { SetupHdrFtr(form); });
+    App().IsApplyingHeaderFooter = false;
+    form.LayOutAfterChange(QStringLiteral("on the page under this header"), [&] { form.AdjustLayout(); });
+    form.KeepAnswerKeyMarkWithAnswers();
+    if (page)
+        page->setVisible(true);
+}
+
 bool frmHeaderFooter::ApplyHeaderFooter()
 {
     if (!m_worksheet)
@@ -780,16 +794,7 @@ bool frmHeaderFooter::ApplyHeaderFooter()
     for (int i = 0; i <= 10; ++i)
         applied.Labels(i) = h.Labels(i);
 
-    PictureBox* page = w.picWorksheet();
-    if (page)
-        page->setVisible(false);
-    app.IsApplyingHeaderFooter = true;
-    w.runStep("SetupHdrFtr", [&] { SetupHdrFtr(w); });
-    app.IsApplyingHeaderFooter = false;
-    w.AdjustLayout();
-    w.KeepAnswerKeyMarkWithAnswers();
-    if (page)
-        page->setVisible(true);
+    LayOutForHeader(w);
     return true;
 }
 

@@ -194,4 +194,9 @@ private:
 // toolbar button).
 void ShowHeaderFooterDialog(QWidget* owner = nullptr);
 
+// The window's header and footer set up again from its WS.HdrFtr and the page laid out again
+// under them (what Apply does once it has taken the editor's texts): where the questions then
+// fit at no print size, the teacher is told at once (WorksheetForm::LayOutAfterChange).
+void LayOutForHeader(WorksheetForm& form);
+
 }  // namespace tv

@@ -301,6 +301,14 @@ void frmPageSetup::cmdHelp_Click()
     ShowHelpTopic(QStringLiteral("Page Setup.htm"));
 }
 
+void LayOutForPaper(WorksheetForm& form)
+{
+    const PaperChoice& paper = PaperChoices()[std::size_t(PaperListIndex(App().PrintSettings.PaperSize))];
+    form.LayOutAfterChange(QStringLiteral("on \"%1\" paper").arg(QString::fromLatin1(paper.item)),
+                           [&] { form.ReloadWorksheet(); });
+    form.KeepAnswerKeyMarkWithAnswers();
+}
+
 void ShowPageSetupDialog(QWidget* owner)
 {
     if (!owner)
@@ -308,10 +316,8 @@ void ShowPageSetupDialog(QWidget* owner)
     QPointer<WorksheetForm> form = App().CurrentWorksheetForm;
     frmPageSetup dialog(form ? &form->WS().Page() : nullptr,
                         [form] {
-                            if (form) {
-                                form->ReloadWorksheet();
-                                form->KeepAnswerKeyMarkWithAnswers();
-                            }
+                            if (form)
+                                LayOutForPaper(*form);
                         },
                         owner);
     dialog.exec();

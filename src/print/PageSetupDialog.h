@@ -17,6 +17,7 @@ class QPushButton;
 namespace tv {
 
 class FilteredLineEdit;
+class WorksheetForm;
 class clsPage;
 
 // One paper of the list: its code, size in page units and preview size.
@@ -69,6 +70,11 @@ private:
     std::function<void()> m_reload;
     bool m_worksheetOpen = false;
 };
+
+// The worksheet set up again and laid out for the paper and margins of the printing defaults
+// (what OK does with a worksheet open): where its questions fit there at no print size, the
+// teacher is told at once, the paper named (WorksheetForm::LayOutAfterChange).
+void LayOutForPaper(WorksheetForm& form);
 
 // Shows the Page Setup dialog modal (File > Page Setup), with or without a worksheet open.
 void ShowPageSetupDialog(QWidget* owner = nullptr);

@@ -456,8 +456,8 @@ void AnswerTableForm::NewQuestions()
     // Bounds as the boxes give them, kept to the numbers a row takes; a low above the high
     // is drawn as the random source's formula takes it.
     const double most = static_cast<double>(largest());
-    const double low = WholeBound(txtRange(0), most);
-    const double high = WholeBound(txtRange(1), most);
+    const double low = UsedWholeNumber(txtRange(0), 0, most);
+    const double high = UsedWholeNumber(txtRange(1), 0, most);
     processScratch().lstReserved.clear();
     const bool pairs = PairActivity();
     for (int i = 1; i <= n; ++i) {

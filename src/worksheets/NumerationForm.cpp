@@ -251,7 +251,7 @@ std::optional<Decimal> NumerationForm::ShownValue(const QString& text)
 
 double NumerationForm::WholeBound(const TextBox* box, double largest)
 {
-    return std::clamp(Int(CDbl(box->text())), 0.0, largest);
+    return WholeNumberWithin(box->text(), 0, largest);
 }
 
 Decimal NumerationForm::Shifted(double whole, int decimals)
@@ -388,17 +388,25 @@ void NumerationForm::FinalLayout()
         const ValueArrays& arrays = valueArrays();
         if (!arrays.fit.empty() && !arrays.sized.empty()) {
             // One line per question wherever that keeps the questions apart and clear of the
-            // number rings at some size; two where only those do.
+            // number rings at some size; two where only those do. Where neither keeps clear
+            // of the rings, one line where it keeps the questions apart, else two where those
+            // do: a page that fits on two lines only is never left on one line that fits
+            // nowhere.
             const auto layOut = [&] { return LayoutToFit(arrays.fit, arrays.sized, {}, false, [this] { layOutQuestions(); },
                                                       [this] { return PlacedFits(); }); };
             // Whether that is so is decided by the widest question the options give, where
             // the type states one, so that the same options take as many lines.
-            const auto clear = [&] { return layOut() && WidestFitClear().value_or(QuestionsFit(arrays.fit)); };
+            bool fits = false;
+            const auto clear = [&] {
+                fits = layOut();
+                return fits && WidestFitClear().value_or(QuestionsFit(arrays.fit));
+            };
             if (!BreakQuestions(false)) {
                 layOut();
             } else if (!clear()) {
+                const bool oneLineFits = fits;
                 BreakQuestions(true);
-                if (!clear()) {
+                if (!clear() && (oneLineFits || !fits)) {
                     BreakQuestions(false);
                     layOut();
                 }

@@ -113,7 +113,7 @@ TEST_F(DefaultsStore, StoredValuesAndTheirOddCases)
     const QString base = QStringLiteral("Worksheets/QuickFacts/");
     store(base + "Font/Size", "14");
     store(base + "Font/Color", "16711680");
-    store(base + "Lines/PrintWidth", "abc");      // does not convert: the field stays
+    store(base + "Lines/PrintWidth", "abc");      // does not convert: the type's own
     store(base + "Lines/BorderWidth", "");        // empty: the default
     store(base + "HdrFtr/Labels/Caption7", "Old notice");
     store(base + "HdrFtr/Labels/Caption4", "Fractions Fun");
@@ -126,7 +126,7 @@ TEST_F(DefaultsStore, StoredValuesAndTheirOddCases)
     QueryRegistryWorksheet(ws, QStringLiteral("QuickFacts"));
     EXPECT_FLOAT_EQ(ws.Font().sngSize, 6.75f);
     EXPECT_EQ(ws.Font().lngColor, 0xFF0000);
-    EXPECT_EQ(ws.Lines().intPrintWidth, 6);
+    EXPECT_EQ(ws.Lines().intPrintWidth, 4);
     EXPECT_EQ(ws.Lines().intBorderWidth, 1);
     EXPECT_EQ(ws.HdrFtr().Labels(7).strCaption, QStringLiteral("Notice"));
     EXPECT_EQ(ws.HdrFtr().Labels(4).strCaption, QStringLiteral("Fractions Fun"));

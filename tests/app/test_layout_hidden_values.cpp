@@ -146,8 +146,8 @@ TEST(LayoutHiddenValues, AcrossTheAnswerMarkersTakeTheWidestAnswer)
 }
 
 // The marks of a hidden term keep a point of paper from its ink and from the texts beside it,
-// in small print too, where a fixed distance from the term's box once ran through the figures
-// and the tails of their commas: a line under the term stands below the foot of its figures,
+// in small print too, where a fixed distance from the term's box would run through the
+// figures and the tails of their commas: a line under the term stands below the foot of its figures,
 // and a box round it clears all of its ink. In a column, the row under a marked first value
 // moves down clear of the mark.
 TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)
@@ -205,12 +205,14 @@ TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)
                     continue;
                 const QRectF o = inkOf(*other);
                 const bool level = o.bottom() > line->y1() - room && o.top() < line->y1() + room;
-                if (level)
+                if (level) {
                     EXPECT_TRUE(line->x2() <= o.left() - room + 1e-9 || line->x1() >= o.right() + room - 1e-9)
                         << other->caption().toStdString();
+                }
             }
-            if (c.vertical)
+            if (c.vertical) {
                 EXPECT_GE(inkOf(*p.second(2)).top(), line->y1() + room - 1e-9);
+            }
         } else {
             const Shape* box = p.box(2);
             ASSERT_TRUE(box->visible());
@@ -219,10 +221,12 @@ TEST(LayoutHiddenValues, MarksKeepAPointFromTheInk)
             EXPECT_GE(box->left() + box->width(), ink.right() + room - 1e-9);
             EXPECT_LE(box->top(), ink.top() - room + 1e-9);
             EXPECT_GE(box->top() + box->height(), ink.bottom() + room - 1e-9);
-            if (c.vertical && c.mode == HideFirst)
+            if (c.vertical && c.mode == HideFirst) {
                 EXPECT_GE(inkOf(*p.second(2)).top(), box->top() + box->height() + room - 1e-9);
-            if (c.vertical && c.mode == HideSecond)
+            }
+            if (c.vertical && c.mode == HideSecond) {
                 EXPECT_LE(inkOf(*p.first(2)).bottom(), box->top() - room + 1e-9);
+            }
         }
     }
 }

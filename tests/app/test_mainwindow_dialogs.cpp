@@ -38,8 +38,9 @@ TEST_F(MainWindowDialogs, NextTipVisitsEveryTipOnceAndWrapsAround)
         tips.cmdNextTip()->click();
         seen.insert(tips.tipIndex());
         EXPECT_EQ(tips.tipText(), TipTexts().at(tips.tipIndex()));
-        if (tips.tipIndex() == 0) // the tip after the last one is the first one
+        if (tips.tipIndex() == 0) { // the tip after the last one is the first one
             EXPECT_EQ(TipTexts().at(n - 1), TipTexts().at((first + i) % n));
+        }
     }
     EXPECT_EQ(static_cast<int>(seen.size()), n);
     EXPECT_EQ(tips.tipIndex(), first);

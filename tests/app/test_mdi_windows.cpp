@@ -150,8 +150,9 @@ TEST_F(WorksheetWindows, NewWindowsOpenInsideTheAreaAndTallPagesScroll)
         QWidget* surface = f->scrollArea()->widget();
         EXPECT_GE(surface->height(), f->canvas()->geometry().bottom() + 1);
         EXPECT_GE(surface->width(), f->canvas()->geometry().right() + 1);
-        if (f->scrollArea()->viewport()->height() < surface->height())
+        if (f->scrollArea()->viewport()->height() < surface->height()) {
             EXPECT_GT(f->scrollArea()->verticalScrollBar()->maximum(), 0);
+        }
     }
     // Each new window stands lower and further right than the one before, until the steps
     // start again at the corner.

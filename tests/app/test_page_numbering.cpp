@@ -234,10 +234,12 @@ TEST(PageAnswerBank, WideEntriesStayInsideTheAreaAndApart)
             for (int before = 0; before < column; ++before)
                 k += (c.n - before + columns - 1) / columns;
             EXPECT_TRUE(l->caption().startsWith(QStringLiteral("A%1=").arg(k))) << j << " " << l->caption().toStdString();
-            if (j > columns)
+            if (j > columns) {
                 EXPECT_DOUBLE_EQ(l->left(), p.bank(j - columns)->left()) << j;
-            if (column > 0)
+            }
+            if (column > 0) {
                 EXPECT_GE(l->left() - (p.bank(j - 1)->left() + p.bank(j - 1)->width()), 2.25 - 1e-9) << j;
+            }
         }
     }
 }

@@ -120,6 +120,14 @@ FitInk textInk(double l, double t, double r, double b)
     return ink;
 }
 
+// Ink that is neither text nor line (a box, a picture) over the box.
+FitInk boxInk(double l, double t, double r, double b)
+{
+    FitInk ink;
+    ink.box = FitBox::of(l, t, r, b);
+    return ink;
+}
+
 // A line of a stroke 0.48 wide (round ends), a text kept half a unit (a point of paper)
 // from its ink.
 FitInk lineInk(double x1, double y1, double x2, double y2)
@@ -156,8 +164,8 @@ TEST(QuestionFit, InkKeepsAPointFromAnotherQuestionsLines)
          {textInk(40.6, 20.6, 50, 25)}, false},
         {"lines end to end, their round ends meeting", {lineInk(10, 20, 40, 20)}, {lineInk(40.3, 20, 60, 20)}, true},
         {"lines end to end, their ink apart", {lineInk(10, 20, 40, 20)}, {lineInk(40.6, 20, 60, 20)}, false},
-        {"a box beside a line's end, clear of its ink", {lineInk(10, 20, 40, 20)}, {FitInk{FitInk::Kind::Other, FitBox::of(0, 20.1, 9, 30)}}, false},
-        {"a line's stroke over another's box", {lineInk(10, 20, 40, 20)}, {FitInk{FitInk::Kind::Other, FitBox::of(20, 20.1, 30, 30)}}, true},
+        {"a box beside a line's end, clear of its ink", {lineInk(10, 20, 40, 20)}, {boxInk(0, 20.1, 9, 30)}, false},
+        {"a line's stroke over another's box", {lineInk(10, 20, 40, 20)}, {boxInk(20, 20.1, 30, 30)}, true},
         {"texts side by side", {textInk(0, 0, 10, 5)}, {textInk(10.1, 0, 20, 5)}, false},
     };
     for (const Case& c : cases) {

@@ -313,6 +313,43 @@ TEST_F(AppSettingsTest, HandEditedPreferencesAreResetToTheirDefaultsAndNamed)
     EXPECT_TRUE(App().PrintSettings.BWPrinting);
 }
 
+// What start-up resets is kept so in the store at once: the next start finds the values the
+// program writes and says nothing. The message says what happened in true words: data files
+// that are no longer there are told as such, not among the settings the program does not save.
+TEST_F(AppSettingsTest, ResetsAtStartAreWrittenBackAndToldOnceInTrueWords)
+{
+    writeStore("[Printing]\nBWPrinting=2\nPaperSize=9999\nLMargin=-5\n"
+               "[Options]\nListNamesPath=/no/such/folder/names.txt\nCR=" +
+               QByteArray(2000, 'x') + "\n");
+    QueryRegistrySettings();
+    ASSERT_EQ(messages.size(), 1);
+    const QString message = messages[0];
+    const qsizetype files = message.indexOf("no longer there");
+    ASSERT_GE(files, 0) << message.toStdString();
+    const QString settings = message.left(files);
+    for (const char* named : {"\n    black-and-white printing", "\n    paper", "\n    margins"})
+        EXPECT_TRUE(settings.contains(QLatin1String(named))) << named << ": " << message.toStdString();
+    EXPECT_TRUE(settings.contains("were not ones it saves")) << message.toStdString();
+    EXPECT_FALSE(settings.contains("names.txt")) << message.toStdString();
+    EXPECT_TRUE(message.mid(files).contains("\n    name list file \"/no/such/folder/names.txt\"")) << message.toStdString();
+    EXPECT_TRUE(message.contains("footer notice")) << message.toStdString();
+    EXPECT_FALSE(App().PrintSettings.BWPrinting);
+    EXPECT_EQ(App().PrintSettings.PaperSize, 1);
+    EXPECT_EQ(App().PrintSettings.LMargin, 9.0f);
+    EXPECT_EQ(stored("Printing/BWPrinting"), "0");
+    EXPECT_EQ(stored("Printing/PaperSize"), "1");
+    EXPECT_EQ(stored("Printing/LMargin"), "9");
+    EXPECT_EQ(stored("Options/ListNamesPath"), "");
+
+    // The next start.
+    App() = AppState{};
+    setSettingsFile(ini);
+    messages.clear();
+    QueryRegistrySettings();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(App().PrintSettings.LMargin, 9.0f);
+}
+
 // What is reset and a footer notice that loses characters are told together, in one message.
 TEST_F(AppSettingsTest, ResetsAndTheFooterNoticeAreToldInOneMessage)
 {

@@ -309,7 +309,7 @@ TEST(AppWorksheetFile, ValuesConvertToTheFieldTypeOrGiveZero)
 }
 
 // Every input of the reader's fuzz corpus reads without harm: "ok_" inputs read whole,
-// "bad_" inputs are refused. Inputs the fuzzer finds that once crashed join the corpus.
+// "bad_" inputs are refused. An input on which the fuzzer finds a crash joins the corpus.
 TEST(AppWorksheetFile, FuzzCorpusInputs)
 {
     const QDir dir(QStringLiteral(TV_TEST_DATA_DIR "/fuzz/worksheet_reader"));
@@ -320,8 +320,9 @@ TEST(AppWorksheetFile, FuzzCorpusInputs)
         const auto read = readWorksheetFileRecord(bytes);
         if (name.startsWith(QLatin1String("ok_")))
             EXPECT_TRUE(read.ok()) << name.toStdString();
-        else if (name.startsWith(QLatin1String("bad_")))
+        else if (name.startsWith(QLatin1String("bad_"))) {
             EXPECT_FALSE(read.ok()) << name.toStdString();
+        }
         if (read.ok()) {
             // What reads, writes and reads again to the same record.
             const QByteArray again = writeWorksheetFileRecord(read.record, read.record.layout());

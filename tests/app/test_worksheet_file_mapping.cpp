@@ -21,14 +21,6 @@ struct MiniWindow {
     ControlPanelBox* panel = host.add<ControlPanelBox>(QStringLiteral("picControlPanel"), nullptr);
 };
 
-const ElementRecord* recordOf(const WorksheetFileRecord& r, const QString& name, int index)
-{
-    for (const ElementRecord& e : *r.elements)
-        if (e.name == name && e.index == index)
-            return &e;
-    return nullptr;
-}
-
 TEST(AppWorksheetFileMapping, PageElementsWriteTheirKindsFields)
 {
     MiniWindow w;

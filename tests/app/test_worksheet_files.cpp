@@ -135,6 +135,26 @@ WorksheetFileRecord recordWithoutRefit(const QByteArray& bytes)
     return r;
 }
 
+// The settings a message of settings reset names, one to a line.
+QStringList namedIn(const QString& message)
+{
+    QStringList named;
+    for (const QString& line : message.split(u'\n'))
+        if (line.startsWith(QLatin1String("    ")))
+            named << line.trimmed();
+    return named;
+}
+
+// The captions of the tabs an option control stands on, outermost first.
+QStringList tabsOf(const Element& e)
+{
+    QStringList tabs;
+    for (const Element* c = &e; c && c->container(); c = c->container())
+        if (const auto* tabControl = dynamic_cast<const TabControl*>(c->container()))
+            tabs.prepend(tabControl->tabCaption(static_cast<const OptionControl*>(c)->tabIndex()).trimmed());
+    return tabs;
+}
+
 class AppWorksheetFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -647,11 +667,152 @@ TEST_F(AppWorksheetFiles, ARangeNoBoxTakesIsTheTypesOwnAgainAndNamed)
     EXPECT_GT(shown.size(), 1);
 }
 
-// Values no version of the program writes, in a file it saved: each is reset to the nearest
-// value the program writes (the type's own where none is near), the teacher is told once
-// which, the page is laid out from sound values, F5 works, a save writes sound values, and
-// the file stays as it was until then. A count the type cannot show brings a new set of
-// questions, never places of template captions.
+// A damaged box of a file takes the text a new window of the type has, not what the number
+// rules make of its text, and a range with a damaged end both ends of the type's own range; the
+// message names each where it stands (the row or the puzzle of a type that has several).
+TEST_F(AppWorksheetFiles, DamagedBoxesTakeTheTypesOwnTextsAndAreNamedWhereTheyStand)
+{
+    struct Box {
+        const char* name;
+        int index;
+        const char* text;
+    };
+    const struct {
+        const char* key;
+        std::vector<Box> file;  // what the file holds
+        std::vector<Box> own;   // what the boxes then hold
+        QStringList named;      // as the message names them
+    } cases[] = {
+        {"AcrossDowns", {{"txtRangePuzzle3", 0, "7"}, {"txtRangePuzzle3", 1, "abc"}},
+         {{"txtRangePuzzle3", 0, "1"}, {"txtRangePuzzle3", 1, "20"}},
+         {"Puzzle 3: Low number range", "Puzzle 3: High number range"}},
+        {"AcrossDowns", {{"txtRangePuzzle3", 1, "1,2,3"}}, {{"txtRangePuzzle3", 1, "20"}},
+         {"Puzzle 3: High number range"}},
+        {"CountingPatterns", {{"txtFrom", 4, "NaN"}, {"txtCountBy", 7, "1e400"}},
+         {{"txtFrom", 4, "5"}, {"txtCountBy", 7, "8"}}, {"Row 5: Number to count from", "Row 8: Number to count by"}},
+        {"NumberLines", {{"txtStartAt", 1, "abc"}, {"txtUnits", 2, "abc"}}, {{"txtStartAt", 1, "0"}, {"txtUnits", 2, "4"}},
+         {"Row 1: Number to start at", "Row 2: Number of units"}},
+        {"FractionLines", {{"txtFraction", 1, "NaN"}}, {{"txtFraction", 1, "5"}},
+         {"Row 1: Fraction of whole number units"}},
+        {"RomanNumerals", {{"txtRange", 0, "-99999"}, {"txtRange", 1, "-1"}}, {{"txtRange", 0, "10"}, {"txtRange", 1, "100"}},
+         {"Low number range", "High number range"}},
+        {"FractionsWholeNum", {{"txtRange", 0, "-99999"}, {"txtRange", 1, "-1"}},
+         {{"txtRange", 0, "10"}, {"txtRange", 1, "100"}}, {"Low number range", "High number range"}},
+        {"BeforeAfterBetween", {{"txtRange", 0, "-99999"}, {"txtRange", 1, "-1"}},
+         {{"txtRange", 0, "10"}, {"txtRange", 1, "100"}}, {"Low number range", "High number range"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.file.front().text);
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+        ASSERT_TRUE(w);
+        const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "damaged", [&](WorksheetFileRecord& r) {
+            for (ElementRecord& e : *r.elements)
+                for (const Box& b : c.file)
+                    if (e.name == QLatin1String(b.name) && e.index == b.index)
+                        e.text = QString::fromLatin1(b.text);
+        });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        for (const Box& b : c.own)
+            EXPECT_EQ(opened->host().get<TextBox>(QString::fromLatin1(b.name), b.index)->text(), QString::fromLatin1(b.text))
+                << b.name << "(" << b.index << ")";
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        const QStringList named = namedIn(messages[0]);
+        EXPECT_EQ(named.size(), c.named.size()) << messages[0].toStdString();
+        for (const QString& name : c.named)
+            EXPECT_EQ(named.filter(name).size(), 1) << name.toStdString() << ": " << messages[0].toStdString();
+        for (WorksheetForm* f : {w, opened})
+            f->close();
+    }
+}
+
+// A number its box takes that Generate cannot use shows in the box as the number the page
+// uses, as the arithmetic types' 32767 does: a page made from the number shown is the page made
+// from the number typed.
+TEST_F(AppWorksheetFiles, GenerateShowsInItsBoxesTheNumbersThePageUses)
+{
+    const QString mostFigures(kMostBoxFigures, u'9');
+    const struct {
+        const char* key;
+        const char* box;
+        int index;
+        QString typed;
+        QString used;
+    } cases[] = {
+        {"Exponents", "txtRange", 1, QStringLiteral("2147483647"), QStringLiteral("999")},
+        {"NumberProblems", "txtRange", 1, QStringLiteral("2147483648"), QStringLiteral("32767")},
+        {"ExpandedNotation", "txtRange", 1, mostFigures, QStringLiteral("999999999999")},
+        {"RoundingNumbers", "txtRange", 1, mostFigures, QStringLiteral("99999999999")},
+        {"PercentConversions", "txtRange", 1, mostFigures, QStringLiteral("999999999999")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::vector<WorksheetForm*> windows;
+        for (const QString& text : {c.typed, c.used}) {
+            test::SeededRandom seeded(test::kWindowSeed);
+            WorksheetForm* w = newWindow(QString::fromLatin1(c.key));
+            ASSERT_TRUE(w);
+            TextBox* box = w->host().get<TextBox>(QString::fromLatin1(c.box), c.index);
+            box->setSelStart(0);
+            box->setSelLength(static_cast<int>(box->text().size()));
+            box->typeText(text);
+            ASSERT_EQ(box->text(), text);
+            test::SeededRandom again(test::kWindowSeed + 1);
+            App().CurrentWorksheetForm = w;
+            w->Generate();
+            EXPECT_EQ(box->text(), c.used);
+            windows.push_back(w);
+        }
+        expectShownPageComesBack(*windows[0], windows[1]->host());
+        for (WorksheetForm* f : windows)
+            f->close();
+    }
+}
+
+// A colour of a file or of the settings one past white, which no colour box gives, is the type's
+// own colour, black, and named: not white, which would hide what it draws.
+TEST_F(AppWorksheetFiles, AColourPastWhiteIsTheTypesOwn)
+{
+    {
+        QSettings store(path(QStringLiteral("store.ini")), QSettings::IniFormat);
+        for (const char* value : {"Font/Color", "Lines/Color", "HdrFtr/General/FontColor", "HdrFtr/General/LineColor"})
+            store.setValue(QStringLiteral("Worksheets/MultipleAddends/") + QLatin1String(value), QStringLiteral("16777216"));
+    }
+    const auto colours = [](WorksheetForm& w) {
+        return std::vector<Long>{w.WS().Font().lngColor, w.WS().Lines().lngColor, w.WS().HdrFtr().General().lngFontColor,
+                                 w.WS().HdrFtr().General().lngLineColor};
+    };
+    const QStringList named = {"font colour", "line colour", "header and footer colour", "header and footer lines"};
+    test::SeededRandom seeded(test::kWindowSeed);
+    WorksheetForm* w = newWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(colours(*w), std::vector<Long>(4, 0));
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    for (const QString& name : named)
+        EXPECT_TRUE(messages[0].contains(name)) << messages[0].toStdString();
+
+    const QString file = damagedFile(BuildWorksheetRecord(w->host(), w->WS()), "white", [](WorksheetFileRecord& r) {
+        for (int slot : {SlotFontColor, SlotLinesColor, SlotHFFontColor, SlotHFLineColor})
+            r.values[std::size_t(slot)] = FileValue::ofLong(16777216);
+    });
+    messages.clear();
+    WorksheetForm* opened = OpenWorksheetFile(file);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(colours(*opened), std::vector<Long>(4, 0));
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    EXPECT_EQ(namedIn(messages[0]), named) << messages[0].toStdString();
+    for (WorksheetForm* f : {w, opened})
+        f->close();
+}
+
+// Values no version of the program writes, in a file it saved: each setting of the page is
+// reset to the nearest value the program writes (the type's own where none is near), each box
+// of the options to the type's own text, the teacher is told once which, the page is laid out
+// from sound values, F5 works, a save writes sound values, and the file stays as it was until
+// then. A count the type cannot show brings a new set of questions, of the count a new window
+// has where the count box is damaged too, never places of template captions.
 TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
 {
     test::SeededRandom seeded(test::kWindowSeed);
@@ -692,11 +853,11 @@ TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
         {"count 0", [&](WorksheetFileRecord& r) {
              r.values[SlotPageQuestions] = FileValue::ofInteger(0);
              setBox(r, "txtQuestions", 0, QStringLiteral("0"));
-         }, {"number of questions"}, 1, true},
+         }, {"number of questions", "Number of Questions"}, 20, true},
         {"count above the most", [&](WorksheetFileRecord& r) {
              r.values[SlotPageQuestions] = FileValue::ofInteger(45);
              setBox(r, "txtQuestions", 0, QStringLiteral("45"));
-         }, {"number of questions"}, 40, true},
+         }, {"number of questions", "Number of Questions"}, 20, true},
         {"count above the most, box sound", [](WorksheetFileRecord& r) {
              r.values[SlotPageQuestions] = FileValue::ofInteger(32000);
          }, {"number of questions"}, 20, true},
@@ -731,8 +892,9 @@ TEST_F(AppWorksheetFiles, ValuesNoVersionWritesAreResetToldOnceAndSavedSound)
         const ElementArray<Label> numbers = opened->host().array<Label>(QStringLiteral("lblNumber"));
         const ElementArray<Label> bases = opened->host().array<Label>(QStringLiteral("lblFirstNum"));
         const ElementArray<Label> exponents = opened->host().array<Label>(QStringLiteral("lblExp"));
-        if (c.count >= 2)  // two to a row, not stacked at the top left
+        if (c.count >= 2) {  // two to a row, not stacked at the top left
             EXPECT_GT(numbers[2].left(), numbers[1].left() + 100);
+        }
         for (int i = 1; i <= c.count; ++i) {
             EXPECT_TRUE(bases[i].visible() && bases[i].fontSize() > 0) << i;
             EXPECT_NE(bases[i].caption() + exponents[i].caption(), QStringLiteral("00")) << i;
@@ -915,8 +1077,9 @@ TEST_F(AppWorksheetFiles, LongHeaderTextsTakeWhatAHeaderHoldsAreToldAndSavedAsSh
     ASSERT_TRUE(SaveWorksheet());
     const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
     for (const ElementRecord& e : *back.elements)
-        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5) {
             EXPECT_EQ(e.caption, opened->lblHdrFtr(5)->caption());
+        }
 }
 
 // A custom quotation longer than a header text holds reaches a new sheet cut to it, and the
@@ -1045,8 +1208,9 @@ TEST_F(AppWorksheetFiles, TextsFromTheSettingsLeaveOutWhatAFileCannotKeepAndSayW
                                .arg(QDir::toNativeSeparators(quotes))}));
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
     for (const ElementRecord& e : *saved.elements)
-        if (e.name == QLatin1String("lblHdrFtr"))
+        if (e.name == QLatin1String("lblHdrFtr")) {
             EXPECT_EQ(win1252::decode(win1252::encode(e.caption)), w->lblHdrFtr(e.index)->caption()) << e.index;
+        }
     EXPECT_EQ(readAll(quotes), bytes);  // the quotation file stays as it is
     CustomQuotes().clear();
 }
@@ -1140,8 +1304,9 @@ TEST_F(AppWorksheetFiles, QuestionAreasThatCannotStandAreWorkedOutAgain)
                 const Label* after = opened->lblHdrFtr(k);
                 ASSERT_TRUE(before && after);
                 EXPECT_EQ(after->visible(), before->visible()) << k;
-                if (before->visible())
+                if (before->visible()) {
                     EXPECT_EQ(after->fontSize(), before->fontSize()) << k;
+                }
             }
 
             // Saved as shown: it opens again without a word and as it was.
@@ -1545,11 +1710,12 @@ TEST_F(AppWorksheetFiles, HeaderTextsLeaveOutWhatNoPageCanPrint)
     ASSERT_TRUE(SaveWorksheet());
     const WorksheetFileRecord back = readWorksheetFileRecord(readAll(file)).record;
     for (const ElementRecord& e : *back.elements)
-        if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9))
+        if (e.name == QLatin1String("lblHdrFtr") && (e.index == 4 || e.index == 9)) {
             EXPECT_EQ(e.caption, opened->lblHdrFtr(e.index)->caption());
+        }
 }
 
-// Files saved before the header and footer kept to half the paper: a title of 500 letters
+// Files whose header and footer take more than half the paper: a title of 500 letters
 // without a blank that crushed the questions into an area of no height, and a middle footer
 // text of 200 characters kept on one line through the score and off the paper. They open
 // with the header and footer laid out as the header editor lays them out, taking at most half
@@ -1690,8 +1856,9 @@ TEST_P(AppWorksheetFilesEveryType, ComesBackAsItWasSaved)
             App().CurrentWorksheetForm = opened;
             ASSERT_TRUE(SaveWorksheet());
             const QByteArray first = readAll(file);
-            if (isBuilt)
+            if (isBuilt) {
                 EXPECT_EQ(recordWithoutRefit(first), recordWithoutRefit(saved));
+            }
             WorksheetForm* reopened = OpenWorksheetFile(file);
             ASSERT_TRUE(reopened);
             App().CurrentWorksheetForm = reopened;
@@ -1811,7 +1978,7 @@ TEST_P(AppWorksheetFilesEveryType, HandEditedDefaultsAreResetAndNamedOnce)
     EXPECT_EQ(ws.HdrFtr().General().strFontName, QStringLiteral("Arial"));
     EXPECT_EQ(ws.HdrFtr().General().strQuoteType, QStringLiteral("Riddle"));
     EXPECT_EQ(ws.HdrFtr().General().intDateField, 1);
-    EXPECT_EQ(ws.HdrFtr().General().lngFontColor, 0xFFFFFF);
+    EXPECT_EQ(ws.HdrFtr().General().lngFontColor, 0);  // one past white is the type's own, not white
     EXPECT_EQ(ws.HdrFtr().General().intLineStyle, 1);
     EXPECT_FALSE(ws.HdrFtr().General().blnAutoDate);
     EXPECT_TRUE(ws.HdrFtr().General().blnAutoQuote);
@@ -1906,6 +2073,7 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
         const ElementArray<CheckBox> boxes = f.host().array<CheckBox>(name);
         return WorksheetForm::CheckStates(boxes, boxes.ubound() + 1);
     };
+    QStringList groupNames;
     // The ways of each group: each of three choices saved as the page stands and after
     // Generate, then a file with none checked. Every way of every group; under the sanitizers
     // the type's share of the groups, every way among it.
@@ -1973,8 +2141,24 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
         ASSERT_TRUE(opened);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
-        if (const auto* frame = dynamic_cast<const Frame*>(w->host().array<CheckBox>(name)[loaded.front()].container()))
-            EXPECT_TRUE(messages[0].contains(frame->caption())) << messages[0].toStdString();
+        // The group is named as the teacher sees it: the tab it stands on and its frame's caption,
+        // or its boxes where the frame has none, and no other group of the type by the same name.
+        const QStringList named = namedIn(messages[0]);
+        ASSERT_EQ(named.size(), 1) << messages[0].toStdString();
+        const QString groupName = named[0];
+        const CheckBox& first = w->host().array<CheckBox>(name)[loaded.front()];
+        const auto* frame = dynamic_cast<const Frame*>(first.container());
+        ASSERT_TRUE(frame);
+        if (!frame->caption().trimmed().isEmpty()) {
+            EXPECT_TRUE(groupName.contains(frame->caption().trimmed())) << groupName.toStdString();
+        } else {
+            for (int i : loaded)
+                EXPECT_TRUE(groupName.contains(w->host().array<CheckBox>(name)[i].caption())) << groupName.toStdString();
+        }
+        for (const QString& tab : tabsOf(first))
+            EXPECT_TRUE(groupName.contains(tab + QStringLiteral(" tab"))) << groupName.toStdString();
+        EXPECT_FALSE(groupNames.contains(groupName)) << groupName.toStdString() << " names two groups";
+        groupNames << groupName;
         EXPECT_EQ(statesOf(*opened, name), own);
         App().CurrentWorksheetForm = opened;
         opened->Generate();
@@ -2086,10 +2270,37 @@ std::vector<TextBox*> numberBoxes(WorksheetForm& w)
     return boxes;
 }
 
-// A number box of any type holding, in a file, a number no option takes or what no typing
-// gives opens reset and told with the one reset message, as other damaged values are: no
-// error of the program is reported or logged, no step fails, and each box holds a number it
-// takes.
+// The range box paired with a box (the other end of its range), or nullptr: ranges are arrays of
+// two number boxes, low and high, named so.
+const TextBox* rangePartner(WorksheetForm& w, const TextBox& box)
+{
+    if (!box.name().contains(QLatin1String("Range")))
+        return nullptr;
+    const ElementArray<TextBox> pair = w.host().array<TextBox>(box.name());
+    if (pair.loadedIndexes() != std::vector<int>{0, 1})
+        return nullptr;
+    return &pair[1 - box.index()];
+}
+
+// The line of a message of settings reset that names a box: the one that ends with its tip.
+QString lineNaming(const QString& message, const TextBox& box)
+{
+    QString tip = box.toolTipText().trimmed();
+    if (tip.endsWith(u'.'))
+        tip.chop(1);
+    for (const QString& line : namedIn(message))
+        if (line.endsWith(tip))
+            return line;
+    return QString();
+}
+
+// A number box of any type holding, in a file, a number of more figures than a box holds or
+// what no typing gives opens with the text a new window of the type has, and with both ends of
+// the type's own range where it is an end of a range, reset and told with the one reset
+// message, as other damaged values are. The message names the box where it stands, apart from
+// every other box of the type (the row or the puzzle it belongs to). A number typing gives
+// stays, without a word, whatever the range rules of Generate make of it then. No error of the
+// program is reported or logged and no step fails.
 TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
 {
     const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
@@ -2101,13 +2312,15 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
     WorksheetForm* w = newWindow(type->key);
     ASSERT_TRUE(w);
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
+    std::map<QString, QString> boxNamed;  // each box's name in the message, by its place
     // Every box at every value; under the sanitizers the type's share, every value among it.
     const std::vector<TextBox*> boxes = numberBoxes(*w);
     for (const auto& [b, t] : test::SweepSlice(type->position, test::Share(boxes.size()), test::Each(damagedNumbers().size()))) {
         const TextBox* damaged = boxes[std::size_t(b)];
         const QString& text = damagedNumbers()[t];
-        SCOPED_TRACE(damaged->name().toStdString() + "(" + std::to_string(damaged->index()) + ") holding " +
-                     text.left(12).toStdString());
+        const QString where = damaged->name() + u'(' + QString::number(damaged->index()) + u')';
+        const TextBox* partner = rangePartner(*w, *damaged);
+        SCOPED_TRACE(where.toStdString() + " holding " + text.left(12).toStdString());
         const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
             for (ElementRecord& e : *r.elements)
                 if (e.name == damaged->name() && e.index == damaged->index())
@@ -2118,14 +2331,19 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
         ASSERT_TRUE(opened);
         EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
         TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
-        EXPECT_TRUE(back->takesTyped(back->text()) && SoundBoxNumber(back->text())) << back->text().toStdString();
         if (back->text() != text) {
+            EXPECT_EQ(back->text(), damaged->text());
+            if (partner) {
+                EXPECT_EQ(opened->host().get<TextBox>(partner->name(), partner->index())->text(), partner->text());
+            }
             ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
             EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+            const QString line = lineNaming(messages[0], *damaged);
+            EXPECT_FALSE(line.isEmpty()) << messages[0].toStdString();
+            boxNamed.emplace(where, line);
         } else {
-            // A number the type's own rules for its ranges take as it stands (a type whose
-            // questions take twelve figures) stays, without a word; Generate takes it.
-            EXPECT_TRUE(SoundBoxNumber(text));
+            // A number typing gives stays, without a word; Generate takes it by its range rules.
+            EXPECT_TRUE(back->takesTyped(text) && SoundBoxNumber(text));
             EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
             App().CurrentWorksheetForm = opened;
             opened->Generate();
@@ -2135,7 +2353,85 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
         }
         opened->close();
     }
+    // No two boxes go by one name.
+    std::map<QString, QString> byName;
+    for (const auto& [where, name] : boxNamed) {
+        const auto [at, added] = byName.emplace(name, where);
+        EXPECT_TRUE(added) << where.toStdString() << " and " << at->second.toStdString() << " are both named \""
+                           << name.toStdString() << "\"";
+    }
     EXPECT_FALSE(QFileInfo::exists(ErrorLogPath()));
+}
+
+// What a teacher may type into the number boxes of a window, box by box (the k-th number box of
+// the window, in the order they were made: a range's low end before its high end).
+struct TypedNumbers {
+    const char* name;
+    QString (*typed)(int k);
+};
+const TypedNumbers kTypedNumbers[] = {
+    {"the most figures", [](int) { return QString(20, u'9'); }},
+    {"the most figures with a sign", [](int) { return QStringLiteral("-") + QString(20, u'9'); }},
+    {"0", [](int) { return QStringLiteral("0"); }},
+    {"blank", [](int) { return QStringLiteral("\b"); }},
+    {"a lone sign", [](int) { return QStringLiteral("\b-"); }},
+    {"each low end above its high end", [](int k) { return k % 2 ? QStringLiteral("1") : QString(20, u'9'); }},
+};
+
+// Whatever typing gives in the number boxes of a type opens again as typed, without a word, in
+// every type: every number box typed at once with each of the texts above (a box takes as many
+// figures as a file keeps a number with, and its own rule for what it takes), saved as typed
+// and after Generate. The boxes hold what the saved window's held, the page shows as saved, and
+// where the boxes were typed after the page's last Generate the next one makes of them what the
+// saved window's does: the range rules are Generate's, not the open's.
+TEST_P(AppWorksheetFilesEveryType, WhatItsNumberBoxesTakeOpensAsTyped)
+{
+    const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(type);
+    const ShippedTemplates templates;
+    // Every kind typed, saved as the page stands and after Generate; under the sanitizers the
+    // type's share of the kinds (the types take them in turn), each saved both ways.
+    for (const auto& [kind, generated] : test::SweepSlice(type->position, test::Share(std::size(kTypedNumbers)), test::Each(2))) {
+        const TypedNumbers& typed = kTypedNumbers[kind];
+        const bool generate = generated == 1;
+        SCOPED_TRACE(std::string(typed.name) + (generate ? ", generated" : ", not generated"));
+        test::SeededRandom seeded(test::kWindowSeed);
+        WorksheetForm* w = newWindow(type->key);
+        ASSERT_TRUE(w);
+        const std::vector<TextBox*> boxes = numberBoxes(*w);
+        {
+            const LoadingGuard loading;
+            for (std::size_t k = 0; k < boxes.size(); ++k) {
+                boxes[k]->setSelStart(0);
+                boxes[k]->setSelLength(static_cast<int>(boxes[k]->text().size()));
+                boxes[k]->typeText(typed.typed(static_cast<int>(k)));
+                EXPECT_TRUE(SoundBoxNumber(boxes[k]->text())) << boxes[k]->name().toStdString();
+            }
+        }
+        if (generate) {
+            App().CurrentWorksheetForm = w;
+            w->Generate();
+        }
+        WorksheetForm* opened = savedAndOpenedQuietly(*w, false, path(type->className + QStringLiteral("_typed.tvw")));
+        ASSERT_TRUE(opened);
+        const auto boxesComeBack = [&] {
+            for (const TextBox* box : boxes)
+                EXPECT_EQ(opened->host().get<TextBox>(box->name(), box->index())->text(), box->text())
+                    << box->name().toStdString() << "(" << box->index() << ")";
+        };
+        boxesComeBack();
+        if (!generate) {
+            for (WorksheetForm* f : {w, opened}) {
+                test::SeededRandom again(test::kWindowSeed + 1);
+                App().CurrentWorksheetForm = f;
+                f->Generate();
+            }
+            boxesComeBack();
+            EXPECT_EQ(opened->WS().Page().intQuestions, w->WS().Page().intQuestions);
+        }
+        for (WorksheetForm* f : {w, opened})
+            f->close();
+    }
 }
 
 // A file of this type under the key of every other type opens no page of nothing: it is

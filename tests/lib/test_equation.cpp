@@ -95,8 +95,9 @@ TEST(LibEquation, NumberedErrorsAndDescriptions)
     for (const auto& c : cases) {
         const Outcome o = evaluate(QString::fromLatin1(c.text));
         EXPECT_EQ(o.error, c.error) << c.text;
-        if (c.description)
+        if (c.description) {
             EXPECT_EQ(o.description, QString::fromLatin1(c.description)) << c.text;
+        }
     }
 }
 

@@ -248,3 +248,22 @@ TEST_F(MathGeneralTest, ExactRootsToTheirLastDigit)
         }
     }
 }
+
+// Whole roots are exact at the powers themselves and one below them, where a root in doubles
+// falls short (the cube root of 1,000 as 9.999...) or overshoots (the fifth root of
+// 999,999,999,999,999 as 1,000).
+TEST_F(MathGeneralTest, WholeRootsAtThePowersAndBelowThem)
+{
+    const struct {
+        qint64 x;
+        int degree;
+        qint64 root;
+    } cases[] = {
+        {0, 2, 0},     {1, 6, 1},     {63, 3, 3},    {64, 3, 4},         {999, 3, 9},
+        {1000, 3, 10}, {99, 2, 9},    {100, 2, 10},  {999999, 3, 99},    {1000000, 3, 100},
+        {1000000, 6, 10}, {999999999999999, 5, 999}, {999999999999999, 3, 99999},
+        {669485563505641, 3, 87481}, {669485563505640, 3, 87480}, {kLargestExactRoot, 2, 94906265},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholeRoot(c.x, c.degree), c.root) << c.x << " root " << c.degree;
+}

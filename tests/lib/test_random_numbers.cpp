@@ -290,26 +290,31 @@ TEST_F(RandomNumbersTest, GetTwoNumbersKeepsEveryLimit)
                 ASSERT_GE(b[q], 0);
                 if (c.limitSum) {
                     ASSERT_LE(a[q] + b[q], std::max<int>(c.sumLimit, 0));
-                    if (c.sumLimit == 10 && a[q] == 9)
+                    if (c.sumLimit == 10 && a[q] == 9) {
                         ASSERT_LE(b[q], 1);
+                    }
                 } else {
                     ASSERT_GE(a[q], c.min1.value());
                     ASSERT_LE(a[q], c.max1.value());
                 }
-                if (c.below)
+                if (c.below) {
                     ASSERT_TRUE(b[q] < a[q] || a[q] == c.min1.value());
-                if (c.limitDiff)
+                }
+                if (c.limitDiff) {
                     ASSERT_LE(a[q] - b[q], c.diffLimit);
-                if (c.basic)
+                }
+                if (c.basic) {
                     ASSERT_LE(a[q] - b[q], 9);
+                }
                 pairs.insert({a[q], b[q]});
                 reachedFirst.insert({a[q], 0});
                 // Each pair is recorded in row q - 1.
                 ASSERT_EQ(processScratch().fgGetTwoNums.value(q - 1, 0), a[q]);
                 ASSERT_EQ(processScratch().fgGetTwoNums.value(q - 1, 1), b[q]);
             }
-            if (std::string(c.name) == "plain")
+            if (std::string(c.name) == "plain") {
                 ASSERT_EQ(int(pairs.size()), n);  // 121 pairs, 30 tries: no repeat
+            }
         }
         if (std::string(c.name) == "plain") {
             EXPECT_TRUE(reachedFirst.count({2, 0}));

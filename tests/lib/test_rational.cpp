@@ -79,8 +79,9 @@ TEST(Rational, ReadsNumberTextsOfTheLocaleExactly)
         ScopedNumberLocale locale(c.comma ? NumberLocale::german() : NumberLocale::english());
         const std::optional<Rational> v = Rational::fromText(QString::fromLatin1(c.text));
         ASSERT_EQ(v.has_value(), c.value.has_value());
-        if (v)
+        if (v) {
             EXPECT_EQ(*v, r(c.value->first, c.value->second));
+        }
     }
 }
 

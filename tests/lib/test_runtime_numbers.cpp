@@ -103,8 +103,9 @@ TEST(RuntimeNumbers, LocaleAwareReading)
     };
     for (const Case& c : de) {
         EXPECT_EQ(IsNumeric(QString::fromUtf8(c.text), kDe), c.numeric) << c.text;
-        if (c.numeric)
+        if (c.numeric) {
             EXPECT_EQ(CDbl(QString::fromUtf8(c.text), kDe), c.value) << c.text;
+        }
     }
     // Beyond the double range a text is no number, though CDbl, asked all the same, says overflow.
     for (const QString& beyond : {QStringLiteral("1e400"), QStringLiteral("-1e400"), QString(400, u'9'),

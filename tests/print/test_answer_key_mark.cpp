@@ -110,9 +110,10 @@ void expectRulesClearOfTheMark(WorksheetForm& f, bool picture)
     const double right = f.WS().Page().sngWrkSpcRight;
     const bool keyOnRules = f.imgAnswerKey1()->visible();
     for (int i = 0; i < 3; ++i)
-        if (f.linHdrFtr(i)->visible() && !picture)
+        if (f.linHdrFtr(i)->visible() && !picture) {
             EXPECT_NEAR(f.linHdrFtr(i)->x2(), keyOnRules ? right - f.imgAnswerKey1()->width() - 6 : right, 0.5)
                 << "rule " << i;
+        }
 }
 
 }  // namespace
@@ -144,8 +145,9 @@ TEST_F(AnswerKeyMark, GoesWithTheAnswersAfterPageSetup)
         ShowPageSetupDialog(menu.get());
         ASSERT_EQ(f.WS().Page().intPaperSize, code);
         EXPECT_EQ(markShown(f), answersShown(f));
-        if (f.imgAnswerKey1()->visible())
+        if (f.imgAnswerKey1()->visible()) {
             EXPECT_NEAR(f.imgAnswerKey1()->left() + f.imgAnswerKey1()->width(), f.WS().Page().sngWrkSpcRight, 0.5);
+        }
         expectRulesClearOfTheMark(f, picture);
     });
 }

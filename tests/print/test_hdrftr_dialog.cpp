@@ -698,8 +698,9 @@ TEST_F(HeaderFooterDialogTest, LongTextsStopAtWhatAHeaderTextHoldsAndSaySo)
     EXPECT_EQ(f->WS().HdrFtr().Labels(5).strCaption, kept);
     const WorksheetFileRecord saved = readWorksheetFileRecord(WorksheetRecordBytes(f->host(), f->WS())).record;
     for (const ElementRecord& e : *saved.elements)
-        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5)
+        if (e.name == QLatin1String("lblHdrFtr") && e.index == 5) {
             EXPECT_EQ(e.caption, kept);
+        }
 }
 
 // A worksheet file keeps its texts in Windows-1252: the editor composes what is typed (an
@@ -735,8 +736,9 @@ TEST_F(HeaderFooterDialogTest, CharactersAFileCannotKeepAreNamedAndLeftOut)
         EXPECT_EQ(d.lblHdrFtr(c.label)->caption(), c.kept);
         EXPECT_EQ(box->toPlainText(), c.kept);
         ASSERT_EQ(boxes.size(), c.told.isEmpty() ? 0u : 1u);
-        if (!c.told.isEmpty())
+        if (!c.told.isEmpty()) {
             EXPECT_EQ(boxes[0].text, c.told);
+        }
         EXPECT_EQ(d.editedLabel(box), c.label);  // still editing
     }
     // An accent typed as its own key after the letter becomes the one character.
@@ -753,8 +755,9 @@ TEST_F(HeaderFooterDialogTest, CharactersAFileCannotKeepAreNamedAndLeftOut)
     for (const Case& c : cases) {
         EXPECT_EQ(f->lblHdrFtr(c.label)->caption(), c.kept);
         for (const ElementRecord& e : *saved.elements)
-            if (e.name == QLatin1String("lblHdrFtr") && e.index == c.label)
+            if (e.name == QLatin1String("lblHdrFtr") && e.index == c.label) {
                 EXPECT_EQ(e.caption, c.kept);
+            }
     }
 }
 

@@ -203,8 +203,9 @@ TEST_F(PictureChooserFixture, PreviewAndWhatOkHandsBack)
         });
         const std::optional<PictureChoice> got = ChooseHeaderPicture();
         EXPECT_EQ(got.has_value(), ok);
-        if (got)
+        if (got) {
             EXPECT_EQ(got->path, clean(wide));
+        }
     }
 }
 

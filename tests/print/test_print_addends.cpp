@@ -139,6 +139,7 @@ TEST(PrintAddends, RecordedPageMatchesTheCanvasDoubled)
     // Nothing is printed below the printable area.
     for (const auto* page : {&sheet, &key})
         for (const PrintOp& op : *page)
-            if (op.kind == PrintOp::Kind::Text)
+            if (op.kind == PrintOp::Kind::Text) {
                 EXPECT_LT(op.p1.y(), 756) << op.text.toStdString();
+            }
 }

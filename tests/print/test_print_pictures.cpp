@@ -288,8 +288,9 @@ TEST(PrintPictures, FlatColoursReachThePdfWithoutLoss)
         // draws directly; a picture's filter stands in its file in words).
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        if (QByteArrayView(c.picture).startsWith("image"))
+        if (QByteArrayView(c.picture).startsWith("image")) {
             EXPECT_FALSE(file.readAll().contains("/DCTDecode"));
+        }
     }
 
     // The metafile's bitmap at 300 dots to the inch: 95.25 x 47.625 page units printed twice

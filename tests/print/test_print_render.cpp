@@ -22,9 +22,9 @@ RecordingSurface letterSurface()
 struct Expected {
     PrintOp::Kind kind;
     QRectF geometry;  // Line: (x1, y1) - (x2, y2) as left/top/right/bottom; Arc, Picture: the box; Text: top-left
-    double pen = 0;   // points (Line, Arc)
-    QString text;     // Text
-    double size = 0;  // Text: printed font size
+    double pen = 0;     // points (Line, Arc)
+    QString text = {};  // Text
+    double size = 0;    // Text: printed font size
     VbColor color = 0;
     double sweep = 0;  // Arc
     double start = 0;  // Arc

@@ -39,6 +39,7 @@
 #include "worksheets/WorksheetTypes.h"
 #include "worksheets/exact_numbers.h"
 #include "worksheets/measurement/GraphPaperForm.h"
+#include "worksheets/numeration/frmRoots.h"
 #include "worksheets/window_fixture.h"
 #include "worksheets/money/ShoppingLists.h"
 #include "worksheets/operations/TemplateFiles.h"
@@ -842,6 +843,62 @@ inline std::vector<ExactAnswer> ExactAnswers(WorksheetForm& form)
     static const std::map<QString, std::vector<ExactAnswer> (*)(WorksheetForm&)> rules = {
         {QStringLiteral("frmRoots"), RootsExactAnswers},
         {QStringLiteral("frmExponents"), ExponentsExactAnswers},
+    };
+    return ByTypeRule(rules, form);
+}
+
+// ---- Ranged numbers --------------------------------------------------------------------------
+
+// A number a question shows that its type draws from the range of its boxes: from low to high,
+// both included, and with `power` above 1 the power-th power of a whole number. The rule holds
+// on a page Generate has just made from the boxes as they stand: a page kept through a refusal,
+// or one whose boxes were typed into since, may have been drawn from another range.
+struct RangedNumber {
+    const Label* number = nullptr;
+    i128 low = 0, high = 0;
+    int power = 1;
+};
+
+// The whole number of a range box, its decimals dropped and held within least..largest;
+// nothing for a text that is no number.
+inline std::optional<i128> WholeRangeEnd(const WorksheetForm& f, int k, i128 least, i128 largest)
+{
+    const TextBox* box = f.host().get<TextBox>(QStringLiteral("txtRange"), k);
+    const NumberLocale& loc = NumberLocale::current();
+    const auto x = box ? readExact(box->text().trimmed(), loc.groupSeparator.at(0), loc.decimalSeparator.at(0))
+                       : std::nullopt;
+    if (!x)
+        return std::nullopt;
+    i128 whole = x->m / pow10(x->scale);
+    if (x->m < 0 && x->m % pow10(x->scale) != 0)
+        --whole;
+    return std::clamp(whole, least, largest);
+}
+
+// Roots: the numbers under the signs lie in the range, its ends whole and of at most fifteen
+// figures, a low end above the high taken the other way round; with "No Decimals" each is a
+// power of a whole number by its root's degree.
+inline std::vector<RangedNumber> RootsRangedNumbers(WorksheetForm& f)
+{
+    const auto largest = static_cast<i128>(frmRoots::kLargestNumber);
+    const auto low = WholeRangeEnd(f, 0, 0, largest), high = WholeRangeEnd(f, 1, 0, largest);
+    if (!low || !high)
+        return {};
+    const auto* perfect = f.host().get<CheckBox>(QStringLiteral("chkNoDecimals"), 0);
+    std::vector<RangedNumber> numbers;
+    for (int i = 1; i <= f.WS().Page().intQuestions; ++i) {
+        const int degree = GetTagValue(f.host().get<Label>(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt();
+        numbers.push_back({f.host().get<Label>(QStringLiteral("lblFirstNum"), i), std::min(*low, *high),
+                           std::max(*low, *high), perfect && perfect->value() == vbChecked ? degree : 1});
+    }
+    return numbers;
+}
+
+// The numbers of the page drawn from its range boxes (none of a type that states none).
+inline std::vector<RangedNumber> RangedNumbers(WorksheetForm& form)
+{
+    static const std::map<QString, std::vector<RangedNumber> (*)(WorksheetForm&)> rules = {
+        {QStringLiteral("frmRoots"), RootsRangedNumbers},
     };
     return ByTypeRule(rules, form);
 }

@@ -77,13 +77,15 @@ struct BoxTakes {
     bool letters = false;
 };
 
-// A box without a length of its own is drawn up to this many figures.
-inline constexpr int kUnlimitedBoxFigures = 12;
+// A box is drawn up to its own length, and to no more than this many figures: the most the
+// widest options of any type take (a box that takes any number takes the fifteen figures a
+// worksheet file keeps; the boxes' own tests type those).
+inline constexpr int kMostDrawnBoxFigures = 12;
 
 inline BoxTakes TakesOf(TextBox& box)
 {
     BoxTakes t;
-    t.length = box.maxLength() > 0 ? box.maxLength() : kUnlimitedBoxFigures;
+    t.length = box.maxLength() > 0 ? std::min(box.maxLength(), kMostDrawnBoxFigures) : kMostDrawnBoxFigures;
     t.minus = t.length >= 2 && box.takesTyped(QStringLiteral("-1"));
     t.decimals = t.length >= 3 && box.takesTyped(QStringLiteral("1") + GetDecimalSeparator() + QStringLiteral("5"));
     t.letters = box.takesTyped(QStringLiteral("a"));

@@ -103,8 +103,9 @@ void expectAnswerOnItsLine(const W& w, int k, int i)
         return;
     double right = std::max(line->x1(), line->x2()) - 3;
     for (const char* array : {"lblWhlNum", "lblNum", "lblDen"})
-        if (const Label* l = part(w, array, k, i); l->visible())
+        if (const Label* l = part(w, array, k, i); l->visible()) {
             EXPECT_LE(l->left() + l->width(), right) << "question " << i << " " << array;
+        }
 }
 
 // A shown answer line of a question set out in a column spans the answer term k written
@@ -121,8 +122,9 @@ void expectAnswerOverItsLine(const W& w, int k, int i)
             EXPECT_GE(l->left(), left) << "question " << i << " " << array;
             EXPECT_LE(l->left() + l->width(), right) << "question " << i << " " << array;
         }
-    if (const Line* bar = w.line(QStringLiteral("lin%1").arg(k), i); bar && bar->visible())
+    if (const Line* bar = w.line(QStringLiteral("lin%1").arg(k), i); bar && bar->visible()) {
         EXPECT_LE(std::max(bar->x1(), bar->x2()), right) << "question " << i << " lin" << k;
+    }
 }
 
 inline int formatOf(const Element* number) { return GetTagValue(number, QStringLiteral("Format")).toInt(); }

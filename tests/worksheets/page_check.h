@@ -7,6 +7,7 @@
 #include "worksheets/page_header_check.h"
 #include "worksheets/page_key_check.h"
 #include "worksheets/page_lines_check.h"
+#include "worksheets/page_range_check.h"
 #include "worksheets/page_sides_check.h"
 #include "worksheets/page_texts_check.h"
 
@@ -121,8 +122,14 @@ inline QStringList sizeFaults(const WholePage& whole)
     return faults;
 }
 
-// What is wrong with the page, the first few faults found (empty when nothing is).
-inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
+// Where the questions of the page stand as printed, what a layout at a print size and a
+// number per row decides: every question prints something, all of it inside the question
+// area; its number's ring on the sheet with the figures inside its stroke; as many texts as
+// it shows labels; the lines joining questions inside the area; and no ink of one question
+// meeting another's (or the page's own). `questions` (where given) takes the questions as
+// printed.
+inline QStringList placementFaults(WorksheetForm& form, const PrintedSheet& sheet,
+                                   std::vector<Question>* printed = nullptr)
 {
     QStringList faults;
     const auto& p = form.WS().Page();
@@ -133,42 +140,35 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
     const std::vector<Question> questions = printQuestions(form, sheet, joining);
     if (questions.size() < 2)
         return {QStringLiteral("the page has no questions")};
-    int more = 0;
-    auto fault = [&](const QString& text) {
-        if (faults.size() < 6)
-            faults << text;
-        else
-            ++more;
-    };
     for (const Question& q : questions) {
         if (q.number == 0)
             continue;
         const QString who = QStringLiteral("question %1").arg(q.number);
         if (q.ink.empty())
-            fault(who + QStringLiteral(" prints nothing"));
+            faults << who + QStringLiteral(" prints nothing");
         int texts = 0;
         for (const Ink& i : q.ink) {
             texts += i.what.startsWith(QLatin1String("text")) ? 1 : 0;
             if (!inside(i.path, area))
-                fault(QStringLiteral("%1: %2 %3 outside the question area %4").arg(who, i.what, describe(i.box), describe(area)));
+                faults << QStringLiteral("%1: %2 %3 outside the question area %4").arg(who, i.what, describe(i.box), describe(area));
         }
         for (const Ink& i : q.ring) {
             if (!inside(i.path, paper))
-                fault(QStringLiteral("%1: the number's ring %2 off the printable sheet").arg(who, describe(i.box)));
+                faults << QStringLiteral("%1: the number's ring %2 off the printable sheet").arg(who, describe(i.box));
             // The figures stand inside the ring's stroke: every corner of their outline.
             const double pen = (i.box.width() - i.path.width()) / 2;
             const double room = i.path.width() / 2 - pen;
             for (const Ink& f : q.figures)
                 for (const QPointF& corner : {f.box.topLeft(), f.box.topRight(), f.box.bottomLeft(), f.box.bottomRight()})
                     if (std::hypot(corner.x() - i.path.center().x(), corner.y() - i.path.center().y()) > room + 0.01)
-                        fault(QStringLiteral("%1: %2 %3 crosses its ring %4").arg(who, f.what, describe(f.box), describe(i.box)));
+                        faults << QStringLiteral("%1: %2 %3 crosses its ring %4").arg(who, f.what, describe(f.box), describe(i.box));
         }
         if (texts < q.labels)
-            fault(QStringLiteral("%1 shows %2 labels but prints %3 texts").arg(who).arg(q.labels).arg(texts));
+            faults << QStringLiteral("%1 shows %2 labels but prints %3 texts").arg(who).arg(q.labels).arg(texts);
     }
     for (const Ink& i : joining)
         if (!inside(i.path, area))
-            fault(QStringLiteral("a line joining questions: %1 outside the question area %2").arg(describe(i.box), describe(area)));
+            faults << QStringLiteral("a line joining questions: %1 outside the question area %2").arg(describe(i.box), describe(area));
     for (std::size_t a = 0; a < questions.size(); ++a) {
         for (std::size_t b = a + 1; b < questions.size(); ++b) {
             for (const std::vector<Ink>* x : {&questions[a].ink, &questions[a].ring}) {
@@ -176,28 +176,38 @@ inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
                     for (const Ink& i : *x)
                         for (const Ink& j : *y)
                             if (meet(i.box, j.box))
-                                fault(QStringLiteral("%1: %2 %3 runs into %4: %5 %6")
-                                          .arg(a == 0 ? QStringLiteral("the page's own") : QStringLiteral("question %1").arg(a),
-                                               i.what, describe(i.box), QStringLiteral("question %1").arg(b), j.what,
-                                               describe(j.box)));
+                                faults << QStringLiteral("%1: %2 %3 runs into %4: %5 %6")
+                                              .arg(a == 0 ? QStringLiteral("the page's own") : QStringLiteral("question %1").arg(a),
+                                                   i.what, describe(i.box), QStringLiteral("question %1").arg(b), j.what,
+                                                   describe(j.box));
                 }
             }
         }
     }
-    for (const QString& f : rowFaults(form, questions))
-        fault(f);
+    if (printed)
+        *printed = questions;
+    return faults;
+}
+
+// What is wrong with the page, the first few faults found (empty when nothing is).
+inline QStringList pageFaults(WorksheetForm& form, const PrintedSheet& sheet)
+{
+    std::vector<Question> questions;
+    QStringList faults = placementFaults(form, sheet, &questions);
+    if (questions.size() < 2)
+        return faults;
+    faults += rowFaults(form, questions);
     const WholePage whole(form, sheet);
-    const QStringList wholePageFaults = textsOnTexts(whole) + textsOnTheirRings(whole) +
-                                        textsOnLinesAndPastTheMargins(whole) + linesOnClockNumerals(whole) +
-                                        clockNumeralsTooSmall(whole) + punctuationAlone(whole) +
-                                        numbersApartFromUnits(whole) +
-                                        sizeFaults(whole) + headerAndFooterFaults(whole) +
-                                        sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole) +
-                                        axisLabelsOffTheirStep(whole) + keyNumberFaults(whole);
-    for (const QString& f : wholePageFaults)
-        fault(f);
-    if (more > 0)
-        faults << QStringLiteral("... and %1 more").arg(more);
+    faults += textsOnTexts(whole) + textsOnTheirRings(whole) + textsOnLinesAndPastTheMargins(whole) +
+              linesOnClockNumerals(whole) + clockNumeralsTooSmall(whole) + punctuationAlone(whole) +
+              numbersApartFromUnits(whole) + sizeFaults(whole) + headerAndFooterFaults(whole) +
+              sideNumbersAwayFromTheirSides(whole) + answersPastTheirLines(whole) + axisLabelsOffTheirStep(whole) +
+              keyNumberFaults(whole);
+    // The first few, and how many more.
+    if (faults.size() > 6) {
+        const qsizetype more = faults.size() - 6;
+        faults = faults.mid(0, 6) << QStringLiteral("... and %1 more").arg(more);
+    }
     return faults;
 }
 

@@ -277,10 +277,12 @@ TEST(AcrossDownsWindow, GridLayout)
         const double areaBottom = page.sngWrkSpcTop + page.sngWrkSpcHeight;
         const double drop =
             bottom - top > page.sngWrkSpcHeight ? 0 : ((areaBottom - bottom) - (top - page.sngWrkSpcTop)) / 2;
-        if (paper == Legal)
+        if (paper == Legal) {
             EXPECT_GT(drop, 10);
-        if (paper == Letter)
+        }
+        if (paper == Letter) {
             EXPECT_DOUBLE_EQ(c, 16.875);
+        }
         EXPECT_EQ(page.intQuestionsPerRow, 2);
         EXPECT_EQ(page.intRowsPerPage, 2);
         for (int n = 1; n <= 4; ++n) {

@@ -118,8 +118,9 @@ TEST_P(AdditionGeneratorDraws, AnswersAreExactSumsOfCaptionsAndNumbersStayInRang
                 ASSERT_EQ(a.scaled % pow10(5 - d), 0);
                 const long long drawn = a.scaled / pow10(5 - d);
                 ASSERT_TRUE(drawn >= low && drawn <= high) << qPrintable(context) << " " << qPrintable(slot->caption());
-                if (kind == Kind::Whole)
+                if (kind == Kind::Whole) {
                     ASSERT_EQ(a.decimals, 0);
+                }
                 if (kind == Kind::Currency) {
                     ASSERT_EQ(a.decimals, 2);
                     ASSERT_EQ(a.currency, across || j == 0) << qPrintable(slot->caption());

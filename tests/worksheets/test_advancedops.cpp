@@ -298,8 +298,9 @@ TEST_P(AdvOpsGeneratorSweep, EveryAnswerIsExactOverManyGenerations)
         w.setCheck(round, 0, set.roundHighest);
     setListIndex(w, "cboRemainders", set.remainders);
     setListIndex(w, "cboRoundDecimals", set.round);
-    if (set.remainders != DecimalRemainders)
+    if (set.remainders != DecimalRemainders) {
         ASSERT_FALSE(w.get<CheckBox>("chkDBDecimals", 3)->value());
+    }
     std::set<int> placesSeen;
     for (int draw = 0; draw < Sweep(1000); ++draw) {
         w.draw();
@@ -332,8 +333,9 @@ TEST_P(AdvOpsGeneratorSweep, EveryAnswerIsExactOverManyGenerations)
                 ASSERT_EQ(a.units % b.units, 0) << first.toStdString() << " / " << second.toStdString();
                 ASSERT_NE(a.units, 0);
             }
-            if (op == "Division")
+            if (op == "Division") {
                 ASSERT_NE(b.units, 0);
+            }
             ASSERT_EQ(ungrouped(answer), expectedAnswer(op, first, second, set.vertical, set.round))
                 << op.toStdString() << " " << first.toStdString() << " " << second.toStdString();
         }

@@ -272,8 +272,9 @@ void checkRows(TableWindow& w, const TableSet& set, int n)
         fewest = std::min(fewest, listLines(w, set, i));
     }
     for (int i = 1; i <= n; ++i)
-        if (ys[std::size_t(i + 1)] - ys[std::size_t(i)] > shortest + 1e-3)
+        if (ys[std::size_t(i + 1)] - ys[std::size_t(i)] > shortest + 1e-3) {
             EXPECT_GT(listLines(w, set, i), fewest) << "row " << i << " is taller without more lines";
+        }
 }
 
 // Checks a generated page of n rows against the test's arithmetic and geometry; `least`
@@ -337,8 +338,9 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
             for (const char* name : names)
                 expectInside(w.label(name, i), cellOf(w, set, i + 1, column), clear, name, i);
             if (names.size() == 2 && !w.label(names[0], i)->caption().isEmpty() &&
-                !w.label(names[1], i)->caption().isEmpty())
+                !w.label(names[1], i)->caption().isEmpty()) {
                 EXPECT_LT(w.label(names[0], i)->ink().bottom(), w.label(names[1], i)->ink().top()) << names[0] << " row " << i;
+            }
             if (column != 2)
                 continue;
             // Lists short enough for one line each at the smallest print size stand at
@@ -353,9 +355,10 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
                 oneLine = oneLine && textWidth(l->caption(), font) <= cell.width - 3 - 1.5;
                 least = std::min(least, l->fontSize());
             }
-            if (oneLine)
+            if (oneLine) {
                 for (const char* name : names)
                     EXPECT_GE(w.label(name, i)->fontSize(), readable) << name << " row " << i;
+            }
         }
         const Label* number = w.label("lblNumber", i);
         EXPECT_TRUE(number->visible());
@@ -381,18 +384,20 @@ void checkPage(TableWindow& w, const TableSet& set, int n, const NumberLocale& l
         EXPECT_GE(*sizes.begin(), kSmallestPrintSize - 1e-9) << "column " << column;
     }
     // No number twice on a sheet while the range has plenty to spare.
-    if (high - low + 1 >= 4 * static_cast<long long>(drawn.size()))
+    if (high - low + 1 >= 4 * static_cast<long long>(drawn.size())) {
         EXPECT_EQ(std::set<long long>(drawn.begin(), drawn.end()).size(), drawn.size());
+    }
 
     // The table's columns' rules.
     const int columns = set.kind == Kind::Primes || pairs ? 3 : 2;
     for (int k = 1; k <= 4; ++k) {
         const Line* rule = w.line("linVertical", k);
         ASSERT_EQ(rule->visible(), k <= columns + 1) << k;
-        if (k <= columns + 1)
+        if (k <= columns + 1) {
             EXPECT_NEAR(rule->x1(), k == 1 ? cellOf(w, set, 1, 1).left
                                            : cellOf(w, set, 1, k - 1).left + cellOf(w, set, 1, k - 1).width,
                         1e-3);
+        }
     }
     for (int c = 1; c <= 4; ++c) {
         const Label* head = w.label("lblHeader", c);
@@ -634,17 +639,19 @@ TEST(AnswerTables, EditedNumberRecomputesItsRowOnly)
         EXPECT_EQ(edited->caption(), e.shown);
         EXPECT_EQ(w.label(second ? "lblAnswer2" : "lblAnswer", 3)->caption(), QString::fromUtf8(e.answer));
         EXPECT_TRUE(w.label("lblAnswer", 3)->visible()) << "shown answers stay shown";
-        if (e.common)
+        if (e.common) {
             EXPECT_EQ(w.label(std::string(e.cls) == "frmPrimeNumbers" ? "lblAnswer2" : "lblAnswer3", 3)->caption(),
                       e.common);
+        }
         if (std::string(e.cls) == "frmFactors" && e.activity == 1) {
             // A zero on either side: the greatest common factor is the other number.
             const QString other = w.label(second ? "lblFirstNum" : "lblSecondNum", 3)->caption();
             EXPECT_EQ(w.label("lblAnswer3", 3)->caption(), QString(other).remove(','));
         }
         for (int i = 1; i <= 10; ++i)
-            if (i != 3)
+            if (i != 3) {
                 EXPECT_EQ(rowTexts(i), before[std::size_t(i - 1)]) << "row " << i;
+            }
         // An empty entry only closes the editor.
         const QStringList edited3 = rowTexts(3);
         w->canvas()->onLabelClicked(edited);
@@ -756,8 +763,9 @@ TEST(AnswerTables, SaveAndOpenKeepsThePage)
             if (k > 2)
                 heights.insert(std::round(100 * (w.line("linHorizontal", k)->y1() - w.line("linHorizontal", k - 1)->y1())));
         }
-        if (std::string(cls) == "frmFactors")
+        if (std::string(cls) == "frmFactors") {
             EXPECT_GT(heights.size(), 1u) << "rows of the longest lists stand taller";
+        }
     }
 }
 

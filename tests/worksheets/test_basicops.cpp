@@ -152,10 +152,12 @@ TEST(BasicOpsGenerator, AnswersAndRangesHoldOverManyDraws)
                 } else if (k == 1) {
                     EXPECT_TRUE(in(a, r[0], r[1])) << set.name << " minuend " << a;
                     EXPECT_GE(a - b, 0) << set.name << " " << a << " - " << b;
-                    if (set.limitDifferences)
+                    if (set.limitDifferences) {
                         EXPECT_LE(a - b, set.limit);
-                    if (set.subtractionFacts)
+                    }
+                    if (set.subtractionFacts) {
                         EXPECT_LE(a - b, 9);
+                    }
                 } else {
                     // Divisor from the first range, quotient from the second, dividend their product.
                     EXPECT_TRUE(in(b, r[0], r[1])) << "divisor " << b;
@@ -278,21 +280,24 @@ TEST(BasicOpsHiddenValues, HideExactlyTheTaggedTerm)
                 for (int i = 1; i <= w.n(); ++i) {
                     const QString h = GetTagValue(w.label("lblAnswer", i), "Hidden");
                     tags.insert(h);
-                    if (mode < 3)
+                    if (mode < 3) {
                         EXPECT_EQ(h, QString::number(mode));
+                    }
                     const int which = h.toInt();
                     for (int t = 0; t < 3; ++t)
                         EXPECT_EQ(w.shown(terms[t], i), t != which) << orientation << mode << marker << i;
                     EXPECT_EQ(w.label(terms[which], i)->foreColor(), GetAnswerColor(0));
-                    if (marker == 1)
+                    if (marker == 1) {
                         EXPECT_TRUE(w.shown("shpHide", i));
+                    }
                     if (marker == 2) {
                         EXPECT_FALSE(w.shown("shpHide", i));
                         EXPECT_FALSE(w.shown("ALine", i));
                     }
                 }
-                if (mode == 3)
+                if (mode == 3) {
                     EXPECT_GT(tags.size(), 1u);
+                }
                 w->Answers();
                 for (int i = 1; i <= w.n(); ++i) {
                     for (const QString& t : terms)

@@ -316,8 +316,9 @@ TEST_P(BeforeAfterSweep, QuestionsFollowTheirFirstNumber)
                 ASSERT_EQ(l->visible(), !e.texts[k].isEmpty() && !e.answer[k]) << kind.toStdString() << " " << k;
             }
         }
-        if (roomy)
+        if (roomy) {
             ASSERT_EQ(bases.size(), 30u);
+        }
         w->Answers();
         for (int i = 1; i <= 30; ++i) {
             const Expected e = expectedFor(w.label(QStringLiteral("lblFirstNum"), i)->tagValue(u"Setting1"), 0, loc);

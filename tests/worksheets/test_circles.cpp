@@ -199,8 +199,9 @@ TEST_P(CirclesSweep, AnswersAreExactOnEveryPage)
             EXPECT_NEAR(label->left(), expectedLeft, 1e-6);
         }
     }
-    if (decimals)
+    if (decimals) {
         EXPECT_TRUE(scales.count(1) && scales.count(2)) << "tenths and hundredths both come up";
+    }
     EXPECT_GE(questions, Sweep(1000) * 5);
 }
 

@@ -222,8 +222,9 @@ TEST_P(ComparingSweep, SignsAgreeWithTheShownNumbers)
         ASSERT_TRUE(QuestionsApartAndInside(*w, kArrays));
         ASSERT_GE(leastRoomBeforeNextNumber(w), kRoomBeforeNextNumber - 1e-6);
     }
-    if (QString::fromLatin1(set.name) == QLatin1String("NarrowRange"))
+    if (QString::fromLatin1(set.name) == QLatin1String("NarrowRange")) {
         EXPECT_EQ(signsSeen.size(), 3u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, ComparingSweep, SweepCases(int(std::size(kOptionSets))),

@@ -357,7 +357,8 @@ TEST(CountingPatterns, SavedPagesAndDamagedFiles)
         EXPECT_EQ(b->foreColor(), b->tagValue(u"Setting1") == QLatin1String("3") ? kVbBlack : answerColour(w)) << i;
     }
 
-    // Every cell a hint, boxes with texts no box takes, a count beyond the grid.
+    // Every cell a hint, boxes with texts no box takes (they take the type's own), a count
+    // beyond the grid.
     for (int i = 1; i <= 100; ++i)
         w.label(kCell, i)->setTagValue(u"Setting1", QStringLiteral("3"));
     SetRow(w, 0, QStringLiteral("-7"), QStringLiteral("ab"), true);
@@ -369,8 +370,8 @@ TEST(CountingPatterns, SavedPagesAndDamagedFiles)
     damaged->Generate();
     EXPECT_EQ(damaged->host().get<TextBox>(kBy, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(damaged->host().get<TextBox>(kFrom, 0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(damaged->host().get<TextBox>(kBy, 1)->text(), QStringLiteral("999"));
-    EXPECT_EQ(damaged->host().get<TextBox>(kFrom, 1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(damaged->host().get<TextBox>(kBy, 1)->text(), QStringLiteral("2"));
+    EXPECT_EQ(damaged->host().get<TextBox>(kFrom, 1)->text(), QStringLiteral("2"));
     EXPECT_TRUE(damaged->failedSteps().isEmpty()) << damaged->failedSteps().join(u' ').toStdString();
 }
 
@@ -482,10 +483,12 @@ TEST(CountingPatterns, RowsStayApartOnEveryPaperEitherWay)
                 const Label* caption = w.label(kCaption, r);
                 // Clear of the squares' top, descenders and all, where the rows have room.
                 EXPECT_LE(caption->top() + caption->height(), top->y1() - (landscape ? 0 : 0.5) + 1e-9) << r;
-                if (!landscape && !tallHeader)
+                if (!landscape && !tallHeader) {
                     EXPECT_NEAR(bottom->y1() - top->y1(), 15, 1.0);
-                if (r > 1)
+                }
+                if (r > 1) {
                     EXPECT_GE(caption->top(), w.line(QStringLiteral("linSquare1B"), 10 * (r - 2) + 1)->y1()) << r;
+                }
                 for (int c = 1; c <= 10; ++c) {
                     const Label* l = cellOf(w, r, c);
                     EXPECT_TRUE(l->top() >= top->y1() - 1e-9 && l->top() + l->height() <= bottom->y1() + 1e-9) << r << " " << c;

@@ -214,8 +214,9 @@ void sweep(int currency, OptionSet o, std::uint64_t seed, int pages)
     }
     // Every checked coin comes up, and with random sides both sides do.
     EXPECT_EQ(codes.size(), o.coins.size());
-    if (o.side == 2)
+    if (o.side == 2) {
         EXPECT_EQ(sides.size(), 2u);
+    }
     EXPECT_TRUE(w.messages.isEmpty());
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(", ").toStdString();
 }

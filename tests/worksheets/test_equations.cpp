@@ -66,8 +66,9 @@ TEST(EquationsGenerator, EveryEquationHoldsForItsAnswer)
                 for (const Label* l : w->TokenLabels(q)) {
                     bool isWhole = false;
                     const int n = l->caption().toInt(&isWhole);
-                    if (isWhole && l->tag() != "Exp")
+                    if (isWhole && l->tag() != "Exp") {
                         EXPECT_TRUE(n != 0 && n != 1 && n != -1) << qPrintable(l->caption());
+                    }
                 }
                 const std::optional<double> expected = TokenEvaluator(substituted(w, q, letter, value)).value();
                 ASSERT_TRUE(expected);

@@ -8,7 +8,7 @@
 // boxes, answer lines; the allowances of page_lines_check.h say which texts are meant to stand
 // closer, and how), keeps every line a point clear of the numerals of a clock face, leaves
 // no line of a wrapped text holding only punctuation and prints nothing past the page's
-// margins.
+// margins; the numbers drawn from the range boxes lie in their range (page_range_check.h).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -66,7 +66,7 @@ void expectSoundPage(TypeWindow& w, int paperCode, const QString& name)
         const QString base = QString::fromLocal8Bit(qgetenv("TV_RENDER_DIR")) + QLatin1Char('/') + name;
         printPdfs(*w.form(), base + QStringLiteral("sheet.pdf"), base + QStringLiteral("key.pdf"));
     }
-    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode));
+    const QStringList faults = pageFaults(*w.form(), printedSheet(paperCode)) + numbersOutsideTheirRange(*w.form());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
 }
@@ -84,7 +84,7 @@ TEST_P(EveryTypePage, QuestionsStayApartAndInsideOnEveryPaper)
                 continue;
             w.generateAtMaximum(variant.widest, variant.perRow);
             w.form()->Answers();
-            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code));
+            const QStringList faults = pageFaults(*w.form(), printedSheet(paper.code)) + numbersOutsideTheirRange(*w.form());
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('\n')).toStdString();
         }
@@ -196,7 +196,7 @@ namespace {
 
 // Multiple Operations and Equations with every template, numbers of one and two figures and
 // every number of decimals, asked for 9 per row: every line of the page prints at one size,
-// "8" at least (the lines once took a size each, from 4 to 16 points on one page), in as many
+// "8" at least (not a size for each line, from 4 to 16 points on one page), in as many
 // to a row as the widest line the options can give leaves room for.
 TEST(TemplateLinesPage, EveryLinePrintsAtOneSize)
 {
@@ -267,8 +267,9 @@ TEST(NumerationAnswerLines, RunUnderTheWholeAnswerAndQuestionsStartInLine)
                     if (type == std::string("frmRoots"))
                         continue;  // the radical's index stands in front of its number
                     auto [it, added] = columnStarts.emplace(column, first->left());
-                    if (!added)
+                    if (!added) {
                         EXPECT_NEAR(first->left(), it->second, 0.01) << "question " << i;
+                    }
                 }
             }
         }
@@ -368,7 +369,7 @@ TEST(PageCheckSizes, FindsAQuestionBelowTheLeastSizeOnEveryType)
 
 // A page that asks for the first or second value instead of the answer, written across with
 // lines to fill in: the answer it gives stands after its "=" on no line, and the look at
-// answer lines leaves it be (it once took the line under the first value for the answer's).
+// answer lines leaves it be (never taking the line under the first value for the answer's).
 TEST(AnswerLinesPage, AnAnswerThePageGivesStandsOnNoLine)
 {
     for (int hide : {1, 2}) {
@@ -673,8 +674,8 @@ namespace {
 
 // The header's text rows and the rules under them: no header text's ink meets a rule's pen,
 // as the printer draws them (at least a quarter point apart) and as the screen paints them
-// (at least a pixel apart at four pixels to the unit). A title's descenders once stood on the
-// rule under it.
+// (at least a pixel apart at four pixels to the unit). A title's descenders, its ink nearest
+// the rule under it, count too.
 bool isHeaderText(const Element* e) { return e->name() == QLatin1String("lblHdrFtr") && e->index() <= 6; }
 bool isHeaderRule(const Element* e) { return e->name() == QLatin1String("linHdrFtr") && e->index() <= 2; }
 
@@ -801,8 +802,9 @@ TEST(EveryTypeHeader, TeachersHeadersStandClearOfTheirRules)
             form.Answers();
             const Label* title = form.host().get<Label>(QStringLiteral("lblHdrFtr"), 4);
             ASSERT_TRUE(title);
-            if (c.title == longTitle)
+            if (c.title == longTitle) {
                 EXPECT_GT(title->lines().size(), 1u);
+            }
             const QStringList faults = printedHeaderFaults(form, printedSheet(paper.code)) + paintedHeaderFaults(form);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             const QStringList page = pageFaults(form, printedSheet(paper.code));
@@ -891,7 +893,7 @@ TEST_P(EveryTypeHeader, TheTallestHeaderLeavesTheQuestionsARow)
 }
 
 // A riddle one word too long for the column beside the picture (on A4) or one word short of
-// it (on Letter and Legal, where the column is wider than the old set width of 150), a field
+// it (on Letter and Legal, where the column is wider than 150), a field
 // wrapped to its row, and a footer text wrapped onto lines of its own: the rows below stand
 // clear of the lines the texts are drawn in, on screen as the page is made, in print, and
 // after the page is saved and opened again.
@@ -1031,13 +1033,13 @@ TEST(EveryTypeHeader, TextsOfEveryLengthTheEditorTakesKeepTheirGaps)
 namespace tv::test::test_every_type_page {
 namespace {
 
-// Option sets whose pages the page check once passed by (they lay outside the options it
-// ran), kept as fixed cases: each page, the answer key as the printer draws it, passes the
-// whole page check. A graph's axis once showed 0 to 90, hid 100, showed 110 and hid the
-// rest, each number judged alone for the room beside the grid; the side numbers of low,
-// flat figures (and of figures in rows too low for three lines of numbers) stood on their
-// edges, and those of every figure within a point of edges printed wider than the default,
-// or after the font or the lines changed under them.
+// Option sets outside the options the page check runs, kept as fixed cases: each page, the
+// answer key as the printer draws it, passes the whole page check. They hold a graph's axis
+// to numbers judged together for the room beside the grid (judged one by one, an axis shows
+// 0 to 90, hides 100, shows 110 and hides the rest), the side numbers of low, flat figures
+// (and of figures in rows too low for three lines of numbers) off their edges, and those of
+// every figure a point clear of edges printed wider than the default, and after the font or
+// the lines change under them.
 struct FixedPage {
     const char* what;
     const char* type;
@@ -1136,10 +1138,9 @@ TEST(FixedOptionPages, PassThePageCheck)
 }
 
 // Option sets a teacher may choose, each on the paper named, the key as the printer draws
-// it: the page check finds nothing on them. They once printed addends whose commas touched
-// the figures below, with the sum rule through the last of them (small print in columns),
-// answers running past the ends of their lines (answers of three decimals, wider than the
-// widest the options were taken to give) and "100" touching its ring.
+// it: the page check finds nothing on them. They hold addends whose commas stand near the
+// figures below, with the sum rule under the last of them (small print in columns), answers
+// of three decimals, the widest the options give, on their lines, and "100" in its ring.
 struct OptionCase {
     const char* what;
     const char* type;
@@ -1285,6 +1286,39 @@ TEST(EveryTypePageCases, CheckFindsTextsCrowdingAnswersPastTheirLinesAndFiguresO
 namespace tv::test::test_every_type_page {
 namespace {
 
+// The range rule: on a page of square roots with "No Decimals" from 10 to 100, a number below
+// or above the range, or no square, or no whole number, is found; the ends themselves pass.
+TEST(EveryTypePageCases, CheckFindsANumberOutsideItsRange)
+{
+    TypeWindow w(n("frmRoots"), 1, 804);
+    ASSERT_TRUE(w.form());
+    {
+        const LoadingGuard loading;
+        check(*w.form(), n("chkNoDecimals"), 0);
+        range(*w.form(), n("txtRange"), n("100"), n("10"));
+    }
+    w.form()->Generate();
+    ASSERT_TRUE(numbersOutsideTheirRange(*w.form()).isEmpty());
+    const struct {
+        const char* shown;
+        const char* fault;  // none: it passes
+    } cases[] = {
+        {"16", nullptr},  {"100", nullptr}, {"9", ", outside its range 10 to 100"},
+        {"121", ", outside its range 10 to 100"}, {"50", ", no whole number's power of 2"},
+        {"16.5", ", no whole number"},
+    };
+    Label* number = w.form()->host().get<Label>(n("lblFirstNum"), 3);
+    for (const auto& c : cases) {
+        number->setCaption(n(c.shown));
+        const QStringList faults = numbersOutsideTheirRange(*w.form());
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << c.shown << ": " << faults.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(faults, QStringList{QStringLiteral("question 3's lblFirstNum(3) shows \"%1\"%2").arg(n(c.shown), n(c.fault))});
+    }
+}
+
 // The key's numbers: a number with a run of 9s at the end of its decimals, or a run of 0s
 // before a stray last digit, is a residue wherever it stands; a small number's leading 0s,
 // whole numbers and a rounded answer's own 9s are not. On a page whose type states its
@@ -1301,7 +1335,7 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
         {"99.999999", false},        {"0.1000000", false},          {"316.2277660168", false},
     };
     for (const auto& c : numbers)
-        EXPECT_EQ(!residueIn(n(c.number), n(".")).isEmpty(), c.residue) << c.number;
+        EXPECT_EQ(!residueIn(n(c.number), n(".")).why.isEmpty(), c.residue) << c.number;
 
     {  // one window at a time: each sets up the program state of its own
         TypeWindow roots(n("frmRoots"), 1, 802);
@@ -1335,12 +1369,26 @@ TEST(EveryTypePageCases, CheckFindsAnAnswerCarryingAResidue)
     const QStringList faults = keyNumberFaults(WholePage(*percent.form(), sheet));
     ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(faults[0].startsWith(n("question 3's lblAnswer(3) prints \"12.5000000001\""))) << faults[0].toStdString();
-    // A run the question's own numbers hold comes through to the answer exactly.
-    percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n("0.9999999"));
-    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.999999"));
-    EXPECT_TRUE(keyNumberFaults(WholePage(*percent.form(), sheet)).isEmpty());
-    percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n("9.99999"));
-    EXPECT_EQ(keyNumberFaults(WholePage(*percent.form(), sheet)).size(), 1);
+    // A run comes through to the answer exactly where a number of the question holds its
+    // digits in the same places, or is the answer times a power of ten; a question with nines
+    // elsewhere excuses nothing.
+    const struct {
+        const char* answer;
+        const char* given;
+        bool excused;
+    } runs[] = {
+        {"0.9999999", "9.999999", true},           {"0.9999999", "9.99999", false},
+        {"0.99999999", "999,999,999,999", false},  {"12.99999995", "12.9999999512", true},
+        {"12.99999995", "99,999,999.9999", false}, {"2.500000001", "2.500000001", true},
+        {"2.500000001", "2.5", false},              {"0.0000000999999999", "0.0000000999999999", true},
+    };
+    for (const auto& r : runs) {
+        percent.form()->host().get<Label>(n("lblAnswer"), 3)->setCaption(n(r.answer));
+        percent.form()->host().get<Label>(n("lblSecondNum"), 3)->setCaption(n(r.given));
+        const QStringList found = keyNumberFaults(WholePage(*percent.form(), sheet));
+        EXPECT_EQ(found.size(), r.excused ? 0u : 1u) << r.answer << " given " << r.given << ": "
+                                                      << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace

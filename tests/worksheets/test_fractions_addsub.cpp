@@ -251,8 +251,9 @@ void checkAddSubPage(AddSubWindow& w, const AddSubSet& set, std::set<long long>*
         const int f = formatOf(w.label("lblNumber", i));
         if (set.activity < 2)
             EXPECT_EQ(f, set.activity);
-        else if (set.grouped)
+        else if (set.grouped) {
             EXPECT_EQ(f, i <= FractionForm::GroupedFirstCount(n) ? 0 : 1);
+        }
         ASSERT_TRUE(f == 0 || f == 1);
         EXPECT_EQ(w.label("lblOp", i)->caption(), f == 0 ? QStringLiteral("+") : App().MinusSign);
         const long long w1 = wholeOf(w.label("lblWhlNum1", i)->caption()), w2 = wholeOf(w.label("lblWhlNum2", i)->caption());
@@ -266,8 +267,9 @@ void checkAddSubPage(AddSubWindow& w, const AddSubSet& set, std::set<long long>*
                 wholes->insert(w2);
         }
         EXPECT_TRUE(n1 >= 1 && n1 <= d1 && n2 >= 1 && n2 < d2) << n1 << "/" << d1 << " " << n2 << "/" << d2;
-        if (set.common)
+        if (set.common) {
             EXPECT_EQ(d1, d2);
+        }
         if (f == 0) {
             EXPECT_TRUE(listed.count(d1) && listed.count(d2) && n1 < d1) << d1 << " " << d2;
             EXPECT_TRUE(w2 >= low && w2 <= high) << w2;

@@ -282,8 +282,9 @@ void checkDecimalsPage(DecimalsWindow& w, int activity, bool comma, std::set<int
         SCOPED_TRACE(i);
         const int format = formatOf(w.label("lblNumber", i));
         formats.insert(format);
-        if (activity < 2)
+        if (activity < 2) {
             EXPECT_EQ(format, activity);
+        }
         const long long a = wholeOf(w.label("lblNum1", i)->caption()), b = wholeOf(w.label("lblDen1", i)->caption());
         ASSERT_TRUE(b >= 2 && b <= 1000 && a >= 1 && a < b) << a << "/" << b;
         const Label* decimal = w.label("lblWhlNum1", i);

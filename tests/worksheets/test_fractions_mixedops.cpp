@@ -57,11 +57,13 @@ void checkQuestion(const W& w, int i, int f, bool common)
     const QString glyphs[] = {"+", App().MinusSign, App().TimesSign, App().DivisionSign};
     ASSERT_TRUE(f >= 0 && f <= 3);
     EXPECT_EQ(w.label("lblOp", i)->caption(), glyphs[f]);
-    if (common)
+    if (common) {
         EXPECT_EQ(w.label("lblDen1", i)->caption(), w.label("lblDen2", i)->caption());
+    }
     const Q results[] = {a + b, a - b, a * b, a / b};
-    if (f == 1)
+    if (f == 1) {
         EXPECT_GT(results[1].n, 0);
+    }
     expectAnswer(w, 3, i, results[f]);
 }
 

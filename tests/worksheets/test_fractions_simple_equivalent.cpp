@@ -46,8 +46,9 @@ void checkSimplePage(SimpleWindow& w, int kind)
         const bool line = tagged(number, "LineVisible"), mixed = tagged(number, "MixedNumber");
         const int seenKind = line && !mixed ? 1 : line && mixed ? 2 : !line && mixed ? 3 : 0;
         ASSERT_NE(seenKind, 0);
-        if (kind)
+        if (kind) {
             EXPECT_EQ(seenKind, kind);
+        }
         // Kind 1 is below 1, kind 2 between 1 and 3, kind 3 a whole number from 1 to 9.
         const long long whole = value.n / value.d, rest = value.n % value.d;
         EXPECT_EQ(whole == 0, seenKind == 1);
@@ -56,8 +57,9 @@ void checkSimplePage(SimpleWindow& w, int kind)
         EXPECT_TRUE(seenKind != 3 || (whole >= 1 && whole <= 9));
         // Expanded: never already in lowest terms, except a whole number over its base.
         EXPECT_TRUE(seenKind == 3 || qd != value.d) << qn << "/" << qd;
-        if (mixed)
+        if (mixed) {
             EXPECT_EQ(w.label("lblWholeNum1", i)->caption(), QString::number(whole));
+        }
         if (line) {
             EXPECT_EQ(w.label("lblNum2", i)->caption(), QString::number(rest));
             EXPECT_EQ(w.label("lblDen2", i)->caption(), QString::number(value.d));
@@ -180,12 +182,14 @@ void checkEquivalentPage(EquivalentWindow& w, int count, int hide)
                 const bool blank = tagged(l, "AnswerColor");
                 EXPECT_EQ(l->visible(), !blank && k <= count);
                 EXPECT_EQ(l->foreColor(), blank ? answerColour : w->WS().Font().lngColor);
-                if (hide < 2)
+                if (hide < 2) {
                     EXPECT_EQ(blank, k >= 2 && numerator == (hide == 0));
+                }
                 hidden += blank && k <= count;
             }
-        if (hide == 2)
+        if (hide == 2) {
             EXPECT_EQ(hidden, count - 1) << "blanks of a mixed row";
+        }
     }
     const QStringList before = blanks(w);
     w->Answers();

@@ -245,8 +245,9 @@ void wholeSweep(W& w, const WholeSet& set, int pages, std::set<long long>* whole
             const int f = formatOf(w.label("lblNumber", i));
             if (set.activity < 2)
                 EXPECT_EQ(f, set.activity);
-            else if (set.grouped)
+            else if (set.grouped) {
                 EXPECT_EQ(f, i <= FractionForm::GroupedFirstCount(n) ? 0 : 1);
+            }
             const long long a = wholeOf(w.label("lblNum1", i)->caption()), b = wholeOf(w.label("lblDen1", i)->caption());
             const long long whole = wholeOf(w.label("lblWhlNum1", i)->caption());
             ASSERT_TRUE(a >= 1 && a < b && whole >= 1) << a << "/" << b << " " << whole;
@@ -259,8 +260,9 @@ void wholeSweep(W& w, const WholeSet& set, int pages, std::set<long long>* whole
             else
                 expected = f == 0 ? wq / fraction : fraction / wq;
             expectAnswer(w, 2, i, expected, !set.divide);
-            if (set.noRemainders && (!set.divide || f == 0))
+            if (set.noRemainders && (!set.divide || f == 0)) {
                 EXPECT_EQ(expected.d, 1) << "a whole answer";
+            }
             if (!set.noRemainders) {
                 const long long high = QString(set.high).toLongLong();
                 EXPECT_TRUE(whole >= QString(set.low).toLongLong() && whole <= high) << whole;

@@ -156,14 +156,18 @@ void checkPageInto(WorksheetForm& f, const Settings& s, Found& found)
     const QMarginsF given = dynamic_cast<GraphPaperForm&>(f).LabelRoom();
     const bool edgeLabels = s.mode == Line_ || s.mode == Bar || s.mode == XY;
     EXPECT_TRUE(given.left() >= 0 && given.top() >= 0 && given.right() >= 0 && given.bottom() >= 0);
-    if (!edgeLabels || !s.showY)
+    if (!edgeLabels || !s.showY) {
         EXPECT_EQ(given.left(), 0);
-    if (!edgeLabels || !s.showX)
+    }
+    if (!edgeLabels || !s.showX) {
         EXPECT_EQ(given.bottom(), 0);
-    if (!s.mirror || s.mode == XY || !s.showY)
+    }
+    if (!s.mirror || s.mode == XY || !s.showY) {
         EXPECT_EQ(given.right(), 0);
-    if (!s.mirror || s.mode == XY || !s.showX)
+    }
+    if (!s.mirror || s.mode == XY || !s.showX) {
         EXPECT_EQ(given.top(), 0);
+    }
     // The lines from an axis's first label to its last and its origin, for each axis (X, Y).
     struct Span {
         int first = 0, last = 0, origin = 0;
@@ -203,8 +207,9 @@ void checkPageInto(WorksheetForm& f, const Settings& s, Found& found)
             }
             EXPECT_EQ(v.visible(), !s.dots && k <= C + 1) << "vertical " << k;
             EXPECT_EQ(h.visible(), !s.dots && k <= R + 1) << "horizontal " << k;
-            if (axes && !s.dots && (k == C / 2 + 1))
+            if (axes && !s.dots && (k == C / 2 + 1)) {
                 EXPECT_EQ(v.borderWidth(), 2);
+            }
         }
         for (int i = 1; i <= maxLines * maxLines; ++i) {
             const Image& d = f.host().element<Image>(n.dots, i);
@@ -493,8 +498,8 @@ TEST(GraphPaperLabels, CrowdedAxesTakeARegularStep)
 
 // Numbers wider than the quarter inch beside the grid (three figures, a minus sign) are all
 // shown: the grid is drawn that much narrower, or lower, on the side they stand on, and
-// only there. A bar graph up to 200 once showed 0 to 90 and 110 of its Y axis, judging
-// each number alone. Where no regular step keeps both ends of a crowded axis (-12 to 13),
+// only there. A bar graph up to 200 shows its Y axis in one regular step (each number judged
+// alone would show 0 to 90 and 110). Where no regular step keeps both ends of a crowded axis (-12 to 13),
 // it keeps its 0.
 TEST(GraphPaperLabels, WideNumbersTakeRoomFromTheGrid)
 {
@@ -517,8 +522,9 @@ TEST(GraphPaperLabels, WideNumbersTakeRoomFromTheGrid)
                 EXPECT_EQ(f.LabelRoom().left() > 0, c.roomLeft);
                 EXPECT_EQ(f.LabelRoom().right() > 0, c.roomRight);
                 // Every axis of a line graph keeps both its ends (and its 0).
-                if (c.s.mode == Line_)
+                if (c.s.mode == Line_) {
                     EXPECT_TRUE(found.endsY && found.endsX) << found.stepY << ", " << found.stepX;
+                }
                 EXPECT_TRUE(f.failedSteps().isEmpty()) << f.failedSteps().join(", ").toStdString();
             });
         }

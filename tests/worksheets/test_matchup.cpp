@@ -144,8 +144,9 @@ TEST(MatchUpWindow, InPlaceEditKeepsTheKeyRight)
     ASSERT_EQ(a, 500);
     const QString letter = w.caption("lblAnswer", 4);
     for (int r = 1; r <= 20; ++r) {
-        if (GetLetter(r) == letter)
+        if (GetLetter(r) == letter) {
             EXPECT_EQ(captionValue(w.caption("lblFourthNum", r)), a + b);
+        }
     }
 }
 

@@ -145,8 +145,9 @@ TEST_P(MeasuringLinesSweep, EveryLineIsItsAnswersLength)
             ASSERT_DOUBLE_EQ(answer->top() + answer->height(), line->y1());
             ASSERT_DOUBLE_EQ(answer->left(), line->x1() + 3);
         }
-        if (kSteps[item].codes >= 52)
+        if (kSteps[item].codes >= 52) {
             EXPECT_EQ(codes.size(), 15u);
+        }
     }
     EXPECT_EQ(static_cast<int>(seen.size()), kSteps[item].codes);  // every length turns up
     EXPECT_TRUE(QuestionsApartAndInside(*w.form, {"lblNumber", "LineHorizontal", "lblAnswer"}));
@@ -213,8 +214,9 @@ TEST(MeasuringLinesWindow, NewSheetOptionsAndPaths)
         EXPECT_TRUE(w.caption("lblAnswer", i).endsWith(" cm"));
         EXPECT_EQ(w.caption("lblNumber", i), QString::number(i));
         EXPECT_FALSE(w.shown("lblAnswer", i));
-        if (i > 1)
+        if (i > 1) {
             EXPECT_GT(w.label("lblNumber", i)->top(), w.label("lblNumber", i - 1)->top());
+        }
     }
     EXPECT_EQ(w->WS().Page().intRowsPerPage, 10);
     // The count box: digits only, 1 to 15.

@@ -155,8 +155,9 @@ TEST_P(MetricMeasureSweep, EveryAnswerIsRight)
             }
             const bool up = place(from) < place(to);
             EXPECT_EQ(GetTagValue(w.label("lblAnswerNum", i), "Direction"), up ? "Up" : "Down");
-            if (set.direction != 2)
+            if (set.direction != 2) {
                 EXPECT_EQ(up, set.direction == 0);
+            }
             (up ? upward : downward)++;
 
             const std::optional<Exact> x = readExact(first, marks.group, marks.point);

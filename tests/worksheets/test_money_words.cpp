@@ -146,8 +146,9 @@ void sweep(const Options& o, std::uint64_t seed, int pages)
             // "and" after "hundred" exactly when asked for and something follows it.
             static const QRegularExpression andBeforeUnit("\\band (dollars|pounds|euros)\\b");
             ASSERT_FALSE(words.contains(andBeforeUnit)) << words.toStdString();
-            if (!o.hundredsAnd)
+            if (!o.hundredsAnd) {
                 ASSERT_FALSE(words.contains("hundred and")) << words.toStdString();
+            }
             ASSERT_FALSE(w.shown("lblAnswer", i));
             ASSERT_TRUE(w.shown("lblQuestion", i));
         }
@@ -266,8 +267,9 @@ TEST(MoneyWords, LayoutsKeepLongWordsApartOnEveryPaper)
                 else
                     EXPECT_GE(words->left(), standard->left() + standard->width() + 9 - 1e-6);
             }
-            if (count == 10)
+            if (count == 10) {
                 EXPECT_TRUE(wrapped);
+            }
             if (paper == Letter)
                 savePage(w, QStringLiteral("moneywords_%1_%2").arg(activity).arg(count));
         }

@@ -61,8 +61,9 @@ TEST(MultOpsGenerator, AnswersEqualAnIndependentEvaluationOfTheTokens)
                 for (const QString& t : tokens) {
                     bool isNumber = false;
                     const double v = t.toDouble(&isNumber);
-                    if (isNumber)
+                    if (isNumber) {
                         EXPECT_NE(v, 0) << "a drawn 0 becomes 2, 3 or 4";
+                    }
                 }
                 const std::optional<double> expected = TokenEvaluator(tokens).value();
                 const QString answer = w.label("lblAnswer", q)->caption();

@@ -226,8 +226,9 @@ TEST_P(NumberPatternsPages, EveryRowFollowsItsRule)
             const int given = static_cast<int>(shown.count(QStringLiteral(", ")));
             ASSERT_TRUE(given == 6 || given == 7) << shown.toStdString();
             const bool decimals = given == 6;
-            if (set.decimals != 2)
+            if (set.decimals != 2) {
                 ASSERT_EQ(decimals, set.decimals == 0) << shown.toStdString();
+            }
             Texts texts;
             const std::optional<Match> m = matchRow(shown, answers, rule, decimals, loc, &texts);
             ASSERT_TRUE(m) << "page " << page << " row " << i << ": " << shown.toStdString() << " | "
@@ -241,10 +242,12 @@ TEST_P(NumberPatternsPages, EveryRowFollowsItsRule)
             ASSERT_TRUE(w.label(QStringLiteral("lblFirstUnit"), i)->visible());
         }
     }
-    if (set.level == 2)
+    if (set.level == 2) {
         EXPECT_TRUE(kinds[0] > 0 && kinds[1] > 0);
-    if (set.decimals == 2)
+    }
+    if (set.decimals == 2) {
         EXPECT_TRUE(decimalRows[0] > 0 && decimalRows[1] > 0);
+    }
     EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(',').toStdString();
 }
 
@@ -522,8 +525,9 @@ TEST(NumberPatternsWindow, RowsStayOnThePage)
                 for (int i = 1; i <= 20; ++i) {
                     const Label* rule = w.label(QStringLiteral("lblAnswer2"), i);
                     ASSERT_LE(rule->left() + rule->width(), ws.sngWrkSpcRight + 1e-6) << "page " << page << " row " << i;
-                    if (i < 20)
+                    if (i < 20) {
                         ASSERT_LE(rule->top() + rule->height(), w.label(QStringLiteral("lblAnswer2"), i + 1)->top() + 1e-6);
+                    }
                     ASSERT_NEAR(rule->left(), w.label(QStringLiteral("lblAnswer"), i)->left() +
                                                   w.label(QStringLiteral("lblAnswer"), i)->width() + 9, 1e-9);
                 }

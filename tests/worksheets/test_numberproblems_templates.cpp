@@ -613,10 +613,12 @@ TEST(NumberProblemTemplates, RangeNumbersRunFromLowToHighBothIncluded)
                 ASSERT_TRUE(expected.count(b)) << id << " [" << range.low << ", " << range.high << "]: " << b;
                 ++seen[b];
             }
-            if (expected.size() <= 5)
+            if (expected.size() <= 5) {
                 EXPECT_EQ(seen.size(), expected.size()) << id << " [" << range.low << ", " << range.high << "]";
-            if (parity < 0 && range.low == 1 && range.high == 3 && draws == 300)
+            }
+            if (parity < 0 && range.low == 1 && range.high == 3 && draws == 300) {
                 EXPECT_GT(seen[3], draws / 5) << id;
+            }
         }
     }
     rng().setClockReseedEnabled(true);

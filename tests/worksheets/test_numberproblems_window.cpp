@@ -131,13 +131,15 @@ TEST(NumberProblemsWindow, DealOutUsesEveryCheckedTemplateInTurn)
             EXPECT_TRUE(count == n / t || count == (n + t - 1) / t) << id << " used " << count;
         }
         EXPECT_EQ(int(uses.size()), std::min(t, n));
-        if (t == 1)
+        if (t == 1) {
             EXPECT_GT(texts.size(), 1u);  // fresh numbers each time
+        }
     }
 }
 
 // The count box holds 1 to 20; range boxes that are blank or "-" become "1", texts that are
-// not numbers take the designed range, and numbers beyond 16 bits are held at the ends.
+// not numbers take the designed range, and numbers beyond 16 bits are held at the ends, which
+// the boxes then show.
 TEST(NumberProblemsWindow, CountAndRangeBoxes)
 {
     ProblemsWindow w;
@@ -151,7 +153,7 @@ TEST(NumberProblemsWindow, CountAndRangeBoxes)
         const char* high;
         const char* lowAfter;
         const char* highAfter;
-    } table[] = {{"", "-", "1", "1"}, {"abc", "5x", "2", "10"}, {"-99999999", "99999999", "-99999999", "99999999"}};
+    } table[] = {{"", "-", "1", "1"}, {"abc", "5x", "2", "10"}, {"-99999999", "99999999", "-32768", "32767"}};
     for (const auto& row : table) {
         w.generate({1039}, 5, row.low, row.high);
         EXPECT_EQ(w.box("txtRange", 0)->text(), row.lowAfter);

@@ -385,8 +385,9 @@ TEST(NumerationFrame, TheEditorCommitsByItsRule)
         EXPECT_EQ(label->caption(), c.caption ? QString::fromLatin1(c.caption) : before);
         EXPECT_EQ(w->computeAll - all, c.computeAll);
         EXPECT_EQ(w->computedRows.size(), c.rows);
-        if (c.rows)
+        if (c.rows) {
             EXPECT_EQ(w->computedRows.front(), 3);
+        }
         EXPECT_EQ(w->layouts - layouts, c.layouts);
         EXPECT_EQ(w->generations, 1);
     }

@@ -1,21 +1,29 @@
 // The page check over option sets drawn at random: for every built type, sets drawn from
 // seeds over the whole of its option panel (support/option_draw.h), each on Letter, A4 and
 // Legal, the worksheet and the answer key as the printer draws them go through every rule of
-// the page check (page_check.h), every label and answer printed. A set the type refuses
-// with its message is counted, not failed; one refused as fitting at no size is looked at
-// (laid out at the least size, one per row asked for, its questions still run past the
-// question area or into each other), and the page kept goes on through every later step with
-// its questions and answers as they were. A failing set prints itself as a row of the fixed
-// cases below, to be kept there once its fault is mended.
+// the page check (page_check.h), every label and answer printed, and the numbers drawn from
+// the range boxes through the range rule (page_range_check.h); each set's page is laid out
+// again on the other papers, where it stands soundly or the teacher is told at once that it
+// fits nowhere there. A set the type refuses with its message is counted, not failed; one
+// refused as fitting at no size is looked at (laid out at the least size, one per row asked
+// for, its questions still run past the question area or into each other), and the page kept
+// goes on through every later step with its questions and answers as they were. A failing set
+// prints itself as a row of the fixed cases below, to be kept there once its fault is mended.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 
 #include "app/MainCommands.h"
+#include "app/MainWindow.h"
+#include "print/HeaderFooterDialog.h"
+#include "print/PageSetupDialog.h"
 #include "support/option_draw.h"
 #include "support/sweep.h"
 #include "worksheets/page_check.h"
@@ -77,14 +85,6 @@ std::vector<QString> DrawSets(const QString& className, int count)
     }
     return sets;
 }
-
-// What became of one set on one paper.
-struct Outcome {
-    bool refused = false;
-    // Refused as a page that fits at no size.
-    bool fitsNowhere = false;
-    QStringList faults;
-};
 
 // What the page shows, element by element, with the page's counts: what a refused set leaves
 // as it was.
@@ -151,74 +151,162 @@ QString firstDifference(const QStringList& was, const QStringList& now)
     return {};
 }
 
-// Faults of the page as printed that say its questions run past the question area or the
-// paper's margins, or into each other.
-QStringList placementFaults(const QStringList& faults)
+// ---- Pages that fit nowhere -------------------------------------------------------------------
+
+// The paper as the Page Setup list names it.
+QString paperItem(int code)
 {
-    QStringList placement;
-    for (const QString& f : faults)
-        if (f.contains(QLatin1String("outside the question area")) || f.contains(QLatin1String(" runs into ")) ||
-            f.contains(QLatin1String("off the printable sheet")) || f.contains(QLatin1String("reaches past the")))
-            placement << f;
-    return placement;
+    switch (code) {
+    case 9:
+        return QStringLiteral("A4 210 x 297 mm");
+    case 5:
+        return QStringLiteral("Legal 8 1/2 x 14 in");
+    default:
+        return QStringLiteral("Letter 8 1/2 x 11 in");
+    }
 }
 
-// While it lives, each page Generate refuses as fitting at no size is looked at before the
-// page there was comes back: laid out at the least print size with one question per row asked
-// for (where the type takes a number per row), its questions must still run past the question
-// area or into each other as printed; a page that fits so is refused wrongly.
-class RefusalWitness {
-public:
-    explicit RefusalWitness(int paper)
-    {
-        m_old = WorksheetForm::setRefusedPageWatcher([this, paper](WorksheetForm& form) { look(form, paper); });
-    }
-    ~RefusalWitness() { WorksheetForm::setRefusedPageWatcher(std::move(m_old)); }
-    RefusalWitness(const RefusalWitness&) = delete;
-    RefusalWitness& operator=(const RefusalWitness&) = delete;
-
-    int seen = 0;
+// Where the questions stand as printed on the paper (placementFaults), on the worksheet and in
+// the answer key, each fault with its copy; the answers are cleared again. A page of no
+// questions has none to place where the type holds empty pages.
+QStringList copiesPlacementFaults(WorksheetForm& form, int paper)
+{
+    const PrintedSheet sheet = printedSheet(paper);
     QStringList faults;
-
-private:
-    void look(WorksheetForm& form, int paper)
-    {
-        ++seen;
-        clsFont& font = form.WS().Font();
-        const Single size = font.sngSize;
-        CheckBox* chk = form.chkQuestionsPerRow();
-        TextBox* box = form.txtQuestionsPerRow();
-        const int checked = chk ? chk->value() : 0;
-        const QString typed = box ? box->text() : QString();
-        const auto setPerRow = [&](int check, const QString& text) {
-            const LoadingGuard loading;
-            if (chk && box) {
-                chk->setValue(check);
-                box->setText(text);
-            }
-        };
-        setPerRow(vbChecked, QStringLiteral("1"));
-        font.sngSize = static_cast<Single>(FittingFontSizes(size).back());
-        ApplyFontSettings(form);
-        form.FinalLayout();
-        if (placementFaults(pageFaults(form, printedSheet(paper))).isEmpty())
-            faults << QStringLiteral("the page refused fits at the least size and one question per row");
-        font.sngSize = size;
-        ApplyFontSettings(form);
-        setPerRow(checked, typed);
+    for (bool answers : {false, true}) {
+        answers ? form.Answers() : form.ClearAnswers();
+        QStringList copy = placementFaults(form, sheet);
+        if (copy == QStringList{QStringLiteral("the page has no questions")} && form.leastQuestions() == 0)
+            copy.clear();
+        for (const QString& f : copy)
+            faults << QStringLiteral("the %1: %2").arg(answers ? QStringLiteral("answer key") : QStringLiteral("worksheet"), f);
     }
+    form.ClearAnswers();
+    return faults;
+}
 
-    WorksheetForm::RefusedPageWatcher m_old;
+// Whether the page on the window (one Generate refused, or one a change left fitting at no
+// size) truly fits nowhere: laid out at the least print size with one question per row asked
+// for (where the type takes a number per row: the fitting then takes the number nearest one
+// that fits), its questions must still run past the question area or into each other, on the
+// worksheet or in the answer key. A page that fits so is refused wrongly. The font and the box
+// are set back as they were; the page stays as laid out here.
+QStringList WronglyRefused(WorksheetForm& form, int paper)
+{
+    clsFont& font = form.WS().Font();
+    const Single size = font.sngSize;
+    CheckBox* chk = form.chkQuestionsPerRow();
+    TextBox* box = form.txtQuestionsPerRow();
+    const int checked = chk ? chk->value() : 0;
+    const QString typed = box ? box->text() : QString();
+    const auto setPerRow = [&](int check, const QString& text) {
+        const LoadingGuard loading;
+        if (chk && box) {
+            chk->setValue(check);
+            box->setText(text);
+        }
+    };
+    setPerRow(vbChecked, QStringLiteral("1"));
+    font.sngSize = static_cast<Single>(FittingFontSizes(size).back());
+    ApplyFontSettings(form);
+    form.FinalLayout();
+    const bool fits = copiesPlacementFaults(form, paper).isEmpty();
+    font.sngSize = size;
+    ApplyFontSettings(form);
+    setPerRow(checked, typed);
+    if (!fits)
+        return {};
+    return {QStringLiteral("the page refused fits at the least size and one question per row")};
+}
+
+// A page told to fit nowhere at a step that lays it out again, looked at: the page a Generate of
+// the step (a type that draws anew) refused and keeps, or else the page the layout left.
+QStringList WronglyTold(WorksheetForm& form, int paper)
+{
+    if (!form.SwapRefusedPage())
+        return WronglyRefused(form, paper);
+    const QStringList faults = WronglyRefused(form, paper);
+    form.SwapRefusedPage();
+    return faults;
+}
+
+// What the window says where a change leaves the page fitting at no size, the change named.
+QString toldOnPaper(int code)
+{
+    return WorksheetForm::FitsNowhereMessage(QStringLiteral("on \"%1\" paper").arg(paperItem(code)));
+}
+
+QString toldUnderHeader() { return WorksheetForm::FitsNowhereMessage(QStringLiteral("on the page under this header")); }
+
+// What became of a page laid out again on other papers (PaperChanges).
+struct PaperPass {
+    QStringList faults;
+    int changes = 0;
+    // The papers on which the teacher was told that the page fits nowhere.
+    std::vector<int> toldOn;
+};
+
+// The page on the window laid out again on each other paper, then on its own (`paper`) again,
+// as Page Setup lays it out (LayOutForPaper). After each change to another paper the page fits
+// without a word, its questions standing soundly on the worksheet and in the answer key; or it
+// fits there at no size, the teacher is told at once, the paper named, and it truly fits
+// nowhere (WronglyTold). On its own paper it fits again without a word (where it stood as
+// Generate placed it, soundly). `after` looks at the page after each change.
+PaperPass PaperChanges(TypeWindow& w, int paper, const std::function<void(const QString&)>& after)
+{
+    WorksheetForm& form = *w.form();
+    PaperPass pass;
+    std::vector<int> papers;
+    for (const PaperSheet& p : Papers())
+        if (p.code != paper)
+            papers.push_back(p.code);
+    papers.push_back(paper);
+    for (int code : papers) {
+        const QString step = QStringLiteral("a change to %1").arg(QString::fromLatin1(paperName(code)));
+        auto& ps = App().PrintSettings;
+        for (const PaperSheet& p : Papers())
+            if (p.code == code)
+                ps.PaperSize = p.code, ps.PaperWidth = p.width, ps.PaperHeight = p.height;
+        const qsizetype said = w.messages.size();
+        LayOutForPaper(form);
+        ++pass.changes;
+        const QStringList now = w.messages.mid(said);
+        if (now == QStringList{toldOnPaper(code)} && code != paper) {
+            pass.toldOn.push_back(code);
+            for (const QString& f : WronglyTold(form, code))
+                pass.faults << QStringLiteral("after %1: %2").arg(step, f);
+        } else if (!now.isEmpty()) {
+            pass.faults << QStringLiteral("after %1 the window said \"%2\"").arg(step, now.join(QStringLiteral("\" and \"")));
+        } else if (code != paper) {
+            for (const QString& f : copiesPlacementFaults(form, code))
+                pass.faults << QStringLiteral("after %1, not told, %2").arg(step, f);
+        }
+        after(step);
+    }
+    return pass;
+}
+
+// What became of the later steps of a page kept in place of one refused (KeptPageSteps).
+struct LaterSteps {
+    QStringList faults;
+    // The steps after which the page was compared, and those of them at which the page that
+    // stood was a new one a layout of the type drew (by design), not the page kept.
+    int steps = 0;
+    int onNewPage = 0;
+    PaperPass papers;
 };
 
 // What a refused page leaves as it was, on every later step: the page at once; its questions
 // and answers with the answers shown, laid out again in a smaller print, with wider lines,
-// under another header and on each other paper and its own again; saved and opened again;
-// and on its own paper printed as soundly as it stood.
-QStringList KeptPageFaults(TypeWindow& w, int paper, const QStringList& keptState, const QStringList& kept)
+// under another header and its own again, on each other paper and its own again; saved and
+// opened again; and on its own paper printed as soundly as it stood. A type whose layout draws
+// a new page (a new header makes one) goes on with that page: every later step is checked on
+// the page that stands.
+LaterSteps KeptPageSteps(TypeWindow& w, int paper, const QStringList& keptState, const QStringList& kept)
 {
     WorksheetForm& form = *w.form();
-    QStringList faults;
+    LaterSteps later;
+    QStringList& faults = later.faults;
     if (PageState(form) != keptState)
         faults << QStringLiteral("the page refused is not the page there was: %1")
                       .arg(firstDifference(keptState, PageState(form)));
@@ -232,78 +320,90 @@ QStringList KeptPageFaults(TypeWindow& w, int paper, const QStringList& keptStat
         form.ClearAnswers();
     };
     printFaults(QStringLiteral("the page kept"));
-    const int generations = form.generations();
     const int failed = int(form.failedSteps().size());
-    // A type that draws anew on a layout (a new header makes a new page) has a page of its
-    // own from then on.
-    const auto keeps = [&](const QString& step) {
+    const int generations = form.generations();
+    // The questions and answers of the page that stands: the kept page's, or those of the new
+    // page a layout drew.
+    QStringList standing = kept;
+    int drawn = generations;
+    const auto compare = [&](const QString& step) {
+        ++later.steps;
         if (form.generations() != generations)
-            return false;
-        if (const QStringList now = QuestionTexts(form); now != kept)
-            faults << QStringLiteral("after %1 the page shows %2").arg(step, firstDifference(kept, now));
-        return true;
+            ++later.onNewPage;
+        if (form.generations() != drawn) {
+            // The step drew a new page: the steps after it keep that one.
+            drawn = form.generations();
+            standing = QuestionTexts(form);
+        } else if (const QStringList now = QuestionTexts(form); now != standing) {
+            faults << QStringLiteral("after %1 the page shows %2").arg(step, firstDifference(standing, now));
+        }
+    };
+    // A step that says nothing, or, where it lays the page out for a change, may tell that the
+    // page fits nowhere (`told`), truly.
+    const auto step = [&](const QString& name, const std::function<void()>& act, const QString& told = QString()) {
+        const qsizetype said = w.messages.size();
+        act();
+        const QStringList now = w.messages.mid(said);
+        if (!told.isEmpty() && now == QStringList{told}) {
+            for (const QString& f : WronglyTold(form, paper))
+                faults << QStringLiteral("after %1: %2").arg(name, f);
+        } else if (!now.isEmpty()) {
+            faults << QStringLiteral("after %1 the window said \"%2\"").arg(name, now.join(QStringLiteral("\" and \"")));
+        }
+        compare(name);
     };
     const auto relay = [&] {
         ApplyFontSettings(form);
         ApplyLineSettings(form);
         form.FinalLayout();
     };
-    form.Answers();
-    keeps(QStringLiteral("Answers"));
+    step(QStringLiteral("Answers"), [&] { form.Answers(); });
     form.ClearAnswers();
     clsFont& font = form.WS().Font();
     const Single size = font.sngSize;
     const std::vector<double> sizes = FittingFontSizes(size);
-    font.sngSize = static_cast<Single>(sizes.size() > 1 ? sizes[1] : sizes[0]);
-    relay();
-    keeps(QStringLiteral("a smaller print"));
+    step(QStringLiteral("a smaller print"), [&] {
+        font.sngSize = static_cast<Single>(sizes.size() > 1 ? sizes[1] : sizes[0]);
+        relay();
+    });
     font.sngSize = size;
     clsLines& lines = form.WS().Lines();
     const clsLines lined = lines;
-    lines.intPrintWidth = static_cast<Integer>(lined.intPrintWidth == 3 ? 1 : 3);
-    lines.intBorderWidth = static_cast<Integer>(BorderWidthForPrintWidth(lines.intPrintWidth));
-    relay();
-    keeps(QStringLiteral("wider lines"));
-    lines = lined;
-    relay();
+    step(QStringLiteral("wider lines"), [&] {
+        lines.intPrintWidth = static_cast<Integer>(lined.intPrintWidth == 3 ? 1 : 3);
+        lines.intBorderWidth = static_cast<Integer>(BorderWidthForPrintWidth(lines.intPrintWidth));
+        relay();
+    });
+    step(QStringLiteral("its own lines again"), [&] {
+        lines = lined;
+        relay();
+    });
     auto& title = form.WS().HdrFtr().Labels(0);
     const QString caption = title.strCaption;
     const bool shown = title.blnVisible;
-    title.strCaption = QStringLiteral("Homework for Friday");
-    title.blnVisible = true;
-    SetupHdrFtr(form);
-    form.AdjustLayout();
-    if (!keeps(QStringLiteral("a new header")))
-        return faults;
-    title.strCaption = caption;
-    title.blnVisible = shown;
-    SetupHdrFtr(form);
-    form.AdjustLayout();
-    std::vector<int> papers;
-    for (const PaperSheet& p : Papers())
-        if (p.code != paper)
-            papers.push_back(p.code);
-    papers.push_back(paper);
-    for (int code : papers) {
-        auto& ps = App().PrintSettings;
-        for (const PaperSheet& p : Papers())
-            if (p.code == code)
-                ps.PaperSize = p.code, ps.PaperWidth = p.width, ps.PaperHeight = p.height;
-        form.ReloadWorksheet();
-        if (!keeps(QStringLiteral("a change to %1").arg(QString::fromLatin1(paperName(code)))))
-            return faults;
-    }
+    step(QStringLiteral("a new header"), [&] {
+        title.strCaption = QStringLiteral("Homework for Friday");
+        title.blnVisible = true;
+        LayOutForHeader(form);
+    }, toldUnderHeader());
+    step(QStringLiteral("its own header again"), [&] {
+        title.strCaption = caption;
+        title.blnVisible = shown;
+        LayOutForHeader(form);
+    }, toldUnderHeader());
+    later.papers = PaperChanges(w, paper, compare);
+    faults << later.papers.faults;
     for (int k = failed; k < form.failedSteps().size(); ++k)
         faults << QStringLiteral("the step %1 failed on the page kept").arg(form.failedSteps()[k]);
     printFaults(QStringLiteral("laid out again on its own paper"));
     QTemporaryDir dir;
     const std::unique_ptr<WorksheetForm> opened = SaveAndOpen(form, dir.filePath(QStringLiteral("kept.tvw")));
-    if (const QStringList now = QuestionTexts(*opened); now != kept)
-        faults << QStringLiteral("saved and opened again, the page shows %1").arg(firstDifference(kept, now));
+    if (const QStringList now = QuestionTexts(*opened); now != standing)
+        faults << QStringLiteral("saved and opened again, the page shows %1").arg(firstDifference(standing, now));
     opened->Answers();
-    if (const QStringList now = QuestionTexts(*opened); now != kept)
-        faults << QStringLiteral("saved and opened again, its answers show %1").arg(firstDifference(kept, now));
-    return faults;
+    if (const QStringList now = QuestionTexts(*opened); now != standing)
+        faults << QStringLiteral("saved and opened again, its answers show %1").arg(firstDifference(standing, now));
+    return later;
 }
 
 // What a set starts from besides the type's new page: the tallest header, and a page of
@@ -313,12 +413,27 @@ struct PageBefore {
     const char* options = nullptr;
 };
 
+// What became of one set on one paper.
+struct Outcome {
+    bool refused = false;
+    // Refused as a page that fits at no size.
+    bool fitsNowhere = false;
+    QStringList faults;
+    // The page laid out again on the other papers (checkSet's `paperPass`, and every refused
+    // page's later steps).
+    PaperPass papers;
+    // The later steps of a refused page.
+    int laterSteps = 0;
+    int laterOnNewPage = 0;
+};
+
 // Makes the page of the set (a window of the type on the paper, the options of `options`
 // set, a new set of questions drawn from `seed`) and puts the worksheet and the answer key
-// through the page check; a set refused as fitting nowhere, through what it must leave as it
-// was (KeptPageFaults).
+// through the page check, and with `paperPass` lays it out again on the other papers and its
+// own (PaperChanges); a set refused as fitting nowhere, through what it must leave as it was
+// (KeptPageSteps).
 Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const QString& options,
-                 const PageBefore& start = {})
+                 const PageBefore& start = {}, bool paperPass = true)
 {
     Outcome outcome;
     TypeWindow w(className, paper, seed);
@@ -340,7 +455,6 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
     const int failedBefore = int(form.failedSteps().size());
     const QStringList keptState = PageState(form);
     const QStringList kept = QuestionTexts(form);
-    const RefusalWitness witness(paper);
     form.Generate();
     for (int k = failedBefore; k < form.failedSteps().size(); ++k)
         outcome.faults << QStringLiteral("the step %1 failed").arg(form.failedSteps()[k]);
@@ -350,9 +464,18 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
         if (w.messages.isEmpty())
             outcome.faults << QStringLiteral("the options are refused without a word");
         if (outcome.fitsNowhere) {
-            if (witness.seen != 1)
-                outcome.faults << QStringLiteral("the page refused was looked at %1 times").arg(witness.seen);
-            outcome.faults << witness.faults << KeptPageFaults(w, paper, keptState, kept);
+            // The page refused, looked at on the window, then the page kept back in its place.
+            if (form.SwapRefusedPage()) {
+                outcome.faults << WronglyRefused(form, paper);
+                form.SwapRefusedPage();
+            } else {
+                outcome.faults << QStringLiteral("the window keeps no page it refused");
+            }
+            LaterSteps later = KeptPageSteps(w, paper, keptState, kept);
+            outcome.faults << later.faults;
+            outcome.papers = later.papers;
+            outcome.laterSteps = later.steps;
+            outcome.laterOnNewPage = later.onNewPage;
         }
         return outcome;
     }
@@ -377,10 +500,20 @@ Outcome checkSet(const QString& className, int paper, std::uint64_t seed, const 
         for (const QString& f : faults)
             outcome.faults << copy + f;
     };
+    for (const QString& f : numbersOutsideTheirRange(form))
+        outcome.faults << f;
     form.ClearAnswers();
     check(QStringLiteral("worksheet: "));
     form.Answers();
     check(QStringLiteral("answer key: "));
+    if (paperPass) {
+        form.ClearAnswers();
+        const int failed = int(form.failedSteps().size());
+        outcome.papers = PaperChanges(w, paper, [](const QString&) {});
+        outcome.faults << outcome.papers.faults;
+        for (int k = failed; k < form.failedSteps().size(); ++k)
+            outcome.faults << QStringLiteral("the step %1 failed on another paper").arg(form.failedSteps()[k]);
+    }
     return outcome;
 }
 
@@ -401,41 +534,65 @@ std::string failureReport(const QString& className, int paper, std::uint64_t see
 
 // ---- The sweep --------------------------------------------------------------------------------
 
-// How many of the sweep's full count of pages (kSetsPerType sets, each on the three papers) a
-// type refuses as fitting at no size: sets drawn so wide that no page holds them, each looked
-// at as it is refused (checkSet). A type not listed refuses none; a refusal more is a page the
-// fitting gave up on that a teacher should have had, or a new set as wide, to look at.
-// How many pages of a type may be refused as fitting at no size: at the full count (the
-// sweep's own draws, so exactly what it finds) and per thousand pages of a long run (612 pages
-// a type, TV_TEST_VOLUME=8.5), whose draws are others.
+// How many pages of a type may be refused as fitting at no size: sets drawn so wide that no
+// page holds them, each looked at as it is refused (checkSet). At the sweep's full count
+// (kSetsPerType sets, each on the three papers) its own draws give exactly `atFullCount`; a
+// longer sweep draws others, and holds the type to its long-run share of pages
+// (`perThousand`) with room for the count to wander (MostRefusals). The shares are those of
+// the 3,000 pages of sets 24 to 1,023 of each type, the sets after the full count's: Basic
+// Operations refused 95 of them (64 sets), Expanded Notation 23, Percent of Numbers 3, and
+// no other type any. A type not listed refuses none at the full count. A refusal more is a
+// page the fitting gave up on that a teacher should have had, or a new set as wide, to look
+// at.
 struct RefusalFigure {
     int atFullCount;
-    int perThousand;
+    double perThousand;
 };
 
 const std::map<QString, RefusalFigure>& RefusalFigures()
 {
     static const std::map<QString, RefusalFigure> figures = {
-        {QStringLiteral("frmBasicOps"), {3, 38}},
-        {QStringLiteral("frmExpandedNotation"), {1, 2}},
-        {QStringLiteral("frmPercentNumbers"), {0, 4}}};
+        {QStringLiteral("frmBasicOps"), {3, 32}},
+        {QStringLiteral("frmExpandedNotation"), {1, 8}},
+        {QStringLiteral("frmPercentNumbers"), {0, 1}}};
     return figures;
 }
 
 // The most refusals a sweep of `pages` pages may find. A shorter sweep takes the first pages of
 // the full count, so the figure at the full count holds. A longer one draws other sets, whose
-// share of refusals wanders from run to run: it may find half as many again as the long run's
-// share, and one more. (That each refusal is real is checked page by page; this catches a type
-// that starts to refuse many more pages.)
+// refusals wander about the long run's share of its pages: they come a set at a time, up to
+// three pages (the set on each paper) together, so their count wanders as far as three times
+// a count of sets would. The bound is the share and three such standard deviations, with a
+// set's three pages more (a type of no share, or one that seldom refuses, may meet one such
+// set). (That each refusal is real is checked page by page: this catches a type that starts to
+// refuse many more pages.)
 int MostRefusals(const QString& className, int pages, int full)
 {
     const auto figure = RefusalFigures().find(className);
-    if (figure == RefusalFigures().end())
-        return 0;
+    const RefusalFigure own = figure == RefusalFigures().end() ? RefusalFigure{0, 0} : figure->second;
     if (pages <= full)
-        return figure->second.atFullCount;
-    const int share = int(std::ceil(1.5 * figure->second.perThousand * pages / 1000.0)) + 1;
-    return std::max(figure->second.atFullCount, share);
+        return own.atFullCount;
+    const double expected = own.perThousand * pages / 1000.0;
+    return std::max(own.atFullCount, int(std::ceil(expected + 3 * std::sqrt(3 * expected) + 3)));
+}
+
+// The bounds hold the runs of other sets that were seen, every refusal in them real: a run of
+// 612 pages a type in which Expanded Notation refused 6, and the 3,000 pages the shares were
+// taken from.
+TEST(OptionSetsFixed, RefusalBoundsHoldRunsOfOtherSets)
+{
+    const int full = kSetsPerType * int(Papers().size());
+    const struct {
+        const char* type;
+        int pages;
+        int refused;
+    } runs[] = {{"frmExpandedNotation", 612, 6},
+                {"frmBasicOps", 3000, 95},
+                {"frmExpandedNotation", 3000, 23},
+                {"frmPercentNumbers", 3000, 3}};
+    for (const auto& run : runs)
+        EXPECT_GE(MostRefusals(QString::fromLatin1(run.type), run.pages, full), run.refused)
+            << run.type << ", " << run.pages << " pages";
 }
 
 class EveryTypeOptionSets : public ::testing::TestWithParam<std::string> {};
@@ -448,21 +605,25 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
     // The sweep counts pages: each set on Letter, A4 and Legal in turn (a sanitizer build's
     // share may end part of the way through the papers of its last set). Under the sanitizers,
     // whose aim is memory faults rather than the pages' looks, the least is two sets on each
-    // paper (the refusal count below forgives one of them): the page check of many sets is
-    // the plain build's.
+    // paper: the page check of many sets is the plain build's. Each set's page on Legal, the
+    // roomiest paper, is laid out again on Letter, on A4 and on Legal again (PaperChanges).
     const std::vector<PaperSheet>& papers = Papers();
     const int pages = Sweep(kSetsPerType * int(papers.size()), 2 * int(papers.size()));
     const int sets = (pages + int(papers.size()) - 1) / int(papers.size());
     const std::vector<QString> drawn = DrawSets(className, sets);
-    int refused = 0, fitNowhere = 0;
+    int refused = 0, fitNowhere = 0, changes = 0, told = 0, later = 0, onNewPage = 0;
     for (int page = 0; page < pages; ++page) {
         const int draw = page / int(papers.size());
         const int paper = papers[std::size_t(page) % papers.size()].code;
         const std::uint64_t seed = setSeed(className, draw);
         const QString& options = drawn[std::size_t(draw)];
-        const Outcome outcome = checkSet(className, paper, seed, options);
+        const Outcome outcome = checkSet(className, paper, seed, options, {}, paper == 5);
         refused += outcome.refused ? 1 : 0;
         fitNowhere += outcome.fitsNowhere ? 1 : 0;
+        changes += outcome.papers.changes;
+        told += int(outcome.papers.toldOn.size());
+        later += outcome.laterSteps;
+        onNewPage += outcome.laterOnNewPage;
         if (!outcome.faults.isEmpty())
             ADD_FAILURE() << failureReport(className, paper, seed, options, outcome.faults);
     }
@@ -470,9 +631,19 @@ TEST_P(EveryTypeOptionSets, PagesStaySoundOnEveryPaper)
     EXPECT_LE(refused, pages / 2) << refused << " of " << pages << " pages refused";
     const int most = MostRefusals(className, pages, kSetsPerType * int(papers.size()));
     EXPECT_LE(fitNowhere, most) << fitNowhere << " of " << pages << " pages refused as fitting at no size";
+    // What the sweep saw, in its output: a type whose refused pages pass their later steps on
+    // pages of its own drawing, not the page kept, shows.
+    std::cout << className.toStdString() << ": " << pages << " pages, " << fitNowhere
+              << " refused as fitting at no size (at most " << most << "); " << later << " later steps of those, "
+              << onNewPage << " of them on a new page the type drew instead of the page kept; " << changes
+              << " paper changes, " << told << " told that the page fits nowhere on the new paper\n";
     RecordProperty("pages", pages);
     RecordProperty("refused", refused);
     RecordProperty("fitNowhere", fitNowhere);
+    RecordProperty("laterSteps", later);
+    RecordProperty("laterStepsOnNewPage", onNewPage);
+    RecordProperty("paperChanges", changes);
+    RecordProperty("paperChangesTold", told);
 }
 
 std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
@@ -616,6 +787,10 @@ const std::vector<FixedSet>& FixedSets()
          "worksheet: question 1's lblAnswer(1) text \"$25,879,984,099,974,120.02\" stands 0.77 pt from question 1's ALine(1) line"},
         {"frmPercentNumbers", 1, 581509810530157u, "optNumbering(2)=1; optPercent(0)=1; optLineBox(0)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=1; chkDecimals(1)=1; chkDecimals(2)=0; chkDecimals(3)=1; chkDecimals(4)=1; chkCurrency(0)=1; cboHideValues(0)=#1; txtQuestions(0)=51; txtRange(0)=378561636424; txtRange(1)=72254924876; txtPercentRange(0)=2; txtPercentRange(1)=999999999999",
          "worksheet: question 1's lblAnswer(1) text \"$48,688,716,213,334,411.61\" stands 0.77 pt from question 1's ALine(1) line"},
+        // Fifty questions of twelve figures: they fit on two lines, three to a row, at the
+        // least size, and the page is kept.
+        {"frmPercentNumbers", 9, 581509810530000u, "optNumbering(2)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=1; chkDecimals(1)=0; chkDecimals(2)=0; chkDecimals(3)=0; chkDecimals(4)=1; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=50; txtRange(0)=999999999999; txtRange(1)=624; txtPercentRange(0)=602839352; txtPercentRange(1)=4615954403",
+         "the page refused fits at the least size and one question per row"},
         {"frmPerimeterArea", 1, 140212771833065u, "optActivity(1)=1; optNumbers(0)=1; optNumbering(1)=1; chkUnits(0)=1; chkUnits(1)=1; chkUnits(2)=0; chkUnits(3)=1; chkUnits(4)=1; chkUnits(5)=1; chkUnits(6)=1; chkUnits(7)=0; chkDecimals(0)=1; chkShapes(0)=0; chkShapes(1)=0; chkShapes(2)=1; chkQuestionsPerRow(0)=1; txtQuestions(0)=370773693644; txtQuestionsPerRow(0)=2",
          "worksheet: question 3's lblThirdNum(3) \"0.1 yd\" stands 3.29 pt from its side linVQuad5(3) but 3.04 pt from linVQuad6(3); worksheet: question 3's lblSecondNum(3) text \"2 yd\" stands -0.48 pt from question 3's linVQuad2(3) line"},
         {"frmQuickFacts", 1, 722785232345001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; chkOperations(0)=0; chkOperations(1)=1; chkOperations(2)=0; chkOperations(3)=1; chkFirstNum(0)=0; chkFirstNum(1)=1; chkFirstNum(2)=0; chkFirstNum(3)=0; chkFirstNum(4)=0; chkFirstNum(5)=0; chkFirstNum(6)=1; chkFirstNum(7)=0; chkFirstNum(8)=1; chkFirstNum(9)=1; chkFirstNum(10)=0; chkFirstNum(11)=0; chkFirstNum(12)=0; chkFirstNum(13)=0; chkFirstNum(14)=1; chkFirstNum(15)=1; chkFirstNum(16)=1; chkFirstNum(17)=1; chkFirstNum(18)=0; chkFirstNum(19)=1; chkFirstNum(20)=1; chkSecondNum(0)=0; chkSecondNum(1)=0; chkSecondNum(2)=0; chkSecondNum(3)=1; chkSecondNum(4)=0; chkSecondNum(5)=1; chkSecondNum(6)=1; chkSecondNum(7)=0; chkSecondNum(8)=1; chkSecondNum(9)=1; chkSecondNum(10)=0; chkSecondNum(11)=0; chkSecondNum(12)=0; chkSecondNum(13)=0; chkSecondNum(14)=1; chkSecondNum(15)=0; chkSecondNum(16)=0; chkSecondNum(17)=1; chkSecondNum(18)=1; chkSecondNum(19)=1; chkSecondNum(20)=0; cboLimitSums(0)=#14; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; txtQuestions(0)=999999999999; txtQuestionsPerRow(0)=999999999999",
@@ -651,7 +826,7 @@ const std::vector<FixedSet>& FixedSets()
 // message and keeps its page, all that the page was, through every later step.
 struct RefusedSet {
     FixedSet set;
-    PageBefore before;
+    PageBefore before = {};
 };
 
 const std::vector<RefusedSet>& RefusedSets()
@@ -659,16 +834,20 @@ const std::vector<RefusedSet>& RefusedSets()
     static const std::vector<RefusedSet> sets = {
         // 100 questions, numbers of up to twelve figures among them.
         {{"frmBasicOps", 1, 138909715267022u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(2)=1; optLineBox(0)=1; chkBasicFacts(0)=0; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=0; chkLimitSums(0)=0; chkLimitDifferences(0)=0; chkQuestionsPerRow(0)=1; cboHideValues(0)=#2; txtA1Range(0)=533150143; txtA1Range(1)=510651780111; txtA2Range(0)=1; txtA2Range(1)=0; txtS1Range(0)=792; txtS1Range(1)=1; txtS2Range(0)=676; txtS2Range(1)=97549941; txtM1Range(0)=166938042; txtM1Range(1)=309716946184; txtM2Range(0)=999999999999; txtM2Range(1)=9; txtD1Range(0)=580433; txtD1Range(1)=32; txtD2Range(0)=307515060089; txtD2Range(1)=999999999999; txtQuestionsPerRow(0)=0; txtNumQuestions(0)=34; txtNumQuestions(1)=18; txtNumQuestions(2)=21; txtNumQuestions(3)=27",
-         "worksheet: question 10: text \"465,750,138\" outside the question area"}},
+         "worksheet: question 10: text \"465,750,138\" outside the question area"},
+         {}},
         // 57 questions, twelve-figure numbers, a hidden first value boxed.
         {{"frmBasicOps", 1, 138909715267001u, "optQuestionMix(0)=1; optOrientation(0)=1; optNumbering(0)=1; optLineBox(1)=1; chkBasicFacts(0)=1; chkBasicFacts(1)=0; chkBasicFacts(2)=0; chkBasicFacts(3)=1; chkLimitSums(0)=1; chkLimitDifferences(0)=1; chkQuestionsPerRow(0)=1; cboHideValues(0)=#1; txtS1Range(0)=2788515; txtS1Range(1)=999999999999; txtS2Range(0)=419888; txtS2Range(1)=1; txtM1Range(0)=914575194252; txtM1Range(1)=999999999999; txtM2Range(0)=664322695577; txtM2Range(1)=999999999999; txtSumLimit(0)=73024451777; txtDiffLimit(0)=9981; txtQuestionsPerRow(0)=2214406; txtNumQuestions(0)=57; txtNumQuestions(1)=9; txtNumQuestions(2)=15; txtNumQuestions(3)=19",
-         "worksheet: the questions run past the question area or into each other at every size and number per row"}},
+         "worksheet: the questions run past the question area or into each other at every size and number per row"},
+         {}},
         // 50 questions with answers of twenty figures and more.
         {{"frmPercentNumbers", 9, 581509810530026u, "optNumbering(1)=1; optPercent(0)=1; optLineBox(1)=1; chkQuestionsPerRow(0)=0; chkDecimals(0)=0; chkDecimals(1)=0; chkDecimals(2)=1; chkDecimals(3)=0; chkDecimals(4)=0; chkCurrency(0)=1; cboHideValues(0)=#3; txtQuestions(0)=6591881; txtRange(0)=2526011599; txtRange(1)=772081715280; txtPercentRange(0)=25008; txtPercentRange(1)=999999999999",
-         "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" runs past the question area, on one line or two"}},
+         "worksheet: question 1's lblAnswer(1) text \"$21,767,559,585,572,750.86\" runs past the question area, on one line or two"},
+         {}},
         // 30 numbers in the billions written in words.
         {{"frmExpandedNotation", 1, 134286688098018u, "optNumbering(0)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkConjunction(0)=0; txtQuestions(0)=999999999999; txtRange(0)=999999999999; txtRange(1)=999999999999; txtQuestionsPerRow(0)=496199564",
-         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"}},
+         "worksheet: question 2: text \"nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine\" outside the question area"},
+         {}},
         // Four problems under the tallest header, then twenty asked for: the problems and the
         // prices the page keeps are the four's, on the page, in the key and in the file.
         {{"frmMoneyShopping", 1, 20261214u, "txtQuestions(0)=20",
@@ -693,16 +872,111 @@ TEST(OptionSetsFixed, PagesThatFitNowhereAreRefused)
 
 TEST(OptionSetsFixed, PagesStaySound)
 {
-    for (const FixedSet& s : FixedSets()) {
+    // Every set's page goes through the page check; the first sets of a sweep's count of them,
+    // all in the plain build, are laid out again on the other papers too.
+    const int laidOutAgain = Sweep(int(FixedSets().size()));
+    for (std::size_t k = 0; k < FixedSets().size(); ++k) {
+        const FixedSet& s = FixedSets()[k];
         const QString className = QString::fromLatin1(s.type);
         if (PendingTypes().count(className) && !runPending())
             continue;
         SCOPED_TRACE(std::string(s.type) + " on " + paperName(s.paper) + ", seed " + std::to_string(s.seed) + ": " +
                      s.fault);
-        const Outcome outcome = checkSet(className, s.paper, s.seed, QString::fromLatin1(s.options));
+        const Outcome outcome =
+            checkSet(className, s.paper, s.seed, QString::fromLatin1(s.options), {}, int(k) < laidOutAgain);
         EXPECT_FALSE(outcome.refused);
         EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// ---- A page laid out again for a change -------------------------------------------------------
+
+// Each refused set's page, made on Legal, which holds it, laid out again on the set's own paper
+// as Page Setup lays it out: its questions fit there at no size, and the teacher is told at
+// once, that paper named (and truly: checkSet looks). The other change of paper is silent and
+// leaves the page sound, and so is the change back to Legal.
+TEST(OptionSetsFixed, ANewPaperThatHoldsThePageNowhereIsTold)
+{
+    for (const RefusedSet& r : RefusedSets()) {
+        const FixedSet& s = r.set;
+        SCOPED_TRACE(std::string(s.type) + " made on Legal, seed " + std::to_string(s.seed));
+        const Outcome outcome =
+            checkSet(QString::fromLatin1(s.type), 5, s.seed, QString::fromLatin1(s.options), r.before);
+        EXPECT_FALSE(outcome.refused);
+        EXPECT_EQ(outcome.papers.toldOn, std::vector<int>{s.paper});
+        EXPECT_TRUE(outcome.faults.isEmpty()) << outcome.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The main window's font list lays the page out again in the font chosen: where its questions
+// fit in it at no print size, the teacher is told at once, the font named, and the page truly
+// fits nowhere; back in a font that holds it, the page is sound again without a word. Basic
+// Operations' hundred questions of up to twelve figures fit on A4 in Arial, and not in
+// Liberation Mono, whose figures are wider.
+TEST(OptionSetsFixed, AFontThatHoldsThePageNowhereIsTold)
+{
+    const FixedSet& s = RefusedSets()[0].set;
+    TypeWindow w(QString::fromLatin1(s.type), 9, s.seed);
+    Catalogue catalogue;
+    RegisterWorksheetTypes(catalogue);
+    frmMenu menu;
+    menu.setCatalogue(&catalogue);
+    menu.LoadFonts();
+    // The teacher picks a font from the list.
+    const auto pick = [&](const QString& family) {
+        for (int i = 0; i < menu.cboFonts()->listCount(); ++i)
+            if (menu.cboFonts()->list(i) == family)
+                return menu.cboFonts()->choose(i);
+        ADD_FAILURE() << family.toStdString() << " is not in the list";
+    };
+    WorksheetForm* form = LoadNewWorksheet(Catalogue::findByClass(QString::fromLatin1(s.type))->key);
+    ASSERT_NE(form, nullptr);
+    menu.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    form->Form_Activate();
+    ASSERT_TRUE(ApplyOptions(*form, QString::fromLatin1(s.options)).isEmpty());
+    const int generations = form->generations();
+    form->Generate();
+    ASSERT_EQ(form->generations(), generations + 1) << w.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(copiesPlacementFaults(*form, 9).join(u'\n').toStdString(), "");
+    const QString size = GetPrintFontSize(form->WS().Font().sngSize);
+    pick(QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(w.messages.join(u'\n').toStdString(),
+              WorksheetForm::FitsNowhereMessage(QStringLiteral("on the page in \"Liberation Mono\" at size %1").arg(size))
+                  .toStdString());
+    EXPECT_EQ(WronglyRefused(*form, 9).join(u'\n').toStdString(), "");
+    w.messages.clear();
+    pick(QStringLiteral("Arial"));
+    EXPECT_EQ(w.messages.join(u'\n').toStdString(), "");
+    EXPECT_EQ(copiesPlacementFaults(*form, 9).join(u'\n').toStdString(), "");
+}
+
+// The header and footer editor lays the page out again under the header it applies: where the
+// questions fit under it at no print size, the teacher is told at once, and the page truly fits
+// nowhere; under the header it had, the page is sound again without a word. Twenty problems of
+// Money: Shopping fit on Letter under a new window's header, and not under the tallest.
+TEST(OptionSetsFixed, AHeaderThatLeavesThePageNoRoomIsTold)
+{
+    TypeWindow w(QStringLiteral("frmMoneyShopping"), 1, 20261214u);
+    WorksheetForm& form = *w.form();
+    ASSERT_TRUE(ApplyOptions(form, QStringLiteral("txtQuestions(0)=20")).isEmpty());
+    form.Generate();
+    ASSERT_EQ(w.messages.join(u'\n').toStdString(), "");
+    clsHdrFtr& header = form.WS().HdrFtr();
+    const clsHeaderFooterGeneral general = header.General();
+    std::vector<clsHeaderFooterLabels> labels;
+    for (int i = 0; i < clsHdrFtr::LabelSlots; ++i)
+        labels.push_back(header.Labels(i));
+    SetTallestHeader(form);
+    LayOutForHeader(form);
+    EXPECT_EQ(w.messages.join(u'\n').toStdString(), toldUnderHeader().toStdString());
+    EXPECT_EQ(WronglyRefused(form, 1).join(u'\n').toStdString(), "");
+    w.messages.clear();
+    header.General() = general;
+    for (int i = 0; i < clsHdrFtr::LabelSlots; ++i)
+        header.Labels(i) = labels[std::size_t(i)];
+    LayOutForHeader(form);
+    EXPECT_EQ(w.messages.join(u'\n').toStdString(), "");
+    EXPECT_EQ(copiesPlacementFaults(form, 1).join(u'\n').toStdString(), "");
 }
 
 // The pages of the fixed cases, the pending types' too, as PDF files to look at (in

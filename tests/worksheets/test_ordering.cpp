@@ -206,8 +206,9 @@ TEST_P(OrderingSweep, AnswersOrderTheShownNumbers)
         }
         ASSERT_TRUE(QuestionsApartAndInside(*w, QStringList{QStringLiteral("lblNumber")} + kNumbers + kAnswers));
     }
-    if (!set.matched && QString::fromLatin1(set.name) != QLatin1String("MixedDefaults"))
+    if (!set.matched && QString::fromLatin1(set.name) != QLatin1String("MixedDefaults")) {
         EXPECT_TRUE(mixedLengths);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, OrderingSweep, SweepCases(int(std::size(kOptionSets))),

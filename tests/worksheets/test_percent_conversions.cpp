@@ -103,8 +103,9 @@ void checkPage(ConversionWindow& w, const ConversionSet& set, int n, const Numbe
         }
         ASSERT_NE(given, -1);
         seen.insert(given);
-        if (set.show > 0)
+        if (set.show > 0) {
             EXPECT_EQ(given, set.show - 1);
+        }
 
         // The fraction stands in its cell, the numerator's figures over the bar, the
         // denominator's under it.
@@ -385,8 +386,9 @@ TEST(PercentConversions, FileKeepsTheGivenCells)
             const Element* back = opened->host().find(name, i);
             EXPECT_EQ(back->visible(), saved->visible()) << name << i;
             EXPECT_EQ(GetTagValue(back, "Show"), GetTagValue(saved, "Show")) << name << i;
-            if (auto* l = dynamic_cast<const Label*>(back))
+            if (auto* l = dynamic_cast<const Label*>(back)) {
                 EXPECT_EQ(l->caption(), static_cast<const Label*>(saved)->caption()) << name << i;
+            }
         }
     }
 }

@@ -229,8 +229,9 @@ void checkPage(PercentWindow& w, const PercentSet& set, const NumberLocale& loc,
         // The hidden term: hidden, in the answer colour, marked as chosen.
         const int hidden = GetTagValue(w.label("lblAnswer", i), "Hidden").toInt();
         hiddenSeen.insert(hidden);
-        if (set.hide < 3)
+        if (set.hide < 3) {
             EXPECT_EQ(hidden, set.hide);
+        }
         for (int k = 0; k < 3; ++k) {
             const Label* l = w.label(names[k], i);
             EXPECT_EQ(l->visible(), k != hidden);

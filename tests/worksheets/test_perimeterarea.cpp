@@ -374,8 +374,9 @@ TEST_P(PerimeterAreaSweep, AnswersAndSidesMatchTheDrawing)
                        y <= cell->top() + cell->height() + 0.01;
             };
             for (const Seg& s : e)
-                if (s.visible)
+                if (s.visible) {
                     EXPECT_TRUE(inside(s.x1, s.y1) && inside(s.x2, s.y2));
+                }
             // An isosceles triangle's height number stands inside the triangle, right of the
             // height line, its baseline above the base, where it reads as the height.
             if (figure == F::IsoscelesTriangle) {
@@ -438,11 +439,13 @@ TEST(PerimeterAreaNumberSearch, StretchesInTheWayMatchTheExactCheck)
                                                 [s](const auto& r) { return s >= r.first && s <= r.second; });
                 SCOPED_TRACE(testing::Message() << "along " << along.x() << "," << along.y() << " offset "
                                                 << offset.x() << "," << offset.y() << " s " << s);
-                if (listed)
+                if (listed) {
                     EXPECT_FALSE(obstacles.keptClearBy(moved, clearance));
+                }
                 // In the way even with a little less clearance: surely in the way.
-                if (!obstacles.keptClearBy(moved, clearance - 1e-4))
+                if (!obstacles.keptClearBy(moved, clearance - 1e-4)) {
                     EXPECT_TRUE(listed);
+                }
                 inWay += listed;
             }
         }
@@ -526,8 +529,7 @@ TEST(PerimeterAreaWindow, RelayoutKeepsFiguresRedrawMakesNew)
 
 // A new line width or font lays the page out again with the same figures, numbers and
 // answers: only where the numbers stand changes, so that they stand clear of the lines as
-// they now print (they once kept the places the earlier lines and size gave them, on the
-// sides). The program's random sequence goes on as if the page had not been laid out again.
+// they print (the places the earlier lines and size gave them may stand on the sides). The program's random sequence goes on as if the page had not been laid out again.
 TEST(PerimeterAreaWindow, NewLinesOrFontPlaceTheNumbersAgainOnTheSameFigures)
 {
     struct Change {
@@ -632,8 +634,8 @@ TEST(PerimeterAreaWindow, FullPagesFit)
 
 // The side numbers of a page stand in one size: the largest at which every figure's numbers
 // stand clear, at the widest options with one and with nine figures asked per row, over
-// several pages on every paper. A page whose L shape needed its numbers smaller once had
-// them in three sizes.
+// several pages on every paper, a page whose L shape needs its numbers smaller too: the
+// smaller size is the whole page's.
 TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
 {
     for (const PaperSheet& paper : Papers()) {
@@ -657,9 +659,9 @@ TEST(PerimeterAreaWindow, ThePagesSideNumbersStandInOneSize)
 
 // Each side number stands nearer a side it names than any other side of its figure, as the
 // printer draws the key, so that a pupil can tell which length it gives: L shapes of the
-// widest options on every paper over several pages (an L's notch width once stood a third of
-// an inch above its edge, by the height's number and the top side). Moved above the top
-// side, the notch width is found away from its own.
+// widest options on every paper over several pages (an L's notch width among them, which
+// stands near the height's number and the top side). Moved above the top side, the notch
+// width is found away from its own.
 TEST(PerimeterAreaWindow, EachSideNumberStandsByItsOwnSide)
 {
     for (const PaperSheet& paper : Papers()) {

@@ -175,8 +175,8 @@ const Options kOptions[] = {
          option(f, n("optRemainder"), frmUSMeasure::NoRemainders);
      }},
     // Every template of the file, short and long, with and without a division, drawn at
-    // random into the page's lines (the expressions once took 3, 4 or 5 per row, the
-    // equations 3 or 4).
+    // random into the page's lines (judged by the numbers drawn, the expressions would take 3,
+    // 4 or 5 per row, the equations 3 or 4).
     {"every template", false, false, "frmMultipleOperations", checkEveryTemplate},
     {"every template, every number of decimals", false, true, "frmMultipleOperations", everyTemplateAndDecimals},
     {"every template, every number of decimals", false, true, "frmAlgebraEquations", everyTemplateAndDecimals},
@@ -199,8 +199,8 @@ std::string typeName(const ::testing::TestParamInfo<std::string>& info) { return
 // One number per row for one set of options: the number the page takes in place of a
 // teacher's 7 that does not fit is decided by what the options can give, not by the numbers
 // drawn, so ten pages of the same options lay out as many per row, and the sheet opened
-// again keeps it (Comparing Numbers with 20 questions and US Weights and Measures with 40
-// once gave 5 or 6 and 4 or 5 per row).
+// again keeps it (judged by the numbers drawn, Comparing Numbers with 20 questions would take
+// 5 or 6 per row and US Weights and Measures with 40 would take 4 or 5).
 TEST_P(PerRowOfTheOptions, TenPagesOfTheSameOptionsTakeOneNumberPerRow)
 {
     const QString className = QString::fromStdString(GetParam());

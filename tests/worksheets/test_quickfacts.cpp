@@ -239,8 +239,9 @@ TEST(QuickFactsGenerator, OperationSharesAndRows)
             }
             for (auto [k, c] : count)
                 EXPECT_LE(c, s.cap) << "op " << k;
-            if (s.ops.size() == 2)
+            if (s.ops.size() == 2) {
                 EXPECT_EQ(count[0], 10);
+            }
         }
     }
     // "By Row": each row one operation, the checked operations in turn, either direction.
@@ -265,8 +266,9 @@ TEST(QuickFactsGenerator, OperationSharesAndRows)
     for (int row = 0; row < 5; ++row) {
         for (int c = 2; c <= 4; ++c)
             EXPECT_EQ(opOf(w, row * 4 + c), opOf(w, row * 4 + 1));
-        if (row > 0)
+        if (row > 0) {
             EXPECT_NE(opOf(w, row * 4 + 1), opOf(w, row * 4 - 3));
+        }
     }
 }
 

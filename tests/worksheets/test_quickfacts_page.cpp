@@ -129,8 +129,9 @@ TEST(QuickFactsPage, LetterAndA4PagesAreTidy)
         for (int i = 1; i <= w.n(); ++i) {
             const Line* bar = w.get<Line>("linLine", i);
             const double size = w.label("lblFirstNum", i)->fontSize();
-            if (GetTagValue(bar, "DivisionCurve") == "True" && size < w->WS().Font().sngSize)
+            if (GetTagValue(bar, "DivisionCurve") == "True" && size < w->WS().Font().sngSize) {
                 EXPECT_DOUBLE_EQ(GetTagValue(bar, "FontSize").toDouble(), size) << i;
+            }
         }
         EXPECT_TRUE(w->failedSteps().isEmpty()) << w->failedSteps().join(",").toStdString();
         savePagePicture(*w.form, dir, c.file);

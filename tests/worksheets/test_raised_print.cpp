@@ -169,8 +169,9 @@ TEST(RaisedPrint, RadicalsAndRootIndexesPrintWhereTheyShow)
         // The number stands under the bar and right of the long stroke.
         const QPointF barStart = printed(bar->x1(), bar->y1()) + *shift, barEnd = printed(bar->x2(), bar->y2()) + *shift;
         EXPECT_GE(number->xMin, barStart.x());
-        if (number->text == n->caption())
+        if (number->text == n->caption()) {
             EXPECT_LE(number->xMax, barEnd.x() + 0.5);
+        }
         EXPECT_GE(number->yMin, barStart.y() - 0.5);
         EXPECT_LE(number->yMin, barStart.y() + 8);
         const Label* index = w.label(QStringLiteral("lblRoot"), i);

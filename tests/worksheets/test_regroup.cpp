@@ -104,8 +104,9 @@ TEST(RegroupDigits, SubtractionBorrowsAndZerosOverManyDraws)
             for (int p = 1; p < n; ++p) {
                 const int t = digit(m, p);
                 const int b = digit(s, p);
-                if (p <= 3 && zeros[static_cast<std::size_t>(p)])
+                if (p <= 3 && zeros[static_cast<std::size_t>(p)]) {
                     EXPECT_EQ(t, 0) << drawn << " place " << p;
+                }
                 if (borrow[static_cast<std::size_t>(p - 1)])
                     EXPECT_GT(b, t) << mask << ": " << m << " - " << s << " place " << p;
                 else
@@ -152,8 +153,9 @@ TEST(RegroupWindow, AnswersRangesAndGroupingOverManyDraws)
             for (int i = 1; i <= 100; ++i) {
                 const bool add = w.operation(i) == "Addition";
                 additions += add;
-                if (grouped)
+                if (grouped) {
                     EXPECT_EQ(add, i <= 50);
+                }
                 const long long a = captionValue(w.caption("lblFirstNum", i));
                 const long long b = captionValue(w.caption("lblLastNum", i));
                 EXPECT_EQ(captionValue(w.caption("lblAnswer", i)), add ? a + b : a - b);
@@ -241,8 +243,8 @@ BoxFault boxFault(const RegroupWindow& w, int i, const Label& hidden)
         const Label* other = w.label(name, i);
         if (other == &hidden || !other->visible())
             continue;
-        // The box keeps clear of the ink of the texts beside it (a box now reaches a little
-        // above and below its term's box, as far as the ink asks).
+        // The box keeps clear of the ink of the texts beside it (a box reaches a little above
+        // and below its term's box, as far as the ink asks).
         const QRectF ink = textInk(other->caption(), other->font()).translated(other->left(), other->top());
         if (ink.intersects(QRectF(QPointF(l - 1, t), QPointF(r + 1, b))))
             f.crossesNeighbour = true;
@@ -292,8 +294,8 @@ TEST(RegroupPage, HiddenTermBoxesClearTheSignAndHoldThreeFigures)
 
 // A crowded page prints as large as its questions fill the area: a hundred questions take
 // fewer than the 10 a row the type starts from where that prints them larger, and no number
-// per row a teacher could ask for prints them larger still. A hundred once printed 10 a row
-// at the smallest size, with wide empty bands between the rows.
+// per row a teacher could ask for prints them larger still: never 10 a row at the smallest
+// size, with wide empty bands between the rows.
 TEST(RegroupPage, AHundredQuestionsPrintAtTheLargestSizeThatFillsThePage)
 {
     for (const PaperSheet& paper : Papers()) {

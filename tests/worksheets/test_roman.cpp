@@ -172,8 +172,9 @@ TEST_P(RomanSweep, AnswersConvertTheShownQuestions)
                  QStringLiteral("lblAnswer"), QStringLiteral("ALine")}));
     }
     EXPECT_EQ(kinds.size(), set.toRoman && set.toArabic ? 2u : 1u);
-    if (set.high == std::string("100") || set.low == std::string(set.high))
+    if (set.high == std::string("100") || set.low == std::string(set.high)) {
         EXPECT_TRUE(highSeen);  // the high value itself comes up too
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOptionSetPaperAndLocale, RomanSweep, SweepCases(int(std::size(kOptionSets))),

@@ -15,6 +15,7 @@
 #include "app/WorksheetFileMapping.h"
 #include "app/WorksheetFiles.h"
 #include "lib/runtime/NumberLocale.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/Drawing.h"
 #include "platform/page/Fonts.h"
 #include "platform/page/TextMetrics.h"
@@ -196,12 +197,13 @@ TEST(Roots, NoDecimalsOverTheWidestRangeShowsTheBases)
         SeededRandom seed(45);
         RootsWindow w("frmRoots");
         setOptions(w, {degree}, true, 0);
-        SetCountAndRange(w, 10, "999999999999999", "999999999999999");
+        SetCountAndRange(w, 10, "100000000000000", "999999999999999");
         w->Generate();
         w->Answers();
         for (int i = 1; i <= 10; ++i) {
             const QString shown = w.label(QStringLiteral("lblFirstNum"), i)->caption();
             EXPECT_LE(QString(shown).remove(u',').toULongLong(), 999999999999999ULL) << shown.toStdString();
+            EXPECT_GE(QString(shown).remove(u',').toULongLong(), 100000000000000ULL) << shown.toStdString();
             checkQuestion(w, i, 0, NumberLocale::english());
         }
     }
@@ -219,8 +221,9 @@ TEST(Roots, NewWindowShowsTheDesignedOptions)
         CheckBox* box = w.check(QStringLiteral("chkRoots"), k);
         EXPECT_EQ(box->caption(), QString::fromLatin1(captions[k]));
         EXPECT_EQ(box->value(), k == 0 ? vbChecked : vbUnchecked);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GT(box->top(), w.check(QStringLiteral("chkRoots"), k - 1)->top());  // one column
+        }
     }
     EXPECT_EQ(w.check(QStringLiteral("chkNoDecimals"))->caption(), QStringLiteral("No Decimals"));
     auto* round = w.get<ComboBox>(QStringLiteral("cboRoundDecimals"));
@@ -253,31 +256,45 @@ TEST(Roots, NewWindowShowsTheDesignedOptions)
     }
 }
 
-// "No Decimals" draws bases whose powers lie in the range as the root in doubles gives
-// them: cube roots of 1 to 1000 use the bases 1 to 9, sixth roots only 1, 64 and 729,
-// square roots of 10 to 100 the bases 3 to 10. The index of a cube root sits small at the
-// upper left of the sign.
+// "No Decimals" draws every base whose power lies in the range, both ends included, and no
+// other: cube roots of 1 to 1,000 use the bases 1 to 10 (in doubles the cube root of 1,000
+// falls just below 10), of 1,000 to 1,000,000 the bases 10 to 100 (never 9, whose cube is
+// below the range), sixth roots of 1 to 1,000 only 1, 2 and 3, square roots of 10 to 100 the
+// bases 4 to 10. The index of a cube root sits small at the upper left of the sign.
 TEST(Roots, NoDecimalsDrawsPerfectPowers)
 {
+    const auto from = [](long long first, long long last) {
+        std::set<long long> bases;
+        for (long long b = first; b <= last; ++b)
+            bases.insert(b);
+        return bases;
+    };
     const struct {
         int degree;
         const char* low;
         const char* high;
         std::set<long long> bases;
     } cases[] = {
-        {3, "1", "1000", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {6, "1", "1000", {1, 2, 3}},
-        {2, "10", "100", {3, 4, 5, 6, 7, 8, 9, 10}},
-        {3, "64", "1", {1, 2, 3}},  // taken the other way round: the cube of 4 is out
+        {3, "1", "1000", from(1, 10)},
+        {3, "1000", "1000000", from(10, 100)},
+        {3, "1", "64", from(1, 4)},
+        {3, "64", "1", from(1, 4)},  // taken the other way round
+        {6, "1", "1000", from(1, 3)},
+        {6, "1", "1000000", from(1, 10)},
+        {2, "10", "100", from(4, 10)},
+        {2, "0", "3", from(0, 1)},
+        {3, "27", "27", {3}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.degree);
+        SCOPED_TRACE(std::to_string(c.degree) + " from " + c.low + " to " + c.high);
         SeededRandom seed(42);
         RootsWindow w("frmRoots");
         setOptions(w, {c.degree}, true, 0);
         SetCountAndRange(w, 40, c.low, c.high);
         std::set<long long> seen;
-        for (int page = 0; page < 5; ++page) {
+        // Pages enough to draw both ends of a hundred bases.
+        const int pages = c.bases.size() > 20 ? 12 : 5;
+        for (int page = 0; page < pages; ++page) {
             w->Generate();
             for (int i = 1; i <= 40; ++i) {
                 const long long b = w.label(QStringLiteral("lblAnswer"), i)->caption().toLongLong();
@@ -286,7 +303,10 @@ TEST(Roots, NoDecimalsDrawsPerfectPowers)
                 checkQuestion(w, i, 0, NumberLocale::english());
             }
         }
-        EXPECT_EQ(seen, c.bases);
+        if (c.bases.size() <= 20)
+            EXPECT_EQ(seen, c.bases);
+        else  // both ends of the bases
+            EXPECT_TRUE(seen.count(*c.bases.begin()) && seen.count(*c.bases.rbegin()));
         if (c.degree == 3) {
             const Label* index = w.label(QStringLiteral("lblRoot"), 1);
             const Label* n = w.label(QStringLiteral("lblFirstNum"), 1);
@@ -296,6 +316,57 @@ TEST(Roots, NoDecimalsDrawsPerfectPowers)
             EXPECT_DOUBLE_EQ(index->left() + index->width() / 2, n->left() - 6);
         }
     }
+}
+
+// With "No Decimals", a range that holds no power of a whole number for a root ticked is
+// told, and the page stays as it was: cubes from 10 to 20 (the square 16 is there), fifth
+// and sixth powers from 1,100 to 3,000 (the fifth powers of 4 and 5 are 1,024 and 3,125,
+// the sixth powers of 3 and 4 729 and 4,096).
+TEST(Roots, NoDecimalsOnARangeWithoutPowersIsTold)
+{
+    QStringList messages;
+    const MsgBoxSink previous = setMsgBoxSink([&](const MsgBoxRequest& r) {
+        messages << r.text;
+        return int(vbOK);
+    });
+    const struct {
+        std::set<int> degrees;
+        const char* low;
+        const char* high;
+        const char* message;  // none: the page is made
+    } cases[] = {
+        {{2, 3}, "10", "20",
+         "\"No Decimals\" asks for numbers whose roots are whole, and from 10 to 20 there is no cube of a whole number. "
+         "Please widen the range, untick that root or \"No Decimals\", and try again."},
+        {{2}, "10", "20", nullptr},
+        {{2, 3, 4, 5, 6}, "3000", "1100",
+         "\"No Decimals\" asks for numbers whose roots are whole, and from 1,100 to 3,000 there is no fifth power or "
+         "sixth power of a whole number. Please widen the range, untick those roots or \"No Decimals\", and try again."},
+        {{4}, "1", "0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.low) + " to " + c.high);
+        SeededRandom seed(47);
+        RootsWindow w("frmRoots");
+        const int generations = w->generations();
+        QStringList page;
+        for (int i = 1; i <= 20; ++i)
+            page << w.label(QStringLiteral("lblFirstNum"), i)->caption();
+        setOptions(w, c.degrees, true, 0);
+        SetRange(w, c.low, c.high);
+        messages.clear();
+        w->Generate();
+        if (!c.message) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+            EXPECT_EQ(w->generations(), generations + 1);
+            continue;
+        }
+        EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(w->generations(), generations);
+        for (int i = 1; i <= 20; ++i)
+            EXPECT_EQ(w.label(QStringLiteral("lblFirstNum"), i)->caption(), page[i - 1]) << i;
+    }
+    setMsgBoxSink(previous);
 }
 
 // At every print size down to the smallest, the index's figures keep a rule's room from the
@@ -395,12 +466,13 @@ TEST_P(RootsSweep, RootsAreRight)
         for (int i = 1; i <= 40; ++i) {
             SCOPED_TRACE(i);
             checkQuestion(w, i, set.decimals, loc);
-            if (set.perfect)
+            if (set.perfect) {
                 ASSERT_GE(exactRoot(static_cast<unsigned long long>(QString(w.label(QStringLiteral("lblFirstNum"), i)->caption())
                                                                       .remove(loc.groupSeparator)
                                                                       .toULongLong()),
                                     GetTagValue(w.label(QStringLiteral("lblNumber"), i), QStringLiteral("Root")).toInt()),
                           0);
+            }
         }
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(QuestionsApartAndInside(*w, kQuestionArrays));

@@ -141,10 +141,11 @@ Worked work(const QString& q, const std::map<QString, long long>& bySingular, co
     w.kinds = kinds > 0;
     const bool hasTax = q.contains("sales tax");
     const bool hasDiscount = q.contains("discount") || q.contains("off the regular price") || q.contains("reduced by");
-    if (hasTax)
+    if (hasTax) {
         EXPECT_TRUE(q.contains(QStringLiteral("%1%").arg(tax)) || q.contains(QStringLiteral(" percent sales tax")) ||
                     q.contains(QStringLiteral("sales tax of ")) || q.contains("sales tax is") || q.contains("sales tax was"))
             << q.toStdString();
+    }
     // Amounts in ten-thousandths.
     long long amount = cents * 100;
     if (hasDiscount)
@@ -371,8 +372,9 @@ TEST(Shopping, NamesAreCutToWhatAPageHolds)
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_LT(shortened[i].size(), names[i].size() + (names[i].size() <= 12 ? 1 : 0)) << i;
         for (std::size_t j = 0; j < names.size(); ++j)
-            if (names[i] != names[j])
+            if (names[i] != names[j]) {
                 EXPECT_NE(shortened[i], shortened[j]) << i << " " << j;
+            }
     }
 }
 

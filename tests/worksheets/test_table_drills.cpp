@@ -393,10 +393,12 @@ void sweepAddMult(const QStringList& ranges, std::uint64_t seed, int pages)
                 ASSERT_TRUE(v >= rowLow && v <= rowHigh) << v;
             for (long long v : drill.columns)
                 ASSERT_TRUE(v >= colLow && v <= colHigh) << v;
-            if (rowHigh - rowLow >= 9)
+            if (rowHigh - rowLow >= 9) {
                 ASSERT_TRUE(distinct(drill.rows));
-            if (colHigh - colLow >= 9)
+            }
+            if (colHigh - colLow >= 9) {
                 ASSERT_TRUE(distinct(drill.columns));
+            }
             ASSERT_TRUE(w.shown(DrillTableForm::answerArray(d), 25));
         }
     }

@@ -21,8 +21,9 @@ void checkPrinted(Window& w, int n, const QStringList& sides)
     const auto [sheet, key] = printBoth(*w.form);
     for (int q = 1; q <= n; ++q) {
         for (const Label* t : w->TokenLabels(q))
-            if (!t->caption().isEmpty())
+            if (!t->caption().isEmpty()) {
                 EXPECT_TRUE(printsText(sheet, t)) << q << qPrintable(t->caption());
+            }
         EXPECT_TRUE(printsText(sheet, w.label("lblEql", q))) << q;
         for (const QString& side : sides)
             EXPECT_TRUE(printsText(sheet, w.label(side, q))) << q;

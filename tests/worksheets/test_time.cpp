@@ -181,10 +181,12 @@ void checkTime1Page(Time1Window& w, const Time1Options& o, std::set<QString>* fa
         const bool digitalGiven = digital->visible();
         EXPECT_EQ(hour->visible(), !digitalGiven);
         EXPECT_EQ(minute->visible(), !digitalGiven);
-        if (o.activity == 0)
+        if (o.activity == 0) {
             EXPECT_TRUE(digitalGiven);
-        if (o.activity == 1)
+        }
+        if (o.activity == 1) {
             EXPECT_FALSE(digitalGiven);
+        }
         EXPECT_EQ(mark->visible(), o.hour24 && !digitalGiven);
         EXPECT_EQ(hour->tagValue(u"PrintWidth"), n <= 9 ? "15" : "11");
         EXPECT_EQ(minute->tagValue(u"PrintWidth"), n <= 9 ? "10" : "7");
@@ -199,8 +201,9 @@ void checkTime1Page(Time1Window& w, const Time1Options& o, std::set<QString>* fa
             EXPECT_LE(mark->left() + mark->width(), clock->left() - 3 + 1e-6);
         }
     }
-    if (distinct >= 2 * n)
+    if (distinct >= 2 * n) {
         EXPECT_EQ(int(texts.size()), n) << "times repeat";
+    }
     // The answer key: hands, texts and day marks all shown.
     w->Answers();
     for (int i = 1; i <= n; ++i) {
@@ -450,16 +453,19 @@ void checkTime2Page(Time2Window& w, const Time2Options& o)
         readHands(w.line("linHour1", i), w.line("linMinute1", i), h, m);
         ASSERT_TRUE(handsShow(startClock, w.line("linHour1", i), w.line("linMinute1", i), h, m));
         EXPECT_EQ(m % step, 0);
-        if (step == 30)
+        if (step == 30) {
             EXPECT_EQ(m, 30);
+        }
         starts.insert(QStringLiteral("%1:%2").arg(h).arg(m));
         int hours = 0, minutes = 0;
         bool backwards = false;
         ASSERT_TRUE(readSentence(w.label("lblQuestion", i)->caption(), hours, minutes, backwards));
-        if (o.activity == 0)
+        if (o.activity == 0) {
             EXPECT_FALSE(backwards);
-        if (o.activity == 1)
+        }
+        if (o.activity == 1) {
             EXPECT_TRUE(backwards);
+        }
         // The span: whole hours of the range (a span of 0 hours has minutes, or is 1 hour
         // with 60 Minutes), minutes by the increment.
         if (step == 60 && lowest == 0 && hours == 1 && minutes == 0)
@@ -492,10 +498,12 @@ void checkTime2Page(Time2Window& w, const Time2Options& o)
         EXPECT_TRUE(within(boxOf(endClock), boxOf(cell)));
     }
     const int startTexts = 12 * (step >= 30 ? 1 : 60 / step);
-    if (startTexts >= 2 * n)
+    if (startTexts >= 2 * n) {
         EXPECT_EQ(int(starts.size()), n) << "start times repeat";
-    if (highest - lowest + 1 >= 2 * n)
+    }
+    if (highest - lowest + 1 >= 2 * n) {
         EXPECT_EQ(int(spanHours.size()), n) << "span hours repeat";
+    }
     w->Answers();
     for (int i = 1; i <= n; ++i)
         EXPECT_TRUE(w.line("linHour2", i)->visible() && w.line("linMinute2", i)->visible());
@@ -590,8 +598,9 @@ TEST(TimePassagesWindow, AWrappedSentenceKeepsItsMarkAndNumbersWithTheirWordsAbo
             form.FinalLayout();
             form.Answers();
             const Label* question = form.host().get<Label>(QStringLiteral("lblQuestion"), 1);
-            if (c.wraps)
+            if (c.wraps) {
                 ASSERT_GT(question->height(), 1.5 * lineHeight(question->font())) << "the sentence fits one line";
+            }
             const QStringList faults = page_check::pageFaults(form, printedSheet(paper.code));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         }

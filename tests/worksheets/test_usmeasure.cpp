@@ -222,10 +222,12 @@ TEST_P(USMeasureSweep, EveryAnswerIsRight)
             const QString kt = kindOf.count(to) ? kindOf.at(to) : QString();
             EXPECT_TRUE(kf.isEmpty() || kt.isEmpty() || kf == kt);
             EXPECT_EQ(GetTagValue(w.label("lblNumber", i), "Direction"), up ? "<" : ">");
-            if (set.direction == 0)
+            if (set.direction == 0) {
                 EXPECT_TRUE(up);
-            if (set.direction == 1)
+            }
+            if (set.direction == 1) {
                 EXPECT_FALSE(up);
+            }
             (up ? upward : downward)++;
 
             const std::optional<Exact> x = readExact(first, marks.group, marks.point);
@@ -301,10 +303,12 @@ TEST(USMeasureWindow, OptionPanelAsDesigned)
         ASSERT_TRUE(e);
         auto* control = dynamic_cast<OptionControl*>(e);
         EXPECT_EQ(control->toolTipText(), c.tip);
-        if (auto* chk = dynamic_cast<CheckBox*>(e))
+        if (auto* chk = dynamic_cast<CheckBox*>(e)) {
             EXPECT_EQ(chk->caption(), c.caption);
-        if (auto* opt = dynamic_cast<OptionButton*>(e))
+        }
+        if (auto* opt = dynamic_cast<OptionButton*>(e)) {
             EXPECT_EQ(opt->caption(), c.caption);
+        }
     }
     for (const char* frame : {"fraNumbers", "Frame2", "Frame3", "frmRemainder", "fraNumbering"})
         EXPECT_TRUE(w.get<Frame>(frame)) << frame;

@@ -19,20 +19,17 @@
 
 namespace tv {
 
-namespace {
-struct GridCell {
-    QString text;
-    int check = flexNoCheckbox;
-    QVariant data;
-    VbColor foreColor = -1;  // -1: the grid's own text colour
-};
-
-}  // namespace
-
 // The grid's cells. Fixed rows and columns are painted as headers and never selected
 // or edited.
 class ListGridModel : public QAbstractTableModel {
 public:
+    struct GridCell {
+        QString text;
+        int check = flexNoCheckbox;
+        QVariant data;
+        VbColor foreColor = -1;  // -1: the grid's own text colour
+    };
+
     int nRows = 0, nCols = 0, fixedRows = 0, fixedCols = 0;
     bool editable = false;
     std::vector<std::vector<GridCell>> cells;  // [row][col]

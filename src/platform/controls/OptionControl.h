@@ -11,12 +11,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <functional>
 
 #include "platform/page/Element.h"
 
-class QWidget;
 class QFont;
 
 namespace tv {

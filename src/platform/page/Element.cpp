@@ -169,7 +169,8 @@ Element* ElementHost::adopt(std::unique_ptr<Element> e, const QString& name, int
     // One name holds one kind of element, so that a bound array can hand out its kind.
     if (!s.empty()) {
         const Element& first = *s.at(s.lbound());
-        if (typeid(first) != typeid(*e))
+        const Element& added = *e;
+        if (typeid(first) != typeid(added))
             throw ElementBindError((describe(name, index) + QStringLiteral(" would be a ") + e->typeName() +
                                     QStringLiteral(" among elements of another kind"))
                                        .toStdString());

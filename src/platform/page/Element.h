@@ -89,6 +89,7 @@ public:
     virtual double top() const { return m_top; }
     virtual double width() const { return m_width; }
     virtual double height() const { return m_height; }
+    double right() const { return left() + width(); }
     virtual void setLeft(double v) { store(m_left, v); }
     virtual void setTop(double v) { store(m_top, v); }
     virtual void setWidth(double v) { store(m_width, v); }

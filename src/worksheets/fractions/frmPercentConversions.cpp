@@ -178,8 +178,9 @@ void frmPercentConversions::NewQuestions()
     // Bounds that are no number fall back.
     RangeDefaultsIfNotNumeric(txtRanges(), {QStringLiteral("1"), QStringLiteral("100")});
     std::vector<double> percents(static_cast<std::size_t>(n) + 1, 0.0);
-    GetNumbers(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
-                           percents, static_cast<qint16>(n));
+    const double low = UsedWholeNumber(txtRange(0), 0, kTwelveDigitBound);
+    const double high = UsedWholeNumber(txtRange(1), 0, kTwelveDigitBound);
+    GetNumbers(low, high, percents, static_cast<qint16>(n));
     for (int i = 1; i <= n; ++i)
         lblPercent[i].setCaption(QString::number(static_cast<long long>(percents[static_cast<std::size_t>(i)])) +
                                  QStringLiteral("%"));

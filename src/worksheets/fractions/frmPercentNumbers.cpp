@@ -228,10 +228,12 @@ void frmPercentNumbers::NewQuestions()
     RangeDefaultsIfNotNumeric(txtPercentRange, {QStringLiteral("100"), QStringLiteral("1000")});
     const auto size = static_cast<std::size_t>(n) + 1;
     std::vector<double> percents(size, 0.0), numbers(size, 0.0);
-    GetNumbers(WholeBound(&txtPercentRange[0], kTwelveDigitBound),
-                           WholeBound(&txtPercentRange[1], kTwelveDigitBound), percents, static_cast<qint16>(n));
-    GetNumbers(WholeBound(txtRange(0), kTwelveDigitBound), WholeBound(txtRange(1), kTwelveDigitBound),
-                           numbers, static_cast<qint16>(n));
+    const double lowPercent = UsedWholeNumber(&txtPercentRange[0], 0, kTwelveDigitBound);
+    const double highPercent = UsedWholeNumber(&txtPercentRange[1], 0, kTwelveDigitBound);
+    GetNumbers(lowPercent, highPercent, percents, static_cast<qint16>(n));
+    const double low = UsedWholeNumber(txtRange(0), 0, kTwelveDigitBound);
+    const double high = UsedWholeNumber(txtRange(1), 0, kTwelveDigitBound);
+    GetNumbers(low, high, numbers, static_cast<qint16>(n));
 
     const bool currency = chkCurrency->value() == vbChecked;
     const int mode = PercentMode();

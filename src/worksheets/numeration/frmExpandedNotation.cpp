@@ -166,8 +166,8 @@ void frmExpandedNotation::NewQuestions()
     processScratch().lstReserved.clear();
     ReadRangeLimits(QStringLiteral("10"), QStringLiteral("1000"));
     // Whole bounds in 0..kLargestNumber; a low above the high is taken as the high.
-    double low = WholeBound(txtRange(0), double(kLargestNumber));
-    double high = WholeBound(txtRange(1), double(kLargestNumber));
+    double low = UsedWholeNumber(txtRange(0), 0, double(kLargestNumber));
+    double high = UsedWholeNumber(txtRange(1), 0, double(kLargestNumber));
     if (low > high)
         std::swap(low, high);
     const bool conjunction = chkConjunction->value() == vbChecked;

@@ -108,8 +108,8 @@ void frmExponents::NewQuestions()
     const int n = WS().Page().intQuestions;
     ReadRangeLimits(QStringLiteral("1"), QStringLiteral("10"));
     // Whole bases in 0..kLargestBase; a low above the high is taken the other way round.
-    double low = WholeBound(txtRange(0), double(kLargestBase));
-    double high = WholeBound(txtRange(1), double(kLargestBase));
+    double low = UsedWholeNumber(txtRange(0), 0, double(kLargestBase));
+    double high = UsedWholeNumber(txtRange(1), 0, double(kLargestBase));
     if (low > high)
         std::swap(low, high);
     std::vector<double> bases(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);

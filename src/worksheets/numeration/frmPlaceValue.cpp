@@ -89,8 +89,8 @@ void frmPlaceValue::NewQuestions()
     const int n = WS().Page().intQuestions;
     ReadRangeLimits(QStringLiteral("10"), QStringLiteral("1000"));
     // Whole bounds of at most fifteen digits: every number drawn then shows exactly.
-    dblLow = WholeBound(txtRange(0), kLargestNumber);
-    dblHigh = WholeBound(txtRange(1), kLargestNumber);
+    dblLow = UsedWholeNumber(txtRange(0), 0, kLargestNumber);
+    dblHigh = UsedWholeNumber(txtRange(1), 0, kLargestNumber);
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
     GetNumbers(dblLow, dblHigh, numbers, static_cast<qint16>(n));
 

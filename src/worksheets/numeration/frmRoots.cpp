@@ -13,6 +13,7 @@
 #include "lib/Rounding.h"
 #include "lib/runtime/Conversions.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/page/PageElements.h"
 #include "platform/page/TextMetrics.h"
 #include "worksheets/PanelParts.h"
@@ -118,18 +119,18 @@ void frmRoots::NewQuestions()
         lblRoot[i].setCaption(degree == 2 ? QString() : QString::number(degree));
     }
     processScratch().lstReserved.clear();
-    ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
-    // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
-    double low = WholeBound(txtRange(0), kLargestNumber);
-    double high = WholeBound(txtRange(1), kLargestNumber);
-    if (low > high)
-        std::swap(low, high);
+    const auto [low, high] = rangeEnds();
     const bool perfect = chkNoDecimals->value() == vbChecked;
+    // The bases of each degree; ReadyToGenerate has held every root ticked to a range with
+    // its powers.
+    std::array<std::pair<double, double>, 7> bases{};
+    for (int degree = 2; perfect && degree <= 6; ++degree)
+        bases[std::size_t(degree)] = powerBases(low, high, degree).value_or(std::pair{0.0, 0.0});
     for (int i = 1; i <= n; ++i) {
         double x = 0;
         if (perfect) {
-            const int degree = GetTagValue(&lblNumber[i], kRootTag).toInt();
-            const auto [least, most] = powerBases(low, high, degree);
+            const int degree = std::clamp(GetTagValue(&lblNumber[i], kRootTag).toInt(), 2, 6);
+            const auto [least, most] = bases[std::size_t(degree)];
             x = std::pow(GetRandomNumber(least, most, true), degree);
         } else {
             x = GetRandomNumber(low, high, true);
@@ -138,16 +139,56 @@ void frmRoots::NewQuestions()
     }
 }
 
-std::pair<double, double> frmRoots::powerBases(double low, double high, int degree)
+std::pair<double, double> frmRoots::rangeEnds()
 {
-    // As the root in doubles gives them: the cube root of 1000 falls just below 10, so its
-    // bases end at 9. A root in doubles that lands on a whole number above the true root (the
-    // fifth root of 999,999,999,999,999 comes out as 1000) is taken down, so no power passes
-    // the high end.
-    double most = Int(root(high, degree));
-    while (most > 0 && std::pow(most, degree) > high)
-        most -= 1;
-    return {std::min(Int(root(low, degree)), most), most};
+    ReadRangeLimits(QStringLiteral("1"), QStringLiteral("1000"));
+    // A low above the high is taken the other way round.
+    const double low = UsedWholeNumber(txtRange(0), 0, kLargestNumber);
+    const double high = UsedWholeNumber(txtRange(1), 0, kLargestNumber);
+    return std::minmax(low, high);
+}
+
+std::optional<std::pair<double, double>> frmRoots::powerBases(double low, double high, int degree)
+{
+    // From the whole roots, exact: the most base is the whole root of the high end (the cube
+    // root of 1,000 is 10), the least one past the whole root of the number below the low
+    // end (cubes from 1,000 start at 10, from 1,001 at 11).
+    const auto most = double(WholeRoot(static_cast<qint64>(high), degree));
+    const double least = low > 0 ? double(WholeRoot(static_cast<qint64>(low) - 1, degree) + 1) : 0.0;
+    if (least > most)
+        return std::nullopt;
+    return std::pair{least, most};
+}
+
+bool frmRoots::ReadyToGenerate()
+{
+    if (chkNoDecimals->value() != vbChecked)
+        return NumerationForm::ReadyToGenerate();
+    // The boxes as Generate mends them.
+    ValidateRanges();
+    const auto [low, high] = rangeEnds();
+    std::vector<int> none;
+    for (int k = 0; k < 5; ++k)
+        if (IsChecked(chkRoots, k) && !powerBases(low, high, k + 2))
+            none.push_back(k + 2);
+    if (none.empty())
+        return NumerationForm::ReadyToGenerate();
+    MsgBox(NoPowersMessage(low, high, none), vbInformation);
+    return false;
+}
+
+QString frmRoots::NoPowersMessage(double low, double high, const std::vector<int>& degrees)
+{
+    static const char* const powers[] = {"square", "cube", "fourth power", "fifth power", "sixth power"};
+    QStringList names;
+    for (int degree : degrees)
+        names << QString::fromLatin1(powers[std::clamp(degree, 2, 6) - 2]);
+    const QString last = names.size() > 1 ? names.takeLast() : QString();
+    const QString named = names.join(QStringLiteral(", ")) + (last.isEmpty() ? QString() : QStringLiteral(" or ") + last);
+    return QStringLiteral("\"No Decimals\" asks for numbers whose roots are whole, and from %1 to %2 there is no %3 of "
+                          "a whole number. Please widen the range, untick %4 or \"No Decimals\", and try again.")
+        .arg(Format(low, u"###,##0"), Format(high, u"###,##0"), named,
+             degrees.size() > 1 ? QStringLiteral("those roots") : QStringLiteral("that root"));
 }
 
 bool frmRoots::PutWidestQuestions()
@@ -163,8 +204,8 @@ bool frmRoots::PutWidestQuestions()
             continue;
         const int degree = k + 2;
         if (perfect) {
-            const auto [least, most] = powerBases(range.front(), range.back(), degree);
-            for (double base : WidestRangeValues(least, most))
+            const auto bases = powerBases(range.front(), range.back(), degree);
+            for (double base : bases ? WidestRangeValues(bases->first, bases->second) : std::vector<double>{})
                 widest.emplace_back(degree, Format(std::pow(base, degree), u"###,##0"));
         } else {
             for (double x : range)
@@ -187,7 +228,7 @@ QString frmRoots::RootText(const QString& shown, int degree, int decimals)
     try {
         const double x = CDbl(shown);
         degree = std::clamp(degree, 2, 6);
-        if (x >= 0 && x <= kLargestWhole && x == Int(x)) {
+        if (x >= 0 && x <= double(kLargestExactRoot) && x == Int(x)) {
             // Every digit shown is the root's own: rounded half up to the chosen decimals, or
             // unrounded to ten decimals within fifteen figures.
             const auto whole = static_cast<qint64>(x);

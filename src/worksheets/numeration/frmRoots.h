@@ -9,7 +9,9 @@
 // record; Answers computes every root from them before showing it.
 
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "worksheets/NumerationForm.h"
 
@@ -31,11 +33,12 @@ public:
 
     // The largest number: fifteen digits, all a number shows exactly.
     static constexpr double kLargestNumber = 999999999999999.0;
-    // The largest whole number whose root is computed exactly.
-    static constexpr double kLargestWhole = 9007199254740992.0;
 
 protected:
     void LoadWorksheetSettings() override;
+    // With "No Decimals", every root ticked must have a power of a whole number in the
+    // range; where one has none the teacher is told and the page stays as it is.
+    bool ReadyToGenerate() override;
     void NewQuestions() override;
     void ComputeAnswers() override;
     void ClearControls() override;
@@ -45,8 +48,14 @@ protected:
 
 private:
     Line* linSqrRoot(int part, int i) const;
-    // The bases from `low` to `high` whose powers of `degree` lie in that range.
-    static std::pair<double, double> powerBases(double low, double high, int degree);
+    // The range as the generator reads it: whole ends of at most fifteen digits, low first.
+    std::pair<double, double> rangeEnds();
+    // The least and the most base whose power of `degree` lies from `low` to `high`, both
+    // ends included; none where no power lies there.
+    static std::optional<std::pair<double, double>> powerBases(double low, double high, int degree);
+    // What Generate says where "No Decimals" is ticked and the range holds no power of a
+    // whole number for the given degrees (2 to 6) among those ticked.
+    static QString NoPowersMessage(double low, double high, const std::vector<int>& degrees);
 
     CheckBox* chkNoDecimals = nullptr;
     ElementArray<CheckBox> chkRoots;

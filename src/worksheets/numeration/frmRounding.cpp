@@ -111,8 +111,8 @@ void frmRounding::NewQuestions()
     const int n = WS().Page().intQuestions;
     ReadRangeLimits(QStringLiteral("10"), QStringLiteral("100"));
     // Whole bounds of at most eleven digits; a low above the high is taken as the high.
-    double low = std::clamp(Int(CDbl(txtRange(0)->text())), -kLargestBound, kLargestBound);
-    double high = std::clamp(Int(CDbl(txtRange(1)->text())), -kLargestBound, kLargestBound);
+    double low = UsedWholeNumber(txtRange(0), -kLargestBound, kLargestBound);
+    double high = UsedWholeNumber(txtRange(1), -kLargestBound, kLargestBound);
     if (low > high)
         std::swap(low, high);
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);

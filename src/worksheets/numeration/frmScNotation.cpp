@@ -128,8 +128,8 @@ void frmScNotation::NewQuestions()
     const bool toNotation = IsSelected(optActivities, 1);
     ReadRangeLimits(QStringLiteral("1000"), QStringLiteral("1000000"));
     // Whole bounds of at most fifteen digits; a low above the high is taken the other way round.
-    double low = std::clamp(Int(CDbl(txtRange(0)->text())), -kLargestBound, kLargestBound);
-    double high = std::clamp(Int(CDbl(txtRange(1)->text())), -kLargestBound, kLargestBound);
+    double low = UsedWholeNumber(txtRange(0), -kLargestBound, kLargestBound);
+    double high = UsedWholeNumber(txtRange(1), -kLargestBound, kLargestBound);
     if (low > high)
         std::swap(low, high);
     std::vector<double> numbers(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);

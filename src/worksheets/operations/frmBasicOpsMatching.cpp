@@ -16,10 +16,6 @@
 
 namespace tv {
 
-namespace {
-double rightOf(const Element* e) { return e->left() + e->width(); }
-}  // namespace
-
 frmBasicOpsMatching::frmBasicOpsMatching(const WorksheetTypeInfo& type, QWidget* parent)
     : frmBasicOps(type, kMaxQuestions, parent)
 {
@@ -170,13 +166,13 @@ void frmBasicOpsMatching::FinalLayout()
             Label* letter = &lblThirdNum[i];
             const double y = number->top();
             first->move(number->left() + number->width() / 2 + 9, y);
-            sign->move(rightOf(first) + 3, sign->caption() == QLatin1String(":") ? y - 0.75 : y);
-            second->move(rightOf(sign) + 3, y);
-            equals->move(rightOf(second) + 3, y);
+            sign->move(first->right() + 3, sign->caption() == QLatin1String(":") ? y - 0.75 : y);
+            second->move(sign->right() + 3, y);
+            equals->move(second->right() + 3, y);
             for (Label* l : {first, second, sign, equals})
                 l->setVisible(true);
             letter->setCaption(GetLetter(i));
-            equalsRight = std::max(equalsRight, rightOf(equals));
+            equalsRight = std::max(equalsRight, equals->right());
             letterWidth = std::max(letterWidth, letter->width());
         });
     }
@@ -189,7 +185,7 @@ void frmBasicOpsMatching::FinalLayout()
             Line* underline = &linLine[i];
             const double y = lblNumber[i].top();
             const double lineY = y + drop;
-            aline->setPoints(rightOf(&lblEqualSign[i]) + 0.75, lineY, dotX, lineY);
+            aline->setPoints(lblEqualSign[i].right() + 0.75, lineY, dotX, lineY);
             aline->setVisible(true);
             value->setAlignment(Alignment::Right);
             value->move(R - value->width(), y);

@@ -467,7 +467,7 @@ void frmMultipleOperations::Answers()
 }
 
 
-// The gaps below were made for labels with a little room around their text. Ours are
+// The gaps below suit labels with a little room around their text. Ours are
 // exactly as wide as their text, so a negative gap would make characters overlap: the
 // layout takes it as 0 (see PlaceTokens).
 double frmMultipleOperations::GapBefore(Label* previous, Label* current, Label* following, const QString& letter)

@@ -102,7 +102,7 @@ std::vector<int> frmNumberProblems::CheckedTemplateIds() const
 
 ProblemRange frmNumberProblems::ReadProblemRange() const
 {
-    // The boxes take any number of digits: a value beyond 16 bits is held at the nearest end.
+    // A value beyond 16 bits is held at the nearest end.
     auto read = [this](int i) {
         const double v = std::nearbyint(std::clamp(Val(txtRange(i)->text()), -32768.0, 32767.0));
         return static_cast<qint64>(v);
@@ -146,8 +146,11 @@ void frmNumberProblems::Questions()
     if (ids.empty())
         return;
     ShuffleArray(ids);
-    // A range box whose text is no number (a damaged file, a paste) takes its designed text.
+    // A range box whose text is no number (a damaged file, a paste) takes its designed text;
+    // the boxes show the numbers the problems take, within 16 bits.
     ReadRangeLimits(QStringLiteral("2"), QStringLiteral("10"));
+    for (int i = 0; i < 2; ++i)
+        UsedWholeNumber(txtRange(i), -32768, 32767);
     const ProblemRange range = ReadProblemRange();
     const int n = std::clamp<int>(WS().Page().intQuestions, 0, kMaxQuestions);
     std::size_t next = 0;

@@ -131,8 +131,9 @@ TEST(GridText, FailedSaveKeepsTheOldFile)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool saved = list.fg->saveText(path);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!saved)  // (root may write anyway)
+    if (!saved) {  // (root may write anyway)
         EXPECT_EQ(readAll(path), QByteArray("old"));
+    }
 }
 
 TEST(GridCells, ChecksDataAndRowsByIndex)

@@ -535,7 +535,7 @@ TEST(Metafile, LinesOfAPixelOrLessAreHairlinesAtEveryScale)
 // A line thinner than a device pixel is drawn a device pixel wide in its own colour, on the
 // screen at display scales 1 and 2 as on the printer's page (300 dots to the inch): a red pen
 // of one unit, a thousandth of an inch, is a tenth of a pixel on the screen, and drawn to its
-// width it showed as a faint pink. Across each line, at ten places along it, the pixel
+// width it would show as a faint pink. Across each line, at ten places along it, the pixel
 // nearest its middle is red, and nothing past the pixels next to it is touched.
 TEST(Metafile, LinesThinnerThanAPixelAreAPixelWideInTheirColour)
 {

@@ -320,8 +320,9 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                 const bool numberCameDown = same + 1 < lines.size() && same < expected.size() &&
                                             expected[same].text.startsWith(lines[same].text) &&
                                             tv::breakPartsNumberFromUnit(word(lines[same + 1].text, 0), word(lines[same + 1].text, 1));
-                if (!numberCameDown)
+                if (!numberCameDown) {
                     ASSERT_EQ(lines.size(), expected.size());
+                }
                 // Where Qt leaves punctuation alone on a line, the line above gives it a word
                 // (PageText.PunctuationKeepsAWordOnItsLine): those lines are the program's own.
                 std::vector<bool> ownLines(lines.size(), numberCameDown);
@@ -335,8 +336,9 @@ TEST(PageText, RememberedGlyphsMeasureAsQtDoes)
                     ASSERT_EQ(lines[i].text, expected[i].text);
                     ASSERT_EQ(lines[i].width, expected[i].width);
                     // Each line's ink, from the glyphs laid out for the whole paragraph.
-                    if (!lines[i].text.trimmed().isEmpty())
+                    if (!lines[i].text.trimmed().isEmpty()) {
                         ASSERT_TRUE(sameBox(tv::lineInk(text, lines[i], f), qt.ink(lines[i].text))) << i;
+                    }
                 }
                 wrapped += lines.size() > 1;
             }
