@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -151,12 +152,23 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxBytes)
         result.systemReason = file.errorString();
         return result;
     }
-    // The file may have grown since it was measured: one byte more than the cap tells.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.status = FileReadStatus::Unreadable;
-        result.systemReason = file.errorString();
-        return result;
+    // What the file holds, in a buffer of its measured size and a byte: a buffer of the cap
+    // (64 MB for a worksheet) for every file of a few kilobytes would be taken and given back on
+    // every open. The file may have grown since it was measured (or measure 0, as the system's
+    // own files do): while it fills the buffer, the buffer doubles, up to one byte more than the
+    // cap, which tells that it is too large.
+    QByteArray bytes;
+    qint64 want = std::min(info.size(), maxBytes) + 1;
+    for (;;) {
+        bytes += file.read(want - bytes.size());
+        if (file.error() != QFileDevice::NoError) {
+            result.status = FileReadStatus::Unreadable;
+            result.systemReason = file.errorString();
+            return result;
+        }
+        if (bytes.size() < want || want > maxBytes)
+            break;
+        want = std::min(2 * want, maxBytes + 1);
     }
     if (bytes.size() > maxBytes) {
         result.status = FileReadStatus::TooLarge;

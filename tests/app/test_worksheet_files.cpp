@@ -2061,12 +2061,12 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
     ASSERT_TRUE(type);
     const ShippedTemplates templates;
     // Each group by name with its boxes.
-    std::map<QString, std::vector<int>> groups;
+    std::vector<std::pair<QString, std::vector<int>>> groups;
     {
         WorksheetForm* probe = newWindow(type->key);
         ASSERT_TRUE(probe);
         for (const QString& name : test::GroupsKeepingOne(*probe))
-            groups[name] = probe->host().array<CheckBox>(name).loadedIndexes();
+            groups.emplace_back(name, probe->host().array<CheckBox>(name).loadedIndexes());
         probe->close();
     }
     const auto statesOf = [](WorksheetForm& f, const QString& name) {
@@ -2074,49 +2074,55 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsCheckGroupsHoldOpensAsTicked)
         return WorksheetForm::CheckStates(boxes, boxes.ubound() + 1);
     };
     QStringList groupNames;
-    for (const auto& [name, loaded] : groups) {
+    // The ways of each group: each of three choices saved as the page stands and after
+    // Generate, then a file with none checked. Every way of every group; under the sanitizers
+    // the type's share of the groups, every way among it.
+    constexpr int kChoiceWays = 6;
+    for (const auto& [g, way] : test::SweepSlice(type->position, test::Share(groups.size()), test::Each(kChoiceWays + 1))) {
+        const auto& [name, loaded] = groups[std::size_t(g)];
         SCOPED_TRACE(name.toStdString());
         ASSERT_GE(loaded.size(), 2u);
-        const std::vector<int> choices[] = {
-            {loaded.back()}, {loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()}, loaded};
-        for (const std::vector<int>& checked : choices) {
-            for (bool generate : {false, true}) {
-                SCOPED_TRACE(std::to_string(checked.size()) + " checked from box " + std::to_string(checked.front()) +
-                             (generate ? ", generated" : ", not generated"));
-                test::SeededRandom seeded(test::kWindowSeed);
-                WorksheetForm* w = newWindow(type->key);
-                ASSERT_TRUE(w);
-                const ElementArray<CheckBox> boxes = w->host().array<CheckBox>(name);
-                std::vector<int> states(std::size_t(boxes.ubound() + 1), 0);
-                {
-                    // Checked first, so that the group never stands empty on the way.
-                    const LoadingGuard loading;
-                    for (int i : checked) {
-                        boxes[i].setValue(vbChecked);
-                        states[std::size_t(i)] = 1;
-                    }
-                    for (int i : loaded)
-                        if (!states[std::size_t(i)])
-                            boxes[i].setValue(vbUnchecked);
+        if (way < kChoiceWays) {
+            const std::vector<int> choices[] = {
+                {loaded.back()}, {loaded.size() > 2 ? loaded[loaded.size() / 2] : loaded.front()}, loaded};
+            const std::vector<int>& checked = choices[way / 2];
+            const bool generate = way % 2 == 1;
+            SCOPED_TRACE(std::to_string(checked.size()) + " checked from box " + std::to_string(checked.front()) +
+                         (generate ? ", generated" : ", not generated"));
+            test::SeededRandom seeded(test::kWindowSeed);
+            WorksheetForm* w = newWindow(type->key);
+            ASSERT_TRUE(w);
+            const ElementArray<CheckBox> boxes = w->host().array<CheckBox>(name);
+            std::vector<int> states(std::size_t(boxes.ubound() + 1), 0);
+            {
+                // Checked first, so that the group never stands empty on the way.
+                const LoadingGuard loading;
+                for (int i : checked) {
+                    boxes[i].setValue(vbChecked);
+                    states[std::size_t(i)] = 1;
                 }
-                ASSERT_EQ(statesOf(*w, name), states);
-                WorksheetForm* opened =
-                    savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_groups.tvw")));
-                ASSERT_TRUE(opened);
-                for (const Element* e : w->host().elements())
-                    if (e->kind() == ElementKind::CheckBox)
-                        expectComesBack(*e, opened->host());
-                if (!generate) {
-                    for (WorksheetForm* f : {w, opened}) {
-                        test::SeededRandom again(test::kWindowSeed + 1);
-                        App().CurrentWorksheetForm = f;
-                        f->Generate();
-                    }
-                    expectShownPageComesBack(*w, opened->host());
-                }
-                for (WorksheetForm* f : {w, opened})
-                    f->close();
+                for (int i : loaded)
+                    if (!states[std::size_t(i)])
+                        boxes[i].setValue(vbUnchecked);
             }
+            ASSERT_EQ(statesOf(*w, name), states);
+            WorksheetForm* opened =
+                savedAndOpenedQuietly(*w, generate, path(type->className + QStringLiteral("_groups.tvw")));
+            ASSERT_TRUE(opened);
+            for (const Element* e : w->host().elements())
+                if (e->kind() == ElementKind::CheckBox)
+                    expectComesBack(*e, opened->host());
+            if (!generate) {
+                for (WorksheetForm* f : {w, opened}) {
+                    test::SeededRandom again(test::kWindowSeed + 1);
+                    App().CurrentWorksheetForm = f;
+                    f->Generate();
+                }
+                expectShownPageComesBack(*w, opened->host());
+            }
+            for (WorksheetForm* f : {w, opened})
+                f->close();
+            continue;
         }
 
         // A file with none of the group's boxes checked.
@@ -2288,23 +2294,6 @@ QString lineNaming(const QString& message, const TextBox& box)
     return QString();
 }
 
-// The cases of a table of `count` that a type runs: every case in the plain build; under the
-// sanitizers as many as the sweep's share gives (two at least), each type starting at another
-// case, so that across the types every case still comes up.
-std::vector<int> casesOfType(int count, const std::string& className)
-{
-    const std::vector<WorksheetTypeInfo>& types = Catalogue::types();
-    const auto at = std::find_if(types.begin(), types.end(), [&](const WorksheetTypeInfo& t) {
-        return t.className.toStdString() == className;
-    });
-    const int index = static_cast<int>(at - types.begin());
-    const int n = test::Sweep(count, 2);
-    std::vector<int> cases;
-    for (int j = 0; j < n; ++j)
-        cases.push_back((index * n + j) % count);
-    return cases;
-}
-
 // A number box of any type holding, in a file, a number of more figures than a box holds or
 // what no typing gives opens with the text a new window of the type has, and with both ends of
 // the type's own range where it is an end of a range, reset and told with the one reset
@@ -2324,43 +2313,45 @@ TEST_P(AppWorksheetFilesEveryType, DamagedNumbersInItsBoxesAreResetAndTold)
     ASSERT_TRUE(w);
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
     std::map<QString, QString> boxNamed;  // each box's name in the message, by its place
-    for (const TextBox* damaged : numberBoxes(*w)) {
+    // Every box at every value; under the sanitizers the type's share, every value among it.
+    const std::vector<TextBox*> boxes = numberBoxes(*w);
+    for (const auto& [b, t] : test::SweepSlice(type->position, test::Share(boxes.size()), test::Each(damagedNumbers().size()))) {
+        const TextBox* damaged = boxes[std::size_t(b)];
+        const QString& text = damagedNumbers()[t];
         const QString where = damaged->name() + u'(' + QString::number(damaged->index()) + u')';
         const TextBox* partner = rangePartner(*w, *damaged);
-        for (const QString& text : damagedNumbers()) {
-            SCOPED_TRACE(where.toStdString() + " holding " + text.left(12).toStdString());
-            const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
-                for (ElementRecord& e : *r.elements)
-                    if (e.name == damaged->name() && e.index == damaged->index())
-                        e.text = text;
-            });
-            messages.clear();
-            WorksheetForm* opened = OpenWorksheetFile(file);
-            ASSERT_TRUE(opened);
-            EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
-            TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
-            if (back->text() != text) {
-                EXPECT_EQ(back->text(), damaged->text());
-                if (partner) {
-                    EXPECT_EQ(opened->host().get<TextBox>(partner->name(), partner->index())->text(), partner->text());
-                }
-                ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
-                EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
-                const QString line = lineNaming(messages[0], *damaged);
-                EXPECT_FALSE(line.isEmpty()) << messages[0].toStdString();
-                boxNamed.emplace(where, line);
-            } else {
-                // A number typing gives stays, without a word; Generate takes it by its range rules.
-                EXPECT_TRUE(back->takesTyped(text) && SoundBoxNumber(text));
-                EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-                App().CurrentWorksheetForm = opened;
-                opened->Generate();
-                EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
-                for (const QString& m : messages)
-                    EXPECT_FALSE(m.contains(QLatin1String("An error has occurred"))) << m.toStdString();
+        SCOPED_TRACE(where.toStdString() + " holding " + text.left(12).toStdString());
+        const QString file = damagedFile(saved, "numbers", [&](WorksheetFileRecord& r) {
+            for (ElementRecord& e : *r.elements)
+                if (e.name == damaged->name() && e.index == damaged->index())
+                    e.text = text;
+        });
+        messages.clear();
+        WorksheetForm* opened = OpenWorksheetFile(file);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
+        TextBox* back = opened->host().get<TextBox>(damaged->name(), damaged->index());
+        if (back->text() != text) {
+            EXPECT_EQ(back->text(), damaged->text());
+            if (partner) {
+                EXPECT_EQ(opened->host().get<TextBox>(partner->name(), partner->index())->text(), partner->text());
             }
-            opened->close();
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(messages[0].contains(QLatin1String("were reset"))) << messages[0].toStdString();
+            const QString line = lineNaming(messages[0], *damaged);
+            EXPECT_FALSE(line.isEmpty()) << messages[0].toStdString();
+            boxNamed.emplace(where, line);
+        } else {
+            // A number typing gives stays, without a word; Generate takes it by its range rules.
+            EXPECT_TRUE(back->takesTyped(text) && SoundBoxNumber(text));
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            App().CurrentWorksheetForm = opened;
+            opened->Generate();
+            EXPECT_TRUE(opened->failedSteps().isEmpty()) << opened->failedSteps().join(u',').toStdString();
+            for (const QString& m : messages)
+                EXPECT_FALSE(m.contains(QLatin1String("An error has occurred"))) << m.toStdString();
         }
+        opened->close();
     }
     // No two boxes go by one name.
     std::map<QString, QString> byName;
@@ -2398,10 +2389,11 @@ TEST_P(AppWorksheetFilesEveryType, WhatItsNumberBoxesTakeOpensAsTyped)
     const WorksheetTypeInfo* type = Catalogue::findByClass(QString::fromStdString(GetParam()));
     ASSERT_TRUE(type);
     const ShippedTemplates templates;
-    const int kinds = static_cast<int>(std::size(kTypedNumbers));
-    for (int c : casesOfType(2 * kinds, GetParam())) {
-        const TypedNumbers& typed = kTypedNumbers[c % kinds];
-        const bool generate = c >= kinds;
+    // Every kind typed, saved as the page stands and after Generate; under the sanitizers the
+    // type's share of the kinds (the types take them in turn), each saved both ways.
+    for (const auto& [kind, generated] : test::SweepSlice(type->position, test::Share(std::size(kTypedNumbers)), test::Each(2))) {
+        const TypedNumbers& typed = kTypedNumbers[kind];
+        const bool generate = generated == 1;
         SCOPED_TRACE(std::string(typed.name) + (generate ? ", generated" : ", not generated"));
         test::SeededRandom seeded(test::kWindowSeed);
         WorksheetForm* w = newWindow(type->key);
@@ -2455,9 +2447,13 @@ TEST_P(AppWorksheetFilesEveryType, ItsPartsUnderAnotherTypesKeyAreRefused)
     ASSERT_TRUE(w);
     const WorksheetFileRecord saved = BuildWorksheetRecord(w->host(), w->WS());
     w->close();
-    for (const WorksheetTypeInfo& other : Catalogue::types()) {
-        if (other.key == type->key)
-            continue;
+    std::vector<const WorksheetTypeInfo*> others;
+    for (const WorksheetTypeInfo& other : Catalogue::types())
+        if (other.key != type->key)
+            others.push_back(&other);
+    // Every other key; under the sanitizers the type's share of them.
+    for (const auto& [k] : test::SweepSlice(type->position, test::Share(others.size()))) {
+        const WorksheetTypeInfo& other = *others[std::size_t(k)];
         SCOPED_TRACE("under the key " + other.key.toStdString());
         const QString file = damagedFile(saved, "other", [&](WorksheetFileRecord& r) {
             r.worksheetKey = other.key;

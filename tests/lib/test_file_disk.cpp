@@ -132,6 +132,20 @@ TEST(LibFileDisk, WholeFilesAreReadUpToTheirCapAndNoFurther)
         EXPECT_EQ(r.bytes, c.status == FileReadStatus::Ok ? QByteArray("0123456789") : QByteArray()) << c.path.toStdString();
     }
 
+    // A file read whole is held in a buffer of its size, not of the cap (64 MB for a worksheet,
+    // taken and given back on every open); a file the system measures as empty while it holds
+    // text (its own status files) is read to its end all the same.
+    const FileReadResult ten = ReadWholeFile(dir.filePath("ten.txt"), 64 * 1024 * 1024);
+    EXPECT_EQ(ten.bytes, QByteArray("0123456789"));
+    EXPECT_LT(ten.bytes.capacity(), 4096);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly) && QFileInfo(status).size() == 0) {
+        const FileReadResult r = ReadWholeFile(status.fileName());
+        EXPECT_EQ(r.status, FileReadStatus::Ok);
+        EXPECT_TRUE(r.bytes.startsWith("Name:")) << r.bytes.left(40).toStdString();
+        EXPECT_TRUE(r.bytes.endsWith('\n') && r.bytes.size() > 500) << r.bytes.size();
+    }
+
     // A file far beyond the cap of lists and templates (sparse: it takes no disk space) is
     // refused without being read, and the message says why.
     const QString huge = dir.filePath("huge.txt");
