@@ -32,8 +32,7 @@ constexpr double kSmallestNumberSize = 2.5;
 // box of "100" is wider than its height), the outline of the figures.
 bool figuresClearOfRing(const QString& text, const PageFont& font)
 {
-    const double printedPen = PrinterSurface::pixelsToPoints(kNumberRingPrintWidth) / 2;
-    const double inside = kCircleRadius - printedPen / 2 - kCircleMargin + 0.005;
+    const double inside = kCircleRadius - NumberRingInkReach() - kCircleMargin + 0.005;
     const QRectF ink = textInk(text, font);
     const QPointF middle(textWidth(text, font) / 2, lineHeight(font) / 2);
     const auto within = [&](const QPointF& p) { return std::hypot(p.x() - middle.x(), p.y() - middle.y()) <= inside; };
@@ -109,6 +108,9 @@ void circlesAndOption(const ElementArray<OptionButton>& numbering, PictureBox* c
 }
 
 }  // namespace
+
+// The ring prints with a pen of kNumberRingPrintWidth printer pixels; a page unit is two points.
+double NumberRingInkReach() { return PrinterSurface::pixelsToPoints(kNumberRingPrintWidth) / 2 / 2; }
 
 void SetupQuestionNumbers(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
                           const ElementArray<Label>& numbers, int n, int perRow, int mode, Long questionColor)

@@ -29,6 +29,10 @@ enum NumberingMode : int { NumberingNone = 0, NumberingByRow = 1, NumberingByCol
 void SetupQuestionNumbers(const ElementArray<OptionButton>& numbering, PictureBox* canvas,
                           const ElementArray<Label>& numbers, int n, int perRow, int mode, Long questionColor);
 
+// How far a number's printed ring reaches past its circle on either side (half its printed
+// pen), in page units.
+double NumberRingInkReach();
+
 // SetupQuestionNumbers with the labels placed on the question grid: label 1 centred 3 in
 // from the work-space left at its top; the first row steps width / perRow across, later
 // rows height / rows down, each centred under the number one row up.

@@ -47,7 +47,7 @@ bool CirclesMeet(const FitCircle& a, const FitCircle& b)
 {
     if (!a.any || !b.any)
         return false;
-    const double dx = a.x - b.x, dy = a.y - b.y, reach = a.r + b.r;
+    const double dx = a.x - b.x, dy = a.y - b.y, reach = a.r + a.ink + b.r + b.ink;
     return dx * dx + dy * dy < reach * reach;
 }
 
@@ -165,7 +165,7 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
                 return false;
             if (!circles) {
                 for (const FitBox& part : questions[a].parts) {
-                    if (CircleMeets(ring, part, 0))
+                    if (CircleMeets(ring, part.inked(), ring.ink))
                         return false;
                 }
                 continue;
@@ -213,13 +213,16 @@ std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const s
 {
     const std::size_t rows = rowTops.size();
     std::vector<double> shifts(rows, 0.0);
-    if (perRow < 1 || rows < 2 || questions.empty())
+    if (perRow < 1 || rows < 1 || questions.empty())
         return shifts;
     const std::vector<RowReach> reach = rowReaches(questions, rowTops, perRow);
     // Rows packed, then the room left over shared out after each row. A first row whose
-    // questions reach above its numbers (a fraction's numerator) comes down far enough to
-    // keep them inside the question area.
+    // questions reach above its numbers (a fraction's numerator, a box round a hidden first
+    // term) comes down far enough to keep them inside the question area, a lone row too.
     const double firstTop = std::max(rowTops[0], areaTop - reach[0].above);
+    shifts[0] = firstTop - rowTops[0];
+    if (rows < 2)
+        return shifts;
     double packedBottom = firstTop + reach[0].below;
     for (std::size_t r = 1; r < rows; ++r)
         packedBottom += reach[r].below - reach[r].above;
@@ -228,7 +231,6 @@ std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const s
     if (gap < kFitRowGap)
         gap = std::max(kFitRowGap, spare / static_cast<double>(rows - 1));
     double y = firstTop;
-    shifts[0] = firstTop - rowTops[0];
     for (std::size_t r = 1; r < rows; ++r) {
         y += reach[r - 1].below + gap - reach[r].above;
         shifts[r] = y - rowTops[r];

@@ -29,16 +29,18 @@ struct FitBox {
     bool overlaps(const FitBox& other, double slack) const;
 };
 
-// The circle around a question's number.
+// The circle around a question's number, with how far its printed ring reaches past the
+// circle on either side (half its pen).
 struct FitCircle {
     bool any = false;
     double x = 0, y = 0, r = 0;
+    double ink = 0;
     FitBox box() const { return any ? FitBox::of(x - r, y - r, x + r, y + r) : FitBox{}; }
 };
 
 // True when the box comes nearer to the circle than `clearance`.
 bool CircleMeets(const FitCircle& circle, const FitBox& box, double clearance);
-// True when two circles overlap.
+// True when two circles' rings overlap as printed (their ink counted).
 bool CirclesMeet(const FitCircle& a, const FitCircle& b);
 // True when the box, with its ink, comes nearer to another question's number circle than it
 // may: within kFitRowGap, or level with the circle and within kFitAcrossGap of it across.
@@ -91,8 +93,8 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
 // Rows spaced by their real heights. Question q (0 based) stands in row q / perRow, whose
 // number labels stand at rowTops[row]. Each row takes its tallest question (circles
 // included) and an equal share of what is left down to areaBottom, at least kFitRowGap;
-// returns how far each row moves down. The first row stays, unless its questions reach
-// above areaTop: then it comes down until they are inside.
+// returns how far each row moves down. The first row (a lone row too) stays, unless its
+// questions reach above areaTop: then it comes down until they are inside.
 std::vector<double> RowShifts(const std::vector<FitQuestion>& questions, const std::vector<double>& rowTops,
                               int perRow, double areaTop, double areaBottom);
 

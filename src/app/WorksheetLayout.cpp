@@ -198,7 +198,7 @@ FitCircle numberCircle(const Element* number)
     const double r = number->tagValue(u"Radius").toDouble();
     if (!(r > 0))
         return {};
-    return {true, number->left() + number->width() / 2, number->top() + number->height() / 2, r};
+    return {true, number->left() + number->width() / 2, number->top() + number->height() / 2, r, NumberRingInkReach()};
 }
 
 // What an element covers on the page. A number drawn as a circle spans the circle across:
@@ -370,7 +370,7 @@ void WorksheetForm::spaceRows(const QuestionParts& parts)
     const int n = std::min(static_cast<int>(page.intQuestions), static_cast<int>(parts.size()));
     const int perRow = page.intQuestionsPerRow;
     const int rows = page.intRowsPerPage;
-    if (perRow < 1 || rows < 2 || n < 1)
+    if (perRow < 1 || rows < 1 || n < 1)
         return;
     // Each row stands at its first question's number.
     std::vector<double> rowTops(static_cast<std::size_t>(rows), 0);

@@ -3,6 +3,7 @@
 #include "lib/runtime/Conversions.h"
 #include "lib/runtime/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -37,6 +38,16 @@ double spreadBound(double maximum, int d)
 {
     const int j = intIndex(d * Rnd());
     return j <= 0 ? maximum : maximum / tenPower(j);
+}
+
+// Int(minimum + Rnd * (bound - minimum + 1)), the bound the range's `maximum` or a tenth,
+// hundredth... of it, held to the range: near fifteen figures a double steps by eighths and the
+// sum can round up past the range's top, and a bound divided below the minimum would draw
+// under it. Within the range the draw is the sum's whole part, as it stands.
+double drawUpTo(double minimum, double bound, double maximum)
+{
+    const double value = intOf(minimum + Rnd() * (bound - minimum + 1));
+    return std::clamp(value, intOf(std::min(minimum, maximum)), intOf(std::max(minimum, maximum)));
 }
 
 // A list entry read as a number; worksheets may put their own texts in the lists, and an
@@ -107,7 +118,7 @@ double getRandomNumberOn(QStringList& list, double minimum, double maximum, bool
         else if (d > 10)
             j = intIndex(10 * Rnd());
         const double bound = j == 0 ? maximum : maximum / tenPower(j);
-        value = intOf(minimum + Rnd() * (bound - minimum + 1));
+        value = drawUpTo(minimum, bound, maximum);
         if (!unique)
             return value;
         if (!held.holds(list, value)) {
@@ -189,7 +200,7 @@ struct OperandRange {
         if (negative)
             return minimum + intOf(Rnd() * (maximum - minimum + 1));
         const double bound = spreadBound(maximum, d);
-        return intOf(minimum + Rnd() * (bound - minimum + 1));
+        return drawUpTo(minimum, bound, maximum);
     }
 };
 }  // namespace

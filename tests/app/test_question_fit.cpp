@@ -28,6 +28,7 @@ TEST(QuestionFit, QuestionsApartAndInsideTheArea)
         bool fits;
     };
     const FitCircle ring{true, 50, 50, 3};
+    const FitCircle inkedRing{true, 50, 50, 3, 0.12};
     const Case cases[] = {
         {"two apart", {question(0, 0, 40, 20), question(50, 0, 90, 20)}, true, true},
         {"touching edges", {question(0, 0, 50, 20), question(50, 0, 90, 20)}, true, true},
@@ -57,6 +58,12 @@ TEST(QuestionFit, QuestionsApartAndInsideTheArea)
          {question(60, 30, 90, 45, FitCircle{true, 50, 45, 3}), question(60, 50, 90, 60, ring)}, false, false},
         {"circles a hair apart, circles not counted",
          {question(60, 30, 90, 43, FitCircle{true, 50, 43.9, 3}), question(60, 50, 90, 60, ring)}, false, true},
+        // Rings print half their pen past their circles: rings a hair apart on paper.
+        {"rings whose ink meets, circles not counted",
+         {question(60, 30, 90, 43, FitCircle{true, 50, 43.9, 3, 0.12}), question(60, 50, 90, 60, inkedRing)}, false,
+         false},
+        {"a part on another's ring's ink, circles not counted",
+         {question(0, 40, 46.95, 60), question(60, 40, 90, 60, inkedRing)}, false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuestionsFit(c.questions, kArea, c.circles), c.fits) << c.what;
@@ -216,8 +223,10 @@ TEST(QuestionFit, RowsTakeTheirHeightAndShareWhatIsLeft)
     EXPECT_DOUBLE_EQ(first[0], 4);
     EXPECT_GT(first[1], shifts[1]);
 
-    // One row, or none per row: nothing moves.
-    EXPECT_EQ(RowShifts(questions, {0}, 5, 0, 80), std::vector<double>{0});
+    // A lone row comes down inside the area as a first row does (a box round a hidden first
+    // term over its number), and stays where it is inside; none per row: nothing moves.
+    EXPECT_EQ(RowShifts(questions, {0}, 5, 0, 80), std::vector<double>{4});
+    EXPECT_EQ(RowShifts({question(0, 0, 10, 30)}, {0}, 1, 0, 80), std::vector<double>{0});
     EXPECT_EQ(RowShifts(questions, {0, 20}, 0, 0, 80), (std::vector<double>{0, 0}));
 }
 

@@ -55,9 +55,19 @@ struct RangeCase {
 
 TEST_F(RandomNumbersTest, GetRandomNumberStaysInRangeAndReachesBothEnds)
 {
-    // 1234 with a divided bound of 123.4 allows 124, still inside the range.
-    const RangeCase cases[] = {{1, 9, 1, 9}, {10, 999, 10, 999}, {1, 100, 1, 100},
-                               {5, 1000, 5, 1000}, {1, 1234, 1, 1234}, {-5, 500, -5, 500}};
+    // 1234 with a divided bound of 123.4 allows 124, still inside the range. At fifteen
+    // figures a double steps by eighths: the top plus most of 1 rounds up to the next whole
+    // number. A top of decimals is written five figures longer than 50: its bound divided by
+    // up to 10^4 falls below 50, and undivided it reaches past 99.5555 to 100.
+    const RangeCase cases[] = {{1, 9, 1, 9},
+                               {10, 999, 10, 999},
+                               {1, 100, 1, 100},
+                               {5, 1000, 5, 1000},
+                               {1, 1234, 1, 1234},
+                               {-5, 500, -5, 500},
+                               {999999999999999, 999999999999999, 999999999999999, 999999999999999},
+                               {999999999999990, 999999999999999, 999999999999990, 999999999999999},
+                               {50, 99.5555, 50, 99}};
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.minimum << " to " << c.maximum);
         double lo = 1e300;

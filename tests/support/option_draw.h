@@ -1,13 +1,14 @@
 #pragma once
 // Option sets drawn at random from a seed over the whole option panel of a worksheet window,
 // as a teacher could set them: every option button group at one of its buttons, every check
-// box checked or not (a group that keeps one box checked keeps one), every number box at a
-// value it takes (its most characters, a minus sign or a decimal separator where its key
-// filter lets them in: the ends of its range, 0 and 1, its designed text and numbers of every
-// length between), every combo and list box at one of its items, every list of templates
-// and items and every tree of units at a subset of its rows. A control the options leave
-// disabled or hidden keeps its state, as the teacher cannot reach it. The drawer walks the
-// panel's controls; it needs no table of the types.
+// box checked or not (a group that keeps one box checked keeps one), every text box at a
+// value it takes by its own length and key filter (up to its most characters, a minus sign or
+// a decimal separator where its key filter lets them in: the ends of its range, 0 and 1, its
+// designed text and numbers of every length between; words, where it takes letters), every
+// combo and list box at one of its items, every list of templates and items and every tree of
+// units at a subset of its rows. A control the options leave disabled or hidden keeps its
+// state, as the teacher cannot reach it. The drawer walks the panel's controls; it needs no
+// table of the types.
 //
 // A set is written as text, one control to an item, in the form ApplyOptions takes back:
 //
@@ -18,8 +19,8 @@
 // not), so that a set a sweep drew can be kept as a fixed case whatever the drawer later
 // draws from the seed.
 //
-// What a number box takes is found from the box itself (BoxTakes): the one place that
-// decides what a box's values are drawn from.
+// What a box takes is found from the box itself (BoxTakes): the one place that decides what a
+// box's values are drawn from.
 
 #include <QRegularExpression>
 #include <QString>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "app/AppState.h"
+#include "app/SoundSettings.h"
 #include "app/WorksheetForm.h"
 #include "lib/NumberFormat.h"
 #include "platform/controls/Controls.h"
@@ -68,8 +70,9 @@ inline bool OnOptionPanel(const WorksheetForm& form, const Element& e)
     return false;
 }
 
-// What a number box takes as the teacher types into it: its most characters, and whether
-// its key filter lets a minus sign in front, a decimal separator or letters in.
+// What a box takes as the teacher types into it: its most characters (a number box without a
+// length of its own takes the figures a worksheet file keeps), and whether its key filter lets
+// a minus sign in front, a decimal separator or letters in.
 struct BoxTakes {
     int length = 0;
     bool minus = false;
@@ -77,33 +80,37 @@ struct BoxTakes {
     bool letters = false;
 };
 
-// A box is drawn up to its own length, and to no more than this many figures: the most the
-// widest options of any type take (a box that takes any number takes the fifteen figures a
-// worksheet file keeps; the boxes' own tests type those).
-inline constexpr int kMostDrawnBoxFigures = 12;
-
 inline BoxTakes TakesOf(TextBox& box)
 {
     BoxTakes t;
-    t.length = box.maxLength() > 0 ? std::min(box.maxLength(), kMostDrawnBoxFigures) : kMostDrawnBoxFigures;
+    t.length = box.maxLength() > 0 ? box.maxLength() : kMostBoxFigures;
     t.minus = t.length >= 2 && box.takesTyped(QStringLiteral("-1"));
     t.decimals = t.length >= 3 && box.takesTyped(QStringLiteral("1") + GetDecimalSeparator() + QStringLiteral("5"));
     t.letters = box.takesTyped(QStringLiteral("a"));
     return t;
 }
 
-// A value for a number box, from what it takes: its designed text, 0 or 1, its most (the
-// largest number of its length, or with a sign the most negative), or a number of a random
-// length with, where the box takes them, a sign or decimals.
+// A value for a box, from what it takes: its designed text, 0 or 1, its most (the largest
+// number of its length, or with a sign the most negative; in a box that takes letters, as
+// often its length of the widest letter), or a number of a random length with, where the box
+// takes them, a sign or decimals; a box that takes letters takes words of a random length
+// half of those times.
 inline QString DrawBoxText(TextBox& box, OptionRandom& random)
 {
     const BoxTakes takes = TakesOf(box);
-    if (takes.letters)
-        return box.text();  // a text, not a number: it keeps the text it has
     auto figures = [&](int count) {
         QString s;
         for (int k = 0; k < count; ++k)
             s += QChar(u'0' + (k == 0 ? 1 + random.below(9) : random.below(10)));
+        return s;
+    };
+    // Words of letters, capitals among them, one space apart.
+    auto words = [&](int count) {
+        QString s;
+        for (int k = 0; k < count; ++k) {
+            const bool space = k > 0 && k + 1 < count && s.back() != u' ' && random.chance(1, 6);
+            s += space ? QChar(u' ') : QChar((random.chance(1, 4) ? u'A' : u'a') + random.below(26));
+        }
         return s;
     };
     QString value;
@@ -116,10 +123,17 @@ inline QString DrawBoxText(TextBox& box, OptionRandom& random)
         break;
     case 2:
     case 3:
-        value = takes.minus && random.chance(1, 3) ? QStringLiteral("-") + QString(takes.length - 1, u'9')
-                                                   : QString(takes.length, u'9');
+        if (takes.letters && random.chance(1, 2))
+            value = QString(takes.length, u'W');
+        else
+            value = takes.minus && random.chance(1, 3) ? QStringLiteral("-") + QString(takes.length - 1, u'9')
+                                                       : QString(takes.length, u'9');
         break;
     default: {
+        if (takes.letters && random.chance(1, 2)) {
+            value = words(1 + random.below(takes.length));
+            break;
+        }
         const bool negative = takes.minus && random.chance(1, 3);
         const int room = takes.length - (negative ? 1 : 0);
         if (takes.decimals && room >= 3 && random.chance(1, 3)) {

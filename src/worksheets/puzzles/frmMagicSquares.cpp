@@ -27,6 +27,10 @@ const char* const kNumberArrays[magic::kSquares] = {"lblFirstNum", "lblSecondNum
 QString numberArray(int s) { return QString::fromLatin1(kNumberArrays[s - 1]); }
 QString squareCells(int s) { return QStringLiteral("Shape%1").arg(s); }
 
+// The band below a grid that its label stands in: the 21 units above the next grid or the
+// area's foot, less the 1.5 the label stands below its grid.
+constexpr double kLabelBand = 21 - 1.5;
+
 }  // namespace
 
 frmMagicSquares::frmMagicSquares(const WorksheetTypeInfo& type, QWidget* parent)
@@ -260,9 +264,7 @@ void frmMagicSquares::FinalLayout()
                 square(s).number[static_cast<std::size_t>(k)]->setVisible(true);
         });
     }
-    const QString text = MagicLabelText();
-    for (int s = 1; s <= magic::kSquares; ++s)
-        square(s).magicLabel->setCaption(text);
+    runStep("FinalLayout", [&] { FitMagicLabels(); });
     runStep("FinalLayout", [&] { CentreQuestionBlock(*this); });
     picWorksheet()->setVisible(true);
 }
@@ -378,8 +380,41 @@ void frmMagicSquares::ResetNumbers()
 
 // ---- Answers --------------------------------------------------------------------------------
 
-void frmMagicSquares::SetMagicNumbers()
+void frmMagicSquares::CaptionMagicLabels(const std::array<QString, magic::kSquares>& numbers)
 {
+    const QString text = MagicLabelText();
+    for (int s = 1; s <= magic::kSquares; ++s) {
+        Square& sq = square(s);
+        if (!sq.magicLabel)
+            continue;
+        const QString& number = numbers[static_cast<std::size_t>(s - 1)];
+        // Unwrapped first: a caption wraps afresh within its grid's width.
+        Label& label = *sq.magicLabel;
+        label.setWordWrap(false);
+        label.setCaption(QString());
+        label.setCaption(number.isEmpty() ? text : text + QLatin1Char(' ') + number);
+        WrapWithin(&label, sq.h[1]->x2() - sq.h[1]->x1(), QString());
+    }
+}
+
+void frmMagicSquares::FitMagicLabels()
+{
+    // The size is decided by the answer key's captions, the longer, so that the worksheet and
+    // the key print their labels alike.
+    const std::array<QString, magic::kSquares> key = MagicNumbersOfSquares();
+    FitBySize(ArrayLabels({lblMagicNumber}), [&] {
+        CaptionMagicLabels(key);
+        for (int s = 1; s <= magic::kSquares; ++s)
+            if (square(s).magicLabel->height() > kLabelBand)
+                return false;
+        return true;
+    });
+    CaptionMagicLabels({});
+}
+
+std::array<QString, magic::kSquares> frmMagicSquares::MagicNumbersOfSquares() const
+{
+    std::array<QString, magic::kSquares> magicNumbers;
     const int n = SquareSize();
     for (int s = 1; s <= magic::kSquares; ++s) {
         const auto& numbers = square(s).number;
@@ -389,20 +424,19 @@ void frmMagicSquares::SetMagicNumbers()
         else if (n == 4)
             magic = magic::MagicNumber4x4(
                 {numbers[1]->caption(), numbers[2]->caption(), numbers[3]->caption(), numbers[4]->caption()});
-        m_magic[static_cast<std::size_t>(s - 1)] = magic.value_or(QString());
+        magicNumbers[static_cast<std::size_t>(s - 1)] = magic.value_or(QString());
     }
+    return magicNumbers;
 }
+
+void frmMagicSquares::SetMagicNumbers() { m_magic = MagicNumbersOfSquares(); }
 
 void frmMagicSquares::Answers()
 {
     const VbColor color = GetAnswerColor(App().OptionSettings.AnswerColor);
     runStep("SetMagicNumbers", [&] { SetMagicNumbers(); });
-    const QString text = MagicLabelText();
-    for (int s = 1; s <= magic::kSquares; ++s) {
-        const QString& magic = m_magic[static_cast<std::size_t>(s - 1)];
-        // Numbers that are no numbers (a damaged file) leave the label as it stands bare.
-        square(s).magicLabel->setCaption(magic.isEmpty() ? text : text + QLatin1Char(' ') + magic);
-    }
+    // Numbers that are no numbers (a damaged file) leave the label as it stands bare.
+    CaptionMagicLabels(m_magic);
     for (int i = 1; i <= 16; ++i)
         for (int s = 1; s <= magic::kSquares; ++s)
             if (Label* number = square(s).number[static_cast<std::size_t>(i)]; number->foreColor() == kVbWhite)
@@ -416,10 +450,7 @@ void frmMagicSquares::ClearAnswers()
         for (int s = 1; s <= magic::kSquares; ++s)
             if (Label* number = square(s).number[static_cast<std::size_t>(i)]; number && IsHidden(number))
                 number->setForeColor(kVbWhite);
-    const QString text = MagicLabelText();
-    for (int s = 1; s <= magic::kSquares; ++s)
-        if (square(s).magicLabel)
-            square(s).magicLabel->setCaption(text);
+    CaptionMagicLabels({});
     runStep("ShowAnswerKeyImage", [&] { ShowAnswerKeyImage(*this, false); });
 }
 

@@ -73,7 +73,15 @@ private:
     // The 3 x 3 (SquareA .. SquareD) and 4 x 4 (Square4x4A .. Square4x4D) builders.
     void BuildSquare3x3(int s);
     void BuildSquare4x4(int s);
+    // The magic number of each square as its numbers stand (empty where they are no numbers).
+    std::array<QString, magic::kSquares> MagicNumbersOfSquares() const;
     void SetMagicNumbers();
+    // The labels under the squares with the magic numbers given (none: the bare text), each
+    // wrapped within its grid's width where it is wider.
+    void CaptionMagicLabels(const std::array<QString, magic::kSquares>& numbers);
+    // The labels at the largest print size, from the worksheet's down, at which every label
+    // with its magic number stands in the band below its grid; captioned bare.
+    void FitMagicLabels();
     bool IsHidden(const Label* number) const;
 
     // The page arrays of one square: its numbers and their cells (1..16), its grid lines
