@@ -515,11 +515,11 @@ std::string failureReport(const QString& className, int paper, std::uint64_t see
 // (kSetsPerType sets, each on the three papers) its own draws give exactly `atFullCount`; a
 // longer sweep draws others, and holds the type to its long-run share of pages
 // (`perThousand`) with room for the count to wander (MostRefusals). The shares are those of
-// the 3,000 pages of sets 24 to 1,023 of each type, the sets after the full count's: Basic
-// Operations refused 95 of them (64 sets), Expanded Notation 23, Percent of Numbers 3, and
-// no other type any. A type not listed refuses none at the full count. A refusal more is a
-// page the fitting gave up on that a teacher should have had, or a new set as wide, to look
-// at.
+// the 3,001 pages of sets 24 to 1,024 of each type, the sets after the full count's, each box
+// drawn to its own length: Basic Operations refused 112 of them, Expanded Notation 58,
+// Percent of Numbers 2; no other type refused any of the 360 pages of sets 24 to 143. A type
+// not listed refuses none at the full count. A refusal more is a page the fitting gave up on
+// that a teacher should have had, or a new set as wide, to look at.
 struct RefusalFigure {
     int atFullCount;
     double perThousand;
@@ -528,8 +528,8 @@ struct RefusalFigure {
 const std::map<QString, RefusalFigure>& RefusalFigures()
 {
     static const std::map<QString, RefusalFigure> figures = {
-        {QStringLiteral("frmBasicOps"), {3, 32}},
-        {QStringLiteral("frmExpandedNotation"), {1, 8}},
+        {QStringLiteral("frmBasicOps"), {5, 37}},
+        {QStringLiteral("frmExpandedNotation"), {2, 19}},
         {QStringLiteral("frmPercentNumbers"), {0, 1}}};
     return figures;
 }
@@ -552,9 +552,10 @@ int MostRefusals(const QString& className, int pages, int full)
     return std::max(own.atFullCount, int(std::ceil(expected + 3 * std::sqrt(3 * expected) + 3)));
 }
 
-// The bounds hold the runs of other sets that were seen, every refusal in them real: a run of
-// 612 pages a type in which Expanded Notation refused 6, and the 3,000 pages the shares were
-// taken from.
+// The bounds hold the runs of other sets that were seen: a run of 612 pages a type in which
+// Expanded Notation refused 6, the 3,000 pages of boxes drawn to twelve figures at the most,
+// and with each box drawn to its own length the sweep at six times its count (432 pages a
+// type) and the 3,073 pages the shares were taken from (sets 0 to 1,024).
 TEST(OptionSetsFixed, RefusalBoundsHoldRunsOfOtherSets)
 {
     const int full = kSetsPerType * int(Papers().size());
@@ -562,10 +563,11 @@ TEST(OptionSetsFixed, RefusalBoundsHoldRunsOfOtherSets)
         const char* type;
         int pages;
         int refused;
-    } runs[] = {{"frmExpandedNotation", 612, 6},
-                {"frmBasicOps", 3000, 95},
-                {"frmExpandedNotation", 3000, 23},
-                {"frmPercentNumbers", 3000, 3}};
+    } runs[] = {{"frmExpandedNotation", 612, 6},      {"frmBasicOps", 3000, 95},
+                {"frmExpandedNotation", 3000, 23},    {"frmPercentNumbers", 3000, 3},
+                {"frmBasicOps", 432, 24},             {"frmExpandedNotation", 432, 8},
+                {"frmBasicOps", 3073, 117},           {"frmExpandedNotation", 3073, 60},
+                {"frmPercentNumbers", 3073, 2}};
     for (const auto& run : runs)
         EXPECT_GE(MostRefusals(QString::fromLatin1(run.type), run.pages, full), run.refused)
             << run.type << ", " << run.pages << " pages";
