@@ -44,7 +44,7 @@ TEST(SweepTables, TheFullVolumeTakesEveryCellInOrder)
 // At the sanitizers' share: a table of Share and Each axes of these sizes takes its share of
 // cells, or the size of its largest Each axis where that is more; each cell once, in order;
 // every value of every Each axis among them.
-TEST(SweepTables, AShareMeetsEveryValueOfEachEachAxis)
+TEST(SweepTables, AShareMeetsEveryValueOfEachAxis)
 {
     const VolumeOf share("0.03");
     const struct {
@@ -85,7 +85,7 @@ TEST(SweepTables, AShareMeetsEveryValueOfEachEachAxis)
 // A table run once per type, each type its slice: each slice takes 3 % of its cells and at
 // least one (not the floor of a whole sweep), spread over it and with every value of its Each
 // axes; between them the types meet every cell of a Share axis.
-TEST(SweepTables, ATypesSliceTakesItsShareWithEveryValueOfEachEachAxis)
+TEST(SweepTables, ATypesSliceTakesItsShareWithEveryValueOfEachAxis)
 {
     const VolumeOf share("0.03");
     std::set<int> others;
