@@ -68,7 +68,6 @@ namespace tv {
 namespace {
 
 constexpr TypeStatus Built = TypeStatus::Built;
-constexpr TypeStatus Placeholder = TypeStatus::Placeholder;
 
 template <class Form>
 void add(Catalogue& catalogue, const char* className, TypeStatus status)
