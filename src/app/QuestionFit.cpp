@@ -127,7 +127,7 @@ FitBox FitQuestion::boxWithCircle() const
     return out;
 }
 
-bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles)
+bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles, bool printed)
 {
     const double left = area.left() - kFitSlack, top = area.top() - kFitSlack;
     const double right = area.right() + kFitSlack, bottom = area.bottom() + kFitSlack;
@@ -136,10 +136,10 @@ bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area,
     inks.reserve(questions.size());
     reaches.reserve(questions.size());
     for (const FitQuestion& q : questions) {
-        const FitBox box = q.box();
-        if (box.any && (box.l < left || box.t < top || box.r > right || box.b > bottom))
+        const FitBox inside = printed ? q.printedBox() : q.box();
+        if (inside.any && (inside.l < left || inside.t < top || inside.r > right || inside.b > bottom))
             return false;
-        boxes.push_back(box);
+        boxes.push_back(q.box());
         inks.push_back(boxOf(q.ink));
         reaches.push_back(reachOf(q.ink));
     }

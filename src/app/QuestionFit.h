@@ -69,10 +69,17 @@ struct FitQuestion {
     FitCircle circle;
     // What its parts print (those that show, or may show once Answers runs).
     std::vector<FitInk> ink;
+    // What of it must stand inside the question area, as the printed page takes it: each
+    // text's ink (a label's box reaches below its glyphs, and a line of it may be the last
+    // thing in the area), the box of every other part, a number's circle across. Where it is
+    // not given, the parts' box.
+    FitBox printed;
     // The box around the parts (without the circle).
     FitBox box() const;
     // The box around the parts and the circle.
     FitBox boxWithCircle() const;
+    // What must stand inside the question area: `printed`, or the parts' box.
+    FitBox printedBox() const { return printed.any ? printed : box(); }
 };
 
 // The room a question needs clear of every other question's number circle (a figure
@@ -84,11 +91,11 @@ inline constexpr double kFitAcrossGap = 3;
 // What the comparisons forgive (rounding of positions): a hundredth of a point of paper.
 inline constexpr double kFitSlack = 0.005;
 
-// True when every question's parts stand inside the area, no question's box runs into
-// another's nor its ink crowds another's (InkCrowds), and, with `circles`, no part of a
-// question crowds another question's number circle (CircleCrowds; its own circle may
-// stand beside it).
-bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles);
+// True when every question's parts stand inside the area (with `printed`, what each question
+// prints: printedBox), no question's box runs into another's nor its ink crowds another's
+// (InkCrowds), and, with `circles`, no part of a question crowds another question's number
+// circle (CircleCrowds; its own circle may stand beside it).
+bool QuestionsFit(const std::vector<FitQuestion>& questions, const QRectF& area, bool circles, bool printed = false);
 
 // Rows spaced by their real heights. Question q (0 based) stands in row q / perRow, whose
 // number labels stand at rowTops[row]. Each row takes its tallest question (circles

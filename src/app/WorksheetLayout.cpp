@@ -264,8 +264,11 @@ FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, con
         if (!e->visible() && !answer)
             continue;
         q.parts.push_back(elementBox(e, number, q.circle));
-        if (std::optional<FitInk> ink = elementInk(e, q.parts.back()))
+        const std::optional<FitInk> ink = elementInk(e, q.parts.back());
+        if (ink)
             q.ink.push_back(*ink);
+        const bool text = ink && ink->kind == FitInk::Kind::Text && !(e == number && q.circle.any);
+        q.printed.add(text ? ink->box : q.parts.back());
     }
     return q;
 }
@@ -759,14 +762,15 @@ bool WorksheetForm::layOutToFit(const std::vector<ElementArray<>>& arrays,
         centreFittedBlock(search);
     } else {
         search.placeUnfitted();
-        // Placed so, a page whose questions keep apart, inside the area sideways and above
-        // its foot stands (the numbers stand at the area's top, their rings and a one-row
-        // page's questions reaching a little above it); one that does not is refused.
+        // Placed so, a page whose questions keep apart and print inside the area sideways and
+        // above its foot stands (the numbers stand at the area's top, their rings and a
+        // one-row page's questions reaching a little above it; a label's box may reach past
+        // the foot below its glyphs); one that does not is refused.
         const QRectF area = questionArea().adjusted(0, -kRoomAboveArea, 0, 0);
         std::vector<FitQuestion> placed;
         for (const QuestionElements& q : search.parts())
             placed.push_back(fitQuestion(q.parts, q.number));
-        printsPast = !tv::QuestionsFit(placed, area, false);
+        printsPast = !tv::QuestionsFit(placed, area, false, true);
     }
     // The last fitting of the page stands (a type may try it on one line, then on two).
     m_fitsNowhere = printsPast;

@@ -69,6 +69,20 @@ TEST(QuestionFit, QuestionsApartAndInsideTheArea)
         EXPECT_EQ(QuestionsFit(c.questions, kArea, c.circles), c.fits) << c.what;
 }
 
+// A text's label reaches below its glyphs: judged by what it prints, a question whose box
+// passes the area's foot may still print inside it.
+TEST(QuestionFit, WhatAQuestionPrintsStandsInsideTheArea)
+{
+    FitQuestion q = question(0, 90, 40, 100.5);
+    q.printed = FitBox::of(0, 90, 40, 99.6);
+    EXPECT_FALSE(QuestionsFit({q}, kArea, true));
+    EXPECT_TRUE(QuestionsFit({q}, kArea, true, true));
+    q.printed = FitBox::of(0, 90, 40, 100.007);
+    EXPECT_FALSE(QuestionsFit({q}, kArea, true, true));
+    // Not given, what it prints is its box.
+    EXPECT_FALSE(QuestionsFit({question(0, 90, 40, 100.5)}, kArea, true, true));
+}
+
 TEST(QuestionFit, APartOnlyCountsWhereItIsNearTheCircle)
 {
     // The question's box reaches the circle, but its parts pass on either side of it.

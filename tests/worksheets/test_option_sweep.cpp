@@ -752,6 +752,10 @@ const std::vector<FixedSet>& FixedSets()
          "answer key: question 3's lblSecondNum(3) text \"6,506\" stands 0.90 pt from question 3's Line1(3) line"},
         {"frmExpandedNotation", 1, 134286688098144u, "optNumbering(2)=1; optActivity(1)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkConjunction(0)=1; txtQuestions(0)=97802736444; txtRange(0)=2; txtRange(1)=77; txtQuestionsPerRow(0)=692",
          "worksheet: question 16's lblQuestion(16) text \"-\" holds only punctuation, apart from the rest of \"twenty-seven\""},
+        // The last question's words wrap to two lines at the area's foot: their glyphs print
+        // inside it though the label's box reaches past, and the page is kept.
+        {"frmExpandedNotation", 1, 134286688098626u, "optNumbering(2)=1; optActivity(5)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=1; chkConjunction(0)=0; txtQuestions(0)=999999999999999; txtRange(0)=6009027030; txtRange(1)=965066909291644; txtQuestionsPerRow(0)=4553471",
+         "the page refused fits at the least size and one question per row"},
         {"frmExponents", 1, 224996313833023u, "optNumbering(0)=1; chkQuestionsPerRow(0)=1; chkAnswerLine(0)=0; chkExponents(1)=1; chkExponents(2)=1; chkExponents(3)=1; chkExponents(4)=0; chkExponents(5)=0; chkExponents(6)=1; chkExponents(7)=0; chkExponents(8)=0; chkExponents(9)=0; chkExponents(10)=1; txtQuestions(0)=317590866576; txtRange(0)=3058762851; txtRange(1)=0; txtQuestionsPerRow(0)=968963",
          "answer key: question 36: line outside the question area; answer key: question 36's lin1(36) line reaches past the margins"},
         {"frmFactors", 5, 318340765873012u, "optActivity(1)=1; chkInclude1AndNumber(0)=1; txtQuestions(0)=30; txtRange(0)=90; txtRange(1)=1",
