@@ -5,7 +5,6 @@
 #include "app/WorksheetForm.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "app/HeaderFooter.h"
 #include "app/Layout.h"
@@ -227,29 +226,46 @@ FitBox elementBox(const Element* e, const Element* number, const FitCircle& numb
     return FitBox::of(e->left(), top, e->left() + e->width(), bottom);
 }
 
-// What an element prints, as the printed page takes it: a label its glyphs as the printer
-// sets them, a line its path and stroke, anything else its box. None for a label with
-// nothing to print.
-std::optional<FitInk> elementInk(const Element* e, const FitBox& box)
+// What an element prints, as the printed page takes it, added to `ink`: a label its glyphs
+// as the printer sets them, a line its path and stroke, a box drawn round something its four
+// sides as lines (another question's text keeps its room from each), anything else its box.
+// Nothing for a label with nothing to print.
+void addElementInk(std::vector<FitInk>& ink, const Element* e, const FitBox& box)
 {
-    FitInk ink;
+    const auto addLine = [&](const OutlinedElement& rule, QPointF a, QPointF b, double pen) {
+        FitInk side;
+        side.kind = FitInk::Kind::Line;
+        side.box = FitBox::of(std::min(a.x(), b.x()) - pen, std::min(a.y(), b.y()) - pen,
+                              std::max(a.x(), b.x()) + pen, std::max(a.y(), b.y()) + pen);
+        side.a = a;
+        side.b = b;
+        side.textRoom = TextRoomFromRule(rule);
+        ink.push_back(side);
+    };
     if (const auto* label = dynamic_cast<const Label*>(e)) {
         const QString caption = label->caption().simplified();
         if (caption.isEmpty())
-            return std::nullopt;
+            return;
         const QRectF glyphs = label->ink().marginsAdded(PrintedInkReach(caption, label->font()));
-        ink.kind = FitInk::Kind::Text;
-        ink.box = FitBox::of(glyphs.left(), glyphs.top(), glyphs.right(), glyphs.bottom());
+        FitInk text;
+        text.kind = FitInk::Kind::Text;
+        text.box = FitBox::of(glyphs.left(), glyphs.top(), glyphs.right(), glyphs.bottom());
+        ink.push_back(text);
     } else if (const auto* line = dynamic_cast<const Line*>(e)) {
-        ink.kind = FitInk::Kind::Line;
-        ink.box = box.inked();
-        ink.a = QPointF(line->x1(), line->y1());
-        ink.b = QPointF(line->x2(), line->y2());
-        ink.textRoom = TextRoomFromRule(*line);
+        addLine(*line, QPointF(line->x1(), line->y1()), QPointF(line->x2(), line->y2()), box.ink);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(e);
+               shape && (shape->shape() == ShapeKind::Rectangle || shape->shape() == ShapeKind::Square)) {
+        const QRectF r = shape->figureRect();
+        const double pen = RulePrintedWidth(*shape) / 2;
+        addLine(*shape, r.topLeft(), r.topRight(), pen);
+        addLine(*shape, r.topLeft(), r.bottomLeft(), pen);
+        addLine(*shape, r.topRight(), r.bottomRight(), pen);
+        addLine(*shape, r.bottomLeft(), r.bottomRight(), pen);
     } else {
-        ink.box = box;
+        FitInk other;
+        other.box = box;
+        ink.push_back(other);
     }
-    return ink;
 }
 
 // A question as the fitting sees it now: the parts that show (or may show, the answers),
@@ -264,11 +280,11 @@ FitQuestion fitQuestion(const std::vector<std::pair<Element*, bool>>& parts, con
         if (!e->visible() && !answer)
             continue;
         q.parts.push_back(elementBox(e, number, q.circle));
-        const std::optional<FitInk> ink = elementInk(e, q.parts.back());
-        if (ink)
-            q.ink.push_back(*ink);
-        const bool text = ink && ink->kind == FitInk::Kind::Text && !(e == number && q.circle.any);
-        q.printed.add(text ? ink->box : q.parts.back());
+        const std::size_t before = q.ink.size();
+        addElementInk(q.ink, e, q.parts.back());
+        const bool text =
+            q.ink.size() > before && q.ink.back().kind == FitInk::Kind::Text && !(e == number && q.circle.any);
+        q.printed.add(text ? q.ink.back().box : q.parts.back());
     }
     return q;
 }
